@@ -161,11 +161,29 @@ QStringList FindFilesOutsideRoleFolders(const QString& root, const TFamilies& fa
 }
 
 // The words that name a family's devices in a file name: the family's folder and the names its devices go by.
+// Left out on purpose, as words several families share: "Switch" (the room family's bus switches, the sensor
+// family's switch sensors and the bus-switch requests of comm), "DMX" (the dimmer's DMX lamps and the panel's DMX
+// input module), "HVAC" and "Air" (the room family's HVAC controllers and the panels' HVAC blocks), "Load" and
+// "Relay" (every output device has them), "Hotel" (the dimmer's hotel module and the panels' hotel pages).
 QStringList FamilyWords(const QString& family)
 {
     static const QMap<QString, QStringList> otherNames{
-        {QStringLiteral("dimmer"), {QStringLiteral("Que"), QStringLiteral("Dimmer")}},
-        {QStringLiteral("room"), {QStringLiteral("UniversalSwitch"), QStringLiteral("Curtain")}},
+        {QStringLiteral("converter"),
+         {QStringLiteral("Converter"), QStringLiteral("EIB"), QStringLiteral("Eib"), QStringLiteral("CBUS"),
+          QStringLiteral("RS232"), QStringLiteral("Rs232"), QStringLiteral("485To232"), QStringLiteral("SumSung")}},
+        {QStringLiteral("dimmer"),
+         {QStringLiteral("Que"), QStringLiteral("Dimmer"), QStringLiteral("DALI"), QStringLiteral("LoadCheck")}},
+        {QStringLiteral("remote"), {QStringLiteral("Remote"), QStringLiteral("IR"), QStringLiteral("Learner")}},
+        {QStringLiteral("room"),
+         {QStringLiteral("Room"), QStringLiteral("UniversalSwitch"), QStringLiteral("Curtain"),
+          QStringLiteral("Audio"), QStringLiteral("Tuvradio"), QStringLiteral("Card"),
+          QStringLiteral("AirCondition"), QStringLiteral("Division")}},
+        {QStringLiteral("security"),
+         {QStringLiteral("Security"), QStringLiteral("NewSecu"), QStringLiteral("Ammeter"), QStringLiteral("GPRS")}},
+        {QStringLiteral("sensor"),
+         {QStringLiteral("Sensor"), QStringLiteral("Sensors"), QStringLiteral("Ultrasonic"), QStringLiteral("sonic"),
+          QStringLiteral("Linearity"), QStringLiteral("Motion"), QStringLiteral("12Channel"),
+          QStringLiteral("12Sensor")}},
         {QStringLiteral("targets"), {}},   // a control target is everyone's: the shared layers name it
     };
     if (otherNames.contains(family))
@@ -210,6 +228,89 @@ QStringList FindFamilyLinksFolders(const QString& root, const TFamilies& familie
         if (QFileInfo(root + QStringLiteral("/src/devices/%1/links").arg(family)).isDir())
             violations << QStringLiteral("src/devices/%1/links: a family's face to the others lives in src/familylinks")
                               .arg(family);
+    return violations;
+}
+
+// What may lie in a family's folder besides role folders: its device kinds, each a folder of the editors, pages,
+// requests and dialogs of one kind of device the family serves.
+const QMap<QString, QStringList>& FamilyKindFolders()
+{
+    static const QMap<QString, QStringList> kinds{
+        // the DMX lamps and materials, and the load monitors
+        {QStringLiteral("dimmer"), {QStringLiteral("dmx"), QStringLiteral("load")}},
+        // the graphical logic-table drawing and the control targets of logic groups
+        {QStringLiteral("logic"), {QStringLiteral("drawing"), QStringLiteral("targets")}},
+        // the DMX input module
+        {QStringLiteral("panel"), {QStringLiteral("dmx")}},
+        // the USB IR learner and its code library
+        {QStringLiteral("remote"), {QStringLiteral("learner")}},
+        // the audio players, card reader, curtain controllers, room division, HVAC controllers and bus switches
+        {QStringLiteral("room"),
+         {QStringLiteral("audio"), QStringLiteral("card"), QStringLiteral("curtain"), QStringLiteral("division"),
+          QStringLiteral("hvac"), QStringLiteral("switch")}},
+        // the energy meters, GPRS modules, the basic security module and the newer ones
+        {QStringLiteral("security"),
+         {QStringLiteral("ammeter"), QStringLiteral("gprs"), QStringLiteral("module"), QStringLiteral("newer")}},
+        // the area-30 sensors, linear, switch and 12-channel sensors and the ultrasonic sensor
+        {QStringLiteral("sensor"),
+         {QStringLiteral("area30"), QStringLiteral("linear"), QStringLiteral("switch"), QStringLiteral("twelve"),
+          QStringLiteral("ultrasonic")}},
+    };
+    return kinds;
+}
+
+bool IsRoleFolder(const QString& name)
+{
+    static const QStringList roles{QStringLiteral("protocol"), QStringLiteral("pages"), QStringLiteral("dialogs"),
+                                   QStringLiteral("backup")};
+    return roles.contains(name);
+}
+
+// A family's folders are role folders (protocol/, pages/, dialogs/, backup/) or its device kinds (a links/ folder
+// is FindFamilyLinksFolders' to report); a kind's folders are role folders, and a kind with role folders keeps its files in them, as
+// the family keeps its own (a small kind keeps its files flat, without role folders).
+QStringList FindStrayFamilyFolders(const QString& root, const TFamilies& families)
+{
+    QStringList violations;
+    const auto subfolders = [](const QDir& folder) { return folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
+    for (const QString& family : families.Names) {
+        const QDir folder(root + QStringLiteral("/src/devices/") + family);
+        for (const QString& name : subfolders(folder)) {
+            if (IsRoleFolder(name) || name == QLatin1String("links"))
+                continue;
+            const QString path = QStringLiteral("src/devices/%1/%2").arg(family, name);
+            if (!FamilyKindFolders().value(family).contains(name)) {
+                violations << path + QStringLiteral(": neither a role folder nor a device kind of the family");
+                continue;
+            }
+            const QDir kind(folder.filePath(name));
+            const QStringList kindFolders = subfolders(kind);
+            for (const QString& sub : kindFolders)
+                if (!IsRoleFolder(sub))
+                    violations << QStringLiteral("%1/%2: not a role folder of the kind").arg(path, sub);
+            if (kindFolders.isEmpty())
+                continue;
+            for (const QString& file : kind.entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files))
+                violations << QStringLiteral("%1/%2: outside the kind's role folders").arg(path, file);
+        }
+    }
+    return violations;
+}
+
+// A family's test programs are named by what they test: protocol/ (requests and replies against the simulated
+// devices in the same process), bus/ (the same over UDP), editor/ (windows in the same process), endtoend/ (windows
+// from the main window over UDP) and backup/.
+QStringList FindUnnamedTestPrograms(const QString& root, const TFamilies& families)
+{
+    static const QStringList programs{QStringLiteral("protocol"), QStringLiteral("bus"), QStringLiteral("editor"),
+                                      QStringLiteral("endtoend"), QStringLiteral("backup")};
+    QStringList violations;
+    for (const QString& family : families.Names) {
+        const QDir tests(root + QStringLiteral("/tests/devices/") + family);
+        for (const QString& program : tests.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (!programs.contains(program))
+                violations << QStringLiteral("tests/devices/%1/%2: not a test program's name").arg(family, program);
+    }
     return violations;
 }
 
@@ -264,7 +365,8 @@ QStringList FindLayerViolations(const QString& sourceRoot)
         }
     }
     violations << FindFilesOutsideRoleFolders(root, families) << FindFamilyNamedSharedFiles(root, families)
-               << FindMisplacedFamilyTests(root, families) << FindFamilyLinksFolders(root, families);
+               << FindMisplacedFamilyTests(root, families) << FindFamilyLinksFolders(root, families)
+               << FindStrayFamilyFolders(root, families) << FindUnnamedTestPrograms(root, families);
     violations.sort();
     return violations;
 }

@@ -9,10 +9,12 @@
 // tests/busim as mainwindow; tests/app, tests/startup, tests/endtoend, the gallery and the fuzz target as app);
 // tests/support may be included by every test. Families meet only in familylinks: a family includes no file of
 // another family, so that none needs another at link time.
-// Besides the includes: a family has no links/ folder, a family with subfolders keeps its files in them (only
-// zan<Family>Family at its top), no file of the core, ui, comm or the main window is named after a family (those
-// of familylinks are the families' faces and may be), and every folder of tests/devices is a family holding one
-// folder per test program.
+// Besides the includes: a family has no links/ folder; a family with subfolders keeps its files in them (only
+// zan<Family>Family at its top); its folders are role folders (protocol, pages, dialogs, backup) or its device
+// kinds, whose own folders are role folders (a kind with role folders keeps its files in them); no file of the
+// core, ui, comm or the main window is named after a family (by its folder or the names its devices go by; those
+// of familylinks are the families' faces and may be); and every folder of tests/devices is a family holding one
+// folder per test program, named protocol, bus, editor, endtoend or backup.
 
 #include <QString>
 #include <QStringList>

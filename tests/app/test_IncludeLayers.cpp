@@ -100,6 +100,66 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
               }).join('\n').toStdString());
 }
 
+TEST(IncludeLayers, PlantedFoldersOutsideTheTemplateAreFound)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    // A family's folders: role folders, and its device kinds (flat when small, else in role folders).
+    Plant(root, "src/devices/sensor/zanSensorFamily.cpp", "");
+    Plant(root, "src/devices/sensor/protocol/zanSensorState.h", "");
+    Plant(root, "src/devices/sensor/backup/zanSensorBackup.cpp", "");
+    Plant(root, "src/devices/sensor/linear/unitLinearSensorDialog.cpp", "");
+    Plant(root, "src/devices/sensor/area30/protocol/UnitSenHRe.cpp", "");
+    Plant(root, "src/devices/sensor/area30/pages/UnitsensorsH.cpp", "");
+    Plant(root, "src/devices/sensor/area30/dialogs/UnitSetTime.cpp", "");
+    Plant(root, "src/devices/sensor/area30/zanAirParams.cpp", "");
+    Plant(root, "src/devices/sensor/area30/window/unitSensorsHFirePage.cpp", "");
+    Plant(root, "src/devices/sensor/widgets/zanSensorGauge.cpp", "");
+    Plant(root, "src/devices/room/curtain/unitCurtainController.cpp", "");
+    Plant(root, "src/devices/room/links/zanRoomKinds.h", "");
+    Plant(root, "src/devices/timer/window/unitTimer.cpp", "");
+    // A kind of one family is no kind of another.
+    Plant(root, "src/devices/panel/area30/unitPanelSensor.cpp", "");
+    // The test programs go by what they test.
+    Plant(root, "tests/devices/sensor/protocol/test_SensorState.cpp", "");
+    Plant(root, "tests/devices/sensor/bus/test_SensorBus.cpp", "");
+    Plant(root, "tests/devices/sensor/editor/test_SensorsHEditor.cpp", "");
+    Plant(root, "tests/devices/sensor/endtoend/test_SensorTargetsBus.cpp", "");
+    Plant(root, "tests/devices/sensor/backup/test_SensorBackup.cpp", "");
+    Plant(root, "tests/devices/sensor/ultrasonic/test_UltrasonicWindow.cpp", "");
+    // A shared layer's file named by what a family's devices go by, not only by the family's folder; words that
+    // several families share, and a family's word inside a longer word, name nobody.
+    Plant(root, "src/devices/remote/zanRemoteFamily.h", "");
+    Plant(root, "src/devices/converter/zanConverterFamily.h", "");
+    Plant(root, "src/devices/security/zanSecurityFamily.h", "");
+    Plant(root, "src/mainwindow/zanIRCodeLibrary.h", "");
+    Plant(root, "src/comm/zanEibFrames.cpp", "");
+    Plant(root, "src/ui/zanAudioTree.h", "");
+    Plant(root, "src/foundation/zan12ChannelInputs.h", "");
+    Plant(root, "src/comm/zanGPRSFrames.h", "");
+    Plant(root, "src/ui/zanRoomPicture.h", "");
+    Plant(root, "src/comm/zanSwitchStatusFrames.h", "");
+    Plant(root, "src/ui/zanDMXChannels.h", "");
+    Plant(root, "src/ui/zanCardinalPoints.h", "");
+    Plant(root, "src/mainwindow/zanLearnedCodeLibrary.h", "");
+
+    EXPECT_EQ(FindLayerViolations(root.path()).join('\n').toStdString(),
+              (QStringList{
+                  "src/comm/zanEibFrames.cpp: named after the converter family",
+                  "src/comm/zanGPRSFrames.h: named after the security family",
+                  "src/devices/panel/area30: neither a role folder nor a device kind of the family",
+                  "src/devices/sensor/area30/window: not a role folder of the kind",
+                  "src/devices/sensor/area30/zanAirParams.cpp: outside the kind's role folders",
+                  "src/devices/sensor/widgets: neither a role folder nor a device kind of the family",
+                  "src/devices/timer/window: neither a role folder nor a device kind of the family",
+                  "src/foundation/zan12ChannelInputs.h: named after the sensor family",
+                  "src/mainwindow/zanIRCodeLibrary.h: named after the remote family",
+                  "src/ui/zanAudioTree.h: named after the room family",
+                  "src/ui/zanRoomPicture.h: named after the room family",
+                  "tests/devices/sensor/ultrasonic: not a test program's name",
+              }).join('\n').toStdString());
+}
+
 } // namespace
 
 } // namespace test_IncludeLayers

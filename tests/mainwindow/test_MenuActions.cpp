@@ -79,7 +79,7 @@ TEST_F(MenuActions, ItemsOfFamiliesNotBuiltYetSayWhichWindowIsMissing)
         {"tobtnSearchDevice", "frmSearchDevice"},         {"mnuitemUniversalSwitch", "frmUniversalSwitch"},
         {"mnuitemUniversalSwitch1", "frmUniversalSwitch"},
     };
-    // Whatever another branch registers by now, these stay unbuilt for this test.
+    // The menu must meet windows that have no factory: take each one's away, whatever registered it.
     for (const auto& item : items)
         UnregisterFormFactory(item.Window);
     ExecSQL("insert into tmpSensorTypeInfo (DIndex) values (1)");

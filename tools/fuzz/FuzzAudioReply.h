@@ -5,7 +5,7 @@
 // inside each answer, the long directory, song and playlist blocks among them.
 
 #include "comm/zanFrame.h"
-#include "devices/room/audio/zanAudioReply.h"
+#include "devices/room/audio/protocol/zanAudioReply.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "foundation/zanBlockTransferState.h"
 

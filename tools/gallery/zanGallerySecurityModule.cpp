@@ -7,9 +7,9 @@
 #include "devices/security/module/pages/unitSecurityBypassPage.h"
 #include "devices/security/module/pages/unitSecurityDialPage.h"
 #include "devices/security/module/pages/unitSecurityVacationPage.h"
-#include "devices/security/module/unitSecurityDevicePage.h"
-#include "devices/security/module/unitSecurityHistoryBox.h"
-#include "devices/security/module/unitSecurityModule.h"
+#include "devices/security/module/pages/unitSecurityDevicePage.h"
+#include "devices/security/module/pages/unitSecurityHistoryBox.h"
+#include "devices/security/module/pages/unitSecurityModule.h"
 #include "devices/security/newer/pages/unitNewSecuAlarmPage.h"
 #include "devices/security/newer/pages/unitNewSecuAreaPage.h"
 #include "devices/security/newer/pages/unitNewSecuArmingPage.h"
@@ -17,8 +17,8 @@
 #include "devices/security/newer/pages/unitNewSecuDefencePage.h"
 #include "devices/security/newer/pages/unitNewSecuVacationPage.h"
 #include "devices/security/newer/pages/unitNewSecuDialPage.h"
-#include "devices/security/newer/unitNewSecu.h"
-#include "devices/security/newer/unitNewSecuHistoryBox.h"
+#include "devices/security/newer/pages/unitNewSecu.h"
+#include "devices/security/newer/pages/unitNewSecuHistoryBox.h"
 
 #include "ui/zanStringGrid.h"
 

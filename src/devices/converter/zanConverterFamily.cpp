@@ -1,10 +1,10 @@
 #include "devices/converter/zanConverterFamily.h"
 
 #include "comm/zanReplyRegistry.h"
-#include "devices/converter/zanConverterRequests.h"
-#include "devices/converter/zanEibRequests.h"
-#include "devices/converter/zanHaiRequests.h"
+#include "devices/converter/protocol/zanConverterRequests.h"
+#include "devices/converter/protocol/zanEibRequests.h"
 #include "familylinks/zanTargetWriters.h"
+#include "devices/converter/protocol/zanHaiRequests.h"
 
 void RegisterConverterFamily()
 {

@@ -3,7 +3,7 @@
 #include "foundation/zanBusConstants.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "mainwindow/zanIRCodeLibrary.h"
+#include "mainwindow/zanLearnedCodeLibrary.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanRemarkEdit.h"

@@ -7,7 +7,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramState.h"
 #include "foundation/zanUserState.h"
-#include "mainwindow/zanIRCodeLibrary.h"
+#include "mainwindow/zanLearnedCodeLibrary.h"
 #include "ui/zanBusyClose.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanDevicePic.h"

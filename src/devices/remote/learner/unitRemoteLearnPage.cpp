@@ -6,7 +6,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "mainwindow/zanIRCodeLibrary.h"
+#include "mainwindow/zanLearnedCodeLibrary.h"
 #include "ui/zanDisabledWhile.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanRoundLamp.h"

@@ -8,7 +8,7 @@
 #include "devices/remote/learner/zanLearnerReports.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "mainwindow/zanIRCodeLibrary.h"
+#include "mainwindow/zanLearnedCodeLibrary.h"
 #include "ui/zanDisabledWhile.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanFormRegistry.h"

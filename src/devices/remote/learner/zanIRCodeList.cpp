@@ -1,6 +1,6 @@
 #include "devices/remote/learner/zanIRCodeList.h"
 
-#include "mainwindow/zanIRCodeLibrary.h"
+#include "mainwindow/zanLearnedCodeLibrary.h"
 
 #include <QComboBox>
 

@@ -12,7 +12,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanReplyState.h"
-#include "mainwindow/zanIRCodeLibrary.h"
+#include "mainwindow/zanLearnedCodeLibrary.h"
 #include "mainwindow/zanMenuWindowOpen.h"
 #include "ui/zanDisabledWhile.h"
 #include "ui/zanForm.h"

@@ -7,7 +7,7 @@
 // RoomRemarks holds the combination variant's panel remarks (by combination, 12 remarks and the all-read flag in
 // Tail[0]) of the device RoomRemarksDIndex; DivisionGroupStates the input state of each combination.
 
-#include "devices/room/audio/zanAudioRecords.h"
+#include "devices/room/audio/protocol/zanAudioRecords.h"
 #include "devices/room/hvac/zanAirConditionRecords.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanRecordTypes.h"

@@ -6,7 +6,7 @@
 #include "devices/sensor/linear/unitEditSensorMaxLevel.h"
 #include "devices/sensor/linear/unitSensorLinearityConfigPage.h"
 #include "devices/sensor/linear/unitSensorLinearityDevicePage.h"
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/linear/zanSensorLinearityRows.h"
 #include "devices/sensor/linear/zanSensorLinearityState.h"
 #include "devices/sensor/protocol/zanSensorRequests.h"

@@ -1,6 +1,6 @@
 #include "devices/sensor/linear/unitSensorLinearityConfigPage.h"
 
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/linear/zanSensorLinearityDialogs.h"
 #include "devices/sensor/linear/zanSensorLinearityRows.h"
 #include "devices/sensor/linear/zanSensorLinearityState.h"

@@ -1,7 +1,7 @@
 #include "devices/sensor/linear/unitSensorLinearityDevicePage.h"
 
 #include "devices/sensor/pages/unitSensorDevicePageSteps.h"
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "devices/sensor/linear/zanSensorLinearityRows.h"
 #include "devices/sensor/linear/zanSensorLinearityState.h"

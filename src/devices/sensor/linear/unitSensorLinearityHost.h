@@ -5,7 +5,7 @@
 // sets. The editor's state that outlives the window is zanSensorLinearityState.h. A page reaches the window only
 // through this interface, never the other page.
 
-#include "devices/sensor/area30/unitSensorsHEditorHost.h"
+#include "devices/sensor/area30/pages/unitSensorsHEditorHost.h"
 
 enum class TLinearPage { Device, Config };
 

@@ -1,6 +1,6 @@
 #include "devices/sensor/pages/unitSensorDevicePageBase.h"
 
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 
 #include <QLabel>
 

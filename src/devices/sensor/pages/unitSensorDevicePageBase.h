@@ -5,7 +5,7 @@
 // window's device at its new address. Each page adds its own controls, reads its device and says when a device
 // counts as chosen.
 
-#include "devices/sensor/area30/unitSensorsHEditorHost.h"
+#include "devices/sensor/area30/pages/unitSensorsHEditorHost.h"
 #include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
 
 class TSensorDevicePageBase : public TDeviceInfoPage, public ISensorsHPage {

@@ -1,6 +1,6 @@
 #include "devices/sensor/pages/unitSensorDevicePageSteps.h"
 
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"

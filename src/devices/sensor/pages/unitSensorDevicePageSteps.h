@@ -2,7 +2,7 @@
 // Steps the sensor editors' pages share beyond the device-information page: the device chosen from a page's list
 // taken as the window's device, and the local control saved to it.
 
-#include "devices/sensor/area30/unitSensorsHEditorHost.h"
+#include "devices/sensor/area30/pages/unitSensorsHEditorHost.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -4,7 +4,7 @@
 #include "devices/sensor/switch/unitSensorTouchPointDevicePage.h"
 #include "devices/sensor/switch/unitSensorTouchPointSecurityPage.h"
 #include "devices/sensor/switch/unitSensorTouchPointTargets.h"
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/pages/zanSensorWindowLayout.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"

@@ -2,7 +2,7 @@
 
 #include "comm/zanReplyWait.h"
 #include "devices/sensor/switch/unitSensorTouchPointTargets.h"
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaMotionSensor.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "devices/sensor/protocol/zanSensorNoteLists.h"

@@ -1,7 +1,7 @@
 #include "devices/sensor/switch/unitSensorTouchPointDevicePage.h"
 
 #include "devices/sensor/pages/unitSensorDevicePageSteps.h"
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "devices/sensor/protocol/zanSensorNoteLists.h"
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"

@@ -5,7 +5,7 @@
 // the sensor and action the configuration page edits), with the status bar's progress. A page reaches the window
 // only through this interface, never another page.
 
-#include "devices/sensor/area30/unitSensorsHEditorHost.h"
+#include "devices/sensor/area30/pages/unitSensorsHEditorHost.h"
 #include "foundation/zanWayOfData.h"
 
 #include <QString>

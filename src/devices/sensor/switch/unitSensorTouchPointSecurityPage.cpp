@@ -1,7 +1,7 @@
 #include "devices/sensor/switch/unitSensorTouchPointSecurityPage.h"
 
 #include "comm/zanReplyWait.h"
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/protocol/zanSensorBusValues.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "foundation/zanBusConstants.h"

@@ -1,6 +1,6 @@
 #include "devices/sensor/switch/unitSensorTouchPointTargets.h"
 
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/protocol/zanSensorBusValues.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaMotionSensor.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"

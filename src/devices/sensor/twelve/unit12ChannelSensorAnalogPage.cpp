@@ -1,6 +1,6 @@
 #include "devices/sensor/twelve/unit12ChannelSensorAnalogPage.h"
 
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/pages/unitSensorDevicePageSteps.h"
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
 #include "devices/sensor/twelve/zan12ChannelSensorDialogs.h"

@@ -4,7 +4,7 @@
 // state) and the type switches that show the pages and groups a device type has. A page reaches the window only
 // through this interface, never another page.
 
-#include "devices/sensor/area30/unitSensorsHEditorHost.h"
+#include "devices/sensor/area30/pages/unitSensorsHEditorHost.h"
 
 constexpr quint8 TwelveChannelSensorDeviceArea = 16;
 

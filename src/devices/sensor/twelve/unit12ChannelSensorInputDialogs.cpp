@@ -3,7 +3,7 @@
 
 #include "devices/sensor/twelve/unit12ChannelSensorInputsPage.h"
 
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/twelve/zan12ChannelSensorDialogs.h"
 #include "devices/sensor/twelve/zan12ChannelSensorState.h"
 #include "devices/sensor/twelve/zan12SensorInputNumbers.h"

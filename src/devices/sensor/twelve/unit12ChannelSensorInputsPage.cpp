@@ -1,6 +1,6 @@
 #include "devices/sensor/twelve/unit12ChannelSensorInputsPage.h"
 
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/pages/unitSensorDevicePageSteps.h"
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
 #include "devices/sensor/twelve/zan12ChannelSensorState.h"

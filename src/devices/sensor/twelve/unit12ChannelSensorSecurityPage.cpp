@@ -1,6 +1,6 @@
 #include "devices/sensor/twelve/unit12ChannelSensorSecurityPage.h"
 
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
 #include "devices/sensor/protocol/zanSensorBusValues.h"
 #include "foundation/zanBusConstants.h"

@@ -1,9 +1,9 @@
 #include "devices/sensor/ultrasonic/unitsonic.h"
 
-#include "devices/sensor/area30/unitSensorsHDevicePage.h"
-#include "devices/sensor/area30/unitSensorsHFirePage.h"
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
-#include "devices/sensor/area30/unitSensorsHSimulationPage.h"
+#include "devices/sensor/area30/pages/unitSensorsHDevicePage.h"
+#include "devices/sensor/area30/pages/unitSensorsHFirePage.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHSimulationPage.h"
 #include "devices/sensor/ultrasonic/unitsonicIRReceivePage.h"
 #include "devices/sensor/ultrasonic/unitsonicIRSendPage.h"
 #include "devices/sensor/ultrasonic/unitsonicLogicPage.h"

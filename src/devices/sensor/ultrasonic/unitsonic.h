@@ -32,10 +32,10 @@
 // target button of the page shown. The key-remark and key-mode dialogs reach the IR receiver page's key grid and
 // the window's key modes through IRemoterKeyGridLink and IKeyModePageLink.
 
-#include "devices/sensor/area30/UnitSenHReShow.h"
-#include "devices/sensor/area30/unitSensorsHEditorWindow.h"
-#include "devices/sensor/area30/unitSensorsHLogicHost.h"
-#include "devices/sensor/area30/zanSensorHLinks.h"
+#include "devices/sensor/area30/protocol/UnitSenHReShow.h"
+#include "devices/sensor/area30/pages/unitSensorsHEditorWindow.h"
+#include "devices/sensor/area30/pages/unitSensorsHLogicHost.h"
+#include "devices/sensor/area30/protocol/zanSensorHLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "familylinks/zanKeyRemarkDialogLinks.h"
 #include "familylinks/zanRemoteDialogLinks.h"

@@ -5,8 +5,8 @@
 
 #include "devices/sensor/ultrasonic/unitsonicIRReceivePage.h"
 
-#include "devices/sensor/area30/unitSensorsHLogicKit.h"
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHLogicKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "foundation/zanWayOfData.h"
 #include "familylinks/zanRemoteDialogLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"

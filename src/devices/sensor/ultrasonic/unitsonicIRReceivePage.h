@@ -14,8 +14,8 @@
 // the window's links into this page's grids and the window's key modes. A user's click on chbIRRev writes the
 // switch (0xE01C); showing the state read writes nothing. The switch and the dialogs need the modify right.
 
-#include "devices/sensor/area30/unitSensorsHEditorHost.h"
-#include "devices/sensor/area30/zanSensorHLinks.h"
+#include "devices/sensor/area30/pages/unitSensorsHEditorHost.h"
+#include "devices/sensor/area30/protocol/zanSensorHLinks.h"
 #include "familylinks/zanKeyRemarkDialogLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"
 

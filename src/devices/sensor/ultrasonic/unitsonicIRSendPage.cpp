@@ -1,9 +1,9 @@
 #include "devices/sensor/ultrasonic/unitsonicIRSendPage.h"
 
 #include "comm/zanReplyWait.h"
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
-#include "mainwindow/zanIRCodeLibrary.h"
-#include "devices/sensor/area30/zanSensorHState.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
+#include "mainwindow/zanLearnedCodeLibrary.h"
+#include "devices/sensor/area30/protocol/zanSensorHState.h"
 #include "devices/sensor/ultrasonic/zanUltrasonicIRCodes.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"

@@ -11,7 +11,7 @@
 // sensor takes up to ten seconds) and lets the sensor send a slot once as a test (0x169C). Every write and the
 // test send need the modify right; delete, upload and test send need a selected slot.
 
-#include "devices/sensor/area30/unitSensorsHEditorHost.h"
+#include "devices/sensor/area30/pages/unitSensorsHEditorHost.h"
 
 #include <QWidget>
 #include <functional>

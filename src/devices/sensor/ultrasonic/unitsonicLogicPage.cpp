@@ -3,8 +3,8 @@
 
 #include "devices/sensor/ultrasonic/unitsonicLogicPage.h"
 
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
-#include "devices/sensor/area30/zanSensorHState.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/protocol/zanSensorHState.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"

@@ -18,7 +18,7 @@
 // strgridobject and open the control-target editor on it, which writes what is changed (0x1656). Every write
 // needs the modify right.
 
-#include "devices/sensor/area30/unitSensorsHLogicPageBase.h"
+#include "devices/sensor/area30/pages/unitSensorsHLogicPageBase.h"
 #include "devices/sensor/ultrasonic/zanUltrasonicLogic.h"
 
 #include <functional>

@@ -8,7 +8,7 @@
 // remark (0x1684), pauses 200 ms, then the settings (0x1680); a failed remark write sends no settings. The spin
 // boxes hold only what the device accepts; the seconds of a delay or time at its whole maximum are 0 and locked.
 
-#include "devices/sensor/area30/unitSensorsHEditorHost.h"
+#include "devices/sensor/area30/pages/unitSensorsHEditorHost.h"
 #include "devices/sensor/ultrasonic/zanUltrasonicRelays.h"
 
 #include <QWidget>

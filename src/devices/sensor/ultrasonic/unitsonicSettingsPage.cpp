@@ -1,6 +1,6 @@
 #include "devices/sensor/ultrasonic/unitsonicSettingsPage.h"
 
-#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanTransportState.h"

@@ -10,8 +10,8 @@
 // The save writes the same groups (0x1668 twice, 0x1660, 0x1643, 0x1670) with 200 ms after each success and
 // stops at the first failure; it needs the modify right, and the typed numbers in their ranges.
 
-#include "devices/sensor/area30/zanSensorHLinks.h"
-#include "devices/sensor/area30/unitSensorsHEditorHost.h"
+#include "devices/sensor/area30/protocol/zanSensorHLinks.h"
+#include "devices/sensor/area30/pages/unitSensorsHEditorHost.h"
 #include "devices/sensor/ultrasonic/zanUltrasonicSettings.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "devices/sensor/ultrasonic/zanUltrasonicLogic.h"
 
 #include "comm/zanDeviceRequestForm.h"
-#include "devices/sensor/area30/zanSensorHBlockWords.h"
-#include "devices/sensor/area30/zanSensorHState.h"
+#include "devices/sensor/area30/protocol/zanSensorHBlockWords.h"
+#include "devices/sensor/area30/protocol/zanSensorHState.h"
 #include "foundation/zanConst.h"
 #include "foundation/zanConvert.h"
 

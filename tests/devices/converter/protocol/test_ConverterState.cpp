@@ -1,6 +1,6 @@
 // The converter family's values go back to their start with the program-wide reset.
 #include "tests/support/StateResetCheck.h"
-#include "devices/converter/zanConverterState.h"
+#include "devices/converter/protocol/zanConverterState.h"
 
 #include <gtest/gtest.h>
 

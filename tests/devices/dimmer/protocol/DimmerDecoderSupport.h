@@ -2,6 +2,7 @@
 // The dimmer decoders with the family's own decoders behind the reply entry: frames built from the modules'
 // layouts, the working tables read back as compact rows, and the windows the contexts name as fakes.
 
+#include "tests/support/QStringPrinting.h"
 #include "tests/devices/dimmer/protocol/DimmerTestSupport.h"
 #include "devices/dimmer/protocol/unitRecQueChnsInfo.h"
 #include "devices/dimmer/protocol/unitRecQueChnsRemark.h"
@@ -20,12 +21,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <span>
-
-// Readable texts in the failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 inline std::span<const quint8> Span(const QByteArray& frame)
 {

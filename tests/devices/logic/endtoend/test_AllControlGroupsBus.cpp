@@ -2,7 +2,7 @@
 // remarks, the chosen group's place and members, remark edits, the member range, and the target grid opened on
 // the group, its save showing in the member grid.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/ModalDialogShows.h"
 #include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
@@ -26,11 +26,11 @@ constexpr quint8 Sub = 1;
 constexpr quint8 Logic1106 = 92;
 const QString DeviceText = QStringLiteral("1-92-ZT-LOGIC1106");
 
-class AllControlGroupsBusTest : public TSensorEditorBusTest {
+class AllControlGroupsBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         LanguageType = 1;
         OpenLanguageFile(1);
         RegisterSimLogicKinds();
@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         delete window.data();
-        TSensorEditorBusTest::TearDown();
+        TEditorBusTest::TearDown();
     }
     // The window as the logic-table page opens it, on groups `from`..`to`.
     TfrmsetAllcontrollgroup& Open(int from, int to)

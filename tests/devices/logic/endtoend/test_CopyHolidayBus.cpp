@@ -1,7 +1,7 @@
 // The copy dialog against the simulated 1102 (1/90) and 1104 (1/91) over UDP on loopback: a weekday's entry
 // copied to other weekdays, a whole day type copied to others and read back, and what each refuses.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/logic/dialogs/unitCopyHoliday.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
@@ -19,11 +19,11 @@ namespace test_CopyHolidayBus {
 
 namespace {
 
-class CopyHolidayBusTest : public TSensorEditorBusTest {
+class CopyHolidayBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         LanguageType = 1;
         OpenLanguageFile(1);
         RegisterSimLogicKinds();
@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         dialog.reset();
-        TSensorEditorBusTest::TearDown();
+        TEditorBusTest::TearDown();
     }
     // Day type `n` of the device as the page holds it after reading it.
     void ReadDayType(quint8 device, quint8 n)

@@ -3,7 +3,7 @@
 // as the device took them, members opened in the target grid, and the groups set here written by the graphical
 // editor's save and read back.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/ModalDialogShows.h"
 #include "devices/logic/dialogs/unitEditGropuFor1102.h"
 #include "devices/logic/drawing/unitModifyLogicDrawing.h"
@@ -31,11 +31,11 @@ constexpr quint8 Logic1102 = 90;
 constexpr quint8 Logic1104 = 91;
 constexpr int Block = 2;   // index of the block edited
 
-class EditGroupFor1102BusTest : public TSensorEditorBusTest {
+class EditGroupFor1102BusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimLogicKinds();
         AddSimDemoLogics(bus);
         LanguageType = 1;
@@ -46,7 +46,7 @@ protected:
     {
         dialog.reset();
         IsLogicTableModified = 0;
-        TSensorEditorBusTest::TearDown();
+        TEditorBusTest::TearDown();
     }
     TfrmEditGroupFor1102& Open(quint8 device, quint16 type)
     {

@@ -1,7 +1,7 @@
 // The target grid against the simulated logic controllers (1102 at 1/90, 1104 at 1/91, 1106 at 1/92) and
 // switch sensors (122 at 3/30, 125 at 3/31) over UDP on loopback: targets read, edited, saved and read back.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/logic/pages/unitLogicDialogEntries.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/targets/unitEditMainObj.h"
@@ -37,11 +37,11 @@ public:
     TZanStringGrid grid;
 };
 
-class EditMainObjBusTest : public TSensorEditorBusTest {
+class EditMainObjBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         LanguageType = 1;
         OpenLanguageFile(1);
         RegisterSimLogicKinds();
@@ -56,7 +56,7 @@ protected:
     void TearDown() override
     {
         grid.reset();
-        TSensorEditorBusTest::TearDown();
+        TEditorBusTest::TearDown();
     }
 
     TfrmEditMainObj& Open(quint8 sub, quint8 device, quint16 type, quint16 group, quint8 block = 0)

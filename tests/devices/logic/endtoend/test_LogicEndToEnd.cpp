@@ -3,7 +3,7 @@
 // loading, showing and writing a controlled group through the open logic window; the 1106's logic-table page
 // opening the bulk groups, which write a remark and show a group's members.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/endtoend/TargetEditorShows.h"
 #include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
 #include "devices/logic/pages/unitLogicConfigPage.h"
@@ -31,11 +31,11 @@ constexpr quint8 Sub = 1;
 constexpr quint8 Lobby = 90;     // 1102
 constexpr quint8 Prayer = 92;    // 1106
 
-class LogicEndToEnd : public TSensorEditorBusTest, public ::testing::WithParamInterface<int> {
+class LogicEndToEnd : public TEditorBusTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimLogicKinds();
         AddSimDemoLogics(bus);
     }

@@ -2,7 +2,7 @@
 // (1/90), 1104 (1/91) and 1106 (1/92) over UDP on loopback: what it writes by model, read back from the device,
 // and the records and strips left alone when the device refuses.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/logic/dialogs/unitLogicTableModifilyRemark.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
@@ -19,18 +19,18 @@ namespace test_LogicTableRemarkDialogBus {
 
 namespace {
 
-class LogicTableRemarkDialogBusTest : public TSensorEditorBusTest {
+class LogicTableRemarkDialogBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimLogicKinds();
         AddSimDemoLogics(bus);
     }
     void TearDown() override
     {
         dialog.reset();
-        TSensorEditorBusTest::TearDown();
+        TEditorBusTest::TearDown();
     }
     TfrmModifilyLogicTableRemark& Open(quint8 language, quint8 device, quint16 type, quint16 logicNo, quint8 block)
     {

@@ -3,7 +3,7 @@
 // and kept only once the device took it, the logic number's remark read and written, and the graphical editor
 // opened on the number.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/logic/dialogs/unitModifilyLogicNoFor1102.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicState.h"
@@ -48,11 +48,11 @@ private:
     std::vector<TEditorCall>& calls_;
 };
 
-class ModiflyLogicNoBusTest : public TSensorEditorBusTest {
+class ModiflyLogicNoBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimLogicKinds();
         AddSimDemoLogics(bus);
     }
@@ -60,7 +60,7 @@ protected:
     {
         dialog.reset();
         UnregisterFormFactory(QLatin1String(ModifyLogicDrawingFormName));
-        TSensorEditorBusTest::TearDown();
+        TEditorBusTest::TearDown();
     }
     // Day type 3 (index 2), Tuesday, as the device holds it.
     TfrmModiflyLogicNoFor1102& Open(quint8 language, quint8 device, quint16 type)

@@ -1,7 +1,7 @@
 // The day-type dialog against the simulated 1102 (1/90) and 1104 (1/91) over UDP on loopback: its checks before
 // anything is sent, and the dates, validity and remark written, kept in the record and read back.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/logic/dialogs/unitModifyHoliday.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicState.h"
@@ -17,18 +17,18 @@ namespace test_ModifyHolidayBus {
 
 namespace {
 
-class ModifyHolidayBusTest : public TSensorEditorBusTest {
+class ModifyHolidayBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimLogicKinds();
         AddSimDemoLogics(bus);
     }
     void TearDown() override
     {
         dialog.reset();
-        TSensorEditorBusTest::TearDown();
+        TEditorBusTest::TearDown();
     }
     TfrmModifyHoliday& Open(quint8 language, quint8 device, quint16 type, quint8 holiday)
     {

@@ -3,7 +3,7 @@
 // device; the questions about unsaved changes, the checks before anything is sent, the logic number's remark and
 // the dialogs of the block menu reached by their names.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/ModalDialogShows.h"
 #include "devices/logic/dialogs/unitLogicTableModifilyRemark.h"
 #include "devices/logic/dialogs/unitSaveState.h"
@@ -94,11 +94,11 @@ std::vector<TBlockShape> ShownBlocks()
     return shapes;
 }
 
-class ModifyLogicDrawingBusTest : public TSensorEditorBusTest {
+class ModifyLogicDrawingBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimLogicKinds();
         AddSimDemoLogics(bus);
         ASSERT_TRUE(EmptyLogicBlockCache());
@@ -120,7 +120,7 @@ protected:
         editor.reset();
         UnregisterFormFactory(QLatin1String(LinkLineLogicFormName));
         UnregisterFormFactory(QLatin1String(SetLogicPartFormName));
-        TSensorEditorBusTest::TearDown();
+        TEditorBusTest::TearDown();
     }
     // The editor as the logic-table page opens it: entry, then Load.
     TfrmModifyLogicDrawing& Open(quint8 language, TModel model, quint16 logicNo = LogicNo, bool load = true)

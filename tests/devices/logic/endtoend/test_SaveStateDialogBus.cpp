@@ -3,7 +3,7 @@
 // order, the lists over a row by kind, the rows sent to their own object numbers, a failed write keeping the
 // marks of the rows not written, and the object table emptied on closing.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/logic/dialogs/unitSaveState.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicState.h"
@@ -23,18 +23,18 @@ namespace test_SaveStateDialogBus {
 
 namespace {
 
-class SaveStateDialogBusTest : public TSensorEditorBusTest {
+class SaveStateDialogBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimLogicKinds();
         AddSimDemoLogics(bus);
     }
     void TearDown() override
     {
         dialog.reset();
-        TSensorEditorBusTest::TearDown();
+        TEditorBusTest::TearDown();
     }
     // The objects read last first, so that they are stored out of their order.
     void ReadObjects()

@@ -3,7 +3,7 @@
 // saved is what the sender keeps and shows on the next opening, and the opener reads again only after a write the
 // sender took.
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/dialogs/unitSetControlObject.h"
 #include "foundation/zanLanguage.h"
 #include "tools/busim/sim/zanSimDevice.h"
@@ -23,11 +23,11 @@ namespace {
 constexpr quint8 Sub = 1;
 constexpr quint8 Sender = 100;
 
-class IRControlObjectBus : public TSensorEditorBusTest {
+class IRControlObjectBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRemoteKinds();
         sender = &bus.AddDevice(Sub, Sender, 302, "Hall sender");
         // A two-key object on keys 7 and 8, the load on, waiting 20 s, threshold 6, drawing 3 now.

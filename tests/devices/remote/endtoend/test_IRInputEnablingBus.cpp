@@ -2,7 +2,7 @@
 // loopback: opened from the IR editor's logic page and by name, in both languages; the six input flags read
 // into their boxes and written back as the universal switches 251, 252, 253, 255, 254, 250, in that order.
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/dialogs/unitsetRemote305InTotal.h"
 #include "devices/remote/window/unitRemoteLogicPage.h"
 #include "devices/remote/window/unitRemoteSender.h"
@@ -25,11 +25,11 @@ namespace {
 constexpr quint8 Sub = 4;
 constexpr quint8 Sensor = 20;
 
-class IRInputEnablingBus : public TSensorEditorBusTest {
+class IRInputEnablingBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRemoteKinds();
         sensor = &bus.AddDevice(Sub, Sensor, 305, "Hall remote sensor");
     }

@@ -3,7 +3,7 @@
 // sender keeps, what is added, removed, typed and saved is what it keeps afterwards and reads back after a
 // refresh, and a read goes on where the tables stop.
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/dialogs/unitRemoteModifilyGroupInfo.h"
 #include "devices/remote/dialogs/unitRemoteModifilyGroupTime.h"
 #include "devices/remote/protocol/zanRemoteState.h"
@@ -28,11 +28,11 @@ namespace {
 constexpr quint8 Sub = 1;
 constexpr quint8 Sender = 100;
 
-class IRKeyGroupsBus : public TSensorEditorBusTest {
+class IRKeyGroupsBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRemoteKinds();
         sender = &bus.AddDevice(Sub, Sender, 302, "Hall sender");
         // Group 1 of 10 s holds keys 1 and 2, group 3 of 30 s key 3.

@@ -2,7 +2,7 @@
 // editor's receiver page hands it the page's modes in KeyModeBuf) against the simulated receiver 303 over UDP on
 // loopback, in both languages: what is chosen with the keyboard and saved is exactly what the receiver keeps.
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/dialogs/unitSetModeNew.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
@@ -25,11 +25,11 @@ namespace {
 constexpr quint8 Sub = 1;
 constexpr quint8 Receiver = 101;
 
-class IRKeyModeDialogBus : public TSensorEditorBusTest {
+class IRKeyModeDialogBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRemoteKinds();
         receiver = &bus.AddDevice(Sub, Receiver, 303, "Hall receiver");
     }

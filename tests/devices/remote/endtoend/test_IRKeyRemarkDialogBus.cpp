@@ -1,7 +1,7 @@
 // The key-remark dialog of an IR sender as an installer uses it, against the simulated sender 302 over UDP on
 // loopback in both languages: the typed remark, saved with Enter, is what the sender keeps in its two halves and
 // what the key's working row holds.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
@@ -27,11 +27,11 @@ constexpr quint8 Sender = 100;
 constexpr quint8 Key = 4;   // shown as 5
 const QString DIndex = QStringLiteral("77");
 
-class IRKeyRemarkDialogBus : public TSensorEditorBusTest {
+class IRKeyRemarkDialogBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRemoteKinds();
         sender = &bus.AddDevice(Sub, Sender, 302, "Lounge IR");
     }

@@ -2,7 +2,7 @@
 // loopback, in both languages: the logic functions with their remarks and statuses, the light level, the
 // motion sensor's sensitivity and leave delay read; a function's remark and status, the sensitivity and the
 // delay written and kept by the sensor.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/unitRemoteLogicPage.h"
 #include "devices/remote/window/unitRemoteSender.h"
@@ -26,11 +26,11 @@ namespace {
 constexpr quint8 Sub = 1;
 constexpr quint8 Sensor = 102;
 
-class IRLogicPageBus : public TSensorEditorBusTest {
+class IRLogicPageBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRemoteKinds();
         sensor = &bus.AddDevice(Sub, Sensor, 305, "Hall remote sensor");
         sensor->Memory[QByteArray("irlogicstatus") + char(0)] = BytesOf({1});

@@ -3,7 +3,7 @@
 // the device type offers is shown with the options the device holds; what is changed with the keyboard and
 // saved is exactly what the device keeps and shows again on the next opening.
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
 #include "devices/remote/dialogs/unitnewRemote.h"
@@ -27,11 +27,11 @@ namespace {
 
 constexpr quint8 Sub = 1;
 
-class IRNewRemoteDialogBus : public TSensorEditorBusTest {
+class IRNewRemoteDialogBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimPanelKinds();
     }
 

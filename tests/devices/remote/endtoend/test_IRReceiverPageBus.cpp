@@ -3,7 +3,7 @@
 // keys' remarks and modes as the receiver keeps them, the modes changed in the key-mode dialog read back from the
 // receiver when it closes, the chosen key's targets read, shown by kind and edited in the control-target editor.
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/endtoend/TargetEditorShows.h"
 #include "devices/panel/dialogs/unitEditPanelKeyRemark.h"
 #include "devices/remote/dialogs/unitSetModeNew.h"
@@ -31,11 +31,11 @@ namespace {
 constexpr quint8 Sub = 1;
 constexpr quint8 Receiver = 104;
 
-class IRReceiverPageBus : public TSensorEditorBusTest {
+class IRReceiverPageBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRemoteKinds();
         RegisterSimTargetWriteKinds();
         receiver = &bus.AddDevice(Sub, Receiver, 303, "Hall receiver");

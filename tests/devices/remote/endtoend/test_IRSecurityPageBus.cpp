@@ -1,7 +1,7 @@
 // The IR editor's security page against the simulated remote sensor 305 over UDP on loopback, in both languages:
 // the three items' remarks and the chosen item's record read into the controls, and the record composed from
 // them written back; a module address that is no number sends nothing.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/window/unitRemoteSecurityPage.h"
 #include "devices/remote/window/unitRemoteSender.h"
 #include "tools/busim/sim/zanSimDevice.h"
@@ -23,11 +23,11 @@ namespace {
 constexpr quint8 Sub = 1;
 constexpr quint8 Sensor = 102;
 
-class IRSecurityPageBus : public TSensorEditorBusTest {
+class IRSecurityPageBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRemoteKinds();
         sensor = &bus.AddDevice(Sub, Sensor, 305, "Hall remote sensor");
         sensor->Memory[QByteArray("iritemremark") + char(0)] = QByteArray("Front door").leftJustified(20, ' ');

@@ -1,14 +1,14 @@
 // The sender page's library box against the simulated 302 over UDP on loopback, in both languages: a learned
 // code of the library uploaded to a key shows in the key list after a refresh; an upload the device refuses
 // stops the key; a code that does not read whole or no key sends nothing.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/window/unitRemoteCodeUpload.h"
 #include "devices/remote/window/unitRemoteKeySend.h"
 #include "devices/remote/window/unitRemoteSender.h"
 #include "devices/remote/window/unitRemoteSenderPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
-#include "mainwindow/zanIRCodeLibrary.h"
+#include "mainwindow/zanLearnedCodeLibrary.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
 #include "ui/zanStringGrid.h"
@@ -31,11 +31,11 @@ const QString Line0 = "84 00 00 28 10 13 16 19 1C 1F 22 25 28 2B 2E 31";
 const QString Line1 = "84 01 34 37 3A 3D 40 43 46 49 4C 4F 52 55 58 5B";
 const QString Line2 = "84 02 5E 61 64 67 6A 6D 70 73 76 79 7C 7F 82 85";
 
-class IRSenderCodeUploadBus : public TSensorEditorBusTest {
+class IRSenderCodeUploadBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRemoteKinds();
         sender = &bus.AddDevice(Sub, Sender, 302, "Lounge IR");
         sender->Memory["irkeys"] = QByteArray::fromHex("0103");   // keys 2 and 4 hold codes

@@ -3,7 +3,7 @@
 // their remarks as the sender keeps them; a remark edited in its dialog and a deleted key are what the sender keeps
 // and shows after a refresh.
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 #include "devices/remote/window/unitRemoteSender.h"
 #include "devices/remote/window/unitRemoteSenderPage.h"
@@ -35,11 +35,11 @@ QByteArray Remark20(const QByteArray& text)
     return text.leftJustified(20, ' ');
 }
 
-class IRSenderPageBus : public TSensorEditorBusTest {
+class IRSenderPageBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRemoteKinds();
         sender = &bus.AddDevice(Sub, Sender, 302, "Lounge IR");
         // Keys 2 and 4 hold codes (indexes 1 and 3 on the bus).

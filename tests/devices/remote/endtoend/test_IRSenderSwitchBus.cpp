@@ -2,7 +2,7 @@
 // over UDP on loopback, in both languages: a control-object key is switched through the universal switch of its
 // number, and the other keys keep the press ways; a 306's IR function and a 304's or 306's memory use are what the
 // device reports, and the function switched by the box is what the device keeps.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/window/unitRemoteCodeUpload.h"
 #include "devices/remote/window/unitRemoteKeySend.h"
 #include "devices/remote/window/unitRemoteSender.h"
@@ -35,11 +35,11 @@ QByteArray Switch(quint8 number)
     return QByteArray("irswitch") + char(number);
 }
 
-class IRSenderSwitchBus : public TSensorEditorBusTest {
+class IRSenderSwitchBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRemoteKinds();
     }
 

@@ -2,7 +2,7 @@
 // inputs, relation, delay, brightness range and external switches written with the bytes the sensor expects
 // and read back, unavailable inputs kept off, and the close question.
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/window/unitRemote305.h"
 #include "devices/remote/window/unitRemoteLogicPage.h"
 #include "devices/remote/window/unitRemoteSender.h"
@@ -52,11 +52,11 @@ public:
     static inline TTargetGridRows Rows;
 };
 
-class Remote305WindowBus : public TSensorEditorBusTest {
+class Remote305WindowBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRemoteKinds();
         sensor = &bus.AddDevice(Sub, Sensor, 305, "Lobby remote sensor");
         ShowMainWindow(1, {{Sub, Sensor, 305}});

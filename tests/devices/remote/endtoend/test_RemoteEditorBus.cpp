@@ -2,7 +2,7 @@
 // simulated IR sender 302, receiver 303 and remote sensor 305 over UDP on loopback, in Chinese and in English;
 // what is typed and saved is exactly what the device receives, and what the device keeps is shown again after
 // the refresh.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
 #include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanRemoteState.h"
@@ -37,11 +37,11 @@ QByteArray MACOf(quint8 deviceID)
     return QByteArray::fromHex("5A560000000064") + QByteArray(1, char(deviceID));
 }
 
-class RemoteEditorBus : public TSensorEditorBusTest {
+class RemoteEditorBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRemoteKinds();
         bus.AddDevice(Sub, Sender, 302, "Lounge IR", MACOf(Sender));
         bus.AddDevice(Sub, Receiver, 303, "Hall receiver", MACOf(Receiver));

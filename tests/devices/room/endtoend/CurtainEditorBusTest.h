@@ -2,13 +2,13 @@
 // The curtain controller window against the simulated area-5 devices over UDP on loopback, opened from the main
 // window's on-line list: 703 (2/6), 701 (2/7), 702 (2/8), 109 (2/9), 112 (2/10) and 117 (2/11), each as the
 // simulator presets it.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
-#include "devices/room/window/unitCurtainAirPage.h"
-#include "devices/room/window/unitCurtainChannelPage.h"
-#include "devices/room/window/unitCurtainController.h"
-#include "devices/room/window/unitCurtainDevicePage.h"
-#include "devices/room/window/unitCurtainModulePage.h"
+#include "devices/room/curtain/unitCurtainAirPage.h"
+#include "devices/room/curtain/unitCurtainChannelPage.h"
+#include "devices/room/curtain/unitCurtainController.h"
+#include "devices/room/curtain/unitCurtainDevicePage.h"
+#include "devices/room/curtain/unitCurtainModulePage.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanReplyState.h"
 #include "tools/busim/sim/zanSimRoom.h"
@@ -33,11 +33,11 @@ inline QByteArray MACOf(quint8 deviceID)
     return QByteArray::fromHex("5A560000000002") + QByteArray(1, char(deviceID));
 }
 
-class CurtainEditorBus : public TSensorEditorBusTest {
+class CurtainEditorBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRoomKinds();
         bus.AddDevice(Sub, TwoCurtains, 703, "Bedroom curtains", MACOf(TwoCurtains));
         PresetSimRoomDevice(bus.AddDevice(Sub, Study, SimCurtainWithDelaysType, "Study curtains", MACOf(Study)));

@@ -1,10 +1,10 @@
 #pragma once
 // The audio window's bus tests' fixture: the simulated 901 and 902 (and a silent 902 listed on line) on the
 // real main window over UDP on loopback, the window opened from the on-line list, typing and sent-frame helpers.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
-#include "devices/room/audio/window/unitTuvradio.h"
-#include "devices/room/audio/window/unitTuvradioLayout.h"
+#include "devices/room/audio/pages/unitTuvradio.h"
+#include "devices/room/audio/pages/unitTuvradioLayout.h"
 #include "foundation/zanDBAccess.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "tools/busim/sim/zanSimAudio.h"
@@ -18,11 +18,11 @@ namespace tuvradio_bus {
 constexpr quint8 Sub = 1;
 enum : quint8 { Player901 = 96, Player902 = 97, Silent902 = 98 };
 
-class TuvradioBusTest : public TSensorEditorBusTest {
+class TuvradioBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimAudioKinds();
         PresetSimAudio(bus.AddDevice(Sub, Player901, 901, "Hall music"));
         PresetSimAudio(bus.AddDevice(Sub, Player902, 902, "Lounge music"));

@@ -1,6 +1,6 @@
 // The HVAC window as an installer drives it: opened from the main window's on-line list against the simulated
 // 2100 and 2101 over UDP on loopback, in Chinese and in English; what is saved is what the device keeps.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/room/hvac/unitAirCondition.h"
 #include "devices/room/hvac/unitAirConditionControlPage.h"
 #include "devices/room/hvac/unitAirConditionDevicePage.h"
@@ -25,11 +25,11 @@ namespace {
 constexpr quint8 Sub = 2;
 enum : quint8 { Office = 9, Hall = 10 };
 
-class AirConditionEditorBus : public TSensorEditorBusTest {
+class AirConditionEditorBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRoomKinds();
         PresetSimRoomHvacDevice(bus.AddDevice(Sub, Office, SimAirConditionType, "Office HVAC",
                                               QByteArray::fromHex("5A56000000020901")));

@@ -1,7 +1,7 @@
 // The card reader window as an installer drives it: opened from the main window's on-line list against the
 // simulated 2600 over UDP on loopback, in Chinese and in English; the remark typed is what is sent, the card
 // presented is shown, Esc closes the window.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
 #include "devices/room/card/unitCard.h"
 #include "devices/room/card/unitCardDevicePage.h"
@@ -30,11 +30,11 @@ constexpr quint8 Sub = 2;
 constexpr quint8 Door = 11;
 constexpr quint8 Gate = 12;
 
-class CardEditorBus : public TSensorEditorBusTest {
+class CardEditorBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRoomKinds();
         PresetSimRoomHvacDevice(
             bus.AddDevice(Sub, Door, SimCardReaderType, "Door card reader", QByteArray::fromHex("5A56000000020B01")));

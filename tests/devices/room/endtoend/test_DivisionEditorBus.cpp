@@ -2,7 +2,7 @@
 // menu item against the simulated 200 and 202 over UDP on loopback, in Chinese and in English; what is typed and
 // saved is exactly what the device receives, and what it keeps is shown when the device is read again.
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
 #include "comm/zanFrame.h"
 #include "devices/room/division/unitChangeGroupState.h"
@@ -61,11 +61,11 @@ const QStringList DivisionTables{QStringLiteral("tmpDivisionKey"), QStringLitera
                                  QStringLiteral("tmpDivisionGroupNEW"), QStringLiteral("tmpDivisionObjectNew"),
                                  QStringLiteral("tmpDivisionGroupModeNew")};
 
-class DivisionEditorBus : public TSensorEditorBusTest {
+class DivisionEditorBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRoomKinds();
         PresetSimRoomDivision(bus.AddDevice(Sub, Ballroom, SimDivisionCombinationType, "Ballroom", MACOf(Ballroom)));
         PresetSimRoomDivision(bus.AddDevice(Sub, Meeting, SimDivisionGroupType, "Meeting rooms", MACOf(Meeting)));

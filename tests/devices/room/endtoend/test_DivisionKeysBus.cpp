@@ -1,7 +1,7 @@
 // The room-division window's keys-and-targets page as an installer drives it, against the simulated 200 and 202
 // over UDP on loopback in Chinese and in English: which keys and targets are asked for, what is shown of them,
 // and the target range each model takes.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/endtoend/TargetEditorShows.h"
 #include "comm/zanFrame.h"
 #include "devices/room/division/unitRoomDivision.h"
@@ -66,11 +66,11 @@ QStringList Row(const TZanStringGrid* grid, int row)
     return cells;
 }
 
-class DivisionKeysBus : public TSensorEditorBusTest {
+class DivisionKeysBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimRoomKinds();
         PresetSimRoomDivision(bus.AddDevice(Sub, Ballroom, SimDivisionCombinationType, "Ballroom"));
         PresetSimRoomDivision(bus.AddDevice(Sub, Meeting, SimDivisionGroupType, "Meeting rooms"));

@@ -2,12 +2,12 @@
 // switches over UDP on loopback, in Chinese and in English; the tree shows both switches with their ports,
 // remarks and the devices found behind them, a node shows its switch, and the refresh reads them all again.
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "comm/zanFrame.h"
 #include "devices/room/switch/dialogs/unitEditSwitchNetInfo.h"
 #include "devices/room/switch/dialogs/unitEditSwitchRemark.h"
-#include "devices/room/switch/unitSwitch.h"
-#include "devices/room/switch/zanSwitchState.h"
+#include "devices/room/switch/pages/unitSwitch.h"
+#include "devices/room/switch/protocol/zanSwitchState.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/zanMainMenus.h"
 #include "tools/busim/sim/zanSimDevice.h"
@@ -31,11 +31,11 @@ QByteArray Remark(const char* text)
     return QByteArray(text).leftJustified(20, ' ');
 }
 
-class SwitchWindowBus : public TSensorEditorBusTest {
+class SwitchWindowBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         static const bool registered = [] {
             RegisterSimDeviceKind({SwitchType}, BusSwitchSimRules());
             return true;

@@ -2,11 +2,11 @@
 // simulated 901 and 902 over UDP on loopback, in Chinese and in English; the basic page writes exactly what was
 // typed and reads it back, the songs page shows the player's folders and songs and opens a folder.
 #include "tests/devices/room/endtoend/TuvradioBusTest.h"
-#include "devices/room/audio/window/unitFileAttri.h"
-#include "devices/room/audio/window/unitTuvradio.h"
-#include "devices/room/audio/window/unitTuvradioBasicPage.h"
-#include "devices/room/audio/window/unitTuvradioLayout.h"
-#include "devices/room/audio/window/unitTuvradioMusicPage.h"
+#include "devices/room/audio/pages/unitFileAttri.h"
+#include "devices/room/audio/pages/unitTuvradio.h"
+#include "devices/room/audio/pages/unitTuvradioBasicPage.h"
+#include "devices/room/audio/pages/unitTuvradioLayout.h"
+#include "devices/room/audio/pages/unitTuvradioMusicPage.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanQuestion.h"

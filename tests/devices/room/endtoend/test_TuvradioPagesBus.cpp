@@ -2,9 +2,9 @@
 // on loopback, in Chinese and in English: exactly what was edited is sent, and the player's memory shows it when
 // the page reads it back.
 #include "tests/devices/room/endtoend/TuvradioBusTest.h"
-#include "devices/room/audio/window/unitTuvradioFTPPage.h"
-#include "devices/room/audio/window/unitTuvradioRadioPage.h"
-#include "devices/room/audio/window/unitTuvradioSpeechPage.h"
+#include "devices/room/audio/pages/unitTuvradioFTPPage.h"
+#include "devices/room/audio/pages/unitTuvradioRadioPage.h"
+#include "devices/room/audio/pages/unitTuvradioSpeechPage.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "foundation/zanConvert.h"
 #include "ui/zanStringGrid.h"

@@ -1,8 +1,8 @@
 // The universal switch tool from the main window against a simulated input over UDP on loopback: each of its
 // three entries opens the one tool, a switch the input sets shows in its circle and is passed on to the bus, and
 // the input's state question is answered only while the timer editor is open.
-#include "tests/endtoend/SensorEditorBusTest.h"
-#include "devices/room/switch/universal/unitUniversalSwitch.h"
+#include "tests/endtoend/EditorBusTest.h"
+#include "devices/room/switch/pages/unitUniversalSwitch.h"
 #include "foundation/zanOpenWindows.h"
 #include "tools/busim/sim/zanSimUniversalSwitchTester.h"
 
@@ -18,11 +18,11 @@ const QColor Grey(128, 128, 128);
 constexpr quint8 InputSub = 5;
 constexpr quint8 InputDevice = 70;
 
-class UniversalSwitchToolBus : public TSensorEditorBusTest {
+class UniversalSwitchToolBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         PresetSimUniversalSwitchTester(bus.AddDevice(InputSub, InputDevice, 80, "Switch input tester"));
     }
     TfrmUniversalSwitch* OpenTool(const char* item)

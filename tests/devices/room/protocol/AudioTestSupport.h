@@ -4,8 +4,8 @@
 
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
-#include "devices/room/audio/zanAudioReply.h"
-#include "devices/room/audio/zanAudioRequests.h"
+#include "devices/room/audio/protocol/zanAudioReply.h"
+#include "devices/room/audio/protocol/zanAudioRequests.h"
 #include "devices/room/zanRoomFamily.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "foundation/zanBlockTransferState.h"

@@ -2,7 +2,7 @@
 // hidden entries, dates, the folder cache, the list limits), whole directories read from the simulated players
 // block by block, and the tmpAudio rows kept of them.
 #include "tests/devices/room/protocol/AudioTestSupport.h"
-#include "devices/room/audio/zanAudioDirectory.h"
+#include "devices/room/audio/protocol/zanAudioDirectory.h"
 #include "foundation/zanDBAccess.h"
 
 #include <QSqlQuery>

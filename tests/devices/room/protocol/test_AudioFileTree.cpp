@@ -2,8 +2,8 @@
 // folders expanded by their paths (texts on a 901, kept short names on a 902), their detail line, and the
 // tmpAudio rows the transfers look names up in.
 #include "tests/devices/room/protocol/AudioTestSupport.h"
-#include "devices/room/audio/zanAudioDirectory.h"
-#include "devices/room/audio/zanAudioFileTree.h"
+#include "devices/room/audio/protocol/zanAudioDirectory.h"
+#include "devices/room/audio/protocol/zanAudioFileTree.h"
 #include "foundation/zanDBAccess.h"
 
 #include <QSqlQuery>

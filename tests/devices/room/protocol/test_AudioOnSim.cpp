@@ -7,7 +7,7 @@
 #include "comm/zanCommWindows.h"
 #include "comm/zanCommunicateWay.h"
 #include "ui/zanForm.h"
-#include "devices/room/audio/zanAudioTextCommands.h"
+#include "devices/room/audio/protocol/zanAudioTextCommands.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <memory>

@@ -2,10 +2,10 @@
 // names, FTP lists over two blocks), the list index into the slot table with its limit, and the lists read from
 // the simulated 901 and 902.
 #include "tests/devices/room/protocol/AudioTestSupport.h"
-#include "devices/room/audio/zanAudioDirectory.h"
-#include "devices/room/audio/zanAudioFileTree.h"
-#include "devices/room/audio/zanAudioPlaylists.h"
-#include "devices/room/audio/zanAudioPlaylistWrite.h"
+#include "devices/room/audio/protocol/zanAudioDirectory.h"
+#include "devices/room/audio/protocol/zanAudioFileTree.h"
+#include "devices/room/audio/protocol/zanAudioPlaylists.h"
+#include "devices/room/audio/protocol/zanAudioPlaylistWrite.h"
 
 namespace test_AudioPlaylists {
 

@@ -1,7 +1,7 @@
 // The audio players' requests: their payloads byte for byte, the text commands, the waits (four tries of the
 // generic request, the delete's long ones, the upload's single one) and the failures that end them.
 #include "tests/devices/room/protocol/AudioTestSupport.h"
-#include "devices/room/audio/zanAudioTextCommands.h"
+#include "devices/room/audio/protocol/zanAudioTextCommands.h"
 #include "foundation/zanError.h"
 
 namespace test_AudioRequests {

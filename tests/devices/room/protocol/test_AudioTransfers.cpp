@@ -1,9 +1,9 @@
 // Songs to and from the simulated players: downloads of every block (the last one's remainder only, an empty song
 // writing nothing), the delete path of a root song, and uploads that follow the player's acknowledgements.
 #include "tests/devices/room/protocol/AudioTestSupport.h"
-#include "devices/room/audio/zanAudioDirectory.h"
-#include "devices/room/audio/zanAudioFileTree.h"
-#include "devices/room/audio/zanAudioTransfers.h"
+#include "devices/room/audio/protocol/zanAudioDirectory.h"
+#include "devices/room/audio/protocol/zanAudioFileTree.h"
+#include "devices/room/audio/protocol/zanAudioTransfers.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The bus switches' values go back to their start with the program-wide reset.
 #include "tests/support/StateResetCheck.h"
-#include "devices/room/switch/zanSwitchState.h"
+#include "devices/room/switch/protocol/zanSwitchState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The GPRS module editor opened from the main window's on-line list against the simulated module (1/112) over
 // UDP on loopback, with what the installer does in its grids and edits.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
 #include "devices/security/gprs/unitGPRS.h"
 #include "tools/busim/sim/zanSimGprs.h"
@@ -16,11 +16,11 @@ namespace gprs_bus {
 constexpr quint8 Sub = 1;
 constexpr quint8 Module = 112;
 
-class GPRSEditorBus : public TSensorEditorBusTest {
+class GPRSEditorBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimGprsKinds();
         AddSimDemoGprs(bus);
     }

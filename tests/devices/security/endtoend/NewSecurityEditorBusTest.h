@@ -2,12 +2,12 @@
 // The fixture of the newer security module editor's tests: the main window with the simulated 3048 and 3049 on
 // sub-net 4 over UDP on loopback, a stand-in for the control-target editor that records its entries, and the
 // small steps an installer takes (retype an edit, close the window).
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
-#include "devices/security/module/unitSecurityDevicePage.h"
-#include "devices/security/newer/unitNewSecu.h"
-#include "devices/security/newer/unitNewSecuEditRules.h"
-#include "devices/security/newer/unitNewSecuTargetGrid.h"
+#include "devices/security/module/pages/unitSecurityDevicePage.h"
+#include "devices/security/newer/pages/unitNewSecu.h"
+#include "devices/security/newer/pages/unitNewSecuEditRules.h"
+#include "devices/security/newer/pages/unitNewSecuTargetGrid.h"
 #include "devices/security/protocol/zanNewSecurityRequests.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -52,11 +52,11 @@ public:
     static inline TTargetGridRows Rows;
 };
 
-class NewSecurityEditorBus : public TSensorEditorBusTest {
+class NewSecurityEditorBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimSecurityKinds();
         RegisterSimTargetWriteKinds();
         modules[0] = &bus.AddDevice(Sub, Model3048, 3048, "Store security", QByteArray::fromHex("5A56000000000401"));

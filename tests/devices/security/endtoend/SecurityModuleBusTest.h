@@ -2,9 +2,9 @@
 // The basic security module editor opened from the main window's on-line list on the simulated 3055 (1/110) over
 // UDP on loopback, with what the tests of its pages share: retyping an edit, the payloads the module got.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
-#include "devices/security/module/unitSecurityModule.h"
+#include "devices/security/module/pages/unitSecurityModule.h"
 #include "tools/busim/sim/zanSimSecurity.h"
 
 #include <QDialog>
@@ -38,11 +38,11 @@ public:
 
 } // namespace
 
-class TSecurityModuleBusTest : public TSensorEditorBusTest {
+class TSecurityModuleBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimSecurityKinds();
         module = &bus.AddDevice(Sub, Module, SecurityModuleType, "Front door security", ModuleMAC);
     }

@@ -2,7 +2,7 @@
 // simulated meters over UDP on loopback (898 at 1/113, 899 at 1/114), in Chinese and in English. The status page's
 // poll reads the live values in the meter's order only while the window is active on that page; the delay and
 // rate are checked, written and read back; the 899 has its own layout.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanConvert.h"
@@ -54,11 +54,11 @@ constexpr quint8 Sub = 1;
 constexpr quint8 Meter = 113;
 constexpr quint8 Monitor = 114;
 
-class AmmeterEditorBus : public TSensorEditorBusTest {
+class AmmeterEditorBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimAmmeterKinds();
         AddSimDemoAmmeters(bus);
     }

@@ -4,7 +4,7 @@
 #include "tests/devices/security/endtoend/NewSecurityEditorBusTest.h"
 #include "devices/security/newer/pages/unitNewSecuAreaPage.h"
 #include "devices/security/newer/pages/unitNewSecuDialPage.h"
-#include "devices/security/newer/unitNewSecuHistoryBox.h"
+#include "devices/security/newer/pages/unitNewSecuHistoryBox.h"
 
 namespace test_NewSecurityEditorBus {
 

@@ -2,8 +2,8 @@
 // on loopback: a period's entries read by their place in it, the history cleared and the module's password
 // changed with the module's own password, and a password that the module could not take refused before sending.
 #include "tests/devices/security/endtoend/NewSecurityEditorBusTest.h"
-#include "devices/security/newer/unitNewSecuHistoryBox.h"
-#include "devices/security/newer/unitNewSecuPasswords.h"
+#include "devices/security/newer/pages/unitNewSecuHistoryBox.h"
+#include "devices/security/newer/pages/unitNewSecuPasswords.h"
 #include "ui/zanSecretInput.h"
 
 #include <QTreeWidget>

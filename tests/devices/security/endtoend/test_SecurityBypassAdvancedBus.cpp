@@ -3,7 +3,7 @@
 #include "tests/devices/security/endtoend/SecurityModuleBusTest.h"
 #include "devices/security/module/pages/unitSecurityAdvancedPage.h"
 #include "devices/security/module/pages/unitSecurityBypassPage.h"
-#include "devices/security/module/unitSecurityHistoryBox.h"
+#include "devices/security/module/pages/unitSecurityHistoryBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // the simulated 3055 over UDP on loopback, in Chinese and in English; what is typed and saved is exactly what the
 // module receives, and what it keeps is shown again when the window reads it again.
 #include "tests/devices/security/endtoend/SecurityModuleBusTest.h"
-#include "devices/security/module/unitSecurityDevicePage.h"
-#include "devices/security/module/unitSecurityModule.h"
+#include "devices/security/module/pages/unitSecurityDevicePage.h"
+#include "devices/security/module/pages/unitSecurityModule.h"
 #include "tools/busim/sim/zanSimSecurity.h"
 #include "ui/zanStringGrid.h"
 

@@ -4,7 +4,7 @@
 #include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanUDPDatagram.h"
-#include "devices/security/module/unitSecurityTargetGrid.h"
+#include "devices/security/module/pages/unitSecurityTargetGrid.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
 #include "devices/security/zanSecurityFamily.h"
 #include "tools/busim/sim/zanSimDevice.h"

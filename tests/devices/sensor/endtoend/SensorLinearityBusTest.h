@@ -2,7 +2,7 @@
 // The linear sensor editor over UDP on loopback: the simulated sensors 81, 91 and 97 on sub-net 3, each with the
 // level starts 0, 100, ... 700 of sensor type 1, found on line; opening the editor as the on-line list does.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/sensor/linear/unitSensorLinearity.h"
 #include "devices/sensor/linear/unitSensorLinearityConfigPage.h"
 #include "devices/sensor/linear/zanSensorLinearityDialogs.h"
@@ -21,11 +21,11 @@ constexpr quint8 ID81 = 1;
 constexpr quint8 ID91 = 2;
 constexpr quint8 ID97 = 3;
 
-class SensorLinearityBusTest : public TSensorEditorBusTest {
+class SensorLinearityBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         for (auto [id, type] : {std::pair{ID81, 81}, std::pair{ID91, 91}, std::pair{ID97, 97}}) {
             TSimDevice& device = bus.AddDevice(Sub, id, quint16(type), "Level", QByteArray::fromHex("5A560000000300") + char(id));
             for (quint8 block = 0; block < LinearBlockCount; ++block)
@@ -39,7 +39,7 @@ protected:
         for (QWidget* window : OpenForms())
             delete window;
         UnregisterFormFactory(QLatin1String(EditSensorLinearityLevelFormName));
-        TSensorEditorBusTest::TearDown();
+        TEditorBusTest::TearDown();
     }
 
     static QString ModelOf(quint8 deviceID)

@@ -4,9 +4,9 @@
 // its targets in the control-target editor, both read back from the device after the page's refresh.
 
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/devices/sensor/endtoend/TwelveSensorInputsTestSupport.h"
-#include "devices/sensor/area30/UnitEnableHighLow.h"
+#include "devices/sensor/area30/dialogs/UnitEnableHighLow.h"
 #include "devices/sensor/twelve/unit12ChannelSensor.h"
 #include "devices/sensor/twelve/unit12ChannelSensorAnalogPage.h"
 #include "foundation/zanDBAccess.h"
@@ -32,11 +32,11 @@ namespace {
 constexpr quint8 Sub = 2;
 enum : quint8 { Tank = 14, Boiler = 15 };
 
-class TwelveChannelAnalogBusTest : public TSensorEditorBusTest {
+class TwelveChannelAnalogBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         AddSimDemoSensors(bus);
         TSimDevice& tank =
             bus.AddDevice(Sub, Tank, 94, QByteArrayLiteral("Tank"), QByteArray::fromHex("5A56000000020E01"));
@@ -46,12 +46,12 @@ protected:
 
     void ShowMainWindow(quint8 language)
     {
-        TSensorEditorBusTest::ShowMainWindow(language, {{Sub, Tank, 94}, {Sub, Boiler, 116}});
+        TEditorBusTest::ShowMainWindow(language, {{Sub, Tank, 94}, {Sub, Boiler, 116}});
     }
 
     Tfrm12ChannelSensor* DoubleClick(quint8 deviceID)
     {
-        return TSensorEditorBusTest::DoubleClick<Tfrm12ChannelSensor>(Sub, deviceID, QStringLiteral("frm12ChannelSensor"));
+        return TEditorBusTest::DoubleClick<Tfrm12ChannelSensor>(Sub, deviceID, QStringLiteral("frm12ChannelSensor"));
     }
 
 

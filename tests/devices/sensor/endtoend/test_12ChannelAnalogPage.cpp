@@ -3,7 +3,7 @@
 // the page and what they write to the device, the working table and the page.
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/devices/sensor/endtoend/TwelveSensorInputsTestSupport.h"
-#include "devices/sensor/area30/UnitEnableHighLow.h"
+#include "devices/sensor/area30/dialogs/UnitEnableHighLow.h"
 #include "devices/sensor/twelve/unit12ChannelSensorAnalogPage.h"
 #include "devices/sensor/twelve/unitEdit12SensorOnOffRemark.h"
 #include "devices/sensor/twelve/zan12ChannelSensorState.h"

@@ -3,14 +3,14 @@
 // saves, its values reach the sensor and the inputs page shows them again after its refresh.
 
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/sensor/twelve/unit12ChannelSensor.h"
 #include "devices/sensor/twelve/unit12ChannelSensorInputsPage.h"
 #include "devices/sensor/twelve/unitEdit12SensorOffDelay.h"
 #include "devices/sensor/twelve/unitEdit12SensorOnOffRemark.h"
-#include "devices/sensor/area30/unitEditPoweronResumeMultiSensor.h"
+#include "devices/sensor/area30/dialogs/unitEditPoweronResumeMultiSensor.h"
 #include "devices/sensor/switch/unitEditSensorMode.h"
-#include "devices/sensor/area30/unitEditSwitchTypeOfMultiSensor.h"
+#include "devices/sensor/area30/dialogs/unitEditSwitchTypeOfMultiSensor.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -38,11 +38,11 @@ namespace {
 constexpr quint8 Sub = 2;
 enum : quint8 { Keys = 14, DoorKeys = 13, Boiler = 15 };
 
-class TwelveChannelInputDialogsBusTest : public TSensorEditorBusTest {
+class TwelveChannelInputDialogsBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         AddSimDemoSensors(bus);
         PresetSimSensorInputs(
             bus.AddDevice(Sub, Keys, 93, QByteArrayLiteral("Hall keys"), QByteArray::fromHex("5A56000000020E01")),

@@ -3,7 +3,7 @@
 // in both languages: the input list as the sensor holds it, the targets of an input state read, one edited in the
 // control-target editor and read back from the device after the refresh.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/devices/sensor/endtoend/TwelveSensorInputsTestSupport.h"
 #include "devices/sensor/twelve/unit12ChannelSensor.h"
 #include "devices/sensor/twelve/unit12ChannelSensorInputsPage.h"
@@ -28,11 +28,11 @@ namespace {
 constexpr quint8 Sub = 2;
 enum : quint8 { Stairs = 12, DoorKeys = 13, Boiler = 15 };
 
-class TwelveChannelInputsBusTest : public TSensorEditorBusTest {
+class TwelveChannelInputsBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         AddSimDemoSensors(bus);
         PresetSimSensorInputs(bus.AddDevice(Sub, Stairs, 92, QByteArrayLiteral("Stairs"),
                                             QByteArray::fromHex("5A56000000020C01")),
@@ -41,12 +41,12 @@ protected:
 
     void ShowMainWindow(quint8 language)
     {
-        TSensorEditorBusTest::ShowMainWindow(language, {{Sub, Stairs, 92}, {Sub, DoorKeys, 114}, {Sub, Boiler, 116}});
+        TEditorBusTest::ShowMainWindow(language, {{Sub, Stairs, 92}, {Sub, DoorKeys, 114}, {Sub, Boiler, 116}});
     }
 
     Tfrm12ChannelSensor* DoubleClick(quint8 deviceID)
     {
-        return TSensorEditorBusTest::DoubleClick<Tfrm12ChannelSensor>(Sub, deviceID, QStringLiteral("frm12ChannelSensor"));
+        return TEditorBusTest::DoubleClick<Tfrm12ChannelSensor>(Sub, deviceID, QStringLiteral("frm12ChannelSensor"));
     }
 
 };

@@ -3,7 +3,7 @@
 // setting and remark and the key enables (and on 115 the re-trigger flags) written and read back after the
 // refresh, the status lines following the sensor.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/sensor/twelve/unit12ChannelSensor.h"
 #include "devices/sensor/twelve/unit12ChannelSensorInputsPage.h"
 #include "devices/sensor/twelve/unit12ChannelSensorKeySettings.h"
@@ -33,11 +33,11 @@ namespace {
 constexpr quint8 Sub = 2;
 enum : quint8 { DoorKeys = 13, GateKeys = 14 };
 
-class TwelveChannelSecurityKeysBusTest : public TSensorEditorBusTest {
+class TwelveChannelSecurityKeysBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         AddSimDemoSensors(bus);
         PresetSimSensorInputs(bus.AddDevice(Sub, GateKeys, 115, QByteArrayLiteral("Gate keys"),
                                             QByteArray::fromHex("5A56000000020E01")),
@@ -46,12 +46,12 @@ protected:
 
     void ShowMainWindow(quint8 language)
     {
-        TSensorEditorBusTest::ShowMainWindow(language, {{Sub, DoorKeys, 114}, {Sub, GateKeys, 115}});
+        TEditorBusTest::ShowMainWindow(language, {{Sub, DoorKeys, 114}, {Sub, GateKeys, 115}});
     }
 
     Tfrm12ChannelSensor* DoubleClick(quint8 deviceID)
     {
-        return TSensorEditorBusTest::DoubleClick<Tfrm12ChannelSensor>(Sub, deviceID, QStringLiteral("frm12ChannelSensor"));
+        return TEditorBusTest::DoubleClick<Tfrm12ChannelSensor>(Sub, deviceID, QStringLiteral("frm12ChannelSensor"));
     }
 
 };

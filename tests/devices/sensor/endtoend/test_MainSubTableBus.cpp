@@ -3,7 +3,7 @@
 // the mode and table rows written and read back when it is opened again; and the dialog's rules on its own.
 
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/logic/targets/unitEditMainObj.h"
 #include "devices/sensor/switch/unitSensorTouchPoint.h"
 #include "devices/sensor/switch/unitSensorTouchPointConfigPage.h"
@@ -37,11 +37,11 @@ constexpr quint8 Sub = 2;
 constexpr quint8 Zones = 25;
 constexpr quint16 ZonesType = 125;
 
-class MainSubTableBusTest : public TSensorEditorBusTest {
+class MainSubTableBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         LanguageType = 1;
         OpenLanguageFile(1);
         sensor = &bus.AddDevice(Sub, Zones, ZonesType, "Sensor", QByteArray::fromHex("5A56000000020019"));

@@ -4,8 +4,8 @@
 // and read back when it is opened again; and the dialog's rules on its own.
 
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
-#include "devices/sensor/area30/unitRealyMode.h"
+#include "tests/endtoend/EditorBusTest.h"
+#include "devices/sensor/area30/dialogs/unitRealyMode.h"
 #include "devices/sensor/switch/unitSensorTouchPoint.h"
 #include "devices/sensor/switch/unitSensorTouchPointConfigPage.h"
 #include "foundation/zanDBAccess.h"
@@ -41,11 +41,11 @@ namespace {
 constexpr quint8 Sub = 2;
 enum : quint8 { Ceiling = 20, Dual = 22, Zones = 25 };
 
-class ReadyModeBusTest : public TSensorEditorBusTest {
+class ReadyModeBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         LanguageType = 1;
         OpenLanguageFile(1);
         for (const auto& [device, type] : {std::pair{Ceiling, 120}, {Dual, 122}, {Zones, 125}}) {

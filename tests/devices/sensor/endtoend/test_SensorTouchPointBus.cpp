@@ -4,7 +4,7 @@
 // both languages: delays, report delay and the security function written, read back after the refresh menu, and
 // the presence status shown.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/sensor/switch/unitSensorTouchPoint.h"
 #include "devices/sensor/switch/unitSensorTouchPointConfigPage.h"
 #include "devices/sensor/switch/unitSensorTouchPointSecurityPage.h"
@@ -40,11 +40,11 @@ namespace {
 constexpr quint8 Sub = 2;
 enum : quint8 { ShortDelays = 4, Hall = 7, Corridor = 8 };
 
-class SensorTouchPointBusTest : public TSensorEditorBusTest {
+class SensorTouchPointBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         AddSimDemoSensors(bus);
         bus.AddDevice(Sub, ShortDelays, 124, QByteArrayLiteral("Porch motion"),
                       QByteArray::fromHex("5A56000000020401"));
@@ -53,12 +53,12 @@ protected:
     // The main window in the language, with the three motion sensors in its on-line list.
     void ShowMainWindow(quint8 language)
     {
-        TSensorEditorBusTest::ShowMainWindow(language, {{Sub, ShortDelays, 124}, {Sub, Hall, 125}, {Sub, Corridor, 132}});
+        TEditorBusTest::ShowMainWindow(language, {{Sub, ShortDelays, 124}, {Sub, Hall, 125}, {Sub, Corridor, 132}});
     }
 
     TfrmSensorTouchPoint* DoubleClick(quint8 deviceID)
     {
-        return TSensorEditorBusTest::DoubleClick<TfrmSensorTouchPoint>(Sub, deviceID, QStringLiteral("frmSensorTouchPoint"));
+        return TEditorBusTest::DoubleClick<TfrmSensorTouchPoint>(Sub, deviceID, QStringLiteral("frmSensorTouchPoint"));
     }
 
     static void ExpectNoMessages()

@@ -5,7 +5,7 @@
 // and the first action's targets copied to the second.
 
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "devices/sensor/switch/unitSensorTouchPoint.h"
 #include "devices/sensor/switch/unitSensorTouchPointConfigPage.h"
 #include "devices/sensor/switch/unitSensorTouchPointTargets.h"
@@ -59,11 +59,11 @@ bool ThroughTargetEditor(const std::function<void()>& click, const std::function
     return ThroughModalDialog<TfrmEditGroupMember>(click, edit);
 }
 
-class SensorTouchPointTargetsBusTest : public TSensorEditorBusTest {
+class SensorTouchPointTargetsBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         UseLanguage(1);
         for (const auto& [device, type] : {std::pair{Porch, 124}, {Contacts, 80}, {Hall, 125}}) {
             bus.AddDevice(Sub, device, quint16(type), "Sensor", QByteArray::fromHex("5A560000000200") + char(device));
@@ -73,7 +73,7 @@ protected:
     void TearDown() override
     {
         udp->OnTraffic = nullptr;
-        TSensorEditorBusTest::TearDown();
+        TEditorBusTest::TearDown();
     }
 
     static void UseLanguage(quint8 language)

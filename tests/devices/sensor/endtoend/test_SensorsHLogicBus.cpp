@@ -3,11 +3,11 @@
 // does, in both languages. A block's conditions, remark and valid flag, a universal switch's remark and the
 // block's targets (through the control-target editor) are written, then read back with the refresh item.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/endtoend/TargetEditorShows.h"
-#include "devices/sensor/area30/UnitsensorsH.h"
-#include "devices/sensor/area30/unitSensorsHLogicKit.h"
-#include "devices/sensor/area30/unitSensorsHLogicPage.h"
+#include "devices/sensor/area30/pages/UnitsensorsH.h"
+#include "devices/sensor/area30/pages/unitSensorsHLogicKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHLogicPage.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "tools/busim/sim/zanSimDevice.h"
@@ -29,11 +29,11 @@ constexpr quint8 Sub = 2;
 constexpr quint8 MultiSensor = 9;   // the demo's multi-function sensor
 constexpr int LogicPage = 2;
 
-class SensorsHLogicBusTest : public TSensorEditorBusTest {
+class SensorsHLogicBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         AddSimDemoSensors(bus);
         sensor = bus.FindDevice(Sub, MultiSensor);
         ASSERT_NE(sensor, nullptr);

@@ -4,10 +4,10 @@
 // switch record and both target lists (through the control-target editor) are written, then read back with the
 // refresh item.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/endtoend/TargetEditorShows.h"
 #include "devices/sensor/ultrasonic/unitsonic.h"
-#include "devices/sensor/area30/unitSensorsHLogicKit.h"
+#include "devices/sensor/area30/pages/unitSensorsHLogicKit.h"
 #include "devices/sensor/ultrasonic/unitsonicLogicPage.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -30,11 +30,11 @@ constexpr quint8 Sub = 2;
 constexpr quint8 Ultrasonic = 11;   // the demo's ultrasonic sensor
 constexpr int LogicPage = 4;
 
-class UltrasonicLogicBusTest : public TSensorEditorBusTest {
+class UltrasonicLogicBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         AddSimDemoSensors(bus);
         sensor = bus.FindDevice(Sub, Ultrasonic);
         ASSERT_NE(sensor, nullptr);

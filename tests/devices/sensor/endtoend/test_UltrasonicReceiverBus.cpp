@@ -5,7 +5,7 @@
 // then read back with the refresh item.
 
 #include "tests/endtoend/ModalDialogShows.h"
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/endtoend/TargetEditorShows.h"
 #include "devices/panel/dialogs/unitEditPanelKeyRemark.h"
 #include "devices/remote/dialogs/unitSetModeNew.h"
@@ -57,11 +57,11 @@ QString ModeNote(int mode)
     return GetNoteFrmID(query, QStringLiteral("defKeyMode"), mode);
 }
 
-class UltrasonicReceiverBusTest : public TSensorEditorBusTest {
+class UltrasonicReceiverBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         AddSimDemoSensors(bus);
         sensor = bus.FindDevice(Sub, Ultrasonic);
         ASSERT_NE(sensor, nullptr);
@@ -72,7 +72,7 @@ protected:
 
     TfrmUltrasonic* OpenFromOnlineList(quint8 language)
     {
-        return TSensorEditorBusTest::OpenFromOnlineList<TfrmUltrasonic>(language, Sub, Ultrasonic, 308,
+        return TEditorBusTest::OpenFromOnlineList<TfrmUltrasonic>(language, Sub, Ultrasonic, 308,
                                                                          UltrasonicFormName);
     }
 

@@ -2,7 +2,7 @@
 // Fakes of the two area-30 sensor windows under their real names: they record what the reply unit showed and
 // hold the ultrasonic window's echo values.
 
-#include "devices/sensor/area30/zanSensorHLinks.h"
+#include "devices/sensor/area30/protocol/zanSensorHLinks.h"
 #include "ui/zanForm.h"
 
 #include <QMap>

@@ -1,7 +1,7 @@
 // The multi-function sensor's logic blocks on the wire: the corrections of what a block read from a sensor may
 // hold, the bytes a block goes back as, the range check before a save and the write payloads.
-#include "devices/sensor/area30/zanMultiSensorLogic.h"
-#include "devices/sensor/area30/zanSensorHState.h"
+#include "devices/sensor/area30/protocol/zanMultiSensorLogic.h"
+#include "devices/sensor/area30/protocol/zanSensorHState.h"
 #include "comm/zanFrame.h"
 
 #include <gtest/gtest.h>

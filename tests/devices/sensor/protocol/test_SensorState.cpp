@@ -3,7 +3,7 @@
 
 #include "tests/devices/sensor/protocol/SensorTestSupport.h"
 #include "tests/support/StateResetCheck.h"
-#include "devices/sensor/area30/zanSensorHState.h"
+#include "devices/sensor/area30/protocol/zanSensorHState.h"
 #include "devices/sensor/linear/zanSensorLinearityState.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "devices/sensor/twelve/zan12ChannelSensorState.h"

@@ -4,7 +4,7 @@
 #include "tests/devices/sensor/protocol/SensorFamilyBusSupport.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanUDPDatagram.h"
-#include "devices/sensor/area30/UnitSetTime.h"
+#include "devices/sensor/area30/dialogs/UnitSetTime.h"
 #include "devices/sensor/switch/unitSensorTouchPoint.h"
 #include "devices/sensor/switch/unitSensorTouchPointConfigPage.h"
 #include "devices/sensor/switch/unitSensorTouchPointDevicePage.h"

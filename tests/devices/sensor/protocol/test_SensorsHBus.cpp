@@ -9,7 +9,7 @@
 #include "comm/zanReplyWait.h"
 #include "comm/zanUDPDatagram.h"
 #include "devices/sensor/zanSensorFamily.h"
-#include "devices/sensor/area30/zanSensorHState.h"
+#include "devices/sensor/area30/protocol/zanSensorHState.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSensorH.h"

@@ -1,6 +1,6 @@
 // The ultrasonic sensor's logic blocks on the wire: what a condition block read from a sensor shows after the
 // corrections, the write payloads, and the universal switch record.
-#include "devices/sensor/area30/zanSensorHState.h"
+#include "devices/sensor/area30/protocol/zanSensorHState.h"
 #include "devices/sensor/ultrasonic/zanUltrasonicLogic.h"
 #include "comm/zanFrame.h"
 

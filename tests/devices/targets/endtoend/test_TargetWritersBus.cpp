@@ -9,7 +9,7 @@
 
 #include "app/families/zanFamilies.h"
 #include "comm/zanReplyRegistry.h"
-#include "devices/converter/zanConverterState.h"
+#include "devices/converter/protocol/zanConverterState.h"
 #include "devices/targets/protocol/zanTargetKeyFunWriters.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanHandBackState.h"

@@ -3,7 +3,7 @@
 // 104 (1/72, given an IP port in this project) with a configured year, found on line; the editor opened as the
 // main window's on-line list opens it, and driven with the keyboard and the mouse as an installer drives it.
 
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerDevicePage.h"
@@ -35,11 +35,11 @@ constexpr quint8 Newer = 72;   // type 104, with an IP port in this project
 inline const QByteArray OlderMAC = QByteArray::fromHex("5A56000000010046");
 inline const QByteArray NewerMAC = QByteArray::fromHex("5A56000000010048");
 
-class TTimerEditorBusTest : public TSensorEditorBusTest {
+class TTimerEditorBusTest : public TEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSensorEditorBusTest::SetUp();
+        TEditorBusTest::SetUp();
         RegisterSimTimerKinds();
         PresetSimTimer(bus.AddDevice(Sub, Older, 101, "Garden timer", OlderMAC));
         PresetSimTimer(bus.AddDevice(Sub, Newer, 104, "Lobby timer", NewerMAC));

@@ -4,7 +4,7 @@
 // follow it to that ID in one transaction.
 
 #include "devices/room/switch/dialogs/zanSwitchDialog.h"
-#include "devices/room/switch/unitUDPSentconstDeviceAreaSwitch.h"
+#include "devices/room/switch/protocol/unitUDPSentconstDeviceAreaSwitch.h"
 
 #include <array>
 

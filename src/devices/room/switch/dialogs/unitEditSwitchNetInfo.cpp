@@ -1,6 +1,6 @@
 #include "devices/room/switch/dialogs/unitEditSwitchNetInfo.h"
 
-#include "devices/room/switch/unitUDPSentconstDeviceAreaSwitch.h"
+#include "devices/room/switch/protocol/unitUDPSentconstDeviceAreaSwitch.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"

@@ -1,7 +1,7 @@
 #include "devices/room/switch/dialogs/unitEditSwitchPortRemark.h"
 
 #include "devices/room/switch/dialogs/unitEditSwitchRemark.h"
-#include "devices/room/switch/unitUDPSentconstDeviceAreaSwitch.h"
+#include "devices/room/switch/protocol/unitUDPSentconstDeviceAreaSwitch.h"
 #include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"

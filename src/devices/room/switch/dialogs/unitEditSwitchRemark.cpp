@@ -1,6 +1,6 @@
 #include "devices/room/switch/dialogs/unitEditSwitchRemark.h"
 
-#include "devices/room/switch/unitUDPSentconstDeviceAreaSwitch.h"
+#include "devices/room/switch/protocol/unitUDPSentconstDeviceAreaSwitch.h"
 #include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"

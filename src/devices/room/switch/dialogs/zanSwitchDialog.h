@@ -3,7 +3,7 @@
 // the close step that offers to save an unsaved edit (public/99910) and, after a save, has the switch window
 // rebuild its tree so the installer sees what the switch keeps now.
 
-#include "devices/room/switch/unitSwitch.h"
+#include "devices/room/switch/pages/unitSwitch.h"
 #include "ui/zanForm.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "devices/security/module/pages/unitSecurityArmingPage.h"
 
 #include "devices/security/module/pages/unitSecurityPageKit.h"
-#include "devices/security/module/unitSecurityTargetGrid.h"
+#include "devices/security/module/pages/unitSecurityTargetGrid.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"

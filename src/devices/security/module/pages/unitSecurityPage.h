@@ -3,7 +3,7 @@
 // by caption (the captions differ by language), fills their device lists and opens each with the area the area
 // page has chosen.
 
-#include "devices/security/module/unitSecurityModuleHost.h"
+#include "devices/security/module/pages/unitSecurityModuleHost.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // brings each page's device list to the device page's module when the page is shown and reads the page then, or
 // when its popup asks to refresh it.
 
-#include "devices/security/module/unitSecurityModuleHost.h"
+#include "devices/security/module/pages/unitSecurityModuleHost.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "devices/security/newer/pages/unitNewSecuVacationPage.h"
 
 #include "devices/security/module/pages/unitSecurityPageKit.h"
-#include "devices/security/module/unitSecurityTargetGrid.h"
-#include "devices/security/newer/unitNewSecuEditRules.h"
-#include "devices/security/newer/unitNewSecuTargetGrid.h"
+#include "devices/security/module/pages/unitSecurityTargetGrid.h"
+#include "devices/security/newer/pages/unitNewSecuEditRules.h"
+#include "devices/security/newer/pages/unitNewSecuTargetGrid.h"
 #include "devices/security/protocol/zanNewSecurityRequests.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
 #include "devices/security/protocol/zanSecurityState.h"

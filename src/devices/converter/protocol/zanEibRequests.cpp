@@ -1,0 +1,40 @@
+#include "devices/converter/protocol/zanEibRequests.h"
+
+#include "comm/zanDeviceRequestForm.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanReplyState.h"
+
+namespace {
+
+constexpr quint8 SceneMode = 2;
+constexpr int ShortEntryBytes = 8;
+constexpr quint8 Done = 0xF8;
+
+} // namespace
+
+QByteArray EIBObjectPayload(quint8 mode, const TListTarget& l)
+{
+    const TTargetBytes& t = l.Target;
+    const QByteArray record = BytesOf({mode, l.ListNo, l.Status, l.ObjectIndex, t.Kind, t.SubNetID, t.DeviceID,
+                                       t.First, t.Second})
+                              + WordBytes(quint16(t.Third * 60 + t.Fourth));
+    return mode == SceneMode ? record : record.left(ShortEntryBytes);
+}
+
+bool ModifyEIBObject(quint8 subNetID, quint8 deviceID, quint8 mode, const TListTarget& target)
+{
+    return RunDeviceRequest([&] { return DeviceRequest(subNetID, deviceID, 0x0156, EIBObjectPayload(mode, target)); },
+                            {.Name = QStringLiteral("ModifyDeviceRemark"),
+                             .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00989")),
+                             .MainCaption = false});
+}
+
+void ReceiveUDPOfEibNew(const QByteArray& frame, quint16 op, quint16)
+{
+    const TFrameView f(frame);
+    if (op != 0x0157 || f.SourceSubNetID() != CurSubNetID || f.SourceDeviceID() != CurDeviceID)
+        return;
+    if (f.HasPayload(0) && f.Payload(0) == Done)
+        LastReplyCommand = op;
+}

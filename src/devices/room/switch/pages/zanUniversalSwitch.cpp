@@ -1,0 +1,95 @@
+#include "devices/room/switch/pages/zanUniversalSwitch.h"
+
+#include "comm/zanCommWindows.h"
+#include "familylinks/zanUniversalSwitchStatus.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanError.h"
+#include "ui/zanFormRegistry.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanReplyState.h"
+#include "comm/zanSendAddBuf.h"
+
+namespace {
+
+constexpr quint16 AnswerContext = 1;
+constexpr int BroadcastSettleMs = 100;
+
+// These answers come from inside the dispatcher: a request that is waiting keeps its reply state, and the
+// device still hears the answer.
+bool SendOnlyWhileAnotherWaits(quint16 op, const QByteArray& payload, quint8 subNetID, quint8 deviceID)
+{
+    if (!IsRequestPending())
+        return false;
+    SendAddBuf(payload, op, subNetID, deviceID);
+    return true;
+}
+
+} // namespace
+
+quint8 GetUniversalSwitchState(int switchNo)
+{
+    return IsUniversalSwitchOn(switchNo) ? 1 : 0;
+}
+
+bool AnswerUniversalSwitchStatus(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 state,
+                                 quint16 contextCode)
+{
+    const QByteArray payload = BytesOf({switchNo, state});
+    if (SendOnlyWhileAnotherWaits(0xE019, payload, subNetID, deviceID))
+        return true;
+    return RunDeviceRequest([&] { return DeviceRequestWithContext(subNetID, deviceID, 0xE019, contextCode, payload); },
+                            {.Name = QStringLiteral("AnswerUniversalSwitchStatus"),
+                             .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+                             .ExceptionIsSuccess = true});
+}
+
+bool AnswerUniversalSwitchBroadcast(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 state,
+                                    quint16 contextCode)
+{
+    try {
+        const QByteArray payload = BytesOf({switchNo, state});
+        if (SendOnlyWhileAnotherWaits(0xE01D, payload, subNetID, deviceID))
+            return true;
+        TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0xE01D, contextCode, payload);
+        request.Tries = 1;
+        request.TimeoutMs = BroadcastSettleMs;
+        request.IsReplied = [] { return false; };   // nobody confirms a broadcast: let it settle
+        if (RunBusRequest(request) != TWaitOutcome::Busy)
+            ResetReplyState();
+        return true;
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QString());
+        return true;
+    }
+}
+
+void HandleUniversalSwitchFrame(const QByteArray& frame, quint16 op)
+{
+    const TFrameView view(frame);
+    switch (op) {
+    case 0xE018: {
+        if (!view.HasPayload(0) || !IsFormOpen(QStringLiteral("frmTimer")))
+            return;
+        const quint8 switchNo = view.Payload(0);
+        AnswerUniversalSwitchStatus(view.TargetSubNetID(), view.TargetDeviceID(), switchNo,
+                                    GetUniversalSwitchState(switchNo), AnswerContext);
+        return;
+    }
+    case 0xE019:
+        LastReplyCommand = 0xE019;
+        return;
+    case 0xE01C: {
+        if (!view.HasPayload(1))
+            return;
+        const quint8 switchNo = view.Payload(0);
+        const quint8 state = view.Payload(1) > 1 ? 1 : 0;
+        AnswerUniversalSwitchBroadcast(255, 255, switchNo, state, AnswerContext);
+        ShowUniversalSwitchStatus(switchNo, state);
+        return;
+    }
+    default:
+        return;
+    }
+}

@@ -1,0 +1,151 @@
+#include "devices/sensor/area30/dialogs/UnitSetTime.h"
+
+#include "devices/sensor/switch/unitUDPSentconstDeviceAreaMotionSensor.h"
+#include "devices/sensor/protocol/zanSensorNoteLists.h"
+#include "devices/sensor/protocol/zanSensorState.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanCellEditors.h"
+#include "ui/zanComboFill.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanFormLayout.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+namespace {
+
+constexpr quint8 ValidBit = 0x80;
+constexpr quint8 ValidID = 1;
+constexpr int MaxShortTime = 255;
+
+} // namespace
+
+TfrmSetTime::TfrmSetTime(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::fromLatin1(SetTimeFormName))
+{
+    DeviceLabels = NewSensorAddressLabels(this);
+    grpSetTime = NewControl<QGroupBox>("grpSetTime", this);
+    cboStatus = NewControl<QComboBox>("cboStatus", grpSetTime);
+    lblSetShortTime = NewControl<QLabel>("lblSetShortTime", grpSetTime);
+    editSetShortTime = NewControl<QLineEdit>("editSetShortTime", grpSetTime);
+    editSetShortTime->setMaxLength(3);
+    btnSave = NewDialogButton("btnSave", this);
+    btnExit = NewDialogButton("btnExit", this);
+    CreateForm();
+    try {
+        SetFormIcon(this, DeviceArea::Sensor);
+        FillNoteList(cboStatus, "defValid", "order by ID");
+        LoadButtonGlyph(btnSave, QStringLiteral("SAVE.bmp"));
+        LoadButtonGlyph(btnExit, QStringLiteral("Close.bmp"));
+    } catch (const std::exception&) {
+        // A missing glyph or list leaves the dialog usable.
+    }
+    cboStatus->setCurrentIndex(-1);
+    cboStatusChange();
+    btnSave->setEnabled(CanModify());
+
+    connect(cboStatus, &QComboBox::activated, this, [this] { cboStatusChange(); });
+    connect(editSetShortTime, &QLineEdit::textEdited, this, [this] { editSetShortTimeChange(); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+    connect(btnExit, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TfrmSetTime::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmSetTime", "00001"));
+}
+
+bool TfrmSetTime::IsValidChosen() const
+{
+    TCachedQuery query;
+    return !cboStatus->currentText().isEmpty()
+           && GetIDFrmNote(query, QStringLiteral("defValid"), cboStatus->currentText()) == ValidID;
+}
+
+void TfrmSetTime::cboStatusChange()
+{
+    const bool valid = IsValidChosen();
+    lblSetShortTime->setVisible(valid);
+    editSetShortTime->setVisible(valid);
+}
+
+void TfrmSetTime::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model)
+{
+    const TWaitCursor hourglass;
+    try {
+        subNetID_ = subNetID;
+        deviceID_ = deviceID;
+        DeviceLabels.Show(subNetID, deviceID, model);
+        if (!ReadSensorShortTimeStatus(subNetID, deviceID))
+            return;
+        const bool valid = (SensorTimeStatus & ValidBit) != 0;
+        QString note;
+        GetNoteFrmIDInTable(QStringLiteral("defValid"), valid ? 1 : 0, note);
+        cboStatus->setCurrentIndex(GetItemIndexIncbo(cboStatus, note, true, 0));
+        cboStatusChange();
+        if (valid && ReadSensorShortTime(subNetID, deviceID))
+            editSetShortTime->setText(QString::number(SensorShortTime));
+    } catch (const std::exception&) {
+        // The request that failed has said why.
+    }
+}
+
+void TfrmSetTime::editSetShortTimeChange()
+{
+    const QString text = editSetShortTime->text();
+    if (!text.isEmpty() && !IsNumericOrNA(text, true, 0, MaxShortTime, true)) {
+        editSetShortTime->setText(QStringLiteral("0"));
+        editSetShortTime->setFocus();
+        editSetShortTime->selectAll();
+    }
+}
+
+bool TfrmSetTime::Save()
+{
+    const bool valid = IsValidChosen();
+    // The time is checked before anything is sent: a status written without its time would leave the sensor
+    // with a time it was never given.
+    if (valid && !IsNumeric(editSetShortTime->text().trimmed(), true, 0, MaxShortTime, true))
+        return false;
+    TCachedQuery query;
+    const bool on = GetIDFrmNote(query, QStringLiteral("defValid"), cboStatus->currentText()) != 0;
+    if (!ModifySensorShortTimeStatus(subNetID_, deviceID_, on))
+        return false;
+    if (valid && !ModifySensorShortTime(subNetID_, deviceID_, quint8(editSetShortTime->text().trimmed().toInt())))
+        return false;
+    ShowMessageBox(GetLanguageText("frmSetMainSubTable", "00015"));
+    return true;
+}
+
+void TfrmSetTime::btnSaveClick()
+{
+    if (!CanModify())
+        return;
+    const TWaitCursor hourglass;
+    btnSave->setEnabled(false);
+    try {
+        Save();
+    } catch (const std::exception&) {
+        // The request that failed has said why.
+    }
+    btnSave->setEnabled(true);
+}
+
+void RegisterSetTimeDialog()
+{
+    RegisterFormFactory(QString::fromLatin1(SetTimeFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmSetTime(owner); });
+}
