@@ -1,6 +1,6 @@
 #include "backup/unitDataBackup.h"
 
-#include "backup/unitSelectBackupCondition.h"
+#include "backup/zanBackupHandlers.h"
 #include "backup/zanBackupWindowParts.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -361,16 +361,13 @@ void TfrmDataBackup::bitbtnSetBKConditionClick()
     if (run_.IsRunning() || !TakeChosenDevice())
         return;
     bitbtnSetBKCondition->setEnabled(false);
-    auto* dialog = qobject_cast<TfrmSelectBackupCondition*>(OpenOrCreateForm(QStringLiteral("frmSelectBackupCondition")));
-    if (dialog) {
-        QPointer<TfrmSelectBackupCondition> guard(dialog);
-        {
-            TWaitCursor wait;
-            dialog->ReceiveValueFrmSrcForm(subNetID_, deviceID_, deviceType_, deviceArea_, capacity_, model_);
-        }
-        if (guard)
-            guard->exec();
-    }
+    TBackupDevice device;
+    device.SubNetID = subNetID_;
+    device.DeviceID = deviceID_;
+    device.DeviceType = deviceType_;
+    device.DeviceArea = deviceArea_;
+    device.Capacity = capacity_;
+    OpenBackupChoiceDialog(device, model_);
     bitbtnSetBKCondition->setEnabled(true);
 }
 

@@ -1,8 +1,7 @@
 #include "backup/unitDataRestore.h"
 
-#include "backup/zanBackupState.h"
 #include "backup/zanBackupWindowParts.h"
-#include "devices/dimmer/dmx/unitDMXLampLinks.h"
+#include "backup/zanBackupHandlers.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -270,7 +269,6 @@ void TfrmDataRestore::bitbtnRestoreClick()
 {
     if (run_.IsRunning())
         return;
-    RestoreZoneCount = 0;
     ResetRestoreProgress();
     TChosenDevice chosen;
     if (!TakeChosenDevice(cboDeviceArea, cboDevice, Caption(), chosen))
@@ -358,8 +356,7 @@ void TfrmDataRestore::closeEvent(QCloseEvent* event)
 {
     if (!run_.MayClose(this, event, GetLanguageText("frmDataRestore", "00053"), Caption()))
         return;
-    // The DMX scene editor shows its current scene again: a restore may have changed what it shows.
-    if (auto* scenes = FindFormAs<IDMXSceneRowLink>(QString::fromLatin1(EditDMXChnsLevelFormName)))
-        scenes->ShowQueOfRow();
+    // The open editors show again what a restore may have changed.
+    RefreshAfterRestoreWindow();
     event->accept();
 }
