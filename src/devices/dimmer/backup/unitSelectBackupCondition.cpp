@@ -31,7 +31,7 @@
 namespace {
 
 // The zone read of this dialog has no window to show it in: its reply is stored only.
-constexpr quint16 StoreOnlyContext = 0;
+constexpr quint16 SceneChoiceStoreOnlyContext = 0;
 
 // The joins that find the device's working rows by its address and type.
 const QString DeviceZones = QStringLiteral(" from tmpZone inner join tmpDevice on tmpDevice.DIndex=tmpZone.DIndex "
@@ -147,9 +147,9 @@ bool TfrmSelectBackupCondition::ReadZonesIfMissing()
         return false;
     }
     // Show controllers speak the newer layout of the zone table.
-    if (!ReadDeviceConfig(subNetID_, deviceID_, StoreOnlyContext, deviceArea_ == 7, capacity_))
+    if (!ReadDeviceConfig(subNetID_, deviceID_, SceneChoiceStoreOnlyContext, deviceArea_ == 7, capacity_))
         return false;
-    ShowQueCtrlConfig(RecBuf, StoreOnlyContext);
+    ShowQueCtrlConfig(RecBuf, SceneChoiceStoreOnlyContext);
     return true;
 }
 
@@ -171,7 +171,7 @@ void TfrmSelectBackupCondition::ReadUnknownZoneRemarks()
         } catch (const std::exception&) {
             return;
         }
-        if (!known && !ReadZoneRemark(quint8(zone), subNetID_, deviceID_, StoreOnlyContext, true))
+        if (!known && !ReadZoneRemark(quint8(zone), subNetID_, deviceID_, SceneChoiceStoreOnlyContext, true))
             return;
     }
 }

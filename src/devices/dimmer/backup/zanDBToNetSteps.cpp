@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int DelayModuleChannels = 48;    // the dimmers with delays have exactly 48 channel rows
-constexpr quint16 SeriesStatusContext = 145;
+constexpr quint16 DBToNetSeriesStatusContext = 145;
 
 std::vector<QSqlRecord> ProjectRows(const QString& sql, const QVariantList& values)
 {
@@ -120,10 +120,10 @@ bool TDBToNetSteps::ClearDeviceSeries(int zoneCount)
             const auto zone = quint8(zoneNo);
             DeviceSeriesStatus.clear();
             DeviceSeriesCount = 0;
-            if (!ReadSeriesTotal(zone, device_.SubNetID, device_.DeviceID, SeriesStatusContext))
+            if (!ReadSeriesTotal(zone, device_.SubNetID, device_.DeviceID, DBToNetSeriesStatusContext))
                 return false;
             // The decoder hands the places and their status bits to the open window, which passes them here.
-            ShowSeriesStatus(RecBuf, SeriesStatusContext);
+            ShowSeriesStatus(RecBuf, DBToNetSeriesStatusContext);
             for (int sequence = DeviceSeriesCount; sequence >= 1; --sequence) {
                 const auto place = std::size_t(sequence - 1);
                 const bool inUse = place < DeviceSeriesStatus.size() && DeviceSeriesStatus[place] == SeriesPlaceInUse;

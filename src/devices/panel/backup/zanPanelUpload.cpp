@@ -50,7 +50,7 @@ int KeyCount(const TBackupDevice& d)
 }
 
 // The page's keys as tmpKey lists them after the mode read: key and mode.
-std::vector<std::pair<quint8, quint8>> KeysOfPage(const TBackupDevice& d, const TKeyPage& page)
+std::vector<std::pair<quint8, quint8>> BackupKeysOfPage(const TBackupDevice& d, const TKeyPage& page)
 {
     QString sql = QStringLiteral("select KeyIndex, KeyModeID from tmpKey where DIndex=?");
     TSqlParams params{DIndexParam(d.DIndex)};
@@ -71,7 +71,7 @@ bool ReadKeyFunctions(const TBackupDevice& d, const TKeyPage& page)
 {
     const bool has99 = DeviceTypeIsHas99KeyObject(d.DeviceType);
     const TKeyFunReadExtra extra{.WithRemote = page.Remote, .RemoteIndex = page.Index};
-    for (const auto& [key, mode] : KeysOfPage(d, page)) {
+    for (const auto& [key, mode] : BackupKeysOfPage(d, page)) {
         const int functions = has99 ? 99 : IsCombinationKeyMode(mode) ? 8 : 1;
         for (int function = 1; function <= functions; ++function) {
             if (!ReadPanelKeyFunConfig(d.SubNetID, d.DeviceID, key, quint8(function), 0, extra))
