@@ -1,6 +1,6 @@
 #include "backup/unitDataBackup.h"
 
-#include "backup/unitSelectBackupCondition.h"
+#include "backup/zanBackupHandlers.h"
 #include "backup/zanBackupWindowParts.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -14,7 +14,6 @@
 #include "ui/zanWaitCursor.h"
 
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -41,23 +40,12 @@ bool IsIniBackupType(quint16 type)
 
 } // namespace
 
-TfrmDataBackup::TfrmDataBackup(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral("frmDataBackup"))
+TfrmDataBackup::TfrmDataBackup(QWidget* owner) : TBackupWindowFrame(owner, QStringLiteral("frmDataBackup"))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::Window);
     pageBackup = NewControl<QTabWidget>("pageBackup", this);
     BuildDevicePage();
     BuildLaterPages();
-    progress_ = NewProgressPanel(this);
-    Panel1 = progress_.Panel;
-    probarLoadData = progress_.Bar;
-    lblProgressValue = progress_.Value;
-    bitbtnClose = progress_.Close;
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(false);
-    LoadFormIcon(this, QStringLiteral("Backup.ico"));
-    CreateForm();
-    PlaceProgressBar();
+    FinishFrame(QStringLiteral("Backup.ico"));
 
     FillAreaCombos();
     panSetObjectRange->hide();
@@ -139,17 +127,6 @@ void TfrmDataBackup::BuildLaterPages()
     connect(bitbtnSaveAsForShowController, &QPushButton::clicked, this, [this] { SayNotAvailable("00052"); });
     connect(bitbtnSaveAsForTS, &QPushButton::clicked, this, [this] { SayNotAvailable("00053"); });
     connect(bibtnSaveAS, &QPushButton::clicked, this, [this] { SayNotAvailable("00054"); });
-}
-
-void TfrmDataBackup::PlaceProgressBar()
-{
-    PlaceProgressBeside(probarLoadData, lblProgressValue);
-}
-
-void TfrmDataBackup::showEvent(QShowEvent* event)
-{
-    PlaceProgressBar();
-    TZanFormOf<QWidget>::showEvent(event);
 }
 
 void TfrmDataBackup::SetFormCaptions()
@@ -349,8 +326,7 @@ void TfrmDataBackup::EndDeviceBackup(TDeviceBackupResult result)
 
 void TfrmDataBackup::bitbtnCancelClick()
 {
-    if (!run_.AskCancel(this, GetLanguageText("frmDataBackup", "00044"), GetLanguageText("frmDataBackup", "00045"),
-                        Caption()))
+    if (!AskCancelRun(GetLanguageText("frmDataBackup", "00044"), GetLanguageText("frmDataBackup", "00045")))
         return;
     lblTooltip->setText(GetLanguageText("other", "00011"));
     bitbtnCancel->setEnabled(false);
@@ -361,16 +337,13 @@ void TfrmDataBackup::bitbtnSetBKConditionClick()
     if (run_.IsRunning() || !TakeChosenDevice())
         return;
     bitbtnSetBKCondition->setEnabled(false);
-    auto* dialog = qobject_cast<TfrmSelectBackupCondition*>(OpenOrCreateForm(QStringLiteral("frmSelectBackupCondition")));
-    if (dialog) {
-        QPointer<TfrmSelectBackupCondition> guard(dialog);
-        {
-            TWaitCursor wait;
-            dialog->ReceiveValueFrmSrcForm(subNetID_, deviceID_, deviceType_, deviceArea_, capacity_, model_);
-        }
-        if (guard)
-            guard->exec();
-    }
+    TBackupDevice device;
+    device.SubNetID = subNetID_;
+    device.DeviceID = deviceID_;
+    device.DeviceType = deviceType_;
+    device.DeviceArea = deviceArea_;
+    device.Capacity = capacity_;
+    OpenBackupChoiceDialog(device, model_);
     bitbtnSetBKCondition->setEnabled(true);
 }
 
@@ -386,6 +359,6 @@ void TfrmDataBackup::SayNotAvailable(const char* key)
 
 void TfrmDataBackup::closeEvent(QCloseEvent* event)
 {
-    if (run_.MayClose(this, event, GetLanguageText("frmDataBackup", "00043"), Caption()))
+    if (MayCloseDuringRun(event, GetLanguageText("frmDataBackup", "00043")))
         event->accept();
 }

@@ -5,26 +5,16 @@
 // closed. While a backup runs every start button, the scene choice and the device lists are disabled; the
 // cancel button and the close box ask first.
 
-#include "backup/zanBackupWindowParts.h"
+#include "backup/zanBackupWindowFrame.h"
 #include "backup/zanDeviceBackupRun.h"
-#include "backup/zanWindowRun.h"
-#include "ui/zanForm.h"
 
-#include <QWidget>
-
-class QCloseEvent;
-class QShowEvent;
 class QComboBox;
-class QFrame;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-class TfrmDataBackup final : public TZanFormOf<QWidget> {
+class TfrmDataBackup final : public TBackupWindowFrame {
     Q_OBJECT
 public:
     explicit TfrmDataBackup(QWidget* owner = nullptr);
@@ -38,13 +28,8 @@ public:
 
     // The file a backup goes to, as the file dialog would set it.
     void SetBackupPath(const QString& path);
-    bool IsRunning() const { return run_.IsRunning(); }
     bool IsCancelRequested() const { return run_.IsCancelled(); }
 
-    QProgressBar* probarLoadData;
-    QLabel* lblProgressValue;
-    QFrame* Panel1;
-    QPushButton* bitbtnClose;
     QTabWidget* pageBackup;
     // page 0: on-line device
     QWidget* TabSheet1;
@@ -90,12 +75,10 @@ public:
 protected:
     void SetFormCaptions() override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildDevicePage();
     void BuildLaterPages();
-    void PlaceProgressBar();
     void FillAreaCombos();
     void ResetProgress();
     void ShowStep(const QString& otherKey);
@@ -109,7 +92,6 @@ private:
     void EndDeviceBackup(TDeviceBackupResult result);
     // A start of a backup that comes in a later version: says so, writes nothing.
     void SayNotAvailable(const char* key);
-    QString Caption() const { return windowTitle(); }
 
     quint8 subNetID_ = 0;
     quint8 deviceID_ = 0;
@@ -120,6 +102,4 @@ private:
     // The device item the backup file was chosen for: another device's backup never goes into that file.
     QString pathDevice_;
     void ForgetPathOfOtherDevice();
-    TWindowRun run_;
-    TProgressPanel progress_;
 };

@@ -1,8 +1,7 @@
 #include "backup/unitDataRestore.h"
 
-#include "backup/zanBackupState.h"
 #include "backup/zanBackupWindowParts.h"
-#include "devices/dimmer/dmx/unitDMXLampLinks.h"
+#include "backup/zanBackupHandlers.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -21,7 +20,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 
 namespace {
@@ -33,24 +31,13 @@ void FramePath(QLabel* path)
 
 } // namespace
 
-TfrmDataRestore::TfrmDataRestore(QWidget* owner) : TZanFormOf<QWidget>(owner, DataRestoreFormName)
+TfrmDataRestore::TfrmDataRestore(QWidget* owner) : TBackupWindowFrame(owner, DataRestoreFormName)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::Window);
     pageResotre = NewControl<QTabWidget>("pageResotre", this);
     BuildDevicePage();
     BuildLibraryPages();
     BuildMemoryPage();
-    progress_ = NewProgressPanel(this);
-    Panel1 = progress_.Panel;
-    probarLoadData = progress_.Bar;
-    lblProgressValue = progress_.Value;
-    bitbtnClose = progress_.Close;
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(false);
-    LoadFormIcon(this, QStringLiteral("Restore.ico"));
-    CreateForm();
-    PlaceProgressBeside(probarLoadData, lblProgressValue);
+    FinishFrame(QStringLiteral("Restore.ico"));
 
     FillBackupAreaCombos({cboDeviceArea, cboDeviceTypeCPU});
     lblSrcFilePath->clear();
@@ -146,12 +133,6 @@ void TfrmDataRestore::BuildMemoryPage()
     BitBtnCPUStart = NewControl<QPushButton>("BitBtnCPUStart", tabRestoreCPU);
     bibtnCancel = NewControl<QPushButton>("bibtnCancel", tabRestoreCPU);
     lbCPuHint = NewControl<QLabel>("lbCPuHint", tabRestoreCPU);
-}
-
-void TfrmDataRestore::showEvent(QShowEvent* event)
-{
-    PlaceProgressBeside(probarLoadData, lblProgressValue);
-    TZanFormOf<QWidget>::showEvent(event);
 }
 
 void TfrmDataRestore::SetFormCaptions()
@@ -270,7 +251,6 @@ void TfrmDataRestore::bitbtnRestoreClick()
 {
     if (run_.IsRunning())
         return;
-    RestoreZoneCount = 0;
     ResetRestoreProgress();
     TChosenDevice chosen;
     if (!TakeChosenDevice(cboDeviceArea, cboDevice, Caption(), chosen))
@@ -342,8 +322,7 @@ void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result, const QStrin
 
 void TfrmDataRestore::bitbtnCancelClick()
 {
-    if (!run_.AskCancel(this, GetLanguageText("frmDataRestore", "00046"), GetLanguageText("frmDataRestore", "00047"),
-                        Caption()))
+    if (!AskCancelRun(GetLanguageText("frmDataRestore", "00046"), GetLanguageText("frmDataRestore", "00047")))
         return;
     lblTooltip->setText(GetLanguageText("frmDataRestore", "00048"));
     bitbtnCancel->setEnabled(false);
@@ -356,10 +335,9 @@ void TfrmDataRestore::SayNotAvailable(const QString& what)
 
 void TfrmDataRestore::closeEvent(QCloseEvent* event)
 {
-    if (!run_.MayClose(this, event, GetLanguageText("frmDataRestore", "00053"), Caption()))
+    if (!MayCloseDuringRun(event, GetLanguageText("frmDataRestore", "00053")))
         return;
-    // The DMX scene editor shows its current scene again: a restore may have changed what it shows.
-    if (auto* scenes = FindFormAs<IDMXSceneRowLink>(QString::fromLatin1(EditDMXChnsLevelFormName)))
-        scenes->ShowQueOfRow();
+    // The open editors show again what a restore may have changed.
+    RefreshAfterRestoreWindow();
     event->accept();
 }

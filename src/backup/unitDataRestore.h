@@ -7,25 +7,17 @@
 // button and the close box ask first. The restore engine reaches the open window for its progress bar and its
 // cancel request (IDataRestoreLink).
 
-#include "backup/zanBackupWindowParts.h"
+#include "backup/zanBackupWindowFrame.h"
 #include "backup/zanDeviceRestoreRun.h"
 #include "backup/zanDownloadProgress.h"
-#include "backup/zanWindowRun.h"
-#include "ui/zanForm.h"
 
-#include <QWidget>
+#include <optional>
 
-class QCloseEvent;
-class QShowEvent;
 class QComboBox;
-class QFrame;
 class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
 class QTabWidget;
 
-class TfrmDataRestore final : public TZanFormOf<QWidget>, public IDataRestoreLink {
+class TfrmDataRestore final : public TBackupWindowFrame, public IDataRestoreLink {
     Q_OBJECT
 public:
     explicit TfrmDataRestore(QWidget* owner = nullptr);
@@ -42,10 +34,6 @@ public:
     bool IsCancelRestore() const override { return run_.IsCancelled(); }
 
     QTabWidget* pageResotre;
-    QFrame* Panel1;
-    QPushButton* bitbtnClose;
-    QProgressBar* probarLoadData;
-    QLabel* lblProgressValue;
     // page 0: device
     QWidget* TabSheet1;
     QGroupBox* grpSelFile;
@@ -106,7 +94,6 @@ public:
 protected:
     void SetFormCaptions() override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildDevicePage();
@@ -123,13 +110,10 @@ private:
     bool HasRestore(int area) const;
     // A restore (or its file choice) that comes in a later version: says so, writes nothing. `what` names it.
     void SayNotAvailable(const QString& what);
-    QString Caption() const { return windowTitle(); }
 
     // The device list of the chosen kind, only devices of the backup's type when the file names one; the
     // device chosen stays chosen while it is listed.
     void FillDeviceList();
 
-    TWindowRun run_;
-    TProgressPanel progress_;
     std::optional<quint16> backupType_;   // the type of the device the chosen backup holds
 };

@@ -1,12 +1,9 @@
 #include "backup/zanDeviceRestoreRun.h"
 
 #include "backup/zanBackupDatabase.h"
-#include "backup/zanBackupState.h"
-#include "backup/zanDeviceBackupRun.h"
+#include "backup/zanBackupHandlers.h"
 #include "backup/zanDownload.h"
-#include "backup/zanDownloadProgress.h"
 #include "comm/zanRemarkRequests.h"
-#include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/zanDeviceDelete.h"
 
@@ -23,43 +20,12 @@ void ShowRestoreStep(const TDeviceRestoreJob& job, const char* key)
         job.ShowStep(QLatin1String(key));
 }
 
-// The engine's writes of a module: zones, channels, scenes, then the sequences of the types that keep them.
-bool WriteModule(const TDeviceRestoreJob& job, QSqlDatabase backup, const QString& key)
+bool WriteDevice(const TBackupHandler& handler, const TDeviceRestoreJob& job, QSqlDatabase backup,
+                 const QString& key)
 {
-    const TBackupDevice& t = job.Target;
-    const bool area7 = t.DeviceArea == 7;
-    const int channels = t.Capacity;
-    ShowRestoreStep(job, "00038");
-    if (!zanDownloadZone(backup, key, t.SubNetID, t.DeviceID, t.DeviceArea, channels, t.DeviceType,
-                         RestoreWindowCaller, area7) || t.Cancelled())
+    if (job.Target.Cancelled() || !handler.WriteDevice)
         return false;
-    ShowRestoreStep(job, "00039");
-    if (!zanDownloadChns(backup, key, t.SubNetID, t.DeviceID, t.DeviceArea, RestoreWindowCaller, channels,
-                         t.DeviceType) || t.Cancelled())
-        return false;
-    ShowRestoreStep(job, "00040");
-    if (!zanDownloadQue(backup, key, t.SubNetID, t.DeviceID, channels, area7, RestoreWindowCaller))
-        return false;
-    if (!DeviceTypeIsHasSeries(t.DeviceType))
-        return true;
-    if (t.Cancelled())
-        return false;
-    ShowRestoreStep(job, "00041");
-    return DownloadSeriesOfZone(backup, key, t.DeviceArea, t.DeviceType, t.SubNetID, t.DeviceID, channels,
-                                RestoreZoneCount, area7, RestoreWindowCaller);
-}
-
-bool WriteDevice(const TDeviceRestoreJob& job, QSqlDatabase backup, const QString& key)
-{
-    const TBackupDevice& t = job.Target;
-    if (t.Cancelled())
-        return false;
-    if (t.DeviceArea == 2 || t.DeviceArea == 22) {
-        ShowRestoreStep(job, "00042");
-        return zanDownloadPanel(backup, key, t.SubNetID, t.DeviceID, t.DeviceArea, t.Capacity, RestoreWindowCaller,
-                                t.DeviceType);
-    }
-    return WriteModule(job, backup, key);
+    return handler.WriteDevice(job.Target, backup, key, [&job](const char* step) { ShowRestoreStep(job, step); });
 }
 
 } // namespace
@@ -84,13 +50,15 @@ std::optional<quint16> BackupDeviceType(const QString& path)
 
 bool IsDeviceRestoreArea(quint8 deviceArea)
 {
-    return IsDatabaseBackupArea(deviceArea);
+    const TBackupHandler* handler = BackupHandlerOf(deviceArea);
+    return handler && handler->WriteDevice;
 }
 
 TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* refusal)
 {
     const TBackupDevice& target = job.Target;
-    if (!IsDeviceRestoreArea(target.DeviceArea))
+    const TBackupHandler* handler = BackupHandlerOf(target.DeviceArea);
+    if (!handler || !handler->WriteDevice)
         return TDeviceRestoreResult::Failed;
     const auto refuse = [refusal](const QString& why) {
         if (refusal)
@@ -107,7 +75,6 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* ref
         }
         return TDeviceRestoreResult::NotBackupDatabase;
     }
-    RestoreZoneCount = 0;
     bool written = false;
     {
         // A connection of this job alone, even when another one is open on the same file.
@@ -136,7 +103,7 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* ref
                 BackupRestoreRefusal(backup.Database(), key, target.Capacity, target.DeviceArea, target.DeviceType);
             !why.isEmpty())
             return refuse(why);
-        written = ModifyDeviceRemark(target.SubNetID, target.DeviceID, remark) && WriteDevice(job, backup.Database(), key);
+        written = ModifyDeviceRemark(target.SubNetID, target.DeviceID, remark) && WriteDevice(*handler, job, backup.Database(), key);
     }
     if (!written)
         return TDeviceRestoreResult::Failed;

@@ -1,10 +1,10 @@
 #pragma once
-// One device restore of a dimmer, relay or show-controller module (device areas 1, 6, 7) or a wall panel or
-// wireless receiver (areas 2, 22) from a backup database. The whole backup is read and checked before anything
-// is sent: the file is a device backup, sound on every page, opened on a connection of this job alone, its
-// device row of the target's type, every table and column the restore reads present and every value in range.
-// Only then the backup's remark is written, then the engine's writes (zanDownload) in their order, each only
-// after the one before succeeded and while no cancel is asked. A success deletes the target's working rows so
+// One device restore from a backup database, for every kind whose family registered a handler
+// (zanBackupHandlers.h). The whole backup is read and checked before anything is sent: the file is a device
+// backup, sound on every page, opened on a connection of this job alone, its device row of the target's type,
+// every table and column the restore reads present and every value in range. Only then the backup's remark is
+// written, then the kind's writes in their order, each only after the one before succeeded and while no cancel is
+// asked. A success deletes the target's working rows so
 // that its editor reads the device again.
 
 #include "backup/zanBackupDevice.h"
@@ -33,7 +33,7 @@ struct TDeviceRestoreJob {
 // The device type of the device a backup database holds; nothing when the file is no device backup or names none.
 std::optional<quint16> BackupDeviceType(const QString& path);
 
-// The restore engine writes these device areas from a backup database: 1, 6, 7, 2 and 22.
+// The device areas whose handler writes a backup back into the device.
 bool IsDeviceRestoreArea(quint8 deviceArea);
 
 // The engine's progress and cancel follow the open restore window (caller code 2). With Refused, `refusal`

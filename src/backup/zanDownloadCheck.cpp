@@ -2,39 +2,22 @@
 // does not fit where it goes would be cut to a byte or laid outside a table.
 #include "backup/zanDownload.h"
 
+#include "backup/zanBackupHandlers.h"
 #include "backup/zanDownloadRows.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanWorkTable.h"
 
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSet>
 #include <exception>
-#include <vector>
 
 namespace {
 
-constexpr int ByteMax = 255;
-constexpr int WordMax = 65535;
-constexpr int WiredPositions = 512;
-constexpr int ChangeValueMax = ByteMax * 16 + 15;   // sent as value div 16 and value mod 16
-
-struct TRange {
-    const char* Column;
-    int Minimum;
-    double Maximum;
-};
-
-struct TTableRanges {
-    const char* Table;
-    std::vector<TRange> Ranges;
-};
-
 // The rows of the table whose column holds no number or one outside the range (a null is allowed).
-bool HasValueOutside(QSqlDatabase backup, const QString& key, const QString& table, const TRange& range)
+bool HasValueOutside(QSqlDatabase backup, const QString& key, const QString& table, const TBackupColumnRange& range)
 {
     const QString column = QString::fromLatin1(range.Column);
     const QString sql = QStringLiteral("select count(*) from %1 where DIndex=? and %2 is not null and "
@@ -44,73 +27,6 @@ bool HasValueOutside(QSqlDatabase backup, const QString& key, const QString& tab
                             .arg(QString::number(range.Maximum));
     const auto rows = BackupRows(backup, sql, {DIndexParam(key)});
     return !rows.empty() && rows.front().value(0).toInt() > 0;
-}
-
-std::vector<TTableRanges> RangesOf(int channelCount, quint8 deviceArea)
-{
-    const bool panel = deviceArea == 2 || deviceArea == 22;
-    if (panel)
-        return {{"tmpDevice",
-                 {{"QtyRedLevel", 0, ByteMax}, {"QtyGreenLevel", 0, ByteMax}, {"MaxLevel", 0, ByteMax},
-                  {"ChangeValue", 0, ChangeValueMax}, {"KeyLock", 0, ByteMax}, {"DMXChannelStartAddr", 0, WordMax},
-                  {"SensorSensitivity", 0, ByteMax}, {"SensorLocalControl", 0, ByteMax},
-                  {"TouchoffAgain", 0, WordMax}}},
-                {"tmpKey",
-                 {{"KeyIndex", 1, ByteMax}, {"KeyModeID", 0, ByteMax}, {"IsSaveStatus", 0, ByteMax},
-                  {"LightingInfo", 0, ByteMax}, {"RemodeAddrIndex", 0, 3}}},
-                {"tmpKeyFun",
-                 {{"KeyIndex", 0, ByteMax}, {"KeyFunIndex", 0, ByteMax}, {"KeyFunType", 0, ByteMax},
-                  {"SubNetID", 0, ByteMax}, {"DeviceID", 0, ByteMax}, {"FirstParameter", 0, ByteMax},
-                  {"SecondParameter", 0, ByteMax}, {"RunTimeMinute", 0, ByteMax}, {"RunTimeSecond", 0, ByteMax},
-                  {"RemodeAddrIndex", 0, 3}}},
-                {"tmpAirObjInfo",
-                 {{"Type", 0, ByteMax}, {"OrderID", 0, ByteMax}, {"ObjType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
-                  {"DeviceID", 0, ByteMax}, {"Parm1", 0, ByteMax}, {"Parm2", 0, ByteMax}, {"Parm3", 0, ByteMax},
-                  {"Parm4", 0, ByteMax}}}};
-    return {{"tmpZone",
-             {{"ZoneIndex", 1, ByteMax}, {"PowerOnResumeTypeFlag", 0, ByteMax}, {"PowerOnResumeQue", 0, WordMax}}},
-            {"tmpChns",
-             {{"ChnsIndex", 1, double(channelCount)}, {"ZoneIndex", 0, ByteMax}, {"QtyLoadType", 0, ByteMax},
-              {"QtyLowLimit", 0, ByteMax}, {"QtyHighLimit", 0, ByteMax}, {"QtyMaxLevel", 0, ByteMax},
-              // tenths of a second, one byte
-              {"QtyTurnOnDelayTime", 0, ByteMax / 10.0}, {"QtyPowerOnDelayTime", 0, ByteMax},
-              {"QtyChnsChangeAttribute", 0, ByteMax}, {"QtyChnsDistribute", 0, WordMax},
-              {"CurtainStartDelay", 0, WordMax}, {"CurtainCloseDelay", 0, WordMax}}},
-            {"tmpChnsDistributeTable", {{"DimmerIndex", 1, WiredPositions}, {"ChnsIndex", 0, double(channelCount)}}},
-            {"tmpKeyFun",
-             {{"KeyIndex", 0, 3}, {"KeyFunIndex", 0, ByteMax}, {"KeyFunType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
-              {"DeviceID", 0, ByteMax}, {"FirstParameter", 0, ByteMax}, {"SecondParameter", 0, ByteMax},
-              {"RunTimeMinute", 0, ByteMax}, {"RunTimeSecond", 0, ByteMax}, {"RemodeAddrIndex", 0, ByteMax}}},
-            {"tmpQue",
-             {{"ZoneIndex", 1, ByteMax}, {"QueIndex", 0, WordMax}, {"QtyRunTimeMinute", 0, ByteMax},
-              {"QtyRunTimeSecond", 0, ByteMax}, {"QtyRunTimeTenthSecond", 0, ByteMax}}},
-            {"tmpQueBright", {{"ChnsIndex", 1, double(channelCount)}, {"QtyBright", 0, ByteMax}}},
-            {"tmpSeries",
-             {{"ZoneIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, {"Mode", 0, ByteMax},
-              {"QtyTotalStep", 0, ByteMax}}},
-            {"tmpStep",
-             {{"StepIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, {"QueIndex", 0, WordMax},
-              {"QtyIntervalMinute", 0, ByteMax}, {"QtyIntervalSecond", 0, ByteMax},
-              {"QtyIntervalTenthSecond", 0, ByteMax}}}};
-}
-
-// The texts the restore reads besides the numbers of RangesOf.
-std::vector<TTableRanges> TextColumnsOf(quint8 deviceArea)
-{
-    if (deviceArea == 2 || deviceArea == 22)
-        return {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
-                {"tmpKey", {{"DIndex", 0, 0}, {"KeyMode", 0, 0}, {"Remark", 0, 0}}},
-                {"tmpKeyFun", {{"DIndex", 0, 0}}},
-                {"tmpAirObjInfo", {{"DIndex", 0, 0}}}};
-    return {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
-            {"tmpZone", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
-            {"tmpChns", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
-            {"tmpChnsDistributeTable", {{"DIndex", 0, 0}}},
-            {"tmpKeyFun", {{"DIndex", 0, 0}}},
-            {"tmpQue", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
-            {"tmpQueBright", {{"DIndex", 0, 0}, {"ZoneIndex", 0, 0}, {"QueIndex", 0, 0}}},
-            {"tmpSeries", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
-            {"tmpStep", {{"DIndex", 0, 0}, {"ZoneIndex", 0, 0}}}};
 }
 
 // The columns of a table as the backup has them (none when it lacks the table).
@@ -123,29 +39,18 @@ QSet<QString> ColumnsOf(QSqlDatabase backup, const QString& table)
 }
 
 // The first table or column the restore reads that the backup lacks, as other/00395 says it; empty when none.
-QString MissingColumn(QSqlDatabase backup, const std::vector<TTableRanges>& tables)
+QString MissingColumn(QSqlDatabase backup, const std::vector<TBackupTableRanges>& tables)
 {
-    for (const TTableRanges& table : tables) {
+    for (const TBackupTableRanges& table : tables) {
         const QString name = QString::fromLatin1(table.Table);
         const QSet<QString> columns = ColumnsOf(backup, name);
-        for (const TRange& column : table.Ranges)
+        for (const TBackupColumnRange& column : table.Ranges)
             if (!columns.contains(QString::fromLatin1(column.Column).toLower()))
                 return GetLanguageText(QStringLiteral("other"), QStringLiteral("00395"))
                     .replace(QLatin1Char('%'), name)
                     .replace(QLatin1Char('&'), QString::fromLatin1(column.Column));
     }
     return {};
-}
-
-// The key mode texts the voice panel's radio keys send as a.b.
-bool HasBadKeyModeText(QSqlDatabase backup, const QString& key)
-{
-    static const QRegularExpression modeText(QStringLiteral("^\\d{1,3}\\.\\d{1,3}$"));
-    for (const QSqlRecord& row : BackupRows(backup, QStringLiteral("select KeyMode from tmpKey where DIndex=?"),
-                                            {DIndexParam(key)}))
-        if (!modeText.match(row.value(0).toString().trimmed()).hasMatch())
-            return true;
-    return false;
 }
 
 QString OutOfRange(const QString& table)
@@ -160,24 +65,21 @@ QString Unreadable(const QString& why)
 
 QString RefusalOf(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea, quint16 deviceType)
 {
-    constexpr quint16 VoicePanel = 274;
-    const std::vector<TTableRanges> ranges = RangesOf(channelCount, deviceArea);
-    if (QString missing = MissingColumn(backup, TextColumnsOf(deviceArea)); !missing.isEmpty())
+    const TBackupHandler* handler = BackupHandlerOf(deviceArea);
+    if (!handler || !handler->RestoreChecks)
+        return {};
+    const TRestoreChecks checks = handler->RestoreChecks(channelCount);
+    if (QString missing = MissingColumn(backup, checks.TextColumns); !missing.isEmpty())
         return missing;
-    if (QString missing = MissingColumn(backup, ranges); !missing.isEmpty())
+    if (QString missing = MissingColumn(backup, checks.Ranges); !missing.isEmpty())
         return missing;
-    for (const TTableRanges& table : ranges)
-        for (const TRange& range : table.Ranges)
+    for (const TBackupTableRanges& table : checks.Ranges)
+        for (const TBackupColumnRange& range : table.Ranges)
             if (HasValueOutside(backup, key, QString::fromLatin1(table.Table), range))
                 return OutOfRange(QString::fromLatin1(table.Table));
-    if (deviceArea != 2 && deviceArea != 22) {
-        const auto zones =
-            BackupRows(backup, QStringLiteral("select count(*) from tmpZone where DIndex=?"), {DIndexParam(key)});
-        if (!zones.empty() && zones.front().value(0).toInt() > ByteMax)
-            return OutOfRange(QStringLiteral("tmpZone"));
-    }
-    if (deviceType == VoicePanel && HasBadKeyModeText(backup, key))
-        return OutOfRange(QStringLiteral("tmpKey"));
+    if (checks.OutOfRangeTable)
+        if (const QString table = checks.OutOfRangeTable(backup, key, deviceType); !table.isEmpty())
+            return OutOfRange(table);
     return {};
 }
 

@@ -16,9 +16,6 @@ public:
     virtual bool IsCancelRestore() const = 0;
 };
 
-// RestoreZoneCount (zanBackupState): the number of zones of the backup device, set by zanDownloadZone; the
-// window resets it before each restore.
-
 // Adds `step` to the open restore window's probarLoadData (never past its maximum; a position above 99 is set
 // to 100 first) and shows the position with "%" in its lblProgressValue. Nothing for another caller or while
 // the window is closed.

@@ -6,7 +6,7 @@
 // foundation (zanReplyState.h, zanTransportState.h, zanPCIdentity.h, zanLanguageState.h, zanUserState.h,
 // zanProgramState.h, zanHandBackState.h, zanBlockTransferState.h, zanBusToolState.h; zanPublicVariantList.h joins
 // them into ZAN_PUBLIC_VARIANTS), a family's in the state header of its folder (devices/<family>/.../
-// zan<Family>State.h), backup's in backup/zanBackupState.h. A list expands into the extern declarations in its
+// zan<Family>State.h or, for its backup, zan<Family>BackupState.h). A list expands into the extern declarations in its
 // header, and into the definitions and the reset in one source file, so a value cannot be defined without
 // being reset. A file includes the header of the values it uses, never all of them: a family's values then
 // rebuild only the files that use them.

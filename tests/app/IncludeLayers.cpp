@@ -10,7 +10,8 @@
 
 namespace {
 
-// FamilyShared: what the families offer one another (src/familylinks), below every family.
+// FamilyShared: what the families offer one another (src/familylinks) and the backup the families register
+// their kinds with (src/backup), below every family.
 enum class TLevel { Core = 0, Shared = 1, MainWindow = 2, FamilyShared = 3, Devices = 4, App = 5 };
 
 // Where a path (of a file, or of an include, both relative to the root) sits.
@@ -58,11 +59,11 @@ std::optional<TPlace> PlaceOfSourcePath(const QStringList& parts, const TFamilie
         return TPlace{TLevel::Shared, top, {}};
     if (top == QLatin1String("mainwindow"))
         return TPlace{TLevel::MainWindow, {}, {}};
-    if (top == QLatin1String("familylinks"))
+    if (top == QLatin1String("familylinks") || top == QLatin1String("backup"))
         return TPlace{TLevel::FamilyShared, {}, {}};
     if (top == QLatin1String("devices") && parts.size() > 2)
         return TPlace{TLevel::Devices, {}, parts[1]};
-    if (top == QLatin1String("backup") || top == QLatin1String("touchscreen"))
+    if (top == QLatin1String("touchscreen"))
         return TPlace{TLevel::Devices, {}, {}};
     if (top == QLatin1String("app"))
         return TPlace{TLevel::App, {}, {}};
@@ -191,9 +192,9 @@ QStringList FamilyWords(const QString& family)
     return {family.left(1).toUpper() + family.mid(1)};
 }
 
-// A file of a shared layer (the core, ui, comm, the main window) whose name begins with a family's word: what
-// serves one family lives in that family and reaches the others through a registry. familylinks is left out: its
-// files are the families' faces to one another, each named after the family it shows.
+// A file of a shared layer (the core, ui, comm, the main window, the backup) whose name begins with a family's
+// word: what serves one family lives in that family and reaches the others through a registry. familylinks is
+// left out: its files are the families' faces to one another, each named after the family it shows.
 QStringList FindFamilyNamedSharedFiles(const QString& root, const TFamilies& families)
 {
     static const QRegularExpression prefix(QStringLiteral("^(zan|unit|Unit)"));
@@ -201,7 +202,7 @@ QStringList FindFamilyNamedSharedFiles(const QString& root, const TFamilies& fam
     // family's hotel module and the room family's curtain controllers alike.
     static const QStringList sharedByFamilies{QStringLiteral("src/comm/zanCurtainRequests")};
     QStringList violations;
-    for (const char* layer : {"foundation", "ui", "comm", "mainwindow"}) {
+    for (const char* layer : {"foundation", "ui", "comm", "mainwindow", "backup"}) {
         const QString folder = root + QStringLiteral("/src/") + QLatin1String(layer);
         for (const QString& path : SourceFiles(folder)) {
             const QFileInfo info(path);

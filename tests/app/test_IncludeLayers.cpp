@@ -160,6 +160,38 @@ TEST(IncludeLayers, PlantedFoldersOutsideTheTemplateAreFound)
               }).join('\n').toStdString());
 }
 
+// The backup lies below the families: a family registers its kinds with it and includes it, never the other way.
+TEST(IncludeLayers, PlantedBackupBreaksAreFound)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    // Allowed: a family's backup code includes the backup; the backup includes the layers below it.
+    Plant(root, "src/devices/panel/zanPanelFamily.cpp", "#include \"backup/zanBackupHandlers.h\"\n");
+    Plant(root, "src/devices/dimmer/backup/zanDimmerBackup.cpp",
+          "#include \"backup/zanBackupHandlers.h\"\n#include \"devices/dimmer/protocol/zanQue.h\"\n");
+    Plant(root, "tests/devices/dimmer/backup/test_DimmerBackup.cpp",
+          "#include \"tests/backup/BackupTestSupport.h\"\n#include \"backup/zanBackupCopy.h\"\n");
+    Plant(root, "tests/endtoend/backup/test_Windows.cpp",
+          "#include \"devices/dimmer/zanDimmerFamily.h\"\n#include \"devices/panel/zanPanelFamily.h\"\n");
+    Plant(root, "src/backup/zanBackupRun.cpp",
+          "#include \"backup/zanBackupHandlers.h\"\n#include \"mainwindow/zanReplyDisplay.h\"\n"
+          "#include \"devices/dimmer/backup/zanDimmerUpload.h\"\n#include \"devices/panel/links/zanPanelKinds.h\"\n");
+    Plant(root, "tests/backup/test_Run.cpp",
+          "#include \"backup/zanBackupHandlers.h\"\n#include \"devices/panel/zanPanelFamily.h\"\n");
+    // Shared like the other layers below the families: nothing in it is named after a family.
+    Plant(root, "src/backup/zanPanelBackup.cpp", "");
+    Plant(root, "src/backup/unitQueChoice.h", "");
+
+    EXPECT_EQ(FindLayerViolations(root.path()).join('\n').toStdString(),
+              (QStringList{
+                  "src/backup/unitQueChoice.h: named after the dimmer family",
+                  "src/backup/zanBackupRun.cpp: devices/dimmer/backup/zanDimmerUpload.h: a higher layer",
+                  "src/backup/zanBackupRun.cpp: devices/panel/links/zanPanelKinds.h: a higher layer",
+                  "src/backup/zanPanelBackup.cpp: named after the panel family",
+                  "tests/backup/test_Run.cpp: devices/panel/zanPanelFamily.h: a higher layer",
+              }).join('\n').toStdString());
+}
+
 } // namespace
 
 } // namespace test_IncludeLayers

@@ -136,3 +136,15 @@ inline QString DumpBackupFile(const QString& path)
         return QStringLiteral("cannot open ") + path;
     return DumpTables(backup.Database(), BackupTables());
 }
+
+// The dump compared with golden/engine-<name>.txt (written anew with TAVIX_UPDATE_GOLDEN=1).
+inline void ExpectEngineGolden(const QString& dump, const QString& name)
+{
+    const QString golden = BackupTestFile(QStringLiteral("golden/engine-%1.txt").arg(name));
+    if (qEnvironmentVariableIsSet("TAVIX_UPDATE_GOLDEN")) {
+        QFile out(golden);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(dump.toUtf8());
+    }
+    EXPECT_EQ(dump.toStdString(), QString::fromUtf8(ReadWholeFile(golden)).toStdString());
+}

@@ -4,7 +4,6 @@
 
 #include "tests/backup/BackupTestSupport.h"
 #include "tests/support/TestEnvironment.h"
-#include "backup/zanLogicDayTypeRestore.h"
 #include "foundation/zanProgramDir.h"
 
 #include <QDir>
@@ -61,7 +60,8 @@ TEST_F(TBackupDatabaseTest, TemplateHoldsTheProjectsTablesAsTheyAreAndNoRows)
         EXPECT_TRUE(tables.contains(table)) << table.toStdString();
     for (const QString& table : tables) {
         SCOPED_TRACE(table.toStdString());
-        if (!LogicDayTypeBackupTables().contains(table)) {
+        // The template also holds the tables of backups that are no copy of the project (a logic day type).
+        if (PublicConnection.tables(QSql::Tables).contains(table)) {
             EXPECT_EQ(TableShape(backup.Database(), table), TableShape(PublicConnection, table));
         }
         EXPECT_EQ(Describe(backup.Database(), QStringLiteral("select count(*) from %1").arg(table)), QStringList{"0"});

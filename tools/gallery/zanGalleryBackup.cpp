@@ -1,6 +1,6 @@
 #include "tools/gallery/zanGalleryBackup.h"
 
-#include "backup/unitBackData.h"
+#include "devices/logic/backup/unitBackData.h"
 #include "backup/zanBackupDatabase.h"
 #include "devices/logic/protocol/zanLogicState.h"
 

@@ -1,5 +1,6 @@
 #include "devices/dimmer/zanDimmerFamily.h"
 
+#include "devices/dimmer/backup/zanDimmerBackup.h"
 #include "devices/dimmer/dialogs/unitChnsSettingDialogs.h"
 #include "devices/dimmer/dmx/unitDMXNameLists.h"
 #include "devices/dimmer/dialogs/unitEditChnsDistributeTable.h"
@@ -85,4 +86,5 @@ void RegisterDimmerFamily()
                                       device.DeviceArea, device.Model, device.Remark, device.SubNetID,
                                       device.DeviceID, QString());
                           }});
+    RegisterDimmerBackup();
 }

@@ -1,5 +1,6 @@
 #include "devices/logic/zanLogicFamily.h"
 
+#include "devices/logic/backup/unitBackData.h"
 #include "comm/zanReplyRegistry.h"
 #include "devices/logic/protocol/unitReceiveUDPForLogic.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
@@ -35,4 +36,5 @@ void RegisterLogicFamily()
     RegisterModiflyLogicNoDialog();
     RegisterModifyLogicDrawingForm();
     RegisterEditGroupFor1102Form();
+    RegisterBackDataDialog();
 }

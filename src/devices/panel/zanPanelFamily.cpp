@@ -6,6 +6,7 @@
 #include "familylinks/zanRemoteOptionLinks.h"
 #include "familylinks/zanTargetWriters.h"
 
+#include "devices/panel/backup/zanPanelBackup.h"
 #include "comm/zanReplyRegistry.h"
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
 #include "devices/panel/dialogs/unitAdjustSave.h"
@@ -121,4 +122,5 @@ void RegisterPanelFamily()
                                                device.DeviceID, device.DeviceType, QString());
                                    }});
     RegisterDMXEditor();
+    RegisterPanelBackup();
 }

@@ -1,0 +1,31 @@
+#pragma once
+// What a kind's backup must hold before the restore writes anything (zanDownload.h runs the check): the tables
+// and columns it reads, the range of every number it sends, and the kind's own checks beyond them.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+#include <vector>
+
+inline constexpr int BackupByteMax = 255;
+inline constexpr int BackupWordMax = 65535;
+
+// A column and the range its numbers must lie in (a null is allowed); a text column ignores the range.
+struct TBackupColumnRange {
+    const char* Column;
+    int Minimum;
+    double Maximum;
+};
+
+struct TBackupTableRanges {
+    const char* Table;
+    std::vector<TBackupColumnRange> Ranges;
+};
+
+struct TRestoreChecks {
+    std::vector<TBackupTableRanges> TextColumns; // read as texts: only their presence is checked
+    std::vector<TBackupTableRanges> Ranges;      // numbers: present and in range
+    // The table whose rows of the device `key` the restore cannot send, or an empty text; run after the ranges
+    // held. May throw EZanError when a select fails (zanDownloadRows).
+    std::function<QString(QSqlDatabase backup, const QString& key, quint16 deviceType)> OutOfRangeTable;
+};

@@ -1,0 +1,195 @@
+#include "devices/dimmer/backup/zanDimmerBackup.h"
+
+#include "backup/zanBackupCopy.h"
+#include "backup/zanBackupHandlers.h"
+#include "backup/zanDownloadProgress.h"
+#include "backup/zanDownloadRows.h"
+#include "devices/dimmer/backup/unitDBToNet.h"
+#include "devices/dimmer/backup/unitInputQue.h"
+#include "devices/dimmer/backup/unitSelectBackupCondition.h"
+#include "devices/dimmer/backup/zanDimmerBackupState.h"
+#include "devices/dimmer/backup/zanDimmerDownload.h"
+#include "devices/dimmer/backup/zanDimmerUpload.h"
+#include "devices/dimmer/dmx/unitDMXLampLinks.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanWorkTable.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QPointer>
+
+namespace {
+
+constexpr int ModuleWiredPositions = 512;
+
+// Zones, channels, scenes, then the sequences of the types that keep them, each step's text in section other.
+bool ReadModule(const TBackupDevice& device, bool selective, const TShowBackupStep& show)
+{
+    show("00001");
+    if (device.Cancelled() || !BackupZones(device))
+        return false;
+    const int zones = BackupZoneCount(device.DIndex);
+    show("00002");
+    if (device.Cancelled() || !BackupChannels(device, zones))
+        return false;
+    show("00003");
+    if (device.Cancelled() || !BackupScenes(device, zones, selective))
+        return false;
+    if (BackupReadsSequences(device)) {
+        show("00004");
+        if (device.Cancelled() || !BackupSequences(device, zones))
+            return false;
+    }
+    return true;
+}
+
+// The writes of a module: zones, channels, scenes, then the sequences of the types that keep them.
+bool WriteModule(const TBackupDevice& t, QSqlDatabase backup, const QString& key, const TShowBackupStep& show)
+{
+    RestoreZoneCount = 0;
+    const bool area7 = t.DeviceArea == 7;
+    const int channels = t.Capacity;
+    show("00038");
+    if (!zanDownloadZone(backup, key, t.SubNetID, t.DeviceID, t.DeviceArea, channels, t.DeviceType,
+                         RestoreWindowCaller, area7) || t.Cancelled())
+        return false;
+    show("00039");
+    if (!zanDownloadChns(backup, key, t.SubNetID, t.DeviceID, t.DeviceArea, RestoreWindowCaller, channels,
+                         t.DeviceType) || t.Cancelled())
+        return false;
+    show("00040");
+    if (!zanDownloadQue(backup, key, t.SubNetID, t.DeviceID, channels, area7, RestoreWindowCaller))
+        return false;
+    if (!DeviceTypeIsHasSeries(t.DeviceType))
+        return true;
+    if (t.Cancelled())
+        return false;
+    show("00041");
+    return DownloadSeriesOfZone(backup, key, t.DeviceArea, t.DeviceType, t.SubNetID, t.DeviceID, channels,
+                                RestoreZoneCount, area7, RestoreWindowCaller);
+}
+
+// A module of more zones than a byte counts cannot take its zone table.
+QString ModuleZonesOutOfRange(QSqlDatabase backup, const QString& key, quint16 /*deviceType*/)
+{
+    const auto zones =
+        BackupRows(backup, QStringLiteral("select count(*) from tmpZone where DIndex=?"), {DIndexParam(key)});
+    if (!zones.empty() && zones.front().value(0).toInt() > BackupByteMax)
+        return QStringLiteral("tmpZone");
+    return {};
+}
+
+void OpenSceneChoice(const TBackupDevice& device, const QString& model)
+{
+    auto* dialog = qobject_cast<TfrmSelectBackupCondition*>(OpenOrCreateForm(QStringLiteral("frmSelectBackupCondition")));
+    if (!dialog)
+        return;
+    QPointer<TfrmSelectBackupCondition> guard(dialog);
+    {
+        TWaitCursor wait;
+        dialog->ReceiveValueFrmSrcForm(device.SubNetID, device.DeviceID, device.DeviceType, device.DeviceArea,
+                                       device.Capacity, model);
+    }
+    if (guard)
+        guard->exec();
+}
+
+// The DMX scene editor shows its current scene again: a restore may have changed what it shows.
+void RefreshDMXScene()
+{
+    if (auto* scenes = FindFormAs<IDMXSceneRowLink>(QString::fromLatin1(EditDMXChnsLevelFormName)))
+        scenes->ShowQueOfRow();
+}
+
+} // namespace
+
+bool LacksChosenScene(const TBackupDevice& device)
+{
+    const bool module = device.DeviceArea == 1 || device.DeviceArea == 6 || device.DeviceArea == 7;
+    if (!module || device.DeviceType == 13)
+        return false;
+    return !HasRows(QStringLiteral("select tmpNeedBKQue.BKDIndex from tmpNeedBKQue inner join tmpNeedBKDevice "
+                                   "on tmpNeedBKDevice.BKDIndex=tmpNeedBKQue.BKDIndex where tmpNeedBKDevice.SubNetID=? "
+                                   "and tmpNeedBKDevice.DeviceID=? and tmpNeedBKDevice.DeviceType=? and "
+                                   "tmpNeedBKQue.IsNeedBackup=1 limit 1"),
+                    {device.SubNetID, device.DeviceID, device.DeviceType});
+}
+
+bool BackupReadsSequences(const TBackupDevice& device)
+{
+    switch (device.DeviceArea) {
+    case 7:
+        return true;
+    case 6:
+        return device.DeviceType != 153 && DeviceTypeIsHasSeries(device.DeviceType);
+    case 1:
+        return device.DeviceType == 65500 || device.DeviceType == 65518 || DeviceTypeIsHasSeries(device.DeviceType);
+    default:
+        return false;
+    }
+}
+
+TRestoreChecks ModuleRestoreChecks(int channelCount)
+{
+    constexpr int ByteMax = BackupByteMax;
+    constexpr int WordMax = BackupWordMax;
+    TRestoreChecks checks;
+    checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
+                          {"tmpZone", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
+                          {"tmpChns", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
+                          {"tmpChnsDistributeTable", {{"DIndex", 0, 0}}},
+                          {"tmpKeyFun", {{"DIndex", 0, 0}}},
+                          {"tmpQue", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
+                          {"tmpQueBright", {{"DIndex", 0, 0}, {"ZoneIndex", 0, 0}, {"QueIndex", 0, 0}}},
+                          {"tmpSeries", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
+                          {"tmpStep", {{"DIndex", 0, 0}, {"ZoneIndex", 0, 0}}}};
+    checks.Ranges = {
+        {"tmpZone",
+         {{"ZoneIndex", 1, ByteMax}, {"PowerOnResumeTypeFlag", 0, ByteMax}, {"PowerOnResumeQue", 0, WordMax}}},
+        {"tmpChns",
+         {{"ChnsIndex", 1, double(channelCount)}, {"ZoneIndex", 0, ByteMax}, {"QtyLoadType", 0, ByteMax},
+          {"QtyLowLimit", 0, ByteMax}, {"QtyHighLimit", 0, ByteMax}, {"QtyMaxLevel", 0, ByteMax},
+          // tenths of a second, one byte
+          {"QtyTurnOnDelayTime", 0, ByteMax / 10.0}, {"QtyPowerOnDelayTime", 0, ByteMax},
+          {"QtyChnsChangeAttribute", 0, ByteMax}, {"QtyChnsDistribute", 0, WordMax},
+          {"CurtainStartDelay", 0, WordMax}, {"CurtainCloseDelay", 0, WordMax}}},
+        {"tmpChnsDistributeTable",
+         {{"DimmerIndex", 1, ModuleWiredPositions}, {"ChnsIndex", 0, double(channelCount)}}},
+        {"tmpKeyFun",
+         {{"KeyIndex", 0, 3}, {"KeyFunIndex", 0, ByteMax}, {"KeyFunType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
+          {"DeviceID", 0, ByteMax}, {"FirstParameter", 0, ByteMax}, {"SecondParameter", 0, ByteMax},
+          {"RunTimeMinute", 0, ByteMax}, {"RunTimeSecond", 0, ByteMax}, {"RemodeAddrIndex", 0, ByteMax}}},
+        {"tmpQue",
+         {{"ZoneIndex", 1, ByteMax}, {"QueIndex", 0, WordMax}, {"QtyRunTimeMinute", 0, ByteMax},
+          {"QtyRunTimeSecond", 0, ByteMax}, {"QtyRunTimeTenthSecond", 0, ByteMax}}},
+        {"tmpQueBright", {{"ChnsIndex", 1, double(channelCount)}, {"QtyBright", 0, ByteMax}}},
+        {"tmpSeries",
+         {{"ZoneIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, {"Mode", 0, ByteMax}, {"QtyTotalStep", 0, ByteMax}}},
+        {"tmpStep",
+         {{"StepIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, {"QueIndex", 0, WordMax},
+          {"QtyIntervalMinute", 0, ByteMax}, {"QtyIntervalSecond", 0, ByteMax},
+          {"QtyIntervalTenthSecond", 0, ByteMax}}}};
+    checks.OutOfRangeTable = ModuleZonesOutOfRange;
+    return checks;
+}
+
+void RegisterDimmerBackup()
+{
+    RegisterBackupHandler({1, 6, 7},
+                          {.LacksChoice = LacksChosenScene,
+                           .ReadDevice = ReadModule,
+                           .CopySteps = {{"00005", {CopyDeviceToBackup}},
+                                         {"00006", {CopyZoneToBackup}},
+                                         {"00007", {CopyChnsToBackup}},
+                                         {"00008", {CopyQueToBackup, CopyQueBrightToBackup}},
+                                         {"00009", {CopySeriesToBackup, CopyStepToBackup}}},
+                           .RestoreChecks = ModuleRestoreChecks,
+                           .WriteDevice = WriteModule,
+                           .RefreshAfterRestore = RefreshDMXScene});
+    RegisterBackupChoiceDialog(OpenSceneChoice);
+    RegisterFormFactory(QStringLiteral("frmSelectBackupCondition"),
+                        [](QWidget* owner) -> QWidget* { return new TfrmSelectBackupCondition(owner); });
+    RegisterFormFactory(QStringLiteral("frmDBToNet"), [](QWidget* owner) -> QWidget* { return new TfrmDBToNet(owner); });
+    RegisterFormFactory(QStringLiteral("frmInputQue"), [](QWidget* owner) -> QWidget* { return new TfrmInputQue(owner); });
+}

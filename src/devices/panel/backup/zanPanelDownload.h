@@ -1,0 +1,19 @@
+#pragma once
+// The restore of wall panels and wireless receivers (device areas 2, 22): writes what a device backup holds back
+// into a panel of the same type, one request at a time. It only reads the backup (opened by the caller on its own
+// connection) and never touches the project database; it returns true when each write that decides its result
+// was confirmed, and the first failed one ends it with false, leaving on the device what was already written. The
+// request that failed has shown its own message. The caller code 2 is the restore window: only then does it
+// advance its progress bar and honour its cancel request (backup/zanDownloadProgress.h).
+//
+// `key` is the backup device's DIndex (the backup's first tmpDevice row), as text; every select is limited to
+// its rows. `channelCount` is the MaxValue of the target's model.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QtGlobal>
+
+// A wall panel or wireless receiver: LED levels, keys (modes, remarks, targets, state saving) page by page,
+// the HVAC page, the maximum level and change value, the radio keys of the voice panel.
+bool zanDownloadPanel(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, quint8 deviceArea,
+                      int channelCount, quint8 caller, quint16 deviceType);

@@ -1,0 +1,199 @@
+// The backup and restore runs reach a kind only through the handler its family registered: which areas have a
+// backup, what stops a backup before any file is made, and the checks a handler gives that refuse a restore
+// before anything is written. A small test handler stands for a family, on device areas no family uses.
+
+#include "tests/backup/BackupTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+#include "backup/zanBackupHandlers.h"
+#include "backup/zanDeviceBackupRun.h"
+#include "backup/zanDeviceRestoreRun.h"
+#include "backup/zanDownload.h"
+#include "foundation/zanLanguage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace test_BackupHandlers {
+
+namespace {
+
+constexpr quint16 TestKindType = 4321;
+
+// What the test handler was asked to do.
+struct TCalls {
+    int Reads = 0;
+    int Writes = 0;
+    int Refreshes = 0;
+};
+
+TCalls& Calls()
+{
+    static TCalls calls;
+    return calls;
+}
+
+// A handler whose every step only counts, with the given restore checks.
+TBackupHandler CountingHandler(std::function<TRestoreChecks(int)> checks = {})
+{
+    TBackupHandler handler;
+    handler.ReadDevice = [](const TBackupDevice&, bool, const TShowBackupStep&) {
+        ++Calls().Reads;
+        return true;
+    };
+    handler.RestoreChecks = std::move(checks);
+    handler.WriteDevice = [](const TBackupDevice&, QSqlDatabase, const QString&, const TShowBackupStep&) {
+        ++Calls().Writes;
+        return true;
+    };
+    handler.RefreshAfterRestore = [] { ++Calls().Refreshes; };
+    return handler;
+}
+
+TBackupDevice DeviceOfArea(quint8 area)
+{
+    TBackupDevice device;
+    device.SubNetID = 1;
+    device.DeviceID = 9;
+    device.DeviceType = TestKindType;
+    device.DeviceArea = area;
+    device.Capacity = 4;
+    device.DIndex = QStringLiteral("1");
+    return device;
+}
+
+class TBackupHandlersTest : public TZanTest {
+protected:
+    void SetUp() override
+    {
+        TZanTest::SetUp();
+        OpenLanguageFile(1);
+        Calls() = {};
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    // A backup file holding one device row of the test kind, DeviceID `deviceID`.
+    QString BackupWithDevice(int deviceID)
+    {
+        const QString path = folder.filePath(QStringLiteral("kind.db"));
+        EXPECT_TRUE(CopyBackupTemplate(path));
+        TBackupConnection backup(path);
+        EXPECT_TRUE(backup.Open());
+        QSqlQuery insert(backup.Database());
+        insert.prepare(QStringLiteral("insert into tmpDevice (DIndex, SubNetID, DeviceID, DeviceType, Remark) "
+                                      "values (1, 1, ?, ?, 'Kind')"));
+        insert.addBindValue(deviceID);
+        insert.addBindValue(TestKindType);
+        EXPECT_TRUE(insert.exec());
+        return path;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(TBackupHandlersTest, AreasHaveABackupOnlyThroughARegisteredHandler)
+{
+    EXPECT_FALSE(IsDatabaseBackupArea(200));
+    EXPECT_FALSE(IsDeviceRestoreArea(200));
+    RegisterBackupHandler({200, 201}, CountingHandler());
+    EXPECT_TRUE(IsDatabaseBackupArea(200));
+    EXPECT_TRUE(IsDeviceRestoreArea(201));
+    EXPECT_EQ(BackupHandlerOf(200), BackupHandlerOf(201));
+    EXPECT_EQ(BackupHandlerOf(202), nullptr);
+
+    // A handler that cannot write a backup back gives a backup but no restore.
+    TBackupHandler backupOnly = CountingHandler();
+    backupOnly.WriteDevice = nullptr;
+    RegisterBackupHandler({201}, backupOnly);
+    EXPECT_TRUE(IsDatabaseBackupArea(201));
+    EXPECT_FALSE(IsDeviceRestoreArea(201));
+    EXPECT_TRUE(IsDeviceRestoreArea(200));
+}
+
+TEST_F(TBackupHandlersTest, BackupStopsBeforeAnyFileWithoutHandlerOrWithoutTheChoice)
+{
+    TBackupHandler needsChoice = CountingHandler();
+    needsChoice.LacksChoice = [](const TBackupDevice&) { return true; };
+    RegisterBackupHandler({203}, needsChoice);
+    const struct {
+        quint8 Area;
+        TDeviceBackupResult Result;
+    } cases[] = {{203, TDeviceBackupResult::NoSceneChosen}, {204, TDeviceBackupResult::Failed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Area);
+        TDeviceBackupJob job;
+        job.Device = DeviceOfArea(c.Area);
+        job.Path = folder.filePath(QStringLiteral("area%1.db").arg(c.Area));
+        EXPECT_EQ(RunDeviceBackup(job), c.Result);
+        EXPECT_FALSE(QFileInfo::exists(job.Path));
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+    EXPECT_EQ(Calls().Reads, 0);
+}
+
+TEST_F(TBackupHandlersTest, HandlersChecksRefuseARestoreBeforeAnythingIsWritten)
+{
+    const auto rangeOfDeviceID = [](int channels) {
+        TRestoreChecks checks;
+        checks.TextColumns = {{"tmpDevice", {{"Remark", 0, 0}}}};
+        checks.Ranges = {{"tmpDevice", {{"DeviceID", 0, double(channels)}}}};
+        return checks;
+    };
+    const auto missingColumn = [](int) {
+        TRestoreChecks checks;
+        checks.TextColumns = {{"tmpDevice", {{"NoSuchColumn", 0, 0}}}};
+        return checks;
+    };
+    const auto ownCheck = [](int) {
+        TRestoreChecks checks;
+        checks.OutOfRangeTable = [](QSqlDatabase, const QString& key, quint16 type) {
+            return key == QLatin1String("1") && type == TestKindType ? QStringLiteral("tmpKindTable") : QString();
+        };
+        return checks;
+    };
+    const QString outOfRange = GetLanguageText(QStringLiteral("other"), QStringLiteral("00393"));
+    const struct {
+        const char* Name;
+        quint8 Area;
+        std::function<TRestoreChecks(int)> Checks;
+        QString Refusal;
+    } cases[] = {
+        {"a number above the kind's range", 205, rangeOfDeviceID, QString(outOfRange).replace('%', "tmpDevice")},
+        {"a column the kind reads is missing", 206, missingColumn,
+         GetLanguageText(QStringLiteral("other"), QStringLiteral("00395")).replace('%', "tmpDevice").replace('&', "NoSuchColumn")},
+        {"the kind's own check", 207, ownCheck, QString(outOfRange).replace('%', "tmpKindTable")},
+    };
+    ASSERT_FALSE(outOfRange.isEmpty());
+    const QString path = BackupWithDevice(50);   // DeviceID 50 is beyond the 4 channels of the target
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RegisterBackupHandler({c.Area}, CountingHandler(c.Checks));
+        TDeviceRestoreJob job;
+        job.Target = DeviceOfArea(c.Area);
+        job.Path = path;
+        QString refusal;
+        EXPECT_EQ(RunDeviceRestore(job, &refusal), TDeviceRestoreResult::Refused);
+        EXPECT_EQ(refusal, c.Refusal);
+    }
+    EXPECT_EQ(Calls().Writes, 0);
+    // A kind without checks passes them.
+    RegisterBackupHandler({208}, CountingHandler());
+    EXPECT_EQ(BackupRestoreRefusal(QSqlDatabase(), QString(), 4, 208, TestKindType), QString());
+}
+
+TEST_F(TBackupHandlersTest, RestoreWindowRefreshesEachHandlerOnceHoweverManyAreasItServes)
+{
+    RegisterBackupHandler({209, 210, 211}, CountingHandler());
+    const int before = Calls().Refreshes;
+    RefreshAfterRestoreWindow();
+    // Handlers of earlier tests refresh too; this one's three areas count once.
+    const int perRun = Calls().Refreshes - before;
+    RegisterBackupHandler({212, 213}, CountingHandler());
+    RefreshAfterRestoreWindow();
+    EXPECT_EQ(Calls().Refreshes - before - perRun, perRun + 1);
+}
+
+} // namespace
+
+} // namespace test_BackupHandlers

@@ -1,0 +1,517 @@
+// A logic controller's day type backed up into a file and restored into another day type, through the program's
+// real UDP way against the simulated 1102 and 1106 on loopback, with the backup files in a temporary folder.
+
+#include "tests/backup/BackupTestSupport.h"
+#include "tests/support/SimLoopbackSupport.h"
+#include "tests/support/TestEnvironment.h"
+#include "devices/logic/backup/unitBackData.h"
+#include "backup/zanBackupForms.h"
+#include "backup/zanBackupDatabase.h"
+#include "devices/logic/backup/zanLogicDayTypeBackup.h"
+#include "devices/logic/backup/zanLogicDayTypeRestore.h"
+#include "comm/zanCommunicateWay.h"
+#include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
+#include "devices/logic/protocol/zanLogicBlockCodec.h"
+#include "devices/logic/protocol/zanLogicBlockRequests.h"
+#include "devices/logic/protocol/zanLogicGroupRequests.h"
+#include "devices/logic/protocol/zanLogicModels.h"
+#include "devices/logic/protocol/zanLogicState.h"
+#include "devices/logic/protocol/zanLogicWorkData.h"
+#include "devices/logic/zanLogicFamily.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanUserState.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanGauge.h"
+#include "foundation/zanPublicConnection.h"
+#include "tools/busim/sim/zanSimLogic.h"
+#include "tools/busim/sim/zanSimUdpLink.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace test_LogicDayTypeBackup {
+
+namespace {
+
+constexpr quint8 Logic1102 = 90;
+constexpr quint8 Logic1106 = 92;
+
+// A block driving `groupA` and `groupB`, every input with an action time of 30.
+TLogicImageFor1102 SampleBlock(quint16 logicNo, quint8 blockNo, quint16 groupA, quint16 groupB)
+{
+    TLogicImageFor1102 block;
+    block.LogicNO = logicNo;
+    block.LogicTableNo = blockNo;
+    block.Relation = 2;
+    block.OutputNo = 255;
+    block.X = quint16(40 * blockNo);
+    block.Y = 60;
+    block.DelayTime = 90;
+    block.Group1 = groupA;
+    block.Group2 = groupB;
+    block.GroupLoopNumber = 1;
+    block.GroupNowRunNumber = 2;
+    for (int i = 1; i <= 4; ++i) {
+        block.Inputs[i].InputType = quint8(i);
+        block.Inputs[i].Para2 = quint8(10 + i);
+        block.Inputs[i].Para3 = quint8(blockNo);
+        block.Inputs[i].bytActionTime = 30;
+    }
+    return block;
+}
+
+QStringList Rows(const QString& path, const QString& sql)
+{
+    TBackupConnection backup(path, QStringLiteral("logic-test-read"));
+    EXPECT_TRUE(backup.Open());
+    QSqlQuery query(backup.Database());
+    EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
+    QStringList rows;
+    while (query.next())
+        rows << query.value(0).toString();
+    return rows;
+}
+
+class TLogicDayTypeBackupTest : public TSimLoopbackTest {
+protected:
+    void SetUp() override
+    {
+        TSimLoopbackTest::SetUp();
+        RegisterSimLogicKinds();
+        RegisterLogicFamily();
+        AddSimDemoLogics(bus);
+        ASSERT_TRUE(udp.Start());
+        ASSERT_TRUE(SetCommunicateWay(false));
+        ASSERT_EQ(PCIPAddr, QStringLiteral("127.0.0.1"));
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(EnsureBackupTemplate());
+    }
+    void TearDown() override
+    {
+        TestMessages().Clear();
+        TSimLoopbackTest::TearDown();
+    }
+
+    // Logic 7: blocks naming groups 5, 5 and 3; logic 8 without blocks; member 20 of groups 3 and 5 runs an hour.
+    void ConfigureDevice(quint8 deviceID, quint16 type, std::vector<quint8> blocks)
+    {
+        CurLogicDeviceType = type;
+        CurPartIndexList.fill(0);
+        CurPartIndexList[0] = quint8(blocks.size());
+        std::copy(blocks.begin(), blocks.end(), CurPartIndexList.begin() + 1);
+        ASSERT_TRUE(ModifyLogicTableSize(1, deviceID, 7, quint8(blocks.size())));
+        written.clear();
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            written.push_back(SampleBlock(7, blocks[i], 5, i == 0 ? 5 : 3));
+            ASSERT_TRUE(ModifyLogicTablePart(1, deviceID, written.back(), type));
+        }
+        CurPartIndexList = {};
+        ASSERT_TRUE(ModifyLogicTableSize(1, deviceID, 8, 0));
+        for (const quint16 group : {3, 5})
+            ASSERT_TRUE(ModifyLogicControlledMember(1, deviceID, group, 20, {1, 1, 20, 3, 100, 60, 0}));
+        THolidayModeFor1102& day = HolidayModes[1];
+        day = {};
+        day.Flag = 1;
+        day.StarYear = 26;
+        day.StarMonth = 12;
+        day.StarDay = 24;
+        day.EndYear = 27;
+        day.EndMonth = 1;
+        day.EndDay = 2;
+        day.Remark = QStringLiteral("Win'); drop x;--");
+        for (int w = 0; w < LogicWeekdays; ++w)
+            day.Weeks[std::size_t(w)] = {0, quint8(w), 1, w % 2 ? 8 : 7, 1, QStringLiteral("Evening")};
+    }
+
+    TLogicDayTypeBackupJob BackupJob(quint8 deviceID, quint16 type, const QString& name) const
+    {
+        return {.SubNetID = 1, .DeviceID = deviceID, .DeviceType = type, .HolidayNo = 1,
+                .LogicNumbers = LogicNumbersOfDayType(HolidayModes[1]),
+                .Path = LogicBackupFileName(folder.filePath(name)), .Step = {}};
+    }
+
+    TSimBus bus;
+    TSimUdpLink udp{bus, BusUDPPort};
+    QTemporaryDir folder;
+    TTempUserDir userDir;
+    std::vector<TLogicImageFor1102> written;
+};
+
+TEST(LogicDayTypeBackupValues, NamesTimesAndGroups)
+{
+    EXPECT_EQ(LogicBackupFileName("/t/x"), "/t/x.db");
+    EXPECT_EQ(LogicBackupFileName("/t/x.db"), "/t/x.db");
+    EXPECT_EQ(LogicBackupFileName("/t/x.mdb"), "/t/x.mdb.db");
+    EXPECT_EQ(DistinctGroups({5, 0, 5, 3, 600, 3}), (std::vector<quint16>{3, 5, 600}));
+    struct TTimeCase {
+        quint8 Kind, High, Low;
+        int Minute, Second;
+    };
+    for (const TTimeCase& c : {TTimeCase{1, 0x0E, 0x10, 60, 0},   // 3600 s
+                               TTimeCase{1, 0x01, 0x2C, 5, 0},    // 300 s: above one byte
+                               TTimeCase{1, 0x00, 0x3D, 1, 1},
+                               TTimeCase{12, 0x03, 0x07, 3, 7},   // count and seconds as they are
+                               TTimeCase{16, 0x02, 0x3B, 2, 59}}) {
+        const TMemberTimeColumns t = MemberTimeColumns(c.Kind, c.High, c.Low);
+        EXPECT_EQ(std::pair(t.Minute, t.Second), std::pair(c.Minute, c.Second)) << int(c.Kind) << " " << int(c.Low);
+    }
+}
+
+TEST_F(TLogicDayTypeBackupTest, The1102DayTypeComesBackInAnotherDayType)
+{
+    ConfigureDevice(Logic1102, 1102, {1, 2});
+    const QByteArray templateHash = FileHash(BackupTemplatePath());
+    const TLogicDayTypeBackupJob job = BackupJob(Logic1102, 1102, QStringLiteral("day1"));
+    ASSERT_EQ(job.LogicNumbers, (std::vector<quint16>{7, 8}));
+    ASSERT_TRUE(RunLogicDayTypeBackup(job));
+    EXPECT_EQ(job.Path, folder.filePath("day1.db"));
+    EXPECT_EQ(FileHash(BackupTemplatePath()), templateHash) << "the template is never written";
+    EXPECT_EQ(IsLogicRawReply, 0);
+
+    EXPECT_EQ(Rows(job.Path, "select LogicNO || ':' || ifnull(LogicTableNo, '-') || ':' || LogicTableSize "
+                             "from LogicNoMainTable order by ID"),
+              (QStringList{"7:1:2", "7:2:2", "8:-:0"}));
+    EXPECT_EQ(Rows(job.Path, "select count(*) from LogicNoChildTable where LogicNO=8"), QStringList{"0"});
+    EXPECT_EQ(Rows(job.Path, "select Para6 from LogicNoChildTable where LogicNO=7 group by Para6"),
+              QStringList{"30"}) << "the action time is the sixth byte of an input";
+    EXPECT_EQ(Rows(job.Path, "select GroupNo || ':' || count(*) from LogicGroupInfo group by GroupNo order by ID"),
+              (QStringList{"3:20", "5:20"}));
+    EXPECT_EQ(Rows(job.Path, "select BuckUpMinute || ':' || BuckUpSecond from LogicGroupInfo where ObjectNo=20"),
+              (QStringList{"60:0", "60:0"}));
+    EXPECT_EQ(Rows(job.Path, "select Remark from LogicBackUpHolidayMain"), QStringList{HolidayModes[1].Remark});
+
+    TLogicBackupContents contents;
+    ASSERT_TRUE(ReadLogicBackupContents(job.Path, contents));
+    EXPECT_EQ(contents.DayTypeIndex, 1);
+    EXPECT_EQ(contents.LogicNumbers, (std::vector<quint16>{7, 8}));
+
+    // The device forgets logic 7 and group 5, then gets them back into day type 9.
+    CurPartIndexList = {};
+    ASSERT_TRUE(ModifyLogicTableSize(1, Logic1102, 7, 0));
+    ASSERT_TRUE(ModifyLogicControlledMember(1, Logic1102, 5, 20, {}));
+    ASSERT_EQ(RunLogicDayTypeRestore({.Path = job.Path, .SubNetID = 1, .DeviceID = Logic1102, .DeviceType = 1102,
+                                      .HolidayNo = 9, .LogicNumbers = contents.LogicNumbers, .Step = {}}),
+              TLogicRestoreResult::Succeeded);
+
+    ASSERT_TRUE(zanReadLogicHolidayDate(1, Logic1102, 9));
+    ASSERT_TRUE(zanReadLogicHolidayRemark(1, Logic1102, 9));
+    EXPECT_EQ(std::tuple(HolidayModes[9].StarMonth, HolidayModes[9].StarDay, HolidayModes[9].EndYear),
+              std::tuple(12, 24, 27));
+    EXPECT_EQ(HolidayModes[9].Remark, HolidayModes[1].Remark);
+    for (const quint8 w : {0, 1}) {
+        ASSERT_TRUE(zanReadLogicHolidayMode(1, Logic1102, 9, 0, 0, w));
+        EXPECT_EQ(HolidayModes[9].Weeks[w].LogicTableNo, w ? 8 : 7);
+    }
+    ASSERT_TRUE(zanReadLogicTableTotalSize(1, Logic1102, 7));
+    EXPECT_EQ(LogicBlockCountOf(), 2);
+    const TLogicModel& model = *FindLogicModel(1102);
+    for (const TLogicImageFor1102& block : written) {
+        ASSERT_TRUE(zanReadLogicTablePart(1, Logic1102, 7, block.LogicTableNo, 1));
+        EXPECT_EQ(LogicBlockBytes(LogicImages[block.LogicTableNo], model), LogicBlockBytes(block, model));
+    }
+    ASSERT_TRUE(zanReadLogicControlledGroupMember(1, Logic1102, 5, 20, 1));
+    EXPECT_EQ(LogicGroupMembers[20].ObjMinute * 256 + LogicGroupMembers[20].ObjSecond, 3600);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+}
+
+TEST_F(TLogicDayTypeBackupTest, The1106GetsTheBlockListOfTheBackupNotTheWindows)
+{
+    ConfigureDevice(Logic1106, 1106, {1, 5});
+    const TLogicModel& model = *FindLogicModel(1106);
+    ASSERT_TRUE(zanReadLogicTablePart(1, Logic1106, 7, 5, 1));
+    const QByteArray answeredBefore = LogicBlockBytes(LogicImages[5], model);
+    const TLogicDayTypeBackupJob job = BackupJob(Logic1106, 1106, QStringLiteral("prayer.db"));
+    ASSERT_TRUE(RunLogicDayTypeBackup(job));
+    EXPECT_EQ(job.Path, folder.filePath("prayer.db"));
+    EXPECT_EQ(Rows(job.Path, "select LogicTableNo from LogicNoMainTable where LogicNO=7 order by ID"),
+              (QStringList{"1", "5"}));
+    EXPECT_EQ(Rows(job.Path, "select count(*) from LogicNoChildTable1104 where LogicNO=7"), QStringList{"8"});
+
+    CurPartIndexList = {1, 9};
+    ASSERT_TRUE(ModifyLogicTableSize(1, Logic1106, 7, 1));
+    ASSERT_EQ(RunLogicDayTypeRestore({.Path = job.Path, .SubNetID = 1, .DeviceID = Logic1106, .DeviceType = 1106,
+                                      .HolidayNo = 9, .LogicNumbers = {7}, .Step = {}}),
+              TLogicRestoreResult::Succeeded);
+    EXPECT_EQ(CurPartIndexList[1], 9) << "the logic window's list is left as it was";
+    ASSERT_TRUE(zanReadLogicTableTotalSize(1, Logic1106, 7));
+    EXPECT_EQ(std::tuple(LogicBlockCountOf(), LogicListedBlock(1), LogicListedBlock(2)), std::tuple(2, 1, 5));
+    ClearLogicImages();
+    ASSERT_TRUE(zanReadLogicTablePart(1, Logic1106, 7, 5, 1));
+    EXPECT_EQ(LogicBlockBytes(LogicImages[5], model), answeredBefore);
+}
+
+TEST_F(TLogicDayTypeBackupTest, ADeviceFallingSilentLeavesThePreviousFileAndIsNamed)
+{
+    ConfigureDevice(Logic1102, 1102, {1, 2});
+    TLogicDayTypeBackupJob job = BackupJob(Logic1102, 1102, QStringLiteral("day1.db"));
+    ASSERT_TRUE(RunLogicDayTypeBackup(job));
+    const QByteArray previous = FileHash(job.Path);
+
+    // Silent once the logic numbers are read: the group reads fail.
+    TSimDevice* device = bus.FindDevice(1, Logic1102);
+    int steps = 0;
+    job.Step = [&](int amount) {
+        if (amount == 5 && ++steps == 2)
+            device->Silent = true;
+    };
+    EXPECT_FALSE(RunLogicDayTypeBackup(job));
+    EXPECT_EQ(IsLogicRawReply, 0);
+    EXPECT_EQ(FileHash(job.Path), previous);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"day1.db"});
+    EXPECT_FALSE(TestMessages().Messages.isEmpty()) << "the failed read is named";
+
+    TestMessages().Clear();
+    device->Silent = false;
+    int groups = 0;
+    const TLogicRestoreResult result = RunLogicDayTypeRestore(
+        {.Path = job.Path, .SubNetID = 1, .DeviceID = Logic1102, .DeviceType = 1102, .HolidayNo = 9,
+         .LogicNumbers = {7, 8}, .Step = [&](int) {
+             if (++groups == 9)   // seven week entries and two logic numbers, then the groups
+                 device->Silent = true;
+         }});
+    EXPECT_EQ(result, TLogicRestoreResult::Failed);
+    EXPECT_FALSE(TestMessages().Messages.isEmpty());
+    EXPECT_EQ(FileHash(job.Path), previous) << "a restore only reads the file";
+}
+
+TEST_F(TLogicDayTypeBackupTest, AFileWithoutTheLogicTablesIsRefusedAndNothingIsSent)
+{
+    bus.FindDevice(1, Logic1102)->Silent = true;   // anything sent would time out and be named
+    const QString notADatabase = folder.filePath("notes.db");
+    {
+        QFile file(notADatabase);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Logic]\nNo=7\n");
+    }
+    const QString olderBackup = folder.filePath("older.db");
+    {
+        ASSERT_TRUE(CopyBackupTemplate(olderBackup));
+        TBackupConnection backup(olderBackup, QStringLiteral("logic-test-older"));
+        ASSERT_TRUE(backup.Open());
+        QSqlQuery query(backup.Database());
+        ASSERT_TRUE(query.exec("drop table LogicGroupInfo"));
+    }
+    for (const QString& path : {notADatabase, olderBackup}) {
+        SCOPED_TRACE(path.toStdString());
+        QString error;
+        EXPECT_FALSE(IsLogicBackupDatabase(path, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(RunLogicDayTypeRestore({.Path = path, .SubNetID = 1, .DeviceID = Logic1102, .DeviceType = 1102,
+                                          .HolidayNo = 9, .LogicNumbers = {7}, .Step = {}}),
+                  TLogicRestoreResult::NotALogicBackup);
+    }
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+}
+
+// ---- The dialog the logic-table page opens ----------------------------------------------------------------------------
+
+QString BackDataText(const char* key)
+{
+    return GetLanguageText(QStringLiteral("frmBackData"), QString::fromLatin1(key));
+}
+
+QStringList ListLines(const QListWidget* list)
+{
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row)
+        lines << list->item(row)->text();
+    return lines;
+}
+
+// The dialog on the simulated device's day type 1, its file dialogs answering with names in the test's folder.
+class TBackDataDialogTest : public TLogicDayTypeBackupTest {
+protected:
+    void SetUp() override
+    {
+        TLogicDayTypeBackupTest::SetUp();
+        CurUserIsCanModify = true;
+        SetBackDataFileChooser([this](QWidget*, bool save, const QString& filter) {
+            EXPECT_TRUE(filter.contains("*.db"));
+            chooserSaved.push_back(save);
+            return nextFile;
+        });
+    }
+    void TearDown() override
+    {
+        SetBackDataFileChooser({});
+        TLogicDayTypeBackupTest::TearDown();
+    }
+    // The dialog as the logic-table page opens it: by its name, through the page's entry.
+    std::unique_ptr<TfrmBackData> Open(quint8 deviceID, quint16 type)
+    {
+        RegisterBackupForms();
+        std::unique_ptr<QWidget> window(CreateRegisteredForm(QString::fromLatin1(LogicBackupFormName), nullptr));
+        auto* entry = dynamic_cast<ILogicBackupEntry*>(window.get());
+        EXPECT_NE(entry, nullptr);
+        if (!entry)
+            return {};
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        entry->ReceiveValueFrmSrcForm(1, 1, deviceID, type);
+        return std::unique_ptr<TfrmBackData>(static_cast<TfrmBackData*>(window.release()));
+    }
+
+    QString nextFile;
+    std::vector<bool> chooserSaved;
+};
+
+TEST_F(TBackDataDialogTest, BackDataBacksUpADayTypeAndRestoresItIntoAnother)
+{
+    ConfigureDevice(Logic1102, 1102, {1, 2});
+    auto dialog = Open(Logic1102, 1102);
+    EXPECT_EQ(dialog->Mode(), TfrmBackData::RestoreMode);
+    dialog->pageBack->setCurrentWidget(dialog->TabBackUp);
+    EXPECT_EQ(dialog->Mode(), TfrmBackData::BackupMode);
+    const QString logic = BackDataText("00018");
+    EXPECT_EQ(ListLines(dialog->listBackOne), (QStringList{"1:" + logic + ":7", "2:" + logic + ":8"}));
+    EXPECT_FALSE(dialog->btnBackUp->isEnabled()) << "no file chosen yet";
+
+    // Moving with no row selected, then from an empty list, is refused with the list's message.
+    dialog->btnAddOneClick();
+    dialog->btnDelOneClick();
+    EXPECT_EQ(TestMessages().Messages, (QStringList{BackDataText("00027"), BackDataText("00028")}));
+    dialog->listBackOne->selectAll();
+    dialog->btnAddOneClick();
+    EXPECT_EQ(dialog->listBackOne->count(), 0);
+    EXPECT_EQ(dialog->listBackTwo->count(), 2);
+
+    nextFile = folder.filePath("day1");
+    dialog->btnSelSavePathClick();
+    EXPECT_EQ(chooserSaved, std::vector<bool>{true});
+    EXPECT_EQ(dialog->BackupFile(), folder.filePath("day1.db"));
+    EXPECT_TRUE(dialog->lblSavePath->text().endsWith(folder.filePath("day1.db")));
+    EXPECT_EQ(dialog->lblSavePath->toolTip(), folder.filePath("day1.db"));
+    ASSERT_TRUE(dialog->btnBackUp->isEnabled());
+    TestMessages().Clear();
+    TestMessages().Answers = {true};
+    ASSERT_TRUE(dialog->btnBackUpClick());
+    EXPECT_EQ(TestMessages().Questions, QStringList{BackDataText("00023")});
+    EXPECT_EQ(Rows(dialog->BackupFile(), "select distinct LogicNO from LogicNoMainTable order by LogicNO"),
+              (QStringList{"7", "8"}));
+    EXPECT_EQ(dialog->listBackTwo->count(), 0);
+    EXPECT_FALSE(dialog->Restored()) << "a backup sends nothing to the device";
+
+    // The device loses logic 7, then gets the backup back into day type 9.
+    CurPartIndexList = {};
+    ASSERT_TRUE(ModifyLogicTableSize(1, Logic1102, 7, 0));
+    dialog->pageBack->setCurrentWidget(dialog->tabReturn);
+    nextFile = folder.filePath("day1.db");
+    dialog->btnReturnClick();
+    EXPECT_EQ(dialog->RestoreFile(), nextFile);
+    EXPECT_EQ(dialog->lblFilePath->toolTip(), nextFile);
+    EXPECT_EQ(dialog->cboReturnDayType->count(), 40);
+    EXPECT_EQ(dialog->cboReturnDayType->currentText(), "1") << "the day type the backup was taken from";
+    EXPECT_EQ(ListLines(dialog->listReturnOne), (QStringList{"1:" + logic + ":7", "2:" + logic + ":8"}));
+    dialog->cboReturnDayType->setCurrentIndex(dialog->cboReturnDayType->findText("9"));
+    dialog->listReturnOne->item(0)->setSelected(true);
+    dialog->btnAddReturnClick();
+    TestMessages().Clear();
+    TestMessages().Answers = {true};
+    ASSERT_TRUE(dialog->btnReturnStarClick());
+    EXPECT_EQ(TestMessages().Questions, QStringList{BackDataText("00015")});
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+    EXPECT_TRUE(dialog->Restored());
+    EXPECT_FALSE(dialog->gaPro->isVisible());
+    EXPECT_TRUE(dialog->btnexit->isEnabled());
+
+    ASSERT_TRUE(zanReadLogicHolidayMode(1, Logic1102, 9, 0, 0, 0));
+    EXPECT_EQ(HolidayModes[9].Weeks[0].LogicTableNo, 7);
+    ASSERT_TRUE(zanReadLogicTableTotalSize(1, Logic1102, 7));
+    EXPECT_EQ(LogicBlockCountOf(), 2);
+    const TLogicModel& model = *FindLogicModel(1102);
+    ASSERT_TRUE(zanReadLogicTablePart(1, Logic1102, 7, 2, 1));
+    EXPECT_EQ(LogicBlockBytes(LogicImages[2], model), LogicBlockBytes(written[1], model));
+}
+
+TEST_F(TBackDataDialogTest, BackDataRefusesAFileThatIsNoLogicBackupAndSendsNothing)
+{
+    ConfigureDevice(Logic1102, 1102, {1});
+    auto dialog = Open(Logic1102, 1102);
+    const QString notADatabase = folder.filePath("notes.db");
+    {
+        QFile file(notADatabase);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Logic]\nNo=7\n");
+    }
+    bus.Requests.clear();
+    TestMessages().Clear();
+    nextFile = notADatabase;
+    dialog->btnReturnClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{BackDataText("00019")});
+    EXPECT_TRUE(dialog->RestoreFile().isEmpty());
+    EXPECT_EQ(dialog->listReturnOne->count(), 0);
+    EXPECT_EQ(dialog->cboReturnDayType->count(), 0);
+
+    TestMessages().Clear();
+    TestMessages().DefaultAnswer = true;
+    EXPECT_FALSE(dialog->btnReturnStarClick());
+    EXPECT_EQ(TestMessages().Messages, QStringList{BackDataText("00017")});
+    EXPECT_TRUE(bus.Requests.empty());
+    EXPECT_FALSE(dialog->Restored());
+}
+
+TEST_F(TBackDataDialogTest, BackDataRestoresOnlyWithTheModifyRight)
+{
+    ConfigureDevice(Logic1102, 1102, {1});
+    const TLogicDayTypeBackupJob job = BackupJob(Logic1102, 1102, QStringLiteral("day1"));
+    ASSERT_TRUE(RunLogicDayTypeBackup(job));
+    CurUserIsAdmin = false;
+    CurUserIsCanModify = false;
+    auto dialog = Open(Logic1102, 1102);
+    EXPECT_FALSE(dialog->btnReturnStar->isEnabled());
+    nextFile = job.Path;
+    dialog->btnReturnClick();
+    dialog->listReturnOne->selectAll();
+    dialog->btnAddReturnClick();
+    bus.Requests.clear();
+    TestMessages().DefaultAnswer = true;
+    EXPECT_FALSE(dialog->btnReturnStarClick());
+    EXPECT_TRUE(bus.Requests.empty());
+    EXPECT_FALSE(dialog->Restored());
+}
+
+// Closing with numbers chosen asks once more; a No leaves the device and the files alone.
+TEST_F(TBackDataDialogTest, BackDataAsksBeforeDroppingChosenNumbersOnClose)
+{
+    ConfigureDevice(Logic1102, 1102, {1});
+    auto dialog = Open(Logic1102, 1102);
+    dialog->show();
+    dialog->pageBack->setCurrentWidget(dialog->TabBackUp);
+    nextFile = folder.filePath("closing");
+    dialog->btnSelSavePathClick();
+    dialog->listBackOne->selectAll();
+    dialog->btnAddOneClick();
+    TestMessages().Clear();
+    TestMessages().DefaultAnswer = false;
+    bus.Requests.clear();
+    dialog->reject();   // Esc
+    EXPECT_EQ(TestMessages().Questions, QStringList{BackDataText("00031")});
+    EXPECT_EQ(TestMessages().QuestionCaptions, QStringList{BackDataText("00032")});
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(bus.Requests.empty());
+    EXPECT_FALSE(QFile::exists(folder.filePath("closing.db")));
+}
+
+// A path longer than the label is shortened in its middle: the file's name stays in sight, the tool tip is whole.
+TEST_F(TBackDataDialogTest, BackDataShowsALongPathWithItsFileNameInSight)
+{
+    ConfigureDevice(Logic1102, 1102, {1});
+    auto dialog = Open(Logic1102, 1102);
+    dialog->pageBack->setCurrentWidget(dialog->TabBackUp);
+    nextFile = folder.filePath(QString(40, 'f') + "/" + QString(40, 'g') + "/" + QString(40, 'h') + "/day1");
+    dialog->btnSelSavePathClick();
+    const QLabel* label = dialog->lblSavePath;
+    EXPECT_EQ(label->toolTip(), nextFile + ".db");
+    EXPECT_TRUE(label->text().endsWith("/day1.db")) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+}
+
+} // namespace
+
+} // namespace test_LogicDayTypeBackup

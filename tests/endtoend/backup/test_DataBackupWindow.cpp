@@ -1,0 +1,410 @@
+// The backup window against the simulated modules in this process (fake clock), as an installer uses it: the
+// device chosen in its lists, the file checks, a whole backup of the dimmer (golden dump), the scene choice
+// that must come first, cancel, a silent module, closing during a backup and the starts held while it runs.
+//
+// TAVIX_UPDATE_GOLDEN=1 writes the dumps anew (look at the difference before committing it).
+
+#include "tests/devices/dimmer/backup/BackupEngineTestSupport.h"
+#include "tests/devices/dimmer/editor/QueControlTestSupport.h"
+#include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
+#include "backup/unitDataBackup.h"
+#include "backup/zanBackupForms.h"
+#include "devices/dimmer/backup/zanBackupSelection.h"
+#include "devices/panel/zanPanelFamily.h"
+#include "devices/panel/protocol/zanPanelKeyModeRequests.h"
+#include "devices/panel/protocol/zanPanelReply.h"
+#include "tools/busim/sim/zanSimPanel.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+namespace test_DataBackupWindow {
+
+namespace {
+
+constexpr quint8 Relay429 = 31;
+constexpr quint8 Silent = 77; // listed on line, but no module answers
+constexpr quint8 Panel172 = 40; // 8-key wall panel (area 2)
+
+class TDataBackupWindowTest : public TQueControlTest {
+protected:
+    void SetUp() override
+    {
+        TQueControlTest::SetUp();
+        RegisterBackupForms();
+        AddModule(Relay429, 429);
+        SaveSearchedDevice(1, Silent, 7, 0, 0, false, QString(), true);
+        RegisterPanelFamily();
+        RegisterSimPanelKinds();
+        bus.AddDevice(1, Panel172, 172, QByteArrayLiteral("panel"));
+        SaveSearchedDevice(1, Panel172, 172, 0, 0, false, QString(), true);
+        new TPowerOnMain; // freed with the other open windows
+        ASSERT_TRUE(folder.isValid());
+        TestMessages().Clear();
+    }
+    void TearDown() override
+    {
+        clock.OnPass = nullptr;
+        PanelReplyStores() = {};
+        TestMessages().Clear();
+        TQueControlTest::TearDown();
+    }
+
+    static TfrmDataBackup* OpenWindow()
+    {
+        return qobject_cast<TfrmDataBackup*>(OpenOrCreateForm(QStringLiteral("frmDataBackup")));
+    }
+
+    // The device chosen as the user chooses it: its area, then its item in the device list.
+    static void ChooseDevice(TfrmDataBackup* window, quint8 deviceID)
+    {
+        const int area = GetDeviceAreaFrmDeviceType(TypeOf(deviceID));
+        window->cboDeviceArea->setCurrentIndex(window->cboDeviceArea->findData(area));
+        emit window->cboDeviceArea->activated(window->cboDeviceArea->currentIndex());
+        for (int i = 0; i < window->cboDevice->count(); ++i)
+            if (window->cboDevice->itemText(i).startsWith(DeviceText(deviceID) + '(')) {
+                window->cboDevice->setCurrentIndex(i);
+                emit window->cboDevice->activated(i);
+                return;
+            }
+        ADD_FAILURE() << "device not listed: " << DeviceText(deviceID).toStdString();
+    }
+
+    static void Tick(quint8 deviceID, int zone, std::initializer_list<int> scenes)
+    {
+        const int key = FindOrAddBackupDevice(1, deviceID, TypeOf(deviceID));
+        ASSERT_GT(key, 0);
+        for (int scene : scenes)
+            ASSERT_TRUE(SetSceneChosen(key, zone, scene, true));
+    }
+
+    static QString Text(const char* key) { return GetLanguageText("frmDataBackup", key); }
+
+    QString Path(const char* name) const { return folder.filePath(QLatin1String(name)); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(TDataBackupWindowTest, DimmerBackupWithProgressEqualsItsGoldenDump)
+{
+    ConfigureTwelveChannels(Dimmer12);
+    Tick(Dimmer12, 1, {2, 5});
+    TfrmDataBackup* window = OpenWindow();
+    ASSERT_TRUE(window);
+    window->show();
+    EXPECT_FALSE(window->bitbtnCancel->isEnabled());
+    ChooseDevice(window, Dimmer12);
+    EXPECT_TRUE(window->rdobtnSelect->isChecked());
+    EXPECT_FALSE(window->bitbtnSetBKCondition->isHidden());
+    EXPECT_TRUE(window->rdobtnAll->isHidden());
+    window->SetBackupPath(Path("dimmer.db"));
+    // A panel's key functions read earlier in this run stay: only the backed-up device's rows are cleared.
+    const QString panel = QString::number(DIndexOf(Panel172));
+    ASSERT_TRUE(ExecSQL("insert into tmpKeyFun (DIndex, KeyIndex, KeyFunIndex) values (?, 3, 1)", {panel}));
+
+    // While the backup runs every start, the scene choice and the device lists are held.
+    QStringList liveWhileRunning;
+    bool looked = false;
+    clock.OnPass = [&] {
+        if (looked || !window->IsRunning())
+            return;
+        looked = true;
+        for (QWidget* start : window->findChildren<QWidget*>())
+            if ((qobject_cast<QAbstractButton*>(start) || qobject_cast<QComboBox*>(start)) && start->isEnabled() &&
+                start != window->bitbtnCancel && start != window->bibtnCancel && !qobject_cast<QRadioButton*>(start) &&
+                !qobject_cast<QTabBar*>(start->parentWidget()))
+                liveWhileRunning << start->objectName();
+    };
+    window->bitbtnBackup->click();
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(liveWhileRunning, QStringList{});
+
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00041")});
+    EXPECT_EQ(window->probarLoadData->value(), 100);
+    EXPECT_EQ(window->lblProgressValue->text(), "100%");
+    EXPECT_EQ(window->lblTooltip->text(), Text("00041"));
+    EXPECT_FALSE(window->bitbtnCancel->isEnabled());
+    EXPECT_TRUE(window->bitbtnBackup->isEnabled() && window->grpSelDevice->isEnabled());
+    ExpectEngineGolden(DumpBackupFile(Path("dimmer.db")), QStringLiteral("window-dimmer7"));
+    EXPECT_EQ(Rows("select KeyIndex from tmpKeyFun where DIndex=?", {panel}), QStringList{"3"});
+}
+
+TEST_F(TDataBackupWindowTest, RelayBackupKeepsItsZonesAndChosenScene)
+{
+    ASSERT_TRUE(ModifyDeviceConfig(1, Relay429, Hex("01010202"), 2, 4, false));
+    Tick(Relay429, 2, {1});
+    TfrmDataBackup* window = OpenWindow();
+    ChooseDevice(window, Relay429);
+    window->SetBackupPath(Path("relay.db"));
+    window->bitbtnBackup->click();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00041")});
+    TBackupConnection backup(Path("relay.db"));
+    ASSERT_TRUE(backup.Open());
+    QSqlQuery query(backup.Database());
+    ASSERT_TRUE(query.exec("select count(*) from tmpZone"));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 2);
+    ASSERT_TRUE(query.exec("select count(*) from tmpQue where ZoneIndex=2 and QueIndex=1"));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 1);
+}
+
+// Two devices backed up one after the other: choosing the second one forgets the first one's file, so its
+// backup asks for a file of its own rather than writing over the first; both files stay, the first unchanged.
+TEST_F(TDataBackupWindowTest, TwoDevicesInARowGiveTwoFilesTheFirstUnchanged)
+{
+    ASSERT_TRUE(ModifyDeviceConfig(1, Relay429, Hex("01010202"), 2, 4, false));
+    Tick(Relay429, 2, {1});
+    ASSERT_TRUE(ModifyPanelKeyMode(1, Panel172, QByteArray::fromHex("0104020202020202")));
+    TfrmDataBackup* window = OpenWindow();
+    ChooseDevice(window, Relay429);
+    window->SetBackupPath(Path("relay.db"));
+    window->bitbtnBackup->click();
+    ASSERT_EQ(TestMessages().Messages, QStringList{Text("00041")});
+    const QByteArray first = ReadWholeFile(Path("relay.db"));
+
+    // The same device chosen again keeps its file.
+    ChooseDevice(window, Relay429);
+    EXPECT_EQ(window->lblObjFilePath->text(), Path("relay.db"));
+
+    TestMessages().Clear();
+    ChooseDevice(window, Panel172);
+    EXPECT_TRUE(window->lblObjFilePath->text().isEmpty());
+    bus.Requests.clear();
+    window->bitbtnBackup->click();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00036")});
+    EXPECT_TRUE(TestMessages().Questions.isEmpty());
+    EXPECT_TRUE(bus.Requests.empty());
+
+    TestMessages().Clear();
+    window->SetBackupPath(Path("panel.db"));
+    window->bitbtnBackup->click();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00041")});
+    EXPECT_EQ(ReadWholeFile(Path("relay.db")), first);
+    EXPECT_TRUE(IsDeviceBackupDatabase(Path("panel.db")));
+    for (const auto& [file, type] : {std::pair{"relay.db", 429}, std::pair{"panel.db", 172}}) {
+        TBackupConnection backup(Path(file));
+        ASSERT_TRUE(backup.Open());
+        QSqlQuery query(backup.Database());
+        ASSERT_TRUE(query.exec("select DeviceType from tmpDevice"));
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toInt(), type) << file;
+    }
+}
+
+TEST_F(TDataBackupWindowTest, PanelBackupNeedsNoSceneChoice)
+{
+    ASSERT_TRUE(ModifyPanelKeyMode(1, Panel172, QByteArray::fromHex("0104020202020202")));
+    TfrmDataBackup* window = OpenWindow();
+    ChooseDevice(window, Panel172);
+    EXPECT_FALSE(window->rdobtnAll->isHidden());
+    EXPECT_TRUE(window->bitbtnSetBKCondition->isHidden());
+    window->SetBackupPath(Path("panel.db"));
+    window->bitbtnBackup->click();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00041")});
+    EXPECT_EQ(window->probarLoadData->value(), 100);
+    TBackupConnection backup(Path("panel.db"));
+    ASSERT_TRUE(backup.Open());
+    QSqlQuery query(backup.Database());
+    ASSERT_TRUE(query.exec("select count(*) from tmpKey"));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 8);
+    ASSERT_TRUE(query.exec("select DeviceType from tmpDevice"));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 172);
+}
+
+TEST_F(TDataBackupWindowTest, ModuleWithoutChosenScenesIsRefusedWithoutFile)
+{
+    TfrmDataBackup* window = OpenWindow();
+    ChooseDevice(window, Dimmer12);
+    window->SetBackupPath(Path("none.db"));
+    bus.Requests.clear();
+    window->bitbtnBackup->click();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00039")});
+    EXPECT_FALSE(QFileInfo::exists(Path("none.db")));
+    EXPECT_TRUE(bus.Requests.empty());
+    EXPECT_FALSE(window->IsRunning());
+    EXPECT_TRUE(window->bitbtnBackup->isEnabled());
+}
+
+TEST_F(TDataBackupWindowTest, ChineseTextsAndAreas)
+{
+    OpenLanguageFile(0);
+    TfrmDataBackup* window = OpenWindow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("数据备份"));
+    EXPECT_EQ(window->pageBackup->tabText(0), QStringLiteral("在线设备"));
+    EXPECT_EQ(window->cboDeviceArea->itemText(window->cboDeviceArea->findData(6)),
+              Rows("select NoteInChn from defDeviceArea where DeviceArea=6").value(0));
+    ChooseDevice(window, Dimmer12);
+    window->SetBackupPath(Path("none.db"));
+    window->bitbtnBackup->click();
+    EXPECT_EQ(TestMessages().Messages, QStringList{QStringLiteral("此模块没有选择要备份的场景。请先选择场景!")});
+}
+
+TEST_F(TDataBackupWindowTest, CloseButtonAndEscCloseTheWindowAndEveryKindIsListedWhole)
+{
+    for (quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        OpenLanguageFile(language);
+        QPointer<TfrmDataBackup> window = OpenWindow();
+        window->show();
+        EXPECT_EQ(window->bitbtnClose->text(), language == 0 ? QStringLiteral("关闭") : QStringLiteral("Close"));
+        QComboBox* kinds = window->cboDeviceArea;
+        const QFontMetrics metrics(kinds->view()->font());
+        for (int i = 0; i < kinds->count(); ++i)
+            EXPECT_LT(metrics.horizontalAdvance(kinds->itemText(i)), kinds->view()->minimumWidth())
+                << kinds->itemText(i).toStdString();
+        if (language == 0) {
+            window->bitbtnClose->click();
+        } else {
+            QApplication::setActiveWindow(window);
+            QTest::keyClick(window, Qt::Key_Escape);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+    }
+}
+
+TEST_F(TDataBackupWindowTest, FileChecksBeforeAnythingStarts)
+{
+    Tick(Dimmer12, 1, {0});
+    TfrmDataBackup* window = OpenWindow();
+    ChooseDevice(window, Dimmer12);
+    QFile existing(Path("kept.db"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("mine");
+    existing.close();
+    struct TCase {
+        const char* File;
+        const char* Message;   // the message, or nullptr
+        bool AskedToOverwrite;
+    } cases[] = {{"", "00036", false}, {"X.DB", "00037", false}, {"backup.mdb", "00037", false}, {"kept.db", nullptr, true}};
+    for (const TCase& c : cases) {
+        TestMessages().Clear();
+        TestMessages().Answers = {false};
+        bus.Requests.clear();
+        window->SetBackupPath(*c.File ? Path(c.File) : QString());
+        window->bitbtnBackup->click();
+        EXPECT_EQ(TestMessages().Messages, c.Message ? QStringList{Text(c.Message)} : QStringList{}) << c.File;
+        EXPECT_EQ(TestMessages().Questions, c.AskedToOverwrite ? QStringList{Text("00038")} : QStringList{}) << c.File;
+        EXPECT_TRUE(bus.Requests.empty()) << c.File;
+    }
+    EXPECT_EQ(ReadWholeFile(Path("kept.db")), "mine");
+    EXPECT_FALSE(QFileInfo::exists(Path("X.DB")));
+
+    // Yes replaces it with the backup.
+    TestMessages().Clear();
+    TestMessages().Answers = {true};
+    window->SetBackupPath(Path("kept.db"));
+    window->bitbtnBackup->click();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00041")});
+    EXPECT_TRUE(IsDeviceBackupDatabase(Path("kept.db")));
+}
+
+TEST_F(TDataBackupWindowTest, CancelDuringTheSceneReadsLeavesNoFile)
+{
+    ConfigureTwelveChannels(Dimmer12);
+    Tick(Dimmer12, 1, {0, 1, 2, 3});
+    TfrmDataBackup* window = OpenWindow();
+    ChooseDevice(window, Dimmer12);
+    window->SetBackupPath(Path("cancelled.db"));
+    QString tooltipAfterCancel;
+    int scenesBeforeCancel = -1;
+    clock.OnPass = [&] {
+        if (scenesBeforeCancel < 0 && Sent(0x0000) >= 2 && window->bitbtnCancel->isEnabled()) {
+            scenesBeforeCancel = Sent(0x0000);
+            TestMessages().Answers = {true};
+            window->bitbtnCancel->click();
+            tooltipAfterCancel = window->lblTooltip->text();
+        }
+    };
+    window->bitbtnBackup->click();
+    ASSERT_GT(scenesBeforeCancel, 0);
+    EXPECT_EQ(TestMessages().Questions, QStringList{Text("00045")});
+    EXPECT_EQ(tooltipAfterCancel, GetLanguageText("other", "00011"));
+    EXPECT_LE(Sent(0x0000), scenesBeforeCancel + 1) << "the scene reads stop at the next check";
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00042")});
+    EXPECT_EQ(window->lblTooltip->text(), Text("00042"));
+    EXPECT_EQ(window->probarLoadData->value(), 0);
+    EXPECT_FALSE(QFileInfo::exists(Path("cancelled.db")));
+    EXPECT_FALSE(window->IsRunning());
+
+    // Cancel without a running backup only says so.
+    TestMessages().Clear();
+    window->bitbtnCancelClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00044")});
+    EXPECT_TRUE(TestMessages().Questions.isEmpty());
+}
+
+TEST_F(TDataBackupWindowTest, SilentModuleFailsAfterTheRequestsOwnMessage)
+{
+    Tick(Silent, 1, {0});
+    TfrmDataBackup* window = OpenWindow();
+    ChooseDevice(window, Silent);
+    window->SetBackupPath(Path("silent.db"));
+    window->bitbtnBackup->click();
+    ASSERT_EQ(TestMessages().Messages.size(), 2) << TestMessages().Messages.join('\n').toStdString();
+    EXPECT_NE(TestMessages().Messages[0], Text("00042"));
+    EXPECT_EQ(TestMessages().Messages[1], Text("00042"));
+    EXPECT_FALSE(QFileInfo::exists(Path("silent.db")));
+}
+
+TEST_F(TDataBackupWindowTest, ClosingDuringABackupAsksFirst)
+{
+    ConfigureTwelveChannels(Dimmer12);
+    Tick(Dimmer12, 1, {0, 1, 2});
+    QPointer<TfrmDataBackup> window = OpenWindow();
+    window->show();
+    ChooseDevice(window, Dimmer12);
+    window->SetBackupPath(Path("closed.db"));
+    int answered = 0;
+    clock.OnPass = [&] {
+        if (!window || !window->IsRunning() || Sent(0x0000) < 1 + answered || answered >= 2)
+            return;
+        TestMessages().Answers = {answered == 1}; // first No, then Yes
+        ++answered;
+        window->close();
+    };
+    window->bitbtnBackup->click();
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(TestMessages().Questions, (QStringList{Text("00043"), Text("00043")}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "Yes closes the window once its backup has stopped";
+    EXPECT_FALSE(QFileInfo::exists(Path("closed.db")));
+    // The No kept the backup running: scenes were read after it.
+    EXPECT_GE(Sent(0x0000), 2);
+}
+
+TEST_F(TDataBackupWindowTest, BackupsOfLaterVersionsSaySoAndWriteNothing)
+{
+    TfrmDataBackup* window = OpenWindow();
+    for (QPushButton* start : {window->bitbtnBackupRemote, window->bitbtnBackupForShowController,
+                               window->bitbtnBackupForTS, window->bibtnCPUStart}) {
+        TestMessages().Clear();
+        start->click();
+        ASSERT_EQ(TestMessages().Messages.size(), 1) << start->objectName().toStdString();
+        EXPECT_TRUE(TestMessages().Messages[0].startsWith(Text("00056").section('%', 0, 0)));
+    }
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+} // namespace
+
+} // namespace test_DataBackupWindow

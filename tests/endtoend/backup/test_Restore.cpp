@@ -1,0 +1,431 @@
+// The restore engine against simulated modules in this process (fake clock): backups of the fixture's working
+// rows written into blank modules of the same type, what the modules keep afterwards, the sequence places, the
+// compact zone table, refusals and silences, the check of the backup, progress and cancel.
+
+#include "tests/endtoend/backup/RestoreTestSupport.h"
+#include "tests/support/SimLoopTransport.h"
+#include "tests/support/StateResetCheck.h"
+#include "devices/dimmer/backup/zanDimmerBackupState.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
+#include "foundation/zanLanguage.h"
+
+#include <algorithm>
+
+namespace test_Restore {
+
+namespace {
+
+QByteArray Hex(const char* text)
+{
+    return RestoreHex(text);
+}
+
+class TRestoreTest : public TRestoreTestOf<TCommTest> {
+protected:
+    void SetUp() override
+    {
+        TRestoreTestOf::SetUp();
+        SetBusTransport(&loop);
+    }
+
+    // The operation codes sent so far, and how many of one code.
+    std::vector<quint16> Ops() const
+    {
+        std::vector<quint16> ops;
+        for (const QByteArray& frame : loop.Frames)
+            ops.push_back(TFrameView(frame.mid(2)).OperationCode());
+        return ops;
+    }
+    int Sent(quint16 op) const
+    {
+        const auto ops = Ops();
+        return int(std::count(ops.begin(), ops.end(), op));
+    }
+    // The payloads of the frames of one code, in order.
+    QList<QByteArray> PayloadsOf(quint16 op) const
+    {
+        QList<QByteArray> payloads;
+        for (const QByteArray& frame : loop.Frames)
+            if (TFrameView(frame.mid(2)).OperationCode() == op)
+                payloads << PayloadOf(TFrameView(frame.mid(2)));
+        return payloads;
+    }
+
+    TSimLoopTransport loop{bus, clock};
+};
+
+// ---- Dimmer, relay and hotel module ------------------------------------------------------------------------
+
+TEST_F(TRestoreTest, DimmerBackupWrittenIntoBlankModuleHoldsEveryItem)
+{
+    TBackupConnection backup(BackupOf("1", 1));
+    ASSERT_TRUE(backup.Open());
+    TFakeRestoreWindow window;
+    ASSERT_TRUE(RestoreModule(backup.Database(), QStringLiteral("1"), BlankDimmer, 7, 1, 12));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+
+    EXPECT_EQ(RestoreZoneCount, 2);
+    EXPECT_EQ(Stored(BlankDimmer, "config"), Hex("02 010101010202020202020202"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("zoneremark", {1})), Remark("Bob's room"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("zoneremark", {2})), Remark("Hall"));
+    // Zone by zone, whatever the order of the backup's rows (zone 2's row comes first).
+    EXPECT_EQ(Stored(BlankDimmer, "poweronflag"), Hex("0001"));
+    EXPECT_EQ(Stored(BlankDimmer, "poweronque"), Hex("0003"));
+
+    EXPECT_EQ(Stored(BlankDimmer, Slot("chnremark", {1})), Remark("Desk"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("chnremark", {3})), Remark("It's the lamp"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("chnremark", {4})), Remark(""));
+    EXPECT_EQ(Stored(BlankDimmer, "loadtype"), Hex("010203040101010101010101"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("limit", {0})).left(12), Hex("000500000000000000000000"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("limit", {1})).left(12), Hex("645F64646464646464646464"));
+    EXPECT_EQ(Stored(BlankDimmer, "maxlevel"), Hex("645A64646464646464646464"));
+    // Type 7 has no turn-on or power-on delays.
+    EXPECT_EQ(Sent(0xF04F) + Sent(0xF041), 0);
+
+    // Scenes: one byte a level row in channel order, then 0 up to the channel count, run time in seconds (zone
+    // 2's rows are channels 5 and 6); the module keeps each level at its channel's place. Scene 0 without level
+    // rows is only named.
+    EXPECT_EQ(PayloadsOf(0x0008), (QList<QByteArray>{Hex("01 01 005A 0A14 00000000000000000000"),
+                                                     Hex("02 03 0005 323C 00000000000000000000")}));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("scene", {1, 1})), Hex("005A 0A1400000000000000000000"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("scene", {2, 3})), Hex("0005 00000000323C000000000000"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("scene", {1, 0})), "<none>");
+    EXPECT_EQ(Stored(BlankDimmer, Slot("sceneremark", {1, 0})), Remark("Off"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("sceneremark", {1, 1})), Remark("Bob's reading"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("sceneremark", {2, 3})), Remark("Party"));
+
+    // Zone 1 backed up sequence 2 alone: places 1 and 2 made, 1 released again, 2 written with its steps;
+    // zone 2 ends without sequences.
+    EXPECT_EQ(Stored(BlankDimmer, Slot("seqcount", {1})), Hex("02"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("seqstatus", {1})), Hex("02"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("seqcount", {2})), Hex("00"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("series", {1, 2})), Hex("030204"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("seriesremark", {1, 2})), Remark("Bob's chase"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("step", {1, 2, 1})), Hex("01000F"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("step", {1, 2, 2})), Hex("000014"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("series", {1, 1})), "<none>");
+
+    // The bar moved by what the steps add (zone 1, the limits and levels 2, two zones of scenes 4, the
+    // sequence's remark and header 2, two zones 2) and says so.
+    EXPECT_EQ(window.Bar->value(), 11);
+    EXPECT_EQ(window.Label->text(), QStringLiteral("11%"));
+}
+
+TEST_F(TRestoreTest, RelayAndHotelBackupsKeepTheirOwnItems)
+{
+    TBackupConnection relay(BackupOf("2", 6));
+    ASSERT_TRUE(relay.Open());
+    ASSERT_TRUE(RestoreModule(relay.Database(), QStringLiteral("2"), BlankRelay, 423, 6, 4));
+    EXPECT_EQ(Stored(BlankRelay, Slot("chnremark", {2})), Remark("Pump"));
+    // Relays have no limits or maximum levels; their delays are written (null in the backup: 0).
+    EXPECT_EQ(Sent(0xF018) + Sent(0xF022), 0);
+    EXPECT_EQ(Stored(BlankRelay, "turnondelay"), Hex("00000000"));
+    EXPECT_EQ(Stored(BlankRelay, Slot("scene", {1, 1})), Hex("0001 64000000"));
+    // Relays 423..437 write their sequences without clearing: the backup has none, so nothing is asked.
+    EXPECT_EQ(Sent(0xF067) + Sent(0xF072), 0);
+
+    TBackupConnection hotel(BackupOf("3", 1));
+    ASSERT_TRUE(hotel.Open());
+    // Channel 9 keeps the curtain: its delays and, in QtyChnsDistribute, the run time (1 min 10 s).
+    OnBackup(hotel.Database(), "insert into tmpChns (ChnsIndex, ZoneIndex, DIndex, Remark, QtyLoadType, "
+                               "QtyTurnOnDelayTime, QtyPowerOnDelayTime, QtyChnsDistribute, CurtainStartDelay, "
+                               "CurtainCloseDelay) values (9, 1, 3, 'Curtain', 9, 2.5, 7, 266, 12, 300)");
+    ASSERT_TRUE(RestoreModule(hotel.Database(), QStringLiteral("3"), BlankHotel, 603, 1, 9));
+    EXPECT_EQ(Stored(BlankHotel, Slot("curtainstart", {1})), Hex("000C"));
+    EXPECT_EQ(Stored(BlankHotel, Slot("curtainclose", {1})), Hex("012C"));
+    EXPECT_EQ(Stored(BlankHotel, Slot("curtainrun", {1})), Hex("0046"));
+    // Delays in tenths behind the hotel module's selector byte.
+    EXPECT_EQ(Stored(BlankHotel, Slot("hoteldelay", {3})), Hex("000000000000000019"));
+    EXPECT_EQ(Stored(BlankHotel, Slot("hoteldelay", {4})), Hex("000000000000000007"));
+    // Fire targets 1 and 2 are in the backup; 0 and 3 are not and are left alone.
+    EXPECT_EQ(PayloadsOf(0xEA0C), (QList<QByteArray>{Hex("01 01 55 01 0E 02 00 00 00 00"), Hex("02 01 59 01 0E 01 64 00 03 00")}));
+    EXPECT_EQ(Stored(BlankHotel, Slot("hotelfire", {0})), "<none>");
+}
+
+TEST_F(TRestoreTest, BackupWithoutChannelsSendsEmptyZoneTableAndNoChannelWrites)
+{
+    TBackupConnection backup(BackupOf("1", 1));
+    ASSERT_TRUE(backup.Open());
+    OnBackup(backup.Database(), "delete from tmpChns");
+    ASSERT_TRUE(zanDownloadZone(backup.Database(), "1", 1, BlankDimmer, 1, 12, 7, 2, false));
+    EXPECT_EQ(Stored(BlankDimmer, "config"), Hex("02 000000000000000000000000"));
+    loop.Frames.clear();
+    ASSERT_TRUE(zanDownloadChns(backup.Database(), "1", 1, BlankDimmer, 1, 2, 12, 7));
+    EXPECT_TRUE(loop.Frames.empty());   // type 7 has no wiring either
+}
+
+TEST_F(TRestoreTest, OldSequencesAreDeletedAndTheBackupsNumbersMadeAgain)
+{
+    TBackupConnection backup(BackupOf("1", 1));
+    ASSERT_TRUE(backup.Open());
+    // The backup holds sequences 1 and 3 of zone 1; the module has four, 1 and 3 in use.
+    OnBackup(backup.Database(), "update tmpSeries set SeriesIndex=3 where SeriesIndex=2");
+    OnBackup(backup.Database(), "update tmpStep set SeriesIndex=3 where SeriesIndex=2");
+    OnBackup(backup.Database(), "insert into tmpSeries (SeriesIndex, ZoneIndex, DIndex, Remark, Mode, QtyTotalStep, "
+                                "QtyRunTimes) values (1, 1, 1, 'First', 1, 0, '2')");
+    TSimDevice& module = *bus.FindDevice(1, BlankDimmer);
+    module.Memory[Slot("seqcount", {1})] = Hex("04");
+    module.Memory[Slot("seqstatus", {1})] = Hex("05");
+    loop.Frames.clear();
+    ASSERT_TRUE(DownloadSeriesOfZone(backup.Database(), "1", 1, 7, 1, BlankDimmer, 12, 1, false, 2));
+
+    std::vector<QByteArray> changes;
+    for (const QByteArray& frame : loop.Frames) {
+        const TFrameView view(frame.mid(2));
+        if (view.OperationCode() >= 0xF069 && view.OperationCode() <= 0xF072)
+            changes.push_back(QByteArray::number(view.OperationCode(), 16).toUpper() + ' '
+                              + QByteArray::number(view.Payload(1)));
+    }
+    EXPECT_EQ(changes, (std::vector<QByteArray>{"F072 4", "F06B 3", "F072 3", "F072 2", "F06B 1", "F072 1", "F069 1",
+                                                "F069 2", "F06B 2", "F069 3"}));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("seqcount", {1})), Hex("03"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("seqstatus", {1})), Hex("05"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("series", {1, 1})), Hex("010002"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("series", {1, 3})), Hex("030204"));
+    EXPECT_EQ(Stored(BlankDimmer, Slot("series", {1, 2})), "<none>");
+}
+
+TEST_F(TRestoreTest, RunTimesOfSequences)
+{
+    const QString endless = GetLanguageText(QStringLiteral("public"), QStringLiteral("99829"));
+    struct TCase {
+        QString Text;
+        bool Written;
+        QByteArray Header;
+    };
+    for (const TCase& c : {TCase{QStringLiteral("4"), true, Hex("030204")}, TCase{endless, true, Hex("030200")},
+                           TCase{QStringLiteral("260"), true, Hex("030204")},
+                           TCase{QStringLiteral("N/A"), false, QByteArray("<none>")}}) {
+        SCOPED_TRACE(c.Text.toStdString());
+        bus.FindDevice(1, BlankDimmer)->Memory.clear();
+        TBackupConnection backup(BackupOf("1", 1));
+        ASSERT_TRUE(backup.Open());
+        QSqlQuery query(backup.Database());
+        query.prepare(QStringLiteral("update tmpSeries set QtyRunTimes=?"));
+        query.addBindValue(c.Text);
+        ASSERT_TRUE(query.exec());
+        ASSERT_TRUE(AddNewSeries(1, 1, 1, BlankDimmer, true));
+        ASSERT_TRUE(AddNewSeries(1, 2, 1, BlankDimmer, true));
+        EXPECT_EQ(DownloadSeriesOfOneZone(backup.Database(), "1", 1, BlankDimmer, 1, false, 2), c.Written);
+        EXPECT_EQ(Stored(BlankDimmer, Slot("series", {1, 2})), c.Header);
+        backup.Close();
+        QFile::remove(backup.Path());
+    }
+}
+
+TEST_F(TRestoreTest, OneZoneSequenceTypeNeedsTheMarkedZone)
+{
+    TBackupConnection backup(BackupOf("1", 1));
+    ASSERT_TRUE(backup.Open());
+    AddBlankModule(54, 601);
+    // The fixture marks zone 2.
+    ASSERT_TRUE(DownloadSeriesOfZone(backup.Database(), "1", 1, 601, 1, 54, 12, 2, false, 2));
+    EXPECT_EQ(Stored(54, "serieszone"), Hex("02"));
+
+    OnBackup(backup.Database(), "update tmpZone set IsHadSeriesForKorvex=0");
+    loop.Frames.clear();
+    EXPECT_FALSE(DownloadSeriesOfZone(backup.Database(), "1", 1, 601, 1, 54, 12, 2, false, 2));
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText(QStringLiteral("other"), QStringLiteral("00042"))});
+    EXPECT_TRUE(loop.Frames.empty());
+}
+
+TEST_F(TRestoreTest, SilentLoadTypesEndTheChannelsWhileSilentPowerOnDoesNot)
+{
+    TBackupConnection backup(BackupOf("1", 1));
+    ASSERT_TRUE(backup.Open());
+    TSimDevice& module = *bus.FindDevice(1, BlankDimmer);
+    module.FailFrom(0xF053, 1);   // the power-on kinds stay unanswered
+    ASSERT_TRUE(zanDownloadZone(backup.Database(), "1", 1, BlankDimmer, 1, 12, 7, 2, false));
+    EXPECT_EQ(Sent(0xF053), 4);
+    EXPECT_EQ(Sent(0xF057), 1);   // the scenes are still sent
+
+    module.FailFrom(0xF014, 1);
+    loop.Frames.clear();
+    EXPECT_FALSE(zanDownloadChns(backup.Database(), "1", 1, BlankDimmer, 1, 2, 12, 7));
+    EXPECT_EQ(Sent(0xF010), 12);                 // every remark went before the load types
+    EXPECT_EQ(Sent(0xF014), 4);
+    EXPECT_EQ(Sent(0xF018) + Sent(0xF022), 0);   // nothing after it
+    EXPECT_EQ(Stored(BlankDimmer, Slot("chnremark", {12})), Remark("Hall 8"));
+}
+
+// The zone remarks and the show controllers' change properties restore what the backup holds, but like the
+// power-on settings they do not decide the result: the request says what went wrong and the restore goes on.
+TEST_F(TRestoreTest, RefusedOrSilentZoneRemarksAndChangePropertiesAreReportedAndTheRestoreGoesOn)
+{
+    AddBlankModule(60, 20);
+    struct TCase {
+        const char* Name;
+        quint8 DeviceID;
+        quint16 FailingOp;
+        bool Refuse;
+        QString Message;
+        int Tries;
+        quint16 NextOp;   // a write that comes after the failing one
+    };
+    const QString zoneRemarkSilent = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00967"));
+    // The change write waits for a confirmation: a refusal leaves it waiting like silence.
+    const QString changeSilent = GetLanguageText(QStringLiteral("frmEditChnsChange"), QStringLiteral("03252"));
+    for (const TCase& c :
+         {TCase{"zone remark refused", BlankDimmer, 0xF00C, true,
+                GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), 1, 0xF053},
+          TCase{"zone remark unanswered", BlankDimmer, 0xF00C, false, zoneRemarkSilent, 4, 0xF053},
+          TCase{"change properties refused", 60, 0x1009, true, changeSilent, 4, 0x100B},
+          TCase{"change properties unanswered", 60, 0x1009, false, changeSilent, 4, 0x100B}}) {
+        SCOPED_TRACE(c.Name);
+        TBackupConnection backup(BackupOf("1", 1));
+        ASSERT_TRUE(backup.Open());
+        TSimDevice& module = *bus.FindDevice(1, c.DeviceID);
+        module.Faults.clear();
+        module.FailFrom(c.FailingOp, 1, c.Refuse);
+        loop.Frames.clear();
+        TestMessages().Clear();
+        const bool area7 = c.DeviceID == 60;
+        const quint16 type = area7 ? 20 : 7;
+        const int channels = area7 ? 240 : 12;
+        const quint8 area = area7 ? 7 : 1;
+        ASSERT_TRUE(zanDownloadZone(backup.Database(), "1", 1, c.DeviceID, area, channels, type, 2, area7));
+        ASSERT_TRUE(zanDownloadChns(backup.Database(), "1", 1, c.DeviceID, area, 2, channels, type));
+        EXPECT_EQ(TestMessages().Messages, QStringList{c.Message});
+        EXPECT_EQ(Sent(c.FailingOp), c.Tries) << "one failed write, the ones after it not tried";
+        EXPECT_GT(Sent(c.NextOp), 0);
+        backup.Close();
+        QFile::remove(backup.Path());
+    }
+}
+
+TEST_F(TRestoreTest, CancelStopsBeforeTheNextChannelAndScene)
+{
+    TBackupConnection backup(BackupOf("1", 1));
+    ASSERT_TRUE(backup.Open());
+    TFakeRestoreWindow window;
+    window.Cancel = true;
+    EXPECT_FALSE(zanDownloadChns(backup.Database(), "1", 1, BlankDimmer, 1, 2, 12, 7));
+    EXPECT_FALSE(zanDownloadQue(backup.Database(), "1", 1, BlankDimmer, 12, false, 2));
+    EXPECT_TRUE(loop.Frames.empty());
+    // Another caller sees no cancel and moves no bar.
+    EXPECT_TRUE(zanDownloadQue(backup.Database(), "1", 1, BlankDimmer, 12, false, 0));
+    EXPECT_EQ(window.Bar->value(), 0);
+}
+
+TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
+{
+    struct TCase {
+        const char* Statement;
+        const char* Table;
+    };
+    for (const TCase& c : {TCase{"update tmpChns set ChnsIndex=13 where ChnsIndex=12", "tmpChns"},
+                           TCase{"update tmpChnsDistributeTable set DimmerIndex=513 where DimmerIndex=3",
+                                 "tmpChnsDistributeTable"},
+                           TCase{"update tmpQueBright set QtyBright=256 where ChnsIndex=1", "tmpQueBright"},
+                           TCase{"update tmpChns set QtyLoadType='x' where ChnsIndex=1", "tmpChns"},
+                           TCase{"update tmpStep set QueIndex=-1", "tmpStep"}}) {
+        SCOPED_TRACE(c.Statement);
+        TBackupConnection backup(BackupOf("1", 1));
+        ASSERT_TRUE(backup.Open());
+        OnBackup(backup.Database(), QString::fromLatin1(c.Statement));
+        loop.Frames.clear();
+        TestMessages().Clear();
+        EXPECT_FALSE(zanDownloadZone(backup.Database(), "1", 1, BlankDimmer, 1, 12, 7, 2, false));
+        EXPECT_TRUE(loop.Frames.empty());
+        EXPECT_EQ(TestMessages().Messages,
+                  QStringList{GetLanguageText(QStringLiteral("other"), QStringLiteral("00393"))
+                                  .replace(QLatin1Char('%'), QString::fromLatin1(c.Table))});
+        backup.Close();
+        QFile::remove(backup.Path());
+    }
+}
+
+// ---- Show controllers ---------------------------------------------------------------------------------------
+
+TEST_F(TRestoreTest, CompactZoneTableOfTheBigShowController)
+{
+    // 240 channels in three zones: 1-3 in zone 1, none in zone 2, 10 and 240 in zone 3.
+    QByteArray zones(240, '\0');
+    zones[0] = zones[1] = zones[2] = 1;
+    zones[9] = zones[239] = 3;
+    const QByteArray table = BuildCompactZoneTable(1, 60, zones, 3, 240);
+    ASSERT_EQ(table.size(), 251);
+    EXPECT_EQ(table.left(11), Hex("00FB 01 3C 03 0002 0302 0304"));
+    EXPECT_EQ(table.mid(11, 6), Hex("010203 0AF0 00"));
+    EXPECT_EQ(table.mid(16), QByteArray(235, '\0'));
+    // Without zones: one zone of no channel.
+    EXPECT_EQ(BuildCompactZoneTable(1, 60, QByteArray(240, '\0'), 0, 240).left(7), Hex("00F7 01 3C 01 0100"));
+}
+
+TEST_F(TRestoreTest, ShowControllerBackupTakesTheCompactTableAndItsTwoByteScenes)
+{
+    AddBlankModule(60, 20);
+    // The dimmer's backup as a 240-channel show controller's: zones of three, scenes by tenths.
+    TBackupConnection backup(BackupOf("1", 1));
+    ASSERT_TRUE(backup.Open());
+    OnBackup(backup.Database(), "insert into tmpZone (ZoneIndex, DIndex, Remark, PowerOnResumeTypeFlag, "
+                                "PowerOnResumeQue) values (3, 1, 'Stage', 1, 300)");
+    OnBackup(backup.Database(), "update tmpChns set ZoneIndex=3 where ChnsIndex=12");
+    OnBackup(backup.Database(), "update tmpQue set QtyRunTimeTenthSecond=4 where QueIndex=3");
+    ASSERT_TRUE(RestoreModule(backup.Database(), "1", 60, 20, 7, 240));
+    const QByteArray config = Stored(60, "config");
+    EXPECT_EQ(config.left(7), Hex("03 0003 040A 0B0B"));
+    EXPECT_EQ(config.mid(7, 13), Hex("01020304 05060708090A0B 0C 00"));
+    EXPECT_EQ(Stored(60, "poweronque"), Hex("0000 0003 012C"));
+    // Long scene writes carry the zone's level rows alone (count = rows + 5), not the 240 channels; zone 2,
+    // scene 3 (two bytes): 5.4 s in tenths. The module keeps the levels at their channels.
+    EXPECT_EQ(PayloadsOf(0x1001), (QList<QByteArray>{Hex("0007 01 0001 0384 0A14"), Hex("0007 02 0003 0036 323C")}));
+    EXPECT_EQ(Stored(60, Slot("scene", {2, 0, 3})).left(10), Hex("0036 00000000 323C 0000"));
+    EXPECT_EQ(Stored(60, Slot("sceneremark", {2, 0, 3})), Remark("Party"));
+    // Change properties of area 7: 0 or 1 a channel.
+    EXPECT_EQ(Stored(60, "change").left(3), Hex("000100"));
+    EXPECT_EQ(Stored(60, Slot("step", {1, 2, 1})), Hex("0001 000F"));
+}
+
+// ---- Wall panels ---------------------------------------------------------------------------------------------
+
+TEST_F(TRestoreTest, PanelBackupWrittenIntoBlankPanel)
+{
+    TBackupConnection backup(BackupOf("4", 2));
+    ASSERT_TRUE(backup.Open());
+    ASSERT_TRUE(zanDownloadPanel(backup.Database(), "4", 1, BlankPanel, 2, 8, 2, 172));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+    EXPECT_EQ(PayloadsOf(0xE012), QList<QByteArray>{Hex("1E 46 00 0001 0001 0001 0001")});
+    EXPECT_EQ(PayloadsOf(0xE00A).value(0).left(2), Hex("0702"));
+    EXPECT_EQ(PayloadsOf(0xE006), (QList<QByteArray>{QByteArray(1, 1) + Remark("Door"),
+                                                     QByteArray(1, 2) + Remark("Bob's key")}));
+    const TKeyTarget sequence = SimPanelKeyTarget(*bus.FindDevice(1, BlankPanel), 1, 2);
+    EXPECT_EQ(sequence.Type, 0x5C);
+    EXPECT_EQ(sequence.DeviceID, 10);
+    EXPECT_EQ(sequence.SecondParameter, 1);
+    EXPECT_EQ(SimPanelKeyTarget(*bus.FindDevice(1, BlankPanel), 2, 1).Seconds, 30);
+    EXPECT_EQ(Sent(0xE002), 3);
+}
+
+TEST_F(TRestoreTest, OldFirmwareOfType79TakesMode8ForCombinations)
+{
+    struct TCase {
+        const char* Version;
+        char Mode;
+    };
+    quint8 deviceID = 70;
+    for (const TCase& c : {TCase{"V1.0 2009/09/27", 8}, TCase{"V1.0 2009/09/28", char(255)},
+                           TCase{"V1.1 2010/01/05", char(255)}}) {
+        SCOPED_TRACE(c.Version);
+        TSimDevice& panel = AddBlankModule(++deviceID, 79);
+        panel.Memory["version"] = QByteArray(c.Version);
+        TBackupConnection backup(BackupOf("4", 2));
+        ASSERT_TRUE(backup.Open());
+        OnBackup(backup.Database(), "update tmpKey set KeyModeID=255 where KeyIndex=1");
+        loop.Frames.clear();
+        zanDownloadPanel(backup.Database(), "4", 1, deviceID, 2, 8, 2, 79);
+        ASSERT_FALSE(PayloadsOf(0xE00A).isEmpty());
+        EXPECT_EQ(PayloadsOf(0xE00A).front().at(0), c.Mode);
+        backup.Close();
+        QFile::remove(backup.Path());
+    }
+}
+
+TEST(BackupState, TheZoneCountOfARestoreIsResetWithTheSharedValues)
+{
+    EXPECT_STATE_LIST_RESETS(ZAN_DIMMER_BACKUP_STATE);
+}
+
+} // namespace
+
+} // namespace test_Restore
