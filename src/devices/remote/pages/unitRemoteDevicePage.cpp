@@ -24,17 +24,16 @@ namespace {
 // The remark and MAC replies of the IR editor's reads.
 constexpr quint16 RemoteDeviceContext = 1801;
 
-const TDeviceInfoShape RemoteDeviceShape = MenuRefreshDeviceShape(RemoteDeviceContext, "pomnuitemRefreshDevice");
+const TDeviceInfoShape RemoteDeviceShape =
+    MenuRefreshDeviceShape(RemoteDeviceContext, "pomnuitemRefreshDevice", ReadMarkRemark | ReadMarkMAC);
 
 } // namespace
 
 TRemoteDevicePage::TRemoteDevicePage(IRemoteEditorHost& host, QTabWidget* pages)
-    : TDeviceInfoPage(pages, RemoteDeviceShape), host_(host)
+    : TDeviceInfoPage(pages, RemoteDeviceShape, host), host_(host)
 {
     BuildPage();
-    pomnuitemRefleshDevice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    pomnuitemRefleshDevice->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(pomnuitemRefleshDevice);
+    AddRefreshShortcut();
     KeepMACShownOnly();
 }
 
@@ -51,26 +50,9 @@ void TRemoteDevicePage::Enter(const QString& deviceText)
     cboDeviceInDeviceClick();
 }
 
-void TRemoteDevicePage::KeepMACShownOnly()
-{
-    bitbtnModifyMAC->hide();
-    maskeditMAC->setEnabled(false);
-}
-
 void TRemoteDevicePage::SetControlsEnabled(bool enabled)
 {
-    const bool modify = CanModify();
-    cboDeviceInDevice->setEnabled(enabled);
-    for (QWidget* edit : {static_cast<QWidget*>(editDeviceRemark), static_cast<QWidget*>(NewSubNetEdit),
-                          static_cast<QWidget*>(NewDeviceIDEdit)})
-        edit->setEnabled(enabled && modify);
-    bitbtnUpLoadPic->setEnabled(enabled && modify);
-    bitbtnDeletePic->setEnabled(enabled && modify && !lblPicTitle->text().isEmpty());
-    if (!modify) {
-        bitbtnModifyDeviceRemark->setEnabled(false);
-        MoveButton->setEnabled(false);
-    }
-    KeepMACShownOnly();
+    EnableDeviceControls(enabled);
 }
 
 // ---- Choosing the device ----------------------------------------------------------------------------------------
@@ -91,25 +73,17 @@ void TRemoteDevicePage::cboDeviceInDeviceClick()
         CurIRDeviceText = text;
         SetControlsEnabled(false);
         ClearDeviceFields();
-        const std::optional<TDeviceAddress> device = EntryAddress(text);
-        const QString model = EntryModel(text);
-        if (device) {
-            CurIRSubNetID = device->SubNetID;
-            CurIRDeviceID = device->DeviceID;
-            CurIRModel = model;
-            lblSubNetIDValue->setText(QString::number(device->SubNetID));
-            lblDeviceIDValue->setText(QString::number(device->DeviceID));
-            ModelValue->setText(model);
-            QString dIndex;
-            GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
-                                 QStringLiteral("DIndex"), QString(), dIndex, {device->SubNetID, device->DeviceID});
-            CurIRDIndex = dIndex;
-            CurIRDeviceType = GetDeviceTypeFrmModel(model, device->SubNetID, device->DeviceID, true);
+        if (const std::optional<TListedDevice> device = ShowListedDevice(text)) {
+            CurIRSubNetID = device->Address.SubNetID;
+            CurIRDeviceID = device->Address.DeviceID;
+            CurIRModel = device->Model;
+            CurIRDIndex = device->DIndex;
+            CurIRDeviceType = GetDeviceTypeFrmModel(device->Model, CurIRSubNetID, CurIRDeviceID, true);
             host_.SetCaption(GetDescribeFrmDeviceType2(CurIRDeviceType));
             host_.ShowPagesByDeviceType();
             // A failed read has said why; what was read before it stays shown.
-            if (ShowRemarkAndMAC(*device, dIndex)) {
-                ShowModelPicture(model);
+            if (ShowRemarkAndMAC(device->Address, device->DIndex)) {
+                ShowModelPicture(device->Model);
             } else if (sameDevice) {
                 editDeviceRemark->setText(typed[0]);
                 NewSubNetEdit->setText(typed[1]);
@@ -123,25 +97,11 @@ void TRemoteDevicePage::cboDeviceInDeviceClick()
     IsRemoteFormBusy = 0;
 }
 
-bool TRemoteDevicePage::ForgetReads(const QString& entry)
-{
-    const std::optional<TDeviceAddress> device = EntryAddress(entry);
-    return device
-           && ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedRemark=0, IsHadUpdatedMAC=0"
-                                     " where SubNetID=? and DeviceID=?"),
-                      {device->SubNetID, device->DeviceID});
-}
-
 // ---- Writes -----------------------------------------------------------------------------------------------------
 
 TDeviceInfoPage::TBusyHold TRemoteDevicePage::HoldBusy(QWidget*)
 {
     return std::make_shared<TRemoteHostBusy>(host_);
-}
-
-std::optional<TDeviceAddress> TRemoteDevicePage::WrittenAddress() const
-{
-    return ShownAddress();
 }
 
 void TRemoteDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)

@@ -23,14 +23,8 @@ public:
     void cboDeviceInDeviceClick() override;
 
 private:
-    void KeepMACShownOnly();
-
-    QWidget* OwnerWindow() const override { return host_.Window(); }
-    QString MessageCaption() const override { return host_.Caption(); }
     TBusyHold HoldBusy(QWidget* control) override;
-    std::optional<TDeviceAddress> WrittenAddress() const override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
-    bool ForgetReads(const QString& entry) override;
 
     IRemoteEditorHost& host_;
 };

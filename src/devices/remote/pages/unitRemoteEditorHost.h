@@ -3,6 +3,8 @@
 // gets and the busy guard. The device chosen last and its type are the family's values (zanRemoteState.h),
 // because the remote-sensor window reads them too. A page reaches the window only through this interface.
 
+#include "mainwindow/deviceinfo/zanDeviceInfoWindow.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -11,12 +13,10 @@ class QComboBox;
 // The pages of pageRemote in their order.
 enum class TRemotePage { Device, Sender, Receiver, Logic, Security };
 
-class IRemoteEditorHost {
+class IRemoteEditorHost : public IDeviceInfoWindow {
 public:
     virtual ~IRemoteEditorHost() = default;
 
-    virtual QWidget* Window() = 0;
-    virtual QString Caption() const = 0;
     virtual void SetCaption(const QString& caption) = 0;
     // The pages by CurIRDeviceType: 302/306 the sender only, 303/304 the receiver beside it, 305/309 all of them;
     // any other type shows the receiver and hides the security page, leaving the logic page as it was.

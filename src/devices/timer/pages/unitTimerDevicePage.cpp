@@ -1,17 +1,13 @@
 #include "devices/timer/pages/unitTimerDevicePage.h"
 
-#include "comm/zanNetInfoRequests.h"
 #include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
-#include "mainwindow/zanReplyDisplay.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormLayout.h"
@@ -28,33 +24,13 @@ namespace {
 
 constexpr quint16 NetInfoContext = 223;
 
-const TDeviceInfoShape TimerDeviceShape{
-    .Page = "tabsheetDevice",
-    .ListBox = "grpSelDevice",
-    .InfoBox = "grpDeviceInfo",
-    .SubNetLabel = "lblSubNetID",
-    .DeviceIDLabel = "lblDeviceID",
-    .ModelLabel = "lblModel",
-    .ModelValue = "lblModelValue",
-    .RemarkBox = "grpRemark",
+const TDeviceInfoShape TimerDeviceShape = WithObjAddressNames({
     .MACBox = "grpMAC",
-    .MACLabel = "lblMAC",
     .MACSave = "bitbtnModifyMAC",
     .MACSaveHidden = true,
-    .AddressBox = "grpAddress",
-    .NewSubNetLabel = "lblObjSubNetID",
-    .NewSubNetEdit = "editObjSubNetID",
-    .NewDeviceIDLabel = "lblObjDeviceID",
-    .NewDeviceIDEdit = "editObjDeviceID",
-    .MoveButton = "bitbtnModifySubNetIDAndDeviceID",
-    .ImageBox = "grpPic",
-    .TitleBox = "grpPic",
-    .PictureButtonsBox = "grpPic",
-    .CloseButton = "bitbtnClose",
     .RefreshMenu = true,
     .Menu = "pomnuRefreshDevice",
     .MenuRefreshItem = "pomnuitemRefreshDevice",
-    .ImageCentred = true,
     .MACDisabled = true,
     .RemarkMaxLength = 20,
     .SaveGlyphs = true,
@@ -67,12 +43,8 @@ const TDeviceInfoShape TimerDeviceShape{
     .MoveChecksAddressInUse = true,
     .MoveTakesModelPicture = true,
     .DeleteFollowsPicture = true,
-};
-
-std::span<const quint8> ReceivedFrame()
-{
-    return {RecBuf.data(), RecBuf.size()};
-}
+    .RefreshForgets = ReadMarkRemark | ReadMarkMAC | ReadMarkNetInfo | ReadMarkLevel,
+});
 
 void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
 {
@@ -83,7 +55,7 @@ void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
 } // namespace
 
 TTimerDevicePage::TTimerDevicePage(ITimerEditorHost& host, QTabWidget* pages)
-    : TDeviceInfoPage(pages, TimerDeviceShape), host_(host)
+    : TDeviceInfoPage(pages, TimerDeviceShape, host), host_(host)
 {
     BuildPage();
     LoadButtonGlyph(grpNetInfo->bitbtnModifyNetInfo, QStringLiteral("SAVE.bmp"));
@@ -95,7 +67,7 @@ TTimerDevicePage::TTimerDevicePage(ITimerEditorHost& host, QTabWidget* pages)
 void TTimerDevicePage::AddOwnControls(TDeviceInfoPart after)
 {
     if (after == TDeviceInfoPart::Address)
-        grpNetInfo = new TDeviceNetInfoBox(this);
+        AddNetInfoBox();
 }
 
 void TTimerDevicePage::SetCaptions()
@@ -116,12 +88,6 @@ void TTimerDevicePage::Enter(const QString& deviceText)
         cboDeviceInDeviceClick();
     }
     SetControlsEnabled(true);
-}
-
-void TTimerDevicePage::KeepMACShownOnly()
-{
-    bitbtnModifyMAC->hide();
-    maskeditMAC->setEnabled(false);
 }
 
 void TTimerDevicePage::SetControlsEnabled(bool enabled)
@@ -145,11 +111,6 @@ void TTimerDevicePage::ClearPage(bool clearList)
     grpNetInfo->Clear();
 }
 
-void TTimerDevicePage::ShowDeviceNetInfo(const TDeviceNetInfo& info)
-{
-    grpNetInfo->ShowNetInfo(info);
-}
-
 // ---- Choosing the timer ----------------------------------------------------------------------------------------
 
 void TTimerDevicePage::cboDeviceInDeviceClick()
@@ -169,15 +130,9 @@ void TTimerDevicePage::cboDeviceInDeviceClick()
                 state.IsTimerHasIP = DeviceTypeIsHasIP(state.CurDeviceType) ? 1 : 0;
                 host_.SetCaption(GetDescribeFrmDeviceType2(state.CurDeviceType));
                 host_.ShowPagesByDeviceType();
-                lblSubNetIDValue->setText(QString::number(device->SubNetID));
-                lblDeviceIDValue->setText(QString::number(device->DeviceID));
-                ModelValue->setText(model);
-                QString dIndex;
-                GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
-                                     QStringLiteral("DIndex"), QString(), dIndex,
-                                     {device->SubNetID, device->DeviceID});
+                ShowDeviceAddress(*device, model);
                 const TTimerHostBusy busy(host_);
-                ShowDevice(*device, dIndex);
+                ShowDevice(*device, WorkingRowOf(*device));
             }
         }
     } catch (const std::exception& e) {
@@ -203,51 +158,21 @@ bool TTimerDevicePage::ShowDevice(TDeviceAddress device, const QString& dIndex)
         return false;
     if (!hasIP || netInfoKnown)
         return true;
-    if (!ReadDeviceNetInfo(device.SubNetID, device.DeviceID, NetInfoContext))
-        return false;
-    ::ShowDeviceNetInfo(ReceivedFrame(), NetInfoContext);
-    return true;
-}
-
-bool TTimerDevicePage::ForgetReads(const QString& entry)
-{
-    const std::optional<TDeviceAddress> device = EntryAddress(entry);
-    return device
-           && ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedNetInfo=0,"
-                                     " IsHadUpdatedRemark=0, IsHadUpdatedLevel=0 where SubNetID=? and DeviceID=?"),
-                      {device->SubNetID, device->DeviceID});
+    return ReadNetInfo(device, NetInfoContext);
 }
 
 // ---- Writes ---------------------------------------------------------------------------------------------------
 
 void TTimerDevicePage::bitbtnModifyNetInfoClick()
 {
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        const std::optional<TDeviceAddress> device = WrittenAddress();
-        if (!device)
-            return;
-        const TWaitCursor hourglass;
-        bool saved = false;
-        {
-            const TTimerHostBusy busy(host_);
-            saved = grpNetInfo->Save(device->SubNetID, device->DeviceID, MessageCaption());
-        }
-        grpNetInfo->bitbtnModifyNetInfo->setEnabled(!saved);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("bitbtnModifyNetInfoClick"));
-    }
+    WriteToDevice(grpNetInfo->bitbtnModifyNetInfo, "bitbtnModifyNetInfoClick", [this](TDeviceAddress device) {
+        return grpNetInfo->Save(device.SubNetID, device.DeviceID, MessageCaption());
+    });
 }
 
 TDeviceInfoPage::TBusyHold TTimerDevicePage::HoldBusy(QWidget*)
 {
     return std::make_shared<TTimerHostBusy>(host_);
-}
-
-std::optional<TDeviceAddress> TTimerDevicePage::WrittenAddress() const
-{
-    return ShownAddress();
 }
 
 void TTimerDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)

@@ -8,8 +8,6 @@
 #include "devices/timer/pages/unitTimerEditorHost.h"
 #include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
 
-class TDeviceNetInfoBox;
-
 class TTimerDevicePage final : public TDeviceInfoPage, public ITimerPage {
 public:
     TTimerDevicePage(ITimerEditorHost& host, QTabWidget* pages);
@@ -27,27 +25,17 @@ public:
 
     // The values of the page emptied, the list too when asked (ClearCtrls 5).
     void ClearPage(bool clearList);
-    // What the network reply (223) shows.
-    void ShowDeviceNetInfo(const TDeviceNetInfo& info);
 
     void cboDeviceInDeviceClick() override;
     void bitbtnModifyNetInfoClick();
 
-    TDeviceNetInfoBox* grpNetInfo = nullptr;
-
 private:
     void AddOwnControls(TDeviceInfoPart after) override;
-    // The MAC group only shows the MAC: its save button hidden, its field disabled (SetCtrlsEnabled of any kind).
-    void KeepMACShownOnly();
     // Steps of the choice: the stored values, else the device's; false when a read failed.
     bool ShowDevice(TDeviceAddress device, const QString& dIndex);
 
-    QWidget* OwnerWindow() const override { return host_.Window(); }
-    QString MessageCaption() const override { return host_.Caption(); }
     TBusyHold HoldBusy(QWidget* control) override;
-    std::optional<TDeviceAddress> WrittenAddress() const override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
-    bool ForgetReads(const QString& entry) override;
 
     ITimerEditorHost& host_;
 };

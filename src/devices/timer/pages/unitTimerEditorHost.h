@@ -5,6 +5,8 @@
 // their conditions, the device-choice check and the busy guard. A page reaches the window only through this
 // interface, never another page's controls.
 
+#include "mainwindow/deviceinfo/zanDeviceInfoWindow.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -46,12 +48,10 @@ struct TTimerWindowState {
     TTimerChannelRunStatus CurChannelRunStatus;
 };
 
-class ITimerEditorHost {
+class ITimerEditorHost : public IDeviceInfoWindow {
 public:
     virtual ~ITimerEditorHost() = default;
 
-    virtual QWidget* Window() = 0;
-    virtual QString Caption() const = 0;
     virtual void SetCaption(const QString& caption) = 0;
     virtual TTimerWindowState& State() = 0;
 
