@@ -7,8 +7,8 @@
 #include "devices/remote/dialogs/unitnewRemote.h"
 #include "devices/remote/dialogs/unitRemoteModifilyGroupInfo.h"
 #include "devices/remote/dialogs/unitRemoteModifilyGroupTime.h"
-#include "devices/remote/window/unitRemote305.h"
-#include "devices/remote/window/unitRemoteEditGroup.h"
+#include "devices/remote/pages/unitRemote305.h"
+#include "devices/remote/pages/unitRemoteEditGroup.h"
 #include "devices/remote/learner/unitEditRemoteCodeRemark.h"
 #include "devices/remote/learner/unitRemote.h"
 #include "devices/remote/learner/unitSetUSBDevice.h"
@@ -18,7 +18,7 @@
 #include "comm/zanWriteConfirmation.h"
 #include "familylinks/zanRemoteSensorLinks.h"
 #include "devices/remote/protocol/zanRemoteReceiverRemark.h"
-#include "devices/remote/window/unitRemoteSender.h"
+#include "devices/remote/pages/unitRemoteSender.h"
 #include "mainwindow/zanReplyDisplay.h"
 
 void RegisterRemoteFamily()

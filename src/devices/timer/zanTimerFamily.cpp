@@ -24,7 +24,7 @@
 #include "devices/timer/dialogs/unitSetGroup.h"
 #include "devices/timer/dialogs/unitViewChannelRunStatus.h"
 #include "devices/timer/dialogs/unitViewSunriseAndSundown.h"
-#include "devices/timer/window/unitTimer.h"
+#include "devices/timer/pages/unitTimer.h"
 #include "familylinks/zanTargetWriters.h"
 
 void RegisterTimerFamily()

@@ -4,6 +4,7 @@
 #include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
 
 #include "comm/zanMACRequests.h"
+#include "comm/zanNetInfoRequests.h"
 #include "comm/zanRemarkRequests.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -49,6 +50,12 @@ TDeviceInfoPage::TDeviceInfoPage(QTabWidget* pages, const TDeviceInfoShape& shap
 {
     setObjectName(QLatin1String(shape_.Page));
     pages->addTab(this, QString());
+}
+
+TDeviceInfoPage::TDeviceInfoPage(QTabWidget* pages, const TDeviceInfoShape& shape, IDeviceInfoWindow& window)
+    : TDeviceInfoPage(pages, shape)
+{
+    window_ = &window;
 }
 
 QWidget* TDeviceInfoPage::BoxFor(const char* name)
@@ -378,6 +385,14 @@ bool TDeviceInfoPage::ReadMAC(TDeviceAddress device)
 bool TDeviceInfoPage::ShowRemarkAndMAC(TDeviceAddress device, const QString& dIndex)
 {
     return (ShowStoredRemark(dIndex) || ReadRemark(device)) && (ShowStoredMAC(dIndex) || ReadMAC(device));
+}
+
+bool TDeviceInfoPage::ReadNetInfo(TDeviceAddress device, quint16 context)
+{
+    if (!ReadDeviceNetInfo(device.SubNetID, device.DeviceID, context))
+        return false;
+    ::ShowDeviceNetInfo(ReceivedFrame(), context);
+    return true;
 }
 
 void TDeviceInfoPage::ShowModelPicture(const QString& model)

@@ -12,15 +12,18 @@
 // name by their role and take their object name from the shape. A control the shape does not name is null.
 
 #include "mainwindow/deviceinfo/zanDeviceInfoShape.h"
+#include "mainwindow/deviceinfo/zanDeviceInfoWindow.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QAction;
+class TDeviceNetInfoBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -66,6 +69,7 @@ public:
     QPushButton* CloseButton = nullptr;
     QMenu* pomnuDevice = nullptr;                 // named by the shape (Menu, MenuRefreshItem)
     QAction* pomnuitemRefleshDevice = nullptr;
+    TDeviceNetInfoBox* grpNetInfo = nullptr;      // on a page whose devices have an IP port (AddNetInfoBox)
 
     // The page's group of that layout name; null when it has none.
     QGroupBox* Box(const char* name) const;
@@ -79,6 +83,8 @@ public:
     // What the remark and MAC replies of the page's contexts show.
     void ShowDeviceRemark(const QString& remark) override;
     void ShowDeviceMAC(const QString& mac) override;
+    // What a network reply shows in the network settings group.
+    void ShowDeviceNetInfo(const TDeviceNetInfo& info);
     // A remark typed: cut to the 20 bytes the bus carries; the save button on, with the modify right only.
     virtual void editDeviceRemarkChange();
     // The remark (trimmed, quote characters taken out) saved to the device; the button stays on when it failed.
@@ -97,8 +103,11 @@ public:
     void ChooseDevice(quint8 subNetID, quint8 deviceID);
 
 protected:
-    // Adds the page to the window's pages under the shape's name. `shape` outlives the page.
+    // Adds the page to the window's pages under the shape's name. `shape` outlives the page; so does `window`,
+    // the editor window the page reaches through its host (a page made without one answers OwnerWindow and
+    // MessageCaption itself).
     TDeviceInfoPage(QTabWidget* pages, const TDeviceInfoShape& shape);
+    TDeviceInfoPage(QTabWidget* pages, const TDeviceInfoShape& shape, IDeviceInfoWindow& window);
 
     // Makes the controls part by part (AddOwnControls after each) and connects the shared handlers; the
     // family's constructor calls it once, before it connects its own.
@@ -106,14 +115,15 @@ protected:
     virtual void AddOwnControls(TDeviceInfoPart /*after*/) {}
 
     // ---- What the page asks of its window --------------------------------------------------------------------
-    virtual QWidget* OwnerWindow() const = 0;
-    // The caption of the page's messages and questions.
-    virtual QString MessageCaption() const = 0;
+    // The window (by default the host's).
+    virtual QWidget* OwnerWindow() const { return window_->Window(); }
+    // The caption of the page's messages and questions (by default the host's).
+    virtual QString MessageCaption() const { return window_->Caption(); }
     // Held while the page waits for the device: the window busy, `control` (when given) off meanwhile.
     using TBusyHold = std::shared_ptr<void>;
     virtual TBusyHold HoldBusy(QWidget* control) = 0;
-    // The device the page's writes go to; none: nothing is written.
-    virtual std::optional<TDeviceAddress> WrittenAddress() const = 0;
+    // The device the page's writes go to; none: nothing is written. By default the address the labels show.
+    virtual std::optional<TDeviceAddress> WrittenAddress() const { return ShownAddress(); }
     // The address the labels show; nothing when either is no number from 0 to 255.
     std::optional<TDeviceAddress> ShownAddress() const;
     // Whether a write may go to the device the list shows; by default the list shows one, otherwise the
@@ -129,11 +139,13 @@ protected:
     virtual bool MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model);
     // After the device confirmed its new address.
     virtual void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) = 0;
-    // The refresh's first step: what the working table keeps of the listed device is marked unread. False when
-    // that failed (the device is not chosen again).
-    virtual bool ForgetReads(const QString& /*entry*/) { return true; }
+    // The refresh's first step: what the working table keeps of the listed device is marked unread (by default
+    // the shape's RefreshForgets marks of the entry's row). False when that failed (the device is not chosen again).
+    virtual bool ForgetReads(const QString& entry);
 
     // ---- Steps the families use ------------------------------------------------------------------------------
+    // The network settings group made among the family's own controls (AddOwnControls).
+    void AddNetInfoBox();
     // The shape's message when a write finds no device in the list.
     QString NoDeviceText() const;
     // With the modify right; without it nothing happens (or, by the shape, the user is told).
@@ -150,6 +162,13 @@ protected:
     bool ReadMAC(TDeviceAddress device);
     // Both, each from the working table when read before and from the device otherwise; a failed read ends them.
     bool ShowRemarkAndMAC(TDeviceAddress device, const QString& dIndex);
+    // The network settings read from the device under `context`; the reply display shows them. False when
+    // unanswered.
+    bool ReadNetInfo(TDeviceAddress device, quint16 context);
+    // A write of the family's own controls: with the right to write and a device chosen, `write` runs on the
+    // address the writes go to, the window held busy (HoldBusy(control)) meanwhile; then `control` is on again
+    // unless it wrote. A failure is reported under the handler's name, `control` on again to try once more.
+    void WriteToDevice(QWidget* control, const char* handler, const std::function<bool(TDeviceAddress)>& write);
     // The list's item of the new address becomes the chosen one (the chosen item is renamed when the list still
     // names the old address), the address labels show it. Gives the item's text.
     QString ShowMovedInList(TDeviceAddress to, const QString& model);
@@ -159,6 +178,28 @@ protected:
     // The address and model of a list entry "SubNetID-DeviceID-Model"; none when the address is no pair of bytes.
     static std::optional<TDeviceAddress> EntryAddress(const QString& entry);
     static QString EntryModel(const QString& entry);
+    // The DIndex of the device's row in the working table; empty when it has none.
+    static QString WorkingRowOf(TDeviceAddress device);
+    // The address and model labels show the device.
+    void ShowDeviceAddress(TDeviceAddress device, const QString& model);
+    struct TListedDevice {
+        TDeviceAddress Address;
+        QString Model;
+        QString DIndex;   // its working row; empty when it has none
+    };
+    // The list entry's device shown in the address and model labels, with its working row; none, the labels left
+    // as they are, when the entry names no address.
+    std::optional<TListedDevice> ShowListedDevice(const QString& entry);
+    // The list entry of that text chosen and read, when the list shows another; nothing for an empty text.
+    void EnterDevice(const QString& deviceText);
+    // The controls of a page whose device list waits while `enabled` is false: the list follows `enabled`; the
+    // remark, the new address and the picture buttons the modify right too (the delete button only with a
+    // picture shown); without the right the remark and move buttons go off; the MAC stays shown only.
+    void EnableDeviceControls(bool enabled);
+    // The MAC shown, never written: its save button (where the layout has one) hidden, its field disabled.
+    void KeepMACShownOnly();
+    // The refresh item answers Ctrl+R anywhere on the page.
+    void AddRefreshShortcut();
 
 private:
     // The group of that name (made on first use); the page itself for nullptr.
@@ -177,5 +218,6 @@ private:
     bool IsNewAddressValid(QLineEdit* edit, int minimum, bool show) const;
 
     const TDeviceInfoShape& shape_;
+    IDeviceInfoWindow* window_ = nullptr;
     std::vector<QGroupBox*> boxes_;
 };

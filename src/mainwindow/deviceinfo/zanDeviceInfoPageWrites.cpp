@@ -176,6 +176,28 @@ void TDeviceInfoPage::bitbtnModifySubNetIDAndDeviceIDClick()
 
 // ---- Picture ----------------------------------------------------------------------------------------------------
 
+void TDeviceInfoPage::WriteToDevice(QWidget* control, const char* handler,
+                                    const std::function<bool(TDeviceAddress)>& write)
+{
+    try {
+        if (!MayWrite() || !IsDeviceChosen())
+            return;
+        const std::optional<TDeviceAddress> device = WrittenAddress();
+        if (!device)
+            return;
+        const TWaitCursor hourglass;
+        bool written = false;
+        {
+            const TBusyHold busy = HoldBusy(control);
+            written = write(*device);
+        }
+        control->setEnabled(!written);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag(handler));
+        control->setEnabled(true);
+    }
+}
+
 void TDeviceInfoPage::bitbtnUpLoadPicClick()
 {
     try {

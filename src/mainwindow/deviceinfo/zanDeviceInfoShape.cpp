@@ -2,7 +2,7 @@
 
 #include "foundation/zanLanguage.h"
 
-TDeviceInfoShape MenuRefreshDeviceShape(quint16 context, const char* refreshItem)
+TDeviceInfoShape MenuRefreshDeviceShape(quint16 context, const char* refreshItem, quint8 refreshForgets)
 {
     return {
         .Page = "tabsheetDevice",
@@ -45,5 +45,16 @@ TDeviceInfoShape MenuRefreshDeviceShape(quint16 context, const char* refreshItem
         .AddressCheck = CaptionedAddressCheck,
         .MoveTakesModelPicture = true,
         .DeleteFollowsPicture = true,
+        .RefreshForgets = refreshForgets,
     };
+}
+
+TDeviceInfoShape WithObjAddressNames(TDeviceInfoShape shape, const char* moveButton)
+{
+    shape.NewSubNetLabel = "lblObjSubNetID";
+    shape.NewSubNetEdit = "editObjSubNetID";
+    shape.NewDeviceIDLabel = "lblObjDeviceID";
+    shape.NewDeviceIDEdit = "editObjDeviceID";
+    shape.MoveButton = moveButton;
+    return shape;
 }

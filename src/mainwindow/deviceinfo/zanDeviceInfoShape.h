@@ -33,6 +33,15 @@ enum class TAddressTyping {
     PutRight,          // a text that is no address is reported and becomes the first address; then enabled
 };
 
+// The read marks of a device's working row (tmpDevice): a page shows what a set mark says was read instead of
+// asking the device, so a refresh clears the marks of what it reads again.
+enum TDeviceReadMark : quint8 {
+    ReadMarkRemark = 1,
+    ReadMarkMAC = 2,
+    ReadMarkNetInfo = 4,
+    ReadMarkLevel = 8,
+};
+
 // A device's address on the bus.
 struct TDeviceAddress {
     quint8 SubNetID = 0;
@@ -113,9 +122,16 @@ struct TDeviceInfoShape {
     bool DeleteFollowsPicture = false;            // the picture's delete button follows each picture shown
     quint8 StoredDeviceArea = 0;                  // the area the stored-device dialogs list
     TStoredDeviceMove MoveStored = nullptr;       // the move in the database way; nullptr: by MAC in either way
+    quint8 RefreshForgets = 0;                    // the TDeviceReadMark bits the refresh clears in the listed
+                                                  // device's working row; 0: the refresh clears none
 };
 
 // The device page the curtain, HVAC, card reader and IR windows share: the list with its label, the model value,
 // the MAC shown only, the address changed by MAC, a centred picture and a refresh menu whose item `refreshItem`
-// names; remark and MAC replies come back under `context`.
-TDeviceInfoShape MenuRefreshDeviceShape(quint16 context, const char* refreshItem);
+// names; remark and MAC replies come back under `context`; the refresh clears the read marks `refreshForgets`.
+TDeviceInfoShape MenuRefreshDeviceShape(quint16 context, const char* refreshItem, quint8 refreshForgets);
+
+// `shape` with the names the newer layouts give the new address's controls: lblObjSubNetID, editObjSubNetID,
+// lblObjDeviceID, editObjDeviceID and the move button `moveButton`.
+TDeviceInfoShape WithObjAddressNames(TDeviceInfoShape shape,
+                                     const char* moveButton = "bitbtnModifySubNetIDAndDeviceID");

@@ -52,7 +52,7 @@ std::span<const quint8> ReceivedFrame()
     return {RecBuf.data(), RecBuf.size()};
 }
 
-const TDeviceInfoShape QueDeviceShape{
+const TDeviceInfoShape QueDeviceShape = WithObjAddressNames({
     .WayBox = "grpSelWayGetDataInDevice",
     .ListBox = "grpSelDeviceInDevice",
     .InfoBox = "grpDeviceConfig",
@@ -65,11 +65,6 @@ const TDeviceInfoShape QueDeviceShape{
     .MACLabel = nullptr,
     .MACSave = "bitbtnModifyMAC",
     .AddressBox = "grpSubNetIDAndDeviceID",
-    .NewSubNetLabel = "lblObjSubNetID",
-    .NewSubNetEdit = "editObjSubNetID",
-    .NewDeviceIDLabel = "lblObjDeviceID",
-    .NewDeviceIDEdit = "editObjDeviceID",
-    .MoveButton = "bitbtnModifySubNetIDAndDeviceID",
     .ImageBox = "grpDevicePic",
     .TitleBox = "grpDevicePic",
     .CloseButton = "bitbtnCloseInDevice",
@@ -85,7 +80,7 @@ const TDeviceInfoShape QueDeviceShape{
     .AddressCheck = CaptionedAddressCheck,
     .MoveChecksAddressInUse = true,
     .MoveTakesModelPicture = true,
-};
+});
 
 } // namespace
 

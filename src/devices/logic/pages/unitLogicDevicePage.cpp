@@ -55,7 +55,7 @@ TLogicDevicePage::TLogicDevicePage(ILogicEditorHost& host, QTabWidget* pages)
 void TLogicDevicePage::AddOwnControls(TDeviceInfoPart after)
 {
     if (after == TDeviceInfoPart::Address)
-        grpNetInfo = new TDeviceNetInfoBox(this);
+        AddNetInfoBox();
 }
 
 bool TLogicDevicePage::TypeHasIP() const
@@ -67,11 +67,6 @@ void TLogicDevicePage::ShowNetInfoGroupForType()
 {
     grpNetInfo->setVisible(CurLogicDeviceType < FirstTypeWithoutNetwork
                            || CurLogicDeviceType > LastTypeWithoutNetwork);
-}
-
-void TLogicDevicePage::ShowDeviceNetInfo(const TDeviceNetInfo& info)
-{
-    grpNetInfo->ShowNetInfo(info);
 }
 
 QString TLogicDevicePage::MessageCaption() const

@@ -12,7 +12,6 @@
 #include "devices/logic/pages/unitLogicEditorHost.h"
 #include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
 
-class TDeviceNetInfoBox;
 struct TDeviceNetInfo;
 
 class TLogicDevicePage final : public TDeviceInfoPage {
@@ -33,12 +32,9 @@ public:
     // The network settings checked (each bad field named by its message, nothing sent), written to the device and
     // kept in its working row.
     void bitbtnModifyNetInfoClick();
-    // What the network reply (1809) shows.
-    void ShowDeviceNetInfo(const TDeviceNetInfo& info);
     // The edit buttons follow the user's modify right (the network ones a type with an IP port too).
     void ApplyRights();
 
-    TDeviceNetInfoBox* grpNetInfo = nullptr;
 
 private:
     void AddOwnControls(TDeviceInfoPart after) override;

@@ -1,7 +1,7 @@
 #include "devices/remote/dialogs/unitRemoteModifilyGroupTime.h"
 
 #include "devices/remote/protocol/zanIRGroupRequests.h"
-#include "devices/remote/window/unitRemoteEditGroup.h"
+#include "devices/remote/pages/unitRemoteEditGroup.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceAreas.h"

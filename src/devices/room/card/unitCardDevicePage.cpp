@@ -20,12 +20,13 @@ namespace {
 // The remark and MAC replies of the card reader window's reads (the reply display routes them here).
 constexpr quint16 CardDeviceContext = 1812;
 
-const TDeviceInfoShape CardDeviceShape = MenuRefreshDeviceShape(CardDeviceContext, "N1");
+const TDeviceInfoShape CardDeviceShape =
+    MenuRefreshDeviceShape(CardDeviceContext, "N1", ReadMarkRemark | ReadMarkMAC | ReadMarkLevel);
 
 } // namespace
 
 TCardDevicePage::TCardDevicePage(ICardHost& host, QTabWidget* pages)
-    : TRoomDevicePage(pages, CardDeviceShape), host_(host)
+    : TRoomDevicePage(pages, CardDeviceShape, host), host_(host)
 {
     BuildPage();
     AddRefreshShortcut();
@@ -57,15 +58,6 @@ void TCardDevicePage::cboDeviceInDeviceClick()
         ShowErrorBox(e, QStringLiteral("(TfrmCard.cboDeviceInDeviceClick)"));
     }
     KeepMACShownOnly();
-}
-
-bool TCardDevicePage::ForgetReads(const QString& entry)
-{
-    const std::optional<TDeviceAddress> device = EntryAddress(entry);
-    return device
-           && ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedLevel=0,"
-                                     " IsHadUpdatedRemark=0 where SubNetID=? and DeviceID=?"),
-                      {device->SubNetID, device->DeviceID});
 }
 
 TDeviceInfoPage::TBusyHold TCardDevicePage::HoldBusy(QWidget*)

@@ -14,11 +14,8 @@ public:
     std::optional<TDeviceAddress> WrittenAddress() const override;
 
 private:
-    QWidget* OwnerWindow() const override { return host_.Window(); }
-    QString MessageCaption() const override { return host_.Caption(); }
     TBusyHold HoldBusy(QWidget* control) override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
-    bool ForgetReads(const QString& entry) override;
 
     ICardHost& host_;
 };

@@ -3,16 +3,15 @@
 // the device page's address and the busy guard. A page reaches the window only here.
 
 #include "mainwindow/deviceinfo/zanDeviceInfoShape.h"
+#include "mainwindow/deviceinfo/zanDeviceInfoWindow.h"
 
 #include <QString>
 #include <QWidget>
 #include <optional>
 
-class ICardHost {
+class ICardHost : public IDeviceInfoWindow {
 public:
     virtual ~ICardHost() = default;
-    virtual QWidget* Window() = 0;
-    virtual QString Caption() const = 0;
     virtual void SetCaption(const QString& caption) = 0;
     // The device chosen last ("sub-net-device-model").
     virtual void TakeDevice(const QString& deviceText) = 0;

@@ -33,12 +33,13 @@ constexpr quint16 CurtainDeviceContext = 1802;
 // Only this type has the air-conditioning module whose automatic run the flag switches.
 constexpr quint16 ModuleControlType = 117;
 
-const TDeviceInfoShape CurtainDeviceShape = MenuRefreshDeviceShape(CurtainDeviceContext, "pomnuitemRefreshDevice");
+const TDeviceInfoShape CurtainDeviceShape = MenuRefreshDeviceShape(
+    CurtainDeviceContext, "pomnuitemRefreshDevice", ReadMarkRemark | ReadMarkMAC | ReadMarkNetInfo | ReadMarkLevel);
 
 } // namespace
 
 TCurtainDevicePage::TCurtainDevicePage(ICurtainEditorHost& host, QTabWidget* pages)
-    : TRoomDevicePage(pages, CurtainDeviceShape), host_(host)
+    : TRoomDevicePage(pages, CurtainDeviceShape, host), host_(host)
 {
     BuildPage();
     connect(cboFlag, &QComboBox::activated, this, [this] { bibtnAutoFlag->setEnabled(CanModify()); });
@@ -75,20 +76,11 @@ void TCurtainDevicePage::SetCaptions()
 
 void TCurtainDevicePage::SetControlsEnabled(bool enabled)
 {
+    EnableDeviceControls(enabled);
     const bool modify = CanModify();
-    cboDeviceInDevice->setEnabled(enabled);
-    for (QWidget* edit : {static_cast<QWidget*>(editDeviceRemark), static_cast<QWidget*>(NewSubNetEdit),
-                          static_cast<QWidget*>(NewDeviceIDEdit)})
-        edit->setEnabled(enabled && modify);
-    bitbtnUpLoadPic->setEnabled(enabled && modify);
-    bitbtnDeletePic->setEnabled(enabled && modify && !lblPicTitle->text().isEmpty());
     cboFlag->setEnabled(enabled && modify);
-    if (!modify) {
-        bitbtnModifyDeviceRemark->setEnabled(false);
-        MoveButton->setEnabled(false);
+    if (!modify)
         bibtnAutoFlag->setEnabled(false);
-    }
-    KeepMACShownOnly();
 }
 
 void TCurtainDevicePage::cboDeviceInDeviceClick()
@@ -157,23 +149,9 @@ void TCurtainDevicePage::bibtnAutoFlagClick()
         bibtnAutoFlag->setEnabled(true);
 }
 
-bool TCurtainDevicePage::ForgetReads(const QString& entry)
-{
-    const std::optional<TDeviceAddress> device = EntryAddress(entry);
-    return device
-           && ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedNetInfo=0,"
-                                     " IsHadUpdatedRemark=0, IsHadUpdatedLevel=0 where SubNetID=? and DeviceID=?"),
-                      {device->SubNetID, device->DeviceID});
-}
-
 TDeviceInfoPage::TBusyHold TCurtainDevicePage::HoldBusy(QWidget*)
 {
     return std::make_shared<TCurtainHostBusy>(host_);
-}
-
-std::optional<TDeviceAddress> TCurtainDevicePage::WrittenAddress() const
-{
-    return ShownAddress();
 }
 
 void TCurtainDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)

@@ -28,12 +28,8 @@ private:
     // The 117's flag read and shown; the other types hide the group. False when the read failed.
     bool ShowAutoRunFlag(TDeviceAddress device, quint16 type);
 
-    QWidget* OwnerWindow() const override { return host_.Window(); }
-    QString MessageCaption() const override { return host_.Caption(); }
     TBusyHold HoldBusy(QWidget* control) override;
-    std::optional<TDeviceAddress> WrittenAddress() const override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
-    bool ForgetReads(const QString& entry) override;
 
     ICurtainEditorHost& host_;
 };

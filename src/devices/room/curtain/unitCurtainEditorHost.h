@@ -2,15 +2,15 @@
 // What the pages of the curtain controller window ("frmCurtainController") use of their window: the caption,
 // the device they share, the pages a device type gets and the busy guard. A page reaches the window only here.
 
+#include "mainwindow/deviceinfo/zanDeviceInfoWindow.h"
+
 #include <QString>
 #include <QWidget>
 
-class ICurtainEditorHost {
+class ICurtainEditorHost : public IDeviceInfoWindow {
 public:
     virtual ~ICurtainEditorHost() = default;
 
-    virtual QWidget* Window() = 0;
-    virtual QString Caption() const = 0;
     virtual void SetCaption(const QString& caption) = 0;
     // The device the channel page works on and the text of the device chosen last on any page.
     virtual void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;

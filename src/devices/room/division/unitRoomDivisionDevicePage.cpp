@@ -29,51 +29,23 @@ namespace {
 // The remark and MAC replies of this window's reads (the reply display routes them to the window).
 constexpr quint16 DivisionDeviceContext = 1804;
 
-const TDeviceInfoShape DivisionDeviceShape{
-    .Page = "tabsheetDevice",
-    .ListBox = "grpSelDeviceInDevice",
-    .ListLabel = "lblDeviceInDevice",
-    .InfoBox = "grpDeviceConfig",
-    .RemarkBox = "grpDeviceRemark",
-    .RemarkLabel = "lblRemark",
-    .MACBox = "grpMACAddr",
-    .MACLabel = "lblMAC",
-    .MACSave = "bitbtnModifyMAC",
-    .MACSaveHidden = true,
-    .AddressBox = "grpSubNetIDAndDeviceID",
-    .NewSubNetLabel = "lblEditSubNetID",
-    .NewDeviceIDLabel = "lblEditDeviceID",
-    .ImageBox = "grpDevicePic",
-    .TitleBox = "grpDevicePic",
-    .PictureButtonsBox = "grpDevicePic",
-    .RefreshMenu = true,
-    .Menu = "pomnuRefreshDevice",
-    .MenuRefreshItem = "pomnuitemRefreshInBase",
-    .MACDisabled = true,
-    .RemarkMaxLength = 20,
-    .SaveGlyphs = true,
-    .SavesStartDisabled = true,
-    .CloseGlyph = "Close.bmp",
-    .RemarkContext = DivisionDeviceContext,
-    .MACContext = DivisionDeviceContext,
-    .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
-    .AddressTyping = TAddressTyping::EnableWhenValid,
-    .AddressCheck = CaptionedAddressCheck,
-    .MoveTakesModelPicture = true,
-    .DeleteFollowsPicture = true,
-};
+// The shared device page with a refresh menu, under the names this layout gives the menu and its item; a refresh
+// clears the window's own working tables (ForgetReads).
+const TDeviceInfoShape DivisionDeviceShape = [] {
+    TDeviceInfoShape shape = MenuRefreshDeviceShape(DivisionDeviceContext, "pomnuitemRefreshInBase", 0);
+    shape.Menu = "pomnuRefreshDevice";
+    return shape;
+}();
 
 } // namespace
 
 TRoomDivisionDevicePage::TRoomDivisionDevicePage(IRoomDivisionHost& host, QTabWidget* pages)
-    : TDeviceInfoPage(pages, DivisionDeviceShape), host_(host)
+    : TDeviceInfoPage(pages, DivisionDeviceShape, host), host_(host)
 {
     BuildPage();
     LoadButtonGlyph(bitbtnModifyValid, QStringLiteral("SAVE.bmp"));
     bitbtnModifyValid->setEnabled(false);
-    pomnuitemRefleshDevice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    pomnuitemRefleshDevice->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(pomnuitemRefleshDevice);
+    AddRefreshShortcut();
     // A click of the user only: the flag a reply shows enables nothing.
     connect(chkDeviceValid, &QCheckBox::clicked, this, [this] { chkDeviceValidClick(); });
     connect(bitbtnModifyValid, &QPushButton::clicked, this, [this] { bitbtnModifyValidClick(); });
@@ -94,25 +66,13 @@ void TRoomDivisionDevicePage::SetCaptions()
     pomnuitemRefleshDevice->setText(GetLanguageText("public", "99830"));
 }
 
-void TRoomDivisionDevicePage::KeepMACShownOnly()
-{
-    bitbtnModifyMAC->hide();
-    maskeditMAC->setEnabled(false);
-}
-
 void TRoomDivisionDevicePage::SetControlsEnabled(bool enabled)
 {
+    EnableDeviceControls(enabled);
     const bool modify = CanModify();
-    cboDeviceInDevice->setEnabled(enabled);
-    for (QWidget* edit : {static_cast<QWidget*>(editDeviceRemark), static_cast<QWidget*>(NewSubNetEdit),
-                          static_cast<QWidget*>(NewDeviceIDEdit), static_cast<QWidget*>(chkDeviceValid)})
-        edit->setEnabled(enabled && modify);
-    bitbtnUpLoadPic->setEnabled(enabled && modify);
-    bitbtnDeletePic->setEnabled(enabled && modify && !lblPicTitle->text().isEmpty());
+    chkDeviceValid->setEnabled(enabled && modify);
     if (!modify)
-        for (QPushButton* save : {bitbtnModifyDeviceRemark, MoveButton, bitbtnModifyValid})
-            save->setEnabled(false);
-    KeepMACShownOnly();
+        bitbtnModifyValid->setEnabled(false);
 }
 
 // ---- Choosing the device ----------------------------------------------------------------------------------------
@@ -178,22 +138,9 @@ void TRoomDivisionDevicePage::chkDeviceValidClick()
 
 void TRoomDivisionDevicePage::bitbtnModifyValidClick()
 {
-    try {
-        if (!MayWrite() || !IsDeviceChosen())
-            return;
-        const std::optional<TDeviceAddress> device = WrittenAddress();
-        if (!device)
-            return;
-        const TWaitCursor hourglass;
-        bool saved = false;
-        {
-            const TBusyHold busy = HoldBusy(bitbtnModifyValid);
-            saved = ModifyDivisionDeviceValid(device->SubNetID, device->DeviceID, chkDeviceValid->isChecked() ? 1 : 0);
-        }
-        bitbtnModifyValid->setEnabled(!saved);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("bitbtnModifyValidClick"));
-    }
+    WriteToDevice(bitbtnModifyValid, "bitbtnModifyValidClick", [this](TDeviceAddress device) {
+        return ModifyDivisionDeviceValid(device.SubNetID, device.DeviceID, chkDeviceValid->isChecked() ? 1 : 0);
+    });
 }
 
 // ---- Picture ----------------------------------------------------------------------------------------------------

@@ -36,10 +36,7 @@ public:
 
 private:
     void AddOwnControls(TDeviceInfoPart after) override;
-    void KeepMACShownOnly();
 
-    QWidget* OwnerWindow() const override { return host_.Window(); }
-    QString MessageCaption() const override { return host_.Caption(); }
     TBusyHold HoldBusy(QWidget* control) override;
     std::optional<TDeviceAddress> WrittenAddress() const override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;

@@ -3,17 +3,17 @@
 // each page. A page reaches the window only here; the device the pages share is the division state
 // (zanDivisionState.h).
 
+#include "mainwindow/deviceinfo/zanDeviceInfoWindow.h"
+
 #include <QString>
 
 class QComboBox;
 class QWidget;
 
-class IRoomDivisionHost {
+class IRoomDivisionHost : public IDeviceInfoWindow {
 public:
     virtual ~IRoomDivisionHost() = default;
 
-    virtual QWidget* Window() = 0;
-    virtual QString Caption() const = 0;
     // Held around every wait of a page: DivIsBusy set, the page tabs off and closing refused meanwhile.
     virtual void EnterBusy() = 0;
     virtual void LeaveBusy() = 0;

@@ -30,14 +30,15 @@ namespace {
 // The remark and MAC replies of the HVAC window's reads (the reply display routes them here).
 constexpr quint16 AirDeviceContext = 1805;
 
-const TDeviceInfoShape AirDeviceShape = MenuRefreshDeviceShape(AirDeviceContext, "N1");
+const TDeviceInfoShape AirDeviceShape =
+    MenuRefreshDeviceShape(AirDeviceContext, "N1", ReadMarkRemark | ReadMarkMAC | ReadMarkNetInfo | ReadMarkLevel);
 
 constexpr int MaxTarget = 255;
 
 } // namespace
 
 TAirConditionDevicePage::TAirConditionDevicePage(IAirConditionHost& host, QTabWidget* pages)
-    : TRoomDevicePage(pages, AirDeviceShape), host_(host)
+    : TRoomDevicePage(pages, AirDeviceShape, host), host_(host)
 {
     BuildPage();
     connect(TbTem, &QSlider::valueChanged, this, [this](int position) { TbTemChange(position); });
@@ -152,23 +153,9 @@ void TAirConditionDevicePage::btnSaveBoradClick()
     btnSaveBorad->setEnabled(true);
 }
 
-bool TAirConditionDevicePage::ForgetReads(const QString& entry)
-{
-    const std::optional<TDeviceAddress> device = EntryAddress(entry);
-    return device
-           && ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedNetInfo=0,"
-                                     " IsHadUpdatedRemark=0, IsHadUpdatedLevel=0 where SubNetID=? and DeviceID=?"),
-                      {device->SubNetID, device->DeviceID});
-}
-
 TDeviceInfoPage::TBusyHold TAirConditionDevicePage::HoldBusy(QWidget*)
 {
     return std::make_shared<TAirConditionBusy>(host_);
-}
-
-std::optional<TDeviceAddress> TAirConditionDevicePage::WrittenAddress() const
-{
-    return ShownAddress();
 }
 
 void TAirConditionDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)

@@ -37,12 +37,8 @@ private:
     // The broadcast settings read and shown (the broadcast type only). False when the read failed.
     bool ShowBroadcast(TDeviceAddress device, quint16 type);
 
-    QWidget* OwnerWindow() const override { return host_.Window(); }
-    QString MessageCaption() const override { return host_.Caption(); }
     TBusyHold HoldBusy(QWidget* control) override;
-    std::optional<TDeviceAddress> WrittenAddress() const override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
-    bool ForgetReads(const QString& entry) override;
 
     IAirConditionHost& host_;
 };

@@ -2,14 +2,14 @@
 // What the pages of the HVAC window ("frmAirCondition") use of their window: the caption, the device they share,
 // whether the control page is offered, the poll and the busy guard. A page reaches the window only here.
 
+#include "mainwindow/deviceinfo/zanDeviceInfoWindow.h"
+
 #include <QString>
 #include <QWidget>
 
-class IAirConditionHost {
+class IAirConditionHost : public IDeviceInfoWindow {
 public:
     virtual ~IAirConditionHost() = default;
-    virtual QWidget* Window() = 0;
-    virtual QString Caption() const = 0;
     virtual void SetCaption(const QString& caption) = 0;
     // The device chosen last on either page ("sub-net-device-model") and its type.
     virtual void TakeDevice(const QString& deviceText, quint16 deviceType) = 0;

@@ -1,7 +1,6 @@
 #include "devices/security/ammeter/unitAmmeterDevicePage.h"
 
 #include "devices/security/ammeter/zanAmmeterTypes.h"
-#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanDeviceTables.h"
@@ -20,34 +19,13 @@ constexpr quint16 AmmeterRemarkContext = 1803;
 constexpr quint16 AmmeterMACContext = 11;
 
 const TDeviceInfoShape AmmeterDeviceShape{
-    .Page = "tabsheetDevice",
-    .ListBox = "grpSelDevice",
     .ListLabel = "lblDeviceInDevice",
-    .InfoBox = "grpDeviceInfo",
-    .SubNetLabel = "lblSubNetID",
-    .DeviceIDLabel = "lblDeviceID",
-    .ModelLabel = "lblModel",
-    .ModelValue = "lblModelValue",
-    .RemarkBox = "grpRemark",
     .RemarkLabel = "lblRemark",
-    .MACBox = "grpAddress",
-    .MACLabel = "lblMAC",
     .MACSave = "bitbtnModifyMAC",
     .MACSaveHidden = true,
-    .AddressBox = "grpAddress",
-    .NewSubNetLabel = "lblModifySubNetID",
-    .NewSubNetEdit = "editModifySubNetID",
-    .NewDeviceIDLabel = "lblModifyDeviceID",
-    .NewDeviceIDEdit = "editModifyDeviceID",
     .MoveButton = "bitbtnModifySubNetIDAndDeviceID",
-    .ImageBox = "grpPic",
-    .TitleBox = "grpPic",
-    .PictureButtonsBox = "grpPic",
-    .CloseButton = "bitbtnClose",
     .RefreshMenu = true,
-    .Menu = "pomnuDevice",
     .MenuRefreshItem = "pomnuitemRefreshDevice",
-    .ImageCentred = true,
     .MACDisabled = true,
     .RemarkMaxLength = 20,
     .SaveGlyphs = true,
@@ -56,16 +34,15 @@ const TDeviceInfoShape AmmeterDeviceShape{
     .RemarkContext = AmmeterRemarkContext,
     .MACContext = AmmeterMACContext,
     .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
-    .AddressTyping = TAddressTyping::EnableWhenValid,
-    .FirstAddress = 0,
     .AddressCheck = CaptionedAddressCheck,
     .DeleteFollowsPicture = true,
+    .RefreshForgets = ReadMarkRemark | ReadMarkMAC | ReadMarkNetInfo | ReadMarkLevel,
 };
 
 } // namespace
 
 TAmmeterDevicePage::TAmmeterDevicePage(IAmmeterHost& host, QTabWidget* pages)
-    : TSecurityInfoPage(pages, AmmeterDeviceShape), host_(host)
+    : TDeviceInfoPage(pages, AmmeterDeviceShape, host), host_(host)
 {
     BuildPage();
     bitbtnModifyMAC->hide();
@@ -103,11 +80,11 @@ void TAmmeterDevicePage::cboDeviceInDeviceClick()
     try {
         SetControlsEnabled(false);
         ClearDeviceFields();
-        if (const std::optional<TListedSecurityDevice> listed = ShowListedDevice(text)) {
+        if (const std::optional<TListedDevice> listed = ShowListedDevice(text)) {
             const TDeviceAddress device = listed->Address;
             host_.TakeDevice(text, device.SubNetID, device.DeviceID);
             // A failed read has said why and ends the choice: the rest of the page stays empty.
-            if (ShowRemarkAndMAC(device, WorkingRowOf(device))) {
+            if (ShowRemarkAndMAC(device, listed->DIndex)) {
                 deviceType_ = GetDeviceTypeFrmModel(listed->Model, device.SubNetID, device.DeviceID, true);
                 if (host_.TakeDeviceType(deviceType_))
                     ShowModelPicture(listed->Model);
@@ -127,16 +104,7 @@ void TAmmeterDevicePage::pomnuitemRefleshDeviceClick()
     TDeviceInfoPage::pomnuitemRefleshDeviceClick();
 }
 
-bool TAmmeterDevicePage::ForgetReads(const QString& entry)
-{
-    const std::optional<TDeviceAddress> device = EntryAddress(entry);
-    return device
-           && ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedNetInfo=0,"
-                                     " IsHadUpdatedRemark=0, IsHadUpdatedLevel=0 where SubNetID=? and DeviceID=?"),
-                      {device->SubNetID, device->DeviceID});
-}
-
-TSecurityInfoPage::TBusyHold TAmmeterDevicePage::HoldBusy(QWidget*)
+TDeviceInfoPage::TBusyHold TAmmeterDevicePage::HoldBusy(QWidget*)
 {
     return std::make_shared<TAmmeterHostBusy>(host_);
 }

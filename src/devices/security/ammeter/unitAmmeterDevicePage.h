@@ -5,9 +5,9 @@
 // window, which shows the pages of that type.
 
 #include "devices/security/ammeter/unitAmmeterHost.h"
-#include "devices/security/pages/unitSecurityInfoPage.h"
+#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
 
-class TAmmeterDevicePage final : public TSecurityInfoPage {
+class TAmmeterDevicePage final : public TDeviceInfoPage {
 public:
     TAmmeterDevicePage(IAmmeterHost& host, QTabWidget* pages);
 
@@ -21,11 +21,8 @@ public:
     void pomnuitemRefleshDeviceClick() override;
 
 private:
-    QWidget* OwnerWindow() const override { return host_.Window(); }
-    QString MessageCaption() const override { return host_.Caption(); }
     TBusyHold HoldBusy(QWidget* control) override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
-    bool ForgetReads(const QString& entry) override;
 
     IAmmeterHost& host_;
     quint16 deviceType_ = 0;

@@ -3,15 +3,15 @@
 // share (AmmeterCurDeviceText and the current meter address), the chosen meter's type (899 switches the layout)
 // and the busy guard. A page reaches the window only here.
 
+#include "mainwindow/deviceinfo/zanDeviceInfoWindow.h"
+
 #include <QString>
 #include <QWidget>
 
-class IAmmeterHost {
+class IAmmeterHost : public IDeviceInfoWindow {
 public:
     virtual ~IAmmeterHost() = default;
 
-    virtual QWidget* Window() = 0;
-    virtual QString Caption() const = 0;
     // A meter chosen on a page: its list text follows the user to the other pages, its address is the one the
     // status page's clear and rate actions go to.
     virtual void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID) = 0;

@@ -1,14 +1,10 @@
 #include "devices/security/gprs/unitGPRSBasicPage.h"
 
-#include "comm/zanNetInfoRequests.h"
 #include "devices/security/gprs/zanGPRSRequests.h"
-#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
-#include "mainwindow/zanReplyDisplay.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanForm.h"
 #include "ui/zanWaitCursor.h"
@@ -30,18 +26,13 @@ constexpr int CentreMaxLength = 16;
 constexpr int AreaCodeMaxLength = 6;
 
 const TDeviceInfoShape GPRSBasicShape{
-    .Page = "tabsheetDevice",
     .ListBox = "grpSelDeviceInDevice",
     .ListLabel = "lblDeviceInDevice",
     .InfoBox = "grpDeviceConfig",
-    .SubNetLabel = "lblSubNetID",
-    .DeviceIDLabel = "lblDeviceID",
-    .ModelLabel = "lblModel",
     .ModelValue = "lblDeviceTypeValue",
     .RemarkBox = "grpDeviceRemark",
     .RemarkLabel = "lblRemark",
     .MACBox = "grpMACAddr",
-    .MACLabel = "lblMAC",
     .AddressBox = "grpSubNetIDAndDeviceID",
     .NewSubNetLabel = "lblEditSubNetID",
     .NewSubNetEdit = "editObjSubNetID",
@@ -52,7 +43,6 @@ const TDeviceInfoShape GPRSBasicShape{
     .TitleBox = "grpDevicePic",
     .PictureButtonsBox = "grpDevicePic",
     .CloseButton = "bitbtnCloseInDevice",
-    .ImageCentred = true,
     .MACReadOnly = true,
     .RemarkMaxLength = 20,
     .SaveGlyphs = true,
@@ -62,6 +52,7 @@ const TDeviceInfoShape GPRSBasicShape{
     .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
     .AddressTyping = TAddressTyping::PutRight,
     .FirstAddress = 1,
+    .RefreshForgets = ReadMarkRemark | ReadMarkMAC | ReadMarkNetInfo,
 };
 
 // The message centre and the area code take digits and "+" only, whatever way they are typed or pasted.
@@ -74,7 +65,7 @@ void TakeDigitsAndPlus(QLineEdit* edit, int maxLength)
 } // namespace
 
 TGPRSBasicPage::TGPRSBasicPage(IGPRSHost& host, QTabWidget* pages)
-    : TSecurityInfoPage(pages, GPRSBasicShape), host_(host)
+    : TDeviceInfoPage(pages, GPRSBasicShape, host), host_(host)
 {
     BuildPage();
     ConnectOwnControls();
@@ -84,7 +75,7 @@ void TGPRSBasicPage::AddOwnControls(TDeviceInfoPart after)
 {
     if (after != TDeviceInfoPart::Address)
         return;
-    grpNetInfo = new TDeviceNetInfoBox(this);
+    AddNetInfoBox();
 
     grpDateInSys = NewControl<QGroupBox>("grpDateInSys", this);
     BuildClockFields(grpDateInSys);
@@ -148,14 +139,14 @@ void TGPRSBasicPage::cboDeviceInDeviceClick()
         edtAreaNo->clear();
         lblWeekValue->clear();
         host_.ShowActivePageCaption();
-        if (const std::optional<TListedSecurityDevice> listed = ShowListedDevice(text)) {
+        if (const std::optional<TListedDevice> listed = ShowListedDevice(text)) {
             const TDeviceAddress device = listed->Address;
             const quint16 deviceType = GetDeviceTypeFrmModel(listed->Model, device.SubNetID, device.DeviceID, true);
             host_.TakeDevice(text, device.SubNetID, device.DeviceID, deviceType);
             host_.ShowDeviceKind(deviceType);
             // A failed read has said why and ends the reads: nothing after it is asked.
-            const bool read = ShowRemarkAndMAC(device, WorkingRowOf(device))
-                              && ReadNetInfo(device)
+            const bool read = ShowRemarkAndMAC(device, listed->DIndex)
+                              && ReadNetInfo(device, GPRSContext)
                               && ReadGPRSCentreAndTime(device.SubNetID, device.DeviceID, grpDateInSys->title())
                               && ReadGPRSAreaCode(device.SubNetID, device.DeviceID, grpImportant->title());
             if (read)
@@ -167,28 +158,11 @@ void TGPRSBasicPage::cboDeviceInDeviceClick()
     SetControlsEnabled(true);
 }
 
-bool TGPRSBasicPage::ReadNetInfo(TDeviceAddress device)
-{
-    if (!ReadDeviceNetInfo(device.SubNetID, device.DeviceID, GPRSContext))
-        return false;
-    ::ShowDeviceNetInfo({RecBuf.data(), RecBuf.size()}, GPRSContext);
-    return true;
-}
-
-bool TGPRSBasicPage::ForgetReads(const QString& entry)
-{
-    const std::optional<TDeviceAddress> device = EntryAddress(entry);
-    return device
-           && ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedRemark=0,"
-                                     " IsHadUpdatedNetInfo=0 where SubNetID=? and DeviceID=?"),
-                      {device->SubNetID, device->DeviceID});
-}
-
 // ---- What the replies show ----------------------------------------------------------------------------------------
 
 void TGPRSBasicPage::ShowDeviceNetInfo(const TDeviceNetInfo& info)
 {
-    grpNetInfo->ShowNetInfo(info);
+    TDeviceInfoPage::ShowDeviceNetInfo(info);
 }
 
 void TGPRSBasicPage::ShowMessageCentre(const QString& centre)
@@ -264,7 +238,7 @@ void TGPRSBasicPage::btnsaveImprotClick()
 
 // ---- What the shared page asks ------------------------------------------------------------------------------------
 
-TSecurityInfoPage::TBusyHold TGPRSBasicPage::HoldBusy(QWidget*)
+TDeviceInfoPage::TBusyHold TGPRSBasicPage::HoldBusy(QWidget*)
 {
     return std::make_shared<TGPRSHostBusy>(host_);
 }

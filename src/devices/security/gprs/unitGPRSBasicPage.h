@@ -7,12 +7,10 @@
 
 #include "devices/security/gprs/unitGPRSHost.h"
 #include "familylinks/zanSecurityWindowLinks.h"
-#include "devices/security/pages/unitSecurityInfoPage.h"
+#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
 #include "ui/zanClockFields.h"
 
-class TDeviceNetInfoBox;
-
-class TGPRSBasicPage final : public TSecurityInfoPage, public TClockFields, public IDeviceNetInfoLink {
+class TGPRSBasicPage final : public TDeviceInfoPage, public TClockFields, public IDeviceNetInfoLink {
 public:
     TGPRSBasicPage(IGPRSHost& host, QTabWidget* pages);
 
@@ -33,7 +31,6 @@ public:
     void bitbtnModifyDateClick();
     void btnsaveImprotClick();
 
-    TDeviceNetInfoBox* grpNetInfo = nullptr;
     QGroupBox* grpDateInSys = nullptr;   // the clock fields and the save below
     QPushButton* bitbtnModifyDate = nullptr;
     QGroupBox* grpImportant = nullptr;
@@ -46,14 +43,9 @@ public:
 private:
     void AddOwnControls(TDeviceInfoPart after) override;
     void ConnectOwnControls();
-    // The network settings read and shown (the reply display hands them back); false when unanswered.
-    bool ReadNetInfo(TDeviceAddress device);
 
-    QWidget* OwnerWindow() const override { return host_.Window(); }
-    QString MessageCaption() const override { return host_.Caption(); }
     TBusyHold HoldBusy(QWidget* control) override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
-    bool ForgetReads(const QString& entry) override;
 
     IGPRSHost& host_;
 };

@@ -2,17 +2,17 @@
 // What the pages of the GPRS module editor ("frmGPRS") use of their window: the caption, the module they share
 // (DeviceText, SubNetID, DeviceID, DeviceType) and the busy guard. A page reaches the window only here.
 
+#include "mainwindow/deviceinfo/zanDeviceInfoWindow.h"
+
 #include <QString>
 #include <QWidget>
 
 class TGauge;
 
-class IGPRSHost {
+class IGPRSHost : public IDeviceInfoWindow {
 public:
     virtual ~IGPRSHost() = default;
 
-    virtual QWidget* Window() = 0;
-    virtual QString Caption() const = 0;
     // A module chosen on a page: every page's requests go to it, the other pages are brought to it.
     virtual void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
     // Held around every read and write of a page: the tab bar off and closing refused meanwhile.

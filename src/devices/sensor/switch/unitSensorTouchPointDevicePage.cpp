@@ -34,7 +34,7 @@ constexpr quint8 LocalControlSwitch = 255;
 // The dry contact sensor without local control.
 constexpr quint16 NoLocalControlType = 80;
 
-const TDeviceInfoShape SwitchSensorDeviceShape{
+const TDeviceInfoShape SwitchSensorDeviceShape = WithObjAddressNames({
     .Page = "tabsheetDeviceInfo",
     .ListBox = "grpSelDeviceInDevice",
     .InfoBox = "grpDeviceConfig",
@@ -44,11 +44,6 @@ const TDeviceInfoShape SwitchSensorDeviceShape{
     .RemarkBox = "grpDeviceRemark",
     .MACBox = "grpMACAddr",
     .AddressBox = "grpMACAddr",
-    .NewSubNetLabel = "lblObjSubNetID",
-    .NewSubNetEdit = "editObjSubNetID",
-    .NewDeviceIDLabel = "lblObjDeviceID",
-    .NewDeviceIDEdit = "editObjDeviceID",
-    .MoveButton = "bitbtnModifySubNetIDAndDeviceID",
     .ImageBox = "grpDevicePic",
     .CloseBox = "grpCloseInDevice",
     .CloseButton = "bitbtnCloseInDevice",
@@ -62,7 +57,7 @@ const TDeviceInfoShape SwitchSensorDeviceShape{
     .MoveChecksAddressInUse = true,
     .MoveTakesModelPicture = true,
     .DeleteFollowsPicture = true,
-};
+});
 
 void SelectNote(QComboBox* list, const QString& note)
 {

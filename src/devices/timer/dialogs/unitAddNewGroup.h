@@ -3,7 +3,7 @@
 // then as a row of tmpGroup; each added group tells the opener (ITimerGroupsChangedLink). It stays open for the
 // next group. Only the device way adds.
 
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 class QLabel;

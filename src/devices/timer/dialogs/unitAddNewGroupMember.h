@@ -4,7 +4,7 @@
 // tmpGroupMember row under the next index. A group holds 25 members on a 101 and 14 on the other older types.
 // Closing after an addition has frmSetGroup list the group's members again. Only the device way adds.
 
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 class QLabel;

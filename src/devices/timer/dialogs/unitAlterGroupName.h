@@ -3,7 +3,7 @@
 // (0xD018, members and all), then the timer's rows of tmpGroupMember and tmpGroup in one transaction; the opener
 // (ITimerGroupRenamedLink) shows the new number. A number this timer already uses is refused.
 
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 class QLabel;

@@ -4,7 +4,7 @@
 // to the timer (0xD02E) and then its tmpChannel row. The project database keeps no enables: with it as the
 // source the grid stays empty.
 
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 class TfrmEditChannelEnable final : public TZanDialogFrame, public ITimerChannelEnableEntry {

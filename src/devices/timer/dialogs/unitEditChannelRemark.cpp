@@ -3,7 +3,7 @@
 #include "devices/timer/dialogs/unitTimerChannelRows.h"
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
-#include "devices/timer/window/unitTimerDialogHost.h"
+#include "devices/timer/pages/unitTimerDialogHost.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceAreas.h"

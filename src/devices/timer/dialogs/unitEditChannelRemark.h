@@ -3,7 +3,7 @@
 // Saving writes each changed remark to the timer (0xD052) and then its tmpChannel row; when the dialog closes
 // after a save the open timer editor's channel lists show the new remarks.
 
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 #include <QStringList>

@@ -3,7 +3,7 @@
 // rest day or a holiday). Saving writes it to the timer (by the day's kind) and then to tmpDayDtl, under the season
 // the editor named; the editor shows it in its tree afterwards.
 
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 class TfrmEditDayRemark final : public TZanDialogFrame, public ITimerDayRemarkEntry {

@@ -6,7 +6,7 @@
 // one. Only the working tables hold these tables: with the project database as the source the grid stays empty.
 
 #include "devices/timer/dialogs/unitTimerDateEditors.h"
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 #include <vector>

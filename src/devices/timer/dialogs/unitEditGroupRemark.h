@@ -3,7 +3,7 @@
 // device (0xD080) and then into the group's tmpGroup row. When it closes after a save, the window that opened
 // it (ITimerGroupRemarkOpener) takes the remark.
 
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 class QLabel;

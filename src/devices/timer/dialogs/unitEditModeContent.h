@@ -7,7 +7,7 @@
 
 #include "devices/timer/dialogs/unitTimerModeContentRows.h"
 #include "devices/timer/protocol/zanTimerTableStore.h"
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 #include <memory>

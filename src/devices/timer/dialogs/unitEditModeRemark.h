@@ -3,7 +3,7 @@
 // in place. Saving writes each changed remark to the timer (0xD042) and its tmpDayMode row, under the season the
 // editor named; closing after a save renames the modes in the editor's newer mode tree.
 
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 #include <map>

@@ -5,7 +5,7 @@
 // project database as the source the grid stays empty.
 
 #include "devices/timer/dialogs/unitTimerDateEditors.h"
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 class QComboBox;

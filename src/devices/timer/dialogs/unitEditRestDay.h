@@ -4,7 +4,7 @@
 // tmpRestDayTable; saving writes each changed rest day (0xD026) and then its row. Changes outlive a season switch
 // until they are saved.
 
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // TfrmEditRestDayNew ("frmEditRestDayNew"): one rest day of a season of a newer timer's channel. Every press of
 // the save button writes it to the timer (0xD026) and then to its tmpRestDayTable row.
 
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 class QComboBox;

@@ -3,7 +3,7 @@
 // range. Saving writes each changed season to the timer (0xD022, all four dates 0 when not valid) and then its
 // tmpSeason row, and shows the saved dates in the season nodes of the timer editor's calendar tree.
 
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 #include <array>

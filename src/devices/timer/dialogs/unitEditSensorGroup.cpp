@@ -5,7 +5,7 @@
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
-#include "devices/timer/window/unitTimerDialogHost.h"
+#include "devices/timer/pages/unitTimerDialogHost.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceAreas.h"

@@ -5,7 +5,7 @@
 // the 18-byte record (0xD046, item = group), then the row, and refreshes the group's node in the editor's tree.
 
 #include "devices/timer/protocol/zanTimerSensorGroupRecord.h"
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 #include <array>

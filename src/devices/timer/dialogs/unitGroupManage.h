@@ -5,7 +5,7 @@
 // which shows them again here (IGroupManageLink); remarks in frmEditGroupRemark. On closing, the timer editor's
 // mode tree shows what changed. Only the device way is served.
 
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "familylinks/zanTargetCallerLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanDialogFrame.h"

@@ -4,7 +4,7 @@
 #include "devices/timer/dialogs/unitTimerGroupGrids.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
-#include "devices/timer/window/unitTimerMemberRows.h"
+#include "devices/timer/pages/unitTimerMemberRows.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"

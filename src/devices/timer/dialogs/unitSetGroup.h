@@ -5,7 +5,7 @@
 // editor and deleted: each on the timer first, then in this timer's rows of tmpGroup and tmpGroupMember. Closing
 // and the refresh drop those rows, so the next look reads the timer again. Only the device way is served.
 
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanDialogFrame.h"
 

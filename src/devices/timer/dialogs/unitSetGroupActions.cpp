@@ -6,7 +6,7 @@
 
 #include "devices/timer/dialogs/unitTimerGroupGrids.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
-#include "devices/timer/window/unitTimerMemberRows.h"
+#include "devices/timer/pages/unitTimerMemberRows.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"

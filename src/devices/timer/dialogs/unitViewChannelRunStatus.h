@@ -2,7 +2,7 @@
 // TfrmViewChannelRunStatus ("frmViewChannelRunStatus"): what a timer channel runs now (its day type and season,
 // and which rest day or holiday), asked of the timer (0xD02C, then 0xD064) for the channel chosen in its list.
 
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 class QComboBox;

@@ -3,7 +3,7 @@
 // user picks (0xD066); the timer's reply reaches the open view through ISunriseViewLink.
 
 #include "devices/timer/protocol/zanTimerWindowLinks.h"
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
 
 class QCheckBox;

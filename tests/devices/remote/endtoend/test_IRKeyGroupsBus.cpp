@@ -7,7 +7,7 @@
 #include "devices/remote/dialogs/unitRemoteModifilyGroupInfo.h"
 #include "devices/remote/dialogs/unitRemoteModifilyGroupTime.h"
 #include "devices/remote/protocol/zanRemoteState.h"
-#include "devices/remote/window/unitRemoteEditGroup.h"
+#include "devices/remote/pages/unitRemoteEditGroup.h"
 #include "foundation/zanLanguage.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"

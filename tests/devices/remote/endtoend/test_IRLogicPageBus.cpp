@@ -4,8 +4,8 @@
 // delay written and kept by the sensor.
 #include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/protocol/zanRemoteState.h"
-#include "devices/remote/window/unitRemoteLogicPage.h"
-#include "devices/remote/window/unitRemoteSender.h"
+#include "devices/remote/pages/unitRemoteLogicPage.h"
+#include "devices/remote/pages/unitRemoteSender.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
 #include "tools/busim/sim/zanSimDevice.h"

@@ -2,8 +2,9 @@
 // the three items' remarks and the chosen item's record read into the controls, and the record composed from
 // them written back; a module address that is no number sends nothing.
 #include "tests/endtoend/EditorBusTest.h"
-#include "devices/remote/window/unitRemoteSecurityPage.h"
-#include "devices/remote/window/unitRemoteSender.h"
+#include "devices/remote/pages/unitRemoteSecurityPage.h"
+#include "devices/remote/pages/unitRemoteSender.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
 #include "ui/zanStringGrid.h"

@@ -2,10 +2,11 @@
 // code of the library uploaded to a key shows in the key list after a refresh; an upload the device refuses
 // stops the key; a code that does not read whole or no key sends nothing.
 #include "tests/endtoend/EditorBusTest.h"
-#include "devices/remote/window/unitRemoteCodeUpload.h"
-#include "devices/remote/window/unitRemoteKeySend.h"
-#include "devices/remote/window/unitRemoteSender.h"
-#include "devices/remote/window/unitRemoteSenderPage.h"
+#include "devices/remote/pages/unitRemoteCodeUpload.h"
+#include "devices/remote/pages/unitRemoteKeySend.h"
+#include "devices/remote/pages/unitRemoteSender.h"
+#include "devices/remote/pages/unitRemoteSenderPage.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/zanLearnedCodeLibrary.h"

@@ -3,10 +3,11 @@
 // number, and the other keys keep the press ways; a 306's IR function and a 304's or 306's memory use are what the
 // device reports, and the function switched by the box is what the device keeps.
 #include "tests/endtoend/EditorBusTest.h"
-#include "devices/remote/window/unitRemoteCodeUpload.h"
-#include "devices/remote/window/unitRemoteKeySend.h"
-#include "devices/remote/window/unitRemoteSender.h"
-#include "devices/remote/window/unitRemoteSenderPage.h"
+#include "devices/remote/pages/unitRemoteCodeUpload.h"
+#include "devices/remote/pages/unitRemoteKeySend.h"
+#include "devices/remote/pages/unitRemoteSender.h"
+#include "devices/remote/pages/unitRemoteSenderPage.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "foundation/zanLanguage.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"

@@ -3,9 +3,10 @@
 // and read back, unavailable inputs kept off, and the close question.
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/EditorBusTest.h"
-#include "devices/remote/window/unitRemote305.h"
-#include "devices/remote/window/unitRemoteLogicPage.h"
-#include "devices/remote/window/unitRemoteSender.h"
+#include "devices/remote/pages/unitRemote305.h"
+#include "devices/remote/pages/unitRemoteLogicPage.h"
+#include "devices/remote/pages/unitRemoteSender.h"
+#include "tests/endtoend/EditorBusTest.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"

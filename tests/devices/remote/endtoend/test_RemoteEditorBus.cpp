@@ -6,8 +6,8 @@
 #include "tests/support/TypeAsUser.h"
 #include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanRemoteState.h"
-#include "devices/remote/window/unitRemoteDevicePage.h"
-#include "devices/remote/window/unitRemoteSender.h"
+#include "devices/remote/pages/unitRemoteDevicePage.h"
+#include "devices/remote/pages/unitRemoteSender.h"
 #include "foundation/zanConvert.h"
 #include "tools/busim/sim/zanSimRemote.h"
 

@@ -1,7 +1,7 @@
 // The receiver page's target grid cells by kind, and the IR family's rows of the target table the sensors share.
 #include "tests/support/TestEnvironment.h"
 #include "devices/remote/protocol/zanRemoteObjectRows.h"
-#include "devices/remote/window/zanReceiverTargetCells.h"
+#include "devices/remote/pages/zanReceiverTargetCells.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"

@@ -6,8 +6,8 @@
 #include "tests/devices/timer/endtoend/TimerDialogStandIns.h"
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
-#include "devices/timer/window/unitTimerChannelPage.h"
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerChannelPage.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 

@@ -4,9 +4,9 @@
 
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
-#include "devices/timer/window/unitTimerChannelNewPage.h"
-#include "devices/timer/window/unitTimerChannelPage.h"
-#include "devices/timer/window/unitTimerDialogHost.h"
+#include "devices/timer/pages/unitTimerChannelNewPage.h"
+#include "devices/timer/pages/unitTimerChannelPage.h"
+#include "devices/timer/pages/unitTimerDialogHost.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"

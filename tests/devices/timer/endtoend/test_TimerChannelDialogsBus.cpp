@@ -8,9 +8,9 @@
 
 #include "devices/timer/dialogs/unitEditChannelEnable.h"
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
-#include "devices/timer/window/unitTimerChannelNewPage.h"
-#include "devices/timer/window/unitTimerChannelPage.h"
-#include "devices/timer/window/unitTimerMonitorPage.h"
+#include "devices/timer/pages/unitTimerChannelNewPage.h"
+#include "devices/timer/pages/unitTimerChannelPage.h"
+#include "devices/timer/pages/unitTimerMonitorPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"

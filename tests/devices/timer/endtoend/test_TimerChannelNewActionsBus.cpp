@@ -6,9 +6,9 @@
 #include "tests/devices/timer/endtoend/TimerDialogStandIns.h"
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
-#include "devices/timer/window/unitTimerChannelNewPage.h"
-#include "devices/timer/window/unitTimerDialogHost.h"
-#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/pages/unitTimerChannelNewPage.h"
+#include "devices/timer/pages/unitTimerDialogHost.h"
+#include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "ui/zanFormRegistry.h"

@@ -5,7 +5,7 @@
 
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
-#include "devices/timer/window/unitTimerChannelNewPage.h"
+#include "devices/timer/pages/unitTimerChannelNewPage.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 

@@ -9,8 +9,8 @@
 
 #include "devices/timer/dialogs/unitEditFeastTable.h"
 #include "devices/timer/dialogs/unitEditOverDayTable.h"
-#include "devices/timer/window/unitTimerChannelNewPage.h"
-#include "devices/timer/window/unitTimerChannelPage.h"
+#include "devices/timer/pages/unitTimerChannelNewPage.h"
+#include "devices/timer/pages/unitTimerChannelPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"

@@ -10,8 +10,8 @@
 
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
 #include "devices/timer/dialogs/unitGroupManage.h"
-#include "devices/timer/window/unitTimerChannelNewPage.h"
-#include "devices/timer/window/unitTimerMemberRows.h"
+#include "devices/timer/pages/unitTimerChannelNewPage.h"
+#include "devices/timer/pages/unitTimerMemberRows.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanWorkTable.h"

@@ -11,7 +11,7 @@
 #include "devices/timer/dialogs/unitEditModeContent.h"
 #include "devices/timer/dialogs/unitSetGroup.h"
 #include "devices/timer/protocol/zanTimerTables.h"
-#include "devices/timer/window/unitTimerChannelPage.h"
+#include "devices/timer/pages/unitTimerChannelPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPublicConnection.h"

@@ -11,7 +11,7 @@
 #include "devices/timer/dialogs/unitEditModeContentNew.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerTables.h"
-#include "devices/timer/window/unitTimerChannelNewPage.h"
+#include "devices/timer/pages/unitTimerChannelNewPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"

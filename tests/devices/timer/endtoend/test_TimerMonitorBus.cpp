@@ -6,7 +6,7 @@
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
 #include "devices/timer/protocol/zanTimerState.h"
-#include "devices/timer/window/unitTimerMonitorPage.h"
+#include "devices/timer/pages/unitTimerMonitorPage.h"
 #include "foundation/zanLanguage.h"
 #include "tests/support/TestEnvironment.h"
 

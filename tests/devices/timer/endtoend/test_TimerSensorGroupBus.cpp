@@ -6,7 +6,7 @@
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
 #include "devices/timer/dialogs/unitEditSensorGroup.h"
-#include "devices/timer/window/unitTimerChannelNewPage.h"
+#include "devices/timer/pages/unitTimerChannelNewPage.h"
 #include "devices/timer/protocol/zanTimerSensorGroupRecord.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"

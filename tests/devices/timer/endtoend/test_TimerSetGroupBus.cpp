@@ -12,7 +12,7 @@
 #include "devices/timer/dialogs/unitAlterGroupName.h"
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
 #include "devices/timer/dialogs/unitSetGroup.h"
-#include "devices/timer/window/unitTimerChannelPage.h"
+#include "devices/timer/pages/unitTimerChannelPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"

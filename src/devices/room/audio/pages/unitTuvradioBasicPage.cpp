@@ -1,18 +1,16 @@
 #include "devices/room/audio/pages/unitTuvradioBasicPage.h"
 
-#include "comm/zanNetInfoRequests.h"
 #include "devices/room/audio/pages/unitTuvradioLayout.h"
+#include "comm/zanNetInfoRequests.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "mainwindow/zanReplyDisplay.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormLayout.h"
@@ -30,30 +28,11 @@ namespace {
 // The remark, MAC and network replies of the audio window's reads (the reply display routes them here).
 constexpr quint16 AudioDeviceContext = 28;
 
-const TDeviceInfoShape AudioDeviceShape{
+const TDeviceInfoShape AudioDeviceShape = WithObjAddressNames({
     .Page = "tabBasicInfo",
-    .ListBox = "grpSelDevice",
     .ListLabel = "lblDeviceInDevice",
-    .InfoBox = "grpDeviceInfo",
-    .SubNetLabel = "lblSubNetID",
-    .DeviceIDLabel = "lblDeviceID",
-    .ModelLabel = "lblModel",
-    .ModelValue = "lblModelValue",
-    .RemarkBox = "grpRemark",
     .RemarkLabel = "lblRemark",
     .MACBox = "grpMAC",
-    .MACLabel = "lblMAC",
-    .AddressBox = "grpAddress",
-    .NewSubNetLabel = "lblObjSubNetID",
-    .NewSubNetEdit = "editObjSubNetID",
-    .NewDeviceIDLabel = "lblObjDeviceID",
-    .NewDeviceIDEdit = "editObjDeviceID",
-    .MoveButton = "bitbtnModifyObjSubNetIDAndDevID",
-    .ImageBox = "grpPic",
-    .TitleBox = "grpPic",
-    .PictureButtonsBox = "grpPic",
-    .CloseButton = "bitbtnClose",
-    .ImageCentred = true,
     .MACDisabled = true,
     .RemarkMaxLength = 20,
     .SaveGlyphs = true,
@@ -66,17 +45,13 @@ const TDeviceInfoShape AudioDeviceShape{
     .AddressCheck = CaptionedAddressCheck,
     .MoveTakesModelPicture = true,
     .DeleteFollowsPicture = true,
-};
-
-std::span<const quint8> ReceivedFrame()
-{
-    return {RecBuf.data(), RecBuf.size()};
-}
+    .RefreshForgets = ReadMarkRemark | ReadMarkMAC | ReadMarkNetInfo,
+}, "bitbtnModifyObjSubNetIDAndDevID");
 
 } // namespace
 
 TTuvradioBasicPage::TTuvradioBasicPage(ITuvradioHost& host, QTabWidget* pages)
-    : TDeviceInfoPage(pages, AudioDeviceShape), host_(host)
+    : TRoomDevicePage(pages, AudioDeviceShape, host), host_(host)
 {
     BuildPage();
     LoadButtonGlyph(grpNetInfo->bitbtnModifyNetInfo, QStringLiteral("SAVE.bmp"));
@@ -88,52 +63,19 @@ TTuvradioBasicPage::TTuvradioBasicPage(ITuvradioHost& host, QTabWidget* pages)
 void TTuvradioBasicPage::AddOwnControls(TDeviceInfoPart after)
 {
     if (after == TDeviceInfoPart::Address)
-        grpNetInfo = new TDeviceNetInfoBox(this);
-}
-
-void TTuvradioBasicPage::KeepMACShownOnly()
-{
-    maskeditMAC->setEnabled(false);
+        AddNetInfoBox();
 }
 
 void TTuvradioBasicPage::SetControlsEnabled(bool enabled)
 {
-    const bool modify = enabled && CanModify();
-    const bool net = modify && AudioIsHasIP;
-    cboDeviceInDevice->setEnabled(enabled);
-    for (QWidget* edit : {static_cast<QWidget*>(editDeviceRemark), static_cast<QWidget*>(NewSubNetEdit),
-                          static_cast<QWidget*>(NewDeviceIDEdit), static_cast<QWidget*>(bitbtnUpLoadPic)})
-        edit->setEnabled(modify);
-    if (!modify) {
+    EnableDeviceControls(enabled);
+    // While the page waits its saves go off too, whatever the right.
+    if (!enabled) {
         bitbtnModifyDeviceRemark->setEnabled(false);
         MoveButton->setEnabled(false);
     }
+    const bool net = enabled && CanModify() && AudioIsHasIP;
     grpNetInfo->SetControlsEnabled(net, net);
-    bitbtnDeletePic->setEnabled(modify && !lblPicTitle->text().isEmpty());
-    KeepMACShownOnly();
-}
-
-void TTuvradioBasicPage::ShowDeviceNetInfo(const TDeviceNetInfo& info)
-{
-    grpNetInfo->ShowNetInfo(info);
-}
-
-void TTuvradioBasicPage::Enter(const QString& deviceText)
-{
-    if (deviceText.isEmpty() || cboDeviceInDevice->currentText().trimmed() == deviceText)
-        return;
-    cboDeviceInDevice->setCurrentIndex(GetItemIndexIncboCtrl(cboDeviceInDevice, deviceText, true, 0));
-    cboDeviceInDeviceClick();
-}
-
-bool TTuvradioBasicPage::ForgetReads(const QString& entry)
-{
-    // A refresh reads the player again: what the working table keeps of it is marked unread first.
-    const std::optional<TDeviceAddress> device = EntryAddress(entry);
-    return device
-           && ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedNetInfo=0,"
-                                     " IsHadUpdatedRemark=0 where SubNetID=? and DeviceID=?"),
-                      {device->SubNetID, device->DeviceID});
 }
 
 // ---- Choosing the player ---------------------------------------------------------------------------------------
@@ -143,8 +85,7 @@ void TTuvradioBasicPage::cboDeviceInDeviceClick()
     const QString text = cboDeviceInDevice->currentText().trimmed();
     if (text.isEmpty())
         return;
-    const std::optional<TDeviceAddress> device = EntryAddress(text);
-    if (!device)
+    if (!EntryAddress(text))
         return;
     const TWaitCursor hourglass;
     const TTuvradioBusy busy(host_);
@@ -152,21 +93,16 @@ void TTuvradioBasicPage::cboDeviceInDeviceClick()
     try {
         ClearDeviceFields();
         grpNetInfo->Clear();
-        const QString model = EntryModel(text);
-        const quint16 type = GetDeviceTypeFrmModel(model, device->SubNetID, device->DeviceID, true);
-        host_.TakeDevice(text, device->SubNetID, device->DeviceID, type);
-        host_.SetCaption(GetDescribeFrmDeviceType(type));
-        AudioIsHasIP = IsHasIPByModel(model) ? 1 : 0;
-        grpNetInfo->setVisible(AudioIsHasIP);
-        lblSubNetIDValue->setText(QString::number(device->SubNetID));
-        lblDeviceIDValue->setText(QString::number(device->DeviceID));
-        ModelValue->setText(model);
-        QString dIndex;
-        GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
-                             QStringLiteral("DIndex"), QString(), dIndex, {device->SubNetID, device->DeviceID});
-        if (ReadDevice(*device, dIndex)) {
-            ShowModelPicture(model);
-            host_.ShowAudioLayoutByType(type);
+        if (const std::optional<TShownDevice> device = ShowEntryDevice(text)) {
+            const TDeviceAddress address = device->Address;
+            host_.TakeDevice(text, address.SubNetID, address.DeviceID, device->Type);
+            host_.SetCaption(GetDescribeFrmDeviceType(device->Type));
+            AudioIsHasIP = IsHasIPByModel(device->Model) ? 1 : 0;
+            grpNetInfo->setVisible(AudioIsHasIP);
+            if (ReadDevice(address, device->DIndex)) {
+                ShowModelPicture(device->Model);
+                host_.ShowAudioLayoutByType(device->Type);
+            }
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, ErrorTag("cboDeviceInDeviceClick"));
@@ -180,44 +116,22 @@ bool TTuvradioBasicPage::ReadDevice(TDeviceAddress device, const QString& dIndex
         return false;
     if (!AudioIsHasIP)
         return true;
-    if (!ReadDeviceNetInfo(device.SubNetID, device.DeviceID, AudioDeviceContext))
-        return false;
-    ::ShowDeviceNetInfo(ReceivedFrame(), AudioDeviceContext);
-    return true;
+    return ReadNetInfo(device, AudioDeviceContext);
 }
 
 // ---- Writes ---------------------------------------------------------------------------------------------------
 
 void TTuvradioBasicPage::bitbtnModifyNetInfoClick()
 {
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        const std::optional<TDeviceAddress> device = WrittenAddress();
-        if (!device)
-            return;
-        const TWaitCursor hourglass;
-        bool saved = false;
-        {
-            const TTuvradioBusy busy(host_);
-            grpNetInfo->bitbtnModifyNetInfo->setEnabled(false);
-            saved = grpNetInfo->Save(device->SubNetID, device->DeviceID, MessageCaption());
-        }
-        grpNetInfo->bitbtnModifyNetInfo->setEnabled(!saved);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("bitbtnModifyNetInfoClick"));
-        grpNetInfo->bitbtnModifyNetInfo->setEnabled(true);
-    }
+    WriteToDevice(grpNetInfo->bitbtnModifyNetInfo, "bitbtnModifyNetInfoClick", [this](TDeviceAddress device) {
+        grpNetInfo->bitbtnModifyNetInfo->setEnabled(false);
+        return grpNetInfo->Save(device.SubNetID, device.DeviceID, MessageCaption());
+    });
 }
 
 TDeviceInfoPage::TBusyHold TTuvradioBasicPage::HoldBusy(QWidget*)
 {
     return std::make_shared<TTuvradioBusy>(host_);
-}
-
-std::optional<TDeviceAddress> TTuvradioBasicPage::WrittenAddress() const
-{
-    return ShownAddress();
 }
 
 void TTuvradioBasicPage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)

@@ -5,37 +5,26 @@
 // it and reads the rest under context 28; a failed read ends the choice before the layout by type.
 
 #include "devices/room/audio/pages/unitTuvradioHost.h"
+#include "devices/room/pages/zanRoomDevicePage.h"
 #include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
 
-class TDeviceNetInfoBox;
-
-class TTuvradioBasicPage final : public TDeviceInfoPage {
+class TTuvradioBasicPage final : public TRoomDevicePage {
 public:
     TTuvradioBasicPage(ITuvradioHost& host, QTabWidget* pages);
 
-    // The page entered: the player chosen last is chosen and read when the list shows another.
-    void Enter(const QString& deviceText);
     void SetControlsEnabled(bool enabled);
-    void ShowDeviceNetInfo(const TDeviceNetInfo& info);
 
     void cboDeviceInDeviceClick() override;
     void bitbtnModifyNetInfoClick();
 
-    TDeviceNetInfoBox* grpNetInfo = nullptr;
-
 private:
     void AddOwnControls(TDeviceInfoPart after) override;
-    void KeepMACShownOnly();
     // The remark and MAC (stored or read), then the network settings when the model has an IP port; false when
     // a read failed (the request has said why).
     bool ReadDevice(TDeviceAddress device, const QString& dIndex);
 
-    QWidget* OwnerWindow() const override { return host_.Window(); }
-    QString MessageCaption() const override { return host_.Caption(); }
     TBusyHold HoldBusy(QWidget* control) override;
-    std::optional<TDeviceAddress> WrittenAddress() const override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
-    bool ForgetReads(const QString& entry) override;
 
     ITuvradioHost& host_;
 };

@@ -3,15 +3,15 @@
 // (AudioDeviceText and its address, kept in the room family's values) and its type, the layout by type, the
 // status bar and the busy guard. A page reaches the window only here.
 
+#include "mainwindow/deviceinfo/zanDeviceInfoWindow.h"
+
 #include <QString>
 #include <QWidget>
 
-class ITuvradioHost {
+class ITuvradioHost : public IDeviceInfoWindow {
 public:
     virtual ~ITuvradioHost() = default;
 
-    virtual QWidget* Window() = 0;
-    virtual QString Caption() const = 0;
     virtual void SetCaption(const QString& caption) = 0;
     // The tab text of a page (a request's time-out text names the page that waited).
     virtual QString PageCaption(QWidget* page) const = 0;

@@ -2,7 +2,6 @@
 
 #include "comm/zanSharedClockRequests.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
-#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanTransportState.h"
@@ -35,7 +34,7 @@ constexpr int DaylightSavingFlagAt = 10;
 // The shared device page with a refresh menu, under the names this layout gives its model value, new address and
 // menu.
 const TDeviceInfoShape SecurityDeviceShape = [] {
-    TDeviceInfoShape shape = MenuRefreshDeviceShape(SecurityRemarkContext, "N1");
+    TDeviceInfoShape shape = MenuRefreshDeviceShape(SecurityRemarkContext, "N1", ReadMarkRemark | ReadMarkMAC);
     shape.ModelValue = "lblDeviceTypeValue";
     shape.NewSubNetEdit = "editObjSubNetID";
     shape.NewDeviceIDEdit = "editObjDeviceID";
@@ -64,7 +63,7 @@ quint8 SecurityWeekDayOf(const QDate& date)
 
 TSecurityDevicePage::TSecurityDevicePage(ISecurityModuleHost& host, QTabWidget* pages,
                                          TDaylightSavingFlags daylightSaving)
-    : TSecurityInfoPage(pages, SecurityDeviceShape), host_(host), daylightSaving_(daylightSaving)
+    : TDeviceInfoPage(pages, SecurityDeviceShape, host), host_(host), daylightSaving_(daylightSaving)
 {
     BuildPage();
     bitbtnModifyMAC->hide();
@@ -119,21 +118,12 @@ void TSecurityDevicePage::EnableSave(QPushButton* save)
 
 void TSecurityDevicePage::SetControlsEnabled(bool enabled)
 {
+    EnableDeviceControls(enabled);
     const bool modify = CanModify();
-    cboDeviceInDevice->setEnabled(enabled);
-    for (QWidget* edit : {static_cast<QWidget*>(editDeviceRemark), static_cast<QWidget*>(NewSubNetEdit),
-                          static_cast<QWidget*>(NewDeviceIDEdit)})
-        edit->setEnabled(enabled && modify);
-    bitbtnUpLoadPic->setEnabled(enabled && modify);
-    bitbtnDeletePic->setEnabled(enabled && modify && !lblPicTitle->text().isEmpty());
     btnSaveTime->setEnabled(enabled && modify);
     bitbtnPCTime->setEnabled(enabled && modify);
-    if (!modify) {
-        bitbtnModifyDeviceRemark->setEnabled(false);
-        MoveButton->setEnabled(false);
+    if (!modify)
         bitbtnModifyDate->setEnabled(false);
-    }
-    maskeditMAC->setEnabled(false);
 }
 
 // ---- Device read ------------------------------------------------------------------------------------------------
@@ -148,11 +138,11 @@ void TSecurityDevicePage::cboDeviceInDeviceClick()
     try {
         SetControlsEnabled(false);
         ClearDeviceFields();
-        if (const std::optional<TListedSecurityDevice> listed = ShowListedDevice(text)) {
+        if (const std::optional<TListedDevice> listed = ShowListedDevice(text)) {
             const TDeviceAddress device = listed->Address;
             host_.TakeDevice(text, device.SubNetID, device.DeviceID);
             // A failed read has said why and ends the reads: nothing after it is asked.
-            if (ShowRemarkAndMAC(device, WorkingRowOf(device)) && ReadClockAndDaylightSaving(device))
+            if (ShowRemarkAndMAC(device, listed->DIndex) && ReadClockAndDaylightSaving(device))
                 ShowModelPicture(listed->Model);
         }
     } catch (const std::exception&) {
@@ -181,11 +171,7 @@ bool TSecurityDevicePage::ForgetReads(const QString& entry)
     spineditHour->clear();
     spineditMinute->clear();
     spineditSecond->clear();
-    const std::optional<TDeviceAddress> device = EntryAddress(entry);
-    return device
-           && ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedRemark=0"
-                                     " where SubNetID=? and DeviceID=?"),
-                      {device->SubNetID, device->DeviceID});
+    return TDeviceInfoPage::ForgetReads(entry);
 }
 
 // ---- Clock ------------------------------------------------------------------------------------------------------
@@ -272,7 +258,7 @@ void TSecurityDevicePage::btnSaveTimeClick()
 
 // ---- What the shared page asks ------------------------------------------------------------------------------------
 
-TSecurityInfoPage::TBusyHold TSecurityDevicePage::HoldBusy(QWidget*)
+TDeviceInfoPage::TBusyHold TSecurityDevicePage::HoldBusy(QWidget*)
 {
     return std::make_shared<TSecurityHostBusy>(host_);
 }

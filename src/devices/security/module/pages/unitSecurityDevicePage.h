@@ -6,7 +6,7 @@
 
 #include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/module/pages/unitSecurityModuleHost.h"
-#include "devices/security/pages/unitSecurityInfoPage.h"
+#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
 #include "ui/zanClockFields.h"
 
 #include <QDate>
@@ -24,7 +24,7 @@ struct TDaylightSavingFlags {
 // The bus's day of the week of a date: Sunday 0 to Saturday 6 (Qt counts Monday 1 to Sunday 7).
 quint8 SecurityWeekDayOf(const QDate& date);
 
-class TSecurityDevicePage final : public TSecurityInfoPage, public TClockFields {
+class TSecurityDevicePage final : public TDeviceInfoPage, public TClockFields {
 public:
     TSecurityDevicePage(ISecurityModuleHost& host, QTabWidget* pages, TDaylightSavingFlags daylightSaving = {});
 
@@ -64,8 +64,6 @@ private:
     bool ReadClockAndDaylightSaving(TDeviceAddress device);
     void EnableSave(QPushButton* save);
 
-    QWidget* OwnerWindow() const override { return host_.Window(); }
-    QString MessageCaption() const override { return host_.Caption(); }
     TBusyHold HoldBusy(QWidget* control) override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
     bool ForgetReads(const QString& entry) override;

@@ -3,6 +3,7 @@
 // device they share, the control-target editor on their target lists and the busy guard. A page reaches the
 // window only here.
 
+#include "mainwindow/deviceinfo/zanDeviceInfoWindow.h"
 #include "familylinks/zanTargetEditorLinks.h"
 
 #include <QString>
@@ -20,12 +21,10 @@ struct TSecurityTargetList {
     quint16 RowToSelect = 0;   // 0: none
 };
 
-class ISecurityModuleHost {
+class ISecurityModuleHost : public IDeviceInfoWindow {
 public:
     virtual ~ISecurityModuleHost() = default;
 
-    virtual QWidget* Window() = 0;
-    virtual QString Caption() const = 0;
     // The device chosen on the device page: the pages and the window's own reads follow it.
     virtual void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID) = 0;
     // The device page's item remembered at the last page change ("sub-net-device-model") and the module the

@@ -1,0 +1,36 @@
+#include "devices/remote/pages/zanRemotePageDevice.h"
+
+#include "devices/remote/protocol/zanRemoteState.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanPublicConnection.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanQuietly.h"
+
+#include <QComboBox>
+
+bool SelectRemotePageDevice(QComboBox* list, const QString& chosenDevice, const QString& deviceText)
+{
+    if (PublicConnection.isOpen() && list->count() == 0)
+        Quietly([list] {
+            TCachedQuery query;
+            FillDeviceComboByAreaOnQuery(query, list, RemoteDeviceArea, QString());
+        });
+    if (chosenDevice == deviceText && list->currentText().trimmed() == deviceText)
+        return false;
+    list->setCurrentIndex(GetItemIndexIncboCtrl(list, deviceText, true, 0));
+    return true;
+}
+
+void TakeRemotePageDevice(const QString& deviceText, int subNetID, int deviceID)
+{
+    CurIRDeviceText = deviceText;
+    CurIRSubNetID = quint8(subNetID);
+    CurIRDeviceID = quint8(deviceID);
+    CurIRModel = deviceText.section(QLatin1Char('-'), 2);
+    QString dIndex;
+    GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
+                         QStringLiteral("DIndex"), QString(), dIndex, {subNetID, deviceID});
+    CurIRDIndex = dIndex;
+    CurIRDeviceType = GetDeviceTypeFrmModel(CurIRModel, CurIRSubNetID, CurIRDeviceID, true);
+}

@@ -1,0 +1,28 @@
+#include "devices/timer/pages/unitTimerPageLook.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+
+void TTimerNoTypingCombo::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->text().isEmpty()) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+QIcon TimerMarkIcon(QChar mark, const QColor& color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(color);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(13);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString(mark));
+    return QIcon(pixmap);
+}
