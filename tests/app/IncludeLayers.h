@@ -11,8 +11,9 @@
 // devices/<other>/links/*.h and nothing else of it; a links/ header includes only shared layers and is the only
 // kind of file there, so that no family needs another at link time.
 // Besides the includes: a family with subfolders keeps its files in them (only zan<Family>Family at its top),
-// no file of the core, ui, comm or the main window is named after a family, and every folder of tests/devices
-// is a family holding one folder per test program.
+// no file of the core, ui, comm or the main window is named after a family, nor is a value their headers declare
+// (a state list's or an extern one), and every folder of tests/devices is a family holding one folder per test
+// program.
 
 #include <QString>
 #include <QStringList>
