@@ -8,9 +8,6 @@ TIPv4Bytes PCIPBytes{};
 bool IsWayOpen = false;
 quint16 CurFrameDeviceType = 0;
 qint32 AllFrameCount = 0;
-quint8 EibNewReplyByte = 0;
-quint8 CardReaderReplyByte = 0;
-std::array<quint8, 6> AudioUploadReply{};
 
 void ResetCommState()
 {
@@ -20,8 +17,5 @@ void ResetCommState()
     IsWayOpen = false;
     CurFrameDeviceType = 0;
     AllFrameCount = 0;
-    EibNewReplyByte = 0;
-    CardReaderReplyByte = 0;
-    AudioUploadReply = {};
     ClearLineLost();
 }

@@ -18,10 +18,6 @@ extern bool IsWayOpen;          // the chosen way was opened
 // Dispatcher state.
 extern quint16 CurFrameDeviceType;   // device type of the frame being dispatched
 extern qint32 AllFrameCount;         // numbers the test window's "All" lines; the serial assembler counts too
-// Values kept for windows that read them after their request returned.
-extern quint8 EibNewReplyByte;                 // 0x0193: payload byte 2 (newer EIB converter window)
-extern quint8 CardReaderReplyByte;             // 0x20DC: payload byte 28 (card reader window)
-extern std::array<quint8, 6> AudioUploadReply; // 0x0201: payload bytes 4..9 (audio player upload)
 
 // Back to the program-start state (tests).
 void ResetCommState();

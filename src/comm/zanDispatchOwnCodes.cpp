@@ -1,7 +1,6 @@
 // Step 4 of the dispatcher: the operation codes it handles itself. Each handler says whether the dispatch ends
 // here or the frame goes on to the family entries.
 
-#include "comm/zanCommState.h"
 #include "comm/zanCommWindows.h"
 #include "foundation/zanBlockTransferState.h"
 #include "foundation/zanBusConstants.h"
@@ -10,6 +9,7 @@
 #include "foundation/zanOpenWindows.h"
 #include "comm/zanDispatchSteps.h"
 #include "foundation/zanLanguage.h"
+#include "comm/zanReplyRegistry.h"
 #include "comm/zanReplyWait.h"
 #include "comm/zanSearchRequests.h"
 
@@ -97,8 +97,7 @@ TResult FileBlockAck(const TDispatchFrame& f)
             if (Word(f, 1) == CurPacketNo)
                 f.Mark();
         } else if (Word(f, 2) == CurPacketNo) {
-            for (int i = 0; i < 6; ++i)
-                AudioUploadReply[std::size_t(i)] = f.P(4 + i);
+            KeepOwnAnswer(0x0201, f.Frame);
             f.Mark();
         }
     } else if (f.P(0) == ReplyRefused) {
@@ -253,14 +252,12 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
     case 0xF03A:
         return StatusConfirmation(f);
     case 0x0193:
-        if (f.FromExpectedSource() && f.P(0) == ReplyDone)
-            EibNewReplyByte = f.P(2);
         return MarkFromExpected(f, f.P(0) == ReplyDone);
     case 0x0201:
         return FileBlockAck(f);
     case 0x20DC:
         if (f.FromExpectedSource())
-            CardReaderReplyByte = f.P(28);
+            KeepOwnAnswer(0x20DC, f.Frame);
         return MarkFromExpected(f);
     case 0xE01D:
         return MarkFromExpected(f, f.P(0) == CurSwitchNo);

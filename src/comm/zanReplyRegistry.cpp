@@ -16,6 +16,12 @@ std::vector<std::pair<QString, TOpenWindowFrameHandler>>& FrameHandlers()
     static std::vector<std::pair<QString, TOpenWindowFrameHandler>> handlers;
     return handlers;
 }
+
+std::map<quint16, TOwnAnswerKeeper>& OwnAnswerKeepers()
+{
+    static std::map<quint16, TOwnAnswerKeeper> keepers;
+    return keepers;
+}
 } // namespace
 
 void RegisterReplyEntry(std::initializer_list<int> deviceAreas, TReplyEntry entry, TAfterReplyEntry after)
@@ -55,8 +61,21 @@ void RunOpenWindowFrameHandlers(const QByteArray& frame, quint16 op)
             handler(frame, op);
 }
 
+void RegisterOwnAnswerKeeper(quint16 op, TOwnAnswerKeeper keeper)
+{
+    OwnAnswerKeepers()[op] = std::move(keeper);
+}
+
+void KeepOwnAnswer(quint16 op, const QByteArray& frame)
+{
+    const auto found = OwnAnswerKeepers().find(op);
+    if (found != OwnAnswerKeepers().end() && found->second)
+        found->second(frame);
+}
+
 void ClearReplyEntries()
 {
     Entries().clear();
     FrameHandlers().clear();
+    OwnAnswerKeepers().clear();
 }

@@ -28,6 +28,11 @@ struct TRegisteredReplyEntry {
 // default step hands each frame to the handler of every such window that is open.
 using TOpenWindowFrameHandler = std::function<void(const QByteArray& frame, quint16 op)>;
 
+// A family's keeper of an answer the dispatcher takes itself (such an answer ends the waiting request whichever
+// family asked): the family reads its bytes after the request, so it registers a keeper for the answer's
+// operation code, which the dispatcher hands the frame it took. Without a keeper the bytes are dropped.
+using TOwnAnswerKeeper = std::function<void(const QByteArray& frame)>;
+
 // Registers the entry for each listed device area (replacing an earlier one).
 void RegisterReplyEntry(std::initializer_list<int> deviceAreas, TReplyEntry entry,
                         TAfterReplyEntry after = TAfterReplyEntry::End);
@@ -38,5 +43,9 @@ std::vector<int> RegisteredReplyAreas();
 void RegisterOpenWindowFrameHandler(const QString& formName, TOpenWindowFrameHandler handler);
 // Hands the frame to the handler of every registered window that is open.
 void RunOpenWindowFrameHandlers(const QByteArray& frame, quint16 op);
-// Forgets every reply entry and every frame handler.
+// Registers (or replaces) the keeper of the answers with operation code `op`.
+void RegisterOwnAnswerKeeper(quint16 op, TOwnAnswerKeeper keeper);
+// Hands the frame to the keeper of `op`, if one is registered.
+void KeepOwnAnswer(quint16 op, const QByteArray& frame);
+// Forgets every reply entry, every frame handler and every keeper.
 void ClearReplyEntries();

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -48,6 +49,12 @@ private:
 };
 
 IReplyWaitClock* installedClock = nullptr;
+
+std::vector<void (*)()>& FamilyEchoResets()
+{
+    static std::vector<void (*)()> resets;
+    return resets;
+}
 
 // The one request that waits now.
 struct TPending {
@@ -119,16 +126,17 @@ void ResetReplyState()
     ReplyResetMark = true;
     IsAutoCheckReset = true;
     QueReplyChnsNo = 0;
-    QueReplyZoneNo = 0;
-    QueReplyQueNo = 0xFFFF;
-    QueReplySeriesNo = 0;
-    QueReplySeriesZone = 0;
-    QueReplyStepNo = 0;
-    PanelReplyKeyRemarkNo = 0;
+    for (void (*reset)() : FamilyEchoResets())
+        reset();
     IsSearchMode = false;
-    RemoteRemarkReplyType = 255;
     IsReplyFail = false;
     LastReplyCommand = -1;
+}
+
+bool RegisterReplyEchoReset(void (*reset)())
+{
+    FamilyEchoResets().push_back(reset);
+    return true;
 }
 
 void SetReplyWaitClock(IReplyWaitClock* clock)

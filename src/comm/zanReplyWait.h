@@ -22,9 +22,13 @@ constexpr int RequestTries = 4;
 constexpr int ReplyTimeoutMs = 2000;
 
 // Clears the bookkeeping of the last reply before a send: LastReplyCommand -1, no refusal, no search mode,
-// the echo numbers of the dimmer, panel and IR families, and the two reset marks. The expected source, the
-// context code and the request's item numbers stay as the request set them.
+// the channel-remark echo, the two reset marks and the echoes the families registered. The expected source,
+// the context code and the request's item numbers stay as the request set them.
 void ResetReplyState();
+// A family whose requests wait for an echo of their own (a zone, a scene, a key) has it cleared before every
+// send, so that an answer to an earlier request cannot end the wait: its state file registers the clearing,
+// which ResetReplyState() runs. Returns true.
+bool RegisterReplyEchoReset(void (*reset)());
 
 // The time and the message pump of the wait loop; tests install a fake that advances time.
 class IReplyWaitClock {

@@ -18,22 +18,8 @@ extern const QStringList AudioSoundKindChn;
 extern const QStringList AudioSoundKindEng;
 extern const QStringList AudioSoundStepChn;
 extern const QStringList AudioSoundStepEng;
-extern const QStringList EIBObjectKindChn;
-extern const QStringList EIBObjectKindEng;
-extern const QStringList EIBDirectionChn;
-extern const QStringList EIBDirectionEng;
-extern const QStringList PanelPageChn;
-extern const QStringList PanelPageEng;
 extern const QStringList GPRSControlKindChn;
 extern const QStringList GPRSControlKindEng;
-extern const QStringList CardKindChn;
-extern const QStringList CardKindEng;
-extern const QStringList LogicResultChn;
-extern const QStringList LogicResultEng;
-extern const QStringList StateTextSetChn;
-extern const QStringList StateTextSetEng;
-extern const QStringList StateTextClearChn;
-extern const QStringList StateTextClearEng;
 
 // The list of the active language (LanguageType 0 Chinese, else English).
 const QStringList& ByLanguage(const QStringList& chn, const QStringList& eng);

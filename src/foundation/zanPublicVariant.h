@@ -23,6 +23,8 @@ using TBytes8From0 = std::array<quint8, 8>;      // numbered from 0
 #define ZAN_DECLARE_PUBLIC_VARIANT(type, name) extern type name;
 #define ZAN_DEFINE_PUBLIC_VARIANT(type, name) type name{};
 #define ZAN_RESET_PUBLIC_VARIANT(type, name) name = type{};
+// A value that two families share from a header of familylinks/, which has no source file: defined in the header.
+#define ZAN_INLINE_PUBLIC_VARIANT(type, name) inline type name{};
 
 // Puts every shared value back to its program-start state (zero, empty): the program-wide ones and those of
 // every family (and of backup) whose state is linked in. The database connection is left as it is;

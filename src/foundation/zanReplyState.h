@@ -12,9 +12,7 @@
     X(quint8, CurSubNetID) X(quint8, CurDeviceID) X(quint8, CurSubNetID2) X(quint8, CurDeviceID2)             \
     X(quint16, CurContextCode) X(quint16, CurObjNo) X(quint16, CurSubObjNo) X(quint8, CurSwitchNo)            \
     X(qint32, LastReplyCommand) X(bool, IsReplyFail) X(QString, ReplyText) X(bool, IsSearchMode)               \
-    X(quint8, CheckSubNetID) X(quint8, CheckDeviceID) X(quint16, QueReplyChnsNo) X(quint8, QueReplyZoneNo)     \
-    X(quint16, QueReplyQueNo) X(quint8, QueReplySeriesNo) X(quint8, QueReplySeriesZone)                        \
-    X(quint8, QueReplyStepNo) X(quint8, PanelReplyKeyRemarkNo) X(quint8, RemoteRemarkReplyType)                \
+    X(quint8, CheckSubNetID) X(quint8, CheckDeviceID) X(quint16, QueReplyChnsNo)                               \
     X(bool, ReplyResetMark) X(bool, IsAutoCheckReset) X(quint8, CurKeyNo) X(quint8, CurKeyFunIndex)            \
     X(quint8, ReplyEchoNo1) X(quint8, ReplyEchoNo2) X(quint8, ReplyEchoNo3) X(quint16, CurChnsNo)
 

@@ -192,9 +192,22 @@ QStringList FamilyWords(const QString& family)
     return {family.left(1).toUpper() + family.mid(1)};
 }
 
-// A file of a shared layer (the core, ui, comm, the main window, the backup) whose name begins with a family's
-// word: what serves one family lives in that family and reaches the others through a registry. familylinks is
-// left out: its files are the families' faces to one another, each named after the family it shows.
+// The family whose word begins `name` (a word followed by the name's end or by a capital), or empty.
+QString FamilyNamedBy(const QString& name, const TFamilies& families)
+{
+    for (const QString& family : families.Names)
+        for (const QString& word : FamilyWords(family))
+            if (name.startsWith(word) && (name.size() == word.size() || name.at(word.size()).isUpper()))
+                return family;
+    return {};
+}
+
+// The layers below the families that hold nothing named after one. familylinks is left out: its files are the
+// families' faces to one another, each named after the family it shows.
+constexpr const char* SharedLayers[] = {"foundation", "ui", "comm", "mainwindow", "backup"};
+
+// A file of a shared layer whose name begins with a family's word: what serves one family lives in that family
+// and reaches the others through a registry.
 QStringList FindFamilyNamedSharedFiles(const QString& root, const TFamilies& families)
 {
     static const QRegularExpression prefix(QStringLiteral("^(zan|unit|Unit)"));
@@ -202,7 +215,7 @@ QStringList FindFamilyNamedSharedFiles(const QString& root, const TFamilies& fam
     // family's hotel module and the room family's curtain controllers alike.
     static const QStringList sharedByFamilies{QStringLiteral("src/comm/zanCurtainRequests")};
     QStringList violations;
-    for (const char* layer : {"foundation", "ui", "comm", "mainwindow", "backup"}) {
+    for (const char* layer : SharedLayers) {
         const QString folder = root + QStringLiteral("/src/") + QLatin1String(layer);
         for (const QString& path : SourceFiles(folder)) {
             const QFileInfo info(path);
@@ -210,11 +223,52 @@ QStringList FindFamilyNamedSharedFiles(const QString& root, const TFamilies& fam
                 continue;
             QString name = QFileInfo(path).completeBaseName();
             name.remove(prefix);
-            for (const QString& family : families.Names)
-                for (const QString& word : FamilyWords(family))
-                    if (name.startsWith(word) && (name.size() == word.size() || name.at(word.size()).isUpper()))
-                        violations << QStringLiteral("%1: named after the %2 family")
-                                          .arg(QDir(root).relativeFilePath(path), family);
+            if (const QString family = FamilyNamedBy(name, families); !family.isEmpty())
+                violations << QStringLiteral("%1: named after the %2 family")
+                                  .arg(QDir(root).relativeFilePath(path), family);
+        }
+    }
+    return violations;
+}
+
+// The values a header declares: the names of its state lists (X(type, name)) and its extern values.
+QStringList DeclaredValues(const QString& text)
+{
+    static const QRegularExpression list(QStringLiteral(R"(#define\s+ZAN_\w+\(X\)((?:[^\n]*\\\n)*[^\n]*))"));
+    static const QRegularExpression entry(QStringLiteral(R"(\bX\((?:[^()]|\([^()]*\))*?,\s*(\w+)\))"));
+    static const QRegularExpression externValue(
+        QStringLiteral(R"(^\s*extern\s+(?!const\b|constexpr\b|"C")[^(;]*?(\w+)\s*;)"),
+        QRegularExpression::MultilineOption);
+    QStringList names;
+    for (auto lists = list.globalMatch(text); lists.hasNext();) {
+        const QString body = lists.next().captured(1);
+        for (auto entries = entry.globalMatch(body); entries.hasNext();)
+            names << entries.next().captured(1);
+    }
+    for (auto values = externValue.globalMatch(text); values.hasNext();)
+        names << values.next().captured(1);
+    return names;
+}
+
+// A value of a shared layer named after a family: a family's values live in its own state headers, what two
+// families share in familylinks/, so that a family's change rebuilds only its own files.
+QStringList FindFamilyNamedSharedValues(const QString& root, const TFamilies& families)
+{
+    // The channel-remark echo: comm's channel-remark read waits on it and the dispatcher sets it, for the dimmer
+    // and room families alike.
+    static const QStringList usedByComm{QStringLiteral("QueReplyChnsNo")};
+    QStringList violations;
+    for (const char* layer : SharedLayers) {
+        for (const QString& path : SourceFiles(root + QStringLiteral("/src/") + QLatin1String(layer))) {
+            QFile header(path);
+            if (!path.endsWith(QLatin1String(".h")) || !header.open(QIODevice::ReadOnly | QIODevice::Text))
+                continue;
+            for (const QString& value : DeclaredValues(QString::fromUtf8(header.readAll()))) {
+                const QString family = FamilyNamedBy(value, families);
+                if (!family.isEmpty() && !usedByComm.contains(value))
+                    violations << QStringLiteral("%1: %2: a value named after the %3 family")
+                                      .arg(QDir(root).relativeFilePath(path), value, family);
+            }
         }
     }
     return violations;
@@ -366,8 +420,9 @@ QStringList FindLayerViolations(const QString& sourceRoot)
         }
     }
     violations << FindFilesOutsideRoleFolders(root, families) << FindFamilyNamedSharedFiles(root, families)
-               << FindMisplacedFamilyTests(root, families) << FindFamilyLinksFolders(root, families)
-               << FindStrayFamilyFolders(root, families) << FindUnnamedTestPrograms(root, families);
+               << FindFamilyNamedSharedValues(root, families) << FindMisplacedFamilyTests(root, families)
+               << FindFamilyLinksFolders(root, families) << FindStrayFamilyFolders(root, families)
+               << FindUnnamedTestPrograms(root, families);
     violations.sort();
     return violations;
 }

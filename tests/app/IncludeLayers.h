@@ -14,8 +14,9 @@
 // zan<Family>Family at its top); its folders are role folders (protocol, pages, dialogs, backup) or its device
 // kinds, whose own folders are role folders (a kind with role folders keeps its files in them); no file of the
 // core, ui, comm, the main window or the backup is named after a family (by its folder or the names its devices
-// go by; those of familylinks are the families' faces and may be); and every folder of tests/devices is a family
-// holding one folder per test program, named protocol, bus, editor, endtoend or backup.
+// go by; those of familylinks are the families' faces and may be), nor is a value their headers declare (a state
+// list's or an extern one); and every folder of tests/devices is a family holding one folder per test program,
+// named protocol, bus, editor, endtoend or backup.
 
 #include <QString>
 #include <QStringList>

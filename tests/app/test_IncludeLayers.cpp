@@ -192,6 +192,36 @@ TEST(IncludeLayers, PlantedBackupBreaksAreFound)
               }).join('\n').toStdString());
 }
 
+// A family's values live in its state headers (and in familylinks/ when two families share one), never in the
+// shared layers' lists or extern values.
+TEST(IncludeLayers, PlantedFamilyValuesInSharedLayersAreFound)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    Plant(root, "src/devices/dimmer/zanDimmerFamily.h", "");
+    Plant(root, "src/devices/panel/zanPanelFamily.h", "");
+    Plant(root, "src/foundation/zanReplyState.h",
+          "#define ZAN_REPLY_STATE(X)     \\\n"
+          "    X(quint8, CurSubNetID) X(quint16, QueReplyChnsNo) X(TByteArray1<4>, PanelKeys) \\\n"
+          "    X(quint8, QueReplyZoneNo)\n"
+          "ZAN_REPLY_STATE(ZAN_DECLARE_PUBLIC_VARIANT)\n"
+          "quint8 QueAfterTheList;\n");
+    Plant(root, "src/comm/zanCommState.h",
+          "extern quint8 PanelReplyByte;\nextern const int PanelCount;\nextern bool IsWayOpen;\n"
+          "extern void PanelDone();\n");
+    // Shared by the families (and a record type, which is no value) in familylinks/, in a family's own header.
+    Plant(root, "src/familylinks/zanPanelKeyEcho.h", "#define ZAN_ECHO_STATE(X) X(quint8, PanelKeyEcho)\n");
+    Plant(root, "src/devices/panel/protocol/zanPanelState.h", "#define ZAN_PANEL_STATE(X) X(quint8, PanelByte)\n");
+    Plant(root, "src/mainwindow/zanRecords.h", "struct TPanelRecord;\n#define ZAN_MAIN_STATE(X) X(quint8, Panels)\n");
+
+    EXPECT_EQ(FindLayerViolations(root.path()).join('\n').toStdString(),
+              (QStringList{
+                  "src/comm/zanCommState.h: PanelReplyByte: a value named after the panel family",
+                  "src/foundation/zanReplyState.h: PanelKeys: a value named after the panel family",
+                  "src/foundation/zanReplyState.h: QueReplyZoneNo: a value named after the dimmer family",
+              }).join('\n').toStdString());
+}
+
 } // namespace
 
 } // namespace test_IncludeLayers

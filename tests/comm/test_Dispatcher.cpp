@@ -149,6 +149,9 @@ protected:
             RegisterReplyEntry({area}, [this, area](const QByteArray& frame, quint16 op, quint16 context) {
                 calls.push_back({area, frame, op, context});
             }, area == 28 ? TAfterReplyEntry::DefaultStep : TAfterReplyEntry::End);
+        // The answers the dispatcher takes itself but hands a family's keeper.
+        for (quint16 op : {quint16(0x0201), quint16(0x20DC)})
+            RegisterOwnAnswerKeeper(op, [this, op](const QByteArray& frame) { kept.push_back({op, frame}); });
         CurSubNetID = Sub;
         CurDeviceID = Dev;
     }
@@ -175,6 +178,7 @@ protected:
 
     TFakeMain main;
     std::vector<TEntryCall> calls;
+    std::vector<std::pair<quint16, QByteArray>> kept;   // what the keepers were handed, by operation code
     static std::vector<TListedDevice> Saved() { return ListedDevices(); }
 };
 
@@ -352,8 +356,10 @@ TEST_F(DispatcherTest, SimpleRepliesAreMarkedFromTheExpectedSourceAndRoutedOther
         EXPECT_EQ(Outcome(Sub, Dev, c.op, c.payload), "marked") << std::hex << c.op;
         EXPECT_EQ(Outcome(Sub, 21, c.op, c.payload), "routed") << std::hex << c.op;
     }
-    EXPECT_EQ(EibNewReplyByte, 9);
-    EXPECT_EQ(CardReaderReplyByte, 5);
+    ASSERT_EQ(kept.size(), 1u) << "only the expected device's reader type answer is kept";
+    EXPECT_EQ(kept[0].first, 0x20DC);
+    EXPECT_EQ(TFrameView(kept[0].second).SourceDeviceID(), Dev);
+    EXPECT_EQ(TFrameView(kept[0].second).Payload(28), 5);
     EXPECT_EQ(Outcome(Sub, Dev, 0xE01D, QByteArray(1, '\x07')), "routed") << "another switch number";
     EXPECT_EQ(Outcome(Sub, Dev, 0xE033, QByteArray(1, '\x01')), "routed");
     EXPECT_EQ(Outcome(2, 30, 0xF066), "marked");
@@ -445,10 +451,13 @@ TEST_F(DispatcherTest, FileBlockAcknowledgements)
 {
     CurPacketNo = 0x0203;
     EXPECT_EQ(Outcome(Sub, Dev, 0x0201, QByteArray::fromHex("F800020311223344AABB")), "marked");
-    EXPECT_EQ(AudioUploadReply, (std::array<quint8, 6>{0x11, 0x22, 0x33, 0x44, 0xAA, 0xBB}));
     EXPECT_EQ(Outcome(Sub, Dev, 0x0201, QByteArray::fromHex("F8000204")), "ignored");
     EXPECT_EQ(Outcome(Sub, Dev, 0x0201, QByteArray::fromHex("F5")), "ignored");
     EXPECT_TRUE(IsReplyFail);
+    ASSERT_EQ(kept.size(), 1u) << "only the acknowledgement of the packet sent is kept";
+    EXPECT_EQ(kept[0].first, 0x0201);
+    EXPECT_EQ(TFrameView(kept[0].second).PayloadLength(), 10);
+    EXPECT_EQ(kept[0].second.mid(9 + 4, 6), QByteArray::fromHex("11223344AABB"));
 }
 
 TEST_F(DispatcherTest, AddressReplyIsTakenOnlyWhileItsReadWaits)

@@ -80,15 +80,16 @@ TEST_F(ReplyWaitTest, ResetClearsTheBookkeepingButNotTheRequest)
     IsReplyFail = true;
     IsSearchMode = true;
     QueReplyChnsNo = 9;
-    PanelReplyKeyRemarkNo = 9;
+    // A family's echo, cleared through the registration its state file makes.
+    static quint8 familyEcho;
+    RegisterReplyEchoReset([] { familyEcho = 0xFF; });
+    familyEcho = 9;
     ResetReplyState();
     EXPECT_EQ(LastReplyCommand, -1);
     EXPECT_FALSE(IsReplyFail);
     EXPECT_FALSE(IsSearchMode);
     EXPECT_EQ(QueReplyChnsNo, 0);
-    EXPECT_EQ(QueReplyQueNo, 0xFFFF);
-    EXPECT_EQ(PanelReplyKeyRemarkNo, 0);
-    EXPECT_EQ(RemoteRemarkReplyType, 255);
+    EXPECT_EQ(familyEcho, 0xFF);
     EXPECT_TRUE(ReplyResetMark);
     EXPECT_TRUE(IsAutoCheckReset);
     EXPECT_EQ(CurSubNetID, 3);

@@ -18,13 +18,13 @@ namespace {
 TEST(PublicVariant, ResetBringsEveryValueBackToItsStartState)
 {
     LastReplyCommand = 0x0E;
-    QueReplyQueNo = 0xFFFF;
+    CurContextCode = 0xFFFF;
     ReplyText = "V1.0";
     LocalIPList[4] = "10.0.0.9";
     RecBuf[1800] = 7;
     ResetPublicVariants();
     EXPECT_EQ(LastReplyCommand, 0);
-    EXPECT_EQ(QueReplyQueNo, 0);
+    EXPECT_EQ(CurContextCode, 0);
     EXPECT_TRUE(ReplyText.isEmpty());
     EXPECT_TRUE(LocalIPList[4].isEmpty());
     EXPECT_EQ(RecBuf[1800], 0);
@@ -59,17 +59,13 @@ TEST(CaptionTables, AreShownExactlyAsInstallersKnowThem)
     EXPECT_EQ(AudioListCmdEng[5], "Vhannel No");
     EXPECT_EQ(AudioSoundKindEng[1], "l TREBLE ");
     EXPECT_EQ(AudioSourceEng[1], "Network ");
-    EXPECT_EQ(CardKindEng[0], "Visiter");
-    EXPECT_EQ(CardKindEng[2], "Purifler");
-    EXPECT_EQ(EIBObjectKindChn.size(), 13);
-    EXPECT_EQ(StateTextClearChn[4], "调光中");
     EXPECT_EQ(AudioControlKindChn.size(), AudioControlKindEng.size());
     EXPECT_EQ(GPRSControlKindChn.size(), GPRSControlKindEng.size());
 
     LanguageType = 1;
-    EXPECT_EQ(ByLanguage(PanelPageChn, PanelPageEng)[4], "AC");
+    EXPECT_EQ(ByLanguage(AudioPlayCmdChn, AudioPlayCmdEng)[3], "Stop");
     LanguageType = 0;
-    EXPECT_EQ(ByLanguage(PanelPageChn, PanelPageEng)[4], "空调");
+    EXPECT_EQ(ByLanguage(AudioPlayCmdChn, AudioPlayCmdEng)[3], "停止");
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "comm/zanReplyRegistry.h"
 #include "devices/room/audio/pages/unitTuvradio.h"
+#include "devices/room/audio/protocol/zanAudioRequests.h"
 #include "devices/room/audio/protocol/zanAudioReply.h"
 #include "devices/room/card/unitCard.h"
+#include "devices/room/card/zanCardAnswer.h"
 #include "devices/room/division/zanRoomDivisionReply.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/division/unitRoomDivision.h"
@@ -30,6 +32,9 @@ void RegisterRoomFamily()
     // The audio players' frames also go on to the default step, which lists a player not yet on line.
     RegisterReplyEntry({28}, ReceiveUDPOfTuvradio, TAfterReplyEntry::DefaultStep);
     RegisterAudioLogSecrets();
+    // Answers the dispatcher takes itself: the family keeps their bytes for the request that waited on them.
+    RegisterOwnAnswerKeeper(0x0201, KeepFileAck);
+    RegisterOwnAnswerKeeper(0x20DC, KeepCardReaderType);
     RegisterTargetWriter(TargetWrite::ModifyDivisionKeyMember, ModifyDivisionKeyMember);
     RegisterCurtainEditor();
     RegisterRoomDivisionEditor();

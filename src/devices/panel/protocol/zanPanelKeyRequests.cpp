@@ -9,6 +9,7 @@
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanLanguage.h"
 #include "familylinks/zanPanelDialogLinks.h"
+#include "familylinks/zanPanelKeyRemarkEcho.h"
 #include "foundation/zanReplyState.h"
 #include "ui/zanFormRegistry.h"
 

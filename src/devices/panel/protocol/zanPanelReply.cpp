@@ -5,6 +5,7 @@
 #include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/protocol/zanPanelDisplay.h"
 #include "devices/panel/protocol/zanPanelLEDBlockStore.h"
+#include "familylinks/zanPanelKeyRemarkEcho.h"
 #include "foundation/zanReplyState.h"
 
 #include <map>

@@ -4,10 +4,13 @@
 // program-wide one. The list declares each value once, as zanPublicVariant.h does for the program-wide
 // values.
 
+#include "familylinks/zanRadioInfo.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanRecordTypes.h"
 
+#include <QString>
 #include <array>
+#include <vector>
 
 // One record of the HVAC connection states: number, state, sub-net, device, valid.
 using TAirConnState = std::array<quint8, 5>;
@@ -15,20 +18,14 @@ constexpr int AirConnStateCount = 8;
 using TAirConnStates = std::array<TAirConnState, AirConnStateCount>;   // record n (1..8) at [n - 1]
 
 #define ZAN_PANEL_STATE(X)                                                                                    \
-    X(quint8, PanelReplyKeyNo) X(quint8, PanelReplyFunNo) X(quint8, PanelKeyFunRemoteIdx)                     \
+    X(quint8, PanelReplyKeyNo) X(quint8, PanelReplyFunNo)                                                     \
     X(quint8, PanelAssembledType) X(quint8, PanelAssembledValue) X(quint16, PanelRemoteAddr)                  \
-    X(quint8, PanelAirCtrlFlags) X(TByteArray1<6>, PanelAirObj) X(quint8, PanelRouteState)                    \
-    X(TByteArray1<12>, PanelAirSettings) X(TByteArray1<40>, PanelAirBlock)                                    \
-    X(TByteArray1<4>, PanelTempBroadcast) X(TByteArray1<9>, PanelMusicSettings)                               \
-    X(TByteArray1<12>, PanelAirOptions) X(TByteArray1<3>, AirBmpState) X(TByteArray1<5>, AirOptionTime)       \
-    X(quint8, AirOption75Byte) X(TByteArray1<28>, AirTempSensors) X(quint8, AirObjReqNo)                      \
-    X(quint8, AirObjReqNo2) X(quint8, AirObjReplyNo) X(quint8, AirObjReplyNo2) X(quint8, AirOptionPowerSave)  \
-    X(TByteArray1<7>, PanelPageFlags) X(quint8, PanelPageByte1) X(quint8, PanelPageByte2)                     \
-    X(quint8, PanelPageByte3) X(TByteArray1<4>, PanelLampBytes) X(TByteDynArray, PanelRadioBytes)             \
-    X(TByteDynArray, PanelRadioBytes2) X(std::vector<TRadioInfo>, RadioInfos)                                      \
+    X(TByteArray1<12>, PanelAirOptions) X(TByteArray1<3>, AirBmpState)                                        \
+    X(TByteArray1<28>, AirTempSensors) X(quint8, AirObjReqNo)                                                 \
+    X(quint8, AirObjReqNo2) X(quint8, AirObjReplyNo) X(quint8, AirObjReplyNo2)                                \
+    X(TByteArray1<7>, PanelPageFlags) X(TByteArray1<4>, PanelLampBytes) X(std::vector<TRadioInfo>, RadioInfos) \
     /* The picture file last chosen for a panel picture or icon: its full path and bare name */              \
     X(QString, LastPicFilePath) X(QString, LastPicFileName)                                                   \
-    X(quint8, RemoteShowTemp) X(quint8, RemoteIRState)                                                        \
     /* Echo values of the pending request and of the last accepted reply (arrays below numbered from 0, as */ \
     /* the reply blocks are; the ones above from 1: byte i of a reply block at [i + 1]) */                     \
     X(quint8, RecRemarkRemoteIndex) X(quint8, CurRadioChannel) X(quint8, RecConfirmSubNetID)                  \

@@ -6,11 +6,11 @@
 #include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
+#include "familylinks/zanPanelKeyRemarkEcho.h"
 #include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
-#include "foundation/zanReplyState.h"
 #include "ui/zanFormRegistry.h"
 
 namespace {

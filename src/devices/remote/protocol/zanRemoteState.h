@@ -44,18 +44,16 @@ using TRemoteKeyList = std::vector<quint8>;
 // receiver page the mode dialog opens on, filled by the IR editor from its key grid, kept by the dialog's saves.
 
 #define ZAN_REMOTE_STATE(X)                                                                                  \
-    X(quint8, IRReceiverNo) X(quint8, IRReceiverObjNo) X(quint8, IRSenderKeyCount)                           \
-    X(quint8, IRSenderKeyCount2) X(quint8, IRSenderKeyCount3) X(quint8, IRLogicDeviceNo)                     \
+    X(quint8, IRReceiverObjNo) X(quint8, IRSenderKeyCount) X(quint8, IRSenderKeyCount2)                      \
     X(QString, IRCodeText) X(TReplyRemarkBuf, ReplyRemarkBuf) X(QString, IRReceiveRemark)                    \
     X(quint8, IRReceiveMode) X(quint8, IRSensitivity) X(quint16, IRDepartTime) X(bool, IsLightReadBySender)  \
-    X(TByteArray1<24>, IRKeyBytes) X(quint8, RemoteBlockNo) X(quint8, RemoteKeyRemarkKey)                    \
+    X(quint8, RemoteKeyRemarkKey)                                                                            \
     X(quint8, RemoteKeyRemarkNo) X(quint8, RemoteKeyRemarkNo2) X(quint8, RemoteRemarkItemNo)                 \
     X(quint8, KeyCountReqFirst) X(quint8, KeyCountReqSecond) X(quint8, KeyCountEchoFirst)                    \
     X(quint8, KeyCountEchoSecond) X(quint8, RemoteGroupTime) X(TBytes8From0, Remote305Enables)               \
-    X(TBytes8From0, Remote305Limits) X(TByteArray1<252>, RemoteGroupFlags) X(quint8, ControlObjNo)           \
-    X(quint8, ControlObjSubNo) X(quint8, ControlObjState) X(qint32, ControlObjTimeValue)                     \
-    X(qint32, ControlObjEleValue) X(qint32, ControlObjNewEleValue) X(bool, IsNewRemoteReplied)               \
-    X(bool, IRLearnerFlag) X(quint8, CurLogicNo) X(TLogicRemarkBuf, LogicRemarkBuf)                          \
+    X(TBytes8From0, Remote305Limits) X(TByteArray1<252>, RemoteGroupFlags) X(quint8, ControlObjState)        \
+    X(qint32, ControlObjTimeValue) X(qint32, ControlObjEleValue) X(qint32, ControlObjNewEleValue)            \
+    X(quint8, CurLogicNo) X(TLogicRemarkBuf, LogicRemarkBuf)                                                 \
     X(quint16, CurDeviceType) X(quint8, FirstKeyNo) X(quint8, ReplyRemarkKeyNo) X(quint8, CurRemarkItemNo)    \
     X(quint8, CurSecurityItemNo) X(quint8, AddedKeyNo) X(quint8, CurCodePackNo) X(quint8, ReplyKeyNo)          \
     X(quint8, SendKeyFailReason) X(quint8, LogicFunctionStatus) X(quint8, ControlKeyNo1)                       \

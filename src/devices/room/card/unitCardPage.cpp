@@ -1,9 +1,9 @@
 #include "devices/room/card/unitCardPage.h"
 
-#include "comm/zanCommState.h"
 #include "comm/zanFrame.h"
 #include "devices/room/card/zanCardAnswer.h"
 #include "devices/room/card/zanCardRequests.h"
+#include "devices/room/protocol/zanRoomState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanTransportState.h"

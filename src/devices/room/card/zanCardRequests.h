@@ -1,6 +1,6 @@
 #pragma once
-// The card reader's two reads (device area 26). The dispatcher records their answers: 0x20DC's reader type in
-// CardReaderReplyByte, 0x20D8's frame in RecBuf.
+// The card reader's two reads (device area 26). The dispatcher takes their answers: 0x20DC's reader type goes to
+// CardReaderReplyByte (KeepCardReaderType), 0x20D8's frame to RecBuf.
 //
 // Each sets the expected source to the reader, makes up to 4 tries of 2000 ms and then shows the time-out
 // text (frmMainZanVelmora/00959) under the caption given. True on the answer or while the program closes;

@@ -80,11 +80,10 @@ using TGPRSPhoneGroups = std::array<TPhoneGroup, GPRSControlGroups>;
 using TGPRSPhoneReports = std::array<TphoneReport, GPRSReportGroups>;
 
 #define ZAN_SECURITY_STATE(X)                                                                               \
-    X(quint8, SecurityAreaNo) X(TByteArray1<162>, SecurityBypass) X(quint16, SecurityHistoryNo)             \
-    X(quint16, SecurityHistoryCount) X(quint16, SecurityHistoryTotal) X(quint16, SecurityHistoryCount2)     \
-    X(quint16, SecurityHistoryWord) X(quint16, SecurityHistoryWord2)                                        \
+    X(quint8, SecurityAreaNo) X(TByteArray1<162>, SecurityBypass) X(quint16, SecurityHistoryCount)         \
+    X(quint16, SecurityHistoryCount2)                                                                       \
     X(std::vector<THistoryContext>, HistoryContexts) X(quint8, GPRSReplyByte) X(qint32, AmmeterDelayMs)     \
-    X(qint32, AmmeterRate) X(TByteArray1<8>, AmmeterStatus) X(std::vector<TAmmeterPeriod>, AmmeterPeriods)   \
+    X(qint32, AmmeterRate) X(std::vector<TAmmeterPeriod>, AmmeterPeriods)                                    \
     X(quint8, NewSecuAreaNo) X(quint8, SecurityReplyByte) X(TBytes<37>, SecurityAreaInfo)                   \
     X(TBytes<7>, SecurityAutoTime) X(TBytes<8>, SecurityVacationTime) X(TBytes<12>, SecurityTargetInfo)     \
     X(TBytes<11>, SecurityAdvancedInfo) X(TBytes<4>, SecurityModeInfo)                                      \

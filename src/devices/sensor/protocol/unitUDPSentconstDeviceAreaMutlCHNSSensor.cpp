@@ -162,13 +162,6 @@ bool Read12SensorObject(quint8 subNetID, quint8 deviceID, quint8 input, quint8 s
         [&] {
             TBusRequest request = EchoedRead(subNetID, deviceID, 0xD21C, contextCode, {input, state, target});
             request.TimeoutMs = TargetReadTimeoutMs;
-            const auto clearEchoes = request.BeforeEachSend;
-            request.BeforeEachSend = [clearEchoes, input, state, target] {
-                clearEchoes();
-                RequestedNo1 = input;
-                RequestedNo2 = state;
-                RequestedNo3 = target;
-            };
             return request;
         },
         Form("Read12SensorObject", SensorNoAnswerText()));

@@ -62,8 +62,7 @@ bool Read12SensorCloseDelay(quint8 subNetID, quint8 deviceID, quint8 input, quin
 bool Modify12SensorOffDelay(quint8 subNetID, quint8 deviceID, quint8 input, quint8 state, quint8 minutes,
                             quint8 seconds);
 
-// 0xD21C [input, state, target] -> 0xD21D, 500 ms a try; done once the reply echoed all three. The three numbers
-// are also kept in RequestedNo1..3 for other families; 99915.
+// 0xD21C [input, state, target] -> 0xD21D, 500 ms a try; done once the reply echoed all three; 99915.
 bool Read12SensorObject(quint8 subNetID, quint8 deviceID, quint8 input, quint8 state, quint8 target,
                         quint16 contextCode);
 

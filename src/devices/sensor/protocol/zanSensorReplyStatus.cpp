@@ -53,15 +53,12 @@ void ConfirmTargetRecord(const TSensorReply& r)
     r.StatusAt(HasShortSensorTarget(r.SourceType()) ? 7 : 10);
 }
 
-// A write of a 12-channel sensor's setting (or of a remote-type device's options) that its dialog checks
-// through IsWriteConfirmed.
+// A write of a 12-channel sensor's setting (or of a remote-type device's options): its status ends the wait.
 void ConfirmSettingWrite(const TSensorReply& r)
 {
     if (!r.Has(0))
         return;
     r.StrictStatusAt(0);
-    if (r.P(0) == SensorDone)
-        IsWriteConfirmed = true;
 }
 
 // RecBuf from index 0 holds the payload; the rest is cleared so that no earlier reply shows through.

@@ -14,6 +14,9 @@
 
 using TSensorSettingBuf = std::array<quint8, 10>;
 using TSensorKeyStatus = std::array<quint8, 8>;
+// One logic block of an area-30 sensor: its valid state (an ID of defValid), its power-on state (the
+// ultrasonic sensor's), its remark and its 23-byte condition block, whose meaning depends on the device type.
+struct TSensorLogic { quint8 Valid = 0; quint8 PowerOnState = 0; QString Remark; TBytes<23> Conditions{}; };
 using TSensorLogicArray = TArray1<TSensorLogic, 24>;
 using TSwitchBits200 = TArray1<quint8, 104>;     // universal switches 200..303: switch s at [s - 199]
 
@@ -25,17 +28,14 @@ using TSwitchBits200 = TArray1<quint8, 104>;     // universal switches 200..303:
 // MultiSensorKeyStatus: bytes 0..3 wiring of keys 1..4 (0 normally open, 1 normally closed, 2 invalid); bytes
 //   4..7 their state.
 // Reply12SensorRemark: the last input remark a 12-channel sensor reported.
-// RequestedNo1..3: input, state and target of the last 12-channel sensor target read.
 #define ZAN_SENSOR_STATE(X)                                                                               \
     X(TSwitchBits200, SensorTargetValidBits) X(TByteArray1<20>, MainObjValidFlags)                        \
-    X(bool, IsObjectNewLayout) X(bool, IsWriteConfirmed) X(quint8, RemoteScrLighten)                     \
-    X(quint8, RequestedNo1) X(quint8, RequestedNo2) X(quint8, RequestedNo3)                               \
-    X(quint8, CurSensorBlockNo) X(TByteArray1<7>, SwitchSensorCopyBuf) X(quint8, SwitchSensorHasMainSub)  \
+    X(bool, IsObjectNewLayout) X(quint8, RemoteScrLighten)                                               \
+    X(quint8, CurSensorBlockNo) X(TByteArray1<7>, SwitchSensorCopyBuf)                                    \
     X(quint8, SwitchSensorMainSub1) X(quint8, SwitchSensorMainSub2) X(quint8, SwitchSensorMainSub3)       \
-    X(quint8, SwitchSensorTime1) X(quint8, SwitchSensorTime2) X(TByteArray1<99>, SensorTargetBuf)         \
+    X(quint8, SwitchSensorTime1) X(quint8, SwitchSensorTime2)                                             \
     X(quint8, ReadyModeEnable) X(quint16, ReadyModeSeconds) X(TByteDynArray, TwelveSensorKeyFlags)        \
-    X(TSensorLogicArray, SensorLogics) X(quint8, SensorLogicNo) X(bool, IsSensorLogicEdit)                \
-    X(TByteArray1<8>, KeyModes8) X(quint8, MotionSensorMode)                                             \
+    X(TSensorLogicArray, SensorLogics) X(quint8, SensorLogicNo) X(quint8, MotionSensorMode)              \
     X(TByteArray1<9>, SensorSecurityLink) X(TSensorSettingBuf, MultiSensorSettingBuf)                     \
     X(TSensorKeyStatus, MultiSensorKeyStatus) X(QString, Reply12SensorRemark)
 

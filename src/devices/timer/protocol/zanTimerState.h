@@ -7,13 +7,8 @@
 #include "foundation/zanRecordTypes.h"
 
 #define ZAN_TIMER_STATE(X)                                                                                     \
-    X(bool, IsTimerMonitorOn) X(bool, IsTimerMonitorDue) X(quint8, TimerViewChannel) X(quint16, TimerGroupNo)  \
-    X(quint8, TimerMemberNo) X(quint16, TimerReplyGroupNo) X(quint8, TimerReplyMemberNo)                       \
+    X(quint16, TimerGroupNo) X(quint16, TimerReplyGroupNo) X(quint8, TimerReplyMemberNo)                       \
     X(quint16, TimerGroupCount) X(quint8, TimerReqTargetNo) X(quint8, TimerMonitorChannel)                     \
-    X(quint8, TimerMonitorMode) X(TByteArray1<4>, TimerMonitorDay) X(QString, TimerMonitorText)                \
-    X(QString, TimerMonitorText2) X(QString, TimerMonitorText3) X(quint8, TimerSeasonNo)                       \
-    X(quint8, TimerSeasonCount) X(quint8, TimerGroupReplyNo) X(quint8, TimerFeastReplyNo)                      \
-    X(quint8, TimerFeastReplyNo2)                                                                              \
     /* What the timer replies leave for the waiting request and the editor (255 while waiting where noted) */  \
     X(quint8, TimerReplyPosition)    /* holiday or over-day position echoed by its reply; 255 while waiting */ \
     X(quint8, TimerReplyChannel)     /* channel echoed by the same replies; 255 while waiting */               \

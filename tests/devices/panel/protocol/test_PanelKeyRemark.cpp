@@ -6,6 +6,7 @@
 #include "foundation/zanDBAccess.h"
 #include "ui/zanForm.h"
 #include "familylinks/zanPanelKeyRemarkLinks.h"
+#include "familylinks/zanPanelKeyRemarkEcho.h"
 
 #include <QSqlQuery>
 #include <map>

@@ -5,6 +5,7 @@
 #include "devices/panel/protocol/zanPanelKeyModeRequests.h"
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
 #include "devices/panel/protocol/zanPanelPicture.h"
+#include "familylinks/zanPanelKeyRemarkEcho.h"
 #include "foundation/zanError.h"
 #include "foundation/zanProgramState.h"
 

@@ -1,8 +1,10 @@
 // The panel family's values, and the DMX editor's state that outlives its window, go back to their start with
-// the program-wide reset.
+// the program-wide reset; the key-remark echo is also cleared before every send.
 #include "tests/support/StateResetCheck.h"
+#include "comm/zanReplyWait.h"
 #include "devices/panel/dmx/unitDMXEditorHost.h"
 #include "devices/panel/protocol/zanPanelState.h"
+#include "familylinks/zanPanelKeyRemarkEcho.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,15 @@ namespace {
 TEST(PanelState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
 {
     EXPECT_STATE_LIST_RESETS(ZAN_PANEL_STATE);
+    // Shared with the IR family, which records it too; the panels' state file resets it.
+    EXPECT_STATE_LIST_RESETS(ZAN_PANEL_KEY_REMARK_ECHO_STATE);
+}
+
+TEST(PanelState, TheKeyRemarkEchoIsClearedBeforeEverySend)
+{
+    PanelReplyKeyRemarkNo = 9;
+    ResetReplyState();
+    EXPECT_EQ(PanelReplyKeyRemarkNo, 0);
 }
 
 TEST(PanelState, TheDMXEditorsStateIsResetWithTheSharedValues)

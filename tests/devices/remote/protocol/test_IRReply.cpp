@@ -6,6 +6,7 @@
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
+#include "familylinks/zanPanelKeyRemarkEcho.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanTransportState.h"
 #include "ui/zanForm.h"

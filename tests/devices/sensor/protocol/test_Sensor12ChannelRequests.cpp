@@ -176,7 +176,6 @@ TEST_F(Sensor12ChannelRequestsTest, EchoWaitsEndOnlyWhenEveryNumberAskedIsEchoed
     EXPECT_TRUE(Read12SensorObject(Sub, Dev, 1, 1, 7, 322));
     EXPECT_EQ(transport.Frames.size(), 1u);
     EXPECT_EQ(clock.now, 300) << "the stray reply did not end the wait";
-    EXPECT_EQ((std::array{RequestedNo1, RequestedNo2, RequestedNo3}), (std::array<quint8, 3>{1, 1, 7}));
 
     Restart();
     for (int at : {30, 530, 1030, 1530})

@@ -121,7 +121,7 @@ TEST_F(TSensorReply12Channel, SettingsGoToTheirFieldsAndRecBuf)
     EXPECT_EQ(std::vector<quint8>(RecBuf.begin(), RecBuf.begin() + 6), (std::vector<quint8>{1, 0, 1, 1, 0, 0}));
 
     Receive(114, 0x20B3, Hex("F8"));
-    EXPECT_TRUE(IsWriteConfirmed);
+    EXPECT_TRUE(Seen(0x20B3));
     Receive(113, 0xE0E1, Hex("F8 50"));
     EXPECT_EQ(RemoteScreenLight, 0x50);
     ExpectFrom(114);

@@ -149,3 +149,5 @@ void SendAudioTextCommand(const TAudioDevice& device, const QString& command);
 // The offset and length of the next block the player asks for, from its last 0x0201 (most significant first).
 quint32 FileAckOffset();
 quint16 FileAckLength();
+// The keeper of 0x0201, which the dispatcher takes itself: AudioUploadReply := payload bytes 4..9.
+void KeepFileAck(const QByteArray& frame);
