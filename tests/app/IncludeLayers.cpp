@@ -10,9 +10,9 @@
 
 namespace {
 
-// FamilyShared: what the families offer one another (src/familylinks) and the backup the families register
-// their kinds with (src/backup), below every family.
-enum class TLevel { Core = 0, Shared = 1, MainWindow = 2, FamilyShared = 3, Devices = 4, App = 5 };
+// FamilyShared: what the families offer one another (src/familylinks); above it the backup the families register
+// their kinds with (src/backup); both below every family.
+enum class TLevel { Core = 0, Shared = 1, MainWindow = 2, FamilyShared = 3, Backup = 4, Devices = 5, App = 6 };
 
 // Where a path (of a file, or of an include, both relative to the root) sits.
 struct TPlace {
@@ -59,8 +59,10 @@ std::optional<TPlace> PlaceOfSourcePath(const QStringList& parts, const TFamilie
         return TPlace{TLevel::Shared, top, {}};
     if (top == QLatin1String("mainwindow"))
         return TPlace{TLevel::MainWindow, {}, {}};
-    if (top == QLatin1String("familylinks") || top == QLatin1String("backup"))
+    if (top == QLatin1String("familylinks"))
         return TPlace{TLevel::FamilyShared, {}, {}};
+    if (top == QLatin1String("backup"))
+        return TPlace{TLevel::Backup, {}, {}};
     if (top == QLatin1String("devices") && parts.size() > 2)
         return TPlace{TLevel::Devices, {}, parts[1]};
     if (top == QLatin1String("touchscreen"))

@@ -2,7 +2,7 @@
 // The layers the includes must respect, read from the sources themselves: every quoted include of a file under
 // src/, tests/ and tools/ names its folder, points to the file's own layer or a lower one, and never from one
 // device family into another. Order: foundation (the core) < ui and comm (side by side; in src/ neither
-// includes the other) < mainwindow < familylinks (what families offer one another) and backup (the families
+// includes the other) < mainwindow < familylinks (what families offer one another) < backup (the families
 // register their kinds' backups with it) < device families, touchscreen < app. The core and comm include no Qt
 // GUI or widget header. Tests and tools take the layer of what they test or serve (tests/<layer> as src/<layer>;
 // tests/devices/<family>/<program>/ as that family, its endtoend/ program as app; tests/support, tools/busim and

@@ -148,6 +148,7 @@ TEST(IncludeLayers, PlantedFoldersOutsideTheTemplateAreFound)
                   "src/comm/zanEibFrames.cpp: named after the converter family",
                   "src/comm/zanGPRSFrames.h: named after the security family",
                   "src/devices/panel/area30: neither a role folder nor a device kind of the family",
+                  "src/devices/room/links: a family's face to the others lives in src/familylinks",
                   "src/devices/sensor/area30/window: not a role folder of the kind",
                   "src/devices/sensor/area30/zanAirParams.cpp: outside the kind's role folders",
                   "src/devices/sensor/widgets: neither a role folder nor a device kind of the family",
