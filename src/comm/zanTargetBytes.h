@@ -5,6 +5,19 @@
 
 #include <QtGlobal>
 
+// The sensors' target record (0xD80A/0xD814 and their answers) is 7 bytes on device types 80 and 81 and 10 on
+// every other device that takes it (sensors, IR receivers, the energy meter); a write's answer echoes the record
+// and puts its status (0xF8 done, 0xF5 refused) right after it.
+inline bool HasShortTargetRecord(quint16 deviceType)
+{
+    return deviceType == 80 || deviceType == 81;
+}
+
+inline int TargetRecordWriteStatusIndex(quint16 deviceType)
+{
+    return HasShortTargetRecord(deviceType) ? 7 : 10;
+}
+
 // One group-member target (defGroupMemberType kind). Third and Fourth are the run time's minutes and seconds for
 // timed kinds, else the kind's third and fourth byte.
 struct TTargetBytes {

@@ -6,10 +6,16 @@
 
 void ConfirmWrite(const QByteArray& frame, quint16 op, const std::function<bool(const TFrameView& frame)>& echoMatches)
 {
+    ConfirmWriteAt(frame, op, 0, echoMatches);
+}
+
+void ConfirmWriteAt(const QByteArray& frame, quint16 op, int statusIndex,
+                    const std::function<bool(const TFrameView& frame)>& echoMatches)
+{
     const TFrameView view(frame);
-    if (!view.HasPayload(0) || view.SourceSubNetID() != CurSubNetID || view.SourceDeviceID() != CurDeviceID)
+    if (!view.HasPayload(statusIndex) || view.SourceSubNetID() != CurSubNetID || view.SourceDeviceID() != CurDeviceID)
         return;
-    const quint8 status = view.Payload(0);
+    const quint8 status = view.Payload(statusIndex);
     if (status == ReplyRefused)
         IsReplyFail = true;
     else if (status == ReplyDone && (!echoMatches || echoMatches(view)))

@@ -1,6 +1,7 @@
 #pragma once
-// The confirmation a device sends for a write, in the families' reply entries: payload byte 0 is the status
-// (0xF8 done, 0xF5 refused), the bytes after it may echo the item the request named.
+// The confirmation a device sends for a write, in the families' reply entries: one payload byte is the status
+// (0xF8 done, 0xF5 refused), byte 0 unless the write's answer echoes a record first; the other bytes may echo
+// the item the request named.
 
 #include <QByteArray>
 #include <functional>
@@ -12,3 +13,6 @@ class TFrameView;
 // (LastReplyCommand := op), 0xF5 sets IsReplyFail; other statuses are ignored.
 void ConfirmWrite(const QByteArray& frame, quint16 op,
                   const std::function<bool(const TFrameView& frame)>& echoMatches = {});
+// The same with the status at payload byte `statusIndex`; a frame that does not reach it changes nothing.
+void ConfirmWriteAt(const QByteArray& frame, quint16 op, int statusIndex,
+                    const std::function<bool(const TFrameView& frame)>& echoMatches = {});

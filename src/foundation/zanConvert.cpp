@@ -227,7 +227,8 @@ QString GetBufferRemark(std::span<const quint8> buffer, int start, int length)
     for (const quint8 b : bytes)
         if (b >= 32 || b == 13)
             kept += char(b);
-    QString text = StripQuoteChars(BusBytesToText(kept));
+    // Quotes stay: every statement binds its values, and a remark read and saved again must not lose them.
+    QString text = BusBytesToText(kept);
     return text.remove('&').trimmed();
 }
 

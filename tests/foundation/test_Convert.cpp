@@ -94,7 +94,9 @@ TEST(Convert, GetRemarkCleansWhatTheDeviceStored)
     EXPECT_EQ(GetRemark(erased, 0, 20), "");
 
     EXPECT_EQ(GetRemark(FrameWithPayload("AB&C"), 0, 20), "ABC");
-    EXPECT_EQ(GetRemark(FrameWithPayload(QByteArray(" A\x01'B\"\rC  ", 11)), 0, 11), "AB\rC");
+    // Control characters go; quotes are the installer's text and stay ("Bob's TV" read and saved again).
+    EXPECT_EQ(GetRemark(FrameWithPayload(QByteArray(" A\x01'B\"\rC  ", 11)), 0, 11), "A'B\"\rC");
+    EXPECT_EQ(GetRemark(FrameWithPayload("Bob's TV"), 0, 20), "Bob's TV");
     EXPECT_EQ(GetRemark(FrameWithPayload("xx\xD6\xD0\xCE\xC4"), 2, 4), QString::fromUtf8("中文"));
     // A plain buffer (a reply copied from its first payload byte on) reads the same way from any start.
     const std::vector<quint8> copied = {2, 'R', 'e', 'l', 'a', 'y', '&', ' ', 0, 0};
@@ -142,7 +144,7 @@ TEST(Convert, FitRemarkGivesWhatTheDeviceWouldReturn)
     EXPECT_EQ(FitRemark("ABCDEFGHIJKLMNOPQRSTUVWXY", 20), "ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(FitRemark(QString::fromUtf8("中文中文中文中文中文"), 20), QString::fromUtf8("中文中文中文中文中文"));
     EXPECT_EQ(FitRemark(QString::fromUtf8("A中文中文中文中文中文"), 20), QString::fromUtf8("A中文中文中文中文中"));
-    EXPECT_EQ(FitRemark("it's & \"x\"", 20), "its  x");
+    EXPECT_EQ(FitRemark("it's & \"x\"", 20), "it's  \"x\"");
 }
 
 TEST(Convert, MacAddressForms)

@@ -23,13 +23,13 @@
 
 void RegisterRemoteFamily()
 {
-    // The confirmations of the target editor's writes (0xD80B, the remote sensor's 0xD98D: 0xF8 done, 0xF5
-    // refused) are the shared write confirmation's; every other code goes to the IR reply unit. The default step
-    // still sees every frame of area 13.
+    // The remote sensor's logic-target write (0xD98D: 0xF8 done, 0xF5 refused) is the shared write
+    // confirmation's; every other code goes to the IR reply unit. The default step still sees every frame of
+    // area 13.
     RegisterReplyEntry(
         {13},
         [](const QByteArray& frame, quint16 op, quint16 contextCode) {
-            if (op == 0xD80B || op == 0xD98D)
+            if (op == 0xD98D)
                 ConfirmWrite(frame, op);
             else
                 ProcessIRReply(frame, op, contextCode);

@@ -90,7 +90,7 @@ void TDeviceInfoPage::bitbtnModifyDeviceRemarkClick()
         {
             const TBusyHold busy = HoldBusy(bitbtnModifyDeviceRemark);
             saved = SaveDeviceRemark(device->SubNetID, device->DeviceID,
-                                     StripQuoteChars(editDeviceRemark->text().trimmed()));
+                                     editDeviceRemark->text().trimmed());
         }
         bitbtnModifyDeviceRemark->setEnabled(!saved);
     } catch (const std::exception& e) {

@@ -45,6 +45,24 @@ TSimRule KeptTargetWrite(quint16 op, int minimumBytes, int keyBytes, std::vector
     });
 }
 
+// The sensors' target record write 0xD80A as the IR receivers and the energy meter take it: the 10-byte record
+// kept under its leading `keyBytes`, answered with the record echoed and the status after it.
+TSimRule EchoedRecordWrite(quint16 op, int keyBytes)
+{
+    constexpr int RecordBytes = 10;
+    return {.Request = op,
+            .Reply = quint16(op + 1),
+            .Build = [op, keyBytes](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+                const QByteArray record = PayloadOf(frame).left(RecordBytes);
+                if (record.size() < RecordBytes)
+                    return std::nullopt;
+                if (device.RefuseWrites)
+                    return record + char(SimRefused);
+                device.Memory[SimTargetWriteSlot + WordBytes(op) + record.left(keyBytes)] = record;
+                return record + char(SimDone);
+            }};
+}
+
 } // namespace
 
 void RegisterSimTargetWriteKinds()
@@ -55,17 +73,18 @@ void RegisterSimTargetWriteKinds()
         return;
     registered = true;
     RegisterSimLogicKinds();
-    // Security modules: the older one's alarm commands (0x0118) and 12-channel-style lists (0xD21E, echoing list,
-    // status and object: bytes 0, 2, 3 of its record), the newer one's list writes; each echoes the area.
-    RegisterSimDeviceKind({3055}, {KeptTargetWrite(0x0118, 11, 4, {0}), KeptTargetWrite(0xD21E, 11, 4, {0, 2, 3})});
+    // Security modules: the older one's alarm commands (0x0118) and 12-channel-style lists (0xD21E with the
+    // 11-byte record, echoing its first three bytes: area, group kind, mode), the newer one's list writes; each
+    // echoes the area.
+    RegisterSimDeviceKind({3055}, {KeptTargetWrite(0x0118, 11, 4, {0}), KeptTargetWrite(0xD21E, 11, 4, {0, 1, 2})});
     RegisterSimDeviceKind({3048, 3049},
                           {KeptTargetWrite(0x0118, 11, 4, {0}), KeptTargetWrite(0x024E, 10, 3, {0}),
                            KeptTargetWrite(0x0262, 9, 2, {0}), KeptTargetWrite(0x026A, 10, 3, {0}),
                            KeptTargetWrite(0x026E, 10, 3, {0}), KeptTargetWrite(0x0272, 10, 3, {0})});
     // The voltage-monitoring meter's alarm targets; IR receivers' key targets and remote-305 receivers.
-    RegisterSimDeviceKind({899}, {KeptTargetWrite(0xD80A, 10, 3)});
-    RegisterSimDeviceKind({305, 309}, {KeptTargetWrite(0xD80A, 10, 3), KeptTargetWrite(0xD98C, 9, 2)});
-    RegisterSimDeviceKind({303}, {KeptTargetWrite(0xD80A, 10, 3)});
+    RegisterSimDeviceKind({899}, {EchoedRecordWrite(0xD80A, 3)});
+    RegisterSimDeviceKind({305, 309}, {EchoedRecordWrite(0xD80A, 3), KeptTargetWrite(0xD98C, 9, 2)});
+    RegisterSimDeviceKind({303}, {EchoedRecordWrite(0xD80A, 3)});
     // The newer EIB converter's entries (scene entries: mode, zone, scene, entry).
     RegisterSimDeviceKind({1040}, {KeptTargetWrite(0x0156, 8, 4)});
 

@@ -10,9 +10,10 @@
 //   byte from 0); answered 0x023B [F8];
 // - the logic controllers' group remarks 0xDA32 and members 0xDA1E, which the simulated logic controllers keep
 //   and answer themselves (zanSimLogic.h; registered with these);
-// - the security modules: 3055 0x0118 -> [F8, list] and 0xD21E -> [F8, list, status, object]; 3049 0x0118, 0x024E,
+// - the security modules: 3055 0x0118 -> [F8, list] and 0xD21E -> [F8, area, group kind, mode]; 3049 0x0118, 0x024E,
 //   0x0262, 0x026A, 0x026E, 0x0272 -> [F8, area];
-// - the voltage-monitoring meter 899 and the IR receivers 303, 305, 309: 0xD80A (305, 309 also 0xD98C) -> [F8];
+// - the voltage-monitoring meter 899 and the IR receivers 303, 305, 309: 0xD80A [10-byte record] -> [the record,
+//   F8]; 305, 309 also 0xD98C -> [F8];
 // - the newer EIB converter 1040: 0x0156 -> [F8].
 // (The timers' member replacement 0xD01E is one of the simulated timers' own rules, zanSimTimerGroups.cpp.)
 // These are kept whole as "targetwrite" + op (two bytes) + the record's leading key bytes (SimTargetWrite).

@@ -24,6 +24,16 @@ void AckAlways(const TLogicReply& r)
     r.Ack();
 }
 
+// The enable write's answer has no status of its own: it counts whatever it carries, except a refusal, 0xF5
+// after the item (where the read's answer has the flag, which the window writes as 0 or 255) or alone.
+void AckEnableWrite(const TLogicReply& r)
+{
+    if (r.Has(0) && r.P(r.Has(1) ? 1 : 0) == LogicRefused)
+        IsReplyFail = true;
+    else
+        r.Ack();
+}
+
 void AckByteEcho(const TLogicReply& r)
 {
     if (r.EchoesByte())
@@ -58,7 +68,7 @@ const std::map<quint16, TLogicCode>& LogicCodes()
         // Block, member and block remark writes.
         for (quint16 op : {0xDA1B, 0xDA1F, 0xDA3B})
             table[op] = {AckWordAndSubEcho};
-        table[0xDA3F] = {AckWordEcho, TStatusRule::DoneOnly};
+        table[0xDA3F] = {AckWordEcho};
         table[0xDA01] = {ShowLogicTimer};
         table[0xDA05] = {ShowLatitudeAndLongitude};
         table[0xDA09] = {ShowLogicHolidayDate};
@@ -75,7 +85,7 @@ const std::map<quint16, TLogicCode>& LogicCodes()
         table[0xDA3D] = {ShowLogicObjects};
         table[0xDA41] = {ShowLogicBroadcastTime, TStatusRule::DoneOnly};
         table[0xF113] = {ShowLogicDeviceEnable, TStatusRule::None};
-        table[0xF117] = {AckAlways, TStatusRule::None};
+        table[0xF117] = {AckEnableWrite, TStatusRule::None};
         return table;
     }();
     return codes;

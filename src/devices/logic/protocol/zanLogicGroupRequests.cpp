@@ -63,14 +63,12 @@ QByteArray LogicControlledMemberPayload(quint16 groupNo, quint8 memberNo, const 
 bool ModifyLogicControlledMember(quint8 subNetID, quint8 deviceID, quint16 groupNo, quint8 memberNo,
                                  const TTargetBytes& target)
 {
-    // The target editor saves members row by row: a refused row stops the save at once, as the other
-    // families' member writes do, instead of passing for a silent controller three more times.
+    // The target editor saves members row by row: a refused row stops the save at once.
     return RunLogicRequest(subNetID, deviceID,
                            {.Op = 0xDA1E,
                             .Payload = [&] { return LogicControlledMemberPayload(groupNo, memberNo, target); },
                             .ErrorTag = "(ModifyLogicControlledMember)",
-                            .Echo = EchoLogicObjAndSub(groupNo, memberNo),
-                            .StopOnRefusal = true});
+                            .Echo = EchoLogicObjAndSub(groupNo, memberNo)});
 }
 
 bool zanReadLogicControlledGroupMember(quint8 subNetID, quint8 deviceID, quint16 groupNo, quint8 memberNo,

@@ -12,7 +12,7 @@ bool RunLogicRequest(quint8 subNetID, quint8 deviceID, const TLogicRequest& r)
             TBusRequest request = r.Context ? DeviceRequestWithContext(subNetID, deviceID, r.Op, *r.Context, r.Payload())
                                             : DeviceRequest(subNetID, deviceID, r.Op, r.Payload());
             request.BeforeEachSend = r.Echo;
-            request.StopOnReplyFail = r.StopOnRefusal;
+            request.StopOnReplyFail = true;
             return request;
         },
         {.Name = QString(),

@@ -1,7 +1,9 @@
 #pragma once
 // The one form of every logic controller request: the payload sent to the device, the numbers its reply must
 // echo set before each send, four tries of 2000 ms, public/99915 without caption after the last one and false;
-// an error shows its message followed by the request's suffix and gives false; while the program closes, true.
+// a refusal (status 0xF5) ends it at once with public/99917 and false, since asking again would only be
+// refused again; an error shows its message followed by the request's suffix and gives false; while the program
+// closes, true.
 
 #include <QByteArray>
 #include <QString>
@@ -15,9 +17,6 @@ struct TLogicRequest {
     const char* ErrorTag = "";
     std::function<void()> Echo{};          // sets CurObjNo / CurSubObjNo before each send
     std::optional<quint16> Context{};      // CurContextCode, set once before the first send
-    // A write whose refusal (status 0xF5) ends it at once with public/99917, rather than as silence after
-    // four tries.
-    bool StopOnRefusal = false;
 };
 
 bool RunLogicRequest(quint8 subNetID, quint8 deviceID, const TLogicRequest& request);

@@ -1,5 +1,6 @@
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 
+#include "comm/zanTargetBytes.h"
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
 #include "devices/remote/protocol/zanRemoteDeviceTypes.h"
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr int SettingsRecordBytes = 9;
-
-bool HasShortTargetRead(quint16 deviceType)
-{
-    return deviceType == 80 || deviceType == 81;
-}
 
 // [0, logic function from 0, half, the half's 10 text bytes]
 QByteArray LogicRemarkHalf(quint8 half)
@@ -37,7 +33,7 @@ bool ReadSensorBlockObjectInfoD814(quint8 subNetID, quint8 deviceID, quint16 dev
     return RunDeviceRequest(
         [&] {
             const QByteArray payload =
-                HasShortTargetRead(deviceType) ? BytesOf({block, target}) : BytesOf({sensorType, block, target});
+                HasShortTargetRecord(deviceType) ? BytesOf({block, target}) : BytesOf({sensorType, block, target});
             TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0xD814, contextCode, payload);
             request.BeforeEachSend = [=] {
                 CurObjNo = block;

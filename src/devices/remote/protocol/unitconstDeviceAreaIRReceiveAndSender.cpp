@@ -1,5 +1,6 @@
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 
+#include "comm/zanTargetBytes.h"
 #include "devices/remote/protocol/zanIRReply.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "foundation/zanDBAccess.h"
@@ -13,6 +14,15 @@ namespace {
 void SeenOnly(const TIRReply& r)
 {
     r.Seen();
+}
+
+// A write whose answer counts whatever it carries, except a refusal in byte 0.
+void SeenUnlessRefused(const TIRReply& r)
+{
+    if (r.Has(0) && r.P(0) == IRRefused)
+        r.Refuse();
+    else
+        r.Seen();
 }
 
 void StatusAtP0(const TIRReply& r)
@@ -32,6 +42,12 @@ void StatusAtP3(const TIRReply& r)
     r.StatusAt(3);
 }
 
+// A receiver key's target written with 0xD80A: the record comes back with the status after it.
+void ConfirmTargetRecord(const TIRReply& r)
+{
+    r.StatusAt(TargetRecordWriteStatusIndex(r.View.SourceDeviceType()));
+}
+
 struct TIRCode {
     TIRReplyHandler Handler = nullptr;
     bool ChecksType = false;   // the key and code replies: only from the device type asked
@@ -41,10 +57,10 @@ const std::map<quint16, TIRCode>& IRCodes()
 {
     static const std::map<quint16, TIRCode> codes = [] {
         std::map<quint16, TIRCode> table;
-        // Writes whose reply says no more than that it arrived. (0xD98D, like 0xD80B, is taken by the
-        // family's write confirmation before this unit: a refusal there must not pass for done.)
+        // Writes whose reply says no more than that it arrived, unless it is a refusal. (0xD98D is taken by the
+        // family's write confirmation before this unit.)
         for (quint16 op : {0xD827, 0xD93D, 0xD943, 0xD961, 0xD967, 0xD96D, 0xD977, 0xE007, 0xE019, 0xE3D1})
-            table[op] = {SeenOnly};
+            table[op] = {SeenUnlessRefused};
         for (quint16 op : {0xD905, 0xD90F, 0xD98F, 0xD9E1})
             table[op] = {StatusAtP0, true};
         for (quint16 op : {0xDB05, 0xDB09})
@@ -75,6 +91,7 @@ const std::map<quint16, TIRCode>& IRCodes()
         table[0xD971] = {ShowControlTime, true};
         table[0xD975] = {ShowControlCurrent, true};
 
+        table[0xD80B] = {ConfirmTargetRecord};
         table[0xD80D] = {ShowDelayWritten};
         table[0xD815] = {StoreSensorTarget};
         table[0xD819] = {ShowDepartTime};

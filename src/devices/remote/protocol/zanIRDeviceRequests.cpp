@@ -58,6 +58,7 @@ bool ModifyReceiverKeyMode(quint8 subNetID, quint8 deviceID, quint8 receiverKey,
                     return BytesOf({receiverKey, mode});
                 },
             .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+            .WatchRefusal = true,
             .ErrorTag = NoName});
 }
 
@@ -75,6 +76,7 @@ bool ModifyMoveSensorSensitivity(quint8 subNetID, quint8 deviceID, const QString
                 return BytesOf({quint8(RemoteSensitivityBase - NumberInRange(text, 0, RemoteSensitivityBase))});
             },
             .TimeoutText = LogicText(true),
+            .WatchRefusal = true,
             .ErrorTag = LogicBlockTag,
             .ResetAfter = false});
 }

@@ -44,6 +44,15 @@ void SeenOnly(const TCurtainReply& r)
     r.Seen();
 }
 
+// A write whose answer counts whatever it carries, except a refusal in byte 0.
+void SeenUnlessRefused(const TCurtainReply& r)
+{
+    if (r.Has(0) && r.P(0) == ReplyRefused)
+        IsReplyFail = true;
+    else
+        r.Seen();
+}
+
 void AutoSetting(const TCurtainReply& r)
 {
     if (!r.Has(ModuleAutoSettingBytes - 1))
@@ -149,8 +158,9 @@ const std::map<quint16, TCurtainHandler>& CurtainCodes()
         std::map<quint16, TCurtainHandler> table;
         for (quint16 op : {0x017F, 0x0183, 0x0187, 0x018F, 0xE3F7, 0xE3FB, 0xE3FF})
             table[op] = Confirmed;
-        for (quint16 op : {0x0191, 0xE3F1, 0xE803, 0xE808, 0xE80C, 0xF011})
+        for (quint16 op : {0x0191, 0xE803, 0xE808, 0xE80C, 0xF011})
             table[op] = SeenOnly;
+        table[0xE3F1] = SeenUnlessRefused;
         table[0x017D] = AutoSetting;
         table[0x0181] = NowStatus;
         table[0x0185] = OutputKindRead;

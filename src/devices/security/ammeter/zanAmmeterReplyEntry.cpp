@@ -1,6 +1,7 @@
 #include "devices/security/ammeter/zanAmmeterReplyEntry.h"
 
 #include "comm/zanFrame.h"
+#include "comm/zanTargetBytes.h"
 #include "comm/zanWriteConfirmation.h"
 #include "devices/security/ammeter/zanAmmeterTypes.h"
 #include "devices/security/ammeter/zanAmmeterValues.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr quint8 MeterDone = 0xF8;
+constexpr quint8 MeterRefused = 0xF5;
 constexpr quint8 MeterPeriods = 12;
 
 // One meter reply as the handlers read it: payload byte i is P(i); the entry has checked that the frame carries
@@ -214,6 +216,7 @@ struct TMeterCode {
     int LastByte = -1;                                // the last payload byte read; -1: none
     bool (*Accepts)(const TMeterReply&) = nullptr;    // the code's check; nullptr: any reply
     void (*Take)(const TMeterReply&) = nullptr;       // store and show; nullptr: only counted as seen
+    int StatusByte = -1;                              // a write's status: 0xF5 there is a refusal; -1: a read
 };
 
 const std::map<quint16, TMeterCode>& MeterCodes()
@@ -229,18 +232,18 @@ const std::map<quint16, TMeterCode>& MeterCodes()
         {0xD915, {1, nullptr, ShowFirstRegister}},
         {0xD919, {1, nullptr, ShowSecondRegister}},
         {0xD91B, {31, nullptr, ShowEnergies}},
-        {0xD91D, {}},
-        {0xD91F, {}},
+        {0xD91D, {.StatusByte = 0}},
+        {0xD91F, {.StatusByte = 0}},
         {0xD921, {1, nullptr, StoreRate}},
         {0xD955, {5, EchoesPhase, StoreRange}},
-        {0xD957, {1, IsRangeWritten, nullptr}},
-        {0xD995, {0, IsDoneFirst, nullptr}},
+        {0xD957, {1, IsRangeWritten, nullptr, 1}},
+        {0xD995, {0, IsDoneFirst, nullptr, 0}},
         {0xD997, {6, IsTableRow, StorePeriod}},
-        {0xD999, {}},
+        {0xD999, {.StatusByte = 0}},
         {0xD99B, {1, nullptr, StoreTimerAddress}},
-        {0xD99D, {0, IsDoneFirst, nullptr}},
+        {0xD99D, {0, IsDoneFirst, nullptr, 0}},
         {0xD99F, {5, nullptr, ShowDateTime}},
-        {0xDB03, {0, IsDoneFirst, nullptr}},
+        {0xDB03, {0, IsDoneFirst, nullptr, 0}},
         {0xDB05, {4, nullptr, StorePeriodEnergy}},
         {0xD815, {10, IsAskedTarget, StoreOutputRecord}},
     };
@@ -250,7 +253,8 @@ const std::map<quint16, TMeterCode>& MeterCodes()
 void TakeMeterReply(const QByteArray& frame, quint16 op, quint16 contextCode)
 {
     if (op == 0xD80B) {
-        ConfirmWrite(frame, op);
+        // The alarm target's record comes back with the status after it.
+        ConfirmWriteAt(frame, op, TargetRecordWriteStatusIndex(TFrameView(frame).SourceDeviceType()));
         return;
     }
     const auto found = MeterCodes().find(op);
@@ -262,6 +266,11 @@ void TakeMeterReply(const QByteArray& frame, quint16 op, quint16 contextCode)
         return;
     if (code.LastByte >= 0 && !view.HasPayload(code.LastByte))
         return;
+    // A refused write ends its wait at once, also for the writes whose answer counts whatever else it carries.
+    if (code.StatusByte >= 0 && view.HasPayload(code.StatusByte) && view.Payload(code.StatusByte) == MeterRefused) {
+        IsReplyFail = true;
+        return;
+    }
     const TMeterReply reply{view, contextCode};
     if (code.Accepts && !code.Accepts(reply))
         return;

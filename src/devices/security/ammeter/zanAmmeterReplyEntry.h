@@ -7,7 +7,8 @@
 //
 // Checks by code: 0xD955 phase echo (CurTransferType); 0xD957 phase echo and 0xF8; 0xD995, 0xD99D, 0xDB03
 // 0xF8 first; 0xD997 a period number below 12 (stored at its own number, whatever was asked); 0xD815 target
-// index echo and 0xF8 in byte 10; 0xD80B the alarm-target write's confirmation (0xF8 done, 0xF5 refused).
+// index echo and 0xF8 in byte 10; 0xD80B the alarm-target write's confirmation
+// (the record echoed, then 0xF8 done or 0xF5 refused in byte 10).
 
 #include <QByteArray>
 #include <QtGlobal>

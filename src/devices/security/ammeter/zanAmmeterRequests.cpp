@@ -8,11 +8,18 @@
 
 namespace {
 
-// `name` follows an error's message in the error box; empty: the message alone.
+enum class TMeterRequestKind { Read, Write };
+
+// `name` follows an error's message in the error box; empty: the message alone. A write the meter refuses
+// (0xF5) ends at once with public/99917 instead of being waited out as silence.
 bool AmmeterRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload, quint16 contextCode,
-                    const QString& name = QString())
+                    const QString& name = QString(), TMeterRequestKind kind = TMeterRequestKind::Read)
 {
-    return RunDeviceRequest([&] { return DeviceRequestWithContext(subNetID, deviceID, op, contextCode, payload); },
+    return RunDeviceRequest(
+        [&] {
+            const TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, op, contextCode, payload);
+            return kind == TMeterRequestKind::Write ? RefusableWrite(request) : request;
+        },
                             {.Name = name,
                              .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
                              .ExceptionIsSuccess = false});
@@ -52,7 +59,8 @@ bool ReadAmmeterEnergy(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 
 bool ClearAmmeterDegree(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 {
-    return AmmeterRequest(subNetID, deviceID, 0xD91C, {}, contextCode, QStringLiteral("ClearAmmeterDegree"));
+    return AmmeterRequest(subNetID, deviceID, 0xD91C, {}, contextCode, QStringLiteral("ClearAmmeterDegree"),
+                          TMeterRequestKind::Write);
 }
 
 bool ReadAmmeterRate(quint8 subNetID, quint8 deviceID, quint16 contextCode)
@@ -86,7 +94,8 @@ bool ModifyAmmeterD918(quint8 subNetID, quint8 deviceID, quint8 high, quint8 mid
 
 bool ModifyAmmeterRate(quint8 subNetID, quint8 deviceID, quint16 rate, quint16 contextCode)
 {
-    return AmmeterRequest(subNetID, deviceID, 0xD91E, WordBytes(rate), contextCode);
+    return AmmeterRequest(subNetID, deviceID, 0xD91E, WordBytes(rate), contextCode, QString(),
+                          TMeterRequestKind::Write);
 }
 
 namespace {

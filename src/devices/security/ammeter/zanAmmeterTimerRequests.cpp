@@ -52,5 +52,6 @@ bool ReadOrModifyAmmeterPeriod(quint8 subNetID, quint8 deviceID, quint8 mode, qu
 
 bool ModifyAmmeterTimer(quint8 subNetID, quint8 deviceID, quint8 value1, quint8 value2)
 {
-    return MeterTimerRequest(subNetID, deviceID, 0xD998, BytesOf({value1, value2}), "(TfrmMain.zanModifyLogicTimer)");
+    return MeterTimerRequest(subNetID, deviceID, 0xD998, BytesOf({value1, value2}), "(TfrmMain.zanModifyLogicTimer)",
+                             true);
 }

@@ -56,11 +56,6 @@ QVariant TSensorReply::KeyByType() const
     return dIndex.isEmpty() ? QVariant() : DIndexParam(dIndex);
 }
 
-bool HasShortSensorTarget(quint16 deviceType)
-{
-    return deviceType == 80 || deviceType == 81;
-}
-
 namespace {
 
 // The stores whose failures the editors must hear of: an exception in them is shown with the store's name.

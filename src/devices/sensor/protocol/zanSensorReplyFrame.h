@@ -51,6 +51,3 @@ using TSensorReplyHandler = void (*)(const TSensorReply& reply);
 TSensorReplyHandler SensorStatusHandler(quint16 op);     // confirmations, reply fields and copies into RecBuf
 TSensorReplyHandler SensorSettingHandler(quint16 op);    // blocks, targets and settings of areas 8 and 15
 TSensorReplyHandler Sensor12ChannelHandler(quint16 op);  // the 12-channel sensors' inputs, targets and limits
-
-// Device types whose target records are the short ones (kind packed into the first parameter, no run time).
-bool HasShortSensorTarget(quint16 deviceType);

@@ -2,6 +2,7 @@
 // sensor working tables and the sensor columns of tmpDevice, and shown in the open sensor window.
 
 #include "devices/sensor/linear/unitUDPSentconstDeviceAreaLinearity.h"
+#include "comm/zanTargetBytes.h"
 #include "devices/sensor/switch/zanSwitchSensorDelay.h"
 #include "devices/sensor/switch/zanReadyModeTargetRow.h"
 #include "devices/sensor/protocol/zanSensorReplyFrame.h"
@@ -114,7 +115,7 @@ void StoreBlock(const TSensorReply& r)
 TSensorTargetRecord TargetRecord(const TSensorReply& r)
 {
     TSensorTargetRecord t{.ObjectID = r.P(2), .SubNetID = r.P(3), .DeviceID = r.P(4)};
-    if (HasShortSensorTarget(r.SourceType())) {
+    if (HasShortTargetRecord(r.SourceType())) {
         t.Kind = r.P(5) >> 6;
         t.FirstParameter = r.P(5) & 0x3F;
         t.SecondParameter = r.P(6);
@@ -175,7 +176,7 @@ void ShowReadyModeTarget(IReadyModeLink& window, const TSensorTargetRecord& t)
 
 void StoreBlockTarget(const TSensorReply& r)
 {
-    if (!r.Has(HasShortSensorTarget(r.SourceType()) ? 6 : 9))
+    if (!r.Has(HasShortTargetRecord(r.SourceType()) ? 6 : 9))
         return;
     const TSensorTargetRecord target = TargetRecord(r);
     const quint16 type = r.SourceType();

@@ -2,6 +2,7 @@
 // payload into RecBuf.
 
 #include "devices/sensor/switch/zanReadyModeRows.h"
+#include "comm/zanTargetBytes.h"
 #include "devices/sensor/protocol/zanSensorReplyFrame.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "foundation/zanReplyState.h"
@@ -50,7 +51,7 @@ void ConfirmBlockRecord(const TSensorReply& r)
 // others), then its status.
 void ConfirmTargetRecord(const TSensorReply& r)
 {
-    r.StatusAt(HasShortSensorTarget(r.SourceType()) ? 7 : 10);
+    r.StatusAt(TargetRecordWriteStatusIndex(r.SourceType()));
 }
 
 // A write of a 12-channel sensor's setting (or of a remote-type device's options): its status ends the wait.

@@ -54,18 +54,18 @@ bool ReadSensorWithContext(quint8 subNetID, quint8 deviceID, quint16 op, quint16
     return RunSensorRequest([&] { return DeviceRequestWithContext(subNetID, deviceID, op, contextCode); }, form);
 }
 
-void WaitForEcho(TBusRequest& request, std::initializer_list<quint8> numbers)
+void WaitForEcho(TBusRequest& request, std::initializer_list<quint8> numbers, TEchoMatch match)
 {
     if (numbers.size() < 1 || numbers.size() > 3)
         throw EZanError(QStringLiteral("An echo wait names one to three numbers"));
     const std::vector<quint8> asked(numbers);
     request.BeforeEachSend = [] { ReplyEchoNo1 = ReplyEchoNo2 = ReplyEchoNo3 = 255; };
-    request.IsReplied = [asked] {
+    request.IsReplied = [asked, match] {
         const quint8 echoed[] = {ReplyEchoNo1, ReplyEchoNo2, ReplyEchoNo3};
+        std::size_t matching = 0;
         for (std::size_t i = 0; i < asked.size(); ++i)
-            if (echoed[i] != asked[i])
-                return false;
-        return true;
+            matching += echoed[i] == asked[i] ? 1 : 0;
+        return match == TEchoMatch::AnyNumber ? matching > 0 : matching == asked.size();
     };
 }
 

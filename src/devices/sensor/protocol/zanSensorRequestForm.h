@@ -37,10 +37,13 @@ bool ReadSensorWithContext(quint8 subNetID, quint8 deviceID, quint16 op, quint16
                            const TSensorRequestForm& form);
 
 // The wait of a request whose reply echoes the numbers it asked for: before each send ReplyEchoNo1..3 are set
-// to 255; the reply counts only when the sensor reply unit has echoed every number asked (`numbers`: the first
-// two or all three, in the order of the echo values), so that a stray or late reply about another input, state
-// or target never ends it.
-void WaitForEcho(TBusRequest& request, std::initializer_list<quint8> numbers);
+// to 255; with EveryNumber the reply counts only when the sensor reply unit has echoed every number asked
+// (`numbers`: the first two or all three, in the order of the echo values), so that a stray or late reply about
+// another input, state or target never ends it; with AnyNumber one echoed number is enough (the target-list
+// write, whose confirmation the devices lay out in more than one way).
+enum class TEchoMatch { EveryNumber, AnyNumber };
+void WaitForEcho(TBusRequest& request, std::initializer_list<quint8> numbers,
+                 TEchoMatch match = TEchoMatch::EveryNumber);
 
 // A built record whose length is not the one its layout claims is never sent: throws.
 QByteArray CheckedRecord(const QByteArray& record, int length);

@@ -52,7 +52,7 @@ bool Modify12SensorObjectInfo(quint8 subNetID, quint8 deviceID, quint8 first, qu
             payload += BytesOf({second, targetIndex, kind, targetSubNetID, targetDeviceID, parameter1, parameter2});
             payload += WordBytes(quint16(minutes * 60 + seconds));
             TBusRequest request = DeviceRequest(subNetID, deviceID, 0xD21E, payload);
-            WaitForEcho(request, {first, second, targetIndex});
+            WaitForEcho(request, {first, second, targetIndex}, TEchoMatch::AnyNumber);
             request.StopOnReplyFail = true;
             return request;
         },

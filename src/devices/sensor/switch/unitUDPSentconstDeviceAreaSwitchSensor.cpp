@@ -1,5 +1,6 @@
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 
+#include "comm/zanTargetBytes.h"
 #include "comm/zanFrame.h"
 #include "comm/zanSwitchStatusFrames.h"
 #include "devices/sensor/protocol/zanSensorReplyFrame.h"
@@ -105,7 +106,7 @@ bool ModifySensorBlockObjectInfo(quint8 subNetID, quint8 deviceID, quint16 devic
             if (IsNewLayoutCall(deviceType))
                 return DeviceRequest(subNetID, deviceID, 0xD98C, NewLayoutTargetRecord(t));
             const QByteArray head = BytesOf({t.SensorType, t.Block, t.ObjectID, t.SubNetID, t.DeviceID});
-            if (HasShortSensorTarget(deviceType))
+            if (HasShortTargetRecord(deviceType))
                 return DeviceRequest(
                     subNetID, deviceID, 0xD80A,
                     CheckedRecord(head + BytesOf({quint8(t.FirstParameter + t.Kind * 64), t.SecondParameter}),

@@ -146,22 +146,22 @@ TEST_F(ZoneChannelReplyTest, ZoneRemarksGoWhereTheContextSays)
 
     TFakeQueControl editor(1);
     Receive(remarkFrame(2, " 'Hall' "), 14);
-    EXPECT_EQ(editor.Pages[TQuePage::Zone].ZoneRemarks, QStringList{"2-Hall"});
+    EXPECT_EQ(editor.Pages[TQuePage::Zone].ZoneRemarks, QStringList{"2-'Hall'"}) << "trimmed, quotes kept";
     Receive(remarkFrame(3, "Stairs"), 13);
     EXPECT_EQ(editor.Pages[TQuePage::Series].ZoneRemarks, QStringList{"3-Stairs"});
     EXPECT_EQ(editor.Pages.size(), 2u) << "each context reaches its own page only";
     Receive(remarkFrame(1, "Bar"), 0);
     Receive(remarkFrame(9, "Nowhere"), 0);
-    EXPECT_EQ(storedRemarks(), (QStringList{"1|Bar|1", "2|Hall|1", "3|Stairs|1"})) << "zone 9 has no row";
+    EXPECT_EQ(storedRemarks(), (QStringList{"1|Bar|1", "2|'Hall'|1", "3|Stairs|1"})) << "zone 9 has no row";
 
     // A remark cut short is no remark.
     Receive(ModuleFrame(Dimmer12, 0xF00B, Hex("02") + "Cellar"), 14);
-    EXPECT_EQ(editor.Pages[TQuePage::Zone].ZoneRemarks, QStringList{"2-Hall"});
+    EXPECT_EQ(editor.Pages[TQuePage::Zone].ZoneRemarks, QStringList{"2-'Hall'"});
 
     // A hidden page is shown nothing; its reply stores all the same.
     editor.Hidden = {TQuePage::Zone};
     Receive(remarkFrame(2, "Lobby"), 14);
-    EXPECT_EQ(editor.Pages[TQuePage::Zone].ZoneRemarks, QStringList{"2-Hall"});
+    EXPECT_EQ(editor.Pages[TQuePage::Zone].ZoneRemarks, QStringList{"2-'Hall'"});
     EXPECT_EQ(storedRemarks().value(1), "2|Lobby|1");
 }
 

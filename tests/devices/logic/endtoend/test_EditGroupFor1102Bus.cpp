@@ -130,7 +130,7 @@ TEST_F(EditGroupFor1102BusTest, EachActionTakesTheGroupsOfItsOwnRange)
     EXPECT_TRUE(bus.PayloadsOf(0xDA30).empty());
     with600();
     dialog->bitbtnModifyGroupRemarkClick(1);
-    EXPECT_EQ(bus.PayloadsOf(0xDA32).size(), 4u) << "sent; the simulated device refuses a group above 500";
+    EXPECT_EQ(bus.PayloadsOf(0xDA32).size(), 1u) << "sent once; the simulated device refuses a group above 500";
     EXPECT_EQ(LogicGroupRemarks.count(600), 0u);
 
     // Group 0 is no group: nothing is asked.

@@ -272,16 +272,37 @@ TEST_F(LogicRequestTest, NoNumberOrBlockOutOfRangeIsSent)
     }
 }
 
-TEST_F(LogicRequestTest, ARefusedReadIsSentFourTimesAndReportedAsSilence)
+TEST_F(LogicRequestTest, TheBroadcastTimeReadWaitsOutARefusalAsSilence)
 {
+    // Its answer counts only with 0xF8: a refusal is no answer.
     Logic(D1102).FailFrom(0xDA40, 1, true);
     EXPECT_FALSE(ReadLogicBroadcastTime(Sub, D1102));
     EXPECT_EQ(loop.Frames.size(), 4u);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99915")});
-    Restart();
-    Logic(D1102).RefuseWrites = true;
-    EXPECT_FALSE(ModifyLogicHolidayMode(Sub, D1102, 5, 1, 3, 300));
-    EXPECT_EQ(loop.Frames.size(), 4u);
+}
+
+TEST_F(LogicRequestTest, ARefusedWriteEndsAtOnceWithTheRefusalText)
+{
+    const struct {
+        const char* name;
+        std::function<bool()> write;
+    } writes[] = {
+        {"holiday mode", [] { return ModifyLogicHolidayMode(Sub, D1102, 5, 1, 3, 300); }},
+        {"holiday remark", [] { return ModifyLogicHolidayRemark(Sub, D1102, 5, QStringLiteral("x")); }},
+        {"broadcast time", [] { return ModifyLogicBroadcastTime(Sub, D1102, 1); }},
+        {"device enable", [] { return ModifyLogicDeviceEnable(Sub, D1102, 1, 255); }},
+        {"table size", [] { return ModifyLogicTableSize(Sub, D1102, 7, 2); }},
+        {"logic-number remark", [] { return ModifyLogicNORemark(Sub, D1102, 7, QStringLiteral("x")); }},
+        {"group remark", [] { return ModifyLogicGroupRemark(Sub, D1102, 7, QStringLiteral("x")); }},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.name);
+        Restart();
+        Logic(D1102).RefuseWrites = true;
+        EXPECT_FALSE(w.write());
+        EXPECT_EQ(loop.Frames.size(), 1u);
+        EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")});
+    }
     Logic(D1102).RefuseWrites = false;
     Restart();
     ASSERT_TRUE(zanReadLogicHolidayMode(Sub, D1102, 5, 0, 0, 3));

@@ -60,8 +60,8 @@ TEST_F(TPanelKeyRemark, TheAskingWindowShowsTheRemarkAndTmpKeyKeepsIt)
     Receive(LedPanel, 0xE005, RemarkPayload(3, QString::fromUtf8("客厅's lamp")), PanelKeyRemarkContext);
     EXPECT_TRUE(Released(0xE005));
     EXPECT_EQ(PanelReplyKeyRemarkNo, 3);
-    EXPECT_EQ(panel.Rows[3], QString::fromUtf8("客厅s lamp")) << "bus text, quotes taken out";
-    EXPECT_EQ(StoredRemarks(), QStringList{QString::fromUtf8("3/0:客厅s lamp")});
+    EXPECT_EQ(panel.Rows[3], QString::fromUtf8("客厅's lamp")) << "bus text, quotes kept";
+    EXPECT_EQ(StoredRemarks(), QStringList{QString::fromUtf8("3/0:客厅's lamp")});
 
     // A second read of the key replaces the row.
     AskPanelKeyRemark(3, false, 0);

@@ -94,8 +94,8 @@ TEST_F(IRKeyRemarkDialogBus, TheTypedRemarkIsWhatTheSenderAndTheKeysRowKeepInBot
         EXPECT_EQ(Row(), (QStringList{remark, "1"}));
         ASSERT_TRUE(ReadRemoteKeyRemark(Sub, Sender, 302, Key, 0, 0));
         ASSERT_TRUE(ReadRemoteKeyRemark(Sub, Sender, 302, Key, 1, 0));
-        // The key-remark reply's text leaves quote characters out, as the family's reply texts do.
-        EXPECT_EQ(IRCodeText.trimmed(), QString(remark).remove(QLatin1Char('\''))) << "read back from the sender";
+        // Quote characters come back as they were typed.
+        EXPECT_EQ(IRCodeText.trimmed(), remark) << "read back from the sender";
         EXPECT_FALSE(dialog.bitbtnSave->isEnabled());
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
         mainWindow.reset();   // the dialog goes with its owner

@@ -122,10 +122,9 @@ TEST_F(IRSenderPageBus, ARangeShowsTheKeysWithCodesAndWhatIsEditedIsReadBack)
         EXPECT_EQ(bus.PayloadsOf(0xD904).size(), deletes);
         EXPECT_EQ(TestMessages().Messages, (QStringList{Text("00063"), Text("00087")}));
 
-        // The refresh reads the device again (a remark read from a device loses its quote characters, as every
-        // device remark the program reads does).
+        // The refresh reads the device again, quote characters and all.
         page->pomnuitemRefreshKey->trigger();
-        EXPECT_EQ(Column(grid, 2), (QStringList{"", "Bobs TV", "", "", ""}));
+        EXPECT_EQ(Column(grid, 2), (QStringList{"", "Bob's TV", "", "", ""}));
         EXPECT_EQ(Column(grid, 3), (QStringList{none, code, none, none, none}));
         mainWindow.reset();
         for (QWidget* window : OpenForms())

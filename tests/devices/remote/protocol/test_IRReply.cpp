@@ -134,6 +134,10 @@ TEST_F(IRReplyTest, TakesOnlyItsCodesFromTheListedDeviceAskedWithTheTypeWhereThe
         {"device remark, wrong echo", Sender, 302, 0xDB37, BytesOf({3}), Refused},
         {"logic status of another function", Sender, 302, 0xDB33, BytesOf({5, 1}), Ignored},
         {"logic target of another target", Sender, 302, 0xD98B, BytesOf({1, 9, 1, 2, 3, 4, 5, 6, 1}), Ignored},
+        // A receiver key's target write answers with the 10-byte record and the status after it.
+        {"target written", Sender, 302, 0xD80B, QByteArray(10, '\1') + char(0xF8), Taken},
+        {"target write refused", Sender, 302, 0xD80B, QByteArray(10, '\1') + char(0xF5), Refused},
+        {"a bare F8 is no target write's answer", Sender, 302, 0xD80B, done, Ignored},
     };
     for (const Case& c : cases) {
         Expect(Sender, 302);

@@ -25,9 +25,9 @@ protected:
         ClearReplyEntries();
         TCommTest::TearDown();
     }
-    static void Receive(quint8 deviceID, quint16 op)
+    static void Receive(quint8 deviceID, quint16 op, quint8 status)
     {
-        const QByteArray frame = DeviceFrame(1, deviceID, 305, op, QByteArray(1, char(0xF5)));
+        const QByteArray frame = DeviceFrame(1, deviceID, 305, op, QByteArray(1, char(status)));
         DispatchFrame(frame, int(frame.size()), false);
     }
 };
@@ -38,10 +38,16 @@ TEST_F(RemoteKeyRemarkRepliesTest, OnlyTheDeviceAskedEndsTheWait)
         ResetReplyState();
         CurSubNetID = 1;
         CurDeviceID = 50;
-        Receive(51, op);
+        Receive(51, op, 0xF8);
         EXPECT_NE(LastReplyCommand, op) << "another receiver";
-        Receive(50, op);
-        EXPECT_EQ(LastReplyCommand, op) << "any status counts";
+        Receive(51, op, 0xF5);
+        EXPECT_FALSE(IsReplyFail) << "another receiver's refusal";
+        Receive(50, op, 0x01);
+        EXPECT_EQ(LastReplyCommand, op) << "any status but a refusal counts";
+        ResetReplyState();
+        Receive(50, op, 0xF5);
+        EXPECT_NE(LastReplyCommand, op);
+        EXPECT_TRUE(IsReplyFail) << "the refusal ends the wait as one";
     }
 }
 

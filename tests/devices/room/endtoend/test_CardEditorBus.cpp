@@ -63,7 +63,7 @@ TEST_F(CardEditorBus, TheRemarkTypedIsSavedAndThePresentedCardIsShownInBothLangu
         const QString typed = language == 0 ? QStringLiteral("前门 'A'") : QStringLiteral("Back door 'B'");
         RetypeAndLeave(device->editDeviceRemark, typed);
         QTest::mouseClick(device->bitbtnModifyDeviceRemark, Qt::LeftButton);
-        shown = QString(typed).remove(QLatin1Char('\''));
+        shown = typed;
         ASSERT_EQ(bus.PayloadsOf(0x0010).size(), 1u);
         EXPECT_EQ(BusBytesToText(bus.PayloadsOf(0x0010).front()).trimmed(), shown);
         QString stored;
@@ -95,7 +95,7 @@ TEST_F(CardEditorBus, TheRemarkTypedIsSavedAndThePresentedCardIsShownInBothLangu
         EXPECT_EQ(FindForm(CardFormName), nullptr);
         mainWindow.reset();
     }
-    EXPECT_EQ(BusBytesToText(bus.FindDevice(Sub, Door)->Remark()).trimmed(), QStringLiteral("Back door B"));
+    EXPECT_EQ(BusBytesToText(bus.FindDevice(Sub, Door)->Remark()).trimmed(), QStringLiteral("Back door 'B'"));
 }
 
 TEST_F(CardEditorBus, ADeviceChosenOnTheCardPageIsTheOneRead)

@@ -68,7 +68,7 @@ TEST_F(TuvradioBus, TheBasicPageWritesRemarkAndNetworkSettingsAndReadsThemBackIn
         QByteArray IPBytes;
         quint8 IPMAC6;
     } cases[] = {
-        {0, QStringLiteral("Bar \"music\""), "Bar music", QStringLiteral("127.0.0.44"), QByteArray::fromHex("7F00002C"), 9},
+        {0, QStringLiteral("Bar \"music\""), "Bar \"music\"", QStringLiteral("127.0.0.44"), QByteArray::fromHex("7F00002C"), 9},
         {1, QStringLiteral("Terrace"), "Terrace", QStringLiteral("127.0.1.2"), QByteArray::fromHex("7F000102"), 200},
     };
     QString shown = QStringLiteral("Lounge music");
@@ -87,7 +87,7 @@ TEST_F(TuvradioBus, TheBasicPageWritesRemarkAndNetworkSettingsAndReadsThemBackIn
         RetypeAndLeave(page->editDeviceRemark, c.Typed);
         QTest::mouseClick(page->bitbtnModifyDeviceRemark, Qt::LeftButton);
         ASSERT_EQ(Sent(0x0010), 1u);
-        EXPECT_EQ(bus.PayloadsOf(0x0010).front().trimmed(), c.Sent) << "quote characters taken out";
+        EXPECT_EQ(bus.PayloadsOf(0x0010).front().trimmed(), c.Sent) << "quote characters kept";
 
         TDeviceNetInfoBox* net = page->grpNetInfo;
         RetypeAndLeave(net->maskeditIP, c.IP);

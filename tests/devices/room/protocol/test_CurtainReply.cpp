@@ -114,6 +114,12 @@ TEST_F(CurtainReply, ConfirmationsMarkOnDoneAndRecordARefusal)
         Receive(op, Hex("01"));
         EXPECT_EQ(LastReplyCommand, op);
     }
+    // ... except the fresh-air write's refusal.
+    LastReplyCommand = -1;
+    IsReplyFail = false;
+    Receive(0xE3F1, Hex("f5"));
+    EXPECT_EQ(LastReplyCommand, -1);
+    EXPECT_TRUE(IsReplyFail);
 }
 
 // Frames too short for what a code reads, and frames of another device, change nothing.

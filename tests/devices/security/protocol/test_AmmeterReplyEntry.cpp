@@ -105,7 +105,7 @@ TEST_F(AmmeterReplyEntryTest, StoredValuesAreKeptWithTheEditorClosed)
     EXPECT_EQ(LastReplyCommand, 0xD815);
 }
 
-TEST_F(AmmeterReplyEntryTest, EchoesAndStatusesDecideWhetherAReplyCounts)
+TEST_F(AmmeterReplyEntryTest, EchoesAndStatusesDecideWhetherAReplyCountsOrIsARefusal)
 {
     struct Case {
         const char* name;
@@ -113,34 +113,44 @@ TEST_F(AmmeterReplyEntryTest, EchoesAndStatusesDecideWhetherAReplyCounts)
         const char* payload;
         quint8 transferType;
         bool counts;
+        bool refused = false;
     } const cases[] = {
         {"range of the phase asked", 0xD955, "020100C800FA", 2, true},
         {"range of another phase", 0xD955, "020100C800FA", 1, false},
         {"range written", 0xD957, "01F8", 1, true},
         {"range write of another phase", 0xD957, "02F8", 1, false},
-        {"range write refused", 0xD957, "01F5", 1, false},
+        {"range write refused", 0xD957, "01F5", 1, false, true},
         {"period written", 0xD995, "F8", 0, true},
-        {"period write without F8", 0xD995, "F5", 0, false},
+        {"period write refused", 0xD995, "F5", 0, false, true},
         {"clock written", 0xD99D, "F8", 0, true},
         {"clock write without F8", 0xD99D, "00", 0, false},
         {"period degrees cleared", 0xDB03, "F8", 0, true},
-        {"period degrees not cleared", 0xDB03, "F5", 0, false},
+        {"period degrees not cleared", 0xDB03, "F5", 0, false, true},
         {"alarm target asked", 0xD815, "0003040105020300780DF8", 4, true},
         {"alarm target without F8", 0xD815, "0003040105020300780D00", 4, false},
         {"another alarm target", 0xD815, "0003050105020300780DF8", 4, false},
+        // The alarm target write comes back as the record with the status after it (byte 10).
+        {"alarm target written", 0xD80B, "0004070105026400780DF8", 4, true},
+        {"alarm target write refused", 0xD80B, "0004070105026400780DF5", 4, false, true},
+        {"a bare F8 is no target write's answer", 0xD80B, "F8", 4, false},
         {"degrees cleared, any payload", 0xD91D, "", 0, true},
-        {"rate written, any payload", 0xD91F, "F5", 0, true},
+        {"degrees clear refused", 0xD91D, "F5", 0, false, true},
+        {"rate written, any payload", 0xD91F, "00", 0, true},
+        {"rate write refused", 0xD91F, "F5", 0, false, true},
         {"timer written, any payload", 0xD999, "", 0, true},
+        {"timer write refused", 0xD999, "F5", 0, false, true},
         {"a period beyond the table", 0xD997, "0C081E11008203", 0, false},
         {"a code the meter does not send", 0xD907, "00", 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LastReplyCommand = -1;
+        IsReplyFail = false;
         AmmeterPeriods.clear();
         CurTransferType = c.transferType;
         Receive(c.op, QByteArray::fromHex(c.payload), VoltageMonitor);
         EXPECT_EQ(LastReplyCommand == c.op, c.counts);
+        EXPECT_EQ(IsReplyFail, c.refused);
     }
     EXPECT_TRUE(AmmeterPeriods.empty()) << "a period number of 12 stores nothing";
 }

@@ -164,7 +164,7 @@ TEST_F(Sensor12ChannelRequestsTest, AnErrorOrTheProgramClosingEndsEveryRequest)
     }
 }
 
-TEST_F(Sensor12ChannelRequestsTest, EchoWaitsEndOnlyWhenEveryNumberAskedIsEchoed)
+TEST_F(Sensor12ChannelRequestsTest, EchoWaitsEndOnlyOnTheNumbersTheyWaitFor)
 {
     UseSensorReplyUnit();
     const auto target = [](quint8 input, quint8 state, quint8 object) {
@@ -191,12 +191,13 @@ TEST_F(Sensor12ChannelRequestsTest, EchoWaitsEndOnlyWhenEveryNumberAskedIsEchoed
     EXPECT_TRUE(Read12SensorOnOffRemark(Sub, Dev, 2, 1, 320));
     EXPECT_EQ(transport.Frames.size(), 2u);
 
-    // The main window's target write: its confirmation echoes input, state and target.
+    // The main window's target write: its confirmation counts once it echoes one number written (input, state or
+    // target) in its place.
     Restart();
-    AnswerAsSensorAt(After(30), 0xD21F, BytesOf({0xF8, 1, 9, 3}));
-    AnswerAsSensorAt(After(2030), 0xD21F, BytesOf({0xF8, 1, 2, 3}));
+    AnswerAsSensorAt(After(30), 0xD21F, BytesOf({0xF8, 4, 9, 7}));
+    AnswerAsSensorAt(After(2030), 0xD21F, BytesOf({0xF8, 4, 9, 3}));
     EXPECT_TRUE(Modify12SensorObjectInfo(Sub, Dev, 1, 2, 3, 1, 9, 85, 1, 2, 0, 5, 114, 0));
-    EXPECT_EQ(transport.Frames.size(), 2u) << "another state's confirmation did not end the first try";
+    EXPECT_EQ(transport.Frames.size(), 2u) << "a confirmation of nothing written did not end the first try";
 }
 
 TEST_F(Sensor12ChannelRequestsTest, TheEditorsDeviceTypeLaysOutTheCloseDelays)

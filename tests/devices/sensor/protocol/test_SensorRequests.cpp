@@ -42,17 +42,18 @@ TEST_F(SensorRequestsTest, ReadsSetTheirContextAndEchoNumbersBeforeTheyWait)
 
 TEST_F(SensorRequestsTest, TwelveChannelSensorTargetIsDoneByItsEcho)
 {
-    // A late echo of an earlier write does not count: the three echo values are cleared before every send. Nor
-    // does an echo of another target: input, state and target must all be the ones written.
+    // A late echo of an earlier write does not count: the three echo values are cleared before every send, and
+    // an echo of nothing written does not count either. One number echoed in its place is enough: the security
+    // module's 11-byte record puts its confirmation's bytes elsewhere, and only the list number meets its place.
     ReplyEchoNo1 = 1;
     ReplyEchoNo2 = 2;
     ReplyEchoNo3 = 3;
-    clock.At(30, [] { ReplyEchoNo2 = 2; });
-    clock.At(2500, [] {   // the sensor unit echoes the write during the second try
-        ReplyEchoNo1 = 1;
-        ReplyEchoNo2 = 2;
-        ReplyEchoNo3 = 3;
+    clock.At(30, [] {
+        ReplyEchoNo1 = 4;
+        ReplyEchoNo2 = 7;
+        ReplyEchoNo3 = 9;
     });
+    clock.At(2500, [] { ReplyEchoNo1 = 1; });   // the sensor unit echoes the write during the second try
     EXPECT_TRUE(Modify12SensorObjectInfo(Sub, Dev, 1, 2, 3, 1, 9, 85, 1, 2, 0, 5, 80, 0));
     EXPECT_EQ(transport.Frames.size(), 2u);
 

@@ -234,7 +234,7 @@ TEST_F(TimerReplyTest, RemarksAreFiledUnderTheirDayAndKeepTheirQuotes)
     EXPECT_TRUE(Seen(0xD041));
     EXPECT_EQ(Field(QStringLiteral("select Remark as v from tmpDayMode where DIndex=1 and ChannelIndex=5 and DayType=2 "
                                    "and DayDtl=9 and SeasonIndex=1 and Mode=3 and IsHadUpdatedRemark=1")),
-              QStringLiteral("Bobs party")) << "a holiday's day is p22, its season p23; quotes are taken out";
+              QStringLiteral("Bob's \"party\"")) << "a holiday's day is p22, its season p23";
 
     LastReplyCommand = -1;
     Receive(Older, 0xD041, Remark("Other") + BytesOf({0, 5, 1, 2, 3}), 0);
