@@ -85,7 +85,6 @@
 
 #include <cstddef>
 #include <dlfcn.h>
-#include <functional>
 #include <cstdlib>
 #include <cstdint>
 #include <iterator>
@@ -436,25 +435,18 @@ void SetReplyState(quint8 flags, const QByteArray& frame)
     windows->QueControl.Place(flags & 0x08, view.SourceDeviceType() - 0x7000);
 }
 
-// Runs `arrive` while a request that sent `asked` waits for `awaitedReply`.
-void RunWhileWaiting(const std::function<void()>& arrive, quint16 awaitedReply, const QByteArray& asked = {})
+// Dispatches the frame while a request waits for the reply that only a waiting request may take.
+void DispatchWhileWaiting(const QByteArray& frame, quint16 awaitedReply)
 {
-    fuzzClock.OnPass = arrive;
+    fuzzClock.OnPass = [&frame] { DispatchFrame(frame, int(frame.size()), true); };
     TBusRequest request;
     request.Op = quint16(awaitedReply - 1);
-    request.Payload = asked;
     request.SourceRule = TBusRequest::TSource::Unchanged;
     request.Tries = 1;
     request.TimeoutMs = 2;
     request.Busy = TBusyPolicy::Skip;
     RunBusRequest(request);
     fuzzClock.OnPass = nullptr;
-}
-
-// Dispatches the frame while a request waits for the reply that only a waiting request may take.
-void DispatchWhileWaiting(const QByteArray& frame, quint16 awaitedReply)
-{
-    RunWhileWaiting([&frame] { DispatchFrame(frame, int(frame.size()), true); }, awaitedReply);
 }
 
 void FeedSerialStream(const QByteArray& stream, quint8 flags)
@@ -569,9 +561,7 @@ void DriveSensorsHReply(QByteArray frame, quint8 flags)
 }
 
 // Every context of the timer requests, and the echo values of the pending member write and monitor from the
-// frame, so that both the matching and the other case are reached. The timer takes the answers to its reads
-// only while the read waits: by the flags none waits, or one that named no item, or one that named the frame's
-// last three bytes (mostly another item).
+// frame, so that both the matching and the other case are reached.
 constexpr quint16 TimerContexts[] = {0, 222, 224, 225, 226, 227, 228, 230, 234, 235, 236, 237};
 
 void DriveTimerReply(const QByteArray& frame, quint8 flags)
@@ -584,13 +574,7 @@ void DriveTimerReply(const QByteArray& frame, quint8 flags)
     TimerMonitorDayType = view.Payload(2);
     TimerMonitorDayDtl = flags & 0x02 ? view.Payload(4) : view.Payload(5);
     TimerRunStatusSeason = view.Payload(1) % 6;
-    const auto arrive = [&frame, &view] { ReceiveUDPOfTimer(frame, view.OperationCode(), CurContextCode); };
-    if (!(flags & 0x04)) {
-        arrive();
-        return;
-    }
-    const QByteArray asked = flags & 0x08 ? frame.right(5).left(3) : QByteArray();
-    RunWhileWaiting(arrive, view.OperationCode(), asked);
+    ReceiveUDPOfTimer(frame, view.OperationCode(), CurContextCode);
 }
 
 // A list reply as the dimmer pages hand it on after their wait: copied into RecBuf, then to one decoder.

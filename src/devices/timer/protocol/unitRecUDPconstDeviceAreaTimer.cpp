@@ -6,13 +6,10 @@
 #include "foundation/zanMessage.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
 #include "foundation/zanReplyState.h"
-#include "comm/zanPendingRequest.h"
-#include "comm/zanReplyWait.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 
 #include <algorithm>
 #include <map>
-#include <vector>
 
 namespace {
 
@@ -150,53 +147,6 @@ const std::map<quint16, TTimerCode>& TimerCodes()
     return codes;
 }
 
-// Where a read's reply repeats the item the read named: reply payload byte, request payload byte.
-struct TItemEcho {
-    int ReplyAt;
-    int AskedAt;
-};
-
-// The replies to reads. Each is taken only while its read waits and only for the item the read asked for; any
-// other (a device repeating itself, a reply to a read that gave up) is dropped silently, so that it neither
-// fills the tables with what nobody asked nor shows a message in an open editor.
-const std::map<quint16, std::vector<TItemEcho>>& AnsweredReads()
-{
-    static const std::map<quint16, std::vector<TItemEcho>> reads{
-        {0xD001, {}},
-        {0xD00B, {{2, 0}, {3, 1}, {4, 2}}},   // group, first member
-        {0xD013, {}},
-        {0xD025, {{1, 0}, {2, 1}, {3, 2}}},   // channel, season, rest-day index
-        {0xD029, {{3, 0}, {4, 1}}},           // position, channel
-        {0xD02D, {{1, 0}}},                   // channel
-        {0xD031, {{20, 0}, {21, 1}}},         // season, channel
-        {0xD035, {{20, 0}, {21, 1}, {22, 2}}},   // season, channel, rest day
-        {0xD03B, {{20, 0}, {21, 1}}},         // holiday, channel
-        {0xD03F, {{4, 0}, {5, 1}}},           // season, channel
-        {0xD055, {{20, 0}}},                  // channel
-        {0xD063, {{0, 0}}},                   // page
-        {0xD065, {}},
-        {0xD069, {{0, 0}, {1, 1}}},           // channel, position
-        {0xD083, {{0, 0}, {1, 1}}},           // group
-        {0xD087, {{0, 0}, {1, 1}, {2, 2}}},   // group, member
-    };
-    return reads;
-}
-
-// Whether the reply answers the read that waits now, for the item it named (where the read named it).
-bool IsAskedReply(const TTimerReply& r)
-{
-    const auto read = AnsweredReads().find(r.Op);
-    if (read == AnsweredReads().end())
-        return true;
-    if (!IsAwaitingReply(r.Op))
-        return false;
-    const QByteArray asked = PendingRequestPayload();
-    for (const TItemEcho& echo : read->second)
-        if (echo.AskedAt < asked.size() && (!r.Has(echo.ReplyAt) || r.P(echo.ReplyAt) != quint8(asked[echo.AskedAt])))
-            return false;
-    return true;
-}
-
 } // namespace
 
 void ReceiveUDPOfTimer(const QByteArray& frame, quint16 op, quint16 contextCode)
@@ -209,8 +159,6 @@ void ReceiveUDPOfTimer(const QByteArray& frame, quint16 op, quint16 contextCode)
         const TTimerReply reply(frame, op, contextCode);
         if (!code.AnySource
             && (reply.View.SourceSubNetID() != CurSubNetID || reply.View.SourceDeviceID() != CurDeviceID))
-            return;
-        if (!IsAskedReply(reply))
             return;
         try {
             code.Handler(reply);

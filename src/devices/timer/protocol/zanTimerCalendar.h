@@ -19,19 +19,6 @@ inline constexpr int TimerFeastPositions = 80;
 inline constexpr int TimerFirstOverDayPosition = 1;
 inline constexpr int TimerLastOverDayPosition = 64;
 
-// The day within its day type (DayDtl): the rest-day or holiday number, 0-23.
-inline constexpr int TimerHighestDayNumber = 23;
-
-inline bool IsTimerChannelIndex(int channel)
-{
-    return channel >= 0 && channel < TimerChannelCount;
-}
-
-inline bool IsTimerSeasonIndex(int season)
-{
-    return season >= 0 && season < TimerSeasonsPerChannel;
-}
-
 // The clock's year byte counts from this year.
 inline constexpr int TimerYearBase = 2000;
 

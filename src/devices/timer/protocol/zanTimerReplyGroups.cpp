@@ -1,6 +1,4 @@
-// The controlled groups of a timer: pages of group numbers, group remarks, member counts and members. Groups
-// and members outside the model's numbering (zanTimerGroupLimits.h) are not stored.
-#include "devices/timer/protocol/zanTimerGroupLimits.h"
+// The controlled groups of a timer: pages of group numbers, group remarks, member counts and members.
 #include "devices/timer/protocol/zanTimerMemberRecord.h"
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerState.h"
@@ -28,11 +26,6 @@ bool StoreMember(qint64 dIndex, quint16 group, int index, const TTimerMemberFiel
                           {"IsHadUpdated", 1}});
 }
 
-bool IsGroupOfModel(const TTimerReply& r, quint16 group)
-{
-    return group <= TimerHighestGroup(r.SourceType());
-}
-
 // The payload from byte `at` on, for the member codec.
 QByteArray PayloadFrom(const TTimerReply& r, int at)
 {
@@ -54,12 +47,9 @@ void ShowAllGroupInfo(const TTimerReply& r)
         return;
     const int count = std::min<int>(r.P(1), (r.PayloadLength() - 2) / 2);
     const bool stored = RunInTransaction([&] {
-        for (int i = 0; i < count; ++i) {
-            const quint16 group = r.Word(2 + 2 * i);
-            if (IsGroupOfModel(r, group)
-                && !StoreTimerRow(QStringLiteral("tmpGroup"), {{"DIndex", *dIndex}, {"GroupName", group}}, {}))
+        for (int i = 0; i < count; ++i)
+            if (!StoreTimerRow(QStringLiteral("tmpGroup"), {{"DIndex", *dIndex}, {"GroupName", r.Word(2 + 2 * i)}}, {}))
                 return false;
-        }
         return true;
     });
     if (stored)
@@ -68,7 +58,7 @@ void ShowAllGroupInfo(const TTimerReply& r)
 
 void ShowGroupRemark(const TTimerReply& r)
 {
-    if (!r.Has(21) || !IsGroupOfModel(r, r.Word(0)))
+    if (!r.Has(21))
         return;
     const auto dIndex = r.DIndex(true);
     if (!dIndex)
@@ -89,14 +79,9 @@ void ShowGroupMember(const TTimerReply& r)
     if (!dIndex)
         return;
     const quint16 group = r.Word(2);
-    const int capacity = TimerGroupMemberCapacity(r.SourceType());
-    if (!IsGroupOfModel(r, group) || r.P(4) >= capacity)
-        return;
     const bool packed = IsPackedMemberType(r.SourceType());
     const int size = packed ? PackedMemberBytes : FullMemberBytes;
-    // Counted from 0 on the bus: the members past the group's capacity are not the model's.
-    const int fitting = capacity - r.P(4);
-    const int count = std::min({int(r.P(5)), (r.PayloadLength() - 6) / size, fitting});
+    const int count = std::min<int>(r.P(5), (r.PayloadLength() - 6) / size);
     const QByteArray records = PayloadFrom(r, 6);
     RunInTransaction([&] {
         if (!ExecSQL(QStringLiteral("update tmpGroup set IsHadUpdatedMember=1 where DIndex=? and GroupName=?"),
@@ -114,7 +99,7 @@ void ShowGroupMember(const TTimerReply& r)
 // One member of the newer models; not seen: the request waits for the echoed group and member.
 void ShowGroupMemberInfo2(const TTimerReply& r)
 {
-    if (!r.Has(9) || !IsGroupOfModel(r, r.Word(0)) || r.P(2) >= TimerGroupMemberCapacity(r.SourceType()))
+    if (!r.Has(9))
         return;
     const auto dIndex = r.DIndex();
     if (!dIndex)

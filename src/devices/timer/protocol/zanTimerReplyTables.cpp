@@ -1,7 +1,5 @@
 // The timer replies that store one row each: channel remark and enable, seasons, day remarks, rest days,
-// holiday and over-day positions and the run status of a channel. A reply that names a channel, season, day or
-// position outside the timer's tables (a channel 255 of a 12-channel timer) is no answer of this model: it is
-// dropped whole, neither stored nor taken as the answer the request waits for.
+// holiday and over-day positions and the run status of a channel.
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerCalendar.h"
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
@@ -14,12 +12,8 @@ namespace {
 constexpr quint8 HolidaySeasonOfOlderModels = 4;
 constexpr quint8 MaxRestDayIndex = 6;
 constexpr quint8 AnyRestDayIndex = 255;
+constexpr quint8 MaxHolidayNumber = 23;
 constexpr quint8 NoHoliday = 30;
-
-bool IsDayNumber(int day)
-{
-    return day >= 0 && day <= TimerHighestDayNumber;
-}
 
 bool IsOlderHolidayModel(quint16 deviceType)
 {
@@ -38,7 +32,7 @@ bool StoreDayRemark(qint64 dIndex, quint8 channel, quint8 season, quint8 dayType
 
 void ShowChannelRemark(const TTimerReply& r)
 {
-    if (!r.Has(20) || !IsTimerChannelIndex(r.P(20)))
+    if (!r.Has(20))
         return;
     const auto dIndex = r.DIndex();
     if (dIndex && r.Context == TimerChannelRemarkContext)
@@ -50,7 +44,7 @@ void ShowChannelRemark(const TTimerReply& r)
 // Only a channel the working table lists takes the enable.
 void ShowChannelEnable(const TTimerReply& r)
 {
-    if (!r.Has(1) || !IsTimerChannelIndex(r.P(1)))
+    if (!r.Has(1))
         return;
     if (const auto dIndex = r.DIndex()) {
         ExecSQL(QStringLiteral("update tmpChannel set IsHadUpdatedEnable=1, IsEnable=? where DIndex=? and ChannelIndex=?"),
@@ -62,7 +56,7 @@ void ShowChannelEnable(const TTimerReply& r)
 
 void ShowSeasonInfo(const TTimerReply& r)
 {
-    if (!r.Has(5) || !IsTimerSeasonIndex(r.P(4)) || !IsTimerChannelIndex(r.P(5)))
+    if (!r.Has(5))
         return;
     TimerReplySeason = r.P(4);
     const auto dIndex = r.DIndex();
@@ -77,7 +71,7 @@ void ShowSeasonInfo(const TTimerReply& r)
 
 void ShowWorkingDayRemark(const TTimerReply& r)
 {
-    if (!r.Has(21) || !IsTimerSeasonIndex(r.P(20)) || !IsTimerChannelIndex(r.P(21)))
+    if (!r.Has(21))
         return;
     if (const auto dIndex = r.DIndex()) {
         const quint8 season = r.P(20);
@@ -93,7 +87,7 @@ void ShowWorkingDayRemark(const TTimerReply& r)
 
 void ShowRestDayRemark(const TTimerReply& r)
 {
-    if (!r.Has(22) || !IsTimerSeasonIndex(r.P(20)) || !IsTimerChannelIndex(r.P(21)) || !IsDayNumber(r.P(22)))
+    if (!r.Has(22))
         return;
     if (const auto dIndex = r.DIndex())
         StoreDayRemark(*dIndex, r.P(21), r.P(20), TimerDayType::RestDay, r.P(22), r.Remark(0));
@@ -103,7 +97,7 @@ void ShowRestDayRemark(const TTimerReply& r)
 // The older models file holidays under the holiday season 4, the newer ones under 0.
 void ShowFeastRemark(const TTimerReply& r)
 {
-    if (!r.Has(21) || !IsDayNumber(r.P(20)) || !IsTimerChannelIndex(r.P(21)))
+    if (!r.Has(21))
         return;
     if (const auto dIndex = r.DIndex()) {
         const quint8 season = IsOlderHolidayModel(r.SourceType()) ? HolidaySeasonOfOlderModels : 0;
@@ -117,16 +111,12 @@ void ShowDayModeRemark(const TTimerReply& r)
 {
     if (!r.Has(24) || r.Context != TimerModeRemarkContext)
         return;
-    if (!IsTimerChannelIndex(r.P(21)) || r.P(20) > TimerDayType::Holiday || r.P(24) >= TimerModesPerDay)
-        return;
     const auto dIndex = r.DIndex();
     if (!dIndex)
         return;
     const quint8 dayType = r.P(20);
     const quint8 season = dayType == TimerDayType::Holiday ? r.P(23) : r.P(22);
     const quint8 day = dayType == TimerDayType::Holiday ? r.P(22) : r.P(23);
-    if (season > TimerOlderHolidaySeason || !IsDayNumber(day))
-        return;
     if (StoreTimerRow(QStringLiteral("tmpDayMode"),
                       {{"DIndex", *dIndex}, {"ChannelIndex", r.P(21)}, {"SeasonIndex", season}, {"DayType", dayType},
                        {"DayDtl", day}, {"Mode", r.P(24)}},
@@ -136,7 +126,7 @@ void ShowDayModeRemark(const TTimerReply& r)
 
 void ShowRestDaySetupInfo(const TTimerReply& r)
 {
-    if (!r.Has(3) || !IsTimerChannelIndex(r.P(1)) || !IsTimerSeasonIndex(r.P(2)))
+    if (!r.Has(3))
         return;
     if (const auto dIndex = r.DIndex()) {
         const quint8 index = r.P(3) > MaxRestDayIndex ? AnyRestDayIndex : r.P(3);
@@ -147,27 +137,25 @@ void ShowRestDaySetupInfo(const TTimerReply& r)
     r.Seen();
 }
 
-// Not seen: the request waits for the echoed position or channel. A month or day outside the calendar is
-// stored as 0, not set.
+// Not seen: the request waits for the echoed position or channel.
 void ShowFeastTable(const TTimerReply& r)
 {
-    if (!r.Has(4) || r.P(3) >= TimerFeastPositions || !IsTimerChannelIndex(r.P(4)))
+    if (!r.Has(4))
         return;
     const auto dIndex = r.DIndex();
     if (!dIndex)
         return;
     TimerReplyPosition = r.P(3);
     TimerReplyChannel = r.P(4);
-    const quint8 holiday = !IsDayNumber(r.P(2)) ? NoHoliday : r.P(2);
+    const quint8 holiday = r.P(2) > MaxHolidayNumber ? NoHoliday : r.P(2);
     StoreTimerRow(QStringLiteral("tmpFeastTable"), {{"DIndex", *dIndex}, {"ChannelIndex", r.P(4)}, {"PositionIndex", r.P(3)}},
-                  {{"QtyMonth", ZeroAbove(r.P(0), 12)}, {"QtyDay", ZeroAbove(r.P(1), 31)}, {"FeastIndex", holiday}, {"IshadUpdated", 1}});
+                  {{"QtyMonth", r.P(0)}, {"QtyDay", r.P(1)}, {"FeastIndex", holiday}, {"IshadUpdated", 1}});
 }
 
 // Not seen: the request waits for the echoed channel or position.
 void ShowOverDayTable(const TTimerReply& r)
 {
-    if (!r.Has(5) || !IsTimerChannelIndex(r.P(0)) || r.P(1) < TimerFirstOverDayPosition
-        || r.P(1) > TimerLastOverDayPosition)
+    if (!r.Has(5))
         return;
     const auto dIndex = r.DIndex(true);
     if (!dIndex)

@@ -180,8 +180,8 @@ TEST_F(TimerCalendarRequestsTest, ATableEntryWaitEndsOnlyOnTheAskedPositionAndCh
     }
     EXPECT_EQ(Field(QStringLiteral("select group_concat(ChannelIndex||'/'||PositionIndex||'='||QtyMonth||'.'||QtyDay, ' ') "
                                    "from (select * from tmpFeastTable where DIndex=3 order by ChannelIndex, PositionIndex)")),
-              "0/3=5.1") << "the answers for other entries are dropped, not stored";
-    EXPECT_EQ(Field(QStringLiteral("select count(*) from tmpOverDayTable where DIndex=3")), "1");
+              "0/3=5.1 0/5=2.1 1/3=2.2");
+    EXPECT_EQ(Field(QStringLiteral("select count(*) from tmpOverDayTable where DIndex=3")), "3");
 }
 
 TEST_F(TimerCalendarRequestsTest, TheSeasonsDatesAreFiledOnlyForTheChannelPagesContext)

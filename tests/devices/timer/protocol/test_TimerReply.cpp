@@ -1,5 +1,5 @@
 // The timer reply unit: what each reply stores and which replies end the wait of their request, fed frame by
-// frame as the dispatcher hands them over while the read they answer waits.
+// frame as the dispatcher hands them over.
 
 #include "tests/devices/timer/protocol/TimerWindowFakes.h"
 #include "tests/support/CommTestSupport.h"
@@ -15,7 +15,6 @@
 #include "mainwindow/zanMenuWindowLinks.h"
 
 #include <QColor>
-#include <utility>
 
 namespace test_TimerReply {
 
@@ -69,43 +68,18 @@ protected:
         CurSubNetID = Sub;
         CurDeviceID = Newer;
         LastReplyCommand = -1;
-        SetReplyWaitClock(&clock);
-        SetBusTransport(&transport);
     }
-    void TearDown() override
+    // The device's reply as the dispatcher hands it on, the device being the expected source.
+    void Receive(quint8 deviceID, quint16 op, const QByteArray& payload, quint16 context = 0)
     {
-        SetBusTransport(nullptr);
-        SetReplyWaitClock(nullptr);
-        TZanTest::TearDown();
-    }
-    // The device's reply as the dispatcher hands it on while the read it answers waits, the device being the
-    // expected source; `asked` is the read's payload (the item it names), empty for a read that names none.
-    void Receive(quint8 deviceID, quint16 op, const QByteArray& payload, quint16 context = 0,
-                 const QByteArray& asked = {})
-    {
-        TBusRequest read;
-        read.SubNetID = Sub;
-        read.DeviceID = deviceID;
-        read.Op = quint16(op - 1);
-        read.Payload = asked;
-        read.Tries = 1;
-        read.TimeoutMs = 1;
-        bool answered = false;
-        clock.OnPass = [&] {
-            if (!std::exchange(answered, true))
-                ReceiveFrom(deviceID, op, payload, context);
-        };
-        RunBusRequest(read);
-        clock.OnPass = nullptr;
+        CurDeviceID = deviceID;
+        ReceiveFrom(deviceID, op, payload, context);
     }
     void ReceiveFrom(quint8 deviceID, quint16 op, const QByteArray& payload, quint16 context = 0)
     {
         ReceiveUDPOfTimer(DeviceFrame(Sub, deviceID, TypeOf(deviceID), op, payload), op, context);
     }
     bool Seen(quint16 op) const { return LastReplyCommand == op; }
-
-    TFakeWaitClock clock;
-    TRecordingTransport transport{&clock};
 };
 
 // ---- Day modes ------------------------------------------------------------------------------------------------
@@ -251,94 +225,6 @@ TEST_F(TimerReplyTest, HolidayAndOverDayPositionsEchoWithoutEndingTheWait)
     TimerReplyPosition = TimerReplyChannel = 255;
     Receive(Unlisted, 0xD029, BytesOf({1, 1, 0, 7, 3}));
     EXPECT_EQ(TimerReplyPosition, 255) << "an unlisted device sets nothing";
-}
-
-TEST_F(TimerReplyTest, NumbersOutsideTheModelsTablesAreNotStored)
-{
-    // Each reply names a channel, season, day, position, group or member the timer does not have.
-    struct Case {
-        const char* Name;
-        quint8 Device;
-        quint16 Op;
-        QByteArray Payload;
-        quint16 Context;
-        const char* Table;
-    };
-    const std::vector<Case> cases{
-        {"channel remark of channel 255", Newer, 0xD055, Remark("Garden") + BytesOf({255}), TimerChannelRemarkContext,
-         "tmpChannel"},
-        {"season 255", Newer, 0xD03F, BytesOf({1, 1, 2, 2, 255, 1}), TimerSeasonContext, "tmpSeason"},
-        {"season of channel 12", Newer, 0xD03F, BytesOf({1, 1, 2, 2, 0, 12}), TimerSeasonContext, "tmpSeason"},
-        {"working day of season 255", Newer, 0xD031, Remark("Office") + BytesOf({255, 6}), 0, "tmpDayDtl"},
-        {"working day of channel 255", Newer, 0xD031, Remark("Office") + BytesOf({2, 255}), 0, "tmpDayDtl"},
-        {"rest day 255", Newer, 0xD035, Remark("Sunday") + BytesOf({3, 6, 255}), 0, "tmpDayDtl"},
-        {"holiday 24", Newer, 0xD03B, Remark("Feast") + BytesOf({24, 4}), 0, "tmpDayDtl"},
-        {"holiday of channel 12", Newer, 0xD03B, Remark("Feast") + BytesOf({1, 12}), 0, "tmpDayDtl"},
-        {"mode remark of mode 12", Older, 0xD041, Remark("Mode") + BytesOf({0, 5, 1, 0, 12}), TimerModeRemarkContext,
-         "tmpDayMode"},
-        {"rest-day table of season 255", Newer, 0xD025, BytesOf({6, 1, 255, 2}), 0, "tmpRestDayTable"},
-        {"holiday position 80", Newer, 0xD029, BytesOf({12, 25, 1, 80, 3}), 0, "tmpFeastTable"},
-        {"holiday table of channel 255", Newer, 0xD029, BytesOf({12, 25, 1, 7, 255}), 0, "tmpFeastTable"},
-        {"over-day position 0", Newer, 0xD069, BytesOf({2, 0, 1, 1, 1, 1}), 0, "tmpOverDayTable"},
-        {"over-day position 65", Newer, 0xD069, BytesOf({2, 65, 1, 1, 1, 1}), 0, "tmpOverDayTable"},
-        {"group 3001 of a newer timer", Newer, 0xD083, Words({3001}) + Remark("Hall"), 0, "tmpGroup"},
-        {"group 10000 of an older timer", Older, 0xD083, Words({10000}) + Remark("Hall"), 0, "tmpGroup"},
-        {"members of group 3001", Newer, 0xD00B, BytesOf({0xF8, 0}) + Words({3001}) + BytesOf({0, 1, 1, 50, 3, 100, 0, 0, 1}),
-         0, "tmpGroupMember"},
-        {"member 26 of a newer group", Newer, 0xD087, Words({2}) + BytesOf({26, 1, 51, 4, 0, 0, 65, 1}), 0,
-         "tmpGroupMember"},
-        {"member 26 of a 101's group", Older, 0xD00B, BytesOf({0xF8, 0, 0, 2, 25, 1, 1, 9, 0x45, 7}), 0,
-         "tmpGroupMember"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        LastReplyCommand = -1;
-        TimerReplyPosition = TimerReplyChannel = TimerReplySeason = 255;
-        Receive(c.Device, c.Op, c.Payload, c.Context);
-        EXPECT_EQ(Count(QString::fromLatin1(c.Table)), 0);
-        EXPECT_EQ(LastReplyCommand, -1) << "no answer of this timer";
-        EXPECT_EQ(std::tuple(TimerReplyPosition, TimerReplyChannel, TimerReplySeason), std::tuple(255, 255, 255));
-    }
-
-    // A page that carries one group outside the numbering keeps the others; a chunk running past the 101's 25
-    // members keeps those up to the 25th; a holiday date outside the calendar is stored as not set.
-    Receive(Newer, 0xD063, BytesOf({0, 3}) + Words({5, 3001, 3000}));
-    EXPECT_EQ(Field(QStringLiteral("select group_concat(GroupName) as v from (select GroupName from tmpGroup order by "
-                                   "GroupName)")),
-              "5,3000");
-    Receive(Older, 0xD00B, BytesOf({0xF8, 0, 0, 2, 24, 2, 1, 9, 0x45, 7, 1, 10, 0x45, 8}));
-    EXPECT_EQ(Field(QStringLiteral("select group_concat(GroupMemberIndex) as v from tmpGroupMember")), "25");
-    Receive(Newer, 0xD029, BytesOf({255, 32, 1, 7, 3}));
-    EXPECT_EQ(Field(QStringLiteral("select QtyMonth||'-'||QtyDay as v from tmpFeastTable where ChannelIndex=3 and "
-                                   "PositionIndex=7")),
-              "0-0");
-}
-
-TEST_F(TimerReplyTest, AReplyNobodyAskedForIsDroppedSilently)
-{
-    TFakeTimerEditor editor;
-    // No read waits: a date with month 0 neither shows its message nor reaches the editor.
-    ReceiveFrom(Newer, 0xD001, BytesOf({27, 0, 5, 0, 1, 2, 3, 0}), TimerDateContext);
-    EXPECT_TRUE(TestMessages().Messages.isEmpty());
-    EXPECT_FALSE(editor.Clock);
-    EXPECT_TRUE(TimerDateText.isEmpty());
-    ReceiveFrom(Newer, 0xD031, Remark("Office") + BytesOf({2, 6}));
-    ReceiveFrom(Newer, 0xD063, BytesOf({0, 1}) + Words({5}));
-    EXPECT_EQ(Count("tmpDayDtl") + Count("tmpGroup"), 0);
-    EXPECT_EQ(LastReplyCommand, -1);
-
-    // A read waits, but for another item: holiday position 7 of channel 3 is asked, position 8 answers.
-    Receive(Newer, 0xD029, BytesOf({12, 25, 1, 8, 3}), 0, BytesOf({7, 3}));
-    Receive(Newer, 0xD069, BytesOf({2, 9, 1, 1, 1, 1}), 0, BytesOf({2, 10}));
-    Receive(Newer, 0xD03B, Remark("Feast") + BytesOf({1, 4}), 0, BytesOf({1, 5}));
-    Receive(Newer, 0xD087, Words({2}) + BytesOf({3, 1, 51, 4, 0, 0, 65, 1}), 0, Words({2}) + BytesOf({4}));
-    EXPECT_EQ(Count("tmpFeastTable") + Count("tmpOverDayTable") + Count("tmpDayDtl") + Count("tmpGroupMember"), 0);
-    EXPECT_EQ(std::pair(TimerReplyPosition, TimerReplyChannel), std::pair(quint8(0), quint8(0)));
-
-    // The item asked for is taken.
-    Receive(Newer, 0xD029, BytesOf({12, 25, 1, 7, 3}), 0, BytesOf({7, 3}));
-    EXPECT_EQ(Count("tmpFeastTable"), 1);
-    EXPECT_EQ(std::pair(TimerReplyPosition, TimerReplyChannel), std::pair(quint8(7), quint8(3)));
 }
 
 TEST_F(TimerReplyTest, RemarksAreFiledUnderTheirDayAndKeepTheirQuotes)
