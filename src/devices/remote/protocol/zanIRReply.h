@@ -13,6 +13,8 @@
 
 constexpr quint8 IRDone = 0xF8;
 constexpr quint8 IRRefused = 0xF5;
+// The keys of an IR receiver, numbered 1-8 as the key-remark read (0xE004) asks for them.
+constexpr int IRReceiverKeyCount = 8;
 
 struct TIRReply {
     TIRReply(const QByteArray& frame, quint16 op, quint16 context, qint64 dIndex)

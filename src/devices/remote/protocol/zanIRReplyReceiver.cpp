@@ -61,10 +61,11 @@ void ShowMemoryUse(const TIRReply& r)
 }
 
 // The key-remark read of the panels, sent to an IR device: the panel family's decoder shows or stores it. The
-// key is recorded for the read that waits on it, whatever the decoder made of the reply.
+// key is recorded for the read that waits on it, whatever the decoder made of the reply. A key the receiver
+// does not have (128, 255) is no answer of it: nothing is stored.
 void ShowKeyRemarkOfReceiver(const TIRReply& r)
 {
-    if (!r.Has(0))
+    if (!r.Has(0) || r.P(0) < 1 || r.P(0) > IRReceiverKeyCount)
         return;
     PanelReplyKeyRemarkNo = r.P(0);
     ShowPanelFamilyKeyRemark(r.Frame, r.Context);

@@ -7,6 +7,10 @@
 
 namespace {
 
+// The type-101 member byte: kind in the two high bits, first parameter in the six low ones.
+constexpr quint8 PackedKindMax = 3;
+constexpr quint8 PackedFirstMax = 0x3F;
+
 bool IsSensorSideWriter(TGroupValueWriter w)
 {
     return w == TGroupValueWriter::SensorObject || w == TGroupValueWriter::TwelveSensor
@@ -39,10 +43,8 @@ std::optional<TGroupMemberRow> GroupMemberRowOf(TGroupValueWriter writer, const 
     const bool shortTimer = writer == TGroupValueWriter::TimerGroupShort;
     const bool sensorSide = IsSensorSideWriter(writer);
 
-    // The kind's first parameter as a number (type 101 sends none); false when it does not convert.
+    // The kind's first parameter as a number; false when it does not convert.
     const auto firstNumber = [&] {
-        if (shortTimer)
-            return true;
         const std::optional<quint8> first = CellByte(texts.First);
         if (first)
             b.First = *first;
@@ -137,7 +139,9 @@ std::optional<TGroupMemberRow> GroupMemberRowOf(TGroupValueWriter writer, const 
         b.Third = time.Minutes;
         b.Fourth = time.Seconds;
     }
-    if (shortTimer)
-        b.First = 0;
+    // Type 101 packs kind and first parameter into one byte: a value that does not fit would reach the device
+    // as another member, so the row is refused instead.
+    if (shortTimer && (b.Kind > PackedKindMax || b.First > PackedFirstMax))
+        return std::nullopt;
     return TGroupMemberRow{*number, b};
 }

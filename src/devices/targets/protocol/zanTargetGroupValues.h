@@ -18,8 +18,9 @@
 //                 security-mode list; MultiSensor: its defModeForSecurityModule ID)
 //   kind 18       MultiSensor: the audio target's four bytes
 //   other kinds   first and second numbers
-// A byte a kind does not use is 0. TimerGroupShort (type 101) sends first 0 and no run time whatever the row
-// says. A number that does not convert (a letter, outside 0..255) gives nothing: the row pass ends there.
+// A byte a kind does not use is 0. TimerGroupShort (type 101) sends no run time; its kind (0-3) and first
+// parameter (0-63) share one byte, so a row whose values do not fit gives nothing. A number that does not
+// convert (a letter, outside 0..255) gives nothing: the row pass ends there.
 
 #include "devices/targets/protocol/zanTargetParamLists.h"
 #include "devices/targets/protocol/zanTargetSave.h"

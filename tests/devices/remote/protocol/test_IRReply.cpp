@@ -4,6 +4,7 @@
 #include "familylinks/zanPanelKeyRemarkLinks.h"
 #include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
+#include "devices/remote/protocol/zanIRReply.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
 #include "familylinks/zanPanelKeyRemarkEcho.h"
@@ -355,6 +356,26 @@ TEST_F(IRReplyTest, PanelKeyRemarkReplyGoesToThePanelFamilysDecoder)
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].second, 1000);
     EXPECT_EQ(handed[0].first.mid(9, 21), payload);
+}
+
+TEST_F(IRReplyTest, AKeyRemarkOfAKeyTheReceiverHasNotIsDropped)
+{
+    std::vector<int> handedKeys;
+    RegisterPanelKeyRemarkView([&](const QByteArray& frame, quint16) {
+        handedKeys.push_back(quint8(frame[9]));
+        return true;
+    });
+    for (const int key : {0, 9, 128, 248, 255}) {
+        SCOPED_TRACE(key);
+        PanelReplyKeyRemarkNo = 0;
+        Receive(0xE005, BytesOf({quint8(key)}) + QByteArray("Lamp").leftJustified(20, ' '), 1000);
+        EXPECT_FALSE(Seen(0xE005));
+        EXPECT_EQ(PanelReplyKeyRemarkNo, 0) << "no read waits on a key the receiver lacks";
+    }
+    EXPECT_TRUE(handedKeys.empty()) << "nothing reached the decoder that stores it";
+    for (const int key : {1, IRReceiverKeyCount})
+        Receive(0xE005, BytesOf({quint8(key)}) + QByteArray("Lamp").leftJustified(20, ' '), 1000);
+    EXPECT_EQ(handedKeys, (std::vector<int>{1, IRReceiverKeyCount}));
 }
 
 TEST_F(IRReplyTest, ATargetReplyIsStoredForTheLogicFunctionAndTargetAsked)

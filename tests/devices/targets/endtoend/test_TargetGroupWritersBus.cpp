@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, TargetGroupWritersBusTest, ::testing::Values(TWay
 
 TEST_P(TargetGroupWritersBusTest, OlderTimersReplaceAMemberWithItsOldValues)
 {
-    // Type 101: the 16-byte record, first parameter 0 and no run time whatever the grid shows.
+    // Type 101: the 16-byte record, kind and first parameter packed into one byte, no run time whatever the grid
+    // shows.
     auto& setGroup = AddCaller(TTargetCallerGrid::GroupMembers,
         {{"1", "20", "Universal switch", "9(Switch)", "OFF(Status)", "N/A"}},
         QStringLiteral("frmSetGroup"));
@@ -163,13 +164,13 @@ TEST_P(TargetGroupWritersBusTest, OlderTimersReplaceAMemberWithItsOldValues)
     Edit(1, {"2", "30", "Sequence", "5(Zone)", "7(Sequence)", "1:30"});
     EXPECT_TRUE(Save({1}));
     EXPECT_EQ(bus.PayloadsOf(0xD01E),
-              std::vector<QByteArray>{Bytes({1, 44, 0, 1, 20, 0x80, 0, 2, 30, 0x40, 7, 0, 0, 0, 0, 0})});
+              std::vector<QByteArray>{Bytes({1, 44, 0, 1, 20, 0x89, 0, 2, 30, 0x45, 7, 0, 0, 0, 0, 0})});
     EXPECT_EQ(Row("select ObjType, SubNetID, DeviceID, FirstParameter, SecondParameter, RunTimeMinute, "
                   "IsHadUpdated from tmpGroupMember where DIndex=? and GroupName=300 and GroupMemberIndex=1",
                   {DIndex()}),
-              "1|2|30|0|7|0|1");
+              "1|2|30|5|7|0|1");
     EXPECT_EQ(setGroup.TakeCount, 1) << "the rows go back into the member grid";
-    EXPECT_EQ(Device(Timer101).Memory.at(SimTimerKey(SimTimerGroupMember, {1, 44, 0})), Bytes({1, 2, 30, 0, 7, 0, 0}))
+    EXPECT_EQ(Device(Timer101).Memory.at(SimTimerKey(SimTimerGroupMember, {1, 44, 0})), Bytes({1, 2, 30, 5, 7, 0, 0}))
         << "the timer keeps the new member in its place";
 
     // Type 100: an old member shown as invalid sends the kind the timer keeps for it.
@@ -198,6 +199,32 @@ TEST_P(TargetGroupWritersBusTest, OlderTimersReplaceAMemberWithItsOldValues)
     Edit(1, {"1", "22", "Universal switch", "9(Switch)", "OFF(Status)", "N/A"});
     EXPECT_TRUE(Save({1}));
     EXPECT_EQ(bus.PayloadsOf(0xD01E).back(), Bytes({0, 3, 0, 1, 22, 9, 60, 0, 0, 2, 1, 22, 9, 0, 0, 0, 2}));
+}
+
+TEST_P(TargetGroupWritersBusTest, TheOlderTimerKeepsTheZoneOfAMemberWhoseDeviceAloneChanged)
+{
+    // A sequence of zone 3 (packed 0x43) that the timer holds; the installer changes only the device.
+    AddCaller(TTargetCallerGrid::GroupMembers, {{"1", "20", "Sequence", "3(Zone)", "7(Sequence)", "N/A"}},
+              QStringLiteral("frmSetGroup"));
+    Open({.ModelText = "Timer", .SubNetID = Sub, .DeviceID = Timer101, .GroupNo = 300, .DeviceType = 101});
+    ASSERT_TRUE(ExecSQL("insert into tmpGroupMember (DIndex, GroupName, GroupMemberIndex, ObjType, FirstParameter) "
+                        "values (?, 300, 1, 1, 3)",
+                        {DIndex()}));
+    Edit(1, {"1", "21"});
+    EXPECT_TRUE(Save({1}));
+    EXPECT_EQ(bus.PayloadsOf(0xD01E),
+              std::vector<QByteArray>{Bytes({1, 44, 0, 1, 20, 0x43, 7, 1, 21, 0x43, 7, 0, 0, 0, 0, 0})});
+    EXPECT_EQ(Row("select ObjType, DeviceID, FirstParameter from tmpGroupMember where DIndex=? and GroupName=300 "
+                  "and GroupMemberIndex=1",
+                  {DIndex()}),
+              "1|21|3");
+    EXPECT_EQ(Device(Timer101).Memory.at(SimTimerKey(SimTimerGroupMember, {1, 44, 0})), Bytes({1, 1, 21, 3, 7, 0, 0}))
+        << "the timer keeps the zone";
+
+    // A zone the packed byte cannot carry is refused rather than sent as another zone.
+    Edit(1, {"1", "21", "Sequence", "64(Zone)", "7(Sequence)", "N/A"});
+    EXPECT_FALSE(Save({1}));
+    EXPECT_EQ(bus.PayloadsOf(0xD01E).size(), 1u) << "nothing more was sent";
 }
 
 TEST_P(TargetGroupWritersBusTest, NewerTimersWriteTheMemberIndexAndAWrongRowStopsThePass)

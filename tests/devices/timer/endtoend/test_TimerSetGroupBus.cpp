@@ -167,7 +167,7 @@ TEST_F(TimerSetGroupBus, GroupsAndMembersOfA101FromTheChannelPageReadBackAfterTh
         EXPECT_EQ(Column(w.strgrdMember, 1), (QStringList{"1", "2", "3"}));
         EXPECT_EQ(SimMembers(Sub, Older, 300), 3);
 
-        // Member 1 edited in the target editor: scene 5 of 1/61 (the 101 keeps no zone for it).
+        // Member 1 edited in the target editor: scene 5 of zone 2 of 1/61 (the 101 packs the zone with the kind).
         w.strgrdMember->SetRow(1);
         bool saved = false;
         WhenTargetEditorShows([&](TfrmEditGroupMember& targets) {
@@ -184,7 +184,7 @@ TEST_F(TimerSetGroupBus, GroupsAndMembersOfA101FromTheChannelPageReadBackAfterTh
         QTest::mouseClick(w.btnEditMember, Qt::LeftButton);
         EXPECT_TRUE(saved);
         EXPECT_EQ(Kept(bus.FindDevice(Sub, Older), SimTimerKey(SimTimerGroupMember, {1, 44, 0})).left(5),
-                  BytesOf({0, 1, 61, 0, 5}));
+                  BytesOf({0, 1, 61, 2, 5}));
 
         // Renumbered: the grid, the current group and the member rows follow.
         ASSERT_TRUE(ThroughModalDialog<TfrmAlterGroupName>(w.btnEditGroupName, [&](TfrmAlterGroupName& d) {
