@@ -126,14 +126,15 @@ TEST_F(TRestoreTest, RelayAndHotelBackupsKeepTheirOwnItems)
 
     TBackupConnection hotel(BackupOf("3", 1));
     ASSERT_TRUE(hotel.Open());
-    // Channel 9 keeps the curtain: its delays and, in QtyChnsDistribute, the run time (1 min 10 s).
+    // Channel 9 keeps the curtain: its delays and, in QtyChnsDistribute, the run time in seconds (270 s, which the
+    // module gets back as 4 min 30 s, not as the bytes 1 and 14).
     OnBackup(hotel.Database(), "insert into tmpChns (ChnsIndex, ZoneIndex, DIndex, Remark, QtyLoadType, "
                                "QtyTurnOnDelayTime, QtyPowerOnDelayTime, QtyChnsDistribute, CurtainStartDelay, "
-                               "CurtainCloseDelay) values (9, 1, 3, 'Curtain', 9, 2.5, 7, 266, 12, 300)");
+                               "CurtainCloseDelay) values (9, 1, 3, 'Curtain', 9, 2.5, 7, 270, 12, 300)");
     ASSERT_TRUE(RestoreModule(hotel.Database(), QStringLiteral("3"), BlankHotel, 603, 1, 9));
     EXPECT_EQ(Stored(BlankHotel, Slot("curtainstart", {1})), Hex("000C"));
     EXPECT_EQ(Stored(BlankHotel, Slot("curtainclose", {1})), Hex("012C"));
-    EXPECT_EQ(Stored(BlankHotel, Slot("curtainrun", {1})), Hex("0046"));
+    EXPECT_EQ(Stored(BlankHotel, Slot("curtainrun", {1})), Hex("010E"));
     // Delays in tenths behind the hotel module's selector byte.
     EXPECT_EQ(Stored(BlankHotel, Slot("hoteldelay", {3})), Hex("000000000000000019"));
     EXPECT_EQ(Stored(BlankHotel, Slot("hoteldelay", {4})), Hex("000000000000000007"));

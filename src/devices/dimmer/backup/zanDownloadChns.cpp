@@ -38,7 +38,7 @@ struct TChannelTables {
     QByteArray LoadTypes, LowLimits, HighLimits, MaxLevels, TurnOnDelays, PowerOnDelays, Changes;
     quint16 CurtainStart = 0;
     quint16 CurtainClose = 0;
-    quint16 CurtainRun = 0;   // minutes in the high byte, seconds in the low byte
+    quint16 CurtainRun = 0;   // the run time in seconds, as the module reports it
 };
 
 void Collect(TChannelTables& tables, const QSqlRecord& row, int channel, bool hotel)
@@ -95,7 +95,8 @@ bool WriteHotelItems(QSqlDatabase backup, const QString& key, const TChannelTabl
 {
     if (!ModifyCurtainStartDelay(subNetID, deviceID, Curtain1, t.CurtainStart)
         || !ModifyCurtainCloseDelay(subNetID, deviceID, Curtain1, t.CurtainClose)
-        || !ModifyCurtainRunTime(subNetID, deviceID, Curtain1, quint8(t.CurtainRun >> 8), quint8(t.CurtainRun & 0xFF)))
+        || t.CurtainRun > MaxCurtainSeconds
+        || !ModifyCurtainRunTime(subNetID, deviceID, Curtain1, quint8(t.CurtainRun / 60), quint8(t.CurtainRun % 60)))
         return false;
     for (int target = 0; target < FireTargets; ++target) {
         const auto rows = BackupRows(
