@@ -37,6 +37,11 @@ QString ShippedDir()
     return shippedOverride;
 }
 
+QString ProgramShippedDir()
+{
+    return DefaultShippedDir();
+}
+
 QString UserDir()
 {
     if (userOverride.isEmpty())

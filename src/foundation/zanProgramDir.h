@@ -12,6 +12,9 @@
 
 // The folder of the shipped files: <binary's folder>/../share/tavix when installed, else the binary's folder.
 QString ShippedDir();
+// The shipped folder that goes with the running program itself, whatever data folder was chosen: code is loaded
+// only from here, never from a data folder (a copy of the shipped files) that a user may write into.
+QString ProgramShippedDir();
 // The user's data folder (not created by asking). The default is taken once, at the first call: start-up
 // names it before anything changes the application's name.
 QString UserDir();

@@ -14,7 +14,8 @@ constexpr int ReportSize = 16;
 
 QString IrLearnerPluginPath()
 {
-    return ShippedFilePath(QStringLiteral("DLL/EasyD12.so"));
+    // Code: from the program's own folder only, not from a chosen data folder's copy of the shipped files.
+    return QDir(ProgramShippedDir()).filePath(QStringLiteral("DLL/EasyD12.so"));
 }
 
 TIrLearnerPlugin::TIrLearnerPlugin(const QString& absolutePath)

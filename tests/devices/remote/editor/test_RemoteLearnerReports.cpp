@@ -3,7 +3,10 @@
 #include "devices/remote/learner/zanLearnerReports.h"
 #include "devices/remote/learner/zanIrLearnerPlugin.h"
 #include "devices/remote/learner/zanScriptedIrLearner.h"
+#include "foundation/zanProgramDir.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace test_RemoteLearnerReports {
@@ -68,6 +71,21 @@ TEST(RemoteLearnerReports, TheLearnerLibraryIsLoadedOnlyByAnAbsolutePath)
     EXPECT_EQ(relative.WriteReport(report), TLearnerCall::LibraryMissing);
     TIrLearnerPlugin missing("/nonexistent/DLL/EasyD12.so");
     EXPECT_FALSE(missing.IsOpen());
+}
+
+TEST(RemoteLearnerReports, TheLearnerLibraryComesFromTheProgramsOwnFolderNeverFromAChosenDataFolder)
+{
+    // A data folder holding a copy of the shipped files serves their texts and layouts, but no code.
+    const QString shipped = ShippedDir();
+    const QString user = UserDir();
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir().mkpath(folder.path() + "/Database/schema"));
+    UseDataDir(folder.path());
+    EXPECT_EQ(ShippedDir(), folder.path());
+    EXPECT_FALSE(IrLearnerPluginPath().startsWith(folder.path())) << IrLearnerPluginPath().toStdString();
+    EXPECT_TRUE(IrLearnerPluginPath().startsWith(ProgramShippedDir()));
+    SetShippedDir(shipped);
+    SetUserDir(user);
 }
 
 } // namespace
