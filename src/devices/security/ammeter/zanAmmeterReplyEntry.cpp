@@ -8,6 +8,7 @@
 #include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanBlockTransferState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanOpenWindows.h"
 #include "foundation/zanReplyState.h"
 
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr quint8 MeterDone = 0xF8;
-constexpr quint8 MeterRefused = 0xF5;
 constexpr quint8 MeterPeriods = 12;
 
 // One meter reply as the handlers read it: payload byte i is P(i); the entry has checked that the frame carries
@@ -38,7 +37,7 @@ IAmmeterEditorLink* Editor()
 // The checks of the codes that have one (the others are taken as they come).
 bool IsDoneFirst(const TMeterReply& r)
 {
-    return r.P(0) == MeterDone;
+    return r.P(0) == ReplyDone;
 }
 
 bool EchoesPhase(const TMeterReply& r)
@@ -48,7 +47,7 @@ bool EchoesPhase(const TMeterReply& r)
 
 bool IsRangeWritten(const TMeterReply& r)
 {
-    return EchoesPhase(r) && r.P(1) == MeterDone;
+    return EchoesPhase(r) && r.P(1) == ReplyDone;
 }
 
 bool IsTableRow(const TMeterReply& r)
@@ -58,7 +57,7 @@ bool IsTableRow(const TMeterReply& r)
 
 bool IsAskedTarget(const TMeterReply& r)
 {
-    return r.P(10) == MeterDone && r.P(2) == CurTransferType;
+    return r.P(10) == ReplyDone && r.P(2) == CurTransferType;
 }
 
 // The decoders: store what the reply says, then show it in the open editor.
@@ -267,7 +266,7 @@ void TakeMeterReply(const QByteArray& frame, quint16 op, quint16 contextCode)
     if (code.LastByte >= 0 && !view.HasPayload(code.LastByte))
         return;
     // A refused write ends its wait at once, also for the writes whose answer counts whatever else it carries.
-    if (code.StatusByte >= 0 && view.HasPayload(code.StatusByte) && view.Payload(code.StatusByte) == MeterRefused) {
+    if (code.StatusByte >= 0 && view.HasPayload(code.StatusByte) && view.Payload(code.StatusByte) == ReplyRefused) {
         IsReplyFail = true;
         return;
     }
