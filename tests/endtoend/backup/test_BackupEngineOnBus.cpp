@@ -16,6 +16,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanWorkTable.h"
 #include "tools/busim/sim/zanSimDimmer.h"
+#include "tools/busim/sim/zanSimDimmerZones.h"
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "comm/zanCommunicateWay.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -134,6 +136,33 @@ TEST_F(TBackupEngineOnBusTest, BackupWindowBacksUpTheDimmerOverUDPInBothLanguage
                   neutral(QString::fromUtf8(ReadWholeFile(BackupTestFile("golden/engine-window-dimmer7.txt")))).toStdString());
         delete window; // a new window in the other language
     }
+}
+
+// The device is listed under its model's name in the language of its search, while the program now runs in the
+// other language: the module's replies are kept under another row than the one the window backs up, so the read
+// finds no zone and reads none of the chosen scenes. That backup fails and leaves no file, rather than saying it
+// succeeded with the device row alone.
+TEST_F(TBackupEngineOnBusTest, ABackupThatReadNoneOfTheChosenScenesFailsWithoutFile)
+{
+    PresetSimZones(*bus.FindDevice(1, Dimmer), {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
+    ASSERT_TRUE(SetSceneChosen(FindOrAddBackupDevice(1, Dimmer, 7), 1, 2, true));
+    OpenLanguageFile(0);
+    ASSERT_NE(GetModelFrmDeviceType(7), QStringLiteral("Dimmer 12ch")) << "the name the search stored";
+    RegisterBackupForms();
+    auto* window = qobject_cast<TfrmDataBackup*>(OpenOrCreateForm(QStringLiteral("frmDataBackup")));
+    ASSERT_TRUE(window);
+    window->show();
+    window->cboDeviceArea->setCurrentIndex(window->cboDeviceArea->findData(1));
+    emit window->cboDeviceArea->activated(window->cboDeviceArea->currentIndex());
+    window->cboDevice->setCurrentIndex(0);
+    emit window->cboDevice->activated(0);
+    const QString path = folder.filePath(QStringLiteral("listed.db"));
+    window->SetBackupPath(path);
+    TestMessages().Clear();
+    window->bitbtnBackup->click();
+    ASSERT_TRUE(bus.PayloadsOf(0x0000).empty()) << "no scene is read: the case this test is about";
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmDataBackup", "00042")});
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 } // namespace

@@ -230,6 +230,26 @@ TEST_F(TDataBackupWindowTest, PanelBackupNeedsNoSceneChoice)
     EXPECT_EQ(query.value(0).toInt(), 172);
 }
 
+// The scene chosen lies in a zone the module does not have (it has two): nothing of the choice can be read, so
+// the backup fails and leaves no file rather than saying it succeeded; a scene of a zone it has is enough.
+TEST_F(TDataBackupWindowTest, AChoiceOfWhichNothingIsReadFailsWithoutFile)
+{
+    ConfigureTwelveChannels(Dimmer12);
+    Tick(Dimmer12, 3, {1});
+    TfrmDataBackup* window = OpenWindow();
+    ChooseDevice(window, Dimmer12);
+    window->SetBackupPath(Path("choice.db"));
+    window->bitbtnBackup->click();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00042")});
+    EXPECT_FALSE(QFileInfo::exists(Path("choice.db")));
+
+    Tick(Dimmer12, 1, {2});
+    TestMessages().Clear();
+    window->bitbtnBackup->click();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00041")});
+    EXPECT_TRUE(QFileInfo::exists(Path("choice.db")));
+}
+
 TEST_F(TDataBackupWindowTest, ModuleWithoutChosenScenesIsRefusedWithoutFile)
 {
     TfrmDataBackup* window = OpenWindow();
@@ -284,6 +304,8 @@ TEST_F(TDataBackupWindowTest, CloseButtonAndEscCloseTheWindowAndEveryKindIsListe
 
 TEST_F(TDataBackupWindowTest, FileChecksBeforeAnythingStarts)
 {
+    // A module whose zone holds the chosen scene: the backup that replaces the file has something to keep.
+    ConfigureTwelveChannels(Dimmer12);
     Tick(Dimmer12, 1, {0});
     TfrmDataBackup* window = OpenWindow();
     ChooseDevice(window, Dimmer12);

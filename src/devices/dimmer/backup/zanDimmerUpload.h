@@ -21,7 +21,8 @@ bool BackupZones(const TBackupDevice& device);
 // module's curtain values and fire items (tmpKeyFun rows 0..3), change attributes (area 7) and the wiring.
 bool BackupChannels(const TBackupDevice& device, int zoneCount);
 // Scenes 0..GetMaxQueNum of every zone, remark and levels; when `selective`, only the scenes ticked for the
-// device in tmpNeedBKQue. The cancel flag is checked before each scene.
+// device in tmpNeedBKQue, and false when scenes are ticked but none lies in a zone the module has (nothing of
+// the choice would be backed up). The cancel flag is checked before each scene.
 bool BackupScenes(const TBackupDevice& device, int zoneCount, bool selective);
 // The sequences in use with their remarks and steps (relays: sequences 1 and 2 of every zone); the cancel flag
 // is checked before each sequence and step.

@@ -32,6 +32,13 @@ int ChosenDeviceKey(const TBackupDevice& d)
     return query.value(0).toInt();
 }
 
+bool HasChosenScene(int deviceKey)
+{
+    return deviceKey != 0
+           && HasRows(QStringLiteral("select QueIndex from tmpNeedBKQue where BKDIndex=? and IsNeedBackup=1 limit 1"),
+                      {deviceKey});
+}
+
 bool ReadScene(const TBackupDevice& d, quint8 zone, quint16 scene)
 {
     return ReadQueRemark(zone, scene, d.SubNetID, d.DeviceID, BackupReadContext, 0, true, d.IsVariant) &&
@@ -42,18 +49,24 @@ bool ReadScenes(const TBackupDevice& d, int zoneCount, bool selective)
 {
     const quint16 highest = GetMaxQueNum(d.DeviceArea, d.DeviceType, d.Capacity);
     const int deviceKey = ChosenDeviceKey(d);
+    int read = 0;
     for (int zone = 1; zone <= zoneCount; ++zone) {
         const QList<int> chosenList = deviceKey ? ChosenScenes(deviceKey, zone) : QList<int>();
         const QSet<int> chosen(chosenList.begin(), chosenList.end());
         for (int scene = 0; scene <= highest; ++scene) {
             if (d.Cancelled())
                 return false;
-            if ((!selective || chosen.contains(scene)) && !ReadScene(d, quint8(zone), quint16(scene)))
-                return false;
+            if (!selective || chosen.contains(scene)) {
+                if (!ReadScene(d, quint8(zone), quint16(scene)))
+                    return false;
+                ++read;
+            }
         }
         StepBackupProgress(d.StepsProgress, zoneCount >= 20 ? 1 : 2);
     }
-    return true;
+    // Scenes were chosen, yet none lies in a zone the module gave: a backup without any of them is no backup of
+    // the choice.
+    return !selective || read > 0 || !HasChosenScene(deviceKey);
 }
 
 // The steps 1..QtyTotalStep of a sequence read before, the cancel flag checked before each.

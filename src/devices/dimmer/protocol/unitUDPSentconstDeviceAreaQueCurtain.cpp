@@ -44,10 +44,11 @@ bool ReadCurtainDelays(quint8 subNetID, quint8 deviceID, quint16 channelKind, bo
         show(TCurtainDelay::Close, QStringLiteral("N/A"));
         return true;
     }
-    if (!ReadCurtainStartDelay(subNetID, deviceID, 1, 0))
+    // The shared curtain reads do not watch the editor's stop: it is tested before each of them.
+    if (IsStopChnsRead || !ReadCurtainStartDelay(subNetID, deviceID, 1, 0))
         return false;
     show(TCurtainDelay::Start, CurtainDelayText(CurtainStartDelay));
-    if (!ReadCurtainCloseDelay(subNetID, deviceID, 1, 0))
+    if (IsStopChnsRead || !ReadCurtainCloseDelay(subNetID, deviceID, 1, 0))
         return false;
     show(TCurtainDelay::Close, CurtainDelayText(CurtainCloseDelay));
     return true;

@@ -20,7 +20,8 @@ bool ModifyCurtainStatus(quint8 subNetID, quint8 deviceID, quint8 curtain, quint
 // The curtain delays of one channel as the caller shows them: nothing when not `enabled`; for the curtain channel
 // kind (9) reads both delays of curtain 1 (ReadCurtainStartDelay, ReadCurtainCloseDelay; the reply unit keeps
 // them in CurtainStartDelay and CurtainCloseDelay) and hands each over as minutes:seconds (125 s: "2:5") as soon as it
-// was read, stopping at the first failed read; "N/A" for both for any other kind.
+// was read, stopping at the first failed read and, before each read, when the editor's read was stopped
+// (IsStopChnsRead, false then); "N/A" for both for any other kind.
 enum class TCurtainDelay { Start, Close };
 bool ReadCurtainDelays(quint8 subNetID, quint8 deviceID, quint16 channelKind, bool enabled,
                        const std::function<void(TCurtainDelay delay, const QString& text)>& show);

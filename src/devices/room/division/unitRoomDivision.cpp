@@ -197,6 +197,13 @@ void TfrmRoomDivision::LeaveBusy()
     }
 }
 
+void TfrmRoomDivision::KeysPageTakesDeviceAgain(const QString& deviceText)
+{
+    const QString shown = tabsheetConfig->cboDeviceInConfig->currentText().trimmed();
+    if (!shown.isEmpty() && shown.compare(deviceText.trimmed(), Qt::CaseInsensitive) == 0)
+        tabsheetConfig->cboDeviceInConfigClick();
+}
+
 void TfrmRoomDivision::closeEvent(QCloseEvent* event)
 {
     // A page's wait runs inside one of its handlers: the window must not be freed under it, and the rows it is

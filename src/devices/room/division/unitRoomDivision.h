@@ -38,6 +38,7 @@ public:
     QString Caption() const override { return windowTitle(); }
     void EnterBusy() override;
     void LeaveBusy() override;
+    void KeysPageTakesDeviceAgain(const QString& deviceText) override;
 
     // What the replies hand the window.
     void ShowDeviceValid(bool valid) override;

@@ -460,6 +460,10 @@ void TRoomDivisionGroupPage::pomnuitemRefreshGroupClick()
                 return;
         }
         cboDeviceInGroupClick();
+        // The keys page lists the groups it read before the refresh; the combination model reads its own
+        // groups on every combination choice.
+        if (!IsDivisionCombinationDevice())
+            host_.KeysPageTakesDeviceAgain(cboDeviceInGroup->currentText());
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmRoomDivision.pomnuitemRefreshGroupClick)"));
     }

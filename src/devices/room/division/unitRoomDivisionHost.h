@@ -17,6 +17,9 @@ public:
     // Held around every wait of a page: DivIsBusy set, the page tabs off and closing refused meanwhile.
     virtual void EnterBusy() = 0;
     virtual void LeaveBusy() = 0;
+    // A page dropped the device's groups and read them anew: the keys page, when it shows that device, takes it
+    // again (its own device click), so that it lists the groups the device holds now.
+    virtual void KeysPageTakesDeviceAgain(const QString& deviceText) = 0;
 };
 
 class TDivisionHostBusy {

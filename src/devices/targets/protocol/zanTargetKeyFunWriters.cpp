@@ -13,6 +13,10 @@
 #include "familylinks/zanTargetCallerLinks.h"
 #include "ui/zanFormRegistry.h"
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
 namespace {
 
 constexpr int OpenSideOffset = 49;
@@ -107,6 +111,31 @@ bool SaveTargetToKeyFun(TTargetSaveContext& ctx, int mode)
 
 namespace {
 
+// Room division shows a run time only for the single-channel kinds (89, and 101 for every channel of a group).
+bool DivisionRowShowsRunTime(quint8 noteKind)
+{
+    return noteKind == 89 || noteKind == 101;
+}
+
+// The run time the device answered for the target, as its working row keeps it (none: 0:0). A row that shows no
+// run time sends this one back, so that editing any other field leaves the device's run time as it was.
+std::pair<quint8, quint8> HeldDivisionRunTime(const TTargetEditorState& s, bool combination, quint8 key, quint8 number)
+{
+    TCachedQuery query;
+    const bool found =
+        combination
+            ? RunStatement(query, QStringLiteral("select RunTimeMinute, RunTimeSecond from tmpDivisionObjectNew "
+                                                 "where ObjectID=?"),
+                           {number})
+            : RunStatement(query, QStringLiteral("select RunTimeMinute, RunTimeSecond from tmpDivisionObject where "
+                                                 "DIndex=? and KeyIndex=? and GroupIndex=? and ObjectID=?"),
+                           {DIndexParam(s.CurDIndex), key, s.DivisionGroupNo, number});
+    if (!found || !query.next())
+        return {0, 0};
+    const auto byte = [&query](int column) { return quint8(std::clamp(query.value(column).toInt(), 0, 255)); };
+    return {byte(0), byte(1)};
+}
+
 bool SaveDivisionRows(TTargetSaveContext& ctx, bool combination)
 {
     TTargetEditorState& s = ctx.State;
@@ -119,7 +148,9 @@ bool SaveDivisionRows(TTargetSaveContext& ctx, bool combination)
             const std::optional<TKeyFunRow> row = ReadKeyFunRow(texts, ctx.Lists, false);
             if (!row)
                 return TRowWrite::NotConvertible;
-            const TKeyFunValues& v = row->Values;
+            TKeyFunValues v = row->Values;
+            if (!DivisionRowShowsRunTime(row->Kind))
+                std::tie(v.Third, v.Fourth) = HeldDivisionRunTime(s, combination, key, row->Number);
             const TDivisionKeyMember member{.Key = key, .ObjectNo = row->Number, .Kind = v.Kind,
                                             .SubNetID = row->SubNetID, .DeviceID = row->DeviceID, .First = v.First,
                                             .Second = v.Second, .Minutes = v.Third, .Seconds = v.Fourth,

@@ -144,6 +144,31 @@ TEST_F(QueControlChnsPage, ShowsTheGaugeFromElevenChannelsAndStopsWhenCancelled)
     EXPECT_EQ(TestMessages().Messages, QStringList{"The data has not been read completely yet!"});
 }
 
+// The hotel module's curtain delays are read on every visit of the zone: a stop during the start delay's read
+// asks for no close delay, as it asks for no other setting.
+TEST_F(QueControlChnsPage, AStopDuringTheCurtainDelaysAsksForNothingMore)
+{
+    PresetSimZones(*bus.FindDevice(1, Hotel), std::vector<quint8>(9, 1));
+    TfrmQueControl* editor = ChannelPageOf(Hotel);
+    const int starts = Sent(0xE800);
+    const int closes = Sent(0xE809);
+    ASSERT_EQ(closes, 1);
+    clock.OnPass = [&] {
+        if (Sent(0xE800) > starts)
+            IsStopChnsRead = true;
+    };
+    editor->tabsheetChns->strgrdZoneInChnsSelectCell(1);
+    clock.OnPass = nullptr;
+    EXPECT_EQ(Sent(0xE800), starts + 1);
+    EXPECT_EQ(Sent(0xE809), closes);
+    EXPECT_FALSE(IsStopChnsRead) << "ready for the next read";
+    EXPECT_FALSE(editor->IsTransferring);
+
+    // Not stopped, the next visit reads both again.
+    editor->tabsheetChns->strgrdZoneInChnsSelectCell(1);
+    EXPECT_EQ(Sent(0xE809), closes + 1);
+}
+
 TEST_F(QueControlChnsPage, StoredDelaysAreNotAskedAgainWhenOnlyTheOtherTableIsMissing)
 {
     PresetSimZones(*bus.FindDevice(1, Hotel), std::vector<quint8>(9, 1));

@@ -126,6 +126,31 @@ TEST_F(UniversalSwitchTest, AStateQuestionIsAnsweredForTheAskedAddressWhileTheTi
     EXPECT_EQ(LastReplyCommand, 0xE019);
 }
 
+// A device asks the PC itself: its own frames never come back to it, so the answer goes out once and the program
+// does not wait out four tries for a confirmation nobody sends.
+TEST_F(UniversalSwitchTest, AStateQuestionPutToThePCItselfIsAnsweredOnceWithoutWaiting)
+{
+    TFakeUniversalSwitchTool tool;
+    const TNamedWindow timer(QStringLiteral("frmTimer"));
+    Restart();
+    const qint64 start = clock.now;
+    Receive(0xE018, BytesOf({5}), PCSubNetID, PCDeviceID);
+    ASSERT_EQ(transport.Frames.size(), 1u);
+    const TSent sent(transport.Frames[0]);
+    EXPECT_EQ(sent.View.OperationCode(), 0xE019);
+    EXPECT_EQ(sent.View.TargetSubNetID(), PCSubNetID);
+    EXPECT_EQ(sent.View.TargetDeviceID(), PCDeviceID);
+    EXPECT_EQ(sent.Payload, BytesOf({5, 1}));
+    EXPECT_EQ(CurContextCode, 1);
+    EXPECT_LT(clock.now - start, qint64(ReplyTimeoutMs)) << "no wait for a confirmation";
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
+
+    // Only the PC's own address: a device of the same sub-net with another ID is still asked to confirm.
+    Restart();
+    Receive(0xE018, BytesOf({5}), PCSubNetID, quint8(PCDeviceID - 1));
+    EXPECT_EQ(transport.Frames.size(), 4u);
+}
+
 TEST_F(UniversalSwitchTest, TheToolsStateIsTheColourOfItsShapes)
 {
     EXPECT_FALSE(IsUniversalSwitchOn(5)) << "tool closed";

@@ -9,6 +9,7 @@
 #include "devices/room/division/unitRoomDivision.h"
 #include "devices/room/division/unitRoomDivisionDevicePage.h"
 #include "devices/room/division/unitRoomDivisionGroupPage.h"
+#include "devices/room/division/unitRoomDivisionKeyPage.h"
 #include "devices/room/division/unitSetupGroup.h"
 #include "devices/room/division/zanDivisionState.h"
 #include "foundation/zanLanguage.h"
@@ -385,6 +386,45 @@ TEST_F(DivisionEditorBus, TheGroupModelListsItsGroupsAndPanelsAndTheRefreshReads
     // Back on the device page, the device chosen on this page is shown there.
     editor->page->setCurrentWidget(editor->tabsheetDevice);
     EXPECT_EQ(editor->tabsheetDevice->cboDeviceInDevice->currentText(), page->cboDeviceInGroup->currentText());
+}
+
+// The keys page showed the device's two groups; the device now holds one. The grouping page's refresh reads it
+// anew, and the keys page, which shows the same device, takes it again: it lists one group and no stale keys,
+// also once the installer goes back to it.
+TEST_F(DivisionEditorBus, TheGroupingRefreshHasTheKeysPageOfTheSameDeviceTakeItAgain)
+{
+    TfrmRoomDivision* editor = Open(1, Meeting);
+    ASSERT_NE(editor, nullptr);
+    TRoomDivisionKeyPage* keys = editor->tabsheetConfig;
+    editor->page->setCurrentWidget(keys);
+    ASSERT_EQ(keys->cboGroup->count(), 2);
+    keys->cboGroup->setCurrentIndex(1);
+    keys->cboGroupClick();
+    ASSERT_EQ(keys->strgrdKey->Cells(1, 1), QStringLiteral("1"));
+
+    bus.FindDevice(Sub, Meeting)->Memory["divgroups"][0] = 1;
+    TRoomDivisionGroupPage* grouping = editor->tabsheetGroup;
+    editor->page->setCurrentWidget(grouping);
+    ASSERT_EQ(grouping->cboDeviceInGroup->currentText(), keys->cboDeviceInConfig->currentText());
+    EXPECT_EQ(Column(grouping->strgrdGroup, 1), (QStringList{QStringLiteral("1"), QStringLiteral("2")}))
+        << "shown from what was read before";
+    grouping->pomnuitemRefreshGroup->trigger();
+    EXPECT_EQ(Column(grouping->strgrdGroup, 1), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(keys->cboGroup->count(), 1);
+    EXPECT_TRUE(keys->strgrdKey->Cells(1, 1).isEmpty()) << "the keys of the group before are gone";
+
+    editor->page->setCurrentWidget(keys);
+    EXPECT_EQ(keys->cboGroup->count(), 1);
+    EXPECT_FALSE(DivIsBusy);
+
+    // A keys page that lists another device is left as it is.
+    keys->cboDeviceInConfig->setCurrentIndex(
+        keys->cboDeviceInConfig->findText(QStringLiteral("%1-%2-").arg(Sub).arg(Ballroom), Qt::MatchStartsWith));
+    ASSERT_NE(keys->cboDeviceInConfig->currentIndex(), -1);
+    const std::size_t before = bus.Requests.size();
+    grouping->pomnuitemRefreshGroupClick();
+    EXPECT_EQ(keys->cboGroup->count(), 1);
+    EXPECT_TRUE(AskedSince(bus, before).filter(QStringLiteral("e460:")).isEmpty()) << "the other device is not read";
 }
 
 TEST_F(DivisionEditorBus, ACombinationStateAndRemarkAreWrittenOnlyAsEditedAndReadBackAfterTheRefresh)

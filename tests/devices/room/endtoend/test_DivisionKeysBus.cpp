@@ -437,6 +437,61 @@ TEST_F(DivisionKeysBus, ATargetWrittenInTheTargetEditorIsKeptByTheDeviceAndReadB
     CloseAndForget();
 }
 
+// The button opens the editor on the key's targets; only the first target's device ID is typed anew and saved.
+// True when the editor saved it.
+bool RetypeFirstTargetsDevice(QPushButton* button, int device)
+{
+    bool saved = false;
+    WhenTargetEditorShows([&](TfrmEditGroupMember& editor) {
+        editor.HideParamWidgets();
+        editor.strgrdMember->SetCells(3, 1, QString::number(device));
+        editor.MutableState().RowModified[0] = 1;
+        editor.UpdateSaveButton();
+        editor.bitbtnModifyDevice->click();
+        saved = !editor.bitbtnModifyDevice->isEnabled();
+        editor.close();
+    });
+    button->click();
+    return saved;
+}
+
+// A scene target shows no run time, yet the device keeps one for it (90 s here): saving an edit of another field
+// sends it back as the device held it, on both models.
+TEST_F(DivisionKeysBus, ARunTimeTheTargetDoesNotShowGoesBackAsTheDeviceHeldIt)
+{
+    const QByteArray scene90s("\x55\x01\x05\x03\x07\x00\x5A", 7);   // scene 7 of zone 3 on 1/5, 90 s
+    QByteArray modes(32, '\0');
+    modes[1] = 1;
+    bus.FindDevice(Sub, Ballroom)->Memory[QByteArray("divmodes") + char(4)] = modes;
+    const struct {
+        quint8 Device;
+        QByteArray Slot;   // the target's key bytes on the device
+    } cases[] = {{Meeting, QByteArray("\x13\x01", 2)}, {Ballroom, QByteArray("\x04\x02\x01", 3)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Device));
+        SetMember(c.Device, c.Slot, scene90s);
+        TRoomDivisionKeyPage* page = OpenKeys(1, c.Device);
+        ASSERT_NE(page, nullptr);
+        if (c.Device == Meeting) {
+            ChooseGroup(page, 2);
+            page->strgrdKey->setCurrentCell(page->strgrdKey->TableRow(3), 0);   // key 19
+        } else {
+            page->cbGroup->setCurrentIndex(3);
+            page->cbGroupClick();
+            page->strgrdKey->setCurrentCell(page->strgrdKey->TableRow(2), 0);   // key 2 of combination 4
+        }
+        ASSERT_EQ(page->strgrdObject->Cells(3, 1), QStringLiteral("5"));
+        ASSERT_EQ(page->strgrdObject->Cells(7, 1), QStringLiteral("<NULL>"));
+        TestMessages().Clear();
+        ASSERT_TRUE(RetypeFirstTargetsDevice(page->bitbtnEditObject, 6));
+        EXPECT_EQ(bus.FindDevice(Sub, c.Device)->Memory[SimDivisionMemberSlot + c.Slot],
+                  QByteArray("\x55\x01\x06\x03\x07\x00\x5A", 7))
+            << "the device ID as typed, everything else as it was";
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
+        CloseAndForget();
+    }
+}
+
 } // namespace
 
 } // namespace test_DivisionKeysBus

@@ -8,6 +8,7 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanPCIdentity.h"
 #include "foundation/zanReplyState.h"
 #include "comm/zanSendAddBuf.h"
 
@@ -26,6 +27,12 @@ bool SendOnlyWhileAnotherWaits(quint16 op, const QByteArray& payload, quint8 sub
     return true;
 }
 
+// The program's own frames do not come back to it, so nobody would confirm an answer sent to its own address.
+bool IsPCOwnAddress(quint8 subNetID, quint8 deviceID)
+{
+    return subNetID == PCSubNetID && deviceID == PCDeviceID;
+}
+
 } // namespace
 
 quint8 GetUniversalSwitchState(int switchNo)
@@ -39,6 +46,11 @@ bool AnswerUniversalSwitchStatus(quint8 subNetID, quint8 deviceID, quint8 switch
     const QByteArray payload = BytesOf({switchNo, state});
     if (SendOnlyWhileAnotherWaits(0xE019, payload, subNetID, deviceID))
         return true;
+    if (IsPCOwnAddress(subNetID, deviceID)) {
+        CurContextCode = contextCode;
+        SendAddBuf(payload, 0xE019, subNetID, deviceID);
+        return true;
+    }
     return RunDeviceRequest([&] { return DeviceRequestWithContext(subNetID, deviceID, 0xE019, contextCode, payload); },
                             {.Name = QStringLiteral("AnswerUniversalSwitchStatus"),
                              .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),

@@ -20,7 +20,8 @@ quint8 GetUniversalSwitchState(int switchNo);
 
 // 0xE019 [switch, state] to the address, reply 0xE01A, up to four sends of 2000 ms; the context is set.
 // Time-out public/99915 under the main window's title; an error is shown followed by its name. While another
-// request waits, the answer is sent once and that request's reply state is left alone.
+// request waits, the answer is sent once and that request's reply state is left alone. An answer to the PC's own
+// address (a question a device put to the PC) is sent once and done: no device holds that address to confirm it.
 bool AnswerUniversalSwitchStatus(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 state,
                                  quint16 contextCode);
 
