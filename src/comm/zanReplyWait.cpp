@@ -1,4 +1,5 @@
 #include "comm/zanReplyWait.h"
+#include "comm/zanPendingRequest.h"
 
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
@@ -63,6 +64,7 @@ struct TPending {
     bool GivesWay = false;
     bool GaveWay = false;   // a user's request ran during this wait
     std::optional<QByteArray> RefusalEcho;
+    QByteArray Payload;     // what the request asked, so that an answer for another item can be told apart
 } pending;
 
 constexpr quint8 RefusedStatus = 0xF5;
@@ -71,11 +73,12 @@ constexpr quint8 RefusedStatus = 0xF5;
 // that gave way), which learns so from its GaveWay mark.
 class TPendingGuard {
 public:
-    TPendingGuard(int replyOp, bool givesWay, std::optional<QByteArray> refusalEcho) : interrupted_(pending)
+    TPendingGuard(int replyOp, bool givesWay, std::optional<QByteArray> refusalEcho, QByteArray payload)
+        : interrupted_(pending)
     {
         if (interrupted_.Active)
             interrupted_.GaveWay = true;
-        pending = {true, replyOp, givesWay, false, std::move(refusalEcho)};
+        pending = {true, replyOp, givesWay, false, std::move(refusalEcho), std::move(payload)};
     }
     ~TPendingGuard() { pending = interrupted_; }
     TPendingGuard(const TPendingGuard&) = delete;
@@ -168,6 +171,11 @@ bool IsAwaitingReply(quint16 replyOp)
     return pending.Active && pending.ReplyOp == replyOp;
 }
 
+QByteArray PendingRequestPayload()
+{
+    return pending.Active ? pending.Payload : QByteArray();
+}
+
 bool TakeRefusalOfPendingWrite(const TFrameView& frame)
 {
     if (!pending.Active || !pending.RefusalEcho || frame.OperationCode() != pending.ReplyOp
@@ -193,7 +201,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
         return TWaitOutcome::Busy;
     }
     const int replyOp = request.ReplyOp >= 0 ? request.ReplyOp : (request.Op + 1) & 0xFFFF;
-    const TPendingGuard guard(replyOp, request.GivesWay, request.RefusalEcho);
+    const TPendingGuard guard(replyOp, request.GivesWay, request.RefusalEcho, request.Payload);
     const std::function<bool()> isReplied =
         request.IsReplied ? request.IsReplied : [replyOp] { return LastReplyCommand == replyOp; };
 

@@ -17,12 +17,12 @@ bool IsSensorSideWriter(TGroupValueWriter w)
            || w == TGroupValueWriter::MultiSensor || w == TGroupValueWriter::Eib;
 }
 
-bool ReadsRunTime(quint8 kind)
+} // namespace
+
+bool GroupMemberKindHasRunTime(quint8 kind)
 {
     return kind == 4 || kind == 6;
 }
-
-} // namespace
 
 quint8 GroupMemberKindOfNote(const QString& note)
 {
@@ -134,7 +134,7 @@ std::optional<TGroupMemberRow> GroupMemberRowOf(TGroupValueWriter writer, const 
     }
     if (!converted)
         return std::nullopt;
-    if (ReadsRunTime(kind) && !shortTimer) {
+    if (GroupMemberKindHasRunTime(kind) && !shortTimer) {
         const TRunTime time = ParseRunTime(texts.Third);
         b.Third = time.Minutes;
         b.Fourth = time.Seconds;

@@ -49,5 +49,9 @@ struct TGroupMemberRow {
 std::optional<TGroupMemberRow> GroupMemberRowOf(TGroupValueWriter writer, const TTargetRowTexts& texts,
                                                 const TTargetParamLists& lists);
 
+// Whether a row of this kind shows a run time (single and broadcast channels); the other kinds' rows say
+// nothing of it.
+bool GroupMemberKindHasRunTime(quint8 kind);
+
 // The defGroupMemberType ID of a kind note in the active language (3, "invalid", for an unknown note).
 quint8 GroupMemberKindOfNote(const QString& note);

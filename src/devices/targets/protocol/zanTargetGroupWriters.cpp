@@ -54,6 +54,23 @@ void CompleteOldMember(const TTargetEditorState& s, int row, TTargetBytes& old)
         old.Kind = quint8(query.value(1).toUInt());
 }
 
+// A member whose row shows no run time (a scene, a sequence, ...) keeps the one the timer holds for it, as its
+// member read stored it: the editor cannot show that value, so it must not go back to the timer as 0.
+void KeepHeldRunTime(const TTargetEditorState& s, int memberIndex, TTargetBytes& b)
+{
+    if (GroupMemberKindHasRunTime(b.Kind))
+        return;
+    TCachedQuery query;
+    if (!RunStatement(query,
+                      QStringLiteral("select RunTimeMinute, RunTimeSecond from tmpGroupMember where DIndex=? and "
+                                     "GroupName=? and GroupMemberIndex=? and IsHadUpdated=1"),
+                      {DIndexParam(s.CurDIndex), s.CurGroupNo, memberIndex})
+        || !query.next())
+        return;
+    b.Third = quint8(query.value(0).toUInt());
+    b.Fourth = quint8(query.value(1).toUInt());
+}
+
 bool UpdateGroupMemberRow(const TTargetEditorState& s, const TTargetBytes& b, int memberIndex)
 {
     return ExecSQL(QStringLiteral("update tmpGroupMember set ObjType=?,SubNetID=?,DeviceID=?,FirstParameter=?,"
@@ -99,13 +116,17 @@ bool SaveTargetToTimerGroup(TTargetSaveContext& ctx)
         TTimerMemberChange change{.Group = s.CurGroupNo, .MemberIndex = *index, .Old = before->Bytes,
                                   .New = now->Bytes};
         CompleteOldMember(s, row, change.Old);
+        if (!isShort) {
+            KeepHeldRunTime(s, row, change.Old);
+            KeepHeldRunTime(s, now->Number, change.New);
+        }
         const bool sent =
             isShort ? RunTargetWriter(TargetWrite::ModifyTimerGroupMember, s.SourceSubNetID, s.SourceDeviceID, change)
                     : RunTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, s.SourceSubNetID,
                                       s.SourceDeviceID, change);
         if (!sent)
             return TRowWrite::Failed;
-        return WrittenOrFailed(UpdateGroupMemberRow(s, now->Bytes, now->Number));
+        return WrittenOrFailed(UpdateGroupMemberRow(s, change.New, now->Number));
     });
 }
 
@@ -117,10 +138,12 @@ bool SaveTargetToGroupMember(TTargetSaveContext& ctx)
         const std::optional<quint8> index = row ? MemberIndexOf(row->Number) : std::nullopt;
         if (!index)
             return TRowWrite::NotConvertible;
+        TTargetBytes bytes = row->Bytes;
+        KeepHeldRunTime(s, *index, bytes);
         if (!RunTargetWriter(TargetWrite::ModifySensorObjectInfo, s.SourceSubNetID, s.SourceDeviceID, s.CurGroupNo,
-                             *index, row->Bytes))
+                             *index, bytes))
             return TRowWrite::Failed;
-        return WrittenOrFailed(UpdateGroupMemberRow(s, row->Bytes, *index));
+        return WrittenOrFailed(UpdateGroupMemberRow(s, bytes, *index));
     });
 }
 

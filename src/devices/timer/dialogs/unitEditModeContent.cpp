@@ -161,6 +161,8 @@ void TfrmEditModeContent::FillModePicker()
             cboCurMode->setCurrentIndex(i);
 }
 
+// A group the timer's list lacks is still the slot's group: offered in this picker for this mode only, so that
+// a save that leaves the picker alone writes it back as the timer holds it rather than as no group.
 void TfrmEditModeContent::SelectGroup(QComboBox* picker, quint16 group)
 {
     if (picker->count() == 0)
@@ -170,11 +172,24 @@ void TfrmEditModeContent::SelectGroup(QComboBox* picker, quint16 group)
     for (int i = 1; i < picker->count(); ++i)
         if (GetSubString(picker->itemText(i), 1, QStringLiteral("-")) == wanted)
             index = i;
+    if (index == 0 && group != NoGroup) {
+        picker->addItem(wanted, HeldOnlyByTheMode);
+        index = picker->count() - 1;
+    }
     picker->setCurrentIndex(index);
+}
+
+void TfrmEditModeContent::DropGroupsHeldOnlyByTheMode()
+{
+    for (QComboBox* picker : GroupPickers())
+        for (int i = picker->count() - 1; i >= 0; --i)
+            if (picker->itemData(i).toBool())
+                picker->removeItem(i);
 }
 
 void TfrmEditModeContent::LoadMode()
 {
+    DropGroupsHeldOnlyByTheMode();
     for (QComboBox* picker : GroupPickers())
         picker->setCurrentIndex(picker->count() > 0 ? 0 : -1);
     Condition->ClearAfterFirst();

@@ -87,6 +87,9 @@ private:
     TTimerModeContentKey ModeKey() const { return {dIndex_, day_, mode_}; }
     QList<quint16> PickedGroups() const;
     void SelectGroup(QComboBox* picker, quint16 group);
+    // The item data of a group offered only because the mode shown holds it (SelectGroup).
+    static constexpr bool HeldOnlyByTheMode = true;
+    void DropGroupsHeldOnlyByTheMode();
 
     quint8 subNetID_ = 0;
     quint8 deviceID_ = 0;

@@ -1,5 +1,8 @@
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 
+#include "comm/zanPendingRequest.h"
+#include "comm/zanReplyWait.h"
+#include "devices/timer/protocol/zanTimerAskedItem.h"
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "foundation/zanDBAccess.h"
@@ -150,6 +153,23 @@ const std::map<quint16, TTimerCode>& TimerCodes()
 } // namespace
 
 void ReceiveUDPOfTimer(const QByteArray& frame, quint16 op, quint16 contextCode)
+{
+    try {
+        const auto found = TimerCodes().find(op);
+        if (found == TimerCodes().end())
+            return;
+        // The statuses come unasked; anything else only as the answer to the waiting request.
+        if (!found->second.AnySource
+            && (!IsAwaitingReply(op)
+                || !NamesAskedItem(TTimerReply(frame, op, contextCode), PendingRequestPayload())))
+            return;
+        DecodeTimerReply(frame, op, contextCode);
+    } catch (...) {
+        // The receive path goes on with the next frame.
+    }
+}
+
+void DecodeTimerReply(const QByteArray& frame, quint16 op, quint16 contextCode)
 {
     try {
         const auto found = TimerCodes().find(op);

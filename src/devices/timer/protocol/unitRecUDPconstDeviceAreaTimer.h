@@ -11,9 +11,15 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-// Registered for area 4 by RegisterTimerFamily(). Keeps its exceptions inside; the handlers that report theirs
-// show the message followed by their name in parentheses.
+// Registered for area 4 by RegisterTimerFamily(). Besides the statuses, a frame is decoded only as the answer to
+// the waiting request: its code the one awaited and the item it names the one asked for (zanTimerAskedItem). A
+// reply nobody waits for, or one for another item, is dropped without a word: it stores nothing and shows no
+// message. Keeps its exceptions inside.
 void ReceiveUDPOfTimer(const QByteArray& frame, quint16 op, quint16 contextCode);
+
+// The decoding itself, taking the frame as the answer it is: the source check and the code's handler. The
+// handlers that report their exceptions show the message followed by their name in parentheses.
+void DecodeTimerReply(const QByteArray& frame, quint16 op, quint16 contextCode);
 
 // The context codes of the timer requests whose replies are used differently.
 constexpr quint16 TimerDateContext = 222;            // 0xD001 also fills the editor's date controls

@@ -66,8 +66,8 @@ bool ReadGroupMemberNew(quint8 subNetID, quint8 deviceID, quint16 group, quint8 
             TimerReplyGroupNo = NoGroupEchoed;
             TimerReplyMemberNo = NoMemberEchoed;
         };
-        // Both must match: the reply for another member (or the same member of another group) is stored as it
-        // comes but is not the one asked for.
+        // Both must match: the reply for another member (or the same member of another group) is not the one
+        // asked for.
         request.IsReplied = [group, memberIndex] {
             return TimerReplyGroupNo == group && TimerReplyMemberNo == memberIndex;
         };

@@ -1,10 +1,12 @@
 // 0xD045: the content of a day mode (condition, enable, group slots, start) in the three-group layout of the
 // older models or the sixteen-group layout of the newer ones, or one sensor group of a mode. The request's
-// context chooses the layout; a reply in any other context is neither stored nor seen.
+// context chooses the layout; a reply in any other context, or naming a mode the model does not have, is neither
+// stored nor seen.
 #include "devices/timer/protocol/zanTimerReplyDayMode.h"
 
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerCalendar.h"
+#include "devices/timer/protocol/zanTimerModelLimits.h"
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerTables.h"
 #include "foundation/zanDBAccess.h"
@@ -60,9 +62,17 @@ TModeKey ModeKeyAt(const TTimerReply& r, int dayTypeAt, quint8 holidaySeason)
     return key;
 }
 
+bool IsModeOf(const TTimerReply& r, const TModeKey& key)
+{
+    return IsTimerDayType(key.DayType) && IsTimerChannelOf(r.SourceType(), key.Channel) && IsTimerSeason(key.Season)
+           && IsTimerDayOf(r.SourceType(), key.Day) && IsTimerMode(key.Mode);
+}
+
 bool StoreModeContent(const TTimerReply& r, const TContentLayout& layout, qint64 dIndex)
 {
     const TModeKey key = ModeKeyAt(r, layout.DayTypeAt(), layout.HolidaySeason);
+    if (!IsModeOf(r, key))
+        return false;
     const int tokenCount = std::min<int>(r.P(0), TimerConditionTokens);
     const quint16 start = std::min(r.Word(layout.StartAt()), MaxStart);
     const int enable = r.P(21) == 1 ? 1 : 0;
@@ -111,6 +121,8 @@ bool StoreSensorGroup(const TTimerReply& r, qint64 dIndex)
     const quint16 type = r.SourceType();
     const quint8 holidaySeason = type == 103 || type == 104 ? 0 : 4;
     const TModeKey key = ModeKeyAt(r, 18, holidaySeason);
+    if (!IsModeOf(r, key) || !IsTimerSensorGroup(r.P(23)))
+        return false;
     const int groupType = (r.P(0) >> 4) > 6 ? 0 : r.P(0) >> 4;
     TTimerColumns columns{{"SensorGroupType", groupType},
                           {"SensorGroupSubType", r.P(0) & 0x0F},

@@ -1,5 +1,7 @@
-// The controlled groups of a timer: pages of group numbers, group remarks, member counts and members.
+// The controlled groups of a timer: pages of group numbers, group remarks, member counts and members. Only
+// the group numbers the model takes are stored (IsTimerGroupOf).
 #include "devices/timer/protocol/zanTimerMemberRecord.h"
+#include "devices/timer/protocol/zanTimerModelLimits.h"
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerTables.h"
@@ -37,7 +39,8 @@ QByteArray PayloadFrom(const TTimerReply& r, int at)
 
 } // namespace
 
-// A page of group numbers: p1 of them from p2 on, as many as the frame carries.
+// A page of group numbers: p1 of them from p2 on, as many as the frame carries; a number the model cannot have
+// is left out.
 void ShowAllGroupInfo(const TTimerReply& r)
 {
     if (!r.Has(1))
@@ -47,9 +50,12 @@ void ShowAllGroupInfo(const TTimerReply& r)
         return;
     const int count = std::min<int>(r.P(1), (r.PayloadLength() - 2) / 2);
     const bool stored = RunInTransaction([&] {
-        for (int i = 0; i < count; ++i)
-            if (!StoreTimerRow(QStringLiteral("tmpGroup"), {{"DIndex", *dIndex}, {"GroupName", r.Word(2 + 2 * i)}}, {}))
+        for (int i = 0; i < count; ++i) {
+            const quint16 group = r.Word(2 + 2 * i);
+            if (IsTimerGroupOf(r.SourceType(), group)
+                && !StoreTimerRow(QStringLiteral("tmpGroup"), {{"DIndex", *dIndex}, {"GroupName", group}}, {}))
                 return false;
+        }
         return true;
     });
     if (stored)
@@ -58,7 +64,7 @@ void ShowAllGroupInfo(const TTimerReply& r)
 
 void ShowGroupRemark(const TTimerReply& r)
 {
-    if (!r.Has(21))
+    if (!r.Has(21) || !IsTimerGroupOf(r.SourceType(), r.Word(0)))
         return;
     const auto dIndex = r.DIndex(true);
     if (!dIndex)
@@ -84,6 +90,8 @@ void ShowGroupMember(const TTimerReply& r)
     const int count = std::min<int>(r.P(5), (r.PayloadLength() - 6) / size);
     const QByteArray records = PayloadFrom(r, 6);
     RunInTransaction([&] {
+        if (!IsTimerGroupOf(r.SourceType(), group))
+            return false;
         if (!ExecSQL(QStringLiteral("update tmpGroup set IsHadUpdatedMember=1 where DIndex=? and GroupName=?"),
                      {*dIndex, group}))
             return false;
@@ -99,7 +107,7 @@ void ShowGroupMember(const TTimerReply& r)
 // One member of the newer models; not seen: the request waits for the echoed group and member.
 void ShowGroupMemberInfo2(const TTimerReply& r)
 {
-    if (!r.Has(9))
+    if (!r.Has(9) || !IsTimerGroupOf(r.SourceType(), r.Word(0)))
         return;
     const auto dIndex = r.DIndex();
     if (!dIndex)

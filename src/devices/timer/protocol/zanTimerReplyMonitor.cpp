@@ -2,6 +2,7 @@
 // and the values of a sensor group (0xD071).
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerCalendar.h"
+#include "devices/timer/protocol/zanTimerModelLimits.h"
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerTables.h"
@@ -194,9 +195,11 @@ bool MonitorSensorGroup(const TTimerReply& r)
 } // namespace
 
 // Seen when every mode's enable and sensor-group flags were stored.
+// Only a day the model has: channel p0, day type p1, season p2, day p3.
 void ShowDayModeEnable(const TTimerReply& r)
 {
-    if (!r.Has(15))
+    if (!r.Has(15) || !IsTimerChannelOf(r.SourceType(), r.P(0)) || !IsTimerDayType(r.P(1)) || !IsTimerSeason(r.P(2))
+        || !IsTimerDayOf(r.SourceType(), r.P(3)))
         return;
     const auto dIndex = r.DIndex();
     if (!dIndex)

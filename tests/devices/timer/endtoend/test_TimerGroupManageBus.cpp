@@ -302,6 +302,46 @@ TEST_F(TimerGroupManageBus, FromTheModeTreeAMemberIsEditedInTheTargetEditorAndSh
     EXPECT_GT(page->lsvDtlInNew->topLevelItemCount(), 0);
 }
 
+// A scene and a sequence show no run time, but the timer holds one for them (3600 s and 125 s): editing their
+// address in the target editor writes the run times back as the timer holds them, not as 0.
+TEST_F(TimerGroupManageBus, AnEditedSceneAndSequenceKeepTheRunTimesTheTimerHolds)
+{
+    GiveSimMembers(1, TfrmGroupManage::Members);
+    TSimDevice* timer = bus.FindDevice(Sub, Newer);
+    timer->Memory[SimTimerKey(SimTimerGroupMember, {0, 1, 0})] = BytesOf({0, Sub, 61, 1, 2, 0x0E, 0x10});
+    timer->Memory[SimTimerKey(SimTimerGroupMember, {0, 1, 1})] = BytesOf({1, Sub, 62, 3, 4, 0x00, 0x7D});
+    TfrmGroupManage* w = OpenOverview(1, 1);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->strgrdMember->Cells(3, 2), "62");
+    w->strgrdMember->SetRow(1);
+    bool saved = false;
+    WhenTargetEditorShows([&](TfrmEditGroupMember& targets) {
+        targets.HideParamWidgets();
+        targets.strgrdMember->SetCells(3, 1, "71");
+        targets.strgrdMember->SetCells(3, 2, "72");
+        targets.MutableState().RowModified[0] = 1;
+        targets.MutableState().RowModified[1] = 1;
+        targets.UpdateSaveButton();
+        targets.bitbtnModifyDevice->click();
+        saved = !targets.bitbtnModifyDevice->isEnabled();
+        targets.close();
+    });
+    w->pomnuitemEditGroupMember->trigger();
+    EXPECT_TRUE(saved);
+    const auto writes = bus.PayloadsOf(0xD084);
+    ASSERT_EQ(writes.size(), 2u);
+    // Group, member, address, parameters, run time in seconds, kind.
+    EXPECT_EQ(writes[0], BytesOf({0, 1, 0, Sub, 71, 1, 2, 0x0E, 0x10, 0}));
+    EXPECT_EQ(writes[1], BytesOf({0, 1, 1, Sub, 72, 3, 4, 0x00, 0x7D, 1}));
+    EXPECT_EQ(Kept(timer, SimTimerKey(SimTimerGroupMember, {0, 1, 1})), BytesOf({1, Sub, 72, 3, 4, 0x00, 0x7D}));
+    for (const auto& [member, minutes, seconds] : {std::tuple(0, 60, 0), std::tuple(1, 2, 5)})
+        EXPECT_TRUE(IsExsitData(QStringLiteral("select DIndex from tmpGroupMember where DIndex=? and GroupName=1 and "
+                                               "GroupMemberIndex=? and RunTimeMinute=? and RunTimeSecond=?"),
+                                {DIndexParam(dIndex), member, minutes, seconds}))
+            << "member " << member;
+    delete w;
+}
+
 TEST_F(TimerGroupManageBus, TheDatabaseWayServesNothing)
 {
     TfrmGroupManage* w = OpenOverview(0, 1, 1);

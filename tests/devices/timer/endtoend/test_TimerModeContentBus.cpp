@@ -189,6 +189,37 @@ TEST_F(TimerModeContentBus, BadInputAndARefusalSendNothingOrChangeNoRow)
     delete w;
 }
 
+// The timer's mode holds group 9999, which the timer's group list does not name: the slot still shows it and a
+// save that edits only the delay writes it back as 9999, not as no group (10000).
+TEST_F(TimerModeContentBus, AGroupTheListLacksIsWrittenBackAsTheTimerHoldsIt)
+{
+    TSimDevice* timer = bus.FindDevice(Sub, Older);
+    const QByteArray key = SimTimerKey(SimTimerMode, {0, 0, 0, 0, 0});
+    QByteArray mode = Kept(timer, key);   // enable, start, three slots
+    ASSERT_EQ(mode.size(), 9);
+    mode.replace(5, 2, WordBytes(9999));
+    timer->Memory[key] = mode;
+    ASSERT_NE(OpenMode(1), nullptr);
+    TfrmEditModeContent* w = OpenEditor();
+    EXPECT_EQ(w->cboGroup1->currentText(), "1");
+    EXPECT_EQ(w->cboGroup2->currentText(), "9999");
+    EXPECT_EQ(w->cboGroup3->currentText(), GetInvalidGroupName(10000));
+    EXPECT_EQ(w->cboGroup3->findText("9999"), -1) << "offered only in the slot that holds it";
+
+    Retype(w->editRelayStart, "5");
+    QTest::mouseClick(w->bitbtnModifyDevice, Qt::LeftButton);
+    ASSERT_EQ(Sent(0xD046), 1u);
+    const QByteArray block = bus.PayloadsOf(0xD046).back().right(TfrmEditModeContent::ContentBytes);
+    EXPECT_EQ(block.mid(21), BytesOf({1, 0, 1, 0x27, 0x0F, 0x27, 0x10, 0, 5}));
+    EXPECT_EQ(Kept(timer, key).mid(5, 2), WordBytes(9999));
+
+    // Another mode does not offer it.
+    ASSERT_GE(w->cboCurMode->count(), 2);
+    Choose(w->cboCurMode, w->cboCurMode->itemText(1));
+    EXPECT_EQ(w->cboGroup2->findText("9999"), -1);
+    delete w;
+}
+
 TEST_F(TimerModeContentBus, ThePickersOfferOnlyThisTimersGroupsAndStayEmptyWithoutTheList)
 {
     ASSERT_NE(OpenMode(1), nullptr);

@@ -269,6 +269,41 @@ TEST_F(TimerSetGroupBus, A100GroupTakesFourteenMembersAndDeletesWithTheRunTime)
     delete w;
 }
 
+// The 100's scene and sequence show no run time, but the timer holds 3600 s and 125 s for them: editing their
+// addresses in the target editor sends the old and the new record with those run times, not with 0.
+TEST_F(TimerSetGroupBus, A100SceneAndSequenceKeepTheRunTimesTheTimerHolds)
+{
+    ASSERT_TRUE(OpenEditor(1));
+    TSimDevice* timer = bus.FindDevice(OtherSub, Timer100);
+    timer->Memory[SimTimerKey(SimTimerGroupRemark, {0, 5})] = QByteArray(20, ' ');
+    timer->Memory[SimTimerKey(SimTimerGroupMember, {0, 5, 0})] = BytesOf({0, 1, 61, 1, 2, 0x0E, 0x10});
+    timer->Memory[SimTimerKey(SimTimerGroupMember, {0, 5, 1})] = BytesOf({1, 1, 62, 3, 4, 0x00, 0x7D});
+    TfrmSetGroup* w = OpenWindow(OtherSub, Timer100, 100);
+    SelectGroup(w, "5");
+    ASSERT_EQ(w->lblCountMemberValue->text(), "2");
+    w->strgrdMember->SetRow(1);
+    bool saved = false;
+    WhenTargetEditorShows([&](TfrmEditGroupMember& targets) {
+        targets.HideParamWidgets();
+        targets.strgrdMember->SetCells(3, 1, "71");
+        targets.strgrdMember->SetCells(3, 2, "72");
+        targets.MutableState().RowModified[0] = 1;
+        targets.MutableState().RowModified[1] = 1;
+        targets.UpdateSaveButton();
+        targets.bitbtnModifyDevice->click();
+        saved = !targets.bitbtnModifyDevice->isEnabled();
+        targets.close();
+    });
+    QTest::mouseClick(w->btnEditMember, Qt::LeftButton);
+    EXPECT_TRUE(saved);
+    // Group, member, then the old and the new member: address, parameters, run time in seconds, kind.
+    EXPECT_EQ(bus.PayloadsOf(0xD01E),
+              (std::vector<QByteArray>{BytesOf({0, 5, 0, 1, 61, 1, 2, 0x0E, 0x10, 0, 1, 71, 1, 2, 0x0E, 0x10, 0}),
+                                       BytesOf({0, 5, 1, 1, 62, 3, 4, 0, 0x7D, 1, 1, 72, 3, 4, 0, 0x7D, 1})}));
+    EXPECT_EQ(Kept(timer, SimTimerKey(SimTimerGroupMember, {0, 5, 1})), BytesOf({1, 1, 72, 3, 4, 0, 0x7D}));
+    delete w;
+}
+
 TEST_F(TimerSetGroupBus, RefusalsChangeNoRowAndThe108KeepsItsRemarkButtonOff)
 {
     ASSERT_TRUE(OpenEditor(1));

@@ -148,7 +148,8 @@ TEST_F(TimerCalendarRequestsTest, EveryWriteATimerRefusesEndsAtOnceWithTheRefusa
 }
 
 // The holiday and over-day waits end on the asked entry only: the answer for another position of the same
-// channel (or the same position of another channel) is stored as it comes and keeps the request waiting.
+// channel (or the same position of another channel) answers nothing asked, is dropped and keeps the request
+// waiting.
 TEST_F(TimerCalendarRequestsTest, ATableEntryWaitEndsOnlyOnTheAskedPositionAndChannel)
 {
     const struct {
@@ -180,8 +181,10 @@ TEST_F(TimerCalendarRequestsTest, ATableEntryWaitEndsOnlyOnTheAskedPositionAndCh
     }
     EXPECT_EQ(Field(QStringLiteral("select group_concat(ChannelIndex||'/'||PositionIndex||'='||QtyMonth||'.'||QtyDay, ' ') "
                                    "from (select * from tmpFeastTable where DIndex=3 order by ChannelIndex, PositionIndex)")),
-              "0/3=5.1 0/5=2.1 1/3=2.2");
-    EXPECT_EQ(Field(QStringLiteral("select count(*) from tmpOverDayTable where DIndex=3")), "3");
+              "0/3=5.1");
+    EXPECT_EQ(Field(QStringLiteral("select group_concat(ChannelIndex||'/'||PositionIndex) from tmpOverDayTable where "
+                                   "DIndex=3")),
+              "0/3");
 }
 
 TEST_F(TimerCalendarRequestsTest, TheSeasonsDatesAreFiledOnlyForTheChannelPagesContext)

@@ -61,9 +61,10 @@ TEST_F(TimerModeGroupRequestsTest, EachRequestSendsItsPayloadInItsOwnOrderAndEnd
          "00010200034e6f6f6e20202020202020202020202020202020"},
         {"content, newer layout: a holiday by day type 2",
          [] { return ReadDayModeContent(Sub, Newer, 2, 1, 2, 5, 3, 0, TimerContentContextB); }, 0xD044, "020105000300"},
+        // Day 3: the answer, which names it where a season goes, still lies in the working tables.
         {"content, older layout: a holiday by season 4",
-         [] { return ReadDayModeContentOld(Sub, Older, 0, 1, 4, 5, 3, 0, TimerContentContextA); }, 0xD044,
-         "000105000300"},
+         [] { return ReadDayModeContentOld(Sub, Older, 0, 1, 4, 3, 3, 0, TimerContentContextA); }, 0xD044,
+         "000103000300"},
         {"content, older layout, season 2",
          [] { return ReadDayModeContentOld(Sub, Older, 0, 1, 2, 5, 3, 0, TimerContentContextA); }, 0xD044,
          "000102050300"},
@@ -184,7 +185,7 @@ TEST_F(TimerModeGroupRequestsTest, OneMembersReadEndsOnlyWhenGroupAndMemberBothM
     EXPECT_EQ(Field(QStringLiteral("select group_concat(GroupName||'/'||GroupMemberIndex||'='||RunTimeMinute||':'||"
                                    "RunTimeSecond, ' ') from (select * from tmpGroupMember where DIndex=3 order by "
                                    "GroupName, GroupMemberIndex)")),
-              "7/3=1:30 7/4=1:30 8/3=1:30");
+              "7/3=1:30") << "the answers for other members are not stored";
 
     // The echoes are set back before every try: what an earlier call left does not end this one.
     Restart();

@@ -1,5 +1,5 @@
-// The timer reply unit: what each reply stores and which replies end the wait of their request, fed frame by
-// frame as the dispatcher hands them over.
+// The timer reply unit's decoding: what each reply stores and which replies end the wait of their request, fed
+// frame by frame, each taken as the answer to its request (which frames count as one: test_TimerAskedReplies).
 
 #include "tests/devices/timer/protocol/TimerWindowFakes.h"
 #include "tests/support/CommTestSupport.h"
@@ -69,7 +69,7 @@ protected:
         CurDeviceID = Newer;
         LastReplyCommand = -1;
     }
-    // The device's reply as the dispatcher hands it on, the device being the expected source.
+    // The device's reply as the decoding takes it, the device being the expected source.
     void Receive(quint8 deviceID, quint16 op, const QByteArray& payload, quint16 context = 0)
     {
         CurDeviceID = deviceID;
@@ -77,7 +77,7 @@ protected:
     }
     void ReceiveFrom(quint8 deviceID, quint16 op, const QByteArray& payload, quint16 context = 0)
     {
-        ReceiveUDPOfTimer(DeviceFrame(Sub, deviceID, TypeOf(deviceID), op, payload), op, context);
+        DecodeTimerReply(DeviceFrame(Sub, deviceID, TypeOf(deviceID), op, payload), op, context);
     }
     bool Seen(quint16 op) const { return LastReplyCommand == op; }
 };
@@ -160,7 +160,7 @@ TEST_F(TimerReplyTest, ASensorGroupKeepsItsRangesAndFilesHolidaysByModel)
     // Layout S: type/subtype, valid, count, five pairs, relation, limits, day type, channel, season/day, mode, group.
     const auto group = [](quint8 typeByte, quint8 count, quint8 relation, const QByteArray& limits, quint8 dayType) {
         return BytesOf({typeByte, 1, count}) + QByteArray::fromHex("01020304050607080910") + BytesOf({relation})
-               + limits + BytesOf({dayType, 2, 7, 8, 3, 4});
+               + limits + BytesOf({dayType, 2, 3, 8, 3, 4});
     };
     Receive(Newer, 0xD045, group(0x12, 9, 50, BytesOf({7, 30, 18, 0}), 2), TimerSensorGroupContext);
     EXPECT_TRUE(Seen(0xD045));
@@ -168,15 +168,15 @@ TEST_F(TimerReplyTest, ASensorGroupKeepsItsRangesAndFilesHolidaysByModel)
                                        "SeasonIndex=%3 and DayType=%4 and DayDtl=%5 and Mode=3 and SensorGroupIndex=4");
     EXPECT_EQ(Field(row.arg("SensorGroupType||','||SensorGroupSubType||','||SensorValid||','||QtyCount||','||"
                             "Relation||','||LowLimit||','||HighLimit||','||SubNetID5||','||DeviceID5")
-                        .arg(2).arg(0).arg(2).arg(7)),
+                        .arg(2).arg(0).arg(2).arg(3)),
               "1,2,1,5,0,450,1080,9,16") << "a holiday of the 103 is filed under season 0";
 
     Receive(Older, 0xD045, group(0x75, 2, 43, BytesOf({0x01, 0x2C, 0x4E, 0x20}), 2), TimerSensorGroupContext);
-    EXPECT_EQ(Field(row.arg("SensorGroupType||','||Relation||','||LowLimit").arg(1).arg(4).arg(2).arg(7)), "0,43,104")
+    EXPECT_EQ(Field(row.arg("SensorGroupType||','||Relation||','||LowLimit").arg(1).arg(4).arg(2).arg(3)), "0,43,104")
         << "type 7 is stored as 0 and its limits read as hour and minute; the 101 files holidays under season 4";
 
     Receive(Older, 0xD045, group(0x50, 2, 44, BytesOf({0x01, 0x2C, 0x4E, 0x20}), 0), TimerSensorGroupContext);
-    EXPECT_EQ(Field(row.arg("LowLimit||','||HighLimit").arg(1).arg(7).arg(0).arg(8)), "300,20000")
+    EXPECT_EQ(Field(row.arg("LowLimit||','||HighLimit").arg(1).arg(3).arg(0).arg(8)), "300,20000")
         << "switch sensors' limits are 16-bit values; a working day takes season and day from the reply";
 }
 
@@ -286,6 +286,127 @@ TEST_F(TimerReplyTest, ChannelSeasonRestDayAndRunStatusReplies)
     EXPECT_EQ(Field(QStringLiteral("select DayType||SeasonIndex||FeastID||WeekID||IsHadUpdated as v from "
                                    "tmpCurChannelRuningStatus where DIndex=2 and ChannelIndex=9")),
               "23501");
+}
+
+// ---- What the model's tables hold -----------------------------------------------------------------------------
+
+TEST_F(TimerReplyTest, RepliesNamingWhatTheModelLacksStoreNothing)
+{
+    // The 103 as a four-channel model; the 101 and 108 keep twelve.
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update defDeviceType set MaxValue=4 where DeviceType=103")));
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpChannel (DIndex, ChannelIndex) values (2, 4)")));
+    const QByteArray record = BytesOf({1, 9, 1, 0, 0, 0, 4});
+    const struct {
+        const char* Name;
+        quint8 DeviceID;
+        quint16 Op;
+        QByteArray Payload;
+        quint16 Context = 0;
+    } cases[] = {
+        {"remark of channel 5 on a four-channel 103", Newer, 0xD055, Remark("Five") + BytesOf({4}),
+         TimerChannelRemarkContext},
+        {"enable of channel 5 on a four-channel 103", Newer, 0xD02D, BytesOf({0, 4})},
+        {"season 5", Older, 0xD03F, BytesOf({1, 1, 3, 31, 5, 0}), TimerSeasonContext},
+        {"season 255", Older, 0xD03F, BytesOf({1, 1, 3, 31, 255, 0}), TimerSeasonContext},
+        {"a season of channel 13", Older, 0xD03F, BytesOf({1, 1, 3, 31, 0, 12}), TimerSeasonContext},
+        {"a season of channel 256", Older, 0xD03F, BytesOf({1, 1, 3, 31, 0, 255}), TimerSeasonContext},
+        {"working day of season 5", Older, 0xD031, Remark("W") + BytesOf({5, 0})},
+        {"rest day 24", Older, 0xD035, Remark("R") + BytesOf({0, 0, 24})},
+        {"holiday 24 on an older model", Older, 0xD03B, Remark("H") + BytesOf({24, 0})},
+        {"holiday 80 on a newer model", Newer, 0xD03B, Remark("H") + BytesOf({80, 0})},
+        {"holiday of channel 13", Older, 0xD03B, Remark("H") + BytesOf({0, 12})},
+        {"mode 12", Older, 0xD041, Remark("M") + BytesOf({0, 0, 0, 0, 12}), TimerModeRemarkContext},
+        {"day type 3", Older, 0xD041, Remark("M") + BytesOf({3, 0, 0, 0, 1}), TimerModeRemarkContext},
+        {"rest-day entry of channel 13", Older, 0xD025, BytesOf({1, 12, 0, 0})},
+        {"rest-day entry of season 5", Older, 0xD025, BytesOf({1, 0, 5, 0})},
+        {"holiday position 80", Older, 0xD029, BytesOf({1, 1, 0, 80, 0})},
+        {"holiday position of channel 13", Older, 0xD029, BytesOf({1, 1, 0, 0, 12})},
+        {"over-day position 0", Rail, 0xD069, BytesOf({0, 0, 1, 1, 0, 0})},
+        {"over-day position 65", Rail, 0xD069, BytesOf({0, 65, 1, 1, 0, 0})},
+        {"content of channel 13", Older, 0xD045, ContentA(0, {}, 1, {1, 2, 3}, 60, 0, 12, 0, 0, 0),
+         TimerContentContextA},
+        {"content of season 5", Older, 0xD045, ContentA(0, {}, 1, {1, 2, 3}, 60, 0, 0, 5, 0, 0), TimerContentContextA},
+        {"content of mode 12", Newer, 0xD045, ContentB({1}, 60, 0, 0, 0, 0, 12), TimerContentContextB},
+        {"content of holiday 80 on a newer model", Newer, 0xD045, ContentB({1}, 60, 2, 0, 80, 0, 0),
+         TimerContentContextB},
+        {"content of day type 3", Newer, 0xD045, ContentB({1}, 60, 3, 0, 0, 0, 0), TimerContentContextB},
+        {"sensor group 0", Newer, 0xD045, QByteArray(18, '\0') + BytesOf({0, 0, 0, 0, 0, 0}), TimerSensorGroupContext},
+        {"sensor group 5", Newer, 0xD045, QByteArray(18, '\0') + BytesOf({0, 0, 0, 0, 0, 5}), TimerSensorGroupContext},
+        {"mode enables of channel 5 on a four-channel 103", Newer, 0xD06D, BytesOf({4, 0, 0, 0}) + QByteArray(12, '\1'),
+         TimerAllModeEnableContext},
+        {"mode enables of rest day 24", Older, 0xD06D, BytesOf({0, 1, 0, 24}) + QByteArray(12, '\1')},
+        {"remark of group 3001 on a newer model", Newer, 0xD083, Words({3001}) + Remark("G")},
+        {"remark of group 10000 on an older model", Older, 0xD083, Words({10000}) + Remark("G")},
+        {"members of group 3001 on a newer model", Newer, 0xD00B,
+         BytesOf({0xF8, 0}) + Words({3001}) + BytesOf({0, 1}) + record},
+        {"member of group 65535", Newer, 0xD087, Words({65535}) + BytesOf({0}) + record},
+        {"run status of channel 5 on a four-channel 103", Newer, 0xD065, BytesOf({0, 1, 0, 0})},
+    };
+    TimerRunStatusChannel = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TimerChannelEnable = 255;
+        TimerReplyGroupNo = 0xFFFF;
+        Receive(c.DeviceID, c.Op, c.Payload, c.Context);
+        EXPECT_EQ(std::pair(TimerChannelEnable, TimerReplyGroupNo), std::pair(quint8(255), quint16(0xFFFF)))
+            << "a value the tables do not take reaches no reply field either";
+        EXPECT_EQ(TimerMonitorChannel, 0);
+    }
+    for (const char* table : {"tmpSeason", "tmpDay", "tmpDayDtl", "tmpDayMode", "tmpGroupInDayMode", "tmpSensorGroup",
+                              "tmpGroup", "tmpGroupMember", "tmpFeastTable", "tmpOverDayTable", "tmpRestDayTable",
+                              "tmpCurChannelRuningStatus"})
+        EXPECT_EQ(Count(QString::fromLatin1(table)), 0) << table;
+    EXPECT_EQ(Field(QStringLiteral("select ifnull(Remark, '-')||IsHadUpdatedEnable as v from tmpChannel")), "-0");
+}
+
+// What the program asked for answers its request even when the model has no place for it: a four-channel timer
+// asked for its fifth channel remark ends the wait and stores nothing; a mode outside the tables ends none, as its
+// reply counts only once stored.
+TEST_F(TimerReplyTest, AReplyOutsideTheTablesAnswersAsItsCodeSays)
+{
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update defDeviceType set MaxValue=4 where DeviceType=103")));
+    Receive(Newer, 0xD055, Remark("Five") + BytesOf({4}), TimerChannelRemarkContext);
+    EXPECT_TRUE(Seen(0xD055));
+    Receive(Newer, 0xD03F, BytesOf({1, 1, 3, 31, 2, 4}), TimerSeasonContext);
+    EXPECT_TRUE(Seen(0xD03F));
+    EXPECT_EQ(TimerReplySeason, 2);
+    LastReplyCommand = -1;
+    Receive(Newer, 0xD041, Remark("M") + BytesOf({0, 0, 0, 0, 12}), TimerModeRemarkContext);
+    EXPECT_FALSE(Seen(0xD041));
+    EXPECT_EQ(Count("tmpChannel") + Count("tmpSeason") + Count("tmpDayMode"), 0);
+}
+
+TEST_F(TimerReplyTest, TheModelsOwnItemsAtTheirBoundsAreStored)
+{
+    // Season 4, the holiday season, is one of the timer's own; so are channel 12 and the last positions.
+    Receive(Older, 0xD03F, BytesOf({1, 1, 3, 31, 4, 11}), TimerSeasonContext);
+    EXPECT_TRUE(Seen(0xD03F));
+    EXPECT_EQ(Field(QStringLiteral("select MonthTo||'/'||DayTo as v from tmpSeason where DIndex=1 and ChannelIndex=11 "
+                                   "and SeasonIndex=4")),
+              "3/31");
+    // An unset month or day (the device's 255, 40) reads as 0, as in the over-day table.
+    Receive(Older, 0xD029, BytesOf({255, 40, 23, 79, 11}));
+    EXPECT_EQ(Field(QStringLiteral("select QtyMonth||'-'||QtyDay||'-'||FeastIndex as v from tmpFeastTable where "
+                                   "DIndex=1 and ChannelIndex=11 and PositionIndex=79")),
+              "0-0-23");
+    Receive(Rail, 0xD069, BytesOf({11, 1, 1, 2, 3, 4}));
+    Receive(Rail, 0xD069, BytesOf({11, 64, 1, 2, 3, 4}));
+    EXPECT_EQ(Count("tmpOverDayTable"), 2);
+
+    // A page of group numbers keeps those the model takes: 0-9999 on the older models, 0-3000 on the newer.
+    Receive(Older, 0xD063, BytesOf({0, 4}) + Words({0, 9999, 10000, 65535}));
+    EXPECT_TRUE(Seen(0xD063));
+    LastReplyCommand = -1;
+    Receive(Newer, 0xD063, BytesOf({0, 3}) + Words({3000, 3001, 9999}));
+    EXPECT_TRUE(Seen(0xD063));
+    EXPECT_EQ(Field(QStringLiteral("select group_concat(DIndex||':'||GroupName, ' ') as v from (select * from tmpGroup "
+                                   "order by DIndex, GroupName)")),
+              "1:0 1:9999 2:3000");
+
+    // The four channels of a four-channel 103: channel 4 (the last) is taken.
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update defDeviceType set MaxValue=4 where DeviceType=103")));
+    Receive(Newer, 0xD055, Remark("Four") + BytesOf({3}), TimerChannelRemarkContext);
+    EXPECT_EQ(Field(QStringLiteral("select Remark as v from tmpChannel where DIndex=2 and ChannelIndex=3")), "Four");
 }
 
 // ---- Groups ---------------------------------------------------------------------------------------------------
