@@ -9,6 +9,7 @@
 #include "ui/zanComboHelpers.h"
 #include "ui/zanStringGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -242,6 +243,27 @@ void TfrmEditGroupMember::ApplyKeyModeRule(int row)
     }
     if (state_.KeyMode == 3 && type == 113)
         hideValueEditors();
+}
+
+bool TfrmEditGroupMember::IsCellEditorFocused() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    for (const QWidget* editor : CellEditors())
+        if (editor->isVisibleTo(this) && (editor == focus || editor->isAncestorOf(focus)))
+            return true;
+    return false;
+}
+
+void TfrmEditGroupMember::EndCellEdit()
+{
+    // Loading the row again drops what was typed and leaves the row untouched, so the exit that the focus
+    // moving to the grid runs writes nothing into it.
+    if (curRow_ >= 1 && curRow_ < strgrdMember->RowCount())
+        LoadRowEditors(curRow_);
+    UpdateSaveButton();
+    strgrdMember->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmEditGroupMember::CommitCellEditors()
