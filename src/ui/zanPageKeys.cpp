@@ -19,10 +19,19 @@ int PageKeyStep(const QKeyEvent& key)
     return 0;
 }
 
-// The page control's own Ctrl+Tab passes over disabled tabs only and shows a hidden one: it is answered here
-// before the page control sees the key.
+// The nearest page control that holds the widget (or is it), within its window.
+QTabWidget* PagesAround(QWidget* widget)
+{
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(widget))
+            return pages;
+    return nullptr;
+}
+
 const char* const pageKeysName = "zanPageKeys";
 
+// The page control's own Ctrl+Tab passes over disabled tabs only and shows a hidden one: it is answered here
+// before the page control sees the key.
 class TPageKeyFilter final : public QObject {
 public:
     explicit TPageKeyFilter(QObject* owner) : QObject(owner) { setObjectName(QLatin1String(pageKeysName)); }
@@ -32,12 +41,14 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        auto* pages = qobject_cast<QTabWidget*>(watched);
-        if (!pages)
-            return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const int step = PageKeyStep(*key);
         if (step == 0)
+            return false;
+        // The key comes to the control with the focus first, which may take it for itself (a list box searches
+        // for a tab character): the page control around it answers it instead.
+        QTabWidget* pages = PagesAround(qobject_cast<QWidget*>(watched));
+        if (!pages)
             return false;
         if (pages->tabBar()->isEnabled()) {
             const int next = NextReachablePage(*pages, step);

@@ -4,6 +4,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "ui/zanPageKeys.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -15,8 +16,8 @@ namespace test_PageKeys {
 
 namespace {
 
-// Five pages, each with an edit that holds the focus while it is shown (as the pages' controls do): page 1 is
-// hidden, page 3 is disabled.
+// Five pages, each with a field that has the focus while it is shown (as the pages' controls do): page 1 is
+// hidden, page 3 is disabled; page 2's field is a list box, which takes a tab character for a search of its own.
 class PageKeys : public ::testing::Test {
 protected:
     void SetUp() override
@@ -25,8 +26,9 @@ protected:
         for (int i = 0; i < 5; ++i) {
             auto* page = new QWidget;
             page->setObjectName(QStringLiteral("page%1").arg(i));
-            auto* edit = new QLineEdit(page);
-            (new QVBoxLayout(page))->addWidget(edit);
+            QWidget* field = i == 2 ? static_cast<QWidget*>(new QComboBox(page)) : new QLineEdit(page);
+            (new QVBoxLayout(page))->addWidget(field);
+            fields.push_back(field);
             pages.addTab(page, QStringLiteral("Page %1").arg(i));
         }
         pages.setTabVisible(1, false);
@@ -34,15 +36,15 @@ protected:
         pages.show();
     }
 
-    // Presses the key in the shown page's edit, as a user does, and answers the page then shown.
+    // Presses the key in the shown page's field, as a user does, and answers the page then shown.
     int Press(int key, Qt::KeyboardModifiers modifiers)
     {
-        QWidget* focus = pages.currentWidget()->findChild<QLineEdit*>();
-        QTest::keyClick(focus, Qt::Key(key), modifiers);
+        QTest::keyClick(fields[std::size_t(pages.currentIndex())], Qt::Key(key), modifiers);
         return pages.currentIndex();
     }
 
     QTabWidget pages;
+    std::vector<QWidget*> fields;
 };
 
 TEST_F(PageKeys, StepOverHiddenAndDisabledPagesBothWays)
@@ -55,7 +57,7 @@ TEST_F(PageKeys, StepOverHiddenAndDisabledPagesBothWays)
     };
     const Case cases[] = {
         {0, Qt::Key_Tab, Qt::ControlModifier, 2},                        // over the hidden page
-        {2, Qt::Key_Tab, Qt::ControlModifier, 4},                        // over the disabled page
+        {2, Qt::Key_Tab, Qt::ControlModifier, 4},                        // from the list box, over the disabled page
         {4, Qt::Key_Tab, Qt::ControlModifier, 0},                        // round to the first
         {0, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 4}, // back round to the last
         {4, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 2},    // Ctrl+Shift+Tab as some keyboards send it

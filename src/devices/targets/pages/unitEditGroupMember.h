@@ -261,7 +261,8 @@ private:
     void CommitCellEditors();
     // True when the focus lies in a shown row editor.
     bool IsCellEditorFocused() const;
-    // The edit in progress is dropped: the editors show their row's cells again and the grid takes the focus.
+    // The edit in progress is dropped: the editors show their row's cells again, Save is off again when no row
+    // was changed, and the grid takes the focus.
     void EndCellEdit();
     // The edited row's cell takes the text when it differs (trimmed), the row is marked and Save updated.
     void WriteCellIfChanged(int col, const QString& text);

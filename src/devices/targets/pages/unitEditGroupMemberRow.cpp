@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -262,7 +263,10 @@ void TfrmEditGroupMember::EndCellEdit()
     // moving to the grid runs writes nothing into it.
     if (curRow_ >= 1 && curRow_ < strgrdMember->RowCount())
         LoadRowEditors(curRow_);
-    UpdateSaveButton();
+    // With no row changed before, nothing is edited again: Save waits for the next change.
+    const std::vector<quint8>& marks = state_.RowModified;
+    if (std::none_of(marks.begin(), marks.end(), [](quint8 mark) { return mark != 0; }))
+        bitbtnModifyDevice->setEnabled(false);
     strgrdMember->setFocus(Qt::OtherFocusReason);
 }
 

@@ -265,8 +265,9 @@ TEST_F(TimerEditorBus, CtrlTabReachesTheTypesPagesAsClicksDoAndNoOther)
             ASSERT_EQ(editor->pageTimer->currentWidget(), page)
                 << "shown: " << editor->pageTimer->currentWidget()->objectName().toStdString();
             // The page is entered as a click enters it: its list shows the window's device.
-            if (auto* entered = dynamic_cast<ITimerPage*>(page); entered && entered->DeviceList())
+            if (auto* entered = dynamic_cast<ITimerPage*>(page); entered && entered->DeviceList()) {
                 EXPECT_EQ(entered->DeviceList()->currentText().trimmed(), device) << page->objectName().toStdString();
+            }
         }
         editor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
