@@ -70,10 +70,15 @@ int VerticalScrollBarWidth(const TZanStringGrid* grid)
 
 } // namespace
 
+int GridColumnsRoom(const TZanStringGrid* grid)
+{
+    return grid->width() - grid->ColWidths(0) - 2 * grid->frameWidth() - VerticalScrollBarWidth(grid);
+}
+
 void LayOutGridColumns(TZanStringGrid* grid, const std::vector<double>& parts, int fixedColWidth)
 {
     grid->SetColWidths(0, fixedColWidth);
-    const int rest = grid->width() - fixedColWidth - 2 * grid->frameWidth() - VerticalScrollBarWidth(grid);
+    const int rest = GridColumnsRoom(grid);
     int used = 0;
     int col = 1;
     for (const double part : parts) {

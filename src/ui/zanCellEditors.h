@@ -39,6 +39,9 @@ void PlaceOverCell(QWidget* editor, const TZanStringGrid* grid, int col, int row
 // and each further column its part of the width that is left (less the vertical scroll bar when the rows do not
 // fit); rounding never makes the columns wider than the grid.
 void LayOutGridColumns(TZanStringGrid* grid, std::initializer_list<double> parts);
+// The width the grid's columns after its fixed one can share without the grid scrolling sideways: its inner width
+// less the fixed column and, when the rows do not fit its height, the vertical scroll bar.
+int GridColumnsRoom(const TZanStringGrid* grid);
 void LayOutGridColumns(TZanStringGrid* grid, const std::vector<double>& parts, int fixedColWidth = 16);
 
 // A button that only a click presses: Enter in an edit box of the dialog leaves it alone.

@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QPushButton>
 
-QPushButton* NewCloseButton(QWidget* window, QWidget* parent)
+QPushButton* NewCloseButton(QWidget* window, QWidget* parent, const char* name)
 {
-    auto* button = NewControl<QPushButton>("bitbtnClose", parent ? parent : window);
+    auto* button = NewControl<QPushButton>(name, parent ? parent : window);
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setText(GetLanguageText("public", "99808"));

@@ -4,6 +4,7 @@
 #include "foundation/zanUiLinks.h"
 #include "ui/zanMessageBoxes.h"
 #include "ui/zanOnlineList.h"
+#include "ui/zanPageKeys.h"
 
 void InstallUiLinks()
 {
@@ -14,4 +15,5 @@ void InstallUiLinks()
     links.IsDeviceInOnlineList = IsDeviceInOnlineList;
     links.UpdateDeviceInOnlineList = UpdateDeviceInOnlineList;
     links.EditDeviceInfoForCtrl = EditDeviceInfoForCtrl;
+    InstallPageKeys();
 }

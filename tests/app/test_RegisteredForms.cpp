@@ -53,32 +53,41 @@ TEST_F(RegisteredForms, EveryWindowBuildsAndPassesTheLayoutChecks)
         << (TestMessages().Messages + TestMessages().Errors).join(" / ").toStdString();
 }
 
-// A button a user takes for the way out of a window: its name or its caption says so.
-bool IsCloseButton(const QAbstractButton* button)
+// A button a user takes for the way out of a window, shown where it lies (`within`): its caption says Close, or its
+// name is a way-out name, alone or with the page it lies on ("bitbtnCloseInConfig"). A button that only names a
+// thing closed or cancelled ("bitbtnCloseDelay", "bitbtnCancelSearch") or that is hidden until a transfer runs is no
+// way out.
+bool IsCloseButton(const QAbstractButton* button, const QWidget* within)
 {
-    static const QRegularExpression names(QStringLiteral("close|exit|cancel|quit"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    return names.match(button->objectName()).hasMatch() || button->text() == GetLanguageText("public", "99808");
+    static const QRegularExpression names(
+        QStringLiteral("^(bitbtn|bibtn|btn|tobtn)([Cc]lose|[Ee]xit|[Cc]ancel|[Qq]uit)(In[A-Z]\\w*)?$"));
+    return button->isVisibleTo(within) && !button->isCheckable() // a radio button captioned Close is a choice
+           && (names.match(button->objectName()).hasMatch() || button->text() == GetLanguageText("public", "99808"));
 }
 
 bool HasCloseButton(const QWidget* widget)
 {
     const auto buttons = widget->findChildren<QAbstractButton*>();
-    return std::any_of(buttons.begin(), buttons.end(), IsCloseButton);
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [&](const QAbstractButton* button) { return IsCloseButton(button, widget); });
 }
 
 bool HasCloseButtonOutside(const QWidget* window, const QWidget* pages)
 {
     const auto buttons = window->findChildren<QAbstractButton*>();
-    return std::any_of(buttons.begin(), buttons.end(),
-                       [&](const QAbstractButton* button) { return IsCloseButton(button) && !pages->isAncestorOf(button); });
+    return std::any_of(buttons.begin(), buttons.end(), [&](const QAbstractButton* button) {
+        return IsCloseButton(button, window) && !pages->isAncestorOf(button);
+    });
 }
 
 // Pages whose window's own work still has to give them a Close button (their window closes on Esc meanwhile).
+// The second line's pages passed only while a radio button captioned Close or a button named after a delay counted.
 const QStringList PagesWithoutCloseYet = {
     "frm12ChannelSensor.tabTestModule", "frmSensorsH.tabdetail", "frmSensorsH.tabLogic", "frmSensorsH.tabsecu",
     "frmSensorsH.tabtest", "frmUltrasonic.tabIRsend", "frmUltrasonic.tabReceive", "frmUltrasonic.tabLogic",
-    "frmUltrasonic.tabsecu", "frmUltrasonic.tabRelays", "frmUltrasonic.tabtest", "frmPanel.tabAirFun"};
+    "frmUltrasonic.tabsecu", "frmUltrasonic.tabRelays", "frmUltrasonic.tabtest", "frmPanel.tabAirFun",
+    "frmQueControl.tabFire", "frmQueControl.tabGroup", "frmQueControl.tabNetBus", "frmQueControl.tabNewDALI",
+    "frmQueControl.TabSheet2", "frmSensorTouchPoint.tabSecu", "frmPanel.TabMusic", "frmPanel.tabBasicSetting"};
 
 TEST_F(RegisteredForms, EveryWindowAndEveryPageHasACloseButton)
 {
@@ -93,6 +102,7 @@ TEST_F(RegisteredForms, EveryWindowAndEveryPageHasACloseButton)
             continue;   // a stand-in of a window not built yet
         if (name == QLatin1String("frmAbout"))
             continue;   // its one button, OK, closes it
+        window->show(); // a tool bar shows its buttons only then
         if (!HasCloseButton(window.get())) {
             without << name;
             continue;

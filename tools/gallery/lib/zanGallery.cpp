@@ -1,6 +1,7 @@
 #include "tools/gallery/lib/zanGallery.h"
 
 #include "ui/zanControlKind.h"
+#include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
@@ -22,6 +23,9 @@ const char* const languageNames[] = {"Chn", "Eng"};
 
 float galleryScaleX = 1.0f;
 float galleryScaleY = 1.0f;
+// The screen a size was given for; invalid while the windows are laid out for the design's own 1024x768, which
+// they are not checked against.
+QSize galleryScreen;
 
 // Page controls that are not themselves on a page of another page control.
 QList<QTabWidget*> OuterPageControls(QWidget* window)
@@ -37,20 +41,36 @@ QList<QTabWidget*> OuterPageControls(QWidget* window)
     return outer;
 }
 
-void RenderPage(QWidget* window, const QString& baseName, bool laidOut, const QString& outDir, TGalleryResult& result)
+void AddProblems(const QStringList& problems, TGalleryResult& result)
 {
-    if (laidOut)
-        for (const QString& problem : CheckFormLayout(window))
-            if (!result.Problems.contains(problem))
-                result.Problems << problem;
-    const QString file = QDir(outDir).filePath(baseName + ".png");
+    for (const QString& problem : problems)
+        if (!result.Problems.contains(problem))
+            result.Problems << problem;
+}
+
+// What a page is checked for and where it is drawn: without a folder nothing is drawn and only the fit to the
+// screen is checked.
+struct TPageWork {
+    QString OutDir;
+    bool CheckLayout = true;
+};
+
+void RenderPage(QWidget* window, const QString& baseName, bool laidOut, const TPageWork& work, TGalleryResult& result)
+{
+    if (laidOut && work.CheckLayout)
+        AddProblems(CheckFormLayout(window), result);
+    if (galleryScreen.isValid())
+        AddProblems(CheckFitsScreen(window, galleryScreen), result);
+    if (work.OutDir.isEmpty())
+        return;
+    const QString file = QDir(work.OutDir).filePath(baseName + ".png");
     if (window->grab().save(file, "PNG"))
         result.Files << file;
     else
         result.Problems << file + ": cannot be written";
 }
 
-void RenderForm(const QString& formName, quint8 language, const QString& outDir, TGalleryResult& result,
+void RenderForm(const QString& formName, quint8 language, const TPageWork& work, TGalleryResult& result,
                 const TGalleryView* view = nullptr)
 {
     OpenLanguageFile(language);
@@ -71,16 +91,22 @@ void RenderForm(const QString& formName, quint8 language, const QString& outDir,
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     QCoreApplication::processEvents();
+    // A window that opens maximised takes the screen the gallery lays out for, not the offscreen one.
+    if (galleryScreen.isValid() && window->windowState().testFlag(Qt::WindowMaximized)) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+        window->resize(galleryScreen.width(), galleryScreen.height() - WindowTitleBarAllowance);
+        QCoreApplication::processEvents();
+    }
     if (view) {
         view->Prepare(window.get());
         QCoreApplication::processEvents();
     }
     const bool laidOut = HasLayoutFiles(formName);
-    if (laidOut)
+    if (laidOut && work.CheckLayout)
         result.Problems << CheckLayoutFiles(window.get());
     const QString baseName =
         formName + (view ? "-" + view->ViewName : QString()) + "-" + languageNames[language];
-    RenderPage(window.get(), baseName, laidOut, outDir, result);
+    RenderPage(window.get(), baseName, laidOut, work, result);
 
     // The other pages of the window's page controls, each as the user would see it. Signals are held back so
     // that no page handler runs (it could ask a module for data).
@@ -97,7 +123,7 @@ void RenderForm(const QString& formName, quint8 language, const QString& outDir,
             pages->setTabVisible(i, true);
             pages->setCurrentIndex(i);
             QCoreApplication::processEvents();
-            RenderPage(window.get(), baseName + "-" + pages->widget(i)->objectName(), laidOut, outDir, result);
+            RenderPage(window.get(), baseName + "-" + pages->widget(i)->objectName(), laidOut, work, result);
             if (hidden)
                 pages->setTabVisible(i, false);
         }
@@ -113,8 +139,25 @@ TGalleryResult RenderGallery(const QStringList& formNames, const QString& outDir
     QDir().mkpath(outDir);
     for (const QString& name : formNames)
         for (quint8 language : {quint8(0), quint8(1)})
-            RenderForm(name, language, outDir, result);
+            RenderForm(name, language, {outDir}, result);
     return result;
+}
+
+QStringList CheckGalleryFitsScreen(const QStringList& formNames, const QSize& screen)
+{
+    const float scaleX = galleryScaleX;
+    const float scaleY = galleryScaleY;
+    const QSize shownOn = galleryScreen;
+    SetGalleryScreenSize(screen.width(), screen.height());
+    TGalleryResult result;
+    for (const QString& name : formNames)
+        for (quint8 language : {quint8(0), quint8(1)})
+            RenderForm(name, language, {QString(), false}, result);
+    galleryScaleX = scaleX;
+    galleryScaleY = scaleY;
+    galleryScreen = shownOn;
+    SetLayoutScreenSize(shownOn);
+    return result.Problems;
 }
 
 TGalleryResult RenderGalleryViews(const std::vector<TGalleryView>& views, const QString& outDir)
@@ -123,7 +166,7 @@ TGalleryResult RenderGalleryViews(const std::vector<TGalleryView>& views, const 
     QDir().mkpath(outDir);
     for (const TGalleryView& view : views)
         for (quint8 language : {quint8(0), quint8(1)})
-            RenderForm(view.FormName, language, outDir, result, &view);
+            RenderForm(view.FormName, language, {outDir}, result, &view);
     return result;
 }
 
@@ -152,4 +195,7 @@ void SetGalleryScreenSize(int width, int height)
 {
     galleryScaleX = float(width) / 1024.0f;
     galleryScaleY = float(height) / 768.0f;
+    galleryScreen = QSize(width, height);
+    // Windows that scale themselves by the screen (LoadFormLanguageByForm) see the same one.
+    SetLayoutScreenSize(galleryScreen);
 }

@@ -2,6 +2,7 @@
 // Renders registered windows to PNG files, in both languages, as they are laid out on a 1024x768 screen, and
 // checks the laid-out ones on the way.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -52,5 +53,11 @@ struct TGalleryWidgetView {
 TGalleryResult RenderGalleryWidgets(const std::vector<TGalleryWidgetView>& views, const QString& outDir);
 
 // The screen the windows are laid out for (default 1024x768, the design's own): the layout files are scaled to it
-// as the program does on a screen of that size.
+// as the program does on a screen of that size, and every window and page drawn is checked against it
+// (CheckFitsScreen: it fits with its title bar, no control lies out of reach).
 void SetGalleryScreenSize(int width, int height);
+
+// The windows as RenderGallery opens them, every page of their page controls in turn, in both languages, laid out
+// for a screen of that size: what does not fit it or lies out of reach. Nothing is drawn; the gallery's own screen
+// is kept.
+QStringList CheckGalleryFitsScreen(const QStringList& formNames, const QSize& screen);

@@ -7,6 +7,7 @@
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
 
+#include <QAbstractScrollArea>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -234,5 +235,41 @@ QStringList CheckFormLayout(QWidget* window)
                 if (controls[i]->geometry().intersects(controls[j]->geometry())
                     && !IsOverlapIntended(window, controls[i], controls[j]))
                     problems << Describe(controls[i]) + " and " + Describe(controls[j]) + " overlap";
+    return problems;
+}
+
+namespace {
+
+// A control inside the viewport of a scroll area (a scroll box, a grid, a list) is brought into sight by scrolling.
+bool IsReachedByScrolling(const QWidget* control, const QWidget* window)
+{
+    for (const QWidget* up = control->parentWidget(); up && up != window; up = up->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget()); area && area->viewport() == up)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QStringList CheckFitsScreen(QWidget* window, const QSize& screen)
+{
+    QStringList problems;
+    const QSize needed(window->width(), window->height() + WindowTitleBarAllowance);
+    if (needed.width() > screen.width() || needed.height() > screen.height())
+        problems << QString("%1: %2x%3 with its title bar does not fit a %4x%5 screen")
+                        .arg(window->objectName())
+                        .arg(needed.width())
+                        .arg(needed.height())
+                        .arg(screen.width())
+                        .arg(screen.height());
+    const QRect inside = window->rect();
+    for (QWidget* control : FormControls(window)) {
+        if (!control->isVisibleTo(window) || IsReachedByScrolling(control, window))
+            continue;
+        const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (!inside.contains(place))
+            problems << Describe(control) + ": " + RectText(place) + " lies outside the window ("
+                            + RectText(inside) + "), out of reach";
+    }
     return problems;
 }

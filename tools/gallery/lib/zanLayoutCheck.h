@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QSize;
 class QWidget;
 
 // True when the form has a layout file in either language folder of the shipped files.
@@ -16,3 +17,10 @@ QStringList CheckLayoutFiles(QWidget* window);
 // is clipped by its control, every shown column of a list or grid is as wide as its caption, and no two sibling
 // controls overlap unless the window declared it.
 QStringList CheckFormLayout(QWidget* window);
+// The room a window's title bar and frame take on the screen besides the window's own area.
+constexpr int WindowTitleBarAllowance = 32;
+
+// The window as it opens on a screen of that size (laid out for it and shown): the window with its title bar fits
+// the screen, and every shown control lies inside the window, where a user can reach it (one inside a scroll area
+// is reached by scrolling, so only the scroll area has to lie inside).
+QStringList CheckFitsScreen(QWidget* window, const QSize& screen);

@@ -12,6 +12,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanReplyState.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanCellEditors.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanForm.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -148,12 +150,17 @@ void TCurtainChannelPage::SetSwitchGridLayout(bool withDelays)
 
 void TCurtainChannelPage::ShareColumnWidths()
 {
-    const int width = strgrdSwitch->width() - strgrdSwitch->ColWidths(0) - 2 * strgrdSwitch->frameWidth();
-    const std::vector<int> widths = CurtainGridWidths(width, hasDelay_);
+    const int room = GridColumnsRoom(strgrdSwitch);
+    const std::vector<int> widths = CurtainGridWidths(room, hasDelay_);
+    int used = 0;
     for (int column = 1; column < strgrdSwitch->ColCount(); ++column) {
-        // No title is cut: a narrow share grows and the grid scrolls instead.
+        // The shares, rounded each, never add up to more than the grid shows; no title is cut: a narrow share
+        // grows and the grid scrolls instead.
+        const int share = std::min(widths[std::size_t(column - 1)], std::max(0, room - used));
         const int titleWidth = strgrdSwitch->fontMetrics().horizontalAdvance(strgrdSwitch->Cells(column, 0)) + 24;
-        strgrdSwitch->SetColWidths(column, std::max(widths[std::size_t(column - 1)], titleWidth));
+        const int width = std::max(share, titleWidth);
+        strgrdSwitch->SetColWidths(column, width);
+        used += width;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "devices/room/division/zanDivisionGrids.h"
 
+#include "ui/zanCellEditors.h"
 #include "ui/zanStringGrid.h"
 
 #include <QSignalBlocker>
@@ -7,7 +8,7 @@
 
 void ShareDivisionColumns(TZanStringGrid* grid, const std::vector<int>& percents)
 {
-    const int width = grid->width() - grid->ColWidths(0) - 2 * grid->frameWidth() - 4;
+    const int width = GridColumnsRoom(grid);
     for (std::size_t i = 0; i < percents.size(); ++i) {
         const int column = int(i) + 1;
         const int title = grid->fontMetrics().horizontalAdvance(grid->Cells(column, 0)) + 24;

@@ -17,6 +17,7 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanForm.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
@@ -103,6 +104,7 @@ T12ChannelSensorInputsPage::T12ChannelSensorInputsPage(I12ChannelSensorHost& hos
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpEditObject);
     strgrdObject = NewControl<TZanStringGrid>("strgrdObject", grpEditObject);
     bitbtnEditObject = NewControl<QPushButton>("bitbtnEditObject", grpEditObject);
+    bitbtnCloseInConfig = NewCloseButton(host_.Window(), grpEditObject, "bitbtnCloseInConfig");
     Prepare12SensorTargetRange(editFrmObject, editToObject);
     Prepare12SensorPageGrids(strgrdOnOffInfo, InputCols, 2, strgrdObject, ObjectCols);
     pomnuConfig = NewControl<QMenu>("pomnuConfig", this);

@@ -101,6 +101,7 @@ public:
     QPushButton* bitbtnEnter;
     TZanStringGrid* strgrdObject;
     QPushButton* bitbtnEditObject;
+    QPushButton* bitbtnCloseInConfig;
     QMenu* pomnuConfig;
     QAction* pomnuitemRefreshConfig;
 

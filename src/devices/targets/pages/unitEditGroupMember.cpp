@@ -54,6 +54,15 @@ bool TfrmEditGroupMember::eventFilter(QObject* watched, QEvent* event)
     return TZanFormOf<QDialog>::eventFilter(watched, event);
 }
 
+void TfrmEditGroupMember::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && IsCellEditorFocused()) {
+        EndCellEdit();
+        return;
+    }
+    TZanFormOf<QDialog>::keyPressEvent(event);
+}
+
 void TfrmEditGroupMember::SetFormCaptions()
 {
     lblWayOfGetData->setText(GetLanguageText("public", "99801"));

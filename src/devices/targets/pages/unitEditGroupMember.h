@@ -238,6 +238,8 @@ protected:
     void done(int result) override;
     // editGroupNOKeyPress: Enter in the group number loads the group.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc in a row's editor ends that edit (EndCellEdit) and leaves the window open; elsewhere Esc closes it.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -257,6 +259,11 @@ private:
     void PlaceOver(QWidget* editor, int col, int row) const;
     bool MayWrite() const;
     void CommitCellEditors();
+    // True when the focus lies in a shown row editor.
+    bool IsCellEditorFocused() const;
+    // The edit in progress is dropped: the editors show their row's cells again, Save is off again when no row
+    // was changed, and the grid takes the focus.
+    void EndCellEdit();
     // The edited row's cell takes the text when it differs (trimmed), the row is marked and Save updated.
     void WriteCellIfChanged(int col, const QString& text);
     void MarkRow(int row);

@@ -9,9 +9,11 @@
 #include "ui/zanComboHelpers.h"
 #include "ui/zanStringGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -242,6 +244,30 @@ void TfrmEditGroupMember::ApplyKeyModeRule(int row)
     }
     if (state_.KeyMode == 3 && type == 113)
         hideValueEditors();
+}
+
+bool TfrmEditGroupMember::IsCellEditorFocused() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    for (const QWidget* editor : CellEditors())
+        if (editor->isVisibleTo(this) && (editor == focus || editor->isAncestorOf(focus)))
+            return true;
+    return false;
+}
+
+void TfrmEditGroupMember::EndCellEdit()
+{
+    // Loading the row again drops what was typed and leaves the row untouched, so the exit that the focus
+    // moving to the grid runs writes nothing into it.
+    if (curRow_ >= 1 && curRow_ < strgrdMember->RowCount())
+        LoadRowEditors(curRow_);
+    // With no row changed before, nothing is edited again: Save waits for the next change.
+    const std::vector<quint8>& marks = state_.RowModified;
+    if (std::none_of(marks.begin(), marks.end(), [](quint8 mark) { return mark != 0; }))
+        bitbtnModifyDevice->setEnabled(false);
+    strgrdMember->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmEditGroupMember::CommitCellEditors()

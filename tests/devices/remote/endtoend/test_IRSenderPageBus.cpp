@@ -14,6 +14,7 @@
 #include "ui/zanStringGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -255,6 +256,25 @@ TEST_F(IRSenderPageBus, ARangeBackwardsOrOutOfRangeReadsNothing)
     EXPECT_EQ(bus.PayloadsOf(0xD914).size(), counts);
     ASSERT_EQ(TestMessages().Messages.size(), 2);
     EXPECT_EQ(TestMessages().Messages[0], Text("00046"));
+}
+
+TEST_F(IRSenderPageBus, CtrlTabShowsOnlyTheSendersPagesAndAsksNothingOfAReceiver)
+{
+    auto* editor = OpenFromOnlineList<TfrmRemoteSender>(1, Sub, Sender, 302, QStringLiteral("frmRemoteSender"));
+    ASSERT_NE(editor, nullptr);
+    QTabWidget* pages = editor->pageRemote;
+    ASSERT_FALSE(pages->isTabVisible(pages->indexOf(editor->tabsheetReveiver))) << "a sender offers no receiver page";
+    pages->setFocus();
+    // Round all the pages and once more: each shown is one whose tab the sender offers.
+    QStringList shown;
+    for (int i = 0; i <= pages->count(); ++i) {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : pages;
+        QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+        shown << pages->currentWidget()->objectName();
+        EXPECT_TRUE(pages->isTabVisible(pages->currentIndex())) << "shown: " << shown.back().toStdString();
+    }
+    EXPECT_TRUE(shown.contains(editor->tabsheetSender->objectName())) << shown.join(", ").toStdString();
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 // exactly what the device receives, and what it keeps is shown again when the device is read again.
 #include "tests/devices/room/endtoend/CurtainEditorBusTest.h"
 
+#include <QApplication>
+#include <QResizeEvent>
+#include <QScrollBar>
+
 namespace test_CurtainEditorBus {
 
 using namespace curtain_bus;
@@ -268,6 +272,34 @@ TEST_F(CurtainEditorBus, ATooLongRemarkIsCutToTwentyBytesBeforeItCanBeSaved)
     EXPECT_EQ(page->editRemark->text(), QStringLiteral("Curtains of the nort"));
     QTest::mouseClick(page->bitbtnSaveRemark, Qt::LeftButton);
     EXPECT_EQ(bus.PayloadsOf(0xF010).back().mid(1), QByteArray("Curtains of the nort"));
+}
+
+TEST_F(CurtainEditorBus, TheChannelGridNeverScrollsSidewaysInBothLanguages)
+{
+    // The grid as the page lays it out on a 1280x800 screen, a pixel narrower or wider (the shares round each),
+    // and lower than its rows (as a skin's taller rows make it), which brings the vertical scroll bar.
+    const QSize sizes[] = {{875, 177}, {874, 177}, {876, 177}, {873, 177}, {875, 100}};
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        for (const quint8 deviceID : {Study, Plain}) {
+            TfrmCurtainController* editor = Open(language, deviceID);
+            ASSERT_NE(editor, nullptr);
+            editor->pageCurtain->setCurrentWidget(editor->tabsheetConfig);
+            TCurtainChannelPage* page = editor->tabsheetConfig;
+            TZanStringGrid* grid = page->strgrdSwitch;
+            EXPECT_EQ(grid->Cells(2, 1), QStringLiteral("Curtain 1"));
+            for (const QSize& size : sizes) {
+                SCOPED_TRACE(testing::Message() << int(language) << " " << int(deviceID) << " " << size.width()
+                                                << "x" << size.height());
+                grid->resize(size);
+                QResizeEvent resized(page->size(), page->size());
+                QApplication::sendEvent(page, &resized);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << "the channel grid scrolls sideways";
+            }
+            editor->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }
 
 } // namespace

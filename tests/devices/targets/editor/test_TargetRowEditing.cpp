@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTest>
 
 namespace test_TargetRowEditing {
 
@@ -290,6 +291,38 @@ TEST_F(TargetRowEditingTest, ValidComboOfDatabaseRowsLeavesSaveOff)
     Choose(1);
     Pick(e.cboValid, "Invalid");
     EXPECT_FALSE(e.bitbtnModifyDevice->isEnabled());
+}
+
+TEST_F(TargetRowEditingTest, EscInARowEditorEndsTheEditNotTheWindow)
+{
+    TfrmEditGroupMember& e = OpenKey(86, {sceneRow, sceneRow});
+    e.show();
+    QApplication::setActiveWindow(&e);
+    Choose(1);
+    // An editor of each kind the rows use: the address, the parameter, the kind's list.
+    for (QWidget* editing : {static_cast<QWidget*>(e.editDeviceID), static_cast<QWidget*>(e.editFirst),
+                             static_cast<QWidget*>(e.cboKind)}) {
+        SCOPED_TRACE(editing->objectName().toStdString());
+        editing->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), editing);
+        if (auto* edit = qobject_cast<QLineEdit*>(editing))
+            QTest::keyClicks(edit, "9");
+        QTest::keyClick(editing, Qt::Key_Escape);
+        EXPECT_TRUE(e.isVisible()) << "Esc in a cell editor closed the window";
+        EXPECT_EQ(QApplication::focusWidget(), e.strgrdMember);
+        EXPECT_EQ(e.EditedRow(), 1);
+    }
+    // What was typed is dropped: the editors and the row show what it held, nothing is marked to write.
+    EXPECT_EQ(e.editDeviceID->text(), "11");
+    EXPECT_EQ(e.editFirst->text(), "1");
+    EXPECT_EQ(Cell(3, 1), "11");
+    EXPECT_EQ(Cell(5, 1), "1(Zone)");
+    EXPECT_EQ(Marks(), MarksOf({0, 0}));
+    EXPECT_FALSE(e.bitbtnModifyDevice->isEnabled());
+
+    // Esc outside an editor closes the window as before.
+    QTest::keyClick(e.strgrdMember, Qt::Key_Escape);
+    EXPECT_FALSE(e.isVisible());
 }
 
 } // namespace

@@ -244,6 +244,38 @@ TEST_F(TimerEditorBus, TheRunStatusOfAChannelIsItsUpdatedRow)
     EXPECT_EQ(editor->State().CurChannelRunStatus.FeastID, 0) << "a row not updated is not taken";
 }
 
+TEST_F(TimerEditorBus, CtrlTabReachesTheTypesPagesAsClicksDoAndNoOther)
+{
+    for (const quint8 deviceID : {Newer, Older}) {
+        SCOPED_TRACE(int(deviceID));
+        TfrmTimer* editor = Open(1, deviceID);
+        ASSERT_NE(editor, nullptr);
+        // The pages the type has, in the order Ctrl+Tab steps through them from the device page and round again.
+        const std::vector<QWidget*> pages =
+            deviceID == Newer ? std::vector<QWidget*>{editor->tabsheetChannelNew, editor->tabsheetSysSetup,
+                                                      editor->tabsheetMonitor, editor->tabsheetDevice}
+                              : std::vector<QWidget*>{editor->tabsheetChannel, editor->tabsheetSysSetup,
+                                                      editor->tabsheetDevice};
+        const QString device = editor->tabsheetDevice->cboDeviceInDevice->currentText().trimmed();
+        ASSERT_FALSE(device.isEmpty());
+        editor->tabsheetDevice->editDeviceRemark->setFocus();
+        for (QWidget* page : pages) {
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : editor->pageTimer;
+            QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+            ASSERT_EQ(editor->pageTimer->currentWidget(), page)
+                << "shown: " << editor->pageTimer->currentWidget()->objectName().toStdString();
+            // The page is entered as a click enters it: its list shows the window's device.
+            if (auto* entered = dynamic_cast<ITimerPage*>(page); entered && entered->DeviceList()) {
+                EXPECT_EQ(entered->DeviceList()->currentText().trimmed(), device) << page->objectName().toStdString();
+            }
+        }
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(TestMessages().Messages.isEmpty() && TestMessages().Errors.isEmpty())
+        << (TestMessages().Messages + TestMessages().Errors).join(" / ").toStdString();
+}
+
 } // namespace
 
 } // namespace test_TimerEditorBus

@@ -11,6 +11,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanForm.h"
 #include "ui/zanWaitCursor.h"
@@ -66,6 +67,7 @@ TTuvradioFTPPage::TTuvradioFTPPage(ITuvradioHost& host, QTabWidget* pages) : QWi
     cboServerType->addItems({QStringLiteral("Server-U(Recommended)"), QStringLiteral("IIS")});
     btnFTpsave = NewControl<QPushButton>("btnFTpsave", grpFTP);
     btnFTpsave->setEnabled(false);
+    bibtnExitInFTP = NewCloseButton(host_.Window(), this, "bibtnExitInFTP");
 
     connect(cboDevInftp, &QComboBox::activated, this, [this] { cboDevInftpClick(); });
     connect(btnFTpsave, &QPushButton::clicked, this, [this] { btnFTpsaveClick(); });

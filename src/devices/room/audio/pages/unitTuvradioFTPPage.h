@@ -43,6 +43,7 @@ public:
     QLabel* lblServerType;
     QComboBox* cboServerType;
     QPushButton* btnFTpsave;
+    QPushButton* bibtnExitInFTP;
 
 private:
     bool ReadFTPSettings();

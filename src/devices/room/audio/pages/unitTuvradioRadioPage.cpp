@@ -9,6 +9,7 @@
 #include "foundation/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanForm.h"
 #include "ui/zanStationListBoxes.h"
@@ -47,6 +48,7 @@ TTuvradioRadioPage::TTuvradioRadioPage(ITuvradioHost& host, QTabWidget* pages) :
     boxes_ = new TStationListBoxes(sgridPlayList, RadioStationCount, editFrequence, editRadio,
                                    [this] { editFrequenceExit(); }, [this] { editRadioExit(); });
     bibtnRadio = NewControl<QPushButton>("bibtnRadio", this);
+    bibtnExitInRadio = NewCloseButton(host_.Window(), this, "bibtnExitInRadio");
 
     grpRadioPlay = NewControl<QGroupBox>("grpRadioPlay", this);
     lbStatus = NewControl<QLabel>("lbStatus", grpRadioPlay);

@@ -52,6 +52,7 @@ public:
     QLineEdit* editFrequence;
     QLineEdit* editRadio;
     QPushButton* bibtnRadio;
+    QPushButton* bibtnExitInRadio;
     QGroupBox* grpRadioPlay;
     QLabel* lbStatus;
     QPushButton* SpbtnPlay;

@@ -7,6 +7,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanTransportState.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanForm.h"
 #include "ui/zanWaitCursor.h"
 
@@ -53,6 +54,7 @@ TTuvradioSpeechPage::TTuvradioSpeechPage(ITuvradioHost& host, QTabWidget* pages)
     memostr = NewControl<QPlainTextEdit>("memostr", grpSentence);
     bibtnSend = NewControl<QPushButton>("bibtnSend", grpSentence);
     bibtnClear = NewControl<QPushButton>("bibtnClear", grpSentence);
+    bibtnExitInSpeech = NewCloseButton(host_.Window(), this, "bibtnExitInSpeech");
 
     connect(cboSpeaker, &QComboBox::currentIndexChanged, this, [this] { cboSpeakerChange(); });
     connect(trbspeed, &QSlider::valueChanged, this, [this] { trbspeedChange(); });

@@ -43,6 +43,7 @@ public:
     QPlainTextEdit* memostr;
     QPushButton* bibtnSend;
     QPushButton* bibtnClear;
+    QPushButton* bibtnExitInSpeech;
 
 private:
     // Sends the text through the speech request; false when no player is chosen or the player did not take it.
