@@ -142,7 +142,7 @@ TEST_F(LogicConfigPageTest, The1102ShowsADayTypesWeekdaysAndLoadsALogicNumberOnc
     Choose(page->cboDayType, 1, [page] { page->cboDayTypeClick(); });
     QTreeWidget* tree = page->trvDay;
     ASSERT_EQ(tree->topLevelItemCount(), 1);
-    EXPECT_EQ(tree->topLevelItem(0)->text(0), "2:Summer From:2026/6/1 0:0 To:2026/8/31 23:0");
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "2:Summer From:2026/6/1 00:00 To:2026/8/31 23:00");
     ASSERT_EQ(tree->topLevelItem(0)->childCount(), 7);
     EXPECT_EQ(LogicNode(tree, 1)->text(0), "Logic No.:    4    Remark:Office");
     EXPECT_EQ(LogicNode(tree, 3)->text(0), "Logic No.:    30    Remark:");
