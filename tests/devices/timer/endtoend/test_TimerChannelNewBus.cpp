@@ -70,6 +70,9 @@ TEST_F(TimerChannelNewBus, AnInstallerSeesWhatTheTimerHoldsInBothLanguagesAndNot
         TTimerChannelNewPage* page = OpenPage(language);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->cboDeviceInNew->currentText(), editor->tabsheetDevice->cboDeviceInDevice->currentText());
+        // The device list is wide enough for its longest text (a 104's model name is long).
+        EXPECT_GE(page->cboDeviceInNew->width(), page->cboDeviceInNew->sizeHint().width())
+            << page->cboDeviceInNew->currentText().toStdString();
 
         // Twelve channels, the last one off.
         QComboBox* channels = page->cboChannelInNew;
