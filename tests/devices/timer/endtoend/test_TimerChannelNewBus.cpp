@@ -176,8 +176,8 @@ TEST_F(TimerChannelNewBus, AnInstallerSeesWhatTheTimerHoldsInBothLanguagesAndNot
         // Today's sun times, asked with the date just read (2026-12-12 -> 1A 0C 0C).
         Click(tree, root->child(12));
         ASSERT_EQ(list->topLevelItemCount(), 1);
-        EXPECT_EQ(Row(list, 0), (QStringList{"2026-12-12", GetLanguageText("frmTimer", "04733") + Gap + "6:30;" +
-                                                              GetLanguageText("frmTimer", "04734") + Gap + "18:0"}));
+        EXPECT_EQ(Row(list, 0), (QStringList{"2026-12-12", GetLanguageText("frmTimer", "04733") + Gap + "06:30;" +
+                                                              GetLanguageText("frmTimer", "04734") + Gap + "18:00"}));
         ASSERT_FALSE(bus.PayloadsOf(0xD066).empty());
         EXPECT_EQ(bus.PayloadsOf(0xD066).back().left(3), BytesOf({26, 12, 12}));
 
