@@ -57,7 +57,7 @@ TEST_F(DemoBus, TheReadmeListsEveryDeviceWithItsTypeAndRemark)
                          + QString::fromLatin1(device.Remark()).trimmed();
     listed.sort();
     simulated.sort();
-    EXPECT_EQ(listed, simulated);
+    EXPECT_EQ(listed.join('\n').toStdString(), simulated.join('\n').toStdString());
 }
 
 } // namespace

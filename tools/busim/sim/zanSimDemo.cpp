@@ -114,7 +114,7 @@ void AddSimDemoDevices(TSimBus& bus)
     firstSwitch.Memory["ports"] = QByteArray::fromHex("0102000000000000");
     firstSwitch.Memory[QByteArray("swremark") + char(0)] = QByteArrayLiteral("Main riser").leftJustified(20, ' ');
     // A second switch with the room-division controllers behind its first two ports.
-    TSimDevice& roomSwitch = bus.AddDevice(1, 122, SimBusSwitchType, QByteArrayLiteral("Function rooms switch"),
+    TSimDevice& roomSwitch = bus.AddDevice(1, 122, SimBusSwitchType, QByteArrayLiteral("Function room switch"),
                                            QByteArray::fromHex("5A56000000007A01"));
     roomSwitch.Memory["ports"] = QByteArray::fromHex("0101000000000000");
     roomSwitch.Memory[QByteArray("swremark") + char(0)] = QByteArrayLiteral("Function rooms").leftJustified(20, ' ');

@@ -117,7 +117,8 @@ TEST_F(SecurityAreaPageBus, AnEnabledAreaOpensAgainEditableWithItsDelayAndNoFiel
         EXPECT_EQ(int(LastSent(0x0108).at(33 - 1)), 15) << "the entry delay written";
         CloseEditor(editor);
 
-        editor = Open(language);
+        // Opened again from the same on-line list, as the installer does.
+        editor = DoubleClick<TfrmsecurityModule>(Sub, Module, SecurityModuleFormName);
         ASSERT_NE(editor, nullptr);
         editor->show();
         editor->activateWindow();
