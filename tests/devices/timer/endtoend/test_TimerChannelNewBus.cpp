@@ -70,9 +70,9 @@ TEST_F(TimerChannelNewBus, AnInstallerSeesWhatTheTimerHoldsInBothLanguagesAndNot
         TTimerChannelNewPage* page = OpenPage(language);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->cboDeviceInNew->currentText(), editor->tabsheetDevice->cboDeviceInDevice->currentText());
-        // The device list is wide enough for its longest text (a 104's model name is long).
-        EXPECT_GE(page->cboDeviceInNew->width(), page->cboDeviceInNew->sizeHint().width())
-            << page->cboDeviceInNew->currentText().toStdString();
+        // The lists are wide enough for their longest texts (a 104's model name is long).
+        for (const QComboBox* list : {page->cboDeviceInNew, page->cboChannelInNew, page->cboDayTypeInNew})
+            EXPECT_GE(list->width(), list->sizeHint().width()) << list->objectName().toStdString() << " " << list->sizeHint().width();
 
         // Twelve channels, the last one off.
         QComboBox* channels = page->cboChannelInNew;
