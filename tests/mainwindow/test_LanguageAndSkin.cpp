@@ -279,8 +279,9 @@ TEST_F(LanguageSwitch, UnderASkinEveryControlTakesTheLanguagesFontThereAndBack)
         QStringList others;
         if (main->font().family() != family)
             others << "the window: " + main->font().family();
+        // Qt's own helpers (the menu bar's overflow button) show no text of the language.
         for (const QWidget* control : main->findChildren<QWidget*>())
-            if (control->font().family() != family)
+            if (!control->objectName().startsWith(QLatin1String("qt_")) && control->font().family() != family)
                 others << control->objectName() + ": " + control->font().family();
         return others;
     };

@@ -107,7 +107,7 @@ void AddSimDemoDevices(TSimBus& bus)
     bus.AddDevice(6, 30, 306, QByteArrayLiteral("Lobby IR sender plus"), QByteArray::fromHex("5A56000000061E01"))
         .Memory["irctrlkeys"] = QByteArray::fromHex("0304");
     // A receiver panel, which keeps its keys' remarks as the panels do.
-    bus.AddDevice(3, 60, SimIRReceiverPanelType, QByteArrayLiteral("Porch IR receiver panel"),
+    bus.AddDevice(3, 60, SimIRReceiverPanelType, QByteArrayLiteral("Porch IR panel"),
                   QByteArray::fromHex("5A56000000033C01"));
     TSimDevice& firstSwitch = bus.AddDevice(1, 200, SimBusSwitchType, QByteArrayLiteral("Bus switch"),
                                             QByteArray::fromHex("5A5600000000C801"));

@@ -415,7 +415,7 @@ TEST_F(AmmeterEditorBus, APeriodIsEditedInItsDialogAndARefusedWriteLeavesItAsItW
     EXPECT_EQ(bus.PayloadsOf(0xDB02).back(), QByteArray::fromHex("00"));
     EXPECT_EQ(application->str12Periods->Cells(2, 1), QStringLiteral("ABC之和"));
     EXPECT_EQ(application->str12Periods->Cells(6, 1), QStringLiteral("×")) << "Monday";
-    EXPECT_EQ(application->str12Periods->Cells(3, 1), QStringLiteral("8:5")) << "the refused 9:00 is not shown";
+    EXPECT_EQ(application->str12Periods->Cells(3, 1), QStringLiteral("08:05")) << "the refused 09:00 is not shown";
     EXPECT_EQ(application->str12Periods->Cells(12, 1), QStringLiteral("0 w·H"));
     TestMessages().Clear();
     editor->close();
