@@ -62,6 +62,11 @@ void TfrmMainZanVelmora::SwitchLanguage(quint8 language)
     MenuItem(QStringLiteral("mnuitemEnglish"))->setChecked(LanguageType == 1);
     setWindowState(Qt::WindowMaximized);
     SkinData1->SetActive(true);
+    // The skin's style sheet, turned on again, gives each window back the font it had when the sheet first polished
+    // it: the language's font goes on over it.
+    for (QWidget* window : OpenForms())
+        if (window == this || window->isVisible())
+            SetLanguageFont(window, LanguageType);
     // Measured again in the skin and the window as they are shown: the list was filled while both were away.
     RefitListColumns(lsvDeviceOnLine);
     QApplication::restoreOverrideCursor();

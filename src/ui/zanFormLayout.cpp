@@ -216,6 +216,7 @@ void SetLanguageFont(QWidget* window, quint8 language)
         font.setFamilies({language == 0 ? QStringLiteral("Noto Serif CJK SC") : QStringLiteral("DejaVu Sans")});
         font.setPointSize(language == 0 ? 10 : 8);
         window->setFont(font);
+        QApplication::setFont(font);
     }
     // A control that holds a copy of the window's former font (a skin's style sheet gives one to every control it
     // polishes, some code copies the window's font) would keep the former language's font: it takes the new one,

@@ -268,6 +268,32 @@ TEST_F(LanguageSwitch, TheWindowsFontFollowsTheLanguageThereAndBack)
     EXPECT_EQ(main->font().family(), chinese.family());
 }
 
+// Under a skin's style sheet too, every control of the window shows the language's font after a round trip: the
+// sheet, turned off and on again by the switch, does not give them back the font of the language before.
+TEST_F(LanguageSwitch, UnderASkinEveryControlTakesTheLanguagesFontThereAndBack)
+{
+    main->show();
+    main->mnuitemDefaultClick(1);
+    QCoreApplication::processEvents();
+    const auto familiesOtherThan = [&](const QString& family) {
+        QStringList others;
+        if (main->font().family() != family)
+            others << "the window: " + main->font().family();
+        // Qt's own helpers (the menu bar's overflow button) show no text of the language.
+        for (const QWidget* control : main->findChildren<QWidget*>())
+            if (!control->objectName().startsWith(QLatin1String("qt_")) && control->font().family() != family)
+                others << control->objectName() + ": " + control->font().family();
+        return others;
+    };
+    for (const char* item : {"mnuitemChinese", "mnuitemEnglish", "mnuitemChinese"}) {
+        SCOPED_TRACE(item);
+        main->MenuItem(item)->trigger();
+        QCoreApplication::processEvents();
+        const QString family = LanguageType == 0 ? QStringLiteral("Noto Serif CJK SC") : QStringLiteral("DejaVu Sans");
+        EXPECT_EQ(familiesOtherThan(family), QStringList()) << familiesOtherThan(family).join(", ").toStdString();
+    }
+}
+
 TEST_F(LanguageSwitch, DevicesListedBeforeTheSwitchStillOpenTheirEditorBothWays)
 {
     std::vector<TDeviceToOpen> received;

@@ -124,7 +124,7 @@ void PresetSimRoomHvacDevice(TSimDevice& device)
         memory[SimAirAutoSwitch] = BytesOf({0x00});
         break;
     case SimAirBroadcastType:
-        memory[SimAirBroadcast] = BytesOf({1, 2, 9, 12, 22});
+        memory[SimAirBroadcast] = BytesOf({1, 2, 22, 12, 22});   // to the demo's office HVAC, 2/22
         break;
     case SimCardReaderType: {
         memory[SimCardReaderKind] = BytesOf({2});

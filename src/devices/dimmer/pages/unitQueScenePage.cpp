@@ -578,6 +578,7 @@ void TQueScenePage::bitbtnEnterClick()
     IsStopChnsRead = false;
     const TQueHostBusy busy(host_, this);
     bool withProgress = false;
+    bool complete = false;
     try {
         if (!IsQueDeviceChosen(cboDeviceInQue, host_.Caption()) || !IsQueZoneChosen(cboZoneInQue, host_.Caption()))
             return;
@@ -611,23 +612,28 @@ void TQueScenePage::bitbtnEnterClick()
             host_.ShowProgress(true);
             host_.SetStatusText(GetLanguageText("other", "00003"));
         }
-        if (ReadSceneRange(device, host_.WorkingDIndex(device), zone, first, last)) {
+        const int read = ReadSceneRange(device, host_.WorkingDIndex(device), zone, first, last);
+        complete = read == last - first + 1;
+        if (complete) {
             if (first == 0 && last == 0)
                 ClearGridCells(strgrdChnsInQue);
             ShowChnsOfQue(5, std::max(strgrdQueInQue->Row(), 1));
+        } else {
+            // The range shown is the one read whole; none when the first scene already failed.
+            lblFrmQueValueInQue->setText(read > 0 ? QString::number(first) : QString());
+            lblToQueValueInQue->setText(read > 0 ? QString::number(first + read - 1) : QString());
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnEnterClick)"));
     }
     if (withProgress) {
         host_.ShowProgress(false);
-        host_.SetStatusText(IsStopChnsRead ? GetLanguageText("frmQueControl", "00790")
-                                           : GetLanguageText("frmEIB", "00015"));
+        host_.SetStatusText(complete ? GetLanguageText("frmEIB", "00015") : GetLanguageText("frmQueControl", "00790"));
     }
 }
 
-bool TQueScenePage::ReadSceneRange(const IQueDataPageHost::TPageDevice& device, const QString& dIndex, const QString& zone, int first,
-                                    int last)
+int TQueScenePage::ReadSceneRange(const IQueDataPageHost::TPageDevice& device, const QString& dIndex, const QString& zone, int first,
+                                   int last)
 {
     const int count = last - first + 1;
     const bool withProgress = count >= ScenesWithProgress;
@@ -640,7 +646,7 @@ bool TQueScenePage::ReadSceneRange(const IQueDataPageHost::TPageDevice& device, 
     strgrdQueInQue->SetRowCount(count + 1);
     for (int number = first; number <= last; ++number) {
         if (IsStopChnsRead)
-            return false;
+            return number - first;
         const int row = number - first + 1;
         const QString scene = QString::number(number);
         strgrdQueInQue->SetCells(1, row, scene);
@@ -654,23 +660,23 @@ bool TQueScenePage::ReadSceneRange(const IQueDataPageHost::TPageDevice& device, 
             if (withProgress)
                 ShowProcess(2, 0);
             if (IsStopChnsRead)
-                return false;
-            // A stopped read ends false: the scene's row keeps nothing it did not read.
+                return number - first;
+            // A stopped read ends here: the scene's row keeps nothing it did not read.
             if (!ReadQueRemark(zoneNo, quint16(number), device.SubNetID, device.DeviceID, SceneRemarkContext, 0, true,
                                area7))
-                return false;
+                return number - first;
             SaveQueGridToTmp(5, scene);
         }
         if (!runTimeHeld) {
             if (IsStopChnsRead)
-                return false;
+                return number - first;
             const bool read = host_.IsCurrent512()
                                   ? ReadQueOfZoneNew(zoneNo, quint16(number), device.SubNetID, device.DeviceID,
                                                      SceneRangeContext)
                                   : ReadQueOfZone(zoneNo, quint16(number), device.SubNetID, device.DeviceID,
                                                   SceneRangeContext, area7, host_.CurrentMaxValue());
             if (!read)
-                return false;
+                return number - first;
             if (!host_.IsCurrent512()) {
                 SettleSceneLevels(LevelsSettleMs);
                 ShowQueRunTimeFrmTmp(dIndex, zone, scene);
@@ -679,7 +685,7 @@ bool TQueScenePage::ReadSceneRange(const IQueDataPageHost::TPageDevice& device, 
         if (withProgress)
             host_.SetProgress(quint16(row), quint16(count));
     }
-    return true;
+    return count;
 }
 
 // ---- Scenes and their levels --------------------------------------------------------------------------------------

@@ -133,8 +133,10 @@ public:
 private:
     void ClearGrid(int dbKind, TZanStringGrid* grid);
     quint16 HighestSceneOfRangeEnd() const;
-    bool ReadSceneRange(const IQueDataPageHost::TPageDevice& device, const QString& dIndex, const QString& zone,
-                        int first, int last);
+    // Reads the scenes first..last into the grid; the number of scenes read whole before a stop or a failure
+    // (last - first + 1 when all were).
+    int ReadSceneRange(const IQueDataPageHost::TPageDevice& device, const QString& dIndex, const QString& zone,
+                       int first, int last);
     IQueDataPageHost::TPageDevice ChosenDevice() const;
 
     IQueDataPageHost& host_;

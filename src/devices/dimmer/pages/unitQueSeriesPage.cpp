@@ -526,6 +526,7 @@ void TQueSeriesPage::bitbtnOKInSeriesClick()
         return;
     const TWaitCursor hourglass;
     bool withProgress = false;
+    bool complete = true;
     {
         const TQueHostBusy busy(host_, this);
         try {
@@ -548,7 +549,6 @@ void TQueSeriesPage::bitbtnOKInSeriesClick()
                     host_.SetStatusText(GetLanguageText("other", "00004"));
                 }
                 const quint8 zoneNo = quint8(zone.toUInt());
-                bool complete = true;
                 for (int number = first; number <= last && complete; ++number) {
                     if (IsStopChnsRead)
                         break;
@@ -578,12 +578,15 @@ void TQueSeriesPage::bitbtnOKInSeriesClick()
                     StrgrdOnSelectCell(7, std::max(strgrdSeriesInSeries->Row(), 1));
             }
         } catch (const std::exception& e) {
+            complete = false;
             ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnOKInSeriesClick)"));
         }
     }
     if (withProgress)
         host_.ShowProgress(false);
-    host_.SetStatusText(GetLanguageText("frmEIB", "00015"));
+    // A read that a stop or a silent module cut short does not say it finished.
+    host_.SetStatusText(complete && !IsStopChnsRead ? GetLanguageText("frmEIB", "00015")
+                                                    : GetLanguageText("frmQueControl", "00790"));
 }
 
 // ---- Sequences and their steps --------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicTableLoad.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
+#include "foundation/zanClockText.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceAreas.h"
 #include "foundation/zanHandBackState.h"
@@ -54,14 +55,9 @@ int DayTypeCount()
     return CurLogicDeviceType == 1104 ? DayTypesOf1104 : LogicHolidayModes;
 }
 
-QString Two(int value)
-{
-    return QString::number(value);
-}
-
 QString DateText(int year, int month, int day, int hour, int minute, const QString& gap)
 {
-    return Two(year + 2000) + "/" + Two(month) + "/" + Two(day) + gap + Two(hour) + ":" + Two(minute);
+    return QStringLiteral("%1/%2/%3").arg(year + 2000).arg(month).arg(day) + gap + ClockText(hour, minute);
 }
 
 // The weekdays of defWeek in ID order, in the language shown.

@@ -4,6 +4,7 @@
 #include "familylinks/zanLogicWindowLinks.h"
 #include "devices/logic/protocol/zanLogicReplyFrame.h"
 #include "devices/logic/protocol/zanLogicState.h"
+#include "foundation/zanClockText.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanMessage.h"
@@ -26,11 +27,6 @@ QString SignedTwoDigits(int value)
 {
     const QString digits = QStringLiteral("%1").arg(qAbs(value), 2, 10, QLatin1Char('0'));
     return value > 0 ? QStringLiteral("+") + digits : value < 0 ? QStringLiteral("-") + digits : digits;
-}
-
-QString HourMinute(int hour, int minute)
-{
-    return QStringLiteral("%1:%2").arg(hour).arg(minute);
 }
 
 // The six lines of lbTimeForPray: each prayer's label, padded as the list shows it, and its time.
@@ -71,7 +67,7 @@ TLogicPrayerView PrayerView(const TLogicReply& r)
     for (int i = 0; i < 4; ++i)
         prayer.Adjustments[std::size_t(i)] = r.P(18 + i);
     for (int i = 0; i < PrayerTimes; ++i)
-        prayer.Times[std::size_t(i)] = HourMinute(r.P(22 + 2 * i), r.P(23 + 2 * i));
+        prayer.Times[std::size_t(i)] = ClockText(r.P(22 + 2 * i), r.P(23 + 2 * i));
     if (prayer.MethodEnabled)
         prayer.TimesListText = PrayerTimesList(prayer.Times);
     return prayer;
@@ -126,8 +122,8 @@ void ShowLatitudeAndLongitude(const TLogicReply& r)
             location.SunriseText = location.Prayer->Times[SunriseTime];
             location.SundownText = location.Prayer->Times[MaghribTime];
         } else {
-            location.SunriseText = HourMinute(r.P(8), r.P(9));
-            location.SundownText = HourMinute(r.P(10), r.P(11));
+            location.SunriseText = ClockText(r.P(8), r.P(9));
+            location.SundownText = ClockText(r.P(10), r.P(11));
         }
         window->ShowLocation(location);
     } catch (const std::exception& e) {

@@ -47,7 +47,8 @@ void TfrmRemoteEditKeyRemark::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 dev
     keyNo_ = keyNo;
     dIndex_ = dIndex;
     deviceType_ = deviceType;
-    FillDeviceHeader(DeviceWay, GetDeviceAreaFrmDeviceType(deviceType), QString(), subNetID, deviceID);
+    FillDeviceHeader(DeviceWay, GetDeviceAreaFrmDeviceType(deviceType), GetModelFrmDeviceType(deviceType), subNetID,
+                     deviceID);
     lblCurKeyIDValue->setText(QString::number(int(keyNo) + 1));
     editRemark->setText(remark);
     bitbtnSave->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "devices/security/protocol/zanSecurityReplyFrame.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanOpenWindows.h"
+#include "foundation/zanClockText.h"
 #include "foundation/zanConvert.h"
 
 #include <span>
@@ -33,7 +34,7 @@ THistoryContext DecodeHistoryRecord(const TSecurityReply& r)
     entry.Index = WordAt(r, 1);
     entry.Extra = r.P(3);
     entry.Date = QStringLiteral("%1-%2-%3").arg(SecurityYearBase + r.P(4)).arg(r.P(5)).arg(r.P(6));
-    entry.Time = QStringLiteral("%1:%2:%3").arg(r.P(7)).arg(r.P(8)).arg(r.P(9));
+    entry.Time = ClockText(r.P(7), r.P(8), r.P(9));
     entry.Address = QStringLiteral("%1-%2").arg(r.P(10)).arg(r.P(11));
     entry.Type = r.P(12);
     entry.Channel = r.P(13);

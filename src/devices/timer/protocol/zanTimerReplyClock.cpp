@@ -5,6 +5,7 @@
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerWindowLinks.h"
+#include "foundation/zanClockText.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -75,8 +76,8 @@ void ShowSunriseAndSundown(const TTimerReply& r)
 {
     if (!r.Has(3))
         return;
-    TimerSunriseText = QStringLiteral("%1:%2").arg(r.P(0)).arg(r.P(1));
-    TimerSunsetText = QStringLiteral("%1:%2").arg(r.P(2)).arg(r.P(3));
+    TimerSunriseText = ClockText(r.P(0), r.P(1));
+    TimerSunsetText = ClockText(r.P(2), r.P(3));
     r.Seen();
     if (ISunriseViewLink* view = FindOpenWindowAs<ISunriseViewLink>(SunriseViewFormName))
         view->ShowSunTimes(TimerSunriseText, TimerSunsetText);

@@ -198,6 +198,38 @@ TEST_F(QueControlScenePage, CancelOnAModuleThatStopsAnsweringEndsTheReadAtOnce)
     EXPECT_EQ(editor->stabarPanel0->text(), "Finished.");
 }
 
+// A module that falls silent during a long read: the read ends at the time-out, the status does not say it
+// finished, and the range shown is the part read whole (none when the first scene already failed).
+TEST_F(QueControlScenePage, AModuleSilentMidRangeShowsOnlyTheScenesReadAndNoFinish)
+{
+    const struct {
+        int RemarksAnswered;   // the module falls silent after this many scene remarks
+        QString From, To;
+    } cases[] = {{5, "0", "3"}, {1, "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.RemarksAnswered);
+        TfrmQueControl* editor = ScenePageOf(Dimmer12, "1", "1");
+        ASSERT_TRUE(ExecSQL("delete from tmpQue"));
+        TSimDevice& dimmer = *bus.FindDevice(1, Dimmer12);
+        dimmer.Silent = false;
+        editor->tabsheetQue->editFrmQue->setText("0");
+        editor->tabsheetQue->editToQue->setText("98");
+        const int before = Sent(0xF024);
+        clock.OnPass = [&] {
+            if (Sent(0xF024) - before == c.RemarksAnswered)
+                dimmer.Silent = true;
+        };
+        TestMessages().Clear();
+        editor->tabsheetQue->bitbtnEnterClick();
+        clock.OnPass = nullptr;
+        EXPECT_FALSE(TestMessages().Messages.isEmpty()) << "the time-out is reported";
+        EXPECT_EQ(editor->stabarPanel0->text(), "Reading stopped.");
+        EXPECT_EQ(editor->tabsheetQue->lblFrmQueValueInQue->text(), c.From);
+        EXPECT_EQ(editor->tabsheetQue->lblToQueValueInQue->text(), c.To);
+        dimmer.Silent = false;
+    }
+}
+
 TEST_F(QueControlScenePage, ShowControllerReadsLevelsOnlyUnlessRemarksAreAsked)
 {
     ASSERT_TRUE(ModifyDeviceConfig(1, Show512, QByteArray(512, char(1)), 1, 512, true));

@@ -15,6 +15,7 @@
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanLanguage.h"
 #include "ui/zanFormRegistry.h"
+#include "tools/busim/sim/zanSimDemoLogic.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -120,6 +121,49 @@ TEST_F(LogicConfigPageTest, The1106ListsItsTwelveLogicNumbersAndDrawsTheChosenOn
     }
 }
 
+// The demo's logic controllers come with day types and drawn logic numbers: an installer reaches the drawing of
+// logic number 1 from Monday in the weekday tree (1102, 1104) or from the list of logic numbers (1106).
+TEST_F(LogicConfigPageTest, TheDemoControllersDrawLogicNumberOneFromTheirDayTypeOrList)
+{
+    const struct {
+        quint8 DeviceID;
+        quint16 Type;
+    } demo[] = {{90, 1102}, {91, 1104}, {92, 1106}};
+    for (const quint8 language : {0, 1}) {
+        OpenLanguageFile(language);
+        LanguageType = language;
+        for (const auto& d : demo) {
+            SCOPED_TRACE(testing::Message() << "language " << int(language) << ", type " << d.Type);
+            ASSERT_TRUE(PresetSimDemoLogic(bus, 1, d.DeviceID)) << "every preset write taken";
+            CurLogicDeviceType = d.Type;
+            TLogicConfigPage* page = OpenConfigPage(d.DeviceID, d.Type);
+            ASSERT_NE(page, nullptr);
+            if (d.Type == 1106) {
+                EXPECT_EQ(page->cboDayType->itemText(0), "1:Workday lights");
+                Choose(page->cboDayType, 0, [page] { page->cboDayTypeClick(); });
+            } else {
+                EXPECT_EQ(page->cboDayType->itemText(0), "1:Workdays");
+                Choose(page->cboDayType, 0, [page] { page->cboDayTypeClick(); });
+                QTreeWidget* tree = page->trvDay;
+                ASSERT_EQ(tree->topLevelItemCount(), 1);
+                EXPECT_TRUE(LogicNode(tree, 0)->text(0).contains("2")) << "Sunday runs the weekend's number";
+                EXPECT_TRUE(LogicNode(tree, 1)->text(0).endsWith("Workday lights"));
+                tree->setCurrentItem(LogicNode(tree, 1));
+                page->trvDayClick();
+            }
+            EXPECT_EQ(CurLogicNO, 1);
+            for (int block = 0; block < 3; ++block)
+                EXPECT_TRUE(page->drawing->DrawnBlock(block).BlockImage) << "block " << block + 1;
+            EXPECT_FALSE(page->drawing->DrawnBlock(3).BlockImage);
+            EXPECT_TRUE(page->drawing->IsLogicLinkDrawn(0, 2, 1)) << "block 1 feeds block 3's first input";
+            EXPECT_TRUE(page->drawing->IsLogicLinkDrawn(1, 2, 2)) << "block 2 feeds its second";
+            EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join("\n").toStdString();
+            TestMessages().Clear();
+            delete page->window();
+        }
+    }
+}
+
 TEST_F(LogicConfigPageTest, The1102ShowsADayTypesWeekdaysAndLoadsALogicNumberOnceFromTheDevice)
 {
     OpenLanguageFile(1);
@@ -142,7 +186,7 @@ TEST_F(LogicConfigPageTest, The1102ShowsADayTypesWeekdaysAndLoadsALogicNumberOnc
     Choose(page->cboDayType, 1, [page] { page->cboDayTypeClick(); });
     QTreeWidget* tree = page->trvDay;
     ASSERT_EQ(tree->topLevelItemCount(), 1);
-    EXPECT_EQ(tree->topLevelItem(0)->text(0), "2:Summer From:2026/6/1 0:0 To:2026/8/31 23:0");
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "2:Summer From:2026/6/1 00:00 To:2026/8/31 23:00");
     ASSERT_EQ(tree->topLevelItem(0)->childCount(), 7);
     EXPECT_EQ(LogicNode(tree, 1)->text(0), "Logic No.:    4    Remark:Office");
     EXPECT_EQ(LogicNode(tree, 3)->text(0), "Logic No.:    30    Remark:");

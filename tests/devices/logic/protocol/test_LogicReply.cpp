@@ -496,7 +496,7 @@ TEST_F(LogicReplyTest, TheLocationShowsSignsSunTimesOrPrayerTimes)
     EXPECT_EQ(std::tuple(shown.LongitudeSignItem, shown.Longitude, shown.LongitudeMinute), std::tuple(1, 180, 5));
     EXPECT_EQ(std::pair(shown.TimeZoneText, shown.TimeZoneMinuteText), std::pair(QStringLiteral("-05"), QStringLiteral("98")));
     EXPECT_TRUE(shown.ShowsSunTimes);
-    EXPECT_EQ(std::pair(shown.SunriseText, shown.SundownText), std::pair(QStringLiteral("6:5"), QStringLiteral("18:40")));
+    EXPECT_EQ(std::pair(shown.SunriseText, shown.SundownText), std::pair(QStringLiteral("06:05"), QStringLiteral("18:40")));
     EXPECT_FALSE(shown.Prayer);
 
     // A 1106: the 14 prayer settings, then Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha.
@@ -517,14 +517,14 @@ TEST_F(LogicReplyTest, TheLocationShowsSignsSunTimesOrPrayerTimes)
     EXPECT_EQ(prayer.Atan4Text, "18");
     EXPECT_EQ(std::tuple(prayer.Asre1, prayer.Aser2, prayer.SaveTime), std::tuple(19, 20, true));
     EXPECT_EQ(prayer.Adjustments, (std::array<int, 4>{10, 11, 12, 13}));
-    EXPECT_EQ(prayer.Times, (std::array<QString, 6>{"4:32", "6:0", "12:15", "15:30", "18:5", "19:24"}));
+    EXPECT_EQ(prayer.Times, (std::array<QString, 6>{"04:32", "06:00", "12:15", "15:30", "18:05", "19:24"}));
     EXPECT_FALSE(prayerShown.ShowsSunTimes);
     const auto line = [](const char* label, int blanks, const char* time) {
         return QString::fromUtf8(label) + QString(blanks, QLatin1Char(' ')) + QLatin1String(time);
     };
-    EXPECT_EQ(prayer.TimesListText, QStringList({line("Fajr:", 15, "4:32"), line("Sunrise:", 9, "6:0"),
+    EXPECT_EQ(prayer.TimesListText, QStringList({line("Fajr:", 15, "04:32"), line("Sunrise:", 9, "06:00"),
                                                  line("Dhuhr:", 11, "12:15"), line("Asr:", 16, "15:30"),
-                                                 line("Maghrib:", 9, "18:5"), line("Isha:", 15, "19:24")})
+                                                 line("Maghrib:", 9, "18:05"), line("Isha:", 15, "19:24")})
                                          .join(QStringLiteral("\n\r")));
 
     // The method off: the sun labels show Sunrise and Maghrib instead of the list.
@@ -536,7 +536,7 @@ TEST_F(LogicReplyTest, TheLocationShowsSignsSunTimesOrPrayerTimes)
     EXPECT_TRUE(window.Location->ShowsSunTimes);
     EXPECT_TRUE(window.Location->Prayer->TimesListText.isEmpty());
     EXPECT_EQ(std::pair(window.Location->SunriseText, window.Location->SundownText),
-              std::pair(QStringLiteral("6:0"), QStringLiteral("18:5")));
+              std::pair(QStringLiteral("06:00"), QStringLiteral("18:05")));
 }
 
 TEST_F(LogicReplyTest, TheEnableFlagGoesToTheOpenWindowOrIsKept)

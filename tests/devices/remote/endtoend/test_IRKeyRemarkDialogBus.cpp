@@ -69,6 +69,8 @@ TEST_F(IRKeyRemarkDialogBus, TheTypedRemarkIsWhatTheSenderAndTheKeysRowKeepInBot
         dialog.ReceiveValueFrmSrcForm(Sub, Sender, QStringLiteral("Old"), Key, DIndex, 302);
         dialog.show();
         EXPECT_EQ(dialog.lblCurKeyIDValue->text(), "5");
+        const QString model = language == 0 ? QStringLiteral("红外发射器") : QStringLiteral("IR sender");
+        EXPECT_EQ(dialog.lblDeviceTypeValue->text(), model) << "the sender's model is named";
         EXPECT_EQ(dialog.editRemark->text(), "Old");
         EXPECT_FALSE(dialog.bitbtnSave->isEnabled());
 

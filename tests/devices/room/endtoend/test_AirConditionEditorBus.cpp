@@ -23,7 +23,7 @@ namespace test_AirConditionEditorBus {
 namespace {
 
 constexpr quint8 Sub = 2;
-enum : quint8 { Office = 9, Hall = 10 };
+enum : quint8 { Office = 22, Hall = 10 };
 
 class AirConditionEditorBus : public TEditorBusTest {
 protected:
@@ -32,7 +32,7 @@ protected:
         TEditorBusTest::SetUp();
         RegisterSimRoomKinds();
         PresetSimRoomHvacDevice(bus.AddDevice(Sub, Office, SimAirConditionType, "Office HVAC",
-                                              QByteArray::fromHex("5A56000000020901")));
+                                              QByteArray::fromHex("5A56000000021601")));
         PresetSimRoomHvacDevice(bus.AddDevice(Sub, Hall, SimAirBroadcastType, "Hall HVAC",
                                               QByteArray::fromHex("5A56000000020A01")));
     }
@@ -57,7 +57,7 @@ TEST_F(AirConditionEditorBus, TheBroadcastTypeShowsItsSettingsAndWritesTheSlider
         EXPECT_TRUE(page->gbBroadAir->isVisibleTo(page));
         EXPECT_TRUE(page->cbBroadFun->isChecked());
         EXPECT_EQ(page->editBoradSubNetID->text(), QStringLiteral("2"));
-        EXPECT_EQ(page->editBroadDeviceID->text(), QStringLiteral("9"));
+        EXPECT_EQ(page->editBroadDeviceID->text(), QStringLiteral("22"));
         EXPECT_EQ(page->TbTem->value(), 7);
         EXPECT_EQ(page->editGive->text(), QStringLiteral("+2"));
         EXPECT_EQ(page->lbCurTemp->text(),
@@ -65,7 +65,7 @@ TEST_F(AirConditionEditorBus, TheBroadcastTypeShowsItsSettingsAndWritesTheSlider
 
         page->TbTem->setValue(5);
         page->btnSaveBorad->click();
-        EXPECT_EQ(Device(Hall).Memory[SimAirBroadcast].toHex(), "0102090a16");
+        EXPECT_EQ(Device(Hall).Memory[SimAirBroadcast].toHex(), "0102160a16");
         editor->close();
         QCoreApplication::processEvents();
     }

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace test_TuvradioPagesBus {
 
@@ -81,6 +82,13 @@ TEST_F(TuvradioPagesBus, AStationAndTheFunctionSwitchesAreWrittenAndReadBackInBo
         const quint8 bits = SimAudioFunctions(Sim902(bus));
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(page->chbFunctons[std::size_t(i)]->isChecked(), bool(bits & (1 << i))) << i;
+        // The function switches speak the window's language (Chinese names in Chinese, English ones in English).
+        for (const QCheckBox* function : page->chbFunctons) {
+            const QString caption = function->text();
+            const bool chinese = std::any_of(caption.cbegin(), caption.cend(),
+                                             [](QChar ch) { return ch.unicode() >= 0x4E00 && ch.unicode() < 0xA000; });
+            EXPECT_EQ(chinese, c.Language == 0) << caption.toStdString();
+        }
 
         ChooseRow(page, c.Row);
         ASSERT_TRUE(page->editFrequence->isVisible());

@@ -186,7 +186,7 @@ TEST_F(AirCondition, TheBroadcastReadAndWriteRecordsStayApart)
     ASSERT_TRUE(ReadModifyTemperatureBroadcast(Sub, Broadcast, TBroadcastAccess::Read));
     EXPECT_EQ(AirBroadcastTempRead.Enable, 1);
     EXPECT_EQ(AirBroadcastTempRead.TargetSubNetID, 2);
-    EXPECT_EQ(AirBroadcastTempRead.TargetDeviceID, 9);
+    EXPECT_EQ(AirBroadcastTempRead.TargetDeviceID, 22);
     EXPECT_EQ(AirBroadcastTempRead.CompensationCode, 12);
     EXPECT_EQ(AirBroadcastTempRead.CurrentTemperature, 22);
     EXPECT_EQ(AirBroadcastTempWrite.TargetSubNetID, 3) << "a read leaves the write record alone";

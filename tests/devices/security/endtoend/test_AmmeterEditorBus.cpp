@@ -320,7 +320,7 @@ TEST_F(AmmeterEditorBus, TheClockAndTimerAddressAreWrittenAndReadBackInBothLangu
         const std::size_t periodReads = bus.PayloadsOf(0xD996).size();
         editor->page->setCurrentWidget(editor->TabSheetapplication);
         TAmmeterApplicationPage* application = editor->TabSheetapplication;
-        const QStringList row1{"1", "B", "8:5", "18:0", "×", "√", "√", "√", "√", "√", "×"};
+        const QStringList row1{"1", "B", "08:05", "18:00", "×", "√", "√", "√", "√", "√", "×"};
         for (int col = 1; col <= 11; ++col)
             EXPECT_EQ(application->str12Periods->Cells(col, 1), row1[col - 1]) << col;
         EXPECT_TRUE(application->str12Periods->Cells(12, 1).endsWith(QStringLiteral(" w·H")));
@@ -415,7 +415,7 @@ TEST_F(AmmeterEditorBus, APeriodIsEditedInItsDialogAndARefusedWriteLeavesItAsItW
     EXPECT_EQ(bus.PayloadsOf(0xDB02).back(), QByteArray::fromHex("00"));
     EXPECT_EQ(application->str12Periods->Cells(2, 1), QStringLiteral("ABC之和"));
     EXPECT_EQ(application->str12Periods->Cells(6, 1), QStringLiteral("×")) << "Monday";
-    EXPECT_EQ(application->str12Periods->Cells(3, 1), QStringLiteral("8:5")) << "the refused 9:00 is not shown";
+    EXPECT_EQ(application->str12Periods->Cells(3, 1), QStringLiteral("08:05")) << "the refused 09:00 is not shown";
     EXPECT_EQ(application->str12Periods->Cells(12, 1), QStringLiteral("0 w·H"));
     TestMessages().Clear();
     editor->close();

@@ -28,8 +28,9 @@ protected:
         editor = Open(language, Model3049);
         if (!editor)
             return nullptr;
-        editor->pageQueControl->setCurrentIndex(BypassTab);
+        editor->pageQueControl->setCurrentIndex(BypassTab);   // reads area 1 on entry
         TNewSecuBypassPage* page = editor->TabSheet2;
+        bus.Requests.clear();
         page->cboAreaNobypass->setCurrentIndex(area - 1);
         page->cboAreaNobypassClick();
         return page;

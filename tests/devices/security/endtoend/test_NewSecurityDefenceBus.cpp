@@ -1,7 +1,7 @@
 // The lines-of-defence page of the newer security module editor against the simulated 3049 over UDP on loopback,
-// in Chinese and English: it takes the area page's area (or asks for one), the ninth and tenth line's settings are
-// written byte for byte and read back, and the chosen line's targets are read and opened in the control-target
-// editor.
+// in Chinese and English: every area page opens on area 1, the defence page on the area page's area; the ninth and
+// tenth line's settings are written byte for byte and read back, and the chosen line's targets are read and opened
+// in the control-target editor.
 #include "tests/devices/security/endtoend/NewSecurityEditorBusTest.h"
 #include "devices/security/newer/pages/unitNewSecuAreaPage.h"
 #include "devices/security/newer/pages/unitNewSecuDefencePage.h"
@@ -46,12 +46,36 @@ protected:
     TfrmNewSecu* editor = nullptr;
 };
 
-TEST_F(NewSecurityDefenceBus, WithoutAnAreaOnTheAreaPageThePageAsksForOne)
+// A page shown before any area was chosen opens on area 1 and reads it, as the arming page always did; the
+// defence page takes the area page's area when it has one (the test below), area 1 otherwise.
+TEST_F(NewSecurityDefenceBus, EveryAreaPageShownFirstOpensOnAreaOneAndReadsIt)
 {
-    TNewSecuDefencePage* page = OpenDefencePage(1, 0);
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(TestMessages().Messages, QStringList{QStringLiteral("Please select Area first!")});
-    EXPECT_TRUE(bus.Requests.empty());
+    const struct {
+        int Tab;
+        const char* Combo;
+        quint16 Read;   // 0: the page reads nothing until a list item is clicked
+    } pages[] = {{1, "cboAreaNo", 0x0248},        {2, "cboAreaNoDial", 0x0254}, {3, "cboAreaNoAS", 0},
+                 {4, "cboAreaNoAlarm", 0},        {5, "cboAreaNovacation", 0},  {6, "cboAreaNobypass", 0x012E},
+                 {DefenceTab, "cboAreaNoadvanced", DefenceRead}};
+    for (quint8 language : {quint8(0), quint8(1)}) {
+        for (const auto& p : pages) {
+            SCOPED_TRACE(testing::Message() << "language " << int(language) << ", tab " << p.Tab);
+            editor = Open(language, Model3049);
+            ASSERT_NE(editor, nullptr);
+            TestMessages().Clear();
+            bus.Requests.clear();
+            editor->pageQueControl->setCurrentIndex(p.Tab);
+            const auto* areas = editor->pageQueControl->widget(p.Tab)->findChild<QComboBox*>(p.Combo);
+            ASSERT_NE(areas, nullptr);
+            EXPECT_EQ(areas->currentText(), QStringLiteral("1"));
+            if (p.Read != 0) {
+                ASSERT_FALSE(bus.PayloadsOf(p.Read).empty());
+                EXPECT_EQ(int(bus.PayloadsOf(p.Read).front().at(0)), 1) << "area 1 read";
+            }
+            ExpectNoMessages();
+            CloseEditor(editor);
+        }
+    }
 }
 
 TEST_F(NewSecurityDefenceBus, BothLinesAreWrittenByteForByteAndReadBack)

@@ -85,7 +85,7 @@ TEST_F(NewSecurityHistoryBus, APeriodsEntriesAreListedByTheirPlaceInIt)
         const QTreeWidget* list = box->listHistory;
         EXPECT_EQ(Cell(list, 0, 1), QStringLiteral("0")) << "places count from 0";
         EXPECT_EQ(Cell(list, 1, 2), QStringLiteral("2026-3-15"));
-        EXPECT_EQ(Cell(list, 1, 3), QStringLiteral("7:30:12"));
+        EXPECT_EQ(Cell(list, 1, 3), QStringLiteral("07:30:12"));
         EXPECT_EQ(Cell(list, 1, 4), QStringLiteral("1-31"));
         EXPECT_EQ(Cell(list, 1, 5), QStringLiteral("2"));
         EXPECT_EQ(Cell(list, 1, 7), QStringLiteral("Hall window"));

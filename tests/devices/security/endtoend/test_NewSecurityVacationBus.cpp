@@ -49,7 +49,7 @@ TEST_F(NewSecurityVacationBus, ThePeriodsAreWrittenAsTheirTimesAndReadBack)
         EXPECT_EQ(page->cboAreaNovacation->currentText(), QStringLiteral("1"));
         EXPECT_EQ(bus.PayloadsOf(PeriodRead).size(), 8u);
         EXPECT_EQ(LastSent(PeriodRead), Bytes({1, 8}));
-        EXPECT_EQ(page->lvType4->Cells(TVacation::StartCol, 1), QStringLiteral("0:0:0"));
+        EXPECT_EQ(page->lvType4->Cells(TVacation::StartCol, 1), QStringLiteral("00:00:00"));
 
         page->SetPeriodEnabled(2, true);
         page->lvType4->SetCells(TVacation::StartCol, 2, QStringLiteral("7:30:0"));
@@ -67,8 +67,8 @@ TEST_F(NewSecurityVacationBus, ThePeriodsAreWrittenAsTheirTimesAndReadBack)
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(page->IsPeriodEnabled(2));
         EXPECT_FALSE(page->IsPeriodEnabled(1));
-        EXPECT_EQ(page->lvType4->Cells(TVacation::StartCol, 2), QStringLiteral("7:30:0"));
-        EXPECT_EQ(page->lvType4->Cells(TVacation::EndCol, 2), QStringLiteral("18:5:30"));
+        EXPECT_EQ(page->lvType4->Cells(TVacation::StartCol, 2), QStringLiteral("07:30:00"));
+        EXPECT_EQ(page->lvType4->Cells(TVacation::EndCol, 2), QStringLiteral("18:05:30"));
         CloseEditor(editor);
         bus.Requests.clear();
     }

@@ -94,6 +94,50 @@ TEST_F(SecurityAreaPageBus, AnAreasSettingsAndRemarkAreWrittenByteForByteAndRead
     }
 }
 
+// What an installer meets on a fresh module: every address byte 0 and the area off. The page opens with no field
+// selected; an enabled area written with a new entry delay opens again enabled, with that delay, ready to edit.
+TEST_F(SecurityAreaPageBus, AnEnabledAreaOpensAgainEditableWithItsDelayAndNoFieldSelected)
+{
+    for (quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        module->Memory.erase(AreaRecordKey + char(1));   // area 1 as a fresh module holds it
+        TfrmsecurityModule* editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        editor->show();
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        TSecurityAreaPage* page = editor->TabSheet1;
+        ShowPage(editor, page);
+        for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+            EXPECT_FALSE(edit->hasSelectedText()) << edit->objectName().toStdString() << " opens selected";
+        page->chbEnable->click();
+        ASSERT_TRUE(page->editEntryDelay->isEnabled());
+        Overtype(page->editEntryDelay, QStringLiteral("15"));
+        QTest::mouseClick(page->Button1, Qt::LeftButton);
+        EXPECT_EQ(int(LastSent(0x0108).at(33 - 1)), 15) << "the entry delay written";
+        CloseEditor(editor);
+
+        // Opened again from the same on-line list, as the installer does.
+        editor = DoubleClick<TfrmsecurityModule>(Sub, Module, SecurityModuleFormName);
+        ASSERT_NE(editor, nullptr);
+        editor->show();
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        page = editor->TabSheet1;
+        ShowPage(editor, page);
+        EXPECT_TRUE(page->chbEnable->isChecked());
+        EXPECT_EQ(page->editEntryDelay->text(), QStringLiteral("15"));
+        for (QWidget* setting : {static_cast<QWidget*>(page->editEntryDelay), static_cast<QWidget*>(page->editExitDelay),
+                                 static_cast<QWidget*>(page->AddressEdit("editBuzzerID")),
+                                 static_cast<QWidget*>(page->TBuzzerLevel)})
+            EXPECT_TRUE(setting->isEnabled()) << setting->objectName().toStdString() << " greyed";
+        Overtype(page->editEntryDelay, QStringLiteral("20"));
+        EXPECT_EQ(page->editEntryDelay->text(), QStringLiteral("20")) << "the delay takes what is typed";
+        ExpectNoMessages();
+        CloseEditor(editor);
+    }
+}
+
 TEST_F(SecurityAreaPageBus, ValuesOutsideTheirRangeBecomeTheDefaultsTheRecordThenSends)
 {
     QByteArray kept(36, char(1));

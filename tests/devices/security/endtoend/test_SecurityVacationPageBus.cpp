@@ -60,7 +60,7 @@ TEST_F(SecurityVacationPageBus, AVacationTimeIsWrittenAndTheNineTimesAreReadBack
         for (int row = 0; row < 9; ++row)
             EXPECT_EQ(page->ListView3->topLevelItem(row)->text(1).toInt(), row + 1) << "the times in index order";
         QTreeWidgetItem* written = page->ListView3->topLevelItem(index - 1);
-        EXPECT_EQ(written->text(2), QStringLiteral("8:15"));
+        EXPECT_EQ(written->text(2), QStringLiteral("08:15"));
         EXPECT_EQ(written->text(3), QStringLiteral("%1:45").arg(17 + language));
         ChooseTime(page, index);
         EXPECT_TRUE(page->chbTimeVacation->isChecked());

@@ -53,10 +53,10 @@ TEST(AmmeterPeriodTexts, APeriodShowsItsPhaseTimesWeekdaysAndFlag)
 {
     // Period 1 from 8:05 to 18:00 on Monday to Friday, enabled, phase B.
     EXPECT_EQ(AmmeterPeriodTexts({0, 8, 5, 18, 0, 0xBE, 1}, "Yes", "No"),
-              QStringList({"B", "8:5", "18:0", "×", "√", "√", "√", "√", "√", "×", "Yes"}));
+              QStringList({"B", "08:05", "18:00", "×", "√", "√", "√", "√", "√", "×", "Yes"}));
     // Any phase byte past C is the sum of the three; no weekday and no flag.
     EXPECT_EQ(AmmeterPeriodTexts({3, 0, 0, 23, 59, 0x00, 3}, "Yes", "No"),
-              QStringList({"ABC之和", "0:0", "23:59", "×", "×", "×", "×", "×", "×", "×", "No"}));
+              QStringList({"ABC之和", "00:00", "23:59", "×", "×", "×", "×", "×", "×", "×", "No"}));
 }
 
 } // namespace

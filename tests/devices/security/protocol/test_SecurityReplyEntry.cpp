@@ -211,7 +211,7 @@ TEST_F(SecurityReplyEntryTest, HistoryRecordsFillTheSizedArrayAndNumbersOutsideI
     EXPECT_EQ(entry.Index, 2);
     EXPECT_EQ(entry.Extra, 9);
     EXPECT_EQ(entry.Date, "2026-3-14");
-    EXPECT_EQ(entry.Time, "22:5:0");
+    EXPECT_EQ(entry.Time, "22:05:00");
     EXPECT_EQ(entry.Address, "1-30");
     EXPECT_EQ(entry.Type, 8);
     EXPECT_EQ(entry.Channel, 2);

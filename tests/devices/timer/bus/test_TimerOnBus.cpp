@@ -220,7 +220,7 @@ TEST_F(TimerOnBusTest, ClockSunAndMonitorRepliesReachTheOpenEditor)
                          editor.Location->LongitudeMinute),
               std::tuple(51, 30, 1, 7));
     EXPECT_TRUE(ReadSunriseAndSundown(Sub, Newer, 26, 6, 21));
-    EXPECT_EQ(TimerSunriseText, "6:30");
+    EXPECT_EQ(TimerSunriseText, "06:30");
 
     // The monitor's poll of channel 0: the channel chosen, then a refresh that shows the running modes.
     editor.ModePresent[0] = editor.ModePresent[1] = true;
@@ -314,7 +314,7 @@ TEST_F(TimerOnBusTest, EveryCalendarWriteReadsBackEqualOnAnOlderAndANewerTimer)
                   deviceID == Older ? "200=Office 211=Sunday 425=Harvest" : "200=Office 211=Sunday 025=Harvest");
 
         ASSERT_TRUE(ReadSunriseAndSundown(Sub, deviceID, 26, 6, 21));
-        EXPECT_EQ(TimerSunsetText, "18:0");
+        EXPECT_EQ(TimerSunsetText, "18:00");
         ASSERT_TRUE(ReadTimerCurChannelRunStatus(Sub, deviceID, 3, 0));
         EXPECT_EQ(v("select count(*) from tmpCurChannelRuningStatus where DIndex=? and ChannelIndex=3"), "1");
 

@@ -70,6 +70,9 @@ TEST_F(TimerChannelNewBus, AnInstallerSeesWhatTheTimerHoldsInBothLanguagesAndNot
         TTimerChannelNewPage* page = OpenPage(language);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->cboDeviceInNew->currentText(), editor->tabsheetDevice->cboDeviceInDevice->currentText());
+        // The lists are wide enough for their longest texts (a 104's model name is long).
+        for (const QComboBox* list : {page->cboDeviceInNew, page->cboChannelInNew, page->cboDayTypeInNew})
+            EXPECT_GE(list->width(), list->sizeHint().width()) << list->objectName().toStdString() << " " << list->sizeHint().width();
 
         // Twelve channels, the last one off.
         QComboBox* channels = page->cboChannelInNew;
@@ -173,8 +176,8 @@ TEST_F(TimerChannelNewBus, AnInstallerSeesWhatTheTimerHoldsInBothLanguagesAndNot
         // Today's sun times, asked with the date just read (2026-12-12 -> 1A 0C 0C).
         Click(tree, root->child(12));
         ASSERT_EQ(list->topLevelItemCount(), 1);
-        EXPECT_EQ(Row(list, 0), (QStringList{"2026-12-12", GetLanguageText("frmTimer", "04733") + Gap + "6:30;" +
-                                                              GetLanguageText("frmTimer", "04734") + Gap + "18:0"}));
+        EXPECT_EQ(Row(list, 0), (QStringList{"2026-12-12", GetLanguageText("frmTimer", "04733") + Gap + "06:30;" +
+                                                              GetLanguageText("frmTimer", "04734") + Gap + "18:00"}));
         ASSERT_FALSE(bus.PayloadsOf(0xD066).empty());
         EXPECT_EQ(bus.PayloadsOf(0xD066).back().left(3), BytesOf({26, 12, 12}));
 

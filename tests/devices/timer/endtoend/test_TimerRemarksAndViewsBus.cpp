@@ -202,8 +202,8 @@ TEST_F(TimerRemarksAndViewsBus, TheSunTimesOfAPickedDateAreAskedAndShown)
             QTest::mouseClick(view.bitbtnView, Qt::LeftButton);
             ASSERT_EQ(bus.PayloadsOf(0xD066).size(), 1u);
             EXPECT_EQ(bus.PayloadsOf(0xD066).back(), BytesOf({26, 12, 11}));
-            EXPECT_EQ(view.lblSunriseValue->text(), "6:30");
-            EXPECT_EQ(view.lblSundownValue->text(), "18:0");
+            EXPECT_EQ(view.lblSunriseValue->text(), "06:30");
+            EXPECT_EQ(view.lblSundownValue->text(), "18:00");
         }));
 }
 

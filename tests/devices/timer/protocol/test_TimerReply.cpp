@@ -588,10 +588,10 @@ TEST_F(TimerReplyTest, TheDateIsCorrectedAndShownInTheOpenEditor)
 TEST_F(TimerReplyTest, LocationAndSunTimesReachTheirWindows)
 {
     Receive(Newer, 0xD067, BytesOf({6, 5, 18, 40}));
-    EXPECT_EQ(std::pair(TimerSunriseText, TimerSunsetText), std::pair(QStringLiteral("6:5"), QStringLiteral("18:40")));
+    EXPECT_EQ(std::pair(TimerSunriseText, TimerSunsetText), std::pair(QStringLiteral("06:05"), QStringLiteral("18:40")));
     TFakeSunriseView view;
     Receive(Newer, 0xD067, BytesOf({7, 0, 17, 9}));
-    EXPECT_EQ(view.Shown, std::pair(QStringLiteral("7:0"), QStringLiteral("17:9")));
+    EXPECT_EQ(view.Shown, std::pair(QStringLiteral("07:00"), QStringLiteral("17:09")));
 
     TFakeTimerEditor editor;
     Receive(Newer, 0xD04F, BytesOf({0xE2, 0xF1, 0xFF, 0x88, 0xE2, 0xFB, 0xE2}));

@@ -63,7 +63,7 @@ TTuvradioRadioPage::TTuvradioRadioPage(ITuvradioHost& host, QTabWidget* pages) :
     grpFunctions = NewControl<QGroupBox>("grpFunctions", this);
     const QStringList items = AudioFunctionItems();
     for (int i = 0; i < items.size(); ++i) {
-        // The item texts are the player's own names of its sources: the same in every language.
+        // The player's names of its sources; the window's layout file gives each its caption in the language.
         auto* box = NewControl<QCheckBox>(QStringLiteral("chbFunctons%1").arg(i).toLatin1().constData(), grpFunctions);
         box->setText(items[i]);
         chbFunctons.push_back(box);

@@ -49,6 +49,14 @@ void ChooseSecurityAreaText(QComboBox* areas, const QString& text)
     areas->setCurrentIndex(areas->findText(text.trimmed()));
 }
 
+void ChooseFirstSecurityAreaIfNone(QComboBox* areas)
+{
+    if (ChosenSecurityArea(areas))
+        return;
+    const QSignalBlocker quiet(areas);
+    areas->setCurrentIndex(0);
+}
+
 namespace {
 
 constexpr int RowEnabledRole = Qt::UserRole;
@@ -60,7 +68,10 @@ std::optional<int> CheckedNumber(QLineEdit* edit, int minimum, int maximum, cons
     edit->setText(reset);
     if (show)
         edit->setFocus();
-    edit->selectAll();
+    // Selected for the next keystroke to replace when the message sends the user back or the user is typing there;
+    // a value shown from a read leaves the text unselected.
+    if (show || edit->hasFocus())
+        edit->selectAll();
     return std::nullopt;
 }
 

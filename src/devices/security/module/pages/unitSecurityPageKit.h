@@ -42,11 +42,15 @@ QComboBox* NewSecurityAreaCombo(const char* name, QWidget* parent, bool editable
 std::optional<quint8> ChosenSecurityArea(const QComboBox* areas);
 // The list's item of that text chosen (none when it has no such item).
 void ChooseSecurityAreaText(QComboBox* areas, const QString& text);
+// Area 1 chosen, without the list's change signals, when the list has no area chosen yet: a page opens on the
+// first area rather than empty.
+void ChooseFirstSecurityAreaIfNone(QComboBox* areas);
 
 // A number edit whose text must lie in minimum..maximum: otherwise the range message (public/99904 or 99905 with
 // the range), `reset` put back, the edit focused and its text selected. The value when it was in range.
 std::optional<int> CheckedSecurityNumber(QLineEdit* edit, int minimum, int maximum, const QString& reset);
-// The same without a message (the edits that put their default back silently).
+// The same without a message (the edits that put their default back silently); the text is selected only in an
+// edit that has the focus.
 std::optional<int> QuietlyCheckedSecurityNumber(QLineEdit* edit, int minimum, int maximum, const QString& reset);
 // An edit that lets only the digits 0 to 9 through.
 void AcceptDigitsOnly(QLineEdit* edit);

@@ -3,6 +3,7 @@
 #include "devices/security/module/pages/unitSecurityPageKit.h"
 #include "devices/security/module/pages/unitSecurityTargetGrid.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
+#include "foundation/zanClockText.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -38,11 +39,6 @@ constexpr int TimeOnAt = 4;
 constexpr int TimeOffAt = 6;
 
 enum TimeColumn { IndexColumn = SecurityStatusColumn + 1, OnColumn, OffColumn };
-
-QString HourMinuteText(quint8 hour, quint8 minute)
-{
-    return QStringLiteral("%1:%2").arg(hour).arg(minute);
-}
 
 } // namespace
 
@@ -167,9 +163,9 @@ void TSecurityVacationPage::ReadVacationTimes()
                 return;   // the list keeps the times read so far; no commands are read
             auto* row = new QTreeWidgetItem(ListView3);
             row->setText(IndexColumn, QString::number(SecurityVacationTime[TimeIndexAt]));
-            row->setText(OnColumn, HourMinuteText(SecurityVacationTime[TimeOnAt], SecurityVacationTime[TimeOnAt + 1]));
+            row->setText(OnColumn, ClockText(SecurityVacationTime[TimeOnAt], SecurityVacationTime[TimeOnAt + 1]));
             row->setText(OffColumn,
-                         HourMinuteText(SecurityVacationTime[TimeOffAt], SecurityVacationTime[TimeOffAt + 1]));
+                         ClockText(SecurityVacationTime[TimeOffAt], SecurityVacationTime[TimeOffAt + 1]));
             ShowSecurityRowEnabled(row, SecurityVacationTime[TimeEnableAt] == SecurityFlagOn);
         }
     }
@@ -223,8 +219,8 @@ void TSecurityVacationPage::bibtnSaveTimeVacationClick()
     ShowSecurityRowEnabled(row, enabled);
     // A time switched off keeps showing the times it had: the module does not run it.
     if (enabled) {
-        row->setText(OnColumn, HourMinuteText(record[TimeOnAt], record[TimeOnAt + 1]));
-        row->setText(OffColumn, HourMinuteText(record[TimeOffAt], record[TimeOffAt + 1]));
+        row->setText(OnColumn, ClockText(record[TimeOnAt], record[TimeOnAt + 1]));
+        row->setText(OffColumn, ClockText(record[TimeOffAt], record[TimeOffAt + 1]));
     }
     ModifySecurity0114(module->SubNetID, module->DeviceID, record);
 }

@@ -70,8 +70,7 @@ void TNewSecuAlarmPage::SetControlsEnabled(bool enabled)
 
 void TNewSecuAlarmPage::Enter()
 {
-    if (cboAreaNoAlarm->currentIndex() < 0)
-        cboAreaNoAlarm->setCurrentIndex(0);
+    ChooseFirstSecurityAreaIfNone(cboAreaNoAlarm);
 }
 
 void TNewSecuAlarmPage::lvType3Click()

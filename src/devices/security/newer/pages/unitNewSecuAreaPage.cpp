@@ -91,6 +91,12 @@ void TNewSecuAreaPage::SetControlsEnabled(bool enabled)
     asgCD1->setEnabled(enabled);
 }
 
+void TNewSecuAreaPage::Enter()
+{
+    ChooseFirstSecurityAreaIfNone(cboAreaNo);
+    cboAreaNoChange();
+}
+
 void TNewSecuAreaPage::cboAreaNoChange()
 {
     const std::optional<TSecurityModuleAddress> module = SecurityModuleOf(cboDeviceInBasic);

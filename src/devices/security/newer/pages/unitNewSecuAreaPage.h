@@ -20,7 +20,7 @@ public:
     QComboBox* DeviceCombo() const override { return cboDeviceInBasic; }
     void SetCaptions() override;
     void SetControlsEnabled(bool enabled) override;
-    void Enter() override { cboAreaNoChange(); }
+    void Enter() override;
     void Refresh() override { cboAreaNoChange(); }
 
     void cboAreaNoChange();

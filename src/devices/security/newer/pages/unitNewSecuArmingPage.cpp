@@ -136,10 +136,8 @@ void TNewSecuArmingPage::ShowModeControls()
 
 void TNewSecuArmingPage::Enter()
 {
-    if (cboAreaNoAS->currentIndex() < 0)
-        cboAreaNoAS->setCurrentIndex(0);   // reads through the area's change
-    else
-        cboAreaNoASChange();
+    ChooseFirstSecurityAreaIfNone(cboAreaNoAS);
+    cboAreaNoASChange();
 }
 
 void TNewSecuArmingPage::cboAreaNoASChange()

@@ -93,6 +93,12 @@ void TNewSecuBypassPage::SetEntryEnabled(int entry, bool enabled)
     cell->setCheckState(enabled ? Qt::Checked : Qt::Unchecked);
 }
 
+void TNewSecuBypassPage::Enter()
+{
+    ChooseFirstSecurityAreaIfNone(cboAreaNobypass);
+    cboAreaNobypassClick();
+}
+
 void TNewSecuBypassPage::cboAreaNobypassClick()
 {
     const std::optional<TSecurityModuleAddress> module = SecurityModuleOf(cboDeviceInbypass);

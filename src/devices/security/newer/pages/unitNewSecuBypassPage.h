@@ -20,7 +20,7 @@ public:
     void SetCaptions() override;
     void SetControlsEnabled(bool enabled) override;
     // Shown: read when an area is chosen.
-    void Enter() override { cboAreaNobypassClick(); }
+    void Enter() override;
     void Refresh() override { cboAreaNobypassClick(); }
 
     void cboAreaNobypassClick();

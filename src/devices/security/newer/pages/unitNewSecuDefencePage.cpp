@@ -8,7 +8,6 @@
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
 #include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanDisabledWhile.h"
@@ -112,12 +111,11 @@ void TNewSecuDefencePage::SetControlsEnabled(bool enabled)
 
 void TNewSecuDefencePage::Enter()
 {
+    // The area of the area page when it has one; else the page's own, area 1 the first time.
     const QString area = basicAreas_->currentText().trimmed();
-    if (area.isEmpty()) {
-        ShowMessageBox(QStringLiteral("Please select Area first!"));
-        return;
-    }
-    ChooseSecurityAreaText(cboAreaNoadvanced, area);
+    if (!area.isEmpty())
+        ChooseSecurityAreaText(cboAreaNoadvanced, area);
+    ChooseFirstSecurityAreaIfNone(cboAreaNoadvanced);
     cboAreaNoadvancedChange();
 }
 

@@ -117,6 +117,12 @@ std::optional<quint8> TNewSecuDialPage::ChosenArea() const
     return ChosenSecurityArea(cboAreaNoDial);
 }
 
+void TNewSecuDialPage::Enter()
+{
+    ChooseFirstSecurityAreaIfNone(cboAreaNoDial);
+    cboAreaNoDialClick();
+}
+
 void TNewSecuDialPage::cboAreaNoDialClick()
 {
     const std::optional<TSecurityModuleAddress> module = SecurityModuleOf(cboDeviceInDial);

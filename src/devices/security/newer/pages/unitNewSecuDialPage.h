@@ -26,7 +26,7 @@ public:
     void SetCaptions() override;
     void SetControlsEnabled(bool enabled) override;
     // Shown: read when an area is chosen.
-    void Enter() override { cboAreaNoDialClick(); }
+    void Enter() override;
     void Refresh() override { cboAreaNoDialClick(); }
 
     void cboAreaNoDialClick();

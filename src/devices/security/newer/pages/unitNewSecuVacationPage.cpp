@@ -7,6 +7,7 @@
 #include "devices/security/protocol/zanNewSecurityRequests.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
 #include "devices/security/protocol/zanSecurityState.h"
+#include "foundation/zanClockText.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanTransportState.h"
@@ -31,11 +32,6 @@ constexpr quint16 PeriodWrite = 0x0114;
 constexpr quint8 VacationList = 5;
 constexpr int EnabledAt = 2, StartAt = 3, EndAt = 6;
 
-QString TimeText(int hour, int minute, int second)
-{
-    return QStringLiteral("%1:%2:%3").arg(hour).arg(minute).arg(second);
-}
-
 // The start and end cells are edited with a time spin editor, which offers only times of a day.
 class TPeriodTimeDelegate final : public QStyledItemDelegate {
 public:
@@ -55,7 +51,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         const QTime time = static_cast<QTimeEdit*>(editor)->time();
-        model->setData(index, TimeText(time.hour(), time.minute(), time.second()));
+        model->setData(index, ClockText(time.hour(), time.minute(), time.second()));
     }
 };
 
@@ -170,10 +166,8 @@ std::optional<int> TNewSecuVacationPage::ChosenPeriod() const
 
 void TNewSecuVacationPage::Enter()
 {
-    if (cboAreaNovacation->currentIndex() < 0)
-        cboAreaNovacation->setCurrentIndex(0);   // reads through the area's change
-    else
-        cboAreaNovacationChange();
+    ChooseFirstSecurityAreaIfNone(cboAreaNovacation);
+    cboAreaNovacationChange();
 }
 
 void TNewSecuVacationPage::cboAreaNovacationChange()
@@ -196,8 +190,8 @@ void TNewSecuVacationPage::cboAreaNovacationChange()
         if (!ReadSecurity0112(module->SubNetID, module->DeviceID, *area, quint8(period)))
             return;
         SetPeriodEnabled(period, RecBuf[EnabledAt] == 1);
-        lvType4->SetCells(StartCol, period, TimeText(RecBuf[StartAt], RecBuf[StartAt + 1], RecBuf[StartAt + 2]));
-        lvType4->SetCells(EndCol, period, TimeText(RecBuf[EndAt], RecBuf[EndAt + 1], RecBuf[EndAt + 2]));
+        lvType4->SetCells(StartCol, period, ClockText(RecBuf[StartAt], RecBuf[StartAt + 1], RecBuf[StartAt + 2]));
+        lvType4->SetCells(EndCol, period, ClockText(RecBuf[EndAt], RecBuf[EndAt + 1], RecBuf[EndAt + 2]));
     }
 }
 
