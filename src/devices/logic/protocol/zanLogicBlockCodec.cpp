@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr quint8 MaxGroupLoopNumber = 4;
-constexpr quint8 MaxGroupNowRunNumber = 3;
 constexpr quint16 MaxGroupNo = 500;
 constexpr quint8 HourInputKind = 5;
 constexpr quint8 MaxHour = 24;
@@ -57,8 +55,8 @@ bool DecodeLogicBlock(std::span<const quint8> bytes, const TLogicModel& model, T
     case TBlockOutputOnRead::Cleared: read.OutputNo = 0; break;
     case TBlockOutputOnRead::FromWire: break;
     }
-    read.GroupLoopNumber = LogicZeroAbove(read.GroupLoopNumber, MaxGroupLoopNumber);
-    read.GroupNowRunNumber = LogicZeroAbove(read.GroupNowRunNumber, MaxGroupNowRunNumber);
+    read.GroupLoopNumber = LogicZeroAbove(read.GroupLoopNumber, LogicMaxGroupLoopNumber);
+    read.GroupNowRunNumber = LogicZeroAbove(read.GroupNowRunNumber, LogicMaxGroupNowRunNumber);
     for (quint16* group : {&read.Group1, &read.Group2, &read.Group3, &read.Group4})
         *group = LogicZeroAbove(*group, MaxGroupNo);
     if (model.DecodesBlockInputs)

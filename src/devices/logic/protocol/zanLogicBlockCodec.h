@@ -15,6 +15,8 @@
 #include <span>
 
 inline constexpr int LogicBlockHeadBytes = 21;   // LogicNO through Group4
+inline constexpr quint8 LogicMaxGroupLoopNumber = 4;      // group run rules 0-4
+inline constexpr quint8 LogicMaxGroupNowRunNumber = 3;    // group start rules 0-3
 
 // The block's bytes on the wire for the model, 21 + 4 x InputBytes.
 int LogicBlockWireSize(const TLogicModel& model);

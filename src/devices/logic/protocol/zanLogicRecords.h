@@ -30,6 +30,8 @@ struct LogicInput {
 };
 
 inline constexpr quint8 LogicMaxActionTime = 250;
+// The highest logic number a weekday of a day type runs.
+inline constexpr quint16 LogicMaxWeekLogicNo = 300;
 inline constexpr int LogicBlockInputs = 4;
 inline constexpr int LogicBlockCount = 24;
 inline constexpr int LogicPartListSize = 21;   // the count, then up to 20 block numbers
