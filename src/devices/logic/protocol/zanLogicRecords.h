@@ -10,6 +10,7 @@
 
 #include "foundation/zanArray1.h"
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <map>
@@ -79,6 +80,11 @@ struct TLogicImageFor1102 {
     // of that list is kept in record k + 1 (see zanLogicBlockList.h).
     std::array<quint8, LogicPartListSize> PartList{};
     quint8 IsShown = 0;           // 1 while the drawing shows the block
+    // The block's bytes as the device answered its read and as the read kept them (zanLogicBlockCodec.h); empty
+    // for a block the device did not answer. A field the installer leaves as the read kept it is written back
+    // with the device's own bytes.
+    QByteArray AnsweredBytes{};
+    QByteArray KeptBytes{};
 };
 
 // The logic number run on one weekday of a day type.
