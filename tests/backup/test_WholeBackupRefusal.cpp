@@ -72,7 +72,8 @@ TEST_F(TWholeBackupRefusalTest, EveryRowOfTheTablesIsChecked)
         {"a column the restore reads missing", "alter table tmpKindRows drop column Name",
          QString(OtherText("00395")).replace('%', "tmpKindRows").replace('&', "Name")},
         {"a value that cannot be read",
-         "alter table tmpKindRows add column Broken integer generated always as (abs(-9223372036854775807 - 1)) virtual",
+         "alter table tmpKindRows add column Broken integer "
+         "generated always as (abs(-9223372036854775807 - 1)) virtual",
          QString(OtherText("00396")).section('%', 0, 0) + "integer overflow", false},
     };
     for (const auto& c : cases) {

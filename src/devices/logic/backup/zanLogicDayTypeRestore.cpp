@@ -73,14 +73,17 @@ public:
         const QSqlRecord& day = days.front();
         const TLogicHolidayDates dates{
             .Valid = RestoredByte(day, "Flag"),
-            .StartYear = RestoredByte(day, "StarYear"), .StartMonth = RestoredByte(day, "StarMonth"), .StartDay = RestoredByte(day, "StarDay"),
-            .StartHour = RestoredByte(day, "StarHour"), .StartMinute = RestoredByte(day, "StarMinute"),
-            .EndYear = RestoredByte(day, "EndYear"), .EndMonth = RestoredByte(day, "EndMonth"), .EndDay = RestoredByte(day, "EndDay"),
-            .EndHour = RestoredByte(day, "EndHour"), .EndMinute = RestoredByte(day, "EndMinute")};
+            .StartYear = RestoredByte(day, "StarYear"), .StartMonth = RestoredByte(day, "StarMonth"),
+            .StartDay = RestoredByte(day, "StarDay"), .StartHour = RestoredByte(day, "StarHour"),
+            .StartMinute = RestoredByte(day, "StarMinute"),
+            .EndYear = RestoredByte(day, "EndYear"), .EndMonth = RestoredByte(day, "EndMonth"),
+            .EndDay = RestoredByte(day, "EndDay"), .EndHour = RestoredByte(day, "EndHour"),
+            .EndMinute = RestoredByte(day, "EndMinute")};
         if (!ModifyLogicHolidayDate(job_.SubNetID, job_.DeviceID, job_.HolidayNo, dates)
             || !ModifyLogicHolidayRemark(job_.SubNetID, job_.DeviceID, job_.HolidayNo, RestoredText(day, "Remark")))
             return false;
-        for (const QSqlRecord& week : BackupRows(db_, QStringLiteral("select * from LogicMainHolidayWeek order by ID"), {})) {
+        for (const QSqlRecord& week :
+             BackupRows(db_, QStringLiteral("select * from LogicMainHolidayWeek order by ID"), {})) {
             const quint16 logicNo = RestoredWord(week, "LogicTableNo");
             if (logicNo == 0)
                 continue;
@@ -104,10 +107,12 @@ public:
         std::vector<TBlockRow> blocks;
         for (const QSqlRecord& row :
              BackupRows(db_,
-                        QStringLiteral("select * from LogicNoMainTable where LogicNO=? and LogicTableSize>0 order by ID"),
+                        QStringLiteral("select * from LogicNoMainTable where LogicNO=? and LogicTableSize>0 "
+                                       "order by ID"),
                         {logicNo}))
-            blocks.push_back({RestoredByte(row, "LogicTableNo"), RestoredByte(row, "Relation"), RestoredByte(row, "OutputNo"), RestoredWord(row, "X"),
-                              RestoredWord(row, "Y"), RestoredWord(row, "DelayTime"),
+            blocks.push_back({RestoredByte(row, "LogicTableNo"), RestoredByte(row, "Relation"),
+                              RestoredByte(row, "OutputNo"), RestoredWord(row, "X"), RestoredWord(row, "Y"),
+                              RestoredWord(row, "DelayTime"),
                               {.GroupLoopNumber = RestoredByte(row, "GroupLoopNumber"),
                                .GroupNowRunNumber = RestoredByte(row, "GroupNowRunNumber"),
                                .Group1 = RestoredWord(row, "Group1"),
@@ -132,7 +137,8 @@ public:
     bool Groups()
     {
         std::vector<quint16> groups;
-        for (const QSqlRecord& row : BackupRows(db_, QStringLiteral("select GroupNo from LogicGroupInfo order by ID"), {})) {
+        for (const QSqlRecord& row :
+             BackupRows(db_, QStringLiteral("select GroupNo from LogicGroupInfo order by ID"), {})) {
             const quint16 group = RestoredWord(row, "GroupNo");
             if (group != 0 && std::find(groups.begin(), groups.end(), group) == groups.end())
                 groups.push_back(group);
@@ -182,7 +188,8 @@ private:
         QByteArray inputs(width * 4, '\0');
         for (std::size_t part = 0; part < 4 && part < rows.size(); ++part)
             for (int b = 0; b < width; ++b)
-                inputs[int(part) * width + b] = char(RestoredByte(rows[part], wide ? wideColumns[b] : narrowColumns[b]));
+                inputs[int(part) * width + b] =
+                    char(RestoredByte(rows[part], wide ? wideColumns[b] : narrowColumns[b]));
         return inputs;
     }
 
@@ -209,7 +216,8 @@ bool IsLogicBackupDatabase(const QString& path, QString* error)
     const QStringList tables = backup.Database().tables(QSql::Tables);
     for (const QString& table : LogicDayTypeBackupTables())
         if (!tables.contains(table, Qt::CaseInsensitive))
-            return FailWithReason(error, QStringLiteral("%1 holds no logic backup: table %2 is missing").arg(path, table));
+            return FailWithReason(error,
+                                  QStringLiteral("%1 holds no logic backup: table %2 is missing").arg(path, table));
     return true;
 }
 
@@ -222,8 +230,9 @@ bool ReadLogicBackupContents(const QString& path, TLogicBackupContents& contents
         return false;
     contents = {};
     try {
-        const std::vector<QSqlRecord> days = BackupRows(
-            backup.Database(), QStringLiteral("select DayTpyeIndex from LogicBackUpHolidayMain order by ID limit 1"), {});
+        const std::vector<QSqlRecord> days =
+            BackupRows(backup.Database(),
+                       QStringLiteral("select DayTpyeIndex from LogicBackUpHolidayMain order by ID limit 1"), {});
         if (!days.empty())
             contents.DayTypeIndex = IntOf(days.front(), "DayTpyeIndex");
         for (const QSqlRecord& row :

@@ -90,8 +90,8 @@ QString DayTypeRowsRefusal(QSqlDatabase backup)
 {
     if (CheckedNumbers(backup, QStringLiteral("select count(*) as N from LogicBackUpHolidayMain"), {}).front() == 0)
         return LacksRow(QStringLiteral("LogicBackUpHolidayMain"), QStringLiteral("ID=1"));
-    const std::vector<int> weekdays =
-        CheckedNumbers(backup, QStringLiteral("select WeekNo as N from LogicMainHolidayWeek where WeekNo is not null"), {});
+    const std::vector<int> weekdays = CheckedNumbers(
+        backup, QStringLiteral("select WeekNo as N from LogicMainHolidayWeek where WeekNo is not null"), {});
     for (int w = 0; w < LogicWeekdays; ++w) {
         const auto count = std::count(weekdays.begin(), weekdays.end(), w);
         const QString row = QStringLiteral("WeekNo=%1").arg(w);

@@ -381,6 +381,10 @@ TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
         return WithTableAndDetail(BackDataText("00033"), table, row);
     };
     const auto outOfRange = [](const char* table) { return WithTableAndDetail(OtherText("00393"), table); };
+    const QString damaged = OtherText("00394").section(QLatin1Char('%'), 0, 0);
+    const auto sql = [](const char* statement) {
+        return [statement](const QString& path) { ChangeLogicBackup(path, statement); };
+    };
     const struct {
         const char* Name;
         std::function<void(const QString& path)> Spoil;
@@ -389,53 +393,52 @@ TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
         bool Whole = true;
         quint16 Type = 1102;   // the controller restored into
     } cases[] = {
-        {"a missing table", [](const QString& p) { ChangeLogicBackup(p, "drop table LogicNoChildTable"); },
+        {"a missing table", sql("drop table LogicNoChildTable"),
          TLogicRestoreResult::NotALogicBackup, "table LogicNoChildTable is missing", false},
-        {"a missing column", [](const QString& p) { ChangeLogicBackup(p, "alter table LogicNoMainTable drop column Group3"); },
+        {"a missing column", sql("alter table LogicNoMainTable drop column Group3"),
          TLogicRestoreResult::Refused,
          WithTableAndDetail(OtherText("00395"), "LogicNoMainTable", "Group3")},
+        // The whole-file check reads the computed column and finds the file damaged.
         {"a table whose values cannot be read",
-         [](const QString& p) {
-             ChangeLogicBackup(p, "alter table LogicNoChildTable add column Broken integer "
-                                  "generated always as (abs(-9223372036854775807 - 1)) virtual");
-         },
-         TLogicRestoreResult::Refused, OtherText("00394").section(QLatin1Char('%'), 0, 0) + "integer overflow", false},
+         sql("alter table LogicNoChildTable add column Broken integer "
+             "generated always as (abs(-9223372036854775807 - 1)) virtual"),
+         TLogicRestoreResult::Refused, damaged + "integer overflow", false},
         {"a zeroed page", [](const QString& p) { ZeroFirstPageOf(p, "LogicNoMainTable"); },
-         TLogicRestoreResult::Refused, OtherText("00394").section(QLatin1Char('%'), 0, 0), false},
-        {"month 70000", [](const QString& p) { ChangeLogicBackup(p, "update LogicBackUpHolidayMain set StarMonth=70000"); },
+         TLogicRestoreResult::Refused, damaged, false},
+        {"month 70000", sql("update LogicBackUpHolidayMain set StarMonth=70000"),
          TLogicRestoreResult::Refused, outOfRange("LogicBackUpHolidayMain")},
-        {"month 13", [](const QString& p) { ChangeLogicBackup(p, "update LogicBackUpHolidayMain set EndMonth=13"); },
+        {"month 13", sql("update LogicBackUpHolidayMain set EndMonth=13"),
          TLogicRestoreResult::Refused, outOfRange("LogicBackUpHolidayMain")},
         {"a weekday's logic number as text",
-         [](const QString& p) { ChangeLogicBackup(p, "update LogicMainHolidayWeek set LogicTableNo='x' where WeekNo=4"); },
+         sql("update LogicMainHolidayWeek set LogicTableNo='x' where WeekNo=4"),
          TLogicRestoreResult::Refused, outOfRange("LogicMainHolidayWeek")},
-        {"group 501", [](const QString& p) { ChangeLogicBackup(p, "update LogicNoMainTable set Group4=501 where LogicTableNo=2"); },
+        {"group 501", sql("update LogicNoMainTable set Group4=501 where LogicTableNo=2"),
          TLogicRestoreResult::Refused, outOfRange("LogicNoMainTable")},
         {"an action time of 251",
-         [](const QString& p) { ChangeLogicBackup(p, "update LogicNoChildTable set Para6=251 where PartNO=3"); },
+         sql("update LogicNoChildTable set Para6=251 where PartNO=3"),
          TLogicRestoreResult::Refused, outOfRange("LogicNoChildTable")},
-        {"a member kind of -1", [](const QString& p) { ChangeLogicBackup(p, "update LogicGroupInfo set Kind=-1 where ObjectNo=7"); },
+        {"a member kind of -1", sql("update LogicGroupInfo set Kind=-1 where ObjectNo=7"),
          TLogicRestoreResult::Refused, outOfRange("LogicGroupInfo")},
-        {"member 21", [](const QString& p) { ChangeLogicBackup(p, "update LogicGroupInfo set ObjectNo=21 where ObjectNo=20"); },
+        {"member 21", sql("update LogicGroupInfo set ObjectNo=21 where ObjectNo=20"),
          TLogicRestoreResult::Refused, outOfRange("LogicGroupInfo")},
         {"a run time of 256 minutes",
-         [](const QString& p) { ChangeLogicBackup(p, "update LogicGroupInfo set BuckUpMinute=256 where ObjectNo=20"); },
+         sql("update LogicGroupInfo set BuckUpMinute=256 where ObjectNo=20"),
          TLogicRestoreResult::Refused, outOfRange("LogicGroupInfo")},
-        {"no day type row", [](const QString& p) { ChangeLogicBackup(p, "delete from LogicBackUpHolidayMain"); },
+        {"no day type row", sql("delete from LogicBackUpHolidayMain"),
          TLogicRestoreResult::Refused, lacks("LogicBackUpHolidayMain", "ID=1")},
-        {"a weekday missing", [](const QString& p) { ChangeLogicBackup(p, "delete from LogicMainHolidayWeek where WeekNo=3"); },
+        {"a weekday missing", sql("delete from LogicMainHolidayWeek where WeekNo=3"),
          TLogicRestoreResult::Refused, lacks("LogicMainHolidayWeek", "WeekNo=3")},
-        {"a chosen logic number missing", [](const QString& p) { ChangeLogicBackup(p, "delete from LogicNoMainTable where LogicNO=8"); },
+        {"a chosen logic number missing", sql("delete from LogicNoMainTable where LogicNO=8"),
          TLogicRestoreResult::Refused, lacks("LogicNoMainTable", "LogicNO=8")},
         {"a block's input missing",
-         [](const QString& p) { ChangeLogicBackup(p, "delete from LogicNoChildTable where LogicMapIndex=2 and PartNO=2"); },
+         sql("delete from LogicNoChildTable where LogicMapIndex=2 and PartNO=2"),
          TLogicRestoreResult::Refused, lacks("LogicNoChildTable", "LogicNO=7, LogicMapIndex=2, PartNO=2")},
         {"a block count the blocks do not match",
-         [](const QString& p) { ChangeLogicBackup(p, "update LogicNoMainTable set LogicTableSize=3 where LogicTableNo=1"); },
+         sql("update LogicNoMainTable set LogicTableSize=3 where LogicTableNo=1"),
          TLogicRestoreResult::Refused,
          WithTableAndDetail(BackDataText("00034"), "LogicNoMainTable", "LogicNO=7, LogicTableSize=3")},
         {"a block numbered twice",
-         [](const QString& p) { ChangeLogicBackup(p, "update LogicNoMainTable set LogicTableNo=1 where LogicTableNo=2"); },
+         sql("update LogicNoMainTable set LogicTableNo=1 where LogicTableNo=2"),
          TLogicRestoreResult::Refused,
          WithTableAndDetail(BackDataText("00034"), "LogicNoMainTable", "LogicNO=7, LogicTableNo=1")},
         {"into a model with eight-byte inputs", [](const QString&) {}, TLogicRestoreResult::Refused,
