@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+struct TRestoreChecks;
+
 // Why the backup file cannot be read as a whole (other/00394 with SQLite's words: a damaged, truncated or
 // zeroed file), or an empty text. Reads every page of the file and writes nothing.
 QString BackupFileDamage(QSqlDatabase backup);
@@ -18,6 +20,11 @@ QString BackupFileDamage(QSqlDatabase backup);
 // passes.
 QString BackupRestoreRefusal(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,
                              quint16 deviceType);
+
+// The same checks for a backup whose tables hold the rows of one device and no DIndex (a logic controller's day
+// type): every row of each table is checked, and every table named in `checks` must be readable from its first
+// row to its last (other/00396 otherwise). `key` handed to the kind's own checks is empty.
+QString WholeBackupRefusal(QSqlDatabase backup, const TRestoreChecks& checks, quint16 deviceType);
 
 // BackupRestoreRefusal with its text shown in a box; true when the backup may be restored. The kinds' writes run
 // it before their first write.

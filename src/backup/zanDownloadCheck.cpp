@@ -4,6 +4,7 @@
 
 #include "backup/zanBackupHandlers.h"
 #include "backup/zanDownloadRows.h"
+#include "backup/zanRestoreChecks.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -13,20 +14,30 @@
 #include <QSqlQuery>
 #include <QSet>
 #include <exception>
+#include <optional>
 
 namespace {
 
+// The rows a check reads: those of one device (DIndex = the key), or every row of a backup without DIndex.
+struct TCheckedRows {
+    std::optional<QString> Key;
+
+    QString Where() const { return Key ? QStringLiteral("DIndex=? and ") : QString(); }
+    QVariantList Values() const { return Key ? QVariantList{DIndexParam(*Key)} : QVariantList{}; }
+};
+
 // The rows of the table whose column holds no number or one outside the range (a null is allowed).
-bool HasValueOutside(QSqlDatabase backup, const QString& key, const QString& table, const TBackupColumnRange& range)
+bool HasValueOutside(QSqlDatabase backup, const TCheckedRows& rows, const QString& table,
+                     const TBackupColumnRange& range)
 {
     const QString column = QString::fromLatin1(range.Column);
-    const QString sql = QStringLiteral("select count(*) from %1 where DIndex=? and %2 is not null and "
-                                       "(typeof(%2) not in ('integer', 'real') or %2 < %3 or %2 > %4)")
-                            .arg(table, column)
+    const QString sql = QStringLiteral("select count(*) from %1 where %2%3 is not null and "
+                                       "(typeof(%3) not in ('integer', 'real') or %3 < %4 or %3 > %5)")
+                            .arg(table, rows.Where(), column)
                             .arg(range.Minimum)
                             .arg(QString::number(range.Maximum));
-    const auto rows = BackupRows(backup, sql, {DIndexParam(key)});
-    return !rows.empty() && rows.front().value(0).toInt() > 0;
+    const auto outside = BackupRows(backup, sql, rows.Values());
+    return !outside.empty() && outside.front().value(0).toInt() > 0;
 }
 
 // The columns of a table as the backup has them (none when it lacks the table).
@@ -53,6 +64,20 @@ QString MissingColumn(QSqlDatabase backup, const std::vector<TBackupTableRanges>
     return {};
 }
 
+// Reads every value of the tables as the restore's "select *" will, so a value that cannot be read stops the
+// restore here (BackupRows throws) rather than after its first writes.
+void ReadWholeTables(QSqlDatabase backup, const TRestoreChecks& checks)
+{
+    QSet<QString> read;
+    for (const auto* tables : {&checks.TextColumns, &checks.Ranges})
+        for (const TBackupTableRanges& table : *tables) {
+            const QString name = QString::fromLatin1(table.Table);
+            if (!read.contains(name))
+                BackupRows(backup, QStringLiteral("select * from %1").arg(name), {});
+            read.insert(name);
+        }
+}
+
 QString OutOfRange(const QString& table)
 {
     return GetLanguageText(QStringLiteral("other"), QStringLiteral("00393")).replace(QLatin1Char('%'), table);
@@ -63,24 +88,36 @@ QString Unreadable(const QString& why)
     return GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why);
 }
 
-QString RefusalOf(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea, quint16 deviceType)
+QString RefusalOf(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreChecks& checks, quint16 deviceType)
 {
-    const TBackupHandler* handler = BackupHandlerOf(deviceArea);
-    if (!handler || !handler->RestoreChecks)
-        return {};
-    const TRestoreChecks checks = handler->RestoreChecks(channelCount);
     if (QString missing = MissingColumn(backup, checks.TextColumns); !missing.isEmpty())
         return missing;
     if (QString missing = MissingColumn(backup, checks.Ranges); !missing.isEmpty())
         return missing;
+    if (!rows.Key)
+        ReadWholeTables(backup, checks);
     for (const TBackupTableRanges& table : checks.Ranges)
         for (const TBackupColumnRange& range : table.Ranges)
-            if (HasValueOutside(backup, key, QString::fromLatin1(table.Table), range))
+            if (HasValueOutside(backup, rows, QString::fromLatin1(table.Table), range))
                 return OutOfRange(QString::fromLatin1(table.Table));
+    const QString key = rows.Key.value_or(QString());
     if (checks.OutOfRangeTable)
         if (const QString table = checks.OutOfRangeTable(backup, key, deviceType); !table.isEmpty())
             return OutOfRange(table);
+    if (checks.OwnRefusal)
+        return checks.OwnRefusal(backup, key, deviceType);
     return {};
+}
+
+// RefusalOf with a select that fails worded as other/00396.
+QString CheckedRefusal(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreChecks& checks,
+                       quint16 deviceType)
+{
+    try {
+        return RefusalOf(backup, rows, checks, deviceType);
+    } catch (const std::exception& error) {
+        return Unreadable(ExceptionMessage(error));
+    }
 }
 
 } // namespace
@@ -110,11 +147,15 @@ QString BackupFileDamage(QSqlDatabase backup)
 QString BackupRestoreRefusal(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,
                              quint16 deviceType)
 {
-    try {
-        return RefusalOf(backup, key, channelCount, deviceArea, deviceType);
-    } catch (const std::exception& error) {
-        return Unreadable(ExceptionMessage(error));
-    }
+    const TBackupHandler* handler = BackupHandlerOf(deviceArea);
+    if (!handler || !handler->RestoreChecks)
+        return {};
+    return CheckedRefusal(backup, {key}, handler->RestoreChecks(channelCount), deviceType);
+}
+
+QString WholeBackupRefusal(QSqlDatabase backup, const TRestoreChecks& checks, quint16 deviceType)
+{
+    return CheckedRefusal(backup, {std::nullopt}, checks, deviceType);
 }
 
 bool CheckBackupForRestore(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,

@@ -28,4 +28,7 @@ struct TRestoreChecks {
     // The table whose rows of the device `key` the restore cannot send, or an empty text; run after the ranges
     // held. May throw EZanError when a select fails (zanDownloadRows).
     std::function<QString(QSqlDatabase backup, const QString& key, quint16 deviceType)> OutOfRangeTable;
+    // A refusal the kind words itself (rows its restore needs that the backup lacks, rows that contradict each
+    // other), or an empty text; run last. May throw EZanError like OutOfRangeTable.
+    std::function<QString(QSqlDatabase backup, const QString& key, quint16 deviceType)> OwnRefusal;
 };

@@ -317,9 +317,15 @@ bool TfrmBackData::btnReturnStarClick()
                                       .HolidayNo = quint8(cboReturnDayType->currentIndex() + 1),
                                       .LogicNumbers = ChosenNumbers(returnChosen_),
                                       .Step = [this](int step) { StepGauge(gaPro, quint8(step)); }};
-    const TLogicRestoreResult result = RunLogicDayTypeRestore(job);
+    QString refusal;
+    const TLogicRestoreResult result = RunLogicDayTypeRestore(job, &refusal);
     if (result == TLogicRestoreResult::NotALogicBackup) {
         ShowMessageBox(GetLanguageText("frmBackData", "00019"), windowTitle());
+        return false;
+    }
+    // A refused file sent nothing: the device is as it was, and the message says what is wrong with the file.
+    if (result == TLogicRestoreResult::Refused) {
+        ShowMessageBox(refusal, windowTitle());
         return false;
     }
     // Whatever was sent before a failure is on the device now: the page reads it again either way.

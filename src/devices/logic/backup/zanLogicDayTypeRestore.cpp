@@ -1,19 +1,23 @@
 #include "devices/logic/backup/zanLogicDayTypeRestore.h"
 
 #include "backup/zanBackupDatabase.h"
+#include "backup/zanDownload.h"
+#include "backup/zanDownloadRows.h"
+#include "devices/logic/backup/zanLogicRestoreChecks.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -30,21 +34,20 @@ QString ConnectionName(const QString& path)
     return QStringLiteral("logic-backup:%1:%2").arg(path, QUuid::createUuid().toString(QUuid::Id128));
 }
 
-QSqlQuery Select(QSqlDatabase db, const QString& text, const QVariantList& values = {})
+// The restore reads only what LogicRestoreRefusal checked, so every number fits the byte or word it goes into.
+quint8 RestoredByte(const QSqlRecord& row, const char* column)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (query.prepare(text)) {
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        query.exec();
-    }
-    return query;
+    return quint8(IntOf(row, column));
 }
 
-quint8 Byte(const QSqlQuery& row, const char* column)
+quint16 RestoredWord(const QSqlRecord& row, const char* column)
 {
-    return quint8(row.value(QLatin1String(column)).toUInt());
+    return quint16(IntOf(row, column));
+}
+
+QString RestoredText(const QSqlRecord& row, const char* column)
+{
+    return row.value(QLatin1String(column)).toString();
 }
 
 // Everything the device is asked to change; keeps the logic window's block list and model as they were.
@@ -63,28 +66,30 @@ public:
 
     bool DayType()
     {
-        QSqlQuery day = Select(db_, QStringLiteral("select * from LogicBackUpHolidayMain order by ID limit 1"));
-        if (!day.next())
+        const std::vector<QSqlRecord> days =
+            BackupRows(db_, QStringLiteral("select * from LogicBackUpHolidayMain order by ID limit 1"), {});
+        if (days.empty())
             return false;
+        const QSqlRecord& day = days.front();
         const TLogicHolidayDates dates{
-            .Valid = Byte(day, "Flag"),
-            .StartYear = Byte(day, "StarYear"), .StartMonth = Byte(day, "StarMonth"), .StartDay = Byte(day, "StarDay"),
-            .StartHour = Byte(day, "StarHour"), .StartMinute = Byte(day, "StarMinute"),
-            .EndYear = Byte(day, "EndYear"), .EndMonth = Byte(day, "EndMonth"), .EndDay = Byte(day, "EndDay"),
-            .EndHour = Byte(day, "EndHour"), .EndMinute = Byte(day, "EndMinute")};
+            .Valid = RestoredByte(day, "Flag"),
+            .StartYear = RestoredByte(day, "StarYear"), .StartMonth = RestoredByte(day, "StarMonth"),
+            .StartDay = RestoredByte(day, "StarDay"), .StartHour = RestoredByte(day, "StarHour"),
+            .StartMinute = RestoredByte(day, "StarMinute"),
+            .EndYear = RestoredByte(day, "EndYear"), .EndMonth = RestoredByte(day, "EndMonth"),
+            .EndDay = RestoredByte(day, "EndDay"), .EndHour = RestoredByte(day, "EndHour"),
+            .EndMinute = RestoredByte(day, "EndMinute")};
         if (!ModifyLogicHolidayDate(job_.SubNetID, job_.DeviceID, job_.HolidayNo, dates)
-            || !ModifyLogicHolidayRemark(job_.SubNetID, job_.DeviceID, job_.HolidayNo,
-                                         day.value(QStringLiteral("Remark")).toString()))
+            || !ModifyLogicHolidayRemark(job_.SubNetID, job_.DeviceID, job_.HolidayNo, RestoredText(day, "Remark")))
             return false;
-        QSqlQuery weeks = Select(db_, QStringLiteral("select * from LogicMainHolidayWeek order by ID"));
-        while (weeks.next()) {
-            const quint16 logicNo = quint16(weeks.value(QStringLiteral("LogicTableNo")).toUInt());
+        for (const QSqlRecord& week :
+             BackupRows(db_, QStringLiteral("select * from LogicMainHolidayWeek order by ID"), {})) {
+            const quint16 logicNo = RestoredWord(week, "LogicTableNo");
             if (logicNo == 0)
                 continue;
-            if (!ModifyLogicHolidayMode(job_.SubNetID, job_.DeviceID, job_.HolidayNo, Byte(weeks, "Flag"),
-                                        Byte(weeks, "WeekNo"), logicNo)
-                || !ModifyLogicNORemark(job_.SubNetID, job_.DeviceID, logicNo,
-                                        weeks.value(QStringLiteral("LogicRemark")).toString()))
+            if (!ModifyLogicHolidayMode(job_.SubNetID, job_.DeviceID, job_.HolidayNo, RestoredByte(week, "Flag"),
+                                        RestoredByte(week, "WeekNo"), logicNo)
+                || !ModifyLogicNORemark(job_.SubNetID, job_.DeviceID, logicNo, RestoredText(week, "LogicRemark")))
                 return false;
             Step(1);
         }
@@ -98,26 +103,26 @@ public:
             quint16 X, Y, DelayTime;
             TLogicBlockGroups Groups;
         };
+        // The rows were checked: as many blocks as the model holds, each numbered once.
         std::vector<TBlockRow> blocks;
-        QSqlQuery rows = Select(db_,
-                                QStringLiteral("select * from LogicNoMainTable where LogicNO=? and LogicTableSize>0 "
-                                               "order by ID"),
-                                {logicNo});
-        while (rows.next() && blocks.size() < std::size_t(LogicPartListSize - 1))
-            blocks.push_back({Byte(rows, "LogicTableNo"), Byte(rows, "Relation"), Byte(rows, "OutputNo"),
-                              quint16(rows.value(QStringLiteral("X")).toUInt()),
-                              quint16(rows.value(QStringLiteral("Y")).toUInt()),
-                              quint16(rows.value(QStringLiteral("DelayTime")).toUInt()),
-                              {.GroupLoopNumber = Byte(rows, "GroupLoopNumber"),
-                               .GroupNowRunNumber = Byte(rows, "GroupNowRunNumber"),
-                               .Group1 = quint16(rows.value(QStringLiteral("Group1")).toUInt()),
-                               .Group2 = quint16(rows.value(QStringLiteral("Group2")).toUInt()),
-                               .Group3 = quint16(rows.value(QStringLiteral("Group3")).toUInt()),
-                               .Group4 = quint16(rows.value(QStringLiteral("Group4")).toUInt())}});
+        for (const QSqlRecord& row :
+             BackupRows(db_,
+                        QStringLiteral("select * from LogicNoMainTable where LogicNO=? and LogicTableSize>0 "
+                                       "order by ID"),
+                        {logicNo}))
+            blocks.push_back({RestoredByte(row, "LogicTableNo"), RestoredByte(row, "Relation"),
+                              RestoredByte(row, "OutputNo"), RestoredWord(row, "X"), RestoredWord(row, "Y"),
+                              RestoredWord(row, "DelayTime"),
+                              {.GroupLoopNumber = RestoredByte(row, "GroupLoopNumber"),
+                               .GroupNowRunNumber = RestoredByte(row, "GroupNowRunNumber"),
+                               .Group1 = RestoredWord(row, "Group1"),
+                               .Group2 = RestoredWord(row, "Group2"),
+                               .Group3 = RestoredWord(row, "Group3"),
+                               .Group4 = RestoredWord(row, "Group4")}});
         // The models that list their blocks get the list of the backup, not the one of the logic window.
         CurPartIndexList.fill(0);
         CurPartIndexList[0] = quint8(blocks.size());
-        for (std::size_t k = 0; k < blocks.size(); ++k)
+        for (std::size_t k = 0; k < blocks.size() && k + 1 < CurPartIndexList.size(); ++k)
             CurPartIndexList[k + 1] = blocks[k].BlockNo;
         if (!ModifyLogicTableSize(job_.SubNetID, job_.DeviceID, logicNo, quint8(blocks.size())))
             return false;
@@ -132,25 +137,24 @@ public:
     bool Groups()
     {
         std::vector<quint16> groups;
-        QSqlQuery numbers = Select(db_, QStringLiteral("select GroupNo from LogicGroupInfo order by ID"));
-        while (numbers.next()) {
-            const quint16 group = quint16(numbers.value(0).toUInt());
+        for (const QSqlRecord& row :
+             BackupRows(db_, QStringLiteral("select GroupNo from LogicGroupInfo order by ID"), {})) {
+            const quint16 group = RestoredWord(row, "GroupNo");
             if (group != 0 && std::find(groups.begin(), groups.end(), group) == groups.end())
                 groups.push_back(group);
         }
         for (const quint16 group : groups) {
-            QSqlQuery members =
-                Select(db_, QStringLiteral("select * from LogicGroupInfo where GroupNo=? order by ID"), {group});
-            while (members.next()) {
+            for (const QSqlRecord& member :
+                 BackupRows(db_, QStringLiteral("select * from LogicGroupInfo where GroupNo=? order by ID"), {group})) {
                 // The member write sends minutes x 60 + seconds (two bytes as they are for kinds 12 and 16).
-                const TTargetBytes target{.Kind = Byte(members, "Kind"),
-                                          .SubNetID = Byte(members, "SubNetID"),
-                                          .DeviceID = Byte(members, "DeviceID"),
-                                          .First = Byte(members, "Para1"),
-                                          .Second = Byte(members, "Para2"),
-                                          .Third = quint8(std::min(members.value(QStringLiteral("BuckUpMinute")).toUInt(), 255u)),
-                                          .Fourth = Byte(members, "BuckUpSecond")};
-                if (!ModifyLogicControlledMember(job_.SubNetID, job_.DeviceID, group, Byte(members, "ObjectNo"),
+                const TTargetBytes target{.Kind = RestoredByte(member, "Kind"),
+                                          .SubNetID = RestoredByte(member, "SubNetID"),
+                                          .DeviceID = RestoredByte(member, "DeviceID"),
+                                          .First = RestoredByte(member, "Para1"),
+                                          .Second = RestoredByte(member, "Para2"),
+                                          .Third = RestoredByte(member, "BuckUpMinute"),
+                                          .Fourth = RestoredByte(member, "BuckUpSecond")};
+                if (!ModifyLogicControlledMember(job_.SubNetID, job_.DeviceID, group, RestoredByte(member, "ObjectNo"),
                                                  target))
                     return false;
             }
@@ -174,16 +178,18 @@ private:
         static const char* const narrowColumns[] = {"InputType", "Para2", "Para3", "Para4", "Para5", "Para6"};
         static const char* const wideColumns[] = {"InputType", "Para2", "Para3", "Para4",
                                                   "Para5",     "Para6", "Para7", "bytActionTime"};
-        QSqlQuery rows = Select(db_,
-                                wide ? QStringLiteral("select * from LogicNoChildTable1104 where LogicNO=? and "
-                                                      "LogicMapIndex=? order by PartNO")
-                                     : QStringLiteral("select * from LogicNoChildTable where LogicNO=? and "
-                                                      "LogicMapIndex=? order by PartNO"),
-                                {logicNo, blockNo});
+        const std::vector<QSqlRecord> rows =
+            BackupRows(db_,
+                       wide ? QStringLiteral("select * from LogicNoChildTable1104 where LogicNO=? and "
+                                             "LogicMapIndex=? order by PartNO")
+                            : QStringLiteral("select * from LogicNoChildTable where LogicNO=? and "
+                                             "LogicMapIndex=? order by PartNO"),
+                       {logicNo, blockNo});
         QByteArray inputs(width * 4, '\0');
-        for (int part = 0; part < 4 && rows.next(); ++part)
+        for (std::size_t part = 0; part < 4 && part < rows.size(); ++part)
             for (int b = 0; b < width; ++b)
-                inputs[part * width + b] = char(Byte(rows, wide ? wideColumns[b] : narrowColumns[b]));
+                inputs[int(part) * width + b] =
+                    char(RestoredByte(rows[part], wide ? wideColumns[b] : narrowColumns[b]));
         return inputs;
     }
 
@@ -210,7 +216,8 @@ bool IsLogicBackupDatabase(const QString& path, QString* error)
     const QStringList tables = backup.Database().tables(QSql::Tables);
     for (const QString& table : LogicDayTypeBackupTables())
         if (!tables.contains(table, Qt::CaseInsensitive))
-            return FailWithReason(error, QStringLiteral("%1 holds no logic backup").arg(path));
+            return FailWithReason(error,
+                                  QStringLiteral("%1 holds no logic backup: table %2 is missing").arg(path, table));
     return true;
 }
 
@@ -222,18 +229,23 @@ bool ReadLogicBackupContents(const QString& path, TLogicBackupContents& contents
     if (!backup.Open(error))
         return false;
     contents = {};
-    {
-        QSqlQuery day = Select(backup.Database(),
-                               QStringLiteral("select DayTpyeIndex from LogicBackUpHolidayMain order by ID limit 1"));
-        if (day.next())
-            contents.DayTypeIndex = day.value(0).toInt();
-        QSqlQuery numbers = Select(backup.Database(), QStringLiteral("select LogicNO from LogicNoMainTable order by ID"));
-        while (numbers.next() && contents.LogicNumbers.size() < MaxRestoreLogicNumbers) {
-            const quint16 logicNo = quint16(numbers.value(0).toUInt());
+    try {
+        const std::vector<QSqlRecord> days =
+            BackupRows(backup.Database(),
+                       QStringLiteral("select DayTpyeIndex from LogicBackUpHolidayMain order by ID limit 1"), {});
+        if (!days.empty())
+            contents.DayTypeIndex = IntOf(days.front(), "DayTpyeIndex");
+        for (const QSqlRecord& row :
+             BackupRows(backup.Database(), QStringLiteral("select LogicNO from LogicNoMainTable order by ID"), {})) {
+            if (contents.LogicNumbers.size() == MaxRestoreLogicNumbers)
+                break;
+            const quint16 logicNo = RestoredWord(row, "LogicNO");
             if (std::find(contents.LogicNumbers.begin(), contents.LogicNumbers.end(), logicNo)
                 == contents.LogicNumbers.end())
                 contents.LogicNumbers.push_back(logicNo);
         }
+    } catch (const std::exception& failure) {
+        return FailWithReason(error, ExceptionMessage(failure));
     }
     return true;
 }
@@ -243,24 +255,46 @@ int LogicDayTypeCount(quint16 deviceType)
     return deviceType == 1104 ? 12 : LogicHolidayModes;
 }
 
-TLogicRestoreResult RunLogicDayTypeRestore(const TLogicDayTypeRestoreJob& job)
+TLogicRestoreResult RunLogicDayTypeRestore(const TLogicDayTypeRestoreJob& job, QString* refusal)
 {
-    if (!IsLogicBackupDatabase(job.Path))
+    const auto refuse = [refusal](const QString& why) {
+        if (refusal)
+            *refusal = why;
+        return TLogicRestoreResult::Refused;
+    };
+    if (QString notLogic; !IsLogicBackupDatabase(job.Path, &notLogic)) {
+        // A backup cut short or with a damaged page begins as one: say what is wrong with it.
+        if (HasSQLiteHeader(job.Path)) {
+            TBackupConnection damaged(job.Path, ConnectionName(job.Path));
+            if (damaged.Open())
+                if (const QString damage = BackupFileDamage(damaged.Database()); !damage.isEmpty())
+                    return refuse(damage);
+        }
+        if (refusal)
+            *refusal = notLogic;
         return TLogicRestoreResult::NotALogicBackup;
+    }
     if (job.HolidayNo < 1 || job.HolidayNo > LogicDayTypeCount(job.DeviceType))
         return TLogicRestoreResult::Failed;
     TBackupConnection backup(job.Path, ConnectionName(job.Path));
-    if (!backup.Open())
-        return TLogicRestoreResult::Failed;
+    if (QString why; !backup.Open(&why))
+        return refuse(GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why));
+    // The whole file is checked before the first frame: a restore either starts with everything it will send or
+    // sends nothing.
+    if (const QString why = LogicRestoreRefusal(backup.Database(), job.DeviceType, job.LogicNumbers); !why.isEmpty())
+        return refuse(why);
     bool dayTypeDone = false;
     bool logicDone = true;
-    {
+    try {
         // The day type and the logic numbers are separate parts: a failure in the first still sends the second.
         TDayTypeRestore restore(job, backup.Database());
         dayTypeDone = restore.DayType();
         for (const quint16 logicNo : job.LogicNumbers)
             logicDone = logicDone && restore.LogicNumber(logicNo);
         logicDone = logicDone && restore.Groups();
+    } catch (const std::exception&) {
+        // A read that failed after the check (the file changed under the restore): what was sent stays sent.
+        return TLogicRestoreResult::Failed;
     }
     return dayTypeDone && logicDone ? TLogicRestoreResult::Succeeded : TLogicRestoreResult::Failed;
 }

@@ -2,7 +2,8 @@
 // The restore of a logic day-type backup (zanLogicDayTypeBackup.h) into a day type of a logic controller,
 // possibly another one than it was taken from: the dates, remark and week entries with their logic numbers'
 // remarks, then per chosen logic number its blocks as the backup holds them (on the models that list their blocks,
-// the list of the backup), then every backed-up group's members. The backup file is only read.
+// the list of the backup), then every backed-up group's members. The backup file is only read, and checked whole
+// before anything is sent.
 
 #include <QString>
 #include <QStringList>
@@ -38,7 +39,10 @@ struct TLogicDayTypeRestoreJob {
 enum class TLogicRestoreResult {
     Succeeded,
     NotALogicBackup,   // nothing sent
+    Refused,           // the file failed its check (zanLogicRestoreChecks.h): nothing sent
     Failed             // a write failed; the device keeps what was sent before it
 };
 
-TLogicRestoreResult RunLogicDayTypeRestore(const TLogicDayTypeRestoreJob& job);
+// Checks the whole backup first and sends nothing unless it passes. The reason for NotALogicBackup and Refused
+// goes to *refusal, worded for the installer.
+TLogicRestoreResult RunLogicDayTypeRestore(const TLogicDayTypeRestoreJob& job, QString* refusal = nullptr);

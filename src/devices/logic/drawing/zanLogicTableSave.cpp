@@ -2,6 +2,7 @@
 
 #include "devices/logic/pages/zanLogicCanvasEdits.h"
 #include "devices/logic/protocol/zanLogicBlockCache.h"
+#include "devices/logic/protocol/zanLogicBlockCodec.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
@@ -96,12 +97,18 @@ bool SaveLogicTable(quint8 subNetID, quint8 deviceID, quint16 logicNo, quint16 d
     CurPartIndexList[0] = quint8(n);
     if (!ModifyLogicTableSize(subNetID, deviceID, logicNo, quint8(n)))
         return false;
+    const TLogicModel& model = LogicModelOfReply(deviceType);
     for (const TLogicSavePart& part : PlanLogicSave(deviceType, LogicImages, CurPartIndexList)) {
-        TLogicImageFor1102 block = LogicImages[std::size_t(part.Record)];
+        TLogicImageFor1102& record = LogicImages[std::size_t(part.Record)];
+        TLogicImageFor1102 block = record;
         block.LogicNO = logicNo;
         block.LogicTableNo = part.PartNo;
         if (!ModifyLogicTablePart(subNetID, deviceID, block, deviceType))
             return false;
+        // A later save compares with what the device holds now, so a value set back to what the read showed is sent.
+        NoteLogicBlockWritten(block, model);
+        record.AnsweredBytes = block.AnsweredBytes;
+        record.KeptBytes = block.KeptBytes;
     }
     // The cache keeps records 1..n: the models that list their block numbers are read from the device again.
     return n == 0 || ListsLogicBlockNumbers(deviceType) || SaveLogicNOToCache(n, logicNo, deviceType);

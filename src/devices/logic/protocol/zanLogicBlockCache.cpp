@@ -103,8 +103,12 @@ bool LoadLogicNOFromCache(quint16 logicNO, quint16 deviceType)
         image.PartList[0] = quint8(*size);
     }
     for (int k = 1; k <= *size; ++k)
-        if (!ReadBlockLine(cache.ReadString(section, QString::number(k)), *model, LogicImages[std::size_t(k)]))
+    {
+        TLogicImageFor1102& image = LogicImages[std::size_t(k)];
+        if (!ReadBlockLine(cache.ReadString(section, QString::number(k)), *model, image))
             return Fail(cache, section);
+        TakeLogicBlockAsDevice(image, *model);
+    }
     return true;
 }
 
@@ -120,7 +124,8 @@ bool SaveLogicNOToCache(int count, quint16 logicNO, quint16 deviceType)
     if (!cache.WriteInteger(section, SizeKey, count))
         return false;
     for (int k = 1; k <= count; ++k)
-        if (!cache.WriteString(section, QString::number(k), BlockLine(LogicImages[std::size_t(k)], *model)))
+        if (!cache.WriteString(section, QString::number(k),
+                               BlockLine(LogicImageAsDevice(LogicImages[std::size_t(k)], *model), *model)))
             return false;
     return true;
 }

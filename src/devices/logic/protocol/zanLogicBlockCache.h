@@ -4,7 +4,8 @@
 // page empties it whenever a day type or logic number is chosen, so it only ever holds the device in work.
 //
 // One section per logic number, named by the number in decimal ("[3]"): "Size" the block count 0-24, then keys
-// "1" .. Size, one per block record, each the block's values in decimal joined by "," without blanks:
+// "1" .. Size, one per block record, each the block's values as the device holds them (LogicImageAsDevice), in
+// decimal joined by "," without blanks:
 // the fields of the block after LogicNO in their wire order (zanLogicBlockCodec.h): LogicTableNo, Relation,
 // OutputNo, X, Y, DelayTime, GroupLoopNumber, GroupNowRunNumber, Group1..Group4, then the
 // four inputs, input 1 first, each InputType, Para2..Para5, bytActionTime (36 values in all) on the models with
@@ -24,6 +25,7 @@ bool EmptyLogicBlockCache();
 // missing gives false; one that does not parse (Size not 0-24, a block line missing, with another number of
 // values than the model's or a value that is no number of its field's range) is erased and gives false too,
 // so the logic number is read from the device again. After a false no record holds a logic number (LogicNO 0).
+// A loaded block shows what a read of the device would show (TakeLogicBlockAsDevice).
 // A device type that is no logic controller loads nothing and leaves the cache alone.
 bool LoadLogicNOFromCache(quint16 logicNO, quint16 deviceType = CurLogicDeviceType);
 

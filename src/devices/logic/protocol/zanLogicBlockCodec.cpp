@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr quint8 MaxGroupLoopNumber = 4;
-constexpr quint8 MaxGroupNowRunNumber = 3;
 constexpr quint16 MaxGroupNo = 500;
 constexpr quint8 HourInputKind = 5;
 constexpr quint8 MaxHour = 24;
@@ -34,15 +32,15 @@ QByteArray LogicBlockBytes(const TLogicImageFor1102& image, const TLogicModel& m
     return bytes;
 }
 
-bool DecodeLogicBlock(std::span<const quint8> bytes, const TLogicModel& model, TLogicImageFor1102& image)
+namespace {
+
+// The fields of `bytes` into `image` as they are, as far as `readUpTo` bytes reach.
+void ParseLogicBlockFields(std::span<const quint8> bytes, int readUpTo, const TLogicModel& model,
+                           TLogicImageFor1102& image)
 {
-    if (int(bytes.size()) < LogicBlockBytesRead(model))
-        return false;
-    TLogicImageFor1102 read = image;
-    read.LogicNO = quint16(bytes[0] << 8 | bytes[1]);
+    image.LogicNO = quint16(bytes[0] << 8 | bytes[1]);
     std::size_t at = 2;
-    const int readUpTo = LogicBlockBytesRead(model);
-    ForEachLogicBlockField(read, model, [&](auto& field, int wireBytes) {
+    ForEachLogicBlockField(image, model, [&](auto& field, int wireBytes) {
         if (int(at) + wireBytes > readUpTo)
             return false;   // the inputs of a model that has none on the wire for us
         quint32 value = 0;
@@ -51,25 +49,89 @@ bool DecodeLogicBlock(std::span<const quint8> bytes, const TLogicModel& model, T
         field = static_cast<std::remove_reference_t<decltype(field)>>(value);
         return true;
     });
+}
+
+// Brings every value the device may hold but the read does not keep down to 0 (DecodeLogicBlock).
+void KeepLogicReadRanges(TLogicImageFor1102& image, const TLogicModel& model)
+{
+    image.GroupLoopNumber = LogicZeroAbove(image.GroupLoopNumber, LogicMaxGroupLoopNumber);
+    image.GroupNowRunNumber = LogicZeroAbove(image.GroupNowRunNumber, LogicMaxGroupNowRunNumber);
+    for (quint16* group : {&image.Group1, &image.Group2, &image.Group3, &image.Group4})
+        *group = LogicZeroAbove(*group, MaxGroupNo);
+    if (!model.DecodesBlockInputs)
+        return;
+    for (LogicInput& input : image.Inputs) {
+        input.bytActionTime = LogicZeroAbove(input.bytActionTime, LogicMaxActionTime);
+        if (model.LimitsKindFivePara2 && input.InputType == HourInputKind && (input.Para2 < 1 || input.Para2 > MaxHour))
+            input.Para2 = 0;
+    }
+}
+
+std::span<const quint8> BytesOfArray(const QByteArray& bytes)
+{
+    return {reinterpret_cast<const quint8*>(bytes.constData()), std::size_t(bytes.size())};
+}
+
+} // namespace
+
+bool DecodeLogicBlock(std::span<const quint8> bytes, const TLogicModel& model, TLogicImageFor1102& image)
+{
+    const int readUpTo = LogicBlockBytesRead(model);
+    if (int(bytes.size()) < readUpTo)
+        return false;
+    TLogicImageFor1102 read = image;
+    ParseLogicBlockFields(bytes, readUpTo, model, read);
 
     switch (model.OutputOnRead) {
     case TBlockOutputOnRead::Kept: read.OutputNo = image.OutputNo; break;
     case TBlockOutputOnRead::Cleared: read.OutputNo = 0; break;
     case TBlockOutputOnRead::FromWire: break;
     }
-    read.GroupLoopNumber = LogicZeroAbove(read.GroupLoopNumber, MaxGroupLoopNumber);
-    read.GroupNowRunNumber = LogicZeroAbove(read.GroupNowRunNumber, MaxGroupNowRunNumber);
-    for (quint16* group : {&read.Group1, &read.Group2, &read.Group3, &read.Group4})
-        *group = LogicZeroAbove(*group, MaxGroupNo);
-    if (model.DecodesBlockInputs)
-        for (LogicInput& input : read.Inputs) {
-            input.bytActionTime = LogicZeroAbove(input.bytActionTime, LogicMaxActionTime);
-            if (model.LimitsKindFivePara2 && input.InputType == HourInputKind
-                && (input.Para2 < 1 || input.Para2 > MaxHour))
-                input.Para2 = 0;
-        }
-    else
+    if (!model.DecodesBlockInputs)
         read.Inputs = image.Inputs;
+    KeepLogicReadRanges(read, model);
+    read.AnsweredBytes = QByteArray(reinterpret_cast<const char*>(bytes.data()), readUpTo);
+    read.KeptBytes = LogicBlockBytes(read, model).left(readUpTo);
     image = read;
     return true;
+}
+
+TLogicImageFor1102 LogicImageAsDevice(const TLogicImageFor1102& image, const TLogicModel& model)
+{
+    const QByteArray& answered = image.AnsweredBytes;
+    QByteArray bytes = LogicBlockBytes(image, model);
+    if (answered.isEmpty() || answered.size() != image.KeptBytes.size() || answered.size() > bytes.size())
+        return image;
+    // Field by field after LogicNO: a field's bytes compared whole, so an edited two-byte group is never half
+    // the device's. OutputNo is the save's own (its mark for a block feeding no block, PlanLogicSave).
+    std::size_t at = 2;
+    TLogicImageFor1102 fields;
+    ForEachLogicBlockField(fields, model, [&](const auto& field, int wireBytes) {
+        const qsizetype from = qsizetype(at);
+        at += std::size_t(wireBytes);
+        if (from + wireBytes > answered.size())
+            return false;
+        const bool savesOwn = static_cast<const void*>(&field) == static_cast<const void*>(&fields.OutputNo);
+        if (!savesOwn && bytes.mid(from, wireBytes) == image.KeptBytes.mid(from, wireBytes))
+            bytes.replace(from, wireBytes, answered.mid(from, wireBytes));
+        return true;
+    });
+    TLogicImageFor1102 device = image;
+    ParseLogicBlockFields(BytesOfArray(bytes), int(bytes.size()), model, device);
+    device.LogicNO = image.LogicNO;
+    return device;
+}
+
+void TakeLogicBlockAsDevice(TLogicImageFor1102& image, const TLogicModel& model)
+{
+    image.AnsweredBytes = LogicBlockBytes(image, model);
+    KeepLogicReadRanges(image, model);
+    image.KeptBytes = LogicBlockBytes(image, model);
+}
+
+void NoteLogicBlockWritten(TLogicImageFor1102& image, const TLogicModel& model)
+{
+    const QByteArray sent = LogicBlockBytes(LogicImageAsDevice(image, model), model);
+    image.KeptBytes = LogicBlockBytes(image, model);
+    image.AnsweredBytes = sent;
 }

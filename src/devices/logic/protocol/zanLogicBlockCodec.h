@@ -15,6 +15,8 @@
 #include <span>
 
 inline constexpr int LogicBlockHeadBytes = 21;   // LogicNO through Group4
+inline constexpr quint8 LogicMaxGroupLoopNumber = 4;      // group run rules 0-4
+inline constexpr quint8 LogicMaxGroupNowRunNumber = 3;    // group start rules 0-3
 
 // The block's bytes on the wire for the model, 21 + 4 x InputBytes.
 int LogicBlockWireSize(const TLogicModel& model);
@@ -46,6 +48,20 @@ int LogicBlockBytesRead(const TLogicModel& model);
 
 // Decodes a block read into `image`, keeping only what the device may hold: GroupLoopNumber 0-4,
 // GroupNowRunNumber 0-3, groups 0-500, bytActionTime 0-250, Para2 of a kind-5 input 1-24 where the model says
-// so; anything else becomes 0. OutputNo and the inputs as the model reads them (TLogicModel). False, with
-// `image` untouched, when `bytes` is shorter than LogicBlockBytesRead.
+// so; anything else becomes 0. OutputNo and the inputs as the model reads them (TLogicModel). The bytes read and
+// the bytes of what was kept go to AnsweredBytes and KeptBytes. False, with `image` untouched, when `bytes` is
+// shorter than LogicBlockBytesRead.
 bool DecodeLogicBlock(std::span<const quint8> bytes, const TLogicModel& model, TLogicImageFor1102& image);
+
+// The block as the device is to hold it after a write: every field still as the read kept it (the installer did
+// not edit it) takes the device's own value again, so a group 501 the read showed as 0 stays 501; edited fields,
+// LogicNO, OutputNo (the save decides it) and a block never read are as the record holds them.
+TLogicImageFor1102 LogicImageAsDevice(const TLogicImageFor1102& image, const TLogicModel& model);
+
+// The block as `image` holds it is what the device holds (a line of the block cache): the values its read would not
+// keep become 0 as after a read, the device's own kept for the write as DecodeLogicBlock keeps them.
+void TakeLogicBlockAsDevice(TLogicImageFor1102& image, const TLogicModel& model);
+
+// After the block was written from `image`: the device holds LogicImageAsDevice(image), and a later write compares
+// against the record as it is now.
+void NoteLogicBlockWritten(TLogicImageFor1102& image, const TLogicModel& model);

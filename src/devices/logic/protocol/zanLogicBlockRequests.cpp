@@ -111,8 +111,9 @@ QByteArray LogicBlockInputBytes(const TLogicImageFor1102& block, quint16 deviceT
     return LogicBlockBytes(block, LogicModelOfReply(deviceType)).mid(LogicBlockHeadBytes);
 }
 
-bool ModifyLogicTablePart(quint8 subNetID, quint8 deviceID, const TLogicImageFor1102& block, quint16 deviceType)
+bool ModifyLogicTablePart(quint8 subNetID, quint8 deviceID, const TLogicImageFor1102& record, quint16 deviceType)
 {
+    const TLogicImageFor1102 block = LogicImageAsDevice(record, LogicModelOfReply(deviceType));
     return ModifyLogicTablePart(subNetID, deviceID, block.LogicNO, block.LogicTableNo, block.Relation,
                                 block.OutputNo, block.X, block.Y, quint16(block.DelayTime),
                                 LogicBlockInputBytes(block, deviceType), deviceType,

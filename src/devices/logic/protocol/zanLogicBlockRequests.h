@@ -46,7 +46,8 @@ bool ModifyLogicTablePart(quint8 subNetID, quint8 deviceID, quint16 logicNo, qui
                           quint16 deviceType, const TLogicBlockGroups& groups);
 // The inputs of a block record as ModifyLogicTablePart sends them (bytActionTime last in each input).
 QByteArray LogicBlockInputBytes(const TLogicImageFor1102& block, quint16 deviceType);
-// Writes a block record as it stands, numbered by its LogicNO and LogicTableNo.
+// Writes a block record as it stands, numbered by its LogicNO and LogicTableNo; a field the installer left as the
+// block's read kept it goes out as the device answered it (LogicImageAsDevice).
 bool ModifyLogicTablePart(quint8 subNetID, quint8 deviceID, const TLogicImageFor1102& block, quint16 deviceType);
 
 bool zanReadLogicTableRemark(quint8 subNetID, quint8 deviceID, quint16 logicNo, quint8 blockNo);

@@ -10,6 +10,7 @@
 
 #include "foundation/zanArray1.h"
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <map>
@@ -30,6 +31,8 @@ struct LogicInput {
 };
 
 inline constexpr quint8 LogicMaxActionTime = 250;
+// The highest logic number a weekday of a day type runs.
+inline constexpr quint16 LogicMaxWeekLogicNo = 300;
 inline constexpr int LogicBlockInputs = 4;
 inline constexpr int LogicBlockCount = 24;
 inline constexpr int LogicPartListSize = 21;   // the count, then up to 20 block numbers
@@ -77,6 +80,11 @@ struct TLogicImageFor1102 {
     // of that list is kept in record k + 1 (see zanLogicBlockList.h).
     std::array<quint8, LogicPartListSize> PartList{};
     quint8 IsShown = 0;           // 1 while the drawing shows the block
+    // The block's bytes as the device answered its read and as the read kept them (zanLogicBlockCodec.h); empty
+    // for a block the device did not answer. A field the installer leaves as the read kept it is written back
+    // with the device's own bytes.
+    QByteArray AnsweredBytes{};
+    QByteArray KeptBytes{};
 };
 
 // The logic number run on one weekday of a day type.

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr quint16 MaxWeekLogicNo = 300;
-
 // The day type the request named (CurObjNo), when it is one the records hold.
 THolidayModeFor1102* AskedHoliday()
 {
@@ -53,7 +51,7 @@ void ShowLogicHolidayMode(const TLogicReply& r)
         TarayWeekTypeFor1102& week = holiday->Weeks[weekNo];
         week.WeekNo = weekNo;
         week.Flag = LogicZeroAbove<quint8>(r.P(3), 1);
-        week.LogicTableNo = LogicZeroAbove(r.Word(4), MaxWeekLogicNo);
+        week.LogicTableNo = LogicZeroAbove(r.Word(4), LogicMaxWeekLogicNo);
         week.IsRead = 1;
     }
     r.Ack();

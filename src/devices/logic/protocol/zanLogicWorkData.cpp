@@ -32,6 +32,8 @@ void ClearLogicImages()
         image.Group1 = image.Group2 = image.Group3 = image.Group4 = 0;
         image.GroupLoopNumber = 0;
         image.GroupNowRunNumber = 0;
+        image.AnsweredBytes.clear();
+        image.KeptBytes.clear();
         for (LogicInput& input : image.Inputs) {
             const qint32 link = input.InputLink;
             input = LogicInput{};

@@ -8,7 +8,7 @@
 #include <span>
 
 // Every block record back to "nothing loaded": numbers, relation, place, delay, groups and rules 0, the bytes of
-// every input 0, OutputNo 255 and OutputLink -1 (no link).
+// every input 0, OutputNo 255 and OutputLink -1 (no link), nothing answered by the device.
 void ClearLogicImages();
 
 // Group k (1-4) of the block at position `block` (0-23); 0 for any other k or position.

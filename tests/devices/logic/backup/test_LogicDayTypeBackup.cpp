@@ -10,6 +10,7 @@
 #include "devices/logic/backup/zanLogicDayTypeBackup.h"
 #include "devices/logic/backup/zanLogicDayTypeRestore.h"
 #include "comm/zanCommunicateWay.h"
+#include "comm/zanFrame.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockCodec.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
@@ -32,9 +33,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <functional>
+#include <map>
 
 namespace test_LogicDayTypeBackup {
 
@@ -310,12 +314,172 @@ TEST_F(TLogicDayTypeBackupTest, AFileWithoutTheLogicTablesIsRefusedAndNothingIsS
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
 }
 
-// ---- The dialog the logic-table page opens ----------------------------------------------------------------------------
-
 QString BackDataText(const char* key)
 {
     return GetLanguageText(QStringLiteral("frmBackData"), QString::fromLatin1(key));
 }
+
+// ---- A backup file that cannot be restored as it is ---------------------------------------------------------------
+
+// Runs one statement on a backup file through a connection of its own.
+void ChangeLogicBackup(const QString& path, const QString& statement)
+{
+    TBackupConnection backup(path, QStringLiteral("logic-test-change"));
+    ASSERT_TRUE(backup.Open());
+    QSqlQuery query(backup.Database());
+    ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString() << "\n" << statement.toStdString();
+}
+
+// Overwrites the first page of the table with zeros, as a disk that lost one block would leave the file.
+void ZeroFirstPageOf(const QString& path, const QString& table)
+{
+    qint64 pageBytes = 0;
+    qint64 rootPage = 0;
+    {
+        TBackupConnection backup(path, QStringLiteral("logic-test-pages"));
+        ASSERT_TRUE(backup.Open());
+        QSqlQuery query(backup.Database());
+        ASSERT_TRUE(query.exec("pragma page_size") && query.next());
+        pageBytes = query.value(0).toLongLong();
+        ASSERT_TRUE(query.exec(QStringLiteral("select rootpage from sqlite_master where name='%1'").arg(table))
+                    && query.next());
+        rootPage = query.value(0).toLongLong();
+    }
+    ASSERT_GT(rootPage, 1) << "the schema page stays whole";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((rootPage - 1) * pageBytes));
+    ASSERT_EQ(file.write(QByteArray(int(pageBytes), '\0')), pageBytes);
+}
+
+QString OtherText(const char* key)
+{
+    return GetLanguageText(QStringLiteral("other"), QString::fromLatin1(key));
+}
+
+QString WithTableAndDetail(QString text, const QString& table, const QString& detail = {})
+{
+    return text.replace(QLatin1Char('%'), table).replace(QLatin1Char('&'), detail);
+}
+
+// The requests the device got, counted by operation code.
+std::map<quint16, int> OpsTo(const TSimBus& bus, quint8 deviceID)
+{
+    std::map<quint16, int> ops;
+    for (const QByteArray& frame : bus.Requests)
+        if (TFrameView(frame).TargetDeviceID() == deviceID)
+            ++ops[TFrameView(frame).OperationCode()];
+    return ops;
+}
+
+TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
+{
+    ConfigureDevice(Logic1102, 1102, {1, 2});
+    const TLogicDayTypeBackupJob job = BackupJob(Logic1102, 1102, QStringLiteral("good"));
+    ASSERT_TRUE(RunLogicDayTypeBackup(job));
+    const auto lacks = [](const char* table, const char* row) {
+        return WithTableAndDetail(BackDataText("00033"), table, row);
+    };
+    const auto outOfRange = [](const char* table) { return WithTableAndDetail(OtherText("00393"), table); };
+    const QString damaged = OtherText("00394").section(QLatin1Char('%'), 0, 0);
+    const auto sql = [](const char* statement) {
+        return [statement](const QString& path) { ChangeLogicBackup(path, statement); };
+    };
+    const struct {
+        const char* Name;
+        std::function<void(const QString& path)> Spoil;
+        TLogicRestoreResult Result;
+        QString Reason;        // the whole reason, or how it starts
+        bool Whole = true;
+        quint16 Type = 1102;   // the controller restored into
+    } cases[] = {
+        {"a missing table", sql("drop table LogicNoChildTable"),
+         TLogicRestoreResult::NotALogicBackup, "table LogicNoChildTable is missing", false},
+        {"a missing column", sql("alter table LogicNoMainTable drop column Group3"),
+         TLogicRestoreResult::Refused,
+         WithTableAndDetail(OtherText("00395"), "LogicNoMainTable", "Group3")},
+        // The whole-file check reads the computed column and finds the file damaged.
+        {"a table whose values cannot be read",
+         sql("alter table LogicNoChildTable add column Broken integer "
+             "generated always as (abs(-9223372036854775807 - 1)) virtual"),
+         TLogicRestoreResult::Refused, damaged + "integer overflow", false},
+        {"a zeroed page", [](const QString& p) { ZeroFirstPageOf(p, "LogicNoMainTable"); },
+         TLogicRestoreResult::Refused, damaged, false},
+        {"month 70000", sql("update LogicBackUpHolidayMain set StarMonth=70000"),
+         TLogicRestoreResult::Refused, outOfRange("LogicBackUpHolidayMain")},
+        {"month 13", sql("update LogicBackUpHolidayMain set EndMonth=13"),
+         TLogicRestoreResult::Refused, outOfRange("LogicBackUpHolidayMain")},
+        {"a weekday's logic number as text",
+         sql("update LogicMainHolidayWeek set LogicTableNo='x' where WeekNo=4"),
+         TLogicRestoreResult::Refused, outOfRange("LogicMainHolidayWeek")},
+        {"group 501", sql("update LogicNoMainTable set Group4=501 where LogicTableNo=2"),
+         TLogicRestoreResult::Refused, outOfRange("LogicNoMainTable")},
+        {"an action time of 251",
+         sql("update LogicNoChildTable set Para6=251 where PartNO=3"),
+         TLogicRestoreResult::Refused, outOfRange("LogicNoChildTable")},
+        {"a member kind of -1", sql("update LogicGroupInfo set Kind=-1 where ObjectNo=7"),
+         TLogicRestoreResult::Refused, outOfRange("LogicGroupInfo")},
+        {"member 21", sql("update LogicGroupInfo set ObjectNo=21 where ObjectNo=20"),
+         TLogicRestoreResult::Refused, outOfRange("LogicGroupInfo")},
+        {"a run time of 256 minutes",
+         sql("update LogicGroupInfo set BuckUpMinute=256 where ObjectNo=20"),
+         TLogicRestoreResult::Refused, outOfRange("LogicGroupInfo")},
+        {"no day type row", sql("delete from LogicBackUpHolidayMain"),
+         TLogicRestoreResult::Refused, lacks("LogicBackUpHolidayMain", "ID=1")},
+        {"a weekday missing", sql("delete from LogicMainHolidayWeek where WeekNo=3"),
+         TLogicRestoreResult::Refused, lacks("LogicMainHolidayWeek", "WeekNo=3")},
+        {"a chosen logic number missing", sql("delete from LogicNoMainTable where LogicNO=8"),
+         TLogicRestoreResult::Refused, lacks("LogicNoMainTable", "LogicNO=8")},
+        {"a block's input missing",
+         sql("delete from LogicNoChildTable where LogicMapIndex=2 and PartNO=2"),
+         TLogicRestoreResult::Refused, lacks("LogicNoChildTable", "LogicNO=7, LogicMapIndex=2, PartNO=2")},
+        {"a block count the blocks do not match",
+         sql("update LogicNoMainTable set LogicTableSize=3 where LogicTableNo=1"),
+         TLogicRestoreResult::Refused,
+         WithTableAndDetail(BackDataText("00034"), "LogicNoMainTable", "LogicNO=7, LogicTableSize=3")},
+        {"a block numbered twice",
+         sql("update LogicNoMainTable set LogicTableNo=1 where LogicTableNo=2"),
+         TLogicRestoreResult::Refused,
+         WithTableAndDetail(BackDataText("00034"), "LogicNoMainTable", "LogicNO=7, LogicTableNo=1")},
+        {"into a model with eight-byte inputs", [](const QString&) {}, TLogicRestoreResult::Refused,
+         lacks("LogicNoChildTable1104", "LogicNO=7, LogicMapIndex=1, PartNO=0"), true, 1104},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = folder.filePath(QStringLiteral("spoilt.db"));
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(job.Path, path));
+        c.Spoil(path);
+        bus.Requests.clear();
+        TestMessages().Clear();
+        QString refusal;
+        EXPECT_EQ(RunLogicDayTypeRestore({.Path = path, .SubNetID = 1, .DeviceID = Logic1102, .DeviceType = c.Type,
+                                          .HolidayNo = 9, .LogicNumbers = {7, 8}, .Step = {}},
+                                         &refusal),
+                  c.Result);
+        if (c.Whole)
+            EXPECT_EQ(refusal, c.Reason);
+        else
+            EXPECT_TRUE(refusal.contains(c.Reason)) << refusal.toStdString();
+        EXPECT_TRUE(OpsTo(bus, Logic1102).empty()) << "nothing reaches the device";
+        EXPECT_TRUE(TestMessages().Messages.isEmpty());
+    }
+
+    // The file as it was made goes through whole: the frames above were not lost on the way.
+    bus.Requests.clear();
+    QString refusal;
+    ASSERT_EQ(RunLogicDayTypeRestore({.Path = job.Path, .SubNetID = 1, .DeviceID = Logic1102, .DeviceType = 1102,
+                                      .HolidayNo = 9, .LogicNumbers = {7, 8}, .Step = {}},
+                                     &refusal),
+              TLogicRestoreResult::Succeeded);
+    EXPECT_TRUE(refusal.isEmpty());
+    // Date and remark of the day type; seven weekdays with their logic numbers' remarks; two sizes, two blocks of
+    // logic 7; twenty members each of groups 3 and 5.
+    EXPECT_EQ(OpsTo(bus, Logic1102), (std::map<quint16, int>{{0xDA0A, 1}, {0xDA22, 1}, {0xDA0E, 7}, {0xDA2E, 7},
+                                                             {0xDA16, 2}, {0xDA1A, 2}, {0xDA1E, 40}}));
+}
+
+// ---- The dialog the logic-table page opens ----------------------------------------------------------------------------
 
 QStringList ListLines(const QListWidget* list)
 {
@@ -474,6 +638,28 @@ TEST_F(TBackDataDialogTest, BackDataRestoresOnlyWithTheModifyRight)
     EXPECT_FALSE(dialog->btnReturnStarClick());
     EXPECT_TRUE(bus.Requests.empty());
     EXPECT_FALSE(dialog->Restored());
+}
+
+// A refused file sent nothing: the dialog says what is wrong with it and the page has nothing to read again.
+TEST_F(TBackDataDialogTest, BackDataNamesWhatIsWrongWithARefusedFile)
+{
+    ConfigureDevice(Logic1102, 1102, {1});
+    const TLogicDayTypeBackupJob job = BackupJob(Logic1102, 1102, QStringLiteral("day1"));
+    ASSERT_TRUE(RunLogicDayTypeBackup(job));
+    ChangeLogicBackup(job.Path, "update LogicNoMainTable set GroupLoopNumber=5");
+    auto dialog = Open(Logic1102, 1102);
+    nextFile = job.Path;
+    dialog->btnReturnClick();
+    dialog->listReturnOne->selectAll();
+    dialog->btnAddReturnClick();
+    bus.Requests.clear();
+    TestMessages().Clear();
+    TestMessages().Answers = {true};
+    EXPECT_FALSE(dialog->btnReturnStarClick());
+    EXPECT_EQ(TestMessages().Messages, QStringList{WithTableAndDetail(OtherText("00393"), "LogicNoMainTable")});
+    EXPECT_TRUE(OpsTo(bus, Logic1102).empty());
+    EXPECT_FALSE(dialog->Restored());
+    EXPECT_TRUE(dialog->btnexit->isEnabled());
 }
 
 // Closing with numbers chosen asks once more; a No leaves the device and the files alone.

@@ -13,6 +13,9 @@
 #include "devices/logic/pages/zanLogicCanvas.h"
 #include "devices/logic/pages/zanLogicCanvasEdits.h"
 #include "devices/logic/protocol/zanLogicBlockCache.h"
+#include "devices/logic/protocol/zanLogicBlockCodec.h"
+#include "devices/logic/protocol/zanLogicBlockRequests.h"
+#include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
 #include "foundation/zanHandBackState.h"
@@ -301,6 +304,101 @@ TEST_F(ModifyLogicDrawingBusTest, The1102KeepsAnInputsActionTimeThroughSaveAndRe
     ClearLogicImages();
     Open(1, Logic1102);
     EXPECT_EQ(LogicImages[std::size_t(a + 1)].Inputs[2].bytActionTime, 30);
+}
+
+// The device may hold more than its read shows (a group above 500, a run rule above 4, an action time above 250
+// all read as 0): a save writes such a field back as the device holds it unless the installer edited it.
+TEST_F(ModifyLogicDrawingBusTest, ASaveKeepsWhatTheDeviceHoldsWhereNobodyEditedIt)
+{
+    for (TModel model : {Logic1102, Logic1104}) {
+        SCOPED_TRACE(model.Type);
+        const TLogicModel& rules = *FindLogicModel(model.Type);
+        std::array<TLogicImageFor1102, 2> onDevice{};
+        for (quint8 k = 1; k <= 2; ++k) {
+            TLogicImageFor1102& block = onDevice[k - 1];
+            block.LogicNO = LogicNo;
+            block.LogicTableNo = k;
+            block.Relation = k;
+            // The output as the save sends it for a block feeding no other: its read does not keep it on 1104.
+            block.OutputNo = rules.OutputOnRead == TBlockOutputOnRead::Cleared ? 0 : LogicNoBlock;
+            block.X = quint16(40 + 300 * (k - 1));
+            block.Y = 40;
+            block.Group1 = 7;
+            block.Inputs[1].InputType = 1;
+            block.Inputs[1].Para2 = 3;
+        }
+        onDevice[0].Group2 = 501;
+        onDevice[0].GroupLoopNumber = 7;
+        onDevice[0].Inputs[3].InputType = 2;
+        onDevice[0].Inputs[3].bytActionTime = 251;
+        onDevice[1].Group3 = 600;
+        CurLogicDeviceType = model.Type;
+        ASSERT_TRUE(ModifyLogicTableSize(Sub, model.Device, LogicNo, 2));
+        for (const TLogicImageFor1102& block : onDevice)
+            ASSERT_TRUE(ModifyLogicTablePart(Sub, model.Device, block, model.Type));
+
+        Open(1, model);
+        ASSERT_EQ(ShownBlocks().size(), 2u);
+        // The editor shows what the read keeps.
+        EXPECT_EQ(std::tuple(LogicImages[1].Group2, LogicImages[1].GroupLoopNumber,
+                             LogicImages[1].Inputs[3].bytActionTime),
+                  std::tuple(0, 0, 0));
+
+        // Block 2 moved and given a group where it showed 0: block 1 goes out exactly as the device holds it.
+        LogicImages[2].X = 400;
+        LogicImages[2].Group3 = 12;
+        IsLogicTableModified = 1;
+        bus.Requests.clear();
+        ASSERT_TRUE(editor->tobtnSaveClick());
+        auto parts = bus.PayloadsOf(0xDA1A);
+        ASSERT_EQ(parts.size(), 2u);
+        EXPECT_EQ(parts[0], LogicBlockBytes(onDevice[0], rules));
+        TLogicImageFor1102 edited = onDevice[1];
+        edited.X = 400;
+        edited.Group3 = 12;
+        EXPECT_EQ(parts[1], LogicBlockBytes(edited, rules));
+
+        // Now block 1's group 2 is edited: that field goes out as edited, the rest of the block as the device
+        // holds it.
+        LogicImages[1].Group2 = 9;
+        IsLogicTableModified = 1;
+        bus.Requests.clear();
+        ASSERT_TRUE(editor->tobtnSaveClick());
+        parts = bus.PayloadsOf(0xDA1A);
+        ASSERT_EQ(parts.size(), 2u);
+        TLogicImageFor1102 groupEdited = onDevice[0];
+        groupEdited.Group2 = 9;
+        EXPECT_EQ(parts[0], LogicBlockBytes(groupEdited, rules));
+
+        // Set back to 0 in the same sitting: the device holds 9 now, so the 0 is an edit and goes out.
+        LogicImages[1].Group2 = 0;
+        IsLogicTableModified = 1;
+        bus.Requests.clear();
+        ASSERT_TRUE(editor->tobtnSaveClick());
+        parts = bus.PayloadsOf(0xDA1A);
+        ASSERT_EQ(parts.size(), 2u);
+        groupEdited.Group2 = 0;
+        EXPECT_EQ(parts[0], LogicBlockBytes(groupEdited, rules));
+
+        // Shown again from the block cache, block 1 shows what a read would and still goes out as the device
+        // holds it when only block 2 is moved.
+        editor.reset();
+        bus.Requests.clear();
+        Open(1, model);
+        EXPECT_TRUE(bus.PayloadsOf(0xDA18).empty()) << "from the cache";
+        EXPECT_EQ(std::tuple(LogicImages[1].GroupLoopNumber, LogicImages[1].Inputs[3].bytActionTime),
+                  std::tuple(0, 0));
+        LogicImages[2].Y = 90;
+        IsLogicTableModified = 1;
+        bus.Requests.clear();
+        ASSERT_TRUE(editor->tobtnSaveClick());
+        parts = bus.PayloadsOf(0xDA1A);
+        ASSERT_EQ(parts.size(), 2u);
+        EXPECT_EQ(parts[0], LogicBlockBytes(groupEdited, rules));
+        edited.Y = 90;
+        EXPECT_EQ(parts[1], LogicBlockBytes(edited, rules));
+        editor.reset();
+    }
 }
 
 TEST_F(ModifyLogicDrawingBusTest, ACachedLogicNumberLoadsWithoutBlockRequestsAndCancelKeepsTheDrawing)

@@ -7,6 +7,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "devices/logic/protocol/unitReceiveUDPForLogic.h"
 #include "devices/logic/protocol/zanLogicBlockCodec.h"
+#include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
 #include "foundation/zanDBAccess.h"
@@ -297,6 +298,41 @@ TEST_F(LogicReplyTest, ABlockIsDecodedByItsModelWithOutOfRangeValuesCleared)
         EXPECT_EQ(block.Inputs[1].bytActionTime, 0) << "an action time above 250";
         EXPECT_EQ(std::tuple(block.Inputs[2].Para2, block.Inputs[2].bytActionTime), std::tuple(24, 250));
         EXPECT_EQ(block.Inputs[3].Para2, 25) << "only kind 5 names an hour";
+    }
+}
+
+// What the read cleared goes back as the device holds it unless the installer changed it; a changed field goes
+// back whole as changed, never half of it the device's (group 256 over the device's 501, 0x01F5, is 0x0100).
+TEST_F(LogicReplyTest, ABlockGoesBackAsTheDeviceHoldsItWhereNothingWasEdited)
+{
+    for (const quint8 device : {D1102, D1104, D1101}) {
+        SCOPED_TRACE(TypeOf(device));
+        const TLogicModel& model = *FindLogicModel(TypeOf(device));
+        ResetPublicVariants();
+        Expect(device, 7, 2);
+        ASSERT_EQ(Receive(device, 0xDA19, OutOfRangeBlock(TypeOf(device))), TOutcome::Acked);
+        const TLogicImageFor1102& read = LogicImages[2];
+        const TLogicImageFor1102 unedited = LogicImageAsDevice(read, model);
+        EXPECT_EQ(std::tuple(unedited.GroupLoopNumber, unedited.GroupNowRunNumber, unedited.Group1, unedited.Group2),
+                  std::tuple(5, 4, 501, 500));
+        EXPECT_EQ(unedited.OutputNo, read.OutputNo) << "the save decides the output";
+        if (model.DecodesBlockInputs) {
+            EXPECT_EQ(std::tuple(unedited.Inputs[1].Para2, unedited.Inputs[1].bytActionTime), std::tuple(25, 251));
+        }
+
+        TLogicImageFor1102 edited = read;
+        edited.Group1 = 256;
+        edited.GroupLoopNumber = 2;
+        edited.Inputs[1].bytActionTime = 9;
+        const TLogicImageFor1102 sent = LogicImageAsDevice(edited, model);
+        EXPECT_EQ(std::tuple(sent.Group1, sent.GroupLoopNumber, sent.GroupNowRunNumber), std::tuple(256, 2, 4));
+        // The 1101's read carries no inputs: they are the record's.
+        EXPECT_EQ(sent.Inputs[1].bytActionTime, 9);
+
+        // A block the device never answered goes as the record holds it.
+        TLogicImageFor1102 drawn = read;
+        drawn.AnsweredBytes.clear();
+        EXPECT_EQ(LogicImageAsDevice(drawn, model).Group1, 0);
     }
 }
 

@@ -1,0 +1,171 @@
+#include "devices/logic/backup/zanLogicRestoreChecks.h"
+
+#include "backup/zanDownload.h"
+#include "backup/zanDownloadRows.h"
+#include "backup/zanRestoreChecks.h"
+#include "devices/logic/protocol/zanLogicBlockCodec.h"
+#include "devices/logic/protocol/zanLogicModels.h"
+#include "devices/logic/protocol/zanLogicRecords.h"
+#include "foundation/zanLanguage.h"
+
+#include <QSqlDatabase>
+#include <algorithm>
+
+namespace {
+
+// The table the model's block inputs are read from, and their columns after PartNO.
+struct TLogicInputTable {
+    const char* Table;
+    std::vector<const char*> Columns;
+};
+
+TLogicInputTable LogicInputTableOf(const TLogicModel& model)
+{
+    if (model.InputBytes == 8)
+        return {"LogicNoChildTable1104", {"InputType", "Para2", "Para3", "Para4", "Para5", "Para6", "Para7",
+                                          "bytActionTime"}};
+    return {"LogicNoChildTable", {"InputType", "Para2", "Para3", "Para4", "Para5", "Para6"}};
+}
+
+// The ranges the controller keeps, as its reads keep them; the last byte of an input is its action time.
+TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
+{
+    const double groups = model.MaxGroupNo;
+    TRestoreChecks checks;
+    checks.TextColumns = {{"LogicBackUpHolidayMain", {{"Remark", 0, 0}}},
+                          {"LogicMainHolidayWeek", {{"LogicRemark", 0, 0}}}};
+    checks.Ranges = {
+        {"LogicBackUpHolidayMain",
+         {{"Flag", 0, 1}, {"StarYear", 0, BackupByteMax}, {"StarMonth", 0, 12}, {"StarDay", 0, 31},
+          {"StarHour", 0, 23}, {"StarMinute", 0, 59}, {"EndYear", 0, BackupByteMax}, {"EndMonth", 0, 12},
+          {"EndDay", 0, 31}, {"EndHour", 0, 23}, {"EndMinute", 0, 59}}},
+        {"LogicMainHolidayWeek",
+         {{"WeekNo", 0, LogicWeekdays - 1}, {"Flag", 0, 1}, {"LogicTableNo", 0, LogicMaxWeekLogicNo}}},
+        {"LogicNoMainTable",
+         {{"LogicNO", 0, BackupWordMax}, {"LogicTableNo", 1, LogicBlockCount}, {"Relation", 0, BackupByteMax},
+          {"OutputNo", 0, BackupByteMax}, {"X", 0, BackupWordMax}, {"Y", 0, BackupWordMax},
+          {"DelayTime", 0, BackupWordMax}, {"Group1", 0, groups}, {"Group2", 0, groups}, {"Group3", 0, groups},
+          {"Group4", 0, groups},
+          {"GroupLoopNumber", 0, LogicMaxGroupLoopNumber}, {"GroupNowRunNumber", 0, LogicMaxGroupNowRunNumber},
+          {"LogicTableSize", 0, double(model.MaxBlocks)}}},
+        {"LogicGroupInfo",
+         {{"GroupNo", 0, groups}, {"ObjectNo", 1, LogicGroupMemberSlots}, {"Kind", 0, BackupByteMax},
+          {"SubNetID", 0, BackupByteMax}, {"DeviceID", 0, BackupByteMax}, {"Para1", 0, BackupByteMax},
+          {"Para2", 0, BackupByteMax}, {"BuckUpMinute", 0, BackupByteMax}, {"BuckUpSecond", 0, BackupByteMax}}}};
+    const TLogicInputTable inputs = LogicInputTableOf(model);
+    TBackupTableRanges inputRanges{inputs.Table,
+                                   {{"LogicNO", 0, BackupWordMax}, {"LogicMapIndex", 1, LogicBlockCount},
+                                    {"PartNO", 0, LogicBlockInputs - 1}}};
+    for (const char* column : inputs.Columns)
+        inputRanges.Ranges.push_back(
+            {column, 0, column == inputs.Columns.back() ? double(LogicMaxActionTime) : double(BackupByteMax)});
+    checks.Ranges.push_back(inputRanges);
+    return checks;
+}
+
+QString LacksRow(const QString& table, const QString& row)
+{
+    return GetLanguageText(QStringLiteral("frmBackData"), QStringLiteral("00033"))
+        .replace(QLatin1Char('%'), table)
+        .replace(QLatin1Char('&'), row);
+}
+
+QString RowsDisagree(const QString& table, const QString& rows)
+{
+    return GetLanguageText(QStringLiteral("frmBackData"), QStringLiteral("00034"))
+        .replace(QLatin1Char('%'), table)
+        .replace(QLatin1Char('&'), rows);
+}
+
+std::vector<int> CheckedNumbers(QSqlDatabase backup, const QString& sql, const QVariantList& values)
+{
+    std::vector<int> numbers;
+    for (const QSqlRecord& row : BackupRows(backup, sql, values))
+        numbers.push_back(IntOf(row, "N"));
+    return numbers;
+}
+
+// The day type's row and exactly one row for each weekday.
+QString DayTypeRowsRefusal(QSqlDatabase backup)
+{
+    if (CheckedNumbers(backup, QStringLiteral("select count(*) as N from LogicBackUpHolidayMain"), {}).front() == 0)
+        return LacksRow(QStringLiteral("LogicBackUpHolidayMain"), QStringLiteral("ID=1"));
+    const std::vector<int> weekdays = CheckedNumbers(
+        backup, QStringLiteral("select WeekNo as N from LogicMainHolidayWeek where WeekNo is not null"), {});
+    for (int w = 0; w < LogicWeekdays; ++w) {
+        const auto count = std::count(weekdays.begin(), weekdays.end(), w);
+        const QString row = QStringLiteral("WeekNo=%1").arg(w);
+        if (count == 0)
+            return LacksRow(QStringLiteral("LogicMainHolidayWeek"), row);
+        if (count > 1)
+            return RowsDisagree(QStringLiteral("LogicMainHolidayWeek"), row);
+    }
+    return {};
+}
+
+// Each block's four inputs, PartNO 0 to 3 once each.
+QString InputRowsRefusal(QSqlDatabase backup, const TLogicModel& model, quint16 logicNo, int blockNo)
+{
+    const QString table = QString::fromLatin1(LogicInputTableOf(model).Table);
+    const std::vector<int> parts =
+        CheckedNumbers(backup,
+                QStringLiteral("select PartNO as N from %1 where LogicNO=? and LogicMapIndex=? order by PartNO")
+                    .arg(table),
+                {logicNo, blockNo});
+    const QString rows = QStringLiteral("LogicNO=%1, LogicMapIndex=%2").arg(logicNo).arg(blockNo);
+    for (int part = 0; part < LogicBlockInputs; ++part)
+        if (std::find(parts.begin(), parts.end(), part) == parts.end())
+            return LacksRow(table, rows + QStringLiteral(", PartNO=%1").arg(part));
+    if (parts.size() != std::size_t(LogicBlockInputs))
+        return RowsDisagree(table, rows);
+    return {};
+}
+
+// A logic number's row (its short row when it has no blocks), its blocks numbered once each and as many as each
+// block row says, on the models that number blocks from 1 the numbers 1 to the count, then their inputs.
+QString LogicNumberRowsRefusal(QSqlDatabase backup, const TLogicModel& model, quint16 logicNo)
+{
+    const QString table = QStringLiteral("LogicNoMainTable");
+    const std::vector<QSqlRecord> rows =
+        BackupRows(backup, QStringLiteral("select LogicTableNo, LogicTableSize from LogicNoMainTable where LogicNO=? "
+                                          "order by ID"),
+                   {logicNo});
+    const QString logic = QStringLiteral("LogicNO=%1").arg(logicNo);
+    if (rows.empty())
+        return LacksRow(table, logic);
+    std::vector<int> blocks;
+    for (const QSqlRecord& row : rows)
+        if (IntOf(row, "LogicTableSize") > 0)
+            blocks.push_back(IntOf(row, "LogicTableNo"));
+    for (const QSqlRecord& row : rows)
+        if (const int size = IntOf(row, "LogicTableSize"); size > 0 && size != int(blocks.size()))
+            return RowsDisagree(table, logic + QStringLiteral(", LogicTableSize=%1").arg(size));
+    for (const int blockNo : blocks) {
+        const bool numbered = blockNo >= 1 && (model.ListsBlocksInPartList || blockNo <= int(blocks.size()));
+        if (!numbered || std::count(blocks.begin(), blocks.end(), blockNo) > 1)
+            return RowsDisagree(table, logic + QStringLiteral(", LogicTableNo=%1").arg(blockNo));
+    }
+    for (const int blockNo : blocks)
+        if (QString refusal = InputRowsRefusal(backup, model, logicNo, blockNo); !refusal.isEmpty())
+            return refusal;
+    return {};
+}
+
+} // namespace
+
+QString LogicRestoreRefusal(QSqlDatabase backup, quint16 deviceType, const std::vector<quint16>& logicNumbers)
+{
+    if (QString damage = BackupFileDamage(backup); !damage.isEmpty())
+        return damage;
+    const TLogicModel& model = LogicModelOfReply(deviceType);
+    TRestoreChecks checks = LogicRestoreRanges(model);
+    checks.OwnRefusal = [&model, &logicNumbers](QSqlDatabase db, const QString&, quint16) {
+        if (QString refusal = DayTypeRowsRefusal(db); !refusal.isEmpty())
+            return refusal;
+        for (const quint16 logicNo : logicNumbers)
+            if (QString refusal = LogicNumberRowsRefusal(db, model, logicNo); !refusal.isEmpty())
+                return refusal;
+        return QString();
+    };
+    return WholeBackupRefusal(backup, checks, deviceType);
+}
