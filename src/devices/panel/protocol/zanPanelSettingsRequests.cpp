@@ -41,6 +41,12 @@ bool IsRemoteOptionPairPanel(quint16 deviceType)
     }
 }
 
+// The IR options are read and written for the IR function options dialog, whose own words tell a refusal.
+QString RemoteOptionText(const char* key)
+{
+    return GetLanguageText(QStringLiteral("frmNewRemote"), QString::fromLatin1(key));
+}
+
 QByteArray RemoteOptionPayload(quint8 value, quint16 deviceType)
 {
     if (deviceType == 113)
@@ -170,7 +176,9 @@ bool saveMusicPanel(quint8 subNetID, quint8 deviceID, quint8 a, quint8 b, quint8
 
 bool ReadRemoteOption(quint8 subNetID, quint8 deviceID)
 {
-    return RunPanelRequest(PanelBlockRequest(subNetID, deviceID, 0xE0E0, ReadWithRefusal, "()"));
+    TPanelRequest request = PanelBlockRequest(subNetID, deviceID, 0xE0E0, ReadWithRefusal, "()");
+    request.RefusalText = RemoteOptionText("00008");
+    return RunPanelRequest(request);
 }
 
 bool ModifyRemoteOption(quint8 subNetID, quint8 deviceID, quint8 value, quint16 deviceType)
@@ -184,7 +192,7 @@ bool ModifyRemoteOption(quint8 subNetID, quint8 deviceID, quint8 value, quint16 
         return false;
     if (IsPanelReplyOK != 0)
         return true;
-    ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99918")), MainWindowCaption());
+    ShowMessageBox(RemoteOptionText("00004"), MainWindowCaption());
     return false;
 }
 
