@@ -51,6 +51,26 @@ TEST_F(LogicControlledGroupsTest, MembersAreReadOnceAndThoseTheEditorWroteAreKep
     EXPECT_EQ(members[19].MemberNo, 20);
 }
 
+// A device that answers members 1 to 7 and then stays silent: the read fails on member 8 and asks no further.
+TEST_F(LogicControlledGroupsTest, ASilentMemberEndsTheReadAsFailed)
+{
+    OpenLanguageFile(1);
+    LanguageType = 1;
+    ASSERT_NE(OpenAsTheOnLineListDoes(90, 1102), nullptr);
+    ILogicGroupLink* link = FindFormAs<ILogicGroupLink>(LogicDeviceFormName);
+    ASSERT_NE(link, nullptr);
+    const std::size_t asked = Sent(0xDA1C);
+    TSimDevice& device = *bus.FindDevice(1, 90);
+    device.FailFrom(0xDA1C, device.RequestCounts[0xDA1C] + 8);
+    TestMessages().Clear();
+    EXPECT_FALSE(link->ReadControlledGroupMembers(6));
+    const std::vector<QByteArray> reads = bus.PayloadsOf(0xDA1C);
+    ASSERT_GT(reads.size(), asked + 7);
+    for (std::size_t i = asked; i < reads.size(); ++i)
+        EXPECT_EQ(reads[i], BytesOf({0, 6, quint8(std::min<std::size_t>(i - asked + 1, 8))})) << i;
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
+}
+
 TEST_F(LogicControlledGroupsTest, AGroupRemarkIsReadFromTheDeviceAndGroupZeroHasNone)
 {
     OpenLanguageFile(0);
