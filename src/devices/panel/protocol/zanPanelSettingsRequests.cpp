@@ -41,12 +41,6 @@ bool IsRemoteOptionPairPanel(quint16 deviceType)
     }
 }
 
-// The IR options are read and written for the IR function options dialog, whose own words tell a refusal.
-QString RemoteOptionText(const char* key)
-{
-    return GetLanguageText(QStringLiteral("frmNewRemote"), QString::fromLatin1(key));
-}
-
 QByteArray RemoteOptionPayload(quint8 value, quint16 deviceType)
 {
     if (deviceType == 113)
@@ -177,7 +171,8 @@ bool saveMusicPanel(quint8 subNetID, quint8 deviceID, quint8 a, quint8 b, quint8
 bool ReadRemoteOption(quint8 subNetID, quint8 deviceID)
 {
     TPanelRequest request = PanelBlockRequest(subNetID, deviceID, 0xE0E0, ReadWithRefusal, "()");
-    request.RefusalText = RemoteOptionText("00008");
+    // The options are read for the IR function options dialog, whose own words tell a refusal.
+    request.RefusalText = GetLanguageText(QStringLiteral("frmNewRemote"), QStringLiteral("00008"));
     return RunPanelRequest(request);
 }
 
@@ -192,7 +187,7 @@ bool ModifyRemoteOption(quint8 subNetID, quint8 deviceID, quint8 value, quint16 
         return false;
     if (IsPanelReplyOK != 0)
         return true;
-    ShowMessageBox(RemoteOptionText("00004"), MainWindowCaption());
+    ShowMessageBox(GetLanguageText(QStringLiteral("frmNewRemote"), QStringLiteral("00004")), MainWindowCaption());
     return false;
 }
 

@@ -64,10 +64,18 @@ TEST_F(LogicControlledGroupsTest, ASilentMemberEndsTheReadAsFailed)
     device.FailFrom(0xDA1C, device.RequestCounts[0xDA1C] + 8);
     TestMessages().Clear();
     EXPECT_FALSE(link->ReadControlledGroupMembers(6));
+    // Each read names group 6 and its member; member 8 is tried again until the request gives up.
     const std::vector<QByteArray> reads = bus.PayloadsOf(0xDA1C);
-    ASSERT_GT(reads.size(), asked + 7);
-    for (std::size_t i = asked; i < reads.size(); ++i)
-        EXPECT_EQ(reads[i], BytesOf({0, 6, quint8(std::min<std::size_t>(i - asked + 1, 8))})) << i;
+    std::vector<int> members;
+    for (std::size_t i = asked; i < reads.size(); ++i) {
+        const QByteArray& read = reads[i];
+        EXPECT_EQ(read.left(2), BytesOf({0, 6}));
+        members.push_back(quint8(read.at(2)));
+    }
+    ASSERT_GT(members.size(), 7u);
+    std::vector<int> expected{1, 2, 3, 4, 5, 6, 7};
+    expected.resize(members.size(), 8);
+    EXPECT_EQ(members, expected);
     EXPECT_EQ(TestMessages().Messages.size(), 1);
 }
 
