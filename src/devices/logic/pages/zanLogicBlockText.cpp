@@ -16,6 +16,12 @@ QString N(int value)
     return QString::number(value);
 }
 
+// The word of a switched state: "On" for any value but 0.
+QString OnOffWord(quint8 value)
+{
+    return value != 0 ? GetLanguageText("frmLogicDevice", "00082") : GetLanguageText("frmLogicDevice", "00083");
+}
+
 // A time part of kinds 1 to 4: the hour sits in the low five bits, the form of the time in the top three.
 QString TimePart(const QString& label, quint8 hourByte, quint8 minute)
 {
@@ -153,8 +159,7 @@ QString ShortLine(const LogicInput& in, const QString& uvSwitchRemark, const TLo
                note("tmpSentCount", in.Para6);
     case 14:
         return target + " " + GetLanguageText("frmLogicDevice", "00117") + N(in.Para4) + " " +
-               (in.Para5 != 0 ? GetLanguageText("frmLogicDevice", "00082")
-                              : GetLanguageText("frmLogicDevice", "00083"));
+               OnOffWord(in.Para5);
     case 15: return target + " " + GetLanguageText("frmLogicDevice", "00089") + N(in.Para4) + "Value:" + N(in.Para5);
     case 16:
         return target + " " + GetLanguageText("frmLogicDevice", "00091") + N(in.Para4) + "Value:" + N(in.Para5) +
@@ -263,8 +268,7 @@ QString PanelAirLine(const LogicInput& in, const TLogicNoteLookup& note)
     case 2:
     case 3:
     case 11:
-        return line + " " +
-               (in.Para5 != 0 ? GetLanguageText("frmLogicDevice", "00082") : GetLanguageText("frmLogicDevice", "00083"));
+        return line + " " + OnOffWord(in.Para5);
     case 4:
     case 7:
     case 8: return line + " " + N(in.Para5) + (in.Para5 < 31 ? "C" : "F");
@@ -320,10 +324,10 @@ bool HasOwnLineOn1105(quint8 kind)
 namespace {
 
 // The words of a block's description. The drawing's hint and the graphical editor's hint say the same things in
-// words of their own windows; the time conditions (kinds 1 to 5) are worded by each, the others are shared.
+// words of their own windows; each words the condition of an input itself (the time kinds and kind 14 differ).
 struct TDescriptionWords {
     QString Block, Relation, Input, Kind, Output, OutputTo, OutputNone;
-    std::function<QString(int kind, const LogicInput& in)> TimeKinds;
+    std::function<QString(int kind, const LogicInput& in)> Condition;
 };
 
 QString DescribeBlock(const TDescriptionWords& words, const TLogicImageFor1102& block, int position,
@@ -338,7 +342,7 @@ QString DescribeBlock(const TDescriptionWords& words, const TLogicImageFor1102& 
         QString kindText;
         const int kind = KnownKind(in, note, kindText);
         text += crlf + words.Input + N(int(k)) + " " + words.Kind + kindText;
-        text += kind >= 1 && kind <= 5 ? words.TimeKinds(kind, in) : DetailPart(kind, in, note);
+        text += words.Condition(kind, in);
         text += indent + GetLanguageText("frmSetLogicPart", "00038") + ":" +
                 (in.bytActionTime != 0 ? N(in.bytActionTime) + " S" : GetLanguageText("frmLogicDevice", "00094"));
     }
@@ -412,6 +416,17 @@ QString EditorTimeKinds(int kind, const LogicInput& in)
     }
 }
 
+// The editor's condition of an input: its own time words, and for a panel button (kind 14) whether it is
+// pressed on or off; the other kinds read as on the drawing.
+QString EditorCondition(int kind, const LogicInput& in, const TLogicNoteLookup& note)
+{
+    if (kind >= 1 && kind <= 5)
+        return EditorTimeKinds(kind, in);
+    if (kind == 14)
+        return DetailPart(kind, in, note) + OnOffWord(in.Para5);
+    return DetailPart(kind, in, note);
+}
+
 } // namespace
 
 QString DescribeLogicPart(const TLogicImageFor1102& block, int position, const TLogicRemarks& groupRemarks,
@@ -424,7 +439,7 @@ QString DescribeLogicPart(const TLogicImageFor1102& block, int position, const T
                                   .Output = GetLanguageText("frmLogicDevice", "00054"),
                                   .OutputTo = GetLanguageText("frmLogicDevice", "00055"),
                                   .OutputNone = GetLanguageText("frmLogicDevice", "00056"),
-                                  .TimeKinds = [&note](int kind, const LogicInput& in) {
+                                  .Condition = [&note](int kind, const LogicInput& in) {
                                       return DetailPart(kind, in, note);
                                   }};
     return DescribeBlock(words, block, position, groupRemarks, note);
@@ -440,7 +455,9 @@ QString GetLogicPartDescription(const TLogicImageFor1102& block, int index, cons
                                   .Output = GetLanguageText("frmModifyLogicDrawing", "00025"),
                                   .OutputTo = GetLanguageText("frmModifyLogicDrawing", "00026"),
                                   .OutputNone = GetLanguageText("frmModifyLogicDrawing", "00027"),
-                                  .TimeKinds = EditorTimeKinds};
+                                  .Condition = [&note](int kind, const LogicInput& in) {
+                                      return EditorCondition(kind, in, note);
+                                  }};
     return DescribeBlock(words, block, index, groupRemarks, note);
 }
 

@@ -17,7 +17,8 @@ QString DescribeLogicPart(const TLogicImageFor1102& block, int position, const T
 
 // The same description in the graphical editor's words (the hint of its block pictures and of the dialogs that
 // show a block), for block index `index` (0-23). Its time conditions (kinds 1 to 5) are worded on their own: kind 1
-// and the two points of kind 4 keep their minutes as stored, kinds 2 and 3 show at most 60.
+// and the two points of kind 4 keep their minutes as stored, kinds 2 and 3 show at most 60; a panel button (kind 14)
+// also says whether it is pressed on or off.
 QString GetLogicPartDescription(const TLogicImageFor1102& block, int index, const TLogicRemarks& groupRemarks,
                                 const TLogicNoteLookup& note);
 

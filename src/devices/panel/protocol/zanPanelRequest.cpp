@@ -23,6 +23,15 @@ TBusRequest BusRequestOf(const TPanelRequest& panel)
     return request;
 }
 
+QString RefusalTextOf(const TPanelRequest& request)
+{
+    if (!request.RefusalText.isEmpty())
+        return request.RefusalText;
+    return request.Variant == TPanelRequestVariant::WriteWithRefusal
+               ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99918"))
+               : GetLanguageText(QStringLiteral("public"), QStringLiteral("99917"));
+}
+
 } // namespace
 
 bool RunPanelRequest(const TPanelRequest& request)
@@ -34,7 +43,5 @@ bool RunPanelRequest(const TPanelRequest& request)
                                                 : request.TimeoutText,
                              .ErrorTag = request.ErrorTag,
                              .ExceptionIsSuccess = request.ExceptionIsSuccess,
-                             .RefusalText = request.Variant == TPanelRequestVariant::WriteWithRefusal
-                                                ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99918"))
-                                                : GetLanguageText(QStringLiteral("public"), QStringLiteral("99917"))});
+                             .RefusalText = RefusalTextOf(request)});
 }

@@ -31,6 +31,7 @@ struct TPanelRequest {
     std::function<void()> BeforeEachSend{};    // sets the echo values to wait for (after the reset, each try)
     std::function<bool()> IsReplied{};         // a request that waits on echo values; default: ReplyOp seen
     QString TimeoutText{};                     // the give-up text (frmMainZanVelmora/00956 ...); empty: public/99915
+    QString RefusalText{};                     // the text of a watched refusal; empty: the variant's public text
     QString Name{};                            // error suffix "(TfrmMain.<Name>)"
     bool ExceptionIsSuccess = false;           // the result after an error (the key-remark read: true)
     QString ErrorTag{};                        // when set, the error suffix in place of "(TfrmMain.<Name>)"

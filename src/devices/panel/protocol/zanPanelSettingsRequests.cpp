@@ -170,7 +170,10 @@ bool saveMusicPanel(quint8 subNetID, quint8 deviceID, quint8 a, quint8 b, quint8
 
 bool ReadRemoteOption(quint8 subNetID, quint8 deviceID)
 {
-    return RunPanelRequest(PanelBlockRequest(subNetID, deviceID, 0xE0E0, ReadWithRefusal, "()"));
+    TPanelRequest request = PanelBlockRequest(subNetID, deviceID, 0xE0E0, ReadWithRefusal, "()");
+    // The options are read for the IR function options dialog, whose own words tell a refusal.
+    request.RefusalText = GetLanguageText(QStringLiteral("frmNewRemote"), QStringLiteral("00008"));
+    return RunPanelRequest(request);
 }
 
 bool ModifyRemoteOption(quint8 subNetID, quint8 deviceID, quint8 value, quint16 deviceType)
@@ -184,7 +187,7 @@ bool ModifyRemoteOption(quint8 subNetID, quint8 deviceID, quint8 value, quint16 
         return false;
     if (IsPanelReplyOK != 0)
         return true;
-    ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99918")), MainWindowCaption());
+    ShowMessageBox(GetLanguageText(QStringLiteral("frmNewRemote"), QStringLiteral("00004")), MainWindowCaption());
     return false;
 }
 

@@ -57,11 +57,11 @@ bool ReadInfoOfMusicPanel(quint8 subNetID, quint8 deviceID);
 // 0x190D [A, B, C, D] -> 0x190E.
 bool saveMusicPanel(quint8 subNetID, quint8 deviceID, quint8 a, quint8 b, quint8 c, quint8 d);
 
-// 0xE0E0 -> 0xE0E1 into RemoteOption1..3.
+// 0xE0E0 -> 0xE0E1 into RemoteOption1..3. A refusal ends it as failed with frmNewRemote/00008.
 bool ReadRemoteOption(quint8 subNetID, quint8 deviceID);
 // 0xE0E2 -> 0xE0E3 with, by device type: 113 [RemoteOption2]; 59 [0, RemoteOption2]; 79, 82, 84, 88, 245..249,
 // 260..286, 604, 605 [value, RemoteOption2]; 86, 87, 149 [value, RemoteOption2, RemoteOption3]; others [value].
-// A refusal (IsPanelReplyOK 0) ends it as failed with public/99918.
+// A refusal (IsPanelReplyOK 0) ends it as failed with frmNewRemote/00004.
 bool ModifyRemoteOption(quint8 subNetID, quint8 deviceID, quint8 value, quint16 deviceType);
 
 // 0xEFF4 -> 0xEFF5 with the caller's context: the start address into tmpDevice and the thresholds into tmpKey

@@ -51,6 +51,34 @@ TEST_F(LogicControlledGroupsTest, MembersAreReadOnceAndThoseTheEditorWroteAreKep
     EXPECT_EQ(members[19].MemberNo, 20);
 }
 
+// A device that answers members 1 to 7 and then stays silent: the read fails on member 8 and asks no further.
+TEST_F(LogicControlledGroupsTest, ASilentMemberEndsTheReadAsFailed)
+{
+    OpenLanguageFile(1);
+    LanguageType = 1;
+    ASSERT_NE(OpenAsTheOnLineListDoes(90, 1102), nullptr);
+    ILogicGroupLink* link = FindFormAs<ILogicGroupLink>(LogicDeviceFormName);
+    ASSERT_NE(link, nullptr);
+    const std::size_t asked = Sent(0xDA1C);
+    TSimDevice& device = *bus.FindDevice(1, 90);
+    device.FailFrom(0xDA1C, device.RequestCounts[0xDA1C] + 8);
+    TestMessages().Clear();
+    EXPECT_FALSE(link->ReadControlledGroupMembers(6));
+    // Each read names group 6 and its member; member 8 is tried again until the request gives up.
+    const std::vector<QByteArray> reads = bus.PayloadsOf(0xDA1C);
+    std::vector<int> members;
+    for (std::size_t i = asked; i < reads.size(); ++i) {
+        const QByteArray& read = reads[i];
+        EXPECT_EQ(read.left(2), BytesOf({0, 6}));
+        members.push_back(quint8(read.at(2)));
+    }
+    ASSERT_GT(members.size(), 7u);
+    std::vector<int> expected{1, 2, 3, 4, 5, 6, 7};
+    expected.resize(members.size(), 8);
+    EXPECT_EQ(members, expected);
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
+}
+
 TEST_F(LogicControlledGroupsTest, AGroupRemarkIsReadFromTheDeviceAndGroupZeroHasNone)
 {
     OpenLanguageFile(0);

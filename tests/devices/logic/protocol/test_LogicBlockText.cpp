@@ -20,6 +20,11 @@ QString FixtureNote(const QString& table, int id)
         {{"defLogicType", 2}, "Moment"},      {{"defLogicType", 3}, "Open end"},
         {{"defLogicType", 4}, "Period"},
         {{"defLogicType", 5}, "Block"},       {{"defLogicType", 6}, "Universal switch"},
+        {{"defLogicType", 7}, "Dimmer"},      {{"defLogicType", 8}, "Scene"},
+        {{"defLogicType", 9}, "Sequence"},    {{"defLogicType", 10}, "Switch status"},
+        {{"defLogicType", 11}, "Logic"},      {{"defLogicType", 12}, "Curtain"},
+        {{"defLogicType", 13}, "Panel control"}, {{"defLogicType", 14}, "Panel button"},
+        {{"defLogicType", 15}, "Panel value"}, {{"defLogicType", 16}, "Panel range"},
         {{"defLogicRelation", 1}, "AND"},     {{"defLogicStatus", 1}, "ON"},
         {{"defCurtainStatus", 2}, "Close"},   {{"tmpSentCount", 3}, "3 times"},
         {{"tmpLogicRool", 2}, "Loop"},        {{"tmpGroupStartRool", 1}, "From first"},
@@ -180,6 +185,44 @@ TEST_F(LogicBlockTextTest, TheEditorsTimeConditions)
         EXPECT_TRUE(text.contains("Input:1 Kind:" + kindText + detail + "    Action time:"))
             << int(input.InputType) << " " << int(input.Para2) << "\n" << text.toStdString();
     }
+}
+
+// The target kinds (7 to 16) in the editor's words: each byte in its place, so a table with a distinct value per
+// byte shows a byte read from its neighbour. Kind 13's sent count has a text for Para6 only; kind 14 ends with
+// the button's On or Off.
+TEST_F(LogicBlockTextTest, TheEditorsTargetConditions)
+{
+    const QString head = "    Subnet ID:11    Device ID:12    ";
+    const std::pair<LogicInput, QString> cases[] = {
+        {Input(7, {11, 12, 3, 40, 90}), head + "Channel:3    Level range:40-90"},
+        {Input(8, {11, 12, 3, 4}), head + "Area:3    Scene:4"},
+        {Input(9, {11, 12, 3, 4}), head + "Area:3    Sequence:4"},
+        {Input(10, {11, 12, 3, 0}), head + GetLanguageText("frmLogicDevice", "00048") + "3    Status:OFF"},
+        {Input(11, {11, 12, 3, 1}), head + "Logic No.:3    Status:ON"},
+        {Input(12, {11, 12, 3, 2}), head + "Curtain No.:3    Status:Close"},
+        {Input(13, {11, 12, 4, 5, 3}), head + "Control:4        Value:5    Sent:3 times"},
+        {Input(14, {11, 12, 6, 1}), head + "Button:6        pressedOn"},
+        {Input(14, {11, 12, 6, 0}), head + "Button:6        pressedOff"},
+        {Input(15, {11, 12, 7, 8}), head + "Channel:7        Value:8"},
+        {Input(16, {11, 12, 7, 8, 9}), head + "Channel:7    From:8    To:9"},
+    };
+    for (const auto& [input, detail] : cases) {
+        TLogicImageFor1102 block;
+        block.Inputs[2] = input;
+        const QString text = GetLogicPartDescription(block, 0, {}, FixtureNote);
+        const QString kindText = FixtureNote("defLogicType", input.InputType);
+        EXPECT_TRUE(text.contains("\r\nInput:2 Kind:" + kindText + detail + "    Action time:"))
+            << int(input.InputType) << "\n" << text.toStdString();
+    }
+}
+
+// The drawing's hint of a panel button names the button and stops at "pressed".
+TEST_F(LogicBlockTextTest, TheDrawingsHintOfAPanelButtonHasNoOnOffWord)
+{
+    TLogicImageFor1102 block;
+    block.Inputs[1] = Input(14, {11, 12, 6, 1});
+    EXPECT_TRUE(DescribeLogicPart(block, 0, {}, FixtureNote)
+                    .contains("Button:6        pressed    Action time:"));
 }
 
 TEST_F(LogicBlockTextTest, ShortLinesOfTheInputs)

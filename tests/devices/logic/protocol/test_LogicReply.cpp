@@ -381,9 +381,24 @@ TEST_F(LogicReplyTest, BlockCountsAndRemarksLandByModel)
     EXPECT_EQ(LogicRemarkOf(LogicGroupRemarks, 7), QStringLiteral("灯光")) << "GBK on the bus";
     EXPECT_EQ(LogicReplyText, QStringLiteral("灯光"));
 
-    Expect(D1102, 7, 4);
-    ASSERT_EQ(Receive(D1102, 0xDA39, Hex("F8000704") + Text20("Night")), TOutcome::Acked);
-    EXPECT_EQ(LogicImages[4].PartRemark, "Night");
+    // A block's remark goes to its block, the first to the last (24); a block number out of 1 to 24 is dropped.
+    const struct {
+        quint8 block;
+        const char* remark;
+        TOutcome outcome;
+    } blockRemarks[] = {{1, "Entry", TOutcome::Acked}, {4, "Night", TOutcome::Acked}, {24, "Last", TOutcome::Acked},
+                        {0, "None", TOutcome::Ignored}, {25, "Beyond", TOutcome::Ignored}};
+    for (const auto& c : blockRemarks) {
+        SCOPED_TRACE(int(c.block));
+        Expect(D1102, 7, c.block);
+        const QByteArray payload = Hex("F80007") + QByteArray(1, char(c.block)) + Text20(c.remark);
+        ASSERT_EQ(Receive(D1102, 0xDA39, payload), c.outcome);
+        if (c.outcome == TOutcome::Acked) {
+            EXPECT_EQ(LogicImages[c.block].PartRemark, c.remark);
+        }
+    }
+    for (const TLogicImageFor1102& image : LogicImages)
+        EXPECT_NE(image.PartRemark, "None");
 }
 
 // ---- Members and objects ---------------------------------------------------------------------------------------

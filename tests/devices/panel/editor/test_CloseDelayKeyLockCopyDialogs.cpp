@@ -233,6 +233,15 @@ TEST_F(TCloseDelayKeyLockCopyTest, CopyDeviceConfigSetsUpEightKeysWithPausesAndS
     EXPECT_EQ(tried, (std::set<int>{1, 2, 3}));
     EXPECT_FALSE(TestMessages().Messages.contains(Text("frmCopyDeviceConfig", "00008")));
 
+    // A panel silent on the modes: no key is written, no success.
+    TestMessages().Clear();
+    bus.FindDevice(1, LedPanel)->FailFrom(0xE00A, 2);
+    const std::size_t keysBefore = bus.PayloadsOf(0xE002).size();
+    EXPECT_FALSE(window->bitbtnCopyDeviceClick());
+    EXPECT_GT(bus.PayloadsOf(0xE00A).size(), 2u) << "the modes were tried again";
+    EXPECT_EQ(bus.PayloadsOf(0xE002).size(), keysBefore);
+    EXPECT_FALSE(TestMessages().Messages.contains(Text("frmCopyDeviceConfig", "00008")));
+
     // Without a panel or a module nothing is sent.
     const std::size_t requests = bus.Requests.size();
     for (QComboBox* list : {window->cboObjDevice, window->cboQueDevice}) {

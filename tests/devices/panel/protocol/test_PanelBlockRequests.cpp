@@ -57,7 +57,8 @@ TEST_F(TPanelBlockRequestTest, EveryRequestRoundTripsWithItsDevice)
 struct TRefusedCase {
     const char* Name;
     std::function<bool()> Send;
-    const char* Text;   // public/<key> shown at once; nullptr: the write is released whatever it says
+    const char* Text;   // <Section>/<key> shown at once; nullptr: the write is released whatever it says
+    const char* Section = "public";
 };
 
 // A device that refuses every write: each write ends after one send with its text, the two whose answer the
@@ -73,7 +74,8 @@ TEST_F(TPanelBlockRequestTest, ARefusedWriteEndsAtOnceWithItsText)
         {"state set", [=] { return ModifyPanelStateSet(1, LedPanel, data); }, "99918"},
         {"adjust-save", [=] { return ModifyPanelAdjustSave(1, LedPanel, data); }, "99918"},
         {"lamp delay", [] { return ModifyLampDelayOfCondition(1, LedPanel, 1, 2, 3, 4, 172); }, "99918"},
-        {"remote options", [] { return ModifyRemoteOption(1, LedPanel, 1, 172); }, "99918"},
+        // The IR options dialog's own words.
+        {"remote options", [] { return ModifyRemoteOption(1, LedPanel, 1, 172); }, "00004", "frmNewRemote"},
         {"room number", [] { return ReadModifyRoomNumber(1, HotelPanel, 1, QStringLiteral("101")); }, "99918"},
         {"hotel card", [] { return ReadModifyHotelCardInfo(1, HotelPanel, 1, 1, QStringLiteral("101")); }, "99918"},
         {"hotel card sent", [] { return SendHotelCard(1, HotelPanel); }, "99918"},
@@ -97,7 +99,7 @@ TEST_F(TPanelBlockRequestTest, ARefusedWriteEndsAtOnceWithItsText)
         Restart();
         EXPECT_EQ(c.Send(), c.Text == nullptr);
         EXPECT_EQ(loop.Frames.size(), 1u) << "no second try";
-        EXPECT_EQ(TestMessages().Messages, c.Text ? QStringList{Text("public", c.Text)} : QStringList{});
+        EXPECT_EQ(TestMessages().Messages, c.Text ? QStringList{Text(c.Section, c.Text)} : QStringList{});
     }
 
     Restart();

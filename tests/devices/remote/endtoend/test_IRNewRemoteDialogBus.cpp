@@ -74,7 +74,12 @@ TEST(IRNewRemoteShape, TheDeviceTypeDecidesTheGroupsAndTheSliderRange)
     for (const TCase& c : {TCase{113, {true, false, false, 100}}, TCase{86, {true, true, true, 255}},
                            TCase{149, {true, true, true, 255}}, TCase{79, {true, true, false, 255}},
                            TCase{245, {true, true, false, 255}}, TCase{59, {true, false, false, 255}},
-                           TCase{272, {true, false, false, 255}}, TCase{285, {true, true, false, 255}},
+                           // Both ends of the two ranges without the IR function, and their neighbours.
+                           TCase{269, {true, true, false, 255}}, TCase{270, {true, false, false, 255}},
+                           TCase{272, {true, false, false, 255}}, TCase{273, {true, false, false, 255}},
+                           TCase{274, {true, true, false, 255}}, TCase{281, {true, true, false, 255}},
+                           TCase{282, {true, false, false, 255}}, TCase{284, {true, false, false, 255}},
+                           TCase{285, {true, true, false, 255}},
                            TCase{172, {false, true, false, 255}}})
         EXPECT_EQ(RemoteOptionShapeOf(c.Type), c.Shape) << c.Type;
 }
@@ -182,9 +187,29 @@ TEST_F(IRNewRemoteDialogBus, ARefusedReadSaysSoOnceAndLeavesTheControlsAsDesigne
         EXPECT_TRUE(dialog.grpModify->isVisible());
         EXPECT_FALSE(dialog.chbShowTemp->isVisible());
     }));
-    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99917")});
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00008")});
     EXPECT_TRUE(TestMessages().Questions.isEmpty());
     EXPECT_TRUE(Written().empty());
+}
+
+// A device that refuses the save keeps what it had: the dialog says so in its own words, never "saved", and the
+// edit stays marked, so closing still offers to save it.
+TEST_F(IRNewRemoteDialogBus, ARefusedSaveSaysSoAndKeepsTheEditMarked)
+{
+    TSimDevice& device = AddDevice(104, 86, BytesOf({0, 20, 1}));
+    device.FailFrom(0xE0E2, 1, true);
+    ShowMainWindow(0, {{Sub, 104, 86}});
+    TestMessages().Clear();
+    TestMessages().Answers = {false};
+    ASSERT_TRUE(ThroughDialog(104, 86, [&](TfrmNewRemote& dialog) {
+        Keys(dialog.chkIsEnable, Qt::Key_Space);
+        QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
+        EXPECT_TRUE(dialog.bitbtnModifyDevice->isEnabled());
+    }));
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00004")});
+    EXPECT_EQ(TestMessages().Questions, QStringList{GetLanguageText("public", "99910")});
+    EXPECT_EQ(Written().size(), 1u) << "one try, no second";
+    EXPECT_EQ(Kept(&device, "remoteoptions"), BytesOf({0, 20, 1}));
 }
 
 TEST_F(IRNewRemoteDialogBus, ThePanelEditorsKeyPageOpensItForItsPanel)

@@ -105,6 +105,34 @@ TEST_F(AudioTransfersOnSim, AnUploadSendsTheBlocksThePlayerAsksFor)
     EXPECT_FALSE(UploadAudioSong902(Player902, DIndex, {}, QStringLiteral("LOST.mp3"), song));
 }
 
+// A name longer than 12 bytes gets a short name that no entry of the target folder has yet: the names are those of
+// the folder's children (the root's for a root upload), so the song lands beside them and overwrites none.
+TEST_F(AudioTransfersOnSim, ALongNamedUploadTakesAShortNameFreeInItsFolder)
+{
+    const QByteArray rain = Pattern(10);
+    const QByteArray sun = Pattern(20);
+    AddSimAudioFile(Sim(Player902), "SONGS\\MORNIN~1.MP3", rain, QStringLiteral("Morning rain.mp3"));
+    AddSimAudioFile(Sim(Player902), "SONGS\\MORNIN~2.MP3", sun, QStringLiteral("Morning sun.mp3"));
+    TAudioFolderListing songs;
+    ASSERT_TRUE(ExpandAudioFolder(Player902, DIndex, {QStringLiteral("SONGS")}, songs));
+    const struct {
+        QStringList Folders;
+        const char* Stored;   // the path the player keeps the upload under
+    } cases[] = {
+        {{QStringLiteral("SONGS")}, "SONGS\\MORNIN~3.MP3"},   // the folder holds ~1 and ~2
+        {{}, "MORNIN~2.MP3"},                                  // the root holds ~1 (Morning breeze)
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        const QByteArray song = Pattern(1500);
+        ASSERT_TRUE(UploadAudioSong902(Player902, DIndex, c.Folders, QStringLiteral("Morning walk in the rain.mp3"),
+                                       song));
+        EXPECT_EQ(SimAudioFile(Sim(Player902), c.Stored), song);
+    }
+    EXPECT_EQ(SimAudioFile(Sim(Player902), "SONGS\\MORNIN~1.MP3"), rain);
+    EXPECT_EQ(SimAudioFile(Sim(Player902), "SONGS\\MORNIN~2.MP3"), sun) << "not overwritten";
+}
+
 } // namespace
 
 } // namespace test_AudioTransfers

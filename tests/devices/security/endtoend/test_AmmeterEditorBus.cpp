@@ -24,6 +24,7 @@
 #include "devices/security/protocol/zanSecurityState.h"
 #include "ui/zanStringGrid.h"
 #include "tools/busim/sim/zanSimAmmeter.h"
+#include "tools/busim/sim/zanSimRuleMakers.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
@@ -210,6 +211,74 @@ TEST_F(AmmeterEditorBus, DelayAndRateAreCheckedKeptWrittenAndReadBack)
     QTest::mouseClick(status->bitbtnRefreshRate, Qt::LeftButton);
     EXPECT_EQ(status->editRate->text(), QStringLiteral("1000")) << "what the meter keeps is read back";
     EXPECT_EQ(status->lblMaxDegreeValue->text(), QStringLiteral("1,000,000,000"));
+    editor->close();
+}
+
+// Clearing the degrees asks first, then goes to the chosen meter (sub-net and device each in its place) and says
+// whether the meter did it.
+TEST_F(AmmeterEditorBus, ClearingTheDegreesAsksAndGoesToTheChosenMeter)
+{
+    TfrmAmmeter* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    ShowStatusPage(editor);
+    TAmmeterStatusPage* status = editor->tabsheetStatusInfo;
+    ExpectNoMessages();
+    TSimDevice* meter = bus.FindDevice(Sub, Meter);
+    const struct {
+        const char* Name;
+        bool Yes;
+        bool Refuses;
+        QStringList Shown;   // the page's own texts of frmAmmeter
+    } cases[] = {
+        {"answered no: nothing sent", false, false, {}},
+        {"cleared", true, false, {"00034"}},
+        {"refused", true, true, {"00033"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        meter->RefuseWrites = c.Refuses;
+        TestMessages().Clear();
+        TestMessages().Answers = {c.Yes};
+        const std::size_t from = bus.Requests.size();
+        QTest::mouseClick(status->bitbtnClearDegree, Qt::LeftButton);
+        EXPECT_EQ(TestMessages().Questions, QStringList{GetLanguageText("frmAmmeter", "00032")});
+        std::vector<std::pair<quint8, quint8>> clears;
+        for (std::size_t i = from; i < bus.Requests.size(); ++i) {
+            const TFrameView frame(bus.Requests[i]);
+            if (frame.OperationCode() == 0xD91C)
+                clears.emplace_back(frame.TargetSubNetID(), frame.TargetDeviceID());
+        }
+        EXPECT_EQ(clears, (c.Yes ? std::vector<std::pair<quint8, quint8>>{{Sub, Meter}}
+                                 : std::vector<std::pair<quint8, quint8>>{}));
+        QStringList pageTexts;
+        for (const QString& text : TestMessages().Messages)
+            for (const char* key : {"00033", "00034"})
+                if (text == GetLanguageText("frmAmmeter", key))
+                    pageTexts << QString::fromLatin1(key);
+        EXPECT_EQ(pageTexts, c.Shown);
+    }
+    meter->RefuseWrites = false;
+    editor->close();
+}
+
+// The poll shows a period's energy only from a reply about that period: a meter answering period 3 with
+// period 6's number leaves period 3's cell as it was, and the periods after it are still read.
+TEST_F(AmmeterEditorBus, AnEnergyReplyForAnotherPeriodLeavesTheCellAsItWas)
+{
+    TfrmAmmeter* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    editor->page->setCurrentWidget(editor->TabSheetapplication);
+    TAmmeterApplicationPage* application = editor->TabSheetapplication;
+    TestMessages().Clear();
+    bus.FindDevice(Sub, Meter)->AddRule(SimPayloadRule(0xDB04, 1, [](TSimDevice&, const QByteArray& p) {
+        const quint8 period = quint8(p[0]);
+        return std::optional(BytesOf({quint8(period == 2 ? 5 : period), 0, 0, 0x0C, 0x80}));
+    }));
+    application->str12Periods->SetCells(12, 3, QStringLiteral("as it was"));
+    application->str12Periods->SetCells(12, 4, QString());
+    editor->Timer1Timer();
+    EXPECT_EQ(application->str12Periods->Cells(12, 3), QStringLiteral("as it was"));
+    EXPECT_TRUE(application->str12Periods->Cells(12, 4).endsWith(QStringLiteral(" w·H")));
     editor->close();
 }
 

@@ -220,6 +220,32 @@ TEST_F(GPRSEditorBus, TheTransferListIsWrittenBeforeItsSwitchesAndBothAreReadBac
     }
 }
 
+// Each switch has its own bit: broadcast 0x40, the verifying phone 0x80; one switch alone shows which is which.
+TEST_F(GPRSEditorBus, EachTransferSwitchIsWrittenInItsOwnBit)
+{
+    TfrmGPRS* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    editor->pageQueControl->setCurrentWidget(editor->TabSheet4);
+    TGPRSTransferPage* page = editor->TabSheet4;
+    ExpectNoMessages();
+    const struct {
+        bool Broadcast;
+        bool Verify;
+        quint8 Flags;
+    } cases[] = {{true, false, 0x40}, {false, true, 0x80}, {false, false, 0x00}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Flags));
+        page->chbBroadcast->setChecked(c.Broadcast);
+        page->chbPhone3->setChecked(c.Verify);
+        const std::size_t flagWrites = Sent(0xC086);
+        QTest::mouseClick(page->btnSaveTran, Qt::LeftButton);
+        ASSERT_EQ(Sent(0xC086), flagWrites + 1);
+        EXPECT_EQ(bus.PayloadsOf(0xC086).back().right(2), BytesOf({c.Flags, 0}));
+    }
+    ExpectNoMessages();
+    CloseEditor(editor);
+}
+
 TEST_F(GPRSEditorBus, ATransferListTheModuleDoesNotTakeKeepsItsSwitchesOffTheBus)
 {
     TfrmGPRS* editor = Open(1);

@@ -288,6 +288,9 @@ TEST_F(GPRSReplyEntryTest, TheOpenEditorGetsItsValuesCorrected)
     } const cases[] = {
         {"plain, weekday not read", BytesOf({0, 26, 12, 13, 7, 8, 9, 10}), TSecurityDateTime{QDate(2026, 12, 13), 8, 9, 10}},
         {"hour 24, minute 60, second 75", BytesOf({0, 26, 3, 4, 1, 24, 60, 75}), TSecurityDateTime{QDate(2026, 3, 4), 0, 0, 0}},
+        {"23:59 kept, second 60", BytesOf({0, 26, 3, 4, 1, 23, 59, 60}), TSecurityDateTime{QDate(2026, 3, 4), 23, 59, 0}},
+        {"second 59 kept", BytesOf({0, 26, 3, 4, 1, 0, 1, 59}), TSecurityDateTime{QDate(2026, 3, 4), 0, 1, 59}},
+        {"day 32", BytesOf({0, 26, 3, 32, 1, 1, 2, 3}), TSecurityDateTime{QDate(2026, 12, 1), 1, 2, 3}},
         {"month 13", BytesOf({0, 26, 13, 20, 1, 1, 2, 3}), TSecurityDateTime{QDate(2026, 12, 1), 1, 2, 3}},
         {"month 0", BytesOf({0, 26, 0, 20, 1, 1, 2, 3}), std::nullopt},
     };

@@ -207,6 +207,20 @@ TEST_F(TimerChannelNewActionsBus, TablesAreReadOnceWithProgressAndAFailedReadOpe
     EXPECT_EQ(received["frmEditFeastTable"].mid(2), (QVariantList{1, 72, 0, page->cboChannelInNew->currentText(), 0,
                                                                   page->CurDIndex, "", 1}));
 
+    // The mode remarks missing: all twelve modes are read, in order, before the dialog opens; then none again.
+    ExecSQL(QStringLiteral("update tmpDayMode set IsHadUpdatedRemark=0"));
+    Click(page->trvChannelInInNew, Root(page)->child(0));
+    const std::size_t remarksBefore = bus.PayloadsOf(0xD040).size();
+    page->pomnuitemEditModeRemark->trigger();
+    const std::vector<QByteArray> remarkReads = bus.PayloadsOf(0xD040);
+    ASSERT_EQ(remarkReads.size() - remarksBefore, 12u);
+    for (int mode = 0; mode < 12; ++mode)
+        EXPECT_EQ(quint8(remarkReads[remarksBefore + mode].back()), mode);
+    EXPECT_TRUE(received.contains("frmEditModeRemark"));
+    before = Frames();
+    page->pomnuitemEditModeRemark->trigger();
+    EXPECT_EQ(Frames(), before);
+
     // The mode remarks missing and the sixth unanswered: no dialog, the item enabled again.
     ExecSQL(QStringLiteral("update tmpDayMode set IsHadUpdatedRemark=0"));
     bus.FindDevice(Sub, Newer)->FailFrom(0xD040, 6);
