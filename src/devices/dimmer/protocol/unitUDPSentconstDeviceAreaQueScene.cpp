@@ -196,7 +196,7 @@ bool ReadWhichZoneHasSeries(quint8 subNetID, quint8 deviceID, quint16 context)
 bool ModifyWhichZoneHasSeries(quint8 subNetID, quint8 deviceID, quint8 zone)
 {
     return RunModuleRequest(QStringLiteral("(TfrmMain.ModifyWhichZoneHasSeries)"),
-                            DeviceRequest(subNetID, deviceID, 0x001E, BytesOf({zone})), false);
+                            DeviceRequest(subNetID, deviceID, 0x001E, BytesOf({zone})), true);
 }
 
 bool ReadSeriesRemark(quint8 zone, quint8 sequence, quint8 subNetID, quint8 deviceID, quint16 context, bool show)
