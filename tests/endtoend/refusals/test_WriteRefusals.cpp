@@ -11,6 +11,14 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/panel/protocol/zanPanelKeyModeRequests.h"
+#include "devices/logic/protocol/zanLogicBlockRequests.h"
+#include "devices/panel/protocol/zanPanelAirRequests.h"
+#include "devices/panel/protocol/zanPanelHotelFrames.h"
+#include "devices/panel/protocol/zanPanelPageFrames.h"
+#include "devices/panel/protocol/zanPanelSettingsRequests.h"
+#include "devices/remote/protocol/zanIRGroupRequests.h"
+#include "devices/remote/protocol/zanIRKeyRequests.h"
+#include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/room/audio/protocol/zanAudioRequests.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
@@ -177,10 +185,24 @@ TEST_F(WriteRefusalsTest, EveryFamilysWritesEndOnTheFirstRefusal)
         {"dimmer", "ModifyCurtainStatus", Dimmer, [] { return ModifyCurtainStatus(Sub, Dev, 1, 2); }, -1, 2},
         {"dimmer", "ModifyWhichZoneHasSeries", Dimmer, [] { return ModifyWhichZoneHasSeries(Sub, Dev, 1); }},
         {"logic", "ModifyLogicDeviceEnable", 60051, [] { return ModifyLogicDeviceEnable(Sub, Dev, 1, 1); }},
+        {"logic", "ModifyLogicTableSize", 60051, [] { return ModifyLogicTableSize(Sub, Dev, 1, 4); }},
         {"panel", "ModifyPannelDelayClose", Panel, [] { return ModifyPannelDelayClose(Sub, Dev, 1, 2, 3); }},
         {"panel", "ModifyPannelAssembled", Panel, [] { return ModifyPannelAssembled(Sub, Dev, 1, 2); }},
+        {"panel", "ModifyPanelDelayCloseTenths", Panel, [] { return ModifyPanelDelayCloseTenths(Sub, Dev, 5, 3); }},
+        {"panel", "ModifyDoorbellTime", Panel, [] { return ModifyDoorbellTime(Sub, Dev, 30); }},
+        {"panel", "ModifyMusicZoneState", Panel, [] { return ModifyMusicZoneState(Sub, Dev, 1, 2); }},
+        {"panel", "ModifyMusicZoneTargets", Panel, [] { return ModifyMusicZoneTargets(Sub, Dev); }},
+        {"panel", "ModifyVoicePanelLamp", Panel, [] { return ModifyVoicePanelLamp(Sub, Dev, 10, 50, 1); }},
+        {"panel", "ModifyRadioFrequency", Panel, [] { return ModifyRadioFrequency(Sub, Dev, 1, 1005); }},
+        {"panel", "ModifyRemoteOption", Panel, [] { return ModifyRemoteOption(Sub, Dev, 1, Panel); }},
+        {"panel", "SaveAirRouteState", Panel, [] { return SaveAirRouteState(Sub, Dev, 1); }},
+        {"panel", "SetAirIRAutoControl", Panel, [] { return SetAirIRAutoControl(Sub, Dev, 1); }},
         {"remote", "ModifyReceiverKeyMode", Remote, [] { return ModifyReceiverKeyMode(Sub, Dev, 1, 2); }},
         {"remote", "ModifyRemoteDB30", Remote, [] { return ModifyRemoteDB30(Sub, Dev, 1, 1); }, -1, 2},
+        {"remote", "ModifyRemoteD960", Remote, [] { return ModifyRemoteD960(Sub, Dev, Remote, 1, 2); }},
+        {"remote", "ModifyNewAirControlD972", Remote, [] { return ModifyNewAirControlD972(Sub, Dev, 1, 2); }},
+        {"remote", "DeleteRemoteEditGroup", Remote, [] { return DeleteRemoteEditGroup(Sub, Dev, 1); }},
+        {"remote", "DeleteRemoteKey", Remote, [] { return DeleteRemoteKey(Sub, Dev, Remote, 1); }},
         {"room", "ModifyCurtainRunTime", Curtain, [] { return ModifyCurtainRunTime(Sub, Dev, 1, 0, 30); }, -1, 1},
         {"room", "SaveNewAirControl", Curtain, [] { return SaveNewAirControl(Sub, Dev, 0x12); }},
         {"room", "ModifyAirConditionTemperature", 60021,
@@ -196,6 +218,12 @@ TEST_F(WriteRefusalsTest, EveryFamilysWritesEndOnTheFirstRefusal)
         {"security", "ModifyGPRSAreaCode", 60033,
          [] { return ModifyGPRSAreaCode(Sub, Dev, QStringLiteral("86"), QStringLiteral("Area code")); }},
         {"security", "ModifyAmmeterRate", 60019, [] { return ModifyAmmeterRate(Sub, Dev, 100, 0); }},
+        {"security", "ClearAmmeterDegree", 60019, [] { return ClearAmmeterDegree(Sub, Dev, 0); }},
+        {"security", "ModifySecurity0142", Security, [] { return ModifySecurity0142(Sub, Dev, 1, 2, 3); }},
+        {"security", "ModifyGPRSTransferFlags", 60033, [] { return ModifyGPRSTransferFlags(Sub, Dev, 0xC0); }},
+        {"security", "ModifyGPRSControlGroup", 60033,
+         [] { return ModifyGPRSControlGroup(Sub, Dev, QByteArray(871, '\1'), QStringLiteral("Group")); }},
+        {"security", "FinishGPRSGroupWrite", 60033, [] { return FinishGPRSGroupWrite(Sub, Dev); }},
         {"sensor", "ModifyMotionSensorWorkMode", Motion, [] { return ModifyMotionSensorWorkMode(Sub, Dev, 1); }},
         {"sensor", "ModifyReadyModeRowValue", Motion, [] { return ModifyReadyModeRowValue(Sub, Dev, 2, 30); }},
         {"sensor", "ModifySensorShortTimeStatus", Motion, [] { return ModifySensorShortTimeStatus(Sub, Dev, true); }},
@@ -203,6 +231,9 @@ TEST_F(WriteRefusalsTest, EveryFamilysWritesEndOnTheFirstRefusal)
         {"sensor", "ModifyMotionSensorModeLongTime", Motion,
          [] { return ModifyMotionSensorModeLongTime(Sub, Dev, true, 600); }},
         {"timer", "ModifyTimerDate", 60004, [] { return ModifyTimerDate(Sub, Dev, 26, 12, 15, 12, 0, 0); }},
+        {"timer", "ModifyTimerGroupName", 60004, [] { return ModifyTimerGroupName(Sub, Dev, 1, 2); }},
+        {"timer", "DeleteTimerGroupName", 60004, [] { return DeleteTimerGroupName(Sub, Dev, 2); }},
+        {"timer", "ModifyTimerChannelEnable", 60004, [] { return ModifyTimerChannelEnable(Sub, Dev, 1, 1); }},
     });
 }
 

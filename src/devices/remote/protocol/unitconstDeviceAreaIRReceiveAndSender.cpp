@@ -66,7 +66,7 @@ const std::map<quint16, TIRCode>& IRCodes()
             table[op] = {StatusAtP2};
         table[0xD989] = {StatusAtP3};
         table[0xD911] = {SeenOnly, true};
-        table[0xD973] = {SeenOnly, true};
+        table[0xD973] = {SeenUnlessRefused, true};
 
         table[0xD901] = {ShowAddedKey, true};
         table[0xD907] = {ShowCodePackage, true};
