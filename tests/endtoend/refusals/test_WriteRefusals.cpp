@@ -184,8 +184,11 @@ TEST_F(WriteRefusalsTest, EveryFamilysWritesEndOnTheFirstRefusal)
         {"dimmer", "ModifyFireInterface", Dimmer, [] { return ModifyFireInterface(Sub, Dev, QByteArray(8, '\1')); }},
         {"dimmer", "ModifyCurtainStatus", Dimmer, [] { return ModifyCurtainStatus(Sub, Dev, 1, 2); }, -1, 2},
         {"dimmer", "ModifyWhichZoneHasSeries", Dimmer, [] { return ModifyWhichZoneHasSeries(Sub, Dev, 1); }},
+        {"dimmer", "DeleteSeries", Dimmer, [] { return DeleteSeries(Sub, Dev, 1, 2, false); }},
+        {"dimmer", "ModifyCurtainStartDelay", Dimmer, [] { return ModifyCurtainStartDelay(Sub, Dev, 1, 5); }, -1, 1},
         {"logic", "ModifyLogicDeviceEnable", 60051, [] { return ModifyLogicDeviceEnable(Sub, Dev, 1, 1); }},
         {"logic", "ModifyLogicTableSize", 60051, [] { return ModifyLogicTableSize(Sub, Dev, 1, 4); }},
+        {"logic", "ModifyLogicBroadcastTime", 60051, [] { return ModifyLogicBroadcastTime(Sub, Dev, 1); }},
         {"panel", "ModifyPannelDelayClose", Panel, [] { return ModifyPannelDelayClose(Sub, Dev, 1, 2, 3); }},
         {"panel", "ModifyPannelAssembled", Panel, [] { return ModifyPannelAssembled(Sub, Dev, 1, 2); }},
         {"panel", "ModifyPanelDelayCloseTenths", Panel, [] { return ModifyPanelDelayCloseTenths(Sub, Dev, 5, 3); }},
@@ -204,11 +207,17 @@ TEST_F(WriteRefusalsTest, EveryFamilysWritesEndOnTheFirstRefusal)
         {"remote", "DeleteRemoteEditGroup", Remote, [] { return DeleteRemoteEditGroup(Sub, Dev, 1); }},
         {"remote", "DeleteRemoteKey", Remote, [] { return DeleteRemoteKey(Sub, Dev, Remote, 1); }},
         {"room", "ModifyCurtainRunTime", Curtain, [] { return ModifyCurtainRunTime(Sub, Dev, 1, 0, 30); }, -1, 1},
+        {"room", "ModifyCurtainCloseDelay", Curtain, [] { return ModifyCurtainCloseDelay(Sub, Dev, 1, 5); }, -1, 1},
         {"room", "SaveNewAirControl", Curtain, [] { return SaveNewAirControl(Sub, Dev, 0x12); }},
         {"room", "ModifyAirConditionTemperature", 60021,
          [] {
              const TZanFormOf<QWidget> window(nullptr, AirConditionFormName);   // its replies count while it is open
              return ModifyAirConditionTemperature(Sub, Dev, 24);
+         }},
+        {"room", "ModifyAirConditionMode", 60021,
+         [] {
+             const TZanFormOf<QWidget> window(nullptr, AirConditionFormName);
+             return ModifyAirConditionMode(Sub, Dev, 2, 1);
          }},
         {"room", "ModifyDivisionDeviceValid", 60020, [] { return ModifyDivisionDeviceValid(Sub, Dev, 1); }},
         {"room", "ModifySwitchRemark", 60003, [] { return ModifySwitchRemark(Dev, 1, QStringLiteral("Hall")); }},
@@ -219,6 +228,8 @@ TEST_F(WriteRefusalsTest, EveryFamilysWritesEndOnTheFirstRefusal)
          [] { return ModifyGPRSAreaCode(Sub, Dev, QStringLiteral("86"), QStringLiteral("Area code")); }},
         {"security", "ModifyAmmeterRate", 60019, [] { return ModifyAmmeterRate(Sub, Dev, 100, 0); }},
         {"security", "ClearAmmeterDegree", 60019, [] { return ClearAmmeterDegree(Sub, Dev, 0); }},
+        {"security", "ModifyAmmeterByCmd1", 60019, [] { return ModifyAmmeterByCmd1(Sub, Dev, 1, 2); }},
+        {"security", "ModifySecurity0130", Security, [] { return ModifySecurity0130(Sub, Dev, 1, 2, false); }},
         {"security", "ModifySecurity0142", Security, [] { return ModifySecurity0142(Sub, Dev, 1, 2, 3); }},
         {"security", "ModifyGPRSTransferFlags", 60033, [] { return ModifyGPRSTransferFlags(Sub, Dev, 0xC0); }},
         {"security", "ModifyGPRSControlGroup", 60033,
