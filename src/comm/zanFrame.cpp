@@ -94,6 +94,11 @@ QByteArray WordBytes(quint16 value)
     return BytesOf({quint8(value >> 8), quint8(value & 0xFF)});
 }
 
+QByteArray LongPayloadOf(const QByteArray& data)
+{
+    return WordBytes(quint16(data.size() + 2)) + data;
+}
+
 QByteArray BytesOf(std::initializer_list<quint8> bytes)
 {
     QByteArray out;

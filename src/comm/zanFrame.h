@@ -5,7 +5,9 @@
 //
 // L counts from itself through the CRC (payload + 11). A payload that does not fit L <= 80 travels in a long
 // frame (L = 0xFF) whose payload starts with a two-byte big-endian count; on reception the frame length is
-// count + 11. Multi-byte values are high byte first.
+// count + 11, so the count a receiver reads is the whole payload's, its own two bytes included. (Some requests
+// put the number of data bytes after the count there instead; the device they go to reads them its way.)
+// Multi-byte values are high byte first.
 
 #include <QByteArray>
 #include <cstdint>
@@ -21,6 +23,8 @@ constexpr int FrameBufferSize = 1801;        // RecBuf and the serial assembly b
 QByteArray BytesOf(std::initializer_list<quint8> bytes);
 // A 16-bit value as two payload bytes, high byte first.
 QByteArray WordBytes(quint16 value);
+// A long frame's payload as a receiver counts it: the data behind a count of the whole payload (data + 2).
+QByteArray LongPayloadOf(const QByteArray& data);
 
 // CRC-16/XMODEM (polynomial 0x1021, initial value 0, no reflection, no final XOR) of the first count bytes.
 quint16 CRC16(const quint8* bytes, int count);
@@ -68,6 +72,8 @@ public:
     quint16 OperationCode() const { return WordAt(5); }
     quint8 TargetSubNetID() const { return At(7); }
     quint8 TargetDeviceID() const { return At(8); }
+    // The payload byte where the data begins: behind a long frame's two count bytes.
+    int FirstDataByte() const { return IsLong() ? 2 : 0; }
     // Payload byte i (0 = frame byte 9) and whether the frame carries it within its own length.
     quint8 Payload(int i) const { return HasPayload(i) ? At(9 + i) : 0; }
     bool HasPayload(int i) const { return i >= 0 && 9 + i < size_ && 9 + i < FrameLength() - 2; }

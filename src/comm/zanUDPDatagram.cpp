@@ -75,7 +75,7 @@ bool PassesNetworkFilter(const TIPv4Bytes& sender, const TIPv4Bytes& pc, bool te
     return true;
 }
 
-TReceivedFrame FrameFromDatagram(const QByteArray& datagram)
+std::optional<TReceivedFrame> FrameFromDatagram(const QByteArray& datagram)
 {
     constexpr int frameStart = DatagramEnvelopeSize + 2;   // the length byte
     TReceivedFrame frame;
@@ -84,8 +84,10 @@ TReceivedFrame FrameFromDatagram(const QByteArray& datagram)
     frame.IsLong = view.IsLong();
     if (frame.IsLong) {
         frame.Len = view.FrameLength();
+        // A long frame cut short would hand its missing bytes on as zeros that read like device values.
+        if (carried.size() < frame.Len)
+            return std::nullopt;
         frame.Bytes = carried.left(frame.Len);
-        frame.Bytes.append(QByteArray(frame.Len - frame.Bytes.size(), '\0'));
     } else {
         frame.Len = int(carried.size());
         frame.Bytes = carried;

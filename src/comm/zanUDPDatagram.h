@@ -47,8 +47,9 @@ struct TReceivedFrame {
     bool IsLong = false;
 };
 
-// The frame a datagram carries. A long frame is cut or zero-padded to count + 11 bytes.
-TReceivedFrame FrameFromDatagram(const QByteArray& datagram);
+// The frame a datagram carries. A long frame is cut to count + 11 bytes; one that the datagram does not carry
+// whole is dropped.
+std::optional<TReceivedFrame> FrameFromDatagram(const QByteArray& datagram);
 
 // What the receive side knows when it judges a datagram.
 struct TDatagramContext {

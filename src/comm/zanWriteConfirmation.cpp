@@ -21,3 +21,11 @@ void ConfirmWriteAt(const QByteArray& frame, quint16 op, int statusIndex,
     else if (status == ReplyDone && (!echoMatches || echoMatches(view)))
         LastReplyCommand = op;
 }
+
+void MarkUnlessRefused(const TFrameView& frame, quint16 op)
+{
+    if (frame.HasPayload(0) && frame.Payload(0) == ReplyRefused)
+        IsReplyFail = true;
+    else
+        LastReplyCommand = op;
+}

@@ -16,3 +16,7 @@ void ConfirmWrite(const QByteArray& frame, quint16 op,
 // The same with the status at payload byte `statusIndex`; a frame that does not reach it changes nothing.
 void ConfirmWriteAt(const QByteArray& frame, quint16 op, int statusIndex,
                     const std::function<bool(const TFrameView& frame)>& echoMatches = {});
+// A write whose answer the device sends whatever it did, so only an explicit refusal tells: the refused status
+// in payload byte 0 sets IsReplyFail (the write must not pass for done), anything else marks `op`. The caller
+// has checked where the frame comes from.
+void MarkUnlessRefused(const TFrameView& frame, quint16 op);

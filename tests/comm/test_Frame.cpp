@@ -133,6 +133,66 @@ TEST(FrameView, LongFrameLengthIsCountPlusEleven)
     EXPECT_EQ(frame.FrameLength(), 16);
 }
 
+// A GPRS group-style long reply written out byte by byte from the frame layout: start bytes, L = 0xFF, source
+// 01/02 of type 0x0021, operation 0xC018, target 01/FE, count 0x0007 (its own two bytes and five data bytes),
+// the data 11 22 33 44 55, then the CRC over the length byte through the last data byte.
+QByteArray HandBuiltLongFrame()
+{
+    QByteArray frame = Hex("AAAAFF01020021C01801FE00071122334455");
+    quint8 hi = 0;
+    quint8 lo = 0;
+    PackCRC(Bytes(frame) + 2, int(frame.size()) - 2, hi, lo);
+    return frame + char(hi) + char(lo);
+}
+
+TEST(FrameView, ALongFrameReadsEveryDataByteUpToItsCRC)
+{
+    const QByteArray body = HandBuiltLongFrame().mid(2);
+    ASSERT_EQ(body.size(), 18);
+    const TFrameView frame(body);
+    EXPECT_TRUE(frame.IsLong());
+    EXPECT_EQ(frame.FrameLength(), 18);
+    EXPECT_EQ(frame.PayloadLength(), 7);
+    EXPECT_EQ(frame.FirstDataByte(), 2);
+    QByteArray data;
+    for (int i = frame.FirstDataByte(); frame.HasPayload(i); ++i)
+        data.append(char(frame.Payload(i)));
+    EXPECT_EQ(data, Hex("1122334455"));
+    EXPECT_EQ(frame.Payload(7), 0) << "the CRC is not payload";
+    EXPECT_TRUE(CheckCRC(Bytes(body), 16));
+}
+
+TEST(FrameView, ALongFrameCutShortDoesNotClaimItsMissingBytes)
+{
+    const QByteArray body = HandBuiltLongFrame().mid(2, 15);   // ends after data byte 33
+    const TFrameView frame(body);
+    EXPECT_EQ(frame.FrameLength(), 18);
+    EXPECT_EQ(frame.PayloadLength(), 6);
+    EXPECT_TRUE(frame.HasPayload(5));
+    EXPECT_FALSE(frame.HasPayload(6));
+}
+
+TEST(FrameView, TheBuilderAndTheViewAgreeOnALongPayload)
+{
+    // What a device answers in a long frame: the count that LongPayloadOf puts in front makes the frame's own
+    // length, so the view gets back every data byte, whatever the size.
+    for (const int size : {0, 1, 67, 68, 600}) {
+        SCOPED_TRACE(size);
+        QByteArray data;
+        for (int i = 0; i < size; ++i)
+            data.append(char(i * 7));
+        const QByteArray payload = LongPayloadOf(data);
+        const QByteArray body =
+            BuildFrameFrom({1, 2, 0x21}, Bytes(payload), int(payload.size()), 0xC018, 1, 0xFE, true).mid(2);
+        const TFrameView frame(body);
+        EXPECT_EQ(frame.FrameLength(), body.size());
+        EXPECT_EQ(frame.PayloadLength() - frame.FirstDataByte(), size);
+        EXPECT_EQ(QByteArray(body.constData() + 11, size), data);
+        EXPECT_TRUE(frame.HasPayload(frame.FirstDataByte() + size - 1));
+        EXPECT_FALSE(frame.HasPayload(frame.FirstDataByte() + size)) << "the CRC is not payload";
+    }
+}
+
 } // namespace
 
 } // namespace test_Frame

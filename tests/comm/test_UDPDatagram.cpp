@@ -99,27 +99,43 @@ TEST(UDPDatagram, OwnEchoIsDroppedUnlessTheTestWindowIsOpen)
 TEST(UDPDatagram, OrdinaryFrameIsTheRestOfTheDatagram)
 {
     const QByteArray frame = QByteArray::fromHex("AAAA0B01FEFFFE000EFFFFFC37");
-    const TReceivedFrame received = FrameFromDatagram(DatagramWithFrame(frame));
-    EXPECT_FALSE(received.IsLong);
-    EXPECT_EQ(received.Len, 11);
-    EXPECT_EQ(received.Bytes, frame.mid(2));
+    const std::optional<TReceivedFrame> received = FrameFromDatagram(DatagramWithFrame(frame));
+    ASSERT_TRUE(received);
+    EXPECT_FALSE(received->IsLong);
+    EXPECT_EQ(received->Len, 11);
+    EXPECT_EQ(received->Bytes, frame.mid(2));
 }
 
-TEST(UDPDatagram, LongFrameLengthIsItsCountPlusElevenPaddedOrCut)
+// A long frame of count 0x0010 is 27 bytes from its length byte on: the datagram must carry all of them. Fewer
+// is a frame cut short and dropped (zeros in place of its missing bytes would read as device values); more is
+// cut to the 27.
+TEST(UDPDatagram, LongFrameIsItsCountPlusElevenAndDroppedWhenCutShort)
 {
-    // Header of a long frame with count 0x0010, but only 3 data bytes carried.
-    const QByteArray shortCarried = QByteArray::fromHex("AAAAFF01020000ABCDFFFE0010010203");
-    TReceivedFrame received = FrameFromDatagram(DatagramWithFrame(shortCarried));
-    EXPECT_TRUE(received.IsLong);
-    EXPECT_EQ(received.Len, 27);
-    ASSERT_EQ(received.Bytes.size(), 27);
-    EXPECT_EQ(received.Bytes.left(14), shortCarried.mid(2));
-    EXPECT_EQ(received.Bytes.mid(14), QByteArray(13, '\0'));
-
-    const QByteArray longCarried = QByteArray::fromHex("AAAAFF01020000ABCDFFFE0002") + QByteArray(40, 'x');
-    received = FrameFromDatagram(DatagramWithFrame(longCarried));
-    EXPECT_EQ(received.Len, 13);
-    EXPECT_EQ(received.Bytes, longCarried.mid(2, 13));
+    const QByteArray header = QByteArray::fromHex("AAAAFF01020000ABCDFFFE0010");   // 11 bytes, count 0x0010
+    const struct {
+        const char* name;
+        int carriedAfterCount;
+        bool taken;
+    } cases[] = {
+        {"three data bytes of fourteen", 3, false},
+        {"every data byte but not the CRC", 12, false},
+        {"one CRC byte short", 15, false},
+        {"exactly the frame", 16, true},
+        {"trailing bytes beyond the frame", 40, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray frame = header;
+        for (int i = 0; i < c.carriedAfterCount; ++i)
+            frame.append(char(0x30 + i));
+        const std::optional<TReceivedFrame> received = FrameFromDatagram(DatagramWithFrame(frame));
+        ASSERT_EQ(received.has_value(), c.taken);
+        if (!received)
+            continue;
+        EXPECT_TRUE(received->IsLong);
+        EXPECT_EQ(received->Len, 27);
+        EXPECT_EQ(received->Bytes, frame.mid(2, 27));
+    }
 }
 
 } // namespace

@@ -31,8 +31,9 @@ public:
 private:
     void DeliverAt(qint64 ms, const QByteArray& frame)
     {
-        const TReceivedFrame received = FrameFromDatagram(BuildDatagram({127, 0, 0, 2}, frame));
-        clock_.At(ms, [received] { DispatchFrame(received.Bytes, received.Len, received.IsLong); });
+        const std::optional<TReceivedFrame> received = FrameFromDatagram(BuildDatagram({127, 0, 0, 2}, frame));
+        if (received)
+            clock_.At(ms, [r = *received] { DispatchFrame(r.Bytes, r.Len, r.IsLong); });
     }
 
     TSimBus& bus_;

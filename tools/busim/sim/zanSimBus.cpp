@@ -36,12 +36,8 @@ std::vector<QByteArray> TSimBus::Answer(const QByteArray& frame)
         const std::optional<TSimAnswer> answer = device.Answer(request);
         // Built after the answer: a device that has just taken a new address answers from it.
         const auto frameFrom = [&](quint16 op, QByteArray payload, bool isLong) {
-            if (isLong) {
-                // The count of a long reply covers the whole payload, its own two bytes included.
-                const int count = int(payload.size()) + 2;
-                payload.prepend(char(count & 0xFF));
-                payload.prepend(char(count >> 8));
-            }
+            if (isLong)
+                payload = LongPayloadOf(payload);
             return BuildFrameFrom({device.SubNetID, device.DeviceID, device.DeviceType},
                                   reinterpret_cast<const quint8*>(payload.constData()), int(payload.size()), op,
                                   request.SourceSubNetID(), request.SourceDeviceID(), isLong);

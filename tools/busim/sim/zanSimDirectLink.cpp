@@ -19,8 +19,8 @@ int TSimDirectLink::DeliverAnswers()
     const std::vector<QByteArray> due = std::exchange(answers_, {});
     const TIPv4Bytes simulator{127, 0, 0, 2};
     for (const QByteArray& answer : due) {
-        const TReceivedFrame frame = FrameFromDatagram(BuildDatagram(simulator, answer));
-        DispatchFrame(frame.Bytes, frame.Len, frame.IsLong);
+        if (const std::optional<TReceivedFrame> frame = FrameFromDatagram(BuildDatagram(simulator, answer)))
+            DispatchFrame(frame->Bytes, frame->Len, frame->IsLong);
     }
     return int(due.size());
 }

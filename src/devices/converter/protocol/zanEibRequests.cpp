@@ -2,14 +2,13 @@
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
+#include "comm/zanWriteConfirmation.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
 
 namespace {
 
 constexpr quint8 SceneMode = 2;
 constexpr int ShortEntryBytes = 8;
-constexpr quint8 Done = 0xF8;
 
 } // namespace
 
@@ -24,7 +23,12 @@ QByteArray EIBObjectPayload(quint8 mode, const TListTarget& l)
 
 bool ModifyEIBObject(quint8 subNetID, quint8 deviceID, quint8 mode, const TListTarget& target)
 {
-    return RunDeviceRequest([&] { return DeviceRequest(subNetID, deviceID, 0x0156, EIBObjectPayload(mode, target)); },
+    return RunDeviceRequest(
+        [&] {
+            TBusRequest request = DeviceRequest(subNetID, deviceID, 0x0156, EIBObjectPayload(mode, target));
+            request.StopOnReplyFail = true;   // the converter answers 0xF5 when it keeps its old object
+            return request;
+        },
                             {.Name = QStringLiteral("ModifyDeviceRemark"),
                              .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00989")),
                              .MainCaption = false});
@@ -32,9 +36,6 @@ bool ModifyEIBObject(quint8 subNetID, quint8 deviceID, quint8 mode, const TListT
 
 void ReceiveUDPOfEibNew(const QByteArray& frame, quint16 op, quint16)
 {
-    const TFrameView f(frame);
-    if (op != 0x0157 || f.SourceSubNetID() != CurSubNetID || f.SourceDeviceID() != CurDeviceID)
-        return;
-    if (f.HasPayload(0) && f.Payload(0) == Done)
-        LastReplyCommand = op;
+    if (op == 0x0157)
+        ConfirmWrite(frame, op);
 }

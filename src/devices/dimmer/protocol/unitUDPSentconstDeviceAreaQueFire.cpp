@@ -26,7 +26,7 @@ bool ReadFireInterface(quint8 subNetID, quint8 deviceID, quint16 context)
 bool ModifyFireInterface(quint8 subNetID, quint8 deviceID, const QByteArray& data)
 {
     return RunModuleRequest(QStringLiteral("(TfrmMain.ModifyFireInterface)"),
-                            DeviceRequest(subNetID, deviceID, 0xEFFA, data), false);
+                            DeviceRequest(subNetID, deviceID, 0xEFFA, data), true);
 }
 
 bool ReadHotelFireInterface(quint8 subNetID, quint8 deviceID, quint8 item, quint16 context)

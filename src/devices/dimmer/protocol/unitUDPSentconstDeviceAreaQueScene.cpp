@@ -144,8 +144,9 @@ bool FreeRoomSeries(quint8 zone, quint8 sequence, quint8 subNetID, quint8 device
 
 bool DeleteSeries(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 sequence, bool show)
 {
-    return FixedRequest(QStringLiteral("(TfrmMain.DeleteSeries)"),
-                        DeviceRequest(subNetID, deviceID, 0xF072, BytesOf({zone, sequence})),
+    TBusRequest bus = DeviceRequest(subNetID, deviceID, 0xF072, BytesOf({zone, sequence}));
+    bus.StopOnReplyFail = true;   // a module that keeps the sequence answers 0xF5
+    return FixedRequest(QStringLiteral("(TfrmMain.DeleteSeries)"), bus,
                         show ? GetLanguageText("frmMainZanVelmora", "00982") : QString());
 }
 
@@ -196,7 +197,7 @@ bool ReadWhichZoneHasSeries(quint8 subNetID, quint8 deviceID, quint16 context)
 bool ModifyWhichZoneHasSeries(quint8 subNetID, quint8 deviceID, quint8 zone)
 {
     return RunModuleRequest(QStringLiteral("(TfrmMain.ModifyWhichZoneHasSeries)"),
-                            DeviceRequest(subNetID, deviceID, 0x001E, BytesOf({zone})), false);
+                            DeviceRequest(subNetID, deviceID, 0x001E, BytesOf({zone})), true);
 }
 
 bool ReadSeriesRemark(quint8 zone, quint8 sequence, quint8 subNetID, quint8 deviceID, quint16 context, bool show)

@@ -1,6 +1,7 @@
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 
 #include "comm/zanTargetBytes.h"
+#include "comm/zanWriteConfirmation.h"
 #include "devices/remote/protocol/zanIRReply.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "foundation/zanDBAccess.h"
@@ -16,13 +17,9 @@ void SeenOnly(const TIRReply& r)
     r.Seen();
 }
 
-// A write whose answer counts whatever it carries, except a refusal in byte 0.
 void SeenUnlessRefused(const TIRReply& r)
 {
-    if (r.Has(0) && r.P(0) == IRRefused)
-        r.Refuse();
-    else
-        r.Seen();
+    MarkUnlessRefused(r.View, r.Op);
 }
 
 void StatusAtP0(const TIRReply& r)
@@ -69,7 +66,7 @@ const std::map<quint16, TIRCode>& IRCodes()
             table[op] = {StatusAtP2};
         table[0xD989] = {StatusAtP3};
         table[0xD911] = {SeenOnly, true};
-        table[0xD973] = {SeenOnly, true};
+        table[0xD973] = {SeenUnlessRefused, true};
 
         table[0xD901] = {ShowAddedKey, true};
         table[0xD907] = {ShowCodePackage, true};

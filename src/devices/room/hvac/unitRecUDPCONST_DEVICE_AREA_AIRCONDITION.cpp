@@ -1,6 +1,7 @@
 #include "devices/room/hvac/unitRecUDPCONST_DEVICE_AREA_AIRCONDITION.h"
 
 #include "comm/zanFrame.h"
+#include "comm/zanWriteConfirmation.h"
 #include "devices/room/hvac/zanAirConditionLinks.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "devices/room/protocol/zanRoomWriteStatus.h"
@@ -70,8 +71,7 @@ void ReceiveUDPOfAirCondition(const QByteArray& frame, quint16 op, quint16)
         case 0xEC53:
         case 0xEC55:
         case 0xE0FB:
-            if (IsWriteDone(view))
-                LastReplyCommand = op;
+            ConfirmWrite(frame, op);   // a refused setting ends the write at once
             break;
         case 0xE0F9:
             BroadcastSettings(view, op);

@@ -2,6 +2,7 @@
 
 #include "comm/zanCurtainRequests.h"
 #include "comm/zanFrame.h"
+#include "comm/zanWriteConfirmation.h"
 #include "devices/room/protocol/zanCurtainRecords.h"
 #include "devices/room/protocol/zanRoomWriteStatus.h"
 #include "foundation/zanBusConstants.h"
@@ -44,13 +45,9 @@ void SeenOnly(const TCurtainReply& r)
     r.Seen();
 }
 
-// A write whose answer counts whatever it carries, except a refusal in byte 0.
 void SeenUnlessRefused(const TCurtainReply& r)
 {
-    if (r.Has(0) && r.P(0) == ReplyRefused)
-        IsReplyFail = true;
-    else
-        r.Seen();
+    MarkUnlessRefused(r.View, r.Op);
 }
 
 void AutoSetting(const TCurtainReply& r)

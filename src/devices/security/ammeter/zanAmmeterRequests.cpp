@@ -130,7 +130,12 @@ bool ReadAmmeterOutputTarget(quint8 subNetID, quint8 deviceID, quint8 condition,
 bool ModifyAmmeterByCmd1(quint8 subNetID, quint8 deviceID, quint8 mode, quint8 periodNo)
 {
     const quint16 op = mode == 1 ? 0xDB02 : 0xDB04;
-    return RunDeviceRequest([&] { return DeviceRequest(subNetID, deviceID, op, BytesOf({periodNo})); },
+    return RunDeviceRequest(
+        [&] {
+            TBusRequest request = DeviceRequest(subNetID, deviceID, op, BytesOf({periodNo}));
+            request.StopOnReplyFail = true;   // the period write's answer may be a refusal (0xF5 first)
+            return request;
+        },
                             {.Name = QString(),
                              .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00959")),
                              .MainCaption = false,

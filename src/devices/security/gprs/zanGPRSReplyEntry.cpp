@@ -18,19 +18,13 @@ constexpr quint8 GPRSRefused = 0xF5;
 constexpr int GroupReplyBytes = GPRSGroupRecordSize + 2;   // RecBuf keeps the two bytes after the record too
 constexpr int CentreReplyLast = 23;
 
-// A reply's bytes as the handlers read them: the data bytes of a long frame (after its two count bytes, as far
-// as the count and the frame go), or the payload of a short one.
+// A reply's bytes as the handlers read them: the data bytes of a long frame (behind its two count bytes), or the
+// payload of a short one.
 std::vector<quint8> BodyOf(const TFrameView& view)
 {
     std::vector<quint8> body;
-    if (view.IsLong()) {
-        const int count = view.WordAt(9);
-        for (int i = 0; i < count && view.Has(11 + i); ++i)
-            body.push_back(view.At(11 + i));
-    } else {
-        for (int i = 0; i < view.PayloadLength(); ++i)
-            body.push_back(view.Payload(i));
-    }
+    for (int i = view.FirstDataByte(); i < view.PayloadLength(); ++i)
+        body.push_back(view.Payload(i));
     return body;
 }
 

@@ -3,6 +3,7 @@
 
 #include "devices/sensor/switch/zanReadyModeRows.h"
 #include "comm/zanTargetBytes.h"
+#include "comm/zanWriteConfirmation.h"
 #include "devices/sensor/protocol/zanSensorReplyFrame.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "foundation/zanReplyState.h"
@@ -34,17 +35,13 @@ void SeenOnDone(const TSensorReply& r)
 // says the device kept its old values, and that must not pass for done.
 void SeenUnlessRefused(const TSensorReply& r)
 {
-    if (r.Has(0) && r.P(0) == SensorRefused)
-        r.Refuse();
-    else
-        r.Seen();
+    MarkUnlessRefused(r.View, r.Op);
 }
 
 // The block record's confirmation repeats the five bytes written, then its status.
 void ConfirmBlockRecord(const TSensorReply& r)
 {
-    if (r.Has(5) && r.P(5) == SensorDone)
-        r.Seen();
+    r.StatusAt(5);
 }
 
 // The target record's confirmation repeats the record written (7 bytes for the short records, 10 for the
@@ -197,6 +194,10 @@ void StoreKeyStatus(const TSensorReply& r)
 // seen by its code.
 void EchoTargetWrite(const TSensorReply& r)
 {
+    if (r.Has(0) && r.P(0) == SensorRefused) {
+        r.Refuse();
+        return;
+    }
     if (!r.Has(3) || r.P(0) != SensorDone)
         return;
     ReplyEchoNo1 = r.P(1);

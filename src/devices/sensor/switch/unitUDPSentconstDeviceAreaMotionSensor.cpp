@@ -30,7 +30,7 @@ bool ReadMotionSensorMode(quint8 subNetID, quint8 deviceID)
 
 bool ModifyMotionSensorWorkMode(quint8 subNetID, quint8 deviceID, quint8 mode)
 {
-    return SendSensorRequest(subNetID, deviceID, 0xD936, BytesOf({mode}), PlainForm("ModifyMotionSensorWorkMode"));
+    return SendSensorRequest(subNetID, deviceID, 0xD936, BytesOf({mode}), RefusalForm("ModifyMotionSensorWorkMode"));
 }
 
 bool ReadSensorTargetValidBits(quint8 subNetID, quint8 deviceID, quint8 block)
@@ -64,7 +64,7 @@ bool ReadSensorShortTime(quint8 subNetID, quint8 deviceID)
 bool ModifySensorShortTimeStatus(quint8 subNetID, quint8 deviceID, bool on)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD948, BytesOf({on ? ShortTimeOn : quint8(0)}),
-                             PlainForm("ModifySensorShortTimeStatus"));
+                             AsRefusableWrite(PlainForm("ModifySensorShortTimeStatus")));
 }
 
 bool ReadSensorShortTimeStatus(quint8 subNetID, quint8 deviceID)
@@ -75,13 +75,13 @@ bool ReadSensorShortTimeStatus(quint8 subNetID, quint8 deviceID)
 bool ModifyMotionSensorMode(quint8 subNetID, quint8 deviceID, bool on, quint8 time)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD94C, BytesOf({quint8(on ? 1 : 0), time}),
-                             PlainForm("ModifyMotionSensorMode"));
+                             AsRefusableWrite(PlainForm("ModifyMotionSensorMode")));
 }
 
 bool ModifyMotionSensorModeLongTime(quint8 subNetID, quint8 deviceID, bool on, quint16 time)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD94C, BytesOf({quint8(on ? 1 : 0)}) + WordBytes(time),
-                             PlainForm("ModifyMotionSensorModeLongTime"));
+                             AsRefusableWrite(PlainForm("ModifyMotionSensorModeLongTime")));
 }
 
 bool ReadReadyModeFlag(quint8 subNetID, quint8 deviceID)
@@ -91,7 +91,7 @@ bool ReadReadyModeFlag(quint8 subNetID, quint8 deviceID)
 
 bool ModifyReadyModeRowValue(quint8 subNetID, quint8 deviceID, quint8 row, quint8 value)
 {
-    return SendSensorRequest(subNetID, deviceID, 0xD950, BytesOf({row, value}), PlainForm("ModifyReadyModeRowValue"));
+    return SendSensorRequest(subNetID, deviceID, 0xD950, BytesOf({row, value}), RefusalForm("ModifyReadyModeRowValue"));
 }
 
 bool ReadTimeForCanUseOrNo(quint8 subNetID, quint8 deviceID, quint8 what)

@@ -94,7 +94,7 @@ bool ModifySensorBlockInfo(quint8 subNetID, quint8 deviceID, quint8 sensorType, 
                            quint16 startLevel)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD808, BytesOf({sensorType, block, mode}) + WordBytes(startLevel),
-                             {"ModifySensorBlockInfo", SensorNotConfirmedText()});
+                             {.Name = "ModifySensorBlockInfo", .TimeoutText = SensorNotConfirmedText(), .WatchRefusal = true});
 }
 
 bool ModifySensorBlockObjectInfo(quint8 subNetID, quint8 deviceID, quint16 deviceType, const TSensorTargetWrite& target)
@@ -116,7 +116,7 @@ bool ModifySensorBlockObjectInfo(quint8 subNetID, quint8 deviceID, quint16 devic
                                                    WordBytes(RunTime(t)) + char(t.Kind),
                                                TargetLength));
         },
-        {"ModifySensorBlockObjectInfo", SensorNotConfirmedText()});
+        {.Name = "ModifySensorBlockObjectInfo", .TimeoutText = SensorNotConfirmedText(), .WatchRefusal = true});
 }
 
 bool ModifySensorObjectInfoNew(quint8 subNetID, quint8 deviceID, quint16 deviceType, const TSensorTargetWrite& target)
@@ -128,7 +128,7 @@ bool ModifySensorObjectInfoNew(quint8 subNetID, quint8 deviceID, quint16 deviceT
                 throw EZanError(QStringLiteral("Device type %1 has no new-layout target record").arg(deviceType));
             return DeviceRequest(subNetID, deviceID, 0xD98C, NewLayoutTargetRecord(target));
         },
-        {"ModifySensorObjectInfoNew", SensorNotConfirmedText()});
+        {.Name = "ModifySensorObjectInfoNew", .TimeoutText = SensorNotConfirmedText(), .WatchRefusal = true});
 }
 
 bool ReadUniversalSwitchStatus(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint16 contextCode)

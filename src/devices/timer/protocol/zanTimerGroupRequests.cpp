@@ -94,6 +94,7 @@ bool ModifySensorObjectInfo(quint8 subNetID, quint8 deviceID, quint16 group, qui
                 subNetID, deviceID, 0xD084,
                 WordBytes(group) + BytesOf({targetIndex, targetSubNetID, targetDeviceID, parameter1, parameter2})
                     + RunTimeBytes(minutes, seconds) + BytesOf({kind}));
+            request.StopOnReplyFail = true;   // a refused target (0xF5 after the echo) is not written
             request.BeforeEachSend = [group, targetIndex] {
                 TimerGroupNo = group;
                 TimerReqTargetNo = targetIndex;

@@ -32,10 +32,11 @@ std::span<quint8> Span(QByteArray& b)
     return {reinterpret_cast<quint8*>(b.data()), std::size_t(b.size())};
 }
 
-// A reply of the module as the entry gets it: from the length byte on; long replies carry their count first.
+// A reply of the module as the entry gets it: from the length byte on; long replies carry the count of their
+// whole payload first.
 QByteArray Reply(quint16 op, const QByteArray& body, bool isLong, quint8 sub = Sub, quint8 dev = Dev)
 {
-    const QByteArray payload = isLong ? WordBytes(quint16(body.size())) + body : body;
+    const QByteArray payload = isLong ? LongPayloadOf(body) : body;
     return BuildFrameFrom({sub, dev, 33}, reinterpret_cast<const quint8*>(payload.constData()), int(payload.size()), op,
                           0, 0, isLong)
         .mid(2);
@@ -214,6 +215,7 @@ TEST_F(GPRSReplyEntryTest, BadFramesAreDroppedWithoutTouchingACache)
         {"group sent short", 0xC018, EncodePhoneGroup(1, group), false, Sub},
         {"group from another module", 0xC018, EncodePhoneGroup(1, group), true, 2},
         {"report group 24", 0xC061, report, true, Sub},
+        {"report part a byte short", 0xC061, report.left(599).replace(0, 1, "\x01"), true, Sub},
         {"short query block", 0xC023, QByteArray(447, 'E'), true, Sub},
         {"short transfer list", 0xC065, QByteArray(719, '1'), true, Sub},
         {"short temporary list", 0xC06D, QByteArray(797, '1'), true, Sub},

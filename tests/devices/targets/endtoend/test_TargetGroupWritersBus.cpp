@@ -538,7 +538,7 @@ TEST_P(TargetGroupWritersBusTest, EibSceneTargets)
     EXPECT_EQ(eib.TakenColumns, (QList<int>{1, 4, 5, 6, 7, 8, 9}));
 }
 
-// The refused EIB row on the fake clock: four unanswered tries end the pass with false and keep the marks.
+// The refused EIB row on the fake clock: the refusal ends the pass at once with false and keeps the marks.
 TEST_P(TargetGroupWritersBusTest, ARefusedEibRowKeepsItsMark)
 {
     if (GetParam() != TWay::Loop)
@@ -549,12 +549,12 @@ TEST_P(TargetGroupWritersBusTest, ARefusedEibRowKeepsItsMark)
     Open({.ModelText = "EIB", .SubNetID = Sub, .DeviceID = Eib, .DeviceType = 1040, .KeyNo = 1, .KeyMode = 1});
     Device(Eib).RefuseWrites = true;
     EXPECT_FALSE(Save({1, 2}));
-    EXPECT_EQ(bus.PayloadsOf(0x0156).size(), 4u) << "the first row only, four tries";
+    EXPECT_EQ(bus.PayloadsOf(0x0156).size(), 1u) << "the first row only, no further try after its refusal";
     EXPECT_EQ(editor->State().RowModified, (std::vector<quint8>{1, 1}));
     EXPECT_TRUE(editor->bitbtnModifyDevice->isEnabled());
     Device(Eib).RefuseWrites = false;
     EXPECT_TRUE(Save({}));
-    EXPECT_EQ(bus.PayloadsOf(0x0156).size(), 6u) << "the next save writes both rows";
+    EXPECT_EQ(bus.PayloadsOf(0x0156).size(), 3u) << "the next save writes both rows";
 }
 
 TEST(TargetSensorWriterRules, BlocksListsAndRecords)
