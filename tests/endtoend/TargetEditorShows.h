@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 // Once the editor shows, `edit` runs on it; tried every 10 ms, `tries` times at most (the caller's reads before
 // the editor opens run the same loop, so the count starts with them).
@@ -43,5 +44,24 @@ inline bool WriteSceneAsFirstTarget(QPushButton* button, int device)
         editor.close();
     });
     button->click();
+    return saved;
+}
+
+// Once the editor shows, its first targets get the given device IDs, everything else as read, and are saved; the
+// returned flag turns true when the editor saved them.
+inline std::shared_ptr<bool> WhenTargetEditorShowsRetypeDevices(const QStringList& deviceIds)
+{
+    auto saved = std::make_shared<bool>(false);
+    WhenTargetEditorShows([deviceIds, saved](TfrmEditGroupMember& editor) {
+        editor.HideParamWidgets();
+        for (int row = 1; row <= deviceIds.size(); ++row) {
+            editor.strgrdMember->SetCells(3, row, deviceIds[row - 1]);
+            editor.MutableState().RowModified[row - 1] = 1;
+        }
+        editor.UpdateSaveButton();
+        editor.bitbtnModifyDevice->click();
+        *saved = !editor.bitbtnModifyDevice->isEnabled();
+        editor.close();
+    });
     return saved;
 }

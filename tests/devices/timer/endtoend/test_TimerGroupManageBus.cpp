@@ -314,20 +314,9 @@ TEST_F(TimerGroupManageBus, AnEditedSceneAndSequenceKeepTheRunTimesTheTimerHolds
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->strgrdMember->Cells(3, 2), "62");
     w->strgrdMember->SetRow(1);
-    bool saved = false;
-    WhenTargetEditorShows([&](TfrmEditGroupMember& targets) {
-        targets.HideParamWidgets();
-        targets.strgrdMember->SetCells(3, 1, "71");
-        targets.strgrdMember->SetCells(3, 2, "72");
-        targets.MutableState().RowModified[0] = 1;
-        targets.MutableState().RowModified[1] = 1;
-        targets.UpdateSaveButton();
-        targets.bitbtnModifyDevice->click();
-        saved = !targets.bitbtnModifyDevice->isEnabled();
-        targets.close();
-    });
+    const auto saved = WhenTargetEditorShowsRetypeDevices({"71", "72"});
     w->pomnuitemEditGroupMember->trigger();
-    EXPECT_TRUE(saved);
+    EXPECT_TRUE(*saved);
     const auto writes = bus.PayloadsOf(0xD084);
     ASSERT_EQ(writes.size(), 2u);
     // Group, member, address, parameters, run time in seconds, kind.

@@ -282,20 +282,9 @@ TEST_F(TimerSetGroupBus, A100SceneAndSequenceKeepTheRunTimesTheTimerHolds)
     SelectGroup(w, "5");
     ASSERT_EQ(w->lblCountMemberValue->text(), "2");
     w->strgrdMember->SetRow(1);
-    bool saved = false;
-    WhenTargetEditorShows([&](TfrmEditGroupMember& targets) {
-        targets.HideParamWidgets();
-        targets.strgrdMember->SetCells(3, 1, "71");
-        targets.strgrdMember->SetCells(3, 2, "72");
-        targets.MutableState().RowModified[0] = 1;
-        targets.MutableState().RowModified[1] = 1;
-        targets.UpdateSaveButton();
-        targets.bitbtnModifyDevice->click();
-        saved = !targets.bitbtnModifyDevice->isEnabled();
-        targets.close();
-    });
+    const auto saved = WhenTargetEditorShowsRetypeDevices({"71", "72"});
     QTest::mouseClick(w->btnEditMember, Qt::LeftButton);
-    EXPECT_TRUE(saved);
+    EXPECT_TRUE(*saved);
     // Group, member, then the old and the new member: address, parameters, run time in seconds, kind.
     EXPECT_EQ(bus.PayloadsOf(0xD01E),
               (std::vector<QByteArray>{BytesOf({0, 5, 0, 1, 61, 1, 2, 0x0E, 0x10, 0, 1, 71, 1, 2, 0x0E, 0x10, 0}),
