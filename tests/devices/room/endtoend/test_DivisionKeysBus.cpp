@@ -441,18 +441,9 @@ TEST_F(DivisionKeysBus, ATargetWrittenInTheTargetEditorIsKeptByTheDeviceAndReadB
 // True when the editor saved it.
 bool RetypeFirstTargetsDevice(QPushButton* button, int device)
 {
-    bool saved = false;
-    WhenTargetEditorShows([&](TfrmEditGroupMember& editor) {
-        editor.HideParamWidgets();
-        editor.strgrdMember->SetCells(3, 1, QString::number(device));
-        editor.MutableState().RowModified[0] = 1;
-        editor.UpdateSaveButton();
-        editor.bitbtnModifyDevice->click();
-        saved = !editor.bitbtnModifyDevice->isEnabled();
-        editor.close();
-    });
+    const auto saved = WhenTargetEditorShowsRetypeDevices({QString::number(device)});
     button->click();
-    return saved;
+    return *saved;
 }
 
 // A scene target shows no run time, yet the device keeps one for it (90 s here): saving an edit of another field
