@@ -11,6 +11,8 @@
 #include "foundation/zanLanguage.h"
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QEvent>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -80,15 +82,6 @@ bool HasCloseButtonOutside(const QWidget* window, const QWidget* pages)
     });
 }
 
-// Pages whose window's own work still has to give them a Close button (their window closes on Esc meanwhile).
-// The second line's pages passed only while a radio button captioned Close or a button named after a delay counted.
-const QStringList PagesWithoutCloseYet = {
-    "frm12ChannelSensor.tabTestModule", "frmSensorsH.tabdetail", "frmSensorsH.tabLogic", "frmSensorsH.tabsecu",
-    "frmSensorsH.tabtest", "frmUltrasonic.tabIRsend", "frmUltrasonic.tabReceive", "frmUltrasonic.tabLogic",
-    "frmUltrasonic.tabsecu", "frmUltrasonic.tabRelays", "frmUltrasonic.tabtest", "frmPanel.tabAirFun",
-    "frmQueControl.tabFire", "frmQueControl.tabGroup", "frmQueControl.tabNetBus", "frmQueControl.tabNewDALI",
-    "frmQueControl.TabSheet2", "frmSensorTouchPoint.tabSecu", "frmPanel.TabMusic", "frmPanel.tabBasicSetting"};
-
 TEST_F(RegisteredForms, EveryWindowAndEveryPageHasACloseButton)
 {
     CurUserIsAdmin = true;
@@ -114,12 +107,69 @@ TEST_F(RegisteredForms, EveryWindowAndEveryPageHasACloseButton)
                 continue;
             for (int page = 0; page < pages->count(); ++page) {
                 const QString pageName = name + '.' + pages->widget(page)->objectName();
-                if (!HasCloseButton(pages->widget(page)) && !PagesWithoutCloseYet.contains(pageName))
+                if (!HasCloseButton(pages->widget(page)))
                     without << pageName;
             }
         }
     }
     EXPECT_TRUE(without.isEmpty()) << "windows without a Close button: " << without.join(", ").toStdString();
+}
+
+// Counts the requests to close the window it watches and refuses them, so that the window stays open (and asks
+// none of its close questions) while one page's Close after another is pressed.
+class TCloseRequests final : public QObject {
+public:
+    explicit TCloseRequests(QWidget* window)
+    {
+        window->installEventFilter(this);
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            connect(dialog, &QDialog::rejected, this, [this] { ++Count; });
+    }
+
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        ++Count;
+        event->ignore();
+        return true;
+    }
+};
+
+TEST_F(RegisteredForms, EveryPageCloseButtonClosesItsWindow)
+{
+    CurUserIsAdmin = true;
+    UseLanguage(1);
+    QStringList notClosing;
+    for (const QString& name : RegisteredFormNames()) {
+        if (name == QLatin1String("frmMainZanVelmora"))
+            continue;
+        const std::unique_ptr<QWidget> window(CreateRegisteredForm(name));
+        if (!window)
+            continue;
+        window->show();
+        TCloseRequests requests(window.get());
+        for (const QTabWidget* pages : window->findChildren<QTabWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (HasCloseButtonOutside(window.get(), pages))
+                continue;
+            for (int page = 0; page < pages->count(); ++page) {
+                QWidget* sheet = pages->widget(page);
+                for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>()) {
+                    if (!IsCloseButton(button, sheet))
+                        continue;
+                    const int before = requests.Count;
+                    button->click();
+                    if (requests.Count != before + 1)
+                        notClosing << name + '.' + sheet->objectName() + '.' + button->objectName();
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(notClosing.isEmpty()) << "Close buttons that leave their window open: "
+                                      << notClosing.join(", ").toStdString();
 }
 
 TEST_F(RegisteredForms, EveryLayoutFileBelongsToARegisteredWindow)

@@ -11,6 +11,7 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueDALI.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/zanCheck.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanComboFill.h"
 #include "foundation/zanDBAccess.h"
 #include "comm/zanDeviceRequests.h"
@@ -100,6 +101,7 @@ TQueDALIAddressPage::TQueDALIAddressPage(IQueEditorHost& host, QTabWidget* pages
 
     bibtnViewNew = NewControl<QPushButton>("bibtnViewNew", this);
     BitBtn1 = NewControl<QPushButton>("BitBtn1", this);
+    bitbtnCloseInNewDALI = NewCloseButton(host_.Window(), this, "bitbtnCloseInNewDALI");
     MemoNew = NewControl<QPlainTextEdit>("MemoNew", this);
     MemoNew->setReadOnly(true);
     gbFlashNew = new TQueDALIFlashBox(host, *this, this);

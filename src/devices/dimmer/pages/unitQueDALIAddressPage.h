@@ -75,6 +75,7 @@ public:
     QPushButton* bitbtnModifyDL;
     QPushButton* bibtnViewNew;
     QPushButton* BitBtn1;
+    QPushButton* bitbtnCloseInNewDALI;
     QPlainTextEdit* MemoNew;
     TQueDALIFlashBox* gbFlashNew;
     TQueDALIWiringBox* gbWireNew;

@@ -4,6 +4,7 @@
 #include "devices/dimmer/pages/unitQuePageKit.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueDALI.h"
 #include "foundation/zanConst.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanForm.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanProgramState.h"
@@ -37,6 +38,7 @@ TQueDALIStatusPage::TQueDALIStatusPage(IQueEditorHost& host, QTabWidget* pages) 
     lblDevInNewDL = NewControl<QLabel>("lblDevInNewDL", this);
     cboDevInNewDL = NewControl<QComboBox>("cboDevInNewDL", this);
     lvNew = NewControl<QTreeWidget>("lvNew", this);
+    bitbtnCloseInDALIStatus = NewCloseButton(host_.Window(), this, "bitbtnCloseInDALIStatus");
     QList<QIcon> images(QueDALIFaultImage + 1);
     images[QueDALIFaultImage] = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     SetListImages(lvNew, images);

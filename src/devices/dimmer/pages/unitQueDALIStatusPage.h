@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 
@@ -27,6 +28,7 @@ public:
     QLabel* lblDevInNewDL;
     QComboBox* cboDevInNewDL;
     QTreeWidget* lvNew;
+    QPushButton* bitbtnCloseInDALIStatus;
 
 private:
     IQueEditorHost& host_;

@@ -1,6 +1,7 @@
 #include "devices/dimmer/pages/unitQueFirePage.h"
 
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanFamilyDialog.h"
 #include "devices/dimmer/pages/unitQueGridMenu.h"
 #include "devices/dimmer/pages/unitQuePageKit.h"
@@ -59,6 +60,7 @@ TQueFirePage::TQueFirePage(IQueEditorHost& host, QTabWidget* pages) : host_(host
     strgrdFire = NewQueStringGrid("strgrdFire", grpFire);
     strgrdFire->setEditTriggers(QAbstractItemView::NoEditTriggers);
     bitbtnEditFireLevel = NewControl<QPushButton>("bitbtnEditFireLevel", this);
+    bitbtnCloseInFire = NewCloseButton(host_.Window(), this, "bitbtnCloseInFire");
     pomnuFire = NewGridMenu(this, strgrdFire, "pomnuFire");
     mnuRefreshInFire = NewMenuItem(pomnuFire, "mnuRefreshInFire");
 

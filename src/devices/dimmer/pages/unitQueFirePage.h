@@ -44,6 +44,7 @@ public:
     QGroupBox* grpFire;
     TZanStringGrid* strgrdFire;
     QPushButton* bitbtnEditFireLevel;
+    QPushButton* bitbtnCloseInFire;
     QMenu* pomnuFire;
     QAction* mnuRefreshInFire;
 

@@ -8,6 +8,7 @@
 
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanFamilyDialog.h"
 #include "devices/dimmer/pages/unitQueGridMenu.h"
 #include "devices/dimmer/pages/unitQuePageKit.h"
@@ -109,6 +110,7 @@ TQueGroupPage::TQueGroupPage(IQueEditorHost& host, QTabWidget* pages) : host_(ho
     btnEditGroupLevel = NewControl<QPushButton>("btnEditGroupLevel", grpEditInGroup);
     grpEditWireInGroup = NewControl<QGroupBox>("grpEditWireInGroup", this);
     btnEditWiringInGroup = NewControl<QPushButton>("btnEditWiringInGroup", grpEditWireInGroup);
+    bitbtnCloseInGroup = NewCloseButton(host_.Window(), this, "bitbtnCloseInGroup");
     pomnuGroup = NewGridMenu(this, strgrdGroup, "pomnuGroup");
     pomnuitemRefreshGroup = NewMenuItem(pomnuGroup, "pomnuitemRefreshGroup");
 

@@ -66,6 +66,7 @@ public:
     QPushButton* btnEditGroupLevel;
     QGroupBox* grpEditWireInGroup;
     QPushButton* btnEditWiringInGroup;
+    QPushButton* bitbtnCloseInGroup;
     QMenu* pomnuGroup;
     QAction* pomnuitemRefreshGroup;
 

@@ -9,6 +9,7 @@
 #include "devices/dimmer/pages/unitQuePageKit.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueNet.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanComboFill.h"
 #include "foundation/zanCheck.h"
 #include "ui/zanComboHelpers.h"
@@ -100,6 +101,7 @@ TQueNetBusPage::TQueNetBusPage(IQueEditorHost& host, QTabWidget* pages) : host_(
     for (QWidget* editor : std::initializer_list<QWidget*>{cboValid, cboValid1, SubNetID, DeviceID})
         editor->hide();
     btnSaveACNet = NewControl<QPushButton>("btnSaveACNet", this);
+    bitbtnCloseInBUS = NewCloseButton(host_.Window(), this, "bitbtnCloseInBUS");
 
     connect(cboDeviceInBUS, &QComboBox::activated, this, [this] { cboDeviceInBUSClick(); });
     connect(strACaddress, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {

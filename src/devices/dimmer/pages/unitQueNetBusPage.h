@@ -53,6 +53,7 @@ public:
     QLineEdit* SubNetID;
     QLineEdit* DeviceID;
     QPushButton* btnSaveACNet;
+    QPushButton* bitbtnCloseInBUS;
 
 private:
     IQueEditorHost& host_;

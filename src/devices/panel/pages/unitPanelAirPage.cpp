@@ -12,6 +12,7 @@
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanColumnWidths.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanForm.h"
@@ -171,6 +172,7 @@ TPanelAirPage::TPanelAirPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     btnsaveset = NewControl<QPushButton>("btnsaveset", gbAirOption);
     btnReadACBmp = NewControl<QPushButton>("btnReadACBmp", this);
     Button1 = NewControl<QPushButton>("Button1", this);
+    bitbtnCloseInAir = NewCloseButton(host_.Window(), this, "bitbtnCloseInAir");
     Button1->hide();
     for (QWidget* control : std::initializer_list<QWidget*>{chbRemoteControl, chbRunMode, btnsaveset})
         control->hide();

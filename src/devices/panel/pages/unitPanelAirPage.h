@@ -172,6 +172,7 @@ public:
     QPushButton* btnsaveset;
     QPushButton* btnReadACBmp;
     QPushButton* Button1;
+    QPushButton* bitbtnCloseInAir;
     QMenu* pomnuAir;
     QAction* pomnuitemRefreshAir;
 

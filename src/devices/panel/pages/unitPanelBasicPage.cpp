@@ -14,6 +14,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanTransportState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanForm.h"
 #include "ui/zanGauge.h"
 #include "ui/zanWaitCursor.h"
@@ -68,6 +69,7 @@ bool IsLampPanel(quint16 type)
 TPanelBasicPage::TPanelBasicPage(IPanelEditorHost& host, QTabWidget* pages) : TPanelPage(host, pages, "tabBasicSetting")
 {
     pageOption = NewControl<QTabWidget>("pageOption", this);
+    bitbtnCloseInBasic = NewCloseButton(host_.Window(), this, "bitbtnCloseInBasic");
     tabShowPage = NewSheet(pageOption, "tabShowPage");
     gbpanelpage = NewControl<QGroupBox>("gbpanelpage", tabShowPage);
     chbPage1 = NewControl<QCheckBox>("chbPage1", gbpanelpage);

@@ -69,6 +69,7 @@ public:
     void N3Click();
 
     QTabWidget* pageOption;
+    QPushButton* bitbtnCloseInBasic;
     QWidget* tabShowPage;
     QGroupBox* gbpanelpage;
     QCheckBox* chbPage1;

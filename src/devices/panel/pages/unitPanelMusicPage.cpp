@@ -10,6 +10,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanTransportState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanForm.h"
 #include "ui/zanWaitCursor.h"
@@ -73,6 +74,7 @@ TPanelMusicPage::TPanelMusicPage(IPanelEditorHost& host, QTabWidget* pages) : TP
     for (QLineEdit* box : {edtSubIDMusic, edtDevIDMusic})
         box->setMaxLength(3);
     btnSaveForMusic = NewControl<QPushButton>("btnSaveForMusic", this);
+    bitbtnCloseInMusic = NewCloseButton(host_.Window(), this, "bitbtnCloseInMusic");
     N2 = NewPopupMenuItem(this, pomnuMusic, "pomnuMusic", "N2");
 
     for (QRadioButton* button : {RbtnOpen, RbtnClose})

@@ -57,6 +57,7 @@ public:
     QLabel* lbDevIDTargetMusic;
     QLineEdit* edtDevIDMusic;
     QPushButton* btnSaveForMusic;
+    QPushButton* bitbtnCloseInMusic;
     QMenu* pomnuMusic;
     QAction* N2;
 

@@ -12,6 +12,7 @@
 #include "familylinks/zanRemoteSensorLinks.h"
 #include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanWaitCursor.h"
@@ -109,6 +110,7 @@ TSensorTouchPointSecurityPage::TSensorTouchPointSecurityPage(ISensorTouchPointHo
         delayFactors_->addButton(rgbDelayItems[std::size_t(i)], i);
     }
     Button4 = NewControl<QPushButton>("Button4", this);
+    bitbtnCloseInSecu = NewCloseButton(host_.Window(), this, "bitbtnCloseInSecu");
     LoadButtonGlyph(Button4, QStringLiteral("SAVE.bmp"));
     FillLists();
     cboMode->setCurrentIndex(0);

@@ -66,6 +66,7 @@ public:
     QGroupBox* rgbDelay;
     std::array<QRadioButton*, 3> rgbDelayItems{};
     QPushButton* Button4;
+    QPushButton* bitbtnCloseInSecu;
 
     // The zone kinds and the modes in the active language.
     void FillLists();

@@ -20,6 +20,7 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanForm.h"
 #include "ui/zanGridHelpers.h"
@@ -75,6 +76,7 @@ T12ChannelSensorAnalogPage::T12ChannelSensorAnalogPage(I12ChannelSensorHost& hos
     bibtnAnalogEnter = NewControl<QPushButton>("bibtnAnalogEnter", grpObjectInTest);
     sgridObjectTest = NewControl<TZanStringGrid>("sgridObjectTest", grpObjectInTest);
     bibtnEditObject = NewControl<QPushButton>("bibtnEditObject", grpObjectInTest);
+    bibtnCloseInTest = NewCloseButton(host_.Window(), grpObjectInTest, "bibtnCloseInTest");
     Prepare12SensorTargetRange(editAnalogFrm, editAnalogTo);
     Prepare12SensorPageGrids(sgridSwitchInfoInTest, AnalogCols, AnalogChannelRows + 1, sgridObjectTest, ObjectCols);
     PopupMenu1 = NewControl<QMenu>("PopupMenu1", this);

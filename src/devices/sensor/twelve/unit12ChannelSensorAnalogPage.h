@@ -81,6 +81,7 @@ public:
     QPushButton* bibtnAnalogEnter;
     TZanStringGrid* sgridObjectTest;
     QPushButton* bibtnEditObject;
+    QPushButton* bibtnCloseInTest;
     QMenu* PopupMenu1;
     QAction* popAnalog;
 

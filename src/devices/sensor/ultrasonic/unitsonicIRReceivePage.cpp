@@ -17,6 +17,7 @@
 #include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanForm.h"
 #include "ui/zanGauge.h"
 #include "ui/zanGridHelpers.h"
@@ -109,6 +110,7 @@ TUltrasonicIRReceivePage::TUltrasonicIRReceivePage(ISensorsHEditorHost& host, TU
     strgrdObject->setSelectionMode(QAbstractItemView::SingleSelection);
     strgrdObject->SetEditing(false);
     bitbtnEditObjectInReceiver = NewControl<QPushButton>("bitbtnEditObjectInReceiver", grpObjectInReceiver);
+    bitbtnCloseInReceiver = NewCloseButton(host_.Window(), this, "bitbtnCloseInReceiver");
 
     connect(cboDeviceInReceiver, &QComboBox::activated, this, [this] { cboDeviceInReceiverClick(); });
     connect(cboPage, &QComboBox::activated, this, [this] { cboPageClick(); });

@@ -109,6 +109,7 @@ public:
     QPushButton* bitbtnOKInReceiver;
     TZanStringGrid* strgrdObject;
     QPushButton* bitbtnEditObjectInReceiver;
+    QPushButton* bitbtnCloseInReceiver;
 
     // The key (1..8 of the page) handed to the target editor.
     quint8 CurIRKeyNo = 0;

@@ -12,6 +12,7 @@
 #include "foundation/zanTransportState.h"
 #include "mainwindow/zanMenuWindowOpen.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanForm.h"
 #include "ui/zanStringGrid.h"
 
@@ -81,6 +82,7 @@ TUltrasonicIRSendPage::TUltrasonicIRSendPage(ISensorsHEditorHost& host, QTabWidg
     BitBtn13 = NewControl<QPushButton>("BitBtn13", this);
     bitbtnDeleteKey = NewControl<QPushButton>("bitbtnDeleteKey", this);
     bibtnEditAllkey = NewControl<QPushButton>("bibtnEditAllkey", this);
+    bitbtnCloseInKey = NewCloseButton(host_.Window(), this, "bitbtnCloseInKey");
 
     grpLibrary = NewControl<QGroupBox>("grpLibrary", this);
     lblDeviceForRemote = NewControl<QLabel>("lblDeviceForRemote", grpLibrary);

@@ -76,6 +76,7 @@ public:
     QPushButton* BitBtn13;
     QPushButton* bitbtnDeleteKey;
     QPushButton* bibtnEditAllkey;
+    QPushButton* bitbtnCloseInKey;
     QGroupBox* grpLibrary;
     QLabel* lblDeviceForRemote;
     QComboBox* cboDeviceForRemote;

@@ -7,6 +7,7 @@
 #include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanForm.h"
 #include "ui/zanStringGrid.h"
 
@@ -78,6 +79,7 @@ TUltrasonicRelayPage::TUltrasonicRelayPage(ISensorsHEditorHost& host, QTabWidget
     SCloseS = NewSpin("SCloseS", grpRelaySet, 59);
     lblCloseS = NewControl<QLabel>("lblCloseS", grpRelaySet);
     btnRelays = NewControl<QPushButton>("btnRelays", grpRelaySet);
+    bitbtnCloseInRelays = NewCloseButton(host_.Window(), this, "bitbtnCloseInRelays");
 
     connect(cboRelays, &QComboBox::activated, this, [this] { cboRelaysClick(); });
     connect(strGridRelays, &QTableWidget::cellClicked, this, [this] { strGridRelaysClick(); });

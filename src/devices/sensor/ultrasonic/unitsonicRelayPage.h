@@ -79,6 +79,7 @@ public:
     QSpinBox* SCloseS;
     QLabel* lblCloseS;
     QPushButton* btnRelays;
+    QPushButton* bitbtnCloseInRelays;
 
 private:
     static constexpr int ColChannel = 1;

@@ -7,6 +7,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanForm.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
@@ -171,6 +172,7 @@ TSensorsHFirePage::TSensorsHFirePage(ISensorsHEditorHost& host, QTabWidget* page
     Delay = NewControl<QCheckBox>("Delay", grpOtherSet);
     rgbDelay = NewRadioGroup("rgbDelay", 3, 1, grpOtherSet);
     Button6 = NewControl<QPushButton>("Button6", grpDetailset);
+    bitbtnCloseInsecu = NewCloseButton(host_.Window(), this, "bitbtnCloseInsecu");
 
     cboMode->setCurrentIndex(ModeTwentyFourHours);
     cboModeChange();

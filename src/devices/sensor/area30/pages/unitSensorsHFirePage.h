@@ -116,6 +116,7 @@ public:
     QCheckBox* Delay;
     TSensorsHRadioGroup rgbDelay;
     QPushButton* Button6;
+    QPushButton* bitbtnCloseInsecu;
 
     // The arm-mode boxes in bit order (bit 0 first).
     std::array<QCheckBox*, ArmModes> ArmModeBoxes() const;

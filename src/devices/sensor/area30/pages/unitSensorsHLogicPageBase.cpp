@@ -12,6 +12,7 @@
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanForm.h"
 #include "ui/zanGauge.h"
 #include "ui/zanGridCellDelegate.h"
@@ -103,6 +104,7 @@ void TSensorsHLogicPageBase::BuildControls()
     if (shape_.FalseTargetButton)
         Button1 = NewControl<QPushButton>(shape_.FalseTargetButton, this);
     btnSaveInLogic = NewControl<QPushButton>("btnSaveInLogic", this);
+    bitbtnCloseInLogic = NewCloseButton(host_.Window(), this, "bitbtnCloseInLogic");
 }
 
 void TSensorsHLogicPageBase::BuildConditions()

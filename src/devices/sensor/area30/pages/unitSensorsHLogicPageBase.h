@@ -152,6 +152,7 @@ public:
     QPushButton* btnTargetInlogic;
     QPushButton* Button1 = nullptr;
     QPushButton* btnSaveInLogic;
+    QPushButton* bitbtnCloseInLogic;
 
 protected:
     TSensorsHLogicPageBase(ISensorsHEditorHost& host, ISensorsHLogicHost& window, QTabWidget* pages,

@@ -7,6 +7,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWaitCursor.h"
@@ -126,6 +127,7 @@ TSensorsHSettingsPage::TSensorsHSettingsPage(ISensorsHEditorHost& host, QTabWidg
 
     btnReadIndetail = NewControl<QPushButton>("btnReadIndetail", this);
     btnSaveIndetail = NewControl<QPushButton>("btnSaveIndetail", this);
+    bitbtnCloseIndetail = NewCloseButton(host_.Window(), this, "bitbtnCloseIndetail");
 
     connect(cboDevIndetail, &QComboBox::activated, this, [this] { cboDevIndetailClick(); });
     connect(btnReadIndetail, &QPushButton::clicked, this, [this] { btnReadIndetailClick(); });

@@ -105,6 +105,7 @@ public:
     std::array<QLabel*, TrackBars> stxt{};            // stxt1..stxt10 at [0..9]
     QPushButton* btnReadIndetail;
     QPushButton* btnSaveIndetail;
+    QPushButton* bitbtnCloseIndetail;
 
     // The enables in their wire order (tags 0..8), the track bars in theirs (tags 0..9: compensation, tolerance
     // of each sensor).

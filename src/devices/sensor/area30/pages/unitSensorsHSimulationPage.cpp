@@ -5,6 +5,7 @@
 #include "devices/sensor/area30/pages/unitSensorsHSettingsPage.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanForm.h"
 
 #include <QCheckBox>
@@ -84,6 +85,7 @@ TSensorsHSimulationPage::TSensorsHSimulationPage(ISensorsHEditorHost& host, QTab
     lbIsTestMode = NewControl<QLabel>("lbIsTestMode", grpconIntest);
     btnTest = NewControl<QPushButton>("btnTest", grpconIntest);
     bibtnStopTest = NewControl<QPushButton>("bibtnStopTest", grpconIntest);
+    bitbtnCloseIntest = NewCloseButton(host_.Window(), this, "bitbtnCloseIntest");
 
     connect(cboDevIntest, &QComboBox::activated, this, [this] { cboDevIntestClick(); });
     connect(btnTest, &QPushButton::clicked, this, [this] { btnTestClick(); });

@@ -75,6 +75,7 @@ public:
     QLabel* lbIsTestMode;
     QPushButton* btnTest;
     QPushButton* bibtnStopTest;
+    QPushButton* bitbtnCloseIntest;
 
 private:
     bool IsDeviceChosen() const;
