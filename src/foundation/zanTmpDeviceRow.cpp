@@ -17,6 +17,16 @@ QString& RowInUse()
 // A new project (or run) starts with no row in use.
 const bool tmpDeviceRowResetRegistered = RegisterStateReset([] { RowInUse().clear(); });
 
+// The row in use when it also meets the condition (on its own columns); empty otherwise.
+QString RowInUseWhere(const QString& condition, const TSqlParams& params)
+{
+    QString dIndex;
+    if (!RowInUse().isEmpty())
+        GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where DIndex=? and ") + condition,
+                             QStringLiteral("DIndex"), QString(), dIndex, TSqlParams{DIndexParam(RowInUse())} + params);
+    return dIndex.trimmed();
+}
+
 } // namespace
 
 void UseTmpDeviceRow(const QString& dIndex)
@@ -26,25 +36,15 @@ void UseTmpDeviceRow(const QString& dIndex)
 
 QString TmpDeviceRowInUseAt(int subNetID, int deviceID, int deviceType)
 {
-    QString dIndex;
-    if (!RowInUse().isEmpty())
-        GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where DIndex=? and SubNetID=? and DeviceID=? "
-                                            "and DeviceType=?"),
-                             QStringLiteral("DIndex"), QString(), dIndex,
-                             {DIndexParam(RowInUse()), subNetID, deviceID, deviceType});
-    return dIndex.trimmed();
+    return RowInUseWhere(QStringLiteral("SubNetID=? and DeviceID=? and DeviceType=?"), {subNetID, deviceID, deviceType});
 }
 
 QString TmpDeviceRowAt(int subNetID, int deviceID)
 {
+    const QString inUse = RowInUseWhere(QStringLiteral("SubNetID=? and DeviceID=?"), {subNetID, deviceID});
+    if (!inUse.isEmpty())
+        return inUse;
     QString dIndex;
-    if (!RowInUse().isEmpty()) {
-        GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where DIndex=? and SubNetID=? and DeviceID=?"),
-                             QStringLiteral("DIndex"), QString(), dIndex,
-                             {DIndexParam(RowInUse()), subNetID, deviceID});
-        if (!dIndex.trimmed().isEmpty())
-            return dIndex.trimmed();
-    }
     GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=? "
                                         "order by DIndex limit 1"),
                          QStringLiteral("DIndex"), QString(), dIndex, {subNetID, deviceID});
