@@ -8,6 +8,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanReplyState.h"
+#include "foundation/zanTmpDeviceRow.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
@@ -211,6 +212,7 @@ bool TfrmDataBackup::TakeChosenDevice()
     deviceType_ = chosen.DeviceType;
     deviceArea_ = chosen.DeviceArea;
     capacity_ = chosen.Capacity;
+    UseListedTmpDeviceRow(subNetID_, deviceID_, model_);
     return true;
 }
 
@@ -274,8 +276,8 @@ void TfrmDataBackup::bitbtnBackupClick()
     ResetProgress();
     if (!TakeChosenDevice())
         return;
-    QString dIndex;
-    GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(subNetID_), QString::number(deviceID_), QString(), dIndex);
+    // The row listed for the chosen entry; the module's replies during the backup are stored under it.
+    const QString dIndex = UseListedTmpDeviceRow(subNetID_, deviceID_, model_);
     if (!IsDatabaseBackupArea(deviceArea_)) {
         SayNotAvailable("00055");
         return;

@@ -8,6 +8,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanSchemaSteps.h"
 #include "foundation/zanStatementCache.h"
+#include "foundation/zanTmpDeviceRow.h"
 
 #include <QDir>
 #include <QFile>
@@ -394,13 +395,14 @@ void GetTmpDIndexFrmSubNetIDAndDeviceID(const QString& subNetID, const QString& 
         out = QStringLiteral("0");
         return;
     }
-    QString sql = QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?");
-    TSqlParams params{subNetID.trimmed().toInt(), deviceID.trimmed().toInt()};
-    if (!model.isEmpty()) {
-        sql += QStringLiteral(" and Model=?");
-        params << model;
+    // Without a model the address alone is known: the row in use for it, as every reply store takes it.
+    if (model.isEmpty()) {
+        out = TmpDeviceRowAt(subNetID.trimmed().toInt(), deviceID.trimmed().toInt());
+        return;
     }
-    GetSearchResultFrmDB(sql, QStringLiteral("DIndex"), QString(), out, params);
+    GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=? and Model=?"),
+                         QStringLiteral("DIndex"), QString(), out,
+                         {subNetID.trimmed().toInt(), deviceID.trimmed().toInt(), model});
 }
 
 void GetDIndexFrmSubNetIDAndDeviceID(quint8 subNetID, quint8 deviceID, QString& out)

@@ -5,6 +5,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTmpDeviceRow.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -98,20 +99,38 @@ QVariant DIndexParam(const QString& dIndex)
     return ok ? QVariant(value) : QVariant(dIndex);
 }
 
+namespace {
+
+struct TFoundDeviceRow {
+    QString Where;
+    TSqlParams Params;
+};
+
+// The row of a device that answered: by its address and its model's name in this language, or the row in use
+// when a window works on the device (that row may name the model in another language, and the device's answers
+// must not list it a second time).
+TFoundDeviceRow FoundDeviceRow(quint8 subNetID, quint8 deviceID, quint16 deviceType)
+{
+    const QString inUse = TmpDeviceRowInUseAt(subNetID, deviceID, deviceType);
+    if (!inUse.isEmpty())
+        return {QStringLiteral(" where DIndex=?"), {DIndexParam(inUse)}};
+    return {QStringLiteral(" where SubNetID=? and DeviceID=? and Model=?"),
+            {subNetID, deviceID, SearchedModelOf(deviceType)}};
+}
+
+} // namespace
+
 void SaveSearchedDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 switchID, quint8 switchPort,
                         bool hasRemark, const QString& remark, bool isOnLine)
 {
     const QString model = SearchedModelOf(deviceType);
     try {
-        const TSqlParams address{subNetID, deviceID, model};
-        if (IsExsitData(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=? and Model=?"
-                                       " limit 1"),
-                        address)) {
+        const auto [where, address] = FoundDeviceRow(subNetID, deviceID, deviceType);
+        if (IsExsitData(QStringLiteral("select DIndex from tmpDevice") + where + QStringLiteral(" limit 1"), address)) {
             if (hasRemark)
                 ExecSQLOnQuery(PublicQuery5,
                                QStringLiteral("update tmpDevice set Remark=?,SwitchID=?,SwitchPort=?,"
-                                              "IsHadUpdatedRemark=1,IsOnLine=1"
-                                              " where SubNetID=? and DeviceID=? and Model=?"),
+                                              "IsHadUpdatedRemark=1,IsOnLine=1") + where,
                                TSqlParams{remark, switchID, switchPort} + address);
             return;
         }
@@ -133,8 +152,8 @@ void SaveSearchedDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType, qu
 
 bool MarkSearchedDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType)
 {
-    return ExecSQL(QStringLiteral("update tmpDevice set IsSearchDevice=1 where SubNetID=? and DeviceID=? and Model=?"),
-                   {subNetID, deviceID, SearchedModelOf(deviceType)});
+    const auto [where, address] = FoundDeviceRow(subNetID, deviceID, deviceType);
+    return ExecSQL(QStringLiteral("update tmpDevice set IsSearchDevice=1") + where, address);
 }
 
 bool SaveSensorObjectInfo(std::span<const quint8> frame, int length, quint16 deviceType)
@@ -255,12 +274,16 @@ QStringList WorkingTables()
 bool ClearWorkingTables()
 {
     try {
-        return RunInTransaction([] {
-            for (const QString& table : WorkingTables())
-                if (!ClearTable(table))
-                    return false;
-            return true;
-        });
+        if (!RunInTransaction([] {
+                for (const QString& table : WorkingTables())
+                    if (!ClearTable(table))
+                        return false;
+                return true;
+            }))
+            return false;
+        // The row in use is gone with the others; its DIndex is handed out again.
+        UseTmpDeviceRow(QString());
+        return true;
     } catch (const std::exception&) {
         return false;
     }

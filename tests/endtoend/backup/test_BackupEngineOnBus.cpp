@@ -10,10 +10,15 @@
 #include "devices/dimmer/backup/zanBackupSelection.h"
 #include "devices/panel/backup/zanPanelUpload.h"
 #include "devices/dimmer/zanDimmerFamily.h"
+#include "devices/dimmer/pages/unitQueControl.h"
+#include "devices/dimmer/pages/unitQueScenePage.h"
+#include "devices/dimmer/pages/unitQueZonePage.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/protocol/zanPanelReply.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanLanguageState.h"
+#include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
@@ -21,9 +26,14 @@
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanUDPDatagram.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanWindowCaptions.h"
+#include "ui/zanStringGrid.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -138,32 +148,187 @@ TEST_F(TBackupEngineOnBusTest, BackupWindowBacksUpTheDimmerOverUDPInBothLanguage
     }
 }
 
-// The device is listed under its model's name in the language of its search, while the program now runs in the
-// other language: the module's replies are kept under another row than the one the window backs up, so the read
-// finds no zone and reads none of the chosen scenes. That backup fails and leaves no file, rather than saying it
-// succeeded with the device row alone.
-TEST_F(TBackupEngineOnBusTest, ABackupThatReadNoneOfTheChosenScenesFailsWithoutFile)
+// The dimmer as a project may list it while the program runs in Chinese: under its model's English name (the
+// language of its search), and maybe also under the Chinese name of a second search. The editor and the backup
+// window work on the row the installer chose; the module's answers must be kept under that row.
+struct TListedDimmer {
+    const char* Name;
+    bool ChineseRowToo;   // a second row at the address, under the Chinese model name
+    bool ChooseChinese;   // the editor and the backup window work on that second row
+};
+
+class TListedDimmerBackupTest : public TBackupEngineOnBusTest, public ::testing::WithParamInterface<TListedDimmer> {
+protected:
+    void SetUp() override
+    {
+        TBackupEngineOnBusTest::SetUp();
+        ScreenScaleX = ScreenScaleY = 1.0f;
+        CurUserIsAdmin = true;
+        CurUserIsCanModify = true;
+        IsLogIn = true;
+        RegisterNotBuiltWindowCaptions();
+        RegisterBackupForms();
+        ConfigureTwelveChannels(Dimmer);   // zone 1: channels 1-4 "Room A", scene 2 "Reading" at 5, 10, 15, 20
+        english = GetModelFrmDeviceType(7);
+        OpenLanguageFile(0);
+        chinese = GetModelFrmDeviceType(7);
+        ASSERT_NE(chinese, english) << "the two languages name the model apart";
+        if (GetParam().ChineseRowToo)
+            SaveSearchedDevice(1, Dimmer, 7, 0, 0, false, QString(), true);
+        model = GetParam().ChooseChinese ? chinese : english;
+        row = Rows("select DIndex from tmpDevice where DeviceID=? and Model=?", {Dimmer, model}).value(0);
+        ASSERT_FALSE(row.isEmpty());
+        rowsBefore = DimmerRows();
+    }
+    static QStringList Rows(const char* sql, const TSqlParams& params)
+    {
+        QStringList values;
+        QSqlQuery query(PublicConnection);
+        EXPECT_TRUE(RunStatement(query, QString::fromLatin1(sql), params));
+        while (query.next())
+            values << query.value(0).toString();
+        return values;
+    }
+    static QStringList DimmerRows()
+    {
+        return Rows("select DIndex || ':' || Model from tmpDevice where DeviceID=? order by DIndex", {Dimmer});
+    }
+    static QStringList Column(const TZanStringGrid* grid, int col)
+    {
+        QStringList cells;
+        for (int r = 1; r < grid->RowCount(); ++r)
+            cells << grid->Cells(col, r).trimmed();
+        return cells;
+    }
+    // The editor as the on-line list opens it for the chosen row.
+    TfrmQueControl* OpenEditor()
+    {
+        TDeviceToOpen device;
+        device.SubNetID = 1;
+        device.DeviceID = Dimmer;
+        device.DeviceType = 7;
+        device.DeviceArea = 1;
+        device.Model = model;
+        device.DIndex = row;
+        EXPECT_EQ(OpenDeviceEditor(device), TOpenEditorResult::Opened);
+        return FindFormAs<TfrmQueControl>(QStringLiteral("frmQueControl"));
+    }
+    static void ExpectZonesShown(TfrmQueControl* editor)
+    {
+        editor->pageQueControl->setCurrentWidget(editor->tabsheetZone);
+        EXPECT_EQ(Column(editor->tabsheetZone->strgrdZoneInZone, 2), (QStringList{"Room A", "Hall"}));
+        EXPECT_EQ(Column(editor->tabsheetZone->strgrdZoneInZone, 3), (QStringList{"4", "8"}));
+    }
+    // Scene 2 of zone 1 on the scene page: its remark and its channels' levels.
+    static void ExpectSceneShown(TfrmQueControl* editor)
+    {
+        TQueScenePage* page = editor->tabsheetQue;
+        editor->pageQueControl->setCurrentWidget(page);
+        page->editFrmQue->setText("2");
+        page->editToQue->setText("2");
+        page->cboZoneInQue->setCurrentIndex(page->cboZoneInQue->findText("1-Room A"));
+        page->cboZoneInQueClick();
+        EXPECT_EQ(Column(page->strgrdQueInQue, 1), QStringList{"2"});
+        EXPECT_EQ(Column(page->strgrdQueInQue, 2), QStringList{"Reading"});
+        EXPECT_EQ(Column(page->strgrdChnsInQue, 3), (QStringList{"5", "10", "15", "20"}));
+    }
+    // The backup window backs up the chosen row's entry; the message it gave.
+    QStringList BackUpFromWindow(const QString& path)
+    {
+        auto* window = qobject_cast<TfrmDataBackup*>(OpenOrCreateForm(QStringLiteral("frmDataBackup")));
+        EXPECT_TRUE(window);
+        if (!window)
+            return {};
+        window->show();
+        window->cboDeviceArea->setCurrentIndex(window->cboDeviceArea->findData(1));
+        emit window->cboDeviceArea->activated(window->cboDeviceArea->currentIndex());
+        const int entry = window->cboDevice->findText(QStringLiteral("1-%1-%2").arg(Dimmer).arg(model),
+                                                      Qt::MatchStartsWith);
+        EXPECT_GE(entry, 0);
+        window->cboDevice->setCurrentIndex(entry);
+        emit window->cboDevice->activated(entry);
+        window->SetBackupPath(path);
+        TestMessages().Clear();
+        window->bitbtnBackup->click();
+        return TestMessages().Messages;
+    }
+    // The lines of the backup dump in the section of `table`.
+    static QStringList Section(const QString& dump, const QString& table)
+    {
+        QStringList lines;
+        bool inside = false;
+        for (const QString& line : dump.split('\n')) {
+            if (line.startsWith('['))
+                inside = line == '[' + table + ']';
+            else if (inside && !line.isEmpty())
+                lines << line;
+        }
+        return lines;
+    }
+
+    QString english, chinese, model, row;
+    QStringList rowsBefore;
+};
+
+TEST_P(TListedDimmerBackupTest, TheEditorAndTheBackupKeepTheModuleUnderTheChosenRow)
 {
-    PresetSimZones(*bus.FindDevice(1, Dimmer), {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
+    TfrmQueControl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ExpectZonesShown(editor);
+    ExpectSceneShown(editor);
+
     ASSERT_TRUE(SetSceneChosen(FindOrAddBackupDevice(1, Dimmer, 7), 1, 2, true));
-    OpenLanguageFile(0);
-    ASSERT_NE(GetModelFrmDeviceType(7), QStringLiteral("Dimmer 12ch")) << "the name the search stored";
-    RegisterBackupForms();
-    auto* window = qobject_cast<TfrmDataBackup*>(OpenOrCreateForm(QStringLiteral("frmDataBackup")));
-    ASSERT_TRUE(window);
-    window->show();
-    window->cboDeviceArea->setCurrentIndex(window->cboDeviceArea->findData(1));
-    emit window->cboDeviceArea->activated(window->cboDeviceArea->currentIndex());
-    window->cboDevice->setCurrentIndex(0);
-    emit window->cboDevice->activated(0);
-    const QString path = folder.filePath(QStringLiteral("listed.db"));
-    window->SetBackupPath(path);
-    TestMessages().Clear();
-    window->bitbtnBackup->click();
-    ASSERT_TRUE(bus.PayloadsOf(0x0000).empty()) << "no scene is read: the case this test is about";
-    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmDataBackup", "00042")});
-    EXPECT_FALSE(QFileInfo::exists(path));
+    const QString path = folder.filePath(QStringLiteral("chosen.db"));
+    EXPECT_EQ(BackUpFromWindow(path), QStringList{GetLanguageText("frmDataBackup", "00041")});
+    ASSERT_TRUE(QFileInfo::exists(path));
+    const QString dump = DumpBackupFile(path);
+    const QStringList device = Section(dump, "tmpDevice");
+    ASSERT_EQ(device.size(), 1);
+    EXPECT_TRUE(device[0].startsWith(QStringLiteral("DIndex=%1 ").arg(row))) << device[0].toStdString();
+    EXPECT_TRUE(device[0].contains(QStringLiteral("Model='%1'").arg(model))) << device[0].toStdString();
+    const QStringList zones = Section(dump, "tmpZone");
+    ASSERT_EQ(zones.size(), 2) << dump.toStdString();
+    EXPECT_TRUE(zones[0].startsWith(QStringLiteral("ZoneIndex=1 DIndex=%1 Remark='Room A'").arg(row)));
+    EXPECT_TRUE(zones[1].startsWith(QStringLiteral("ZoneIndex=2 DIndex=%1 Remark='Hall'").arg(row)));
+    EXPECT_EQ(Section(dump, "tmpChns").size(), 12);
+    // The chosen scene alone, with its levels.
+    const QStringList scenes = Section(dump, "tmpQue");
+    ASSERT_EQ(scenes.size(), 1) << dump.toStdString();
+    EXPECT_TRUE(scenes[0].startsWith(QStringLiteral("QueIndex=2 ZoneIndex=1 DIndex=%1 Remark='Reading'").arg(row)));
+    QStringList levels;
+    for (const QString& line : Section(dump, "tmpQueBright")) {
+        EXPECT_TRUE(line.contains(QStringLiteral(" QueIndex=2 ZoneIndex=1 DIndex=%1 ").arg(row))) << line.toStdString();
+        levels << line.section(QStringLiteral("QtyBright="), 1).section(' ', 0, 0);
+    }
+    EXPECT_EQ(levels, (QStringList{"5", "10", "15", "20"}));
+
+    // The module's answers listed it no second time, and the editor still shows what was read.
+    EXPECT_EQ(DimmerRows(), rowsBefore);
+    editor->tabsheetZone->cboDeviceInZoneClick();
+    ExpectZonesShown(editor);
+    ExpectSceneShown(editor);
 }
+
+// A chosen scene in a zone the module does not have is read by no backup: that backup fails and leaves no file,
+// though the zones were read.
+TEST_P(TListedDimmerBackupTest, ABackupOfAChosenSceneOutsideTheZonesFailsWithoutFile)
+{
+    ASSERT_TRUE(SetSceneChosen(FindOrAddBackupDevice(1, Dimmer, 7), 3, 2, true));
+    const QString path = folder.filePath(QStringLiteral("outside.db"));
+    EXPECT_EQ(BackUpFromWindow(path), QStringList{GetLanguageText("frmDataBackup", "00042")});
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(Rows("select ZoneIndex from tmpZone where DIndex=? order by ZoneIndex", {row.toInt()}),
+              (QStringList{"1", "2"}));
+    EXPECT_TRUE(bus.PayloadsOf(0x0000).empty()) << "no scene is read";
+    EXPECT_EQ(DimmerRows(), rowsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListedAs, TListedDimmerBackupTest,
+    ::testing::Values(TListedDimmer{"OneRowUnderTheOtherLanguage", false, false},
+                      TListedDimmer{"TwoRowsTheOtherLanguagesChosen", true, false},
+                      TListedDimmer{"TwoRowsThisLanguagesChosen", true, true}),
+    [](const ::testing::TestParamInfo<TListedDimmer>& info) { return std::string(info.param.Name); });
 
 } // namespace
 

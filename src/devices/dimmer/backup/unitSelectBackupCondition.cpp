@@ -10,7 +10,9 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanReplyState.h"
+#include "foundation/zanTmpDeviceRow.h"
 #include "foundation/zanTransportState.h"
+#include "foundation/zanWorkTable.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanListView.h"
 #include "ui/zanWaitCursor.h"
@@ -33,10 +35,13 @@ namespace {
 // The zone read of this dialog has no window to show it in: its reply is stored only.
 constexpr quint16 SceneChoiceStoreOnlyContext = 0;
 
-// The joins that find the device's working rows by its address and type.
-const QString DeviceZones = QStringLiteral(" from tmpZone inner join tmpDevice on tmpDevice.DIndex=tmpZone.DIndex "
-                                           "where tmpDevice.SubNetID=? and tmpDevice.DeviceID=? and "
-                                           "tmpDevice.DeviceType=?");
+// The device's zones: those of the tmpDevice row in use for its address, where its zone replies are stored.
+const QString DeviceZones = QStringLiteral(" from tmpZone where tmpZone.DIndex=?");
+
+TSqlParams DeviceRowOf(quint8 subNetID, quint8 deviceID)
+{
+    return {DIndexParam(TmpDeviceRowAt(subNetID, deviceID))};
+}
 
 // A check box as the style draws it, ticked or not, as the image of a scene.
 QIcon CheckIcon(const QWidget* widget, bool checked)
@@ -130,6 +135,7 @@ void TfrmSelectBackupCondition::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 d
     lblModelValue->setText(model);
     trvCondition->clear();
 
+    UseListedTmpDeviceRow(subNetID, deviceID, model);
     bkdIndex_ = FindOrAddBackupDevice(subNetID, deviceID, deviceType);
     if (bkdIndex_ == 0 || !ReadZonesIfMissing())
         return;
@@ -139,7 +145,7 @@ void TfrmSelectBackupCondition::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 d
 
 bool TfrmSelectBackupCondition::ReadZonesIfMissing()
 {
-    const TSqlParams device{subNetID_, deviceID_, deviceType_};
+    const TSqlParams device = DeviceRowOf(subNetID_, deviceID_);
     try {
         if (HasRows(QStringLiteral("select tmpZone.ZoneIndex") + DeviceZones + QStringLiteral(" limit 1"), device))
             return true;
@@ -156,7 +162,7 @@ bool TfrmSelectBackupCondition::ReadZonesIfMissing()
 int TfrmSelectBackupCondition::ZoneCount() const
 {
     return GetIntFrmSQL(QStringLiteral("select count(*) as RowCount") + DeviceZones, QStringLiteral("RowCount"),
-                        {subNetID_, deviceID_, deviceType_});
+                        DeviceRowOf(subNetID_, deviceID_));
 }
 
 void TfrmSelectBackupCondition::ReadUnknownZoneRemarks()
@@ -167,7 +173,7 @@ void TfrmSelectBackupCondition::ReadUnknownZoneRemarks()
         try {
             known = HasRows(QStringLiteral("select tmpZone.ZoneIndex") + DeviceZones
                                 + QStringLiteral(" and tmpZone.ZoneIndex=? and tmpZone.IsUpdatedRemark=1"),
-                            {subNetID_, deviceID_, deviceType_, zone});
+                            DeviceRowOf(subNetID_, deviceID_) << zone);
         } catch (const std::exception&) {
             return;
         }
@@ -187,7 +193,8 @@ void TfrmSelectBackupCondition::BuildTree()
     for (int zone = 1; zone <= zones; ++zone) {
         QString remark;
         GetSearchResultFrmDB(QStringLiteral("select tmpZone.Remark") + DeviceZones + QStringLiteral(" and tmpZone.ZoneIndex=?"),
-                             QStringLiteral("Remark"), QString(), remark, {subNetID_, deviceID_, deviceType_, zone});
+                             QStringLiteral("Remark"), QString(), remark,
+                             DeviceRowOf(subNetID_, deviceID_) << zone);
         auto* zoneNode = new QTreeWidgetItem(root, QStringList{QStringLiteral("%1-%2 (%3)").arg(zone).arg(remark, zoneWord)});
         SetItemImageIndex(zoneNode, RootImage);
         auto* group = new QTreeWidgetItem(zoneNode, QStringList{sceneText});

@@ -23,6 +23,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramState.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTmpDeviceRow.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
@@ -185,6 +186,8 @@ void TfrmQueControl::ReceiveValueFrmSrcForm(quint8 wayFlag, quint8 deviceArea, c
             SetPageVisible(tabGroup, true);
         }
         if (WayOfGetData == TWayOfData::Device) {
+            // The module's replies are stored under the row the window was opened for.
+            UseListedTmpDeviceRow(subNetID, deviceID, model);
             tabsheetDevice->ShowEntryDevice(subNetID, deviceID, model);
             // The page's buttons tell which way its handlers take.
             tabsheetDevice->rdobtnReadFrmDeviceInDevice->setChecked(true);

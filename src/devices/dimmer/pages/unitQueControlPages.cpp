@@ -13,6 +13,7 @@
 #include "ui/zanDeviceTables.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanTmpDeviceRow.h"
 #include "ui/zanStringGrid.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "foundation/zanWorkTable.h"
@@ -34,6 +35,8 @@ TfrmQueControl::TChosenDevice TfrmQueControl::TakePageDevice(const QString& comb
     SelModel = device.Model;
     if (WayOfGetData == TWayOfData::Device) {
         SelDeviceType = GetDeviceTypeFrmModel(device.Model, device.SubNetID, device.DeviceID, true);
+        // The module's replies are stored under the row chosen here, whatever else is listed at its address.
+        UseListedTmpDeviceRow(device.SubNetID, device.DeviceID, device.Model);
     } else {
         // A stored device is described by the project's row, found by its address (unique in the project; the
         // stored list names the model as the catalogue does): the module need not be on line.

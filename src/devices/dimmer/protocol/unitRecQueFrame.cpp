@@ -48,14 +48,9 @@ int TQueFrame::MaxValue() const
     return *maxValue_;
 }
 
-QString TQueFrame::Model() const
+QVariant TQueFrame::Device() const
 {
-    return GetModelFrmDeviceType(DeviceType());
-}
-
-QVariant TQueFrame::Device(bool byModel) const
-{
-    return TmpDeviceIndex(SubNetID(), DeviceID(), byModel ? Model() : QString());
+    return TmpDeviceIndex(SubNetID(), DeviceID());
 }
 
 std::span<const quint8> TQueFrame::Valid() const

@@ -35,11 +35,10 @@ public:
     bool Is512() const;
     bool IsHotel() const;
     int MaxValue() const;
-    QString Model() const;
 
-    // The sender's DIndex in tmpDevice, by its address (and the model of its type with `byModel`), bound as a
-    // number; null when it has no row.
-    QVariant Device(bool byModel = false) const;
+    // The sender's DIndex in tmpDevice: the row in use for its address (whatever language its model is listed
+    // in), bound as a number; null when it has no row.
+    QVariant Device() const;
     // The remark stored in `length` bytes from payload byte n (GetRemark: trimmed, without quote characters and
     // control bytes); nothing when the frame does not carry all of them.
     std::optional<QString> Remark(int n, int length = 20) const;

@@ -66,7 +66,7 @@ bool Save96ChannelDMXGroupLevel(std::span<const quint8> frame)
         const int channels = f.MaxValue();
         if (!f.Has(std::max(2 + channels, DownTimeByte + 1)))
             return false;
-        const QVariant device = f.Device(true);
+        const QVariant device = f.Device();
         if (device.isNull())
             return false;
         const TQueTime up = RunTimeOf(f.W(UpTimeByte));

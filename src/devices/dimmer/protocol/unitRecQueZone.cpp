@@ -109,7 +109,7 @@ void ShowQueCtrlConfig(std::span<const quint8> frame, quint16 context)
         if (!f.Has(countByte) || f.B(countByte) > MaxZones)
             return;
         const int zones = f.B(countByte);
-        const QVariant device = f.Device(true);
+        const QVariant device = f.Device();
         if (device.isNull())
             return;
         const QString dIndex = device.toString();

@@ -178,6 +178,30 @@ TEST_F(TBackupSelectionTest, ShowControllerScenesAreTickedAndKeptInBothLanguages
 
 // Every scene shows a box, ticked or not: the unticked one is drawn (not blank) and differs from the ticked one,
 // so the tree says that a scene can be ticked.
+// The module listed twice, under its model's English and Chinese names; the English row keeps three zones of an
+// older read. The choice opened for the Chinese row reads the module's two zones into that row and lists those.
+TEST_F(TBackupSelectionTest, TheChoiceListsTheZonesOfTheRowItWasOpenedFor)
+{
+    const quint16 type = TypeOf(Dimmer12);
+    const int english = DIndexOf(Dimmer12);
+    for (int zone = 1; zone <= 3; ++zone)
+        ASSERT_TRUE(ExecSQL("insert into tmpZone(ZoneIndex, DIndex, QtyChns) values (?, ?, 4)", {zone, english}));
+    OpenLanguageFile(0);
+    SaveSearchedDevice(1, Dimmer12, type, 0, 0, false, QString(), true);
+    const QString chinese = GetModelFrmDeviceType(type);
+    const QString listed = Rows("select DIndex from tmpDevice where DeviceID=? and Model=?", {Dimmer12, chinese}).value(0);
+    ASSERT_FALSE(listed.isEmpty());
+    ASSERT_NE(listed.toInt(), english);
+
+    std::unique_ptr<TfrmSelectBackupCondition> dialog(new TfrmSelectBackupCondition(nullptr));
+    dialog->ReceiveValueFrmSrcForm(1, Dimmer12, type, 1, 12, chinese);
+    EXPECT_NE(dialog->SceneNode(2, 0), nullptr);
+    EXPECT_EQ(dialog->SceneNode(3, 0), nullptr) << "the other row's third zone is not the module's";
+    EXPECT_EQ(Rows("select ZoneIndex from tmpZone where DIndex=? order by ZoneIndex", {listed.toInt()}),
+              (QStringList{"1", "2"}));
+    EXPECT_EQ(Rows("select count(*) from tmpZone where DIndex=?", {english}), QStringList{"3"});
+}
+
 TEST_F(TBackupSelectionTest, EverySceneShowsABoxTickedOrNot)
 {
     std::unique_ptr<TfrmSelectBackupCondition> dialog(OpenChoice(Dimmer12, TypeOf(Dimmer12), 1, 12));
