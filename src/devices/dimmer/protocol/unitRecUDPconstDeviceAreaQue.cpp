@@ -481,7 +481,10 @@ void HandleFromExpectedSource(const TQueReply& r)
         Keep(r, 0, [&] { NewAddrReplyNo = r.B(0); });
         return;
     case 0xE5F3:
-        Keep(r, 0, [&] { IsNewAddrDone = r.B(0) == ReplyDone; });
+        if (r.Has(0) && r.B(0) == ReplyRefused)
+            IsReplyFail = true;
+        else
+            Keep(r, 0, [&] { IsNewAddrDone = r.B(0) == ReplyDone; });
         return;
     case 0xE479:
         NetItemFlags(r);
@@ -529,8 +532,7 @@ void HandleFromExpectedSource(const TQueReply& r)
         return;
     case 0xE0DA:
     case 0xE0DF:
-        if (r.Has(0) && r.B(0) == ReplyDone)
-            r.Mark();
+        Confirm(r);
         return;
     default:
         return;
