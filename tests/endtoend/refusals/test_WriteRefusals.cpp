@@ -288,14 +288,17 @@ TEST_F(WriteRefusalsTest, EveryDimmerWriteEndsOnTheFirstRefusal)
          [] { return Modify96ChannelGroupRemark(Sub, Dev, 1, QStringLiteral("Group")); }, -1, 1},
         {"dimmer", "Modify96ChannelGroupLevel", Dimmer,
          [] { return Modify96ChannelGroupLevel(Sub, Dev, QByteArray(103, '\0')); }},
-        {"dimmer", "ModifyQueRemark", Dimmer, [] { return ModifyQueRemark(Sub, Dev, 1, 2, QStringLiteral("Scene"), false); }},
+        {"dimmer", "ModifyQueRemark", Dimmer,
+         [] { return ModifyQueRemark(Sub, Dev, 1, 2, QStringLiteral("Scene"), false); }},
         {"dimmer", "ModifyQueOfZone", Dimmer,
          [&] { return ModifyQueOfZone(Sub, Dev, 12, 1, 2, 0, 3, levels, false, 0); }},
-        {"dimmer", "ModifyPowerOnResumeQue", Dimmer, [] { return ModifyPowerOnResumeQue(Sub, Dev, QByteArray(4, '\1')); }},
+        {"dimmer", "ModifyPowerOnResumeQue", Dimmer,
+         [] { return ModifyPowerOnResumeQue(Sub, Dev, QByteArray(4, '\1')); }},
         {"dimmer", "ModifyPowerOnResumeQueFlag", Dimmer,
          [] { return ModifyPowerOnResumeQueFlag(Sub, Dev, QByteArray(4, '\1')); }},
         {"dimmer", "AddNewSeries", Dimmer, [] { return AddNewSeries(1, 2, Sub, Dev, false); }},
-        {"dimmer", "ModifyStepOfSeries", Dimmer, [] { return ModifyStepOfSeries(Sub, Dev, 1, 2, 1, 3, 0, 5, 0, false); }},
+        {"dimmer", "ModifyStepOfSeries", Dimmer,
+         [] { return ModifyStepOfSeries(Sub, Dev, 1, 2, 1, 3, 0, 5, 0, false); }},
         {"dimmer", "ModifySeries", Dimmer, [] { return ModifySeries(Sub, Dev, 1, 2, 0, 3, 1); }},
         {"dimmer", "ModifySeriesRemark", Dimmer,
          [] { return ModifySeriesRemark(Sub, Dev, 1, 2, QStringLiteral("Sequence")); }},
@@ -397,7 +400,8 @@ TEST_F(WriteRefusalsTest, EveryPanelWriteEndsOnTheFirstRefusal)
         {"panel", "ModifyDMXStartAddr", Panel, [] { return ModifyDMXStartAddr(Sub, Dev, QByteArray(4, '\1')); }},
         {"panel", "ModifySignINBase", Panel, [] { return ModifySignINBase(Sub, Dev, Panel); }},
         {"panel", "SaveAirSetConn", Panel, [] { return SaveAirSetConn(Sub, Dev, 1, 2, 3, 4); }},
-        {"panel", "SaveAirSetTem", Panel, [] { return SaveAirSetTem(Sub, Dev, {20, 21, 22, 23, 24, 25, 26, 27}, Panel); }},
+        {"panel", "SaveAirSetTem", Panel,
+         [] { return SaveAirSetTem(Sub, Dev, {20, 21, 22, 23, 24, 25, 26, 27}, Panel); }},
         {"panel", "SaveAirObjInfoToDevice", Panel, [&] { return SaveAirObjInfoToDevice(Sub, Dev, airObject); }},
         {"panel", "SaveBroadAirInfo", Panel, [] { return SaveBroadAirInfo(Sub, Dev, 1, 2, 3); }},
         {"panel", "SaveAirBmpDefOrSet", Panel, [] { return SaveAirBmpDefOrSet(Sub, Dev, QByteArray(3, '\1')); }},
@@ -412,8 +416,10 @@ TEST_F(WriteRefusalsTest, EveryPanelWriteEndsOnTheFirstRefusal)
         {"panel", "ModifyIndicatorLinkage", HotelPanel,
          [] { return ModifyIndicatorLinkage(Sub, Dev, QByteArray(8, '\1')); }},
         {"panel", "ModifySensitivity", HotelPanel, [] { return ModifySensitivity(Sub, Dev, 4); }},
-        {"panel", "ModifyHotelIdentity", HotelPanel,
+        {"panel", "ModifyHotelIdentity 3060", HotelPanel,
          [&] { return ModifyHotelIdentity(Sub, Dev, HotelPanel, identity); }},
+        {"panel", "ModifyHotelIdentity 3061", 3061, [&] { return ModifyHotelIdentity(Sub, Dev, 3061, identity); }},
+        {"panel", "ModifyHotelIdentity 3064", 3064, [&] { return ModifyHotelIdentity(Sub, Dev, 3064, identity); }},
         {"panel", "ClearCardHistory", HotelPanel, [] { return ClearCardHistory(Sub, Dev); }},
         {"panel", "ModifyPanelClock", HotelPanel, [] { return ModifyPanelClock(Sub, Dev, QByteArray(6, '\1')); }},
         {"panel", "ModifyRadioName", Panel, [] { return ModifyRadioName(Sub, Dev, 1, QStringLiteral("News")); }},
@@ -425,7 +431,7 @@ TEST_F(WriteRefusalsTest, EveryPanelWriteEndsOnTheFirstRefusal)
 // automatic setting is a universal switch, whose answer (number and state) holds no status to refuse with.
 TEST_F(WriteRefusalsTest, EveryRoomWriteEndsOnTheFirstRefusal)
 {
-    constexpr quint16 Switch = 60003, Division = 60020;
+    constexpr quint16 Switch = 60003, Division = 60020, AirCondition = 60021;
     const TAudioDevice player{Sub, Dev, 902};
     const TSwitchPortSubNets ports{};
     const TSwitchMAC mac{1, 2, 3, 4, 5, 6, 7, 8};
@@ -449,6 +455,11 @@ TEST_F(WriteRefusalsTest, EveryRoomWriteEndsOnTheFirstRefusal)
         {"room", "ModifyAudioFTPItem", 902, [&] { return ModifyAudioFTPItem(player, 2, QByteArray("user")); }},
         {"room", "ModifyRadioStation", 902,
          [&] { return ModifyRadioStation(player, 1, 1005, QStringLiteral("News")); }},
+        {"room", "ReadModifyTemperatureBroadcast write", AirCondition,
+         [] {
+             const TZanFormOf<QWidget> window(nullptr, AirConditionFormName);
+             return ReadModifyTemperatureBroadcast(Sub, Dev, TBroadcastAccess::Write);
+         }},
         {"room", "ModifyDivisionGroup", Division,
          [] { return ModifyDivisionGroup(Sub, Dev, Division, QByteArray(25, '\1')); }},
         {"room", "ModifyDivisionGroupRemark", Division,

@@ -481,10 +481,7 @@ void HandleFromExpectedSource(const TQueReply& r)
         Keep(r, 0, [&] { NewAddrReplyNo = r.B(0); });
         return;
     case 0xE5F3:
-        if (r.Has(0) && r.B(0) == ReplyRefused)
-            IsReplyFail = true;
-        else
-            Keep(r, 0, [&] { IsNewAddrDone = r.B(0) == ReplyDone; });
+        Keep(r, 0, [&] { IsNewAddrDone = r.B(0) == ReplyDone; });
         return;
     case 0xE479:
         NetItemFlags(r);

@@ -3,6 +3,7 @@
 #include "comm/zanChannelRemarkRequests.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
+#include "foundation/zanBusToolState.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanReplyState.h"
@@ -63,7 +64,9 @@ bool ReadNewAddress(quint8 subNetID, quint8 deviceID)
 
 bool ModifyNewAddress(quint8 subNetID, quint8 deviceID, quint8 startAddress)
 {
-    return RunModuleRequest(QString(), DeviceRequest(subNetID, deviceID, 0xE5F2, BytesOf({startAddress})), true);
+    // Answered is not yet taken: the module's answer says whether it took the address.
+    return RunModuleRequest(QString(), DeviceRequest(subNetID, deviceID, 0xE5F2, BytesOf({startAddress})), false)
+        && IsNewAddrDone;
 }
 
 bool ReadZoneRemark(quint8 zone, quint8 subNetID, quint8 deviceID, quint16 context, bool show)

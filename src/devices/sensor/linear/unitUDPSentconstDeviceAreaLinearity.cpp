@@ -11,7 +11,8 @@ bool ReadSensorCurLevel(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 bool ModifySensorMaxLevel(quint8 subNetID, quint8 deviceID, quint16 maxLevel)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD816, WordBytes(maxLevel),
-                             {.Name = "ModifySensorMaxLevel", .TimeoutText = SensorNotConfirmedText(), .WatchRefusal = true});
+                             {.Name = "ModifySensorMaxLevel", .TimeoutText = SensorNotConfirmedText(),
+                              .WatchRefusal = true});
 }
 
 bool ModifySensorChangeValue(quint8 subNetID, quint8 deviceID, quint8 changeValue)

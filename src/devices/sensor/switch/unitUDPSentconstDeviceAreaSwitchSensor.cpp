@@ -88,7 +88,8 @@ bool ReadTouchoffAgain(quint8 subNetID, quint8 deviceID)
 bool ModifyTouchOffAgain(quint8 subNetID, quint8 deviceID, quint8 retrigger)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD82A, BytesOf({retrigger}),
-                             {.Name = "ModifyTouchOffAgain", .TimeoutText = SensorNoAnswerText(), .WatchRefusal = true});
+                             {.Name = "ModifyTouchOffAgain", .TimeoutText = SensorNoAnswerText(),
+                              .WatchRefusal = true});
 }
 
 bool ModifySensorBlockInfo(quint8 subNetID, quint8 deviceID, quint8 sensorType, quint8 block, quint8 mode,
