@@ -264,13 +264,13 @@ TEST_F(TRestoreTest, RefusedOrSilentZoneRemarksAndChangePropertiesAreReportedAnd
         quint16 NextOp;   // a write that comes after the failing one
     };
     const QString zoneRemarkSilent = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00967"));
-    // The change write waits for a confirmation: a refusal leaves it waiting like silence.
     const QString changeSilent = GetLanguageText(QStringLiteral("frmEditChnsChange"), QStringLiteral("03252"));
     for (const TCase& c :
          {TCase{"zone remark refused", BlankDimmer, 0xF00C, true,
                 GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), 1, 0xF053},
           TCase{"zone remark unanswered", BlankDimmer, 0xF00C, false, zoneRemarkSilent, 4, 0xF053},
-          TCase{"change properties refused", 60, 0x1009, true, changeSilent, 4, 0x100B},
+          TCase{"change properties refused", 60, 0x1009, true,
+                GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), 1, 0x100B},
           TCase{"change properties unanswered", 60, 0x1009, false, changeSilent, 4, 0x100B}}) {
         SCOPED_TRACE(c.Name);
         TBackupConnection backup(BackupOf("1", 1));

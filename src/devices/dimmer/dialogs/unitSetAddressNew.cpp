@@ -5,6 +5,7 @@
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanBusToolState.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanReplyState.h"
 #include "foundation/zanMessage.h"
 #include "ui/zanWaitCursor.h"
 
@@ -86,8 +87,9 @@ void TfrmSetAddressNew::btnModifilyClick()
     {
         const TWaitCursor hourglass;
         if (ModifyNewAddress(subNetID_, deviceID_, AddressByte(editStatAddress->text())))
-            ShowMessageBox(IsNewAddrDone ? GetLanguageText("frmSetAddressNew", "00010")
-                                         : GetLanguageText("frmSetAddressNew", "00009"));
+            ShowMessageBox(GetLanguageText("frmSetAddressNew", "00010"));
+        else if (LastReplyCommand == 0xE5F3)   // answered, but not taken
+            ShowMessageBox(GetLanguageText("frmSetAddressNew", "00009"));
     }
     btnModifily->setEnabled(true);
 }

@@ -529,8 +529,7 @@ void HandleFromExpectedSource(const TQueReply& r)
         return;
     case 0xE0DA:
     case 0xE0DF:
-        if (r.Has(0) && r.B(0) == ReplyDone)
-            r.Mark();
+        Confirm(r);
         return;
     default:
         return;

@@ -3,6 +3,7 @@
 #include "comm/zanChannelRemarkRequests.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
+#include "foundation/zanBusToolState.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanReplyState.h"
@@ -63,7 +64,9 @@ bool ReadNewAddress(quint8 subNetID, quint8 deviceID)
 
 bool ModifyNewAddress(quint8 subNetID, quint8 deviceID, quint8 startAddress)
 {
-    return RunModuleRequest(QString(), DeviceRequest(subNetID, deviceID, 0xE5F2, BytesOf({startAddress})), false);
+    // Answered is not yet taken: the module's answer says whether it took the address.
+    return RunModuleRequest(QString(), DeviceRequest(subNetID, deviceID, 0xE5F2, BytesOf({startAddress})), false)
+        && IsNewAddrDone;
 }
 
 bool ReadZoneRemark(quint8 zone, quint8 subNetID, quint8 deviceID, quint16 context, bool show)
@@ -172,8 +175,9 @@ bool ModifyChnsChange(quint8 subNetID, quint8 deviceID, const QByteArray& data, 
 {
     return RunQueRequest(QStringLiteral("(TfrmMain.ModifyChnsChange)"), GetLanguageText("frmEditChnsChange", "03252"),
                          [&] {
-                             return ChannelTableWrite(subNetID, deviceID, PickQueOp(ChangeWrite, true, quint16(count)),
-                                                      true, FirstBytes(data, count, "values"));
+                             return StopOnRefusal(ChannelTableWrite(subNetID, deviceID,
+                                                                    PickQueOp(ChangeWrite, true, quint16(count)), true,
+                                                                    FirstBytes(data, count, "values")));
                          });
 }
 
@@ -189,7 +193,7 @@ bool ModifyChnsDistributeTable(quint8 subNetID, quint8 deviceID, const QByteArra
                                  op = channelMax == QueBigChannelMax ? TQueOp{0x1116, 0x1117} : TQueOp{0x100B, 0xF08B};
                              TBusRequest bus = DeviceRequest(subNetID, deviceID, op.Op, table);
                              bus.ReplyOp = op.ReplyOp;
-                             return bus;
+                             return StopOnRefusal(bus);
                          });
 }
 

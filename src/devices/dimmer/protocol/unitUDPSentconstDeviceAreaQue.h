@@ -16,7 +16,8 @@
 // The start address of a module with sub-modules: 0xE5F0, answered by 0xE5F1 (whose first byte the reply entry
 // keeps in NewAddrReplyNo). Stops on a refusal.
 bool ReadNewAddress(quint8 subNetID, quint8 deviceID);
-// 0xE5F2 [start address] -> 0xE5F3 (IsNewAddrDone tells whether the module accepted it).
+// 0xE5F2 [start address] -> 0xE5F3; true only when the module took it (IsNewAddrDone), so that a module that
+// answered without taking it (LastReplyCommand is then 0xE5F3) is not a write done.
 bool ModifyNewAddress(quint8 subNetID, quint8 deviceID, quint8 startAddress);
 // 0xF00A [zone], done when the zone-remark reply names that zone. Also ends, answered, when the panel key-function
 // dialog's reading is cancelled. The time-out message only when `show`.

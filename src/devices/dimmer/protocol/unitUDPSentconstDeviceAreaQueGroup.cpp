@@ -29,9 +29,10 @@ bool Read96ChannelLevel(quint8 subNetID, quint8 deviceID, quint8 group)
 
 bool Modify96ChannelGroupLevel(quint8 subNetID, quint8 deviceID, const QByteArray& data)
 {
-    TBusRequest bus = DeviceRequest(subNetID, deviceID, 0xF902, data);
+    // Its reply unit takes any answer as done; the refused status alone is told apart from it.
+    TBusRequest bus = RefusableWrite(DeviceRequest(subNetID, deviceID, 0xF902, data));
     bus.IsLong = true;
-    return RunModuleRequest(QStringLiteral("(TfrmMain.Modify96ChannelGroupLevel)"), bus, false);
+    return RunModuleRequest(QStringLiteral("(TfrmMain.Modify96ChannelGroupLevel)"), bus, true);
 }
 
 bool Read96ChannelGroupRemark(quint8 subNetID, quint8 deviceID, quint8 group)

@@ -30,7 +30,7 @@ bool ModifyACNetInfo(quint8 subNetID, quint8 deviceID)
     QByteArray firstFlags;
     for (const TACNetItem& item : ACNetItems)
         firstFlags.append(char(item[0]));
-    return NetRequest(QString(), DeviceRequest(subNetID, deviceID, 0xE47A, firstFlags));
+    return NetRequest(QString(), StopOnRefusal(DeviceRequest(subNetID, deviceID, 0xE47A, firstFlags)));
 }
 
 bool ReadACNetItem(quint8 subNetID, quint8 deviceID, quint8 item)
@@ -43,5 +43,6 @@ bool ModifyACNetItem(quint8 subNetID, quint8 deviceID, quint8 item, quint8 secon
 {
     return NetRequest(
         QString(),
-        ItemRequest(subNetID, deviceID, 0xE47E, item, BytesOf({item, secondValid, itemSubNetID, itemDeviceID})));
+        StopOnRefusal(
+            ItemRequest(subNetID, deviceID, 0xE47E, item, BytesOf({item, secondValid, itemSubNetID, itemDeviceID}))));
 }

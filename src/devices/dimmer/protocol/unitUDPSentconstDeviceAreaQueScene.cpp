@@ -112,7 +112,7 @@ bool ReadQueRemark(quint8 zone, quint16 scene, quint8 subNetID, quint8 deviceID,
 bool ModifyPowerOnResumeQue(quint8 subNetID, quint8 deviceID, const QByteArray& table)
 {
     return FixedRequest(QStringLiteral("(TfrmMain.ModifyPowerOnResumeQue)"),
-                        DeviceRequest(subNetID, deviceID, 0xF057, table),
+                        StopOnRefusal(DeviceRequest(subNetID, deviceID, 0xF057, table)),
                         GetLanguageText("frmMainZanVelmora", "00941"));
 }
 
@@ -131,7 +131,7 @@ bool ReadSeriesTotal(quint8 zone, quint8 subNetID, quint8 deviceID, quint16 cont
 bool AddNewSeries(quint8 zone, quint8 sequence, quint8 subNetID, quint8 deviceID, bool show)
 {
     return FixedRequest(QStringLiteral("(TfrmMain.AddNewSeries)"),
-                        DeviceRequest(subNetID, deviceID, 0xF069, BytesOf({zone, sequence})),
+                        StopOnRefusal(DeviceRequest(subNetID, deviceID, 0xF069, BytesOf({zone, sequence}))),
                         show ? GetLanguageText("frmMainZanVelmora", "00934") : QString());
 }
 
@@ -144,9 +144,9 @@ bool FreeRoomSeries(quint8 zone, quint8 sequence, quint8 subNetID, quint8 device
 
 bool DeleteSeries(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 sequence, bool show)
 {
-    TBusRequest bus = DeviceRequest(subNetID, deviceID, 0xF072, BytesOf({zone, sequence}));
-    bus.StopOnReplyFail = true;   // a module that keeps the sequence answers 0xF5
-    return FixedRequest(QStringLiteral("(TfrmMain.DeleteSeries)"), bus,
+    // A module that keeps the sequence answers 0xF5.
+    return FixedRequest(QStringLiteral("(TfrmMain.DeleteSeries)"),
+                        StopOnRefusal(DeviceRequest(subNetID, deviceID, 0xF072, BytesOf({zone, sequence}))),
                         show ? GetLanguageText("frmMainZanVelmora", "00982") : QString());
 }
 
@@ -174,7 +174,7 @@ bool ModifyStepOfSeries(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 se
                              const QByteArray sceneBytes = twoByte ? WordBytes(scene) : BytesOf({quint8(scene & 0xFF)});
                              const QByteArray payload = BytesOf({zone, sequence, step}) + sceneBytes
                                  + WordBytes(StepInterval(minutes, seconds, tenths));
-                             return DeviceRequest(subNetID, deviceID, 0x0016, payload);
+                             return StopOnRefusal(DeviceRequest(subNetID, deviceID, 0x0016, payload));
                          });
 }
 
@@ -183,7 +183,7 @@ bool ModifySeries(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 sequence
 {
     return FixedRequest(
         QStringLiteral("(TfrmMain.ModifySeries)"),
-        DeviceRequest(subNetID, deviceID, 0x0018, BytesOf({zone, sequence, mode, totalSteps, runTimes})),
+        StopOnRefusal(DeviceRequest(subNetID, deviceID, 0x0018, BytesOf({zone, sequence, mode, totalSteps, runTimes}))),
         GetLanguageText("frmMainZanVelmora", "00981"));
 }
 

@@ -34,8 +34,8 @@ bool WarnInfoRequest(quint8 subNetID, quint8 deviceID, quint8 kind, int circuitC
                      const QByteArray& mask, const std::vector<const QByteArray*>& thresholds)
 {
     return RunQueRequest(QString(), GetLanguageText("public", "99915"), [&] {
-        return DeviceRequest(subNetID, deviceID, 0xE0D9,
-                             WarnInfoPayload(kind, circuitCount, maskByteCount, mask, thresholds));
+        return StopOnRefusal(DeviceRequest(subNetID, deviceID, 0xE0D9,
+                                           WarnInfoPayload(kind, circuitCount, maskByteCount, mask, thresholds)));
     });
 }
 
@@ -79,7 +79,10 @@ bool ReadLoopInfo(quint8 subNetID, quint8 deviceID)
 
 bool ModifyLoopWarnMode(quint8 subNetID, quint8 deviceID, quint8 mode)
 {
-    return RunModuleRequest(QStringLiteral("()"), DeviceRequest(subNetID, deviceID, 0xE0D7, BytesOf({mode})), true);
+    // Its answer shares the decoder of the warning read, which takes any reply; the refused status alone is told
+    // apart from it.
+    return RunModuleRequest(QStringLiteral("()"),
+                            RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE0D7, BytesOf({mode}))), true);
 }
 
 bool ModifyWarnInfoOne(quint8 subNetID, quint8 deviceID, quint8 kind, int circuitCount, int maskByteCount,

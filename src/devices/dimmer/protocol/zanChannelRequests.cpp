@@ -93,7 +93,9 @@ bool Modify96ChannelGroupRemark(quint8 subNetID, quint8 deviceID, quint8 group, 
 {
     return RunDeviceRequest(
         [&] {
-            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xF906, BytesOf({group}) + RemarkField(remark));
+            // The answer names the group before its status; only the group's confirmation is taken as done.
+            TBusRequest request = RefusableWrite(
+                DeviceRequest(subNetID, deviceID, 0xF906, BytesOf({group}) + RemarkField(remark)), BytesOf({group}));
             request.BeforeEachSend = [group] { CurChnsNo = group; };
             return request;
         },

@@ -85,9 +85,9 @@ bool ModifyQueOfZone(quint8 subNetID, quint8 deviceID, int channelCount, quint8 
                     throw EZanError(QStringLiteral("%1 levels asked for").arg(channelCount));
                 // The zone's levels lead; the places after them up to the channel count carry 0.
                 const quint16 time = quint16(minutes * 60 + seconds);
-                return DeviceRequest(subNetID, deviceID, 0x0008,
-                                     BytesOf({zone, quint8(scene & 0xFF)}) + WordBytes(time)
-                                         + levels.left(channelCount).leftJustified(channelCount, '\0'));
+                return StopOnRefusal(DeviceRequest(subNetID, deviceID, 0x0008,
+                                                   BytesOf({zone, quint8(scene & 0xFF)}) + WordBytes(time)
+                                                       + levels.left(channelCount).leftJustified(channelCount, '\0')));
             }
             const quint16 tenthsOfSecond = quint16(minutes * 600 + seconds * 10 + tenths);
             const QByteArray body = BytesOf({zone}) + WordBytes(scene) + WordBytes(tenthsOfSecond) + levels;
@@ -99,6 +99,7 @@ bool ModifyQueOfZone(quint8 subNetID, quint8 deviceID, int channelCount, quint8 
                                                 WordBytes(quint16(body.size())) + body);
             request.IsLong = true;
             request.ReplyOp = is512 ? 0x111B : 0x0009;
+            request.StopOnReplyFail = true;   // the scene's confirmation flags a refusal (0xF5)
             return request;
         },
         {.Name = QStringLiteral("ModifyQueOfZone"),

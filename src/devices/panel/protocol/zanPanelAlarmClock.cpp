@@ -131,5 +131,6 @@ bool ModifyClockSetting1924(quint8 subNetID, quint8 deviceID, const TAlarmClock&
     TPanelRequest request = PanelBlockRequest(subNetID, deviceID, WriteOp, TPanelRequestVariant::Plain,
                                               "(TfrmClocksetting.ModifyClockSetting1924)", AlarmClockRecord(alarm));
     request.TimeoutText = GiveUpText();
+    request.RefusalEcho = QByteArray();   // its reply unit releases any answer; the refused status alone is told apart
     return RunPanelRequest(request);
 }

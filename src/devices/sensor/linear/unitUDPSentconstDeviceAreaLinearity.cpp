@@ -11,13 +11,15 @@ bool ReadSensorCurLevel(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 bool ModifySensorMaxLevel(quint8 subNetID, quint8 deviceID, quint16 maxLevel)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD816, WordBytes(maxLevel),
-                             {"ModifySensorMaxLevel", SensorNotConfirmedText()});
+                             {.Name = "ModifySensorMaxLevel", .TimeoutText = SensorNotConfirmedText(),
+                              .WatchRefusal = true});
 }
 
 bool ModifySensorChangeValue(quint8 subNetID, quint8 deviceID, quint8 changeValue)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD81E, BytesOf({changeValue}),
-                             {"ModifySensorChangeValue", SensorNotConfirmedText()});
+                             {.Name = "ModifySensorChangeValue", .TimeoutText = SensorNotConfirmedText(),
+                              .WatchRefusal = true});
 }
 
 bool ReadSensorChangeValue(quint8 subNetID, quint8 deviceID, quint16 contextCode)

@@ -8,9 +8,9 @@
 
 // 0xD800 -> 0xD801, shown by the open maximum-level dialog.
 bool ReadSensorCurLevel(quint8 subNetID, quint8 deviceID, quint16 contextCode);
-// 0xD816 [maximum level, 16 bits].
+// 0xD816 [maximum level, 16 bits]; refusal watched.
 bool ModifySensorMaxLevel(quint8 subNetID, quint8 deviceID, quint16 maxLevel);
-// 0xD81E [change value].
+// 0xD81E [change value]; refusal watched.
 bool ModifySensorChangeValue(quint8 subNetID, quint8 deviceID, quint8 changeValue);
 // 0xD820 -> 0xD821, into tmpDevice.
 bool ReadSensorChangeValue(quint8 subNetID, quint8 deviceID, quint16 contextCode);

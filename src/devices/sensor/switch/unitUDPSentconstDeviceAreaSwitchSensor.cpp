@@ -63,7 +63,8 @@ bool ReadSensorReportDelayTime(quint8 subNetID, quint8 deviceID, quint16 context
 bool ModifySensorReportDelay(quint8 subNetID, quint8 deviceID, quint16 delaySeconds)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD822, WordBytes(delaySeconds),
-                             {"ModifySensorReportDelay", SensorNotConfirmedText()});
+                             {.Name = "ModifySensorReportDelay", .TimeoutText = SensorNotConfirmedText(),
+                              .WatchRefusal = true});
 }
 
 bool ReadSensorSensitivity(quint8 subNetID, quint8 deviceID, quint16 contextCode, bool showMessage)
@@ -87,7 +88,8 @@ bool ReadTouchoffAgain(quint8 subNetID, quint8 deviceID)
 bool ModifyTouchOffAgain(quint8 subNetID, quint8 deviceID, quint8 retrigger)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD82A, BytesOf({retrigger}),
-                             {"ModifyTouchOffAgain", SensorNoAnswerText()});
+                             {.Name = "ModifyTouchOffAgain", .TimeoutText = SensorNoAnswerText(),
+                              .WatchRefusal = true});
 }
 
 bool ModifySensorBlockInfo(quint8 subNetID, quint8 deviceID, quint8 sensorType, quint8 block, quint8 mode,

@@ -16,7 +16,7 @@ bool ReadSensorDelayTime(quint8 subNetID, quint8 deviceID, quint16 contextCode);
 bool ModifySensorDelay(quint8 subNetID, quint8 deviceID, quint16 delaySeconds);
 // 0xD824 -> 0xD825, the report delay into tmpSensorTypeInfo; 99915.
 bool ReadSensorReportDelayTime(quint8 subNetID, quint8 deviceID, quint16 contextCode);
-// 0xD822 [report delay, 16 bits of seconds]; 99903.
+// 0xD822 [report delay, 16 bits of seconds]; refusal watched; 99903.
 bool ModifySensorReportDelay(quint8 subNetID, quint8 deviceID, quint16 delaySeconds);
 // 0xD828 -> 0xD829, into tmpDevice; 99915 only when showMessage.
 bool ReadSensorSensitivity(quint8 subNetID, quint8 deviceID, quint16 contextCode, bool showMessage);
@@ -24,7 +24,7 @@ bool ReadSensorSensitivity(quint8 subNetID, quint8 deviceID, quint16 contextCode
 bool ModifySensorSensitivity(quint8 subNetID, quint8 deviceID, quint8 sensitivity);
 // 0xD82C -> 0xD82D, into tmpDevice; refusal watched; 99915.
 bool ReadTouchoffAgain(quint8 subNetID, quint8 deviceID);
-// 0xD82A [re-trigger 0 or 1]; a refusal is not watched: the wait goes on; 99915.
+// 0xD82A [re-trigger 0 or 1]; refusal watched; 99915.
 bool ModifyTouchOffAgain(quint8 subNetID, quint8 deviceID, quint8 retrigger);
 
 // The block record's mode byte: the linear sensor editor and the restore send 0; the switch sensor editor, after

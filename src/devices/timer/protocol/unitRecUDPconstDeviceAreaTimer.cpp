@@ -2,6 +2,7 @@
 
 #include "comm/zanPendingRequest.h"
 #include "comm/zanReplyWait.h"
+#include "comm/zanWriteConfirmation.h"
 #include "devices/timer/protocol/zanTimerAskedItem.h"
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerState.h"
@@ -36,12 +37,9 @@ void SeenOnly(const TTimerReply& r)
 }
 
 // A write whose reply counts whatever it carries, except a refusal (0xF5 first), which must not pass for done.
-void SeenUnlessRefused(const TTimerReply& r)
+void TimerSeenUnlessRefused(const TTimerReply& r)
 {
-    if (r.Has(0) && r.P(0) == TimerRefused)
-        r.Refuse();
-    else
-        r.Seen();
+    MarkUnlessRefused(r.View, r.Op);
 }
 
 void ShowGroupCount(const TTimerReply& r)
@@ -115,7 +113,7 @@ const std::map<quint16, TTimerCode>& TimerCodes()
             table[op] = {SeenOnly};
         // The calendar, channel and mode remark and location writes.
         for (quint16 op : {0xD023, 0xD027, 0xD033, 0xD037, 0xD03D, 0xD043, 0xD051, 0xD053, 0xD06B})
-            table[op] = {SeenUnlessRefused};
+            table[op] = {TimerSeenUnlessRefused};
         table[0xD001] = {ShowTimerDate};
         table[0xD00B] = {ShowGroupMember, false, "ShowGroupMember"};
         table[0xD013] = {ShowCountGroupMember, false, "ShowCountGroupMember"};

@@ -160,7 +160,7 @@ TEST_F(DimmerReplyEntryTest, RepliesCountOnlyWhenTheyAnswerThePendingRequest)
              EXPECT_EQ(LoadWarnValue, 65536.0);
          }},
         {"warning value without done", Relay4, 0xE0D2, Hex("F5 01 00010000"), none, ExpectNothing},
-        {"warning write refused is not a failure", Relay4, 0xE0DA, Hex("F5"), none, ExpectNothing},
+        {"warning write refused", Relay4, 0xE0DA, Hex("F5"), none, ExpectRefused},
         {"circuit info", Relay4, 0xE0D6, Hex("02 6464"), none,
          [&] {
              ExpectMarked(0xE0D6);

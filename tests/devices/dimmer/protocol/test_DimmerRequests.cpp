@@ -175,7 +175,7 @@ TEST_F(DimmerRequestTest, ClosingDuringTheWaitEndsItQuietly)
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
 }
 
-TEST_F(DimmerRequestTest, RefusalEndsOnlyTheRequestsThatWatchIt)
+TEST_F(DimmerRequestTest, ARefusalEndsTheRequestAtOnce)
 {
     Module(Hotel).Silent = true;
     Module(Dimmer12).Silent = true;
@@ -185,15 +185,14 @@ TEST_F(DimmerRequestTest, RefusalEndsOnlyTheRequestsThatWatchIt)
     EXPECT_EQ(loop.Frames.size(), 1u);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")});
 
-    // Adding a sequence does not watch the refusal: it tries again and times out.
+    // Adding a sequence the module refuses: no further try, the refusal said instead of a time-out.
     TestMessages().Clear();
     loop.Frames.clear();
-    for (int attempt = 0; attempt < 4; ++attempt)
-        ReplyAt(clock.now + 3 + attempt * 2000, Dimmer12, 0xF06A, Hex("F5"));
+    ReplyAt(clock.now + 3, Dimmer12, 0xF06A, Hex("F5"));
     EXPECT_FALSE(AddNewSeries(1, 2, 1, Dimmer12, true));
-    EXPECT_EQ(loop.Frames.size(), 4u);
+    EXPECT_EQ(loop.Frames.size(), 1u);
     EXPECT_EQ(LastReplyCommand, -1);
-    EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmMainZanVelmora", "00934")});
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")});
 }
 
 TEST_F(DimmerRequestTest, ItemReadsWaitForTheirOwnItem)

@@ -32,11 +32,12 @@ TEST_F(TSensorReplyEntry, EachConfirmationIsSeenOrRefusedAsItsStatusSays)
     const TStatusCase cases[] = {
         // status p0: 0xF8 seen, 0xF5 refused, anything else nothing
         {125, 0xD82B, "F8", true, false}, {125, 0xD82B, "F5", false, true}, {125, 0xD82B, "01", false, false},
-        {114, 0xD935, "F5", false, true},
+        {114, 0xD935, "F5", false, true},  {91, 0xD817, "F8", true, false}, {91, 0xD817, "F5", false, true},
+        {91, 0xD823, "F5", false, true},
         // strict status p0: anything but 0xF8 refused
         {114, 0x0127, "F8", true, false}, {114, 0x0127, "01", false, true}, {113, 0xE0E3, "00", false, true},
         // the plain confirmations count 0xF8 only
-        {91, 0xD817, "F8", true, false},  {91, 0xD817, "F5", false, false}, {80, 0x0011, "F8", true, false},
+        {80, 0x0011, "F8", true, false}, {80, 0x0011, "F5", false, false},
         // the block record's status follows the five bytes written, the target record's its seven or ten
         {125, 0xD809, "0102030405F8", true, false}, {125, 0xD809, "F8", false, false},
         {81, 0xD80B, "01020304050607F8", true, false}, {80, 0xD80B, "01020304050607F5", false, true},

@@ -141,6 +141,8 @@ void PlaylistIndex(const TAudioReply& r)
 {
     if (r.Has(3) && r.P(3) == ReplyDone && r.P(2) == AudioSelector && r.CopyToRecBuf(4, r.Word(0)))
         r.Seen();
+    else if (r.Has(3) && r.P(3) == ReplyRefused)
+        r.Fail();   // the index write refused: the player keeps its old lists
 }
 
 void Functions(const TAudioReply& r)
