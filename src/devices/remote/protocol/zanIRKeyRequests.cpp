@@ -101,7 +101,7 @@ bool ModifyRemoteKeyRemark(
             if (half > 1)
                 throw EZanError(QStringLiteral("A key remark has no half %1").arg(half));
             const QByteArray bytes = RemarkField(remark).mid(half * RemoteRemarkHalfBytes, RemoteRemarkHalfBytes);
-            return SenderRequest(subNetID, deviceID, deviceType, 0xD90E, BytesOf({key, half}) + bytes);
+            return StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD90E, BytesOf({key, half}) + bytes));
         },
         {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03853")),
             .ErrorTag = QStringLiteral("(TfrmMain.ModifyRemoteKeyRemark)")});

@@ -277,10 +277,11 @@ TEST_F(SecurityReplyEntryTest, TheClockIsCorrectedAndShownInTheEditorOfTheModule
     EXPECT_TRUE(IsReplyFail);
 }
 
-TEST_F(SecurityReplyEntryTest, ARefusedPasswordChangeIsToldAndStillEndsTheWait)
+TEST_F(SecurityReplyEntryTest, ARefusedPasswordChangeIsToldAndFailsTheRequest)
 {
     Receive(Newer, 0x0279, Hex("F5 00"));
-    EXPECT_EQ(LastReplyCommand, 0x0279);
+    EXPECT_TRUE(IsReplyFail);
+    EXPECT_NE(LastReplyCommand, 0x0279);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmModifyUserPassword", "03060")});
     TestMessages().Clear();
     Receive(Older, 0x014B, Hex("F8 64"));
