@@ -26,7 +26,7 @@ constexpr quint8 Refused = 0xF5;
 
 // A device of every kind at (Sub, Dev): it answers each request once, LatencyMs later, with the reply code the
 // row names, the bytes of the request that come before the status (the item the write named, as the device
-// repeats it) and then the refused status.
+// repeats it), the refused status and the row's bytes after it.
 class TRefusingDevice final : public IBusTransport {
 public:
     explicit TRefusingDevice(TFakeWaitClock& clock) : clock_(clock) {}
@@ -35,7 +35,8 @@ public:
         Frames.push_back(frame);
         const TSent sent(frame);
         const QByteArray data = sent.IsLong ? sent.Payload.mid(2) : sent.Payload;
-        const QByteArray answer = data.left(StatusIndex).leftJustified(StatusIndex, '\0') + char(Refused);
+        const QByteArray answer =
+            data.left(StatusIndex).leftJustified(StatusIndex, '\0') + char(Refused) + AfterStatus;
         const quint16 reply = ReplyOp >= 0 ? quint16(ReplyOp) : quint16(sent.View.OperationCode() + 1);
         // A question to every sub-net is answered from the device's own.
         const quint8 from = sent.View.TargetSubNetID() == 255 ? Sub : sent.View.TargetSubNetID();
@@ -46,6 +47,7 @@ public:
     quint16 DeviceType = 0;
     int ReplyOp = -1;   // -1: the request's code + 1
     int StatusIndex = 0;
+    QByteArray AfterStatus;   // what the device says after the status (a reason)
     std::vector<QByteArray> Frames;
 
 private:
@@ -53,7 +55,7 @@ private:
 };
 
 // One write: the family, the device type it goes to, how it starts, the code the device answers with (-1: the
-// request's + 1) and the payload byte of the status in that answer.
+// request's + 1), the payload byte of the status in that answer and what follows the status.
 struct TWriteRow {
     const char* family;
     const char* name;
@@ -61,6 +63,7 @@ struct TWriteRow {
     std::function<bool()> start;
     int reply = -1;
     int statusIndex = 0;
+    QByteArray afterStatus = {};
 };
 
 // Device types of the areas the fixture database does not list, and the area each one belongs to.
@@ -116,6 +119,7 @@ protected:
             device.DeviceType = row.deviceType;
             device.ReplyOp = row.reply;
             device.StatusIndex = row.statusIndex;
+            device.AfterStatus = row.afterStatus;
             TestMessages().Clear();
             clock.events.clear();
             const qint64 startedAt = clock.now;

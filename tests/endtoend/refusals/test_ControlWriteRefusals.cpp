@@ -148,6 +148,9 @@ TEST_F(WriteRefusalsTest, IRWritesEndOnTheFirstRefusal)
         {"remote", "ModifyRemoteKeyRemark", Remote,
          [] { return ModifyRemoteKeyRemark(Sub, Dev, Remote, 1, 0, QStringLiteral("Key")); }},
         {"remote", "AddNewRemoteKey", Remote, [] { return AddNewRemoteKey(Sub, Dev, Remote, 1, 2); }},
+        // The device's reason (3: no room) is a number that may equal the key asked for.
+        {"remote", "AddNewRemoteKey, refused for key 3 with reason 3", Remote,
+         [] { return AddNewRemoteKey(Sub, Dev, Remote, 3, 2); }, -1, 0, QByteArray(1, '\3')},
         {"remote", "SendPackToRemote", Remote, [] { return SendPackToRemote(Sub, Dev, Remote, QByteArray(16, '\1')); }},
         {"remote", "DeleteRemoteKeyD9E0", Remote, [] { return DeleteRemoteKeyD9E0(Sub, Dev, Remote); }},
         {"remote", "ModifyRemoteRemark", Remote,
@@ -205,7 +208,8 @@ TEST_F(WriteRefusalsTest, CircuitWarningAndGroupLevelWritesEndOnTheFirstRefusal)
     groupLevels[2] = char(5);
     ExpectEachEndsOnTheRefusal({
         {"dimmer", "ModifyLoopWarnMode", Dimmer, [] { return ModifyLoopWarnMode(Sub, Dev, 2); }},
-        {"dimmer", "Modify96ChannelGroupLevel", Dimmer, [&] { return Modify96ChannelGroupLevel(Sub, Dev, groupLevels); }},
+        {"dimmer", "Modify96ChannelGroupLevel", Dimmer,
+         [&] { return Modify96ChannelGroupLevel(Sub, Dev, groupLevels); }},
         {"dimmer", "Modify96ChannelGroupLevel, the group repeated", Dimmer,
          [&] { return Modify96ChannelGroupLevel(Sub, Dev, groupLevels); }, -1, 1},
     });

@@ -120,7 +120,8 @@ bool AddNewRemoteKey(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
                 AddedKeyNo = key;
                 ReplyKeyNo = NoEcho;
             });
-            request.IsReplied = [key] { return LastReplyCommand == 0xD901 || ReplyKeyNo == key; };
+            // A refusal's reason lands in ReplyKeyNo too and may equal the key: it is no confirmation.
+            request.IsReplied = [key] { return LastReplyCommand == 0xD901 || (ReplyKeyNo == key && !IsReplyFail); };
             return request;
         },
         {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03854")),

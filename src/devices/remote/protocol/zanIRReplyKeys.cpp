@@ -20,7 +20,8 @@ void ShowAddedKey(const TIRReply& r)
 {
     // A refusal may come without the reason and the key.
     if (r.Has(0) && r.P(0) == IRRefused) {
-        ReplyKeyNo = r.Has(1) ? r.P(1) : 0;   // the device's reason, which the request turns into its text
+        if (r.Has(1))
+            ReplyKeyNo = r.P(1);   // the device's reason, which the request turns into its text
         r.Refuse();
     } else if (r.Has(2) && r.P(0) == IRDone) {
         ReplyKeyNo = r.P(2);
