@@ -116,6 +116,11 @@ TEST_F(WriteRefusalsTest, MeterAndGPRSWritesEndOnTheFirstRefusal)
         {"security", "ModifyAmmeterVoltageRange", Meter,
          [] { return ModifyAmmeterVoltageRange(Sub, Dev, 0, true, 180, 250); }, -1, 1},
         {"security", "ModifyAmmeterTimer", Meter, [] { return ModifyAmmeterTimer(Sub, Dev, 1, 2); }},
+        {"security", "ReadOrModifyAmmeterPeriod, the write", Meter,
+         [] {
+             AmmeterPeriods.assign(2, TAmmeterPeriod{1, 8, 0, 18, 0, 1, 0});   // the periods the window holds
+             return ReadOrModifyAmmeterPeriod(Sub, Dev, 1, 1);
+         }},
         {"security", "ModifyGPRSSimpleControl", GPRS,
          [&] { return ModifyGPRSSimpleControl(Sub, Dev, QByteArray(438, '\0'), timeOut); }},
         {"security", "ModifyGPRSSimpleQuery", GPRS,
