@@ -52,11 +52,6 @@ bool ModifyObjSubNetIDAndObjDeviceID(quint8 subNetID, quint8 deviceID, quint8 ne
             request.SourceRule = TBusRequest::TSource::Given;
             request.ExpectedSubNetID = newSubNetID;
             request.ExpectedDeviceID = newDeviceID;
-            // A device that refuses the address keeps its old one and answers from there.
-            request.BeforeEachSend = [subNetID, deviceID] {
-                CurSubNetID2 = subNetID;
-                CurDeviceID2 = deviceID;
-            };
             request.StopOnReplyFail = true;
             return request;
         },

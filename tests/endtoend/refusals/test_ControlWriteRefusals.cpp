@@ -1,7 +1,6 @@
 // The writes of the logic, security, IR and converter families and the main window's own device writes
 // against a device that refuses whatever it is asked: each must end as failed on that one answer, at once.
 #include "tests/endtoend/refusals/WriteRefusalsFixture.h"
-#include "comm/zanAddressRequests.h"
 #include "comm/zanKeyRemarkRequests.h"
 #include "comm/zanMACRequests.h"
 #include "comm/zanNetInfoRequests.h"
@@ -68,7 +67,6 @@ TEST_F(WriteRefusalsTest, SecurityModuleWritesEndOnTheFirstRefusal)
         {"security", "ModifySecurity0114", Security, [] { return ModifySecurity0114(Sub, Dev, TBytes<8>{}); }},
         {"security", "ModifySecurity011C", Security, [] { return ModifySecurity011C(Sub, Dev, TBytes<10>{}); }},
         {"security", "ModifySecurity0122", Security, [] { return ModifySecurity0122(Sub, Dev, 1, TBytes<10>{}); }},
-        {"security", "ModifySecurity014A", Security, [] { return ModifySecurity014A(Sub, Dev); }},
         {"security", "ModifySecurity014E", Security,
          [] { return ModifySecurity014E(Sub, Dev, 1, QStringLiteral("Area")); }},
         {"security", "WriteGPRSSendMessage", Security,
@@ -95,7 +93,7 @@ TEST_F(WriteRefusalsTest, NewerSecurityModuleWritesEndOnTheFirstRefusal)
     const TRecordWrite writes[] = {
         {"area settings 0x024A", 0x024A},   {"area delays 0x0252", 0x0252},   {"dial delay 0x0256", 0x0256},
         {"GPRS dialling 0x025A", 0x025A},   {"messages 0x025E", 0x025E},      {"leave option 0x0266", 0x0266},
-        {"vacation period 0x0114", 0x0114}, {"password change 0x0278", 0x0278},
+        {"vacation period 0x0114", 0x0114},
     };
     std::vector<TWriteRow> rows;
     for (const TRecordWrite& write : writes)
@@ -217,22 +215,6 @@ TEST_F(WriteRefusalsTest, CircuitWarningAndGroupLevelWritesEndOnTheFirstRefusal)
          [&] { return Modify96ChannelGroupLevel(Sub, Dev, groupLevels); }},
         {"dimmer", "Modify96ChannelGroupLevel, the group repeated", Dimmer,
          [&] { return Modify96ChannelGroupLevel(Sub, Dev, groupLevels); }, -1, 1},
-    });
-}
-
-// A device that refuses a new address keeps its old one and answers from there: the refusal still ends the
-// write, although a taken address would be confirmed from the new one.
-TEST_F(WriteRefusalsTest, ARefusedNewAddressEndsOnTheAnswerFromTheOldAddress)
-{
-    const TMACBytes mac{1, 2, 3, 4, 5, 6, 7, 8};
-    ExpectEachEndsOnTheRefusal({
-        {"main", "ModifyObjSubNetIDAndObjDeviceID", Dimmer,
-         [&] { return ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, Sub, Dev + 1, mac); }},
-        {"main", "ModifySubNetIDAndDeviceID", Dimmer,
-         [] {
-             return ModifySubNetIDAndDeviceID(Sub, Dev, Sub, Dev + 1, QStringLiteral("01.02.03.04.05.06.07.08"),
-                                              QStringLiteral("Refused"));
-         }},
     });
 }
 

@@ -10,7 +10,7 @@
 // Beyond the plain rules: an acknowledgement of 0xF8 that echoes another area is a refusal; history records whose
 // number falls outside HistoryContexts are dropped; the newer editor's target replies (0x024D, 0x0269, 0x026D,
 // 0x0271) count only while that editor is open; a refused password change or history clear (0x014B, 0x0279) is
-// shown with frmModifyUserPassword/03060 and fails the request (IsReplyFail).
+// shown with frmModifyUserPassword/03060 and still counts as the answer.
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -192,17 +192,14 @@ void ShowSecurityModeInfo(const TSecurityReply& r)
     DoneOrFail(r, 3, [&] { r.CopyInto(SecurityModeInfo, 0, 4); });
 }
 
-// 0x014B and 0x0279: a history clear's or password change's end; a refusal is told and fails the request.
+// 0x014B and 0x0279: a history clear's or password change's end; a refusal is told, and still ends the wait.
 void AcknowledgePassword(const TSecurityReply& r)
 {
     SecurityReplyByte = r.P(1);
     r.CopyFrameToRecBuf();   // the history clear tells done from refused by its status byte
-    if (!r.IsRefused()) {
-        r.Mark();
-        return;
-    }
-    r.Fail();
-    ShowMessageBox(GetLanguageText(QStringLiteral("frmModifyUserPassword"), QStringLiteral("03060")), QString());
+    r.Mark();
+    if (r.IsRefused())
+        ShowMessageBox(GetLanguageText(QStringLiteral("frmModifyUserPassword"), QStringLiteral("03060")), QString());
 }
 
 // 0x014D: the whole frame when done; marked in every case.

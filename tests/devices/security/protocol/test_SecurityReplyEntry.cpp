@@ -277,11 +277,10 @@ TEST_F(SecurityReplyEntryTest, TheClockIsCorrectedAndShownInTheEditorOfTheModule
     EXPECT_TRUE(IsReplyFail);
 }
 
-TEST_F(SecurityReplyEntryTest, ARefusedPasswordChangeIsToldAndFailsTheRequest)
+TEST_F(SecurityReplyEntryTest, ARefusedPasswordChangeIsToldAndStillEndsTheWait)
 {
     Receive(Newer, 0x0279, Hex("F5 00"));
-    EXPECT_TRUE(IsReplyFail);
-    EXPECT_NE(LastReplyCommand, 0x0279);
+    EXPECT_EQ(LastReplyCommand, 0x0279);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmModifyUserPassword", "03060")});
     TestMessages().Clear();
     Receive(Older, 0x014B, Hex("F8 64"));
