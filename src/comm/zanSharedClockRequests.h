@@ -17,6 +17,7 @@ bool zanReadLogicTimer(quint8 subNetID, quint8 deviceID);
 // The clock write's 7 bytes: year - 2000, month, day, hour, minute, second, weekday (0 Sunday .. 6 Saturday).
 QByteArray LogicTimerPayload(quint8 year, quint8 month, quint8 day, quint8 hour, quint8 minute, quint8 second,
                              quint8 weekDay);
-// 0xDA02 -> 0xDA03, or on an energy meter (isMeter not 0) 0xD99C -> 0xD99D, with LogicTimerPayload.
+// 0xDA02 -> 0xDA03, or on an energy meter (isMeter not 0) 0xD99C -> 0xD99D, with LogicTimerPayload. A refusal
+// ends it at once.
 bool ModifyLogicTimer(quint8 subNetID, quint8 deviceID, quint8 year, quint8 month, quint8 day, quint8 hour,
                       quint8 minute, quint8 second, quint8 weekDay, quint8 isMeter);

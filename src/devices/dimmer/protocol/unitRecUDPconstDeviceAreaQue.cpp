@@ -521,8 +521,14 @@ void HandleFromExpectedSource(const TQueReply& r)
             r.Mark();
         }
         return;
-    case 0xE0D6:
     case 0xE0D8:
+        // The warning settings of a mode follow a status byte; a refused mode has none to show.
+        if (r.Has(0) && r.B(0) == ReplyRefused) {
+            IsReplyFail = true;
+            return;
+        }
+        [[fallthrough]];
+    case 0xE0D6:
     case 0xE0DC:
         decoders.ShowCircuitWarning(r.Frame, r.Op, r.Context);
         r.Mark();

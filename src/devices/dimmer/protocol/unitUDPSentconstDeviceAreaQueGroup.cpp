@@ -29,8 +29,10 @@ bool Read96ChannelLevel(quint8 subNetID, quint8 deviceID, quint8 group)
 
 bool Modify96ChannelGroupLevel(quint8 subNetID, quint8 deviceID, const QByteArray& data)
 {
-    // Its reply unit takes any answer as done; the refused status alone is told apart from it.
-    TBusRequest bus = RefusableWrite(DeviceRequest(subNetID, deviceID, 0xF902, data));
+    // The reply entry takes any answer as done; a refusal, alone or behind the group, is caught before it.
+    constexpr int groupByte = 2;
+    const QByteArray group = data.size() > groupByte ? data.mid(groupByte, 1) : QByteArray();
+    TBusRequest bus = RefusableWrite(DeviceRequest(subNetID, deviceID, 0xF902, data), group);
     bus.IsLong = true;
     return RunModuleRequest(QStringLiteral("(TfrmMain.Modify96ChannelGroupLevel)"), bus, true);
 }

@@ -11,7 +11,7 @@ inline constexpr int FirstRelayGroup = 49;
 // reply for another group does not end it.
 bool Read96ChannelLevel(quint8 subNetID, quint8 deviceID, quint8 group);
 // 0xF902 with the caller's data unchanged, as a long frame: [0, 103, group, 96 levels, up time hi, lo, down time
-// hi, lo] as the group-level dialog builds it.
+// hi, lo] as the group-level dialog builds it -> 0xF903; a refusal (0xF5, alone or after the group) ends it at once.
 bool Modify96ChannelGroupLevel(quint8 subNetID, quint8 deviceID, const QByteArray& data);
 // 0xF904 [group] -> 0xF905.
 bool Read96ChannelGroupRemark(quint8 subNetID, quint8 deviceID, quint8 group);

@@ -51,8 +51,12 @@ bool ModifyRemoteRemark(quint8 subNetID, quint8 deviceID, quint8 item, const QSt
 {
     return RunDeviceRequest(
         [&] {
-            if (HasWholeRemoteRemark(deviceType))
-                return DeviceRequest(subNetID, deviceID, 0xDB08, RemarkField(remark) + char(item));
+            if (HasWholeRemoteRemark(deviceType)) {
+                // The device's status follows the item it repeats; a refusal ends the write at once.
+                TBusRequest whole = DeviceRequest(subNetID, deviceID, 0xDB08, RemarkField(remark) + char(item));
+                whole.StopOnReplyFail = true;
+                return whole;
+            }
             const QByteArray half = LogicRemarkHalf(item);
             TBusRequest request = DeviceRequest(subNetID, deviceID, 0xD988, half);
             // The device repeats [0, function, half] and then says done or refused: a refused half is a failure

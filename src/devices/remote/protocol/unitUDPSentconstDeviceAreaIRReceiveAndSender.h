@@ -20,8 +20,8 @@ bool ReadSensorBlockObjectInfoD814(quint8 subNetID, quint8 deviceID, quint16 dev
 // A remark item of a remote-type device. Device types 305 and 309: 0xDB08 [20-byte remark, item]. Every other
 // type writes one half of a logic function's remark: 0xD988 [0, CurLogicNo - 1, item (the half, 0 or 1), the
 // half's 10 bytes of LogicRemarkBuf (bytes 3-12 or 13-22)]; the text is the caller's, put there beforehand.
-// Time-out frmMainZanVelmora/00989; a refused half (0xF5 after the echo) fails at once, the whole remark's
-// refusal is not looked at; the reply state is left as the reply set it.
+// Time-out frmMainZanVelmora/00989; a refused half (0xF5 after the echo) or whole remark (0xF5 in payload byte 1)
+// fails at once; the reply state is left as the reply set it.
 // Error: "(TfrmMain.ModifyDeviceRemark)".
 bool ModifyRemoteRemark(quint8 subNetID, quint8 deviceID, quint8 item, const QString& remark, quint16 deviceType);
 

@@ -271,6 +271,7 @@ bool ModifyDeviceRemarkDB36(quint8 subNetID, quint8 deviceID, quint8 item, const
             .Payload = [&] { return BytesOf({item}) + RemarkField(remark); },
             .Expect = [=] { CurRemarkItemNo = item; },
             .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00989")),
+            .WatchRefusal = true,
             .ErrorTag = QStringLiteral("(TfrmMain.ModifyDeviceRemark)"),
             .ResetAfter = false});
 }

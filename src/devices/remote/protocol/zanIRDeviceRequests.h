@@ -57,5 +57,5 @@ bool Remote305InTotalD990(quint8 subNetID, quint8 deviceID, quint8 item);       
 bool Remote305InTotalD98E(quint8 subNetID, quint8 deviceID, quint8 item, const QString& lowText,
                           const QString& highText);
 // 0xDB36 [item, 20-byte remark] -> 0xDB37 with the item echoed (CurRemarkItemNo, each try; a wrong echo is a
-// refusal the request does not look at). frmMainZanVelmora/00989; kept.
+// refusal, which ends it at once). frmMainZanVelmora/00989; kept.
 bool ModifyDeviceRemarkDB36(quint8 subNetID, quint8 deviceID, quint8 item, const QString& remark);

@@ -101,7 +101,7 @@ bool ModifyRemoteKeyRemark(
             if (half > 1)
                 throw EZanError(QStringLiteral("A key remark has no half %1").arg(half));
             const QByteArray bytes = RemarkField(remark).mid(half * RemoteRemarkHalfBytes, RemoteRemarkHalfBytes);
-            return SenderRequest(subNetID, deviceID, deviceType, 0xD90E, BytesOf({key, half}) + bytes);
+            return StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD90E, BytesOf({key, half}) + bytes));
         },
         {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03853")),
             .ErrorTag = QStringLiteral("(TfrmMain.ModifyRemoteKeyRemark)")});
@@ -120,7 +120,8 @@ bool AddNewRemoteKey(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
                 AddedKeyNo = key;
                 ReplyKeyNo = NoEcho;
             });
-            request.IsReplied = [key] { return LastReplyCommand == 0xD901 || ReplyKeyNo == key; };
+            // A refusal's reason lands in ReplyKeyNo too and may equal the key: it is no confirmation.
+            request.IsReplied = [key] { return LastReplyCommand == 0xD901 || (ReplyKeyNo == key && !IsReplyFail); };
             return request;
         },
         {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03854")),

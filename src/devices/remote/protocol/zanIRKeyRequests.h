@@ -24,8 +24,8 @@ inline constexpr int IRKeyBatchSize = 11;
 // otherwise public/99917. Time-out frmRemoteSender/03852.
 bool ReadRemoteKeyRemark(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 key, quint8 half,
                          quint8 quiet);
-// 0xD90E [key, half, the half's 10 bytes of the 20-byte remark field of `remark`] -> 0xD90F; a refusal is not
-// looked at. Time-out frmRemoteSender/03853. A half other than 0 or 1 sends nothing.
+// 0xD90E [key, half, the half's 10 bytes of the 20-byte remark field of `remark`] -> 0xD90F; a refusal ends it
+// at once. Time-out frmRemoteSender/03853. A half other than 0 or 1 sends nothing.
 bool ModifyRemoteKeyRemark(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 key, quint8 half,
                            const QString& remark);
 // 0xD900 [key, word high, word low] -> 0xD901; 3500 ms a try; complete too when the device names the key.

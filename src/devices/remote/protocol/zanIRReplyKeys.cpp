@@ -18,26 +18,25 @@ constexpr int BatchKeysAt = 4;  // payload byte of the first key number
 
 void ShowAddedKey(const TIRReply& r)
 {
-    if (!r.Has(2))
-        return;
-    if (r.P(0) == IRDone) {
+    // A refusal may come without the reason and the key.
+    if (r.Has(0) && r.P(0) == IRRefused) {
+        if (r.Has(1))
+            ReplyKeyNo = r.P(1);   // the device's reason, which the request turns into its text
+        r.Refuse();
+    } else if (r.Has(2) && r.P(0) == IRDone) {
         ReplyKeyNo = r.P(2);
         r.Seen();
-    } else if (r.P(0) == IRRefused) {
-        ReplyKeyNo = r.P(1);   // the device's reason, which the request turns into its text
-        r.Refuse();
     }
 }
 
 // A package is taken for the one being sent (or, on some models, the key it goes to).
 void ShowCodePackage(const TIRReply& r)
 {
-    if (!r.Has(2))
-        return;
-    if (r.P(0) == IRDone && (r.P(2) == CurCodePackNo || r.P(2) == AddedKeyNo))
-        r.Seen();
-    else if (r.P(0) == IRRefused)
+    // A refusal may come without the package's number.
+    if (r.Has(0) && r.P(0) == IRRefused)
         r.Refuse();
+    else if (r.Has(2) && r.P(0) == IRDone && (r.P(2) == CurCodePackNo || r.P(2) == AddedKeyNo))
+        r.Seen();
 }
 
 // Payload: status, -, key, half, ten remark bytes. The half is recorded from any answer of the device, so the

@@ -207,10 +207,11 @@ TEST_F(IRRequestsTest, ARefusalEndsAWatchingRequestAtOnceAndIsWaitedThroughOther
     EXPECT_TRUE(ReadRemoteKeyRemark(Sub, Dev, SenderType, 1, 0, 255));
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
 
-    // The receiver key mode and the motion sensitivity writes: the refusal ends them at once with its text.
+    // The receiver key mode, motion sensitivity and key remark writes: the refusal ends them at once with its text.
     const std::pair<quint16, std::function<bool()>> writes[] = {
         {0xD943, [] { return ModifyReceiverKeyMode(Sub, Dev, 2, 1); }},
         {0xD827, [] { return ModifyMoveSensorSensitivity(Sub, Dev, QStringLiteral("3")); }},
+        {0xD90F, [] { return ModifyRemoteKeyRemark(Sub, Dev, SenderType, 1, 0, QStringLiteral("x")); }},
     };
     for (const auto& [reply, write] : writes) {
         Restart();
@@ -220,13 +221,6 @@ TEST_F(IRRequestsTest, ARefusalEndsAWatchingRequestAtOnceAndIsWaitedThroughOther
         EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")}) << Qt::hex << reply;
     }
 
-    // A request whose refusal is not looked at waits on and times out after four tries.
-    Restart();
-    for (qint64 at : {30, 2030, 4030, 6030})
-        SenderAnswersAt(at, 0xD90F, BytesOf({0xF5}));
-    EXPECT_FALSE(ModifyRemoteKeyRemark(Sub, Dev, SenderType, 1, 0, QStringLiteral("x")));
-    EXPECT_EQ(transport.Frames.size(), 4u);
-    EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmRemoteSender", "03853")});
 }
 
 TEST_F(IRRequestsTest, EchoedItemsEndTheWaitOnlyForTheItemAsked)
