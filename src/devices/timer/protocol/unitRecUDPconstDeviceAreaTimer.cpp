@@ -148,6 +148,20 @@ const std::map<quint16, TTimerCode>& TimerCodes()
     return codes;
 }
 
+// The frame taken as the answer it is: the source check and the code's handler. Exceptions stay inside.
+void DecodeWith(const TTimerCode& code, const TTimerReply& reply)
+{
+    if (!code.AnySource
+        && (reply.View.SourceSubNetID() != CurSubNetID || reply.View.SourceDeviceID() != CurDeviceID))
+        return;
+    try {
+        code.Handler(reply);
+    } catch (const std::exception& e) {
+        if (code.ErrorName)
+            ShowErrorBox(e, QStringLiteral("(%1)").arg(QLatin1String(code.ErrorName)));
+    }
+}
+
 } // namespace
 
 void ReceiveUDPOfTimer(const QByteArray& frame, quint16 op, quint16 contextCode)
@@ -156,14 +170,14 @@ void ReceiveUDPOfTimer(const QByteArray& frame, quint16 op, quint16 contextCode)
         const auto found = TimerCodes().find(op);
         if (found == TimerCodes().end())
             return;
+        const TTimerReply reply(frame, op, contextCode);
         // The statuses come unasked; anything else only as the answer to the waiting request.
         if (!found->second.AnySource
-            && (!IsAwaitingReply(op)
-                || !NamesAskedItem(TTimerReply(frame, op, contextCode), PendingRequestPayload())))
+            && (!IsAwaitingReply(op) || !NamesAskedItem(reply, PendingRequestPayload())))
             return;
-        DecodeTimerReply(frame, op, contextCode);
+        DecodeWith(found->second, reply);
     } catch (...) {
-        // The receive path goes on with the next frame.
+        // The receive path goes on with the next frame; the request keeps waiting and sends again.
     }
 }
 
@@ -171,19 +185,8 @@ void DecodeTimerReply(const QByteArray& frame, quint16 op, quint16 contextCode)
 {
     try {
         const auto found = TimerCodes().find(op);
-        if (found == TimerCodes().end())
-            return;
-        const TTimerCode& code = found->second;
-        const TTimerReply reply(frame, op, contextCode);
-        if (!code.AnySource
-            && (reply.View.SourceSubNetID() != CurSubNetID || reply.View.SourceDeviceID() != CurDeviceID))
-            return;
-        try {
-            code.Handler(reply);
-        } catch (const std::exception& e) {
-            if (code.ErrorName)
-                ShowErrorBox(e, QStringLiteral("(%1)").arg(QLatin1String(code.ErrorName)));
-        }
+        if (found != TimerCodes().end())
+            DecodeWith(found->second, TTimerReply(frame, op, contextCode));
     } catch (...) {
         // The receive path goes on with the next frame; the request keeps waiting and sends again.
     }
