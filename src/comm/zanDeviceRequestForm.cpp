@@ -76,6 +76,12 @@ TBusRequest RefusableWrite(TBusRequest request, const QByteArray& echo)
     return request;
 }
 
+TBusRequest StopOnRefusal(TBusRequest request)
+{
+    request.StopOnReplyFail = true;
+    return request;
+}
+
 QByteArray RemarkField(const QString& remark)
 {
     constexpr int remarkBytes = 20;

@@ -40,6 +40,9 @@ TBusRequest DeviceRequestWithContext(quint8 subNetID, quint8 deviceID, quint16 o
 // A write that the device may refuse although its reply unit takes any reply as done: `echo` is the item the
 // write names as the device repeats it before its status (empty: the status comes first). See RefusalEcho.
 TBusRequest RefusableWrite(TBusRequest request, const QByteArray& echo = {});
+// A write whose confirmation its reply unit checks (0xF8 done, 0xF5 refused): the refusal ends it at once
+// (StopOnReplyFail) instead of sending again.
+TBusRequest StopOnRefusal(TBusRequest request);
 
 // The 20-byte remark field of a payload: the trimmed text's bus bytes (a two-byte character is never split),
 // blank-filled.

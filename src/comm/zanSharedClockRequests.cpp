@@ -38,10 +38,8 @@ bool ModifyLogicTimer(quint8 subNetID, quint8 deviceID, quint8 year, quint8 mont
     const quint16 op = isMeter ? MeterClockWrite : LogicClockWrite;
     return RunDeviceRequest(
         [&] {
-            TBusRequest request = DeviceRequest(subNetID, deviceID, op,
-                                                LogicTimerPayload(year, month, day, hour, minute, second, weekDay));
-            request.StopOnReplyFail = true;
-            return request;
+            return StopOnRefusal(
+                DeviceRequest(subNetID, deviceID, op, LogicTimerPayload(year, month, day, hour, minute, second, weekDay)));
         },
         ClockReport("(ModifyLogicTimer)"));
 }

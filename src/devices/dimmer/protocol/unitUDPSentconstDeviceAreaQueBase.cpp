@@ -101,12 +101,6 @@ bool RunQueRequest(const QString& errorTag, const QString& timeoutText, const st
     return RunQueReport(build, QueReport(errorTag, timeoutText));
 }
 
-TBusRequest StopOnRefusal(TBusRequest bus)
-{
-    bus.StopOnReplyFail = true;
-    return bus;
-}
-
 bool RunModuleRequest(const QString& errorTag, const TBusRequest& bus, bool stopOnRefusal)
 {
     return RunQueRequest(errorTag, GetLanguageText("public", "99915"), [&] {

@@ -78,9 +78,6 @@ private:
     bool outer_;
 };
 
-// A write whose confirmation the unit checks (0xF8 done, 0xF5 refused): the refusal ends it at once.
-TBusRequest StopOnRefusal(TBusRequest bus);
-
 // The requests whose only message is public/99915 when the module stays silent; `stopOnRefusal` for those that
 // end on a refusal.
 bool RunModuleRequest(const QString& errorTag, const TBusRequest& bus, bool stopOnRefusal);

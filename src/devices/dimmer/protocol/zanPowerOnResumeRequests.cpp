@@ -26,11 +26,7 @@ bool ReadPowerOnResumeQue(quint8 subNetID, quint8 deviceID, quint16 contextCode,
 bool ModifyPowerOnResumeQueFlag(quint8 subNetID, quint8 deviceID, const QByteArray& flags)
 {
     return RunDeviceRequest(
-        [&] {
-            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xF053, flags);
-            request.StopOnReplyFail = true;   // its confirmation flags a refusal (0xF5)
-            return request;
-        },
+        [&] { return StopOnRefusal(DeviceRequest(subNetID, deviceID, 0xF053, flags)); },
                             {.Name = QStringLiteral("ModifyPowerOnResumeQueFlag"),
                              .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"),
                                                             QStringLiteral("00940"))});
