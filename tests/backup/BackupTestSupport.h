@@ -128,13 +128,21 @@ inline const QStringList& BackupTables()
     return tables;
 }
 
+// The tables of a sensor backup (areas 8, 15 and 16) besides tmpDevice.
+inline const QStringList& SensorBackupTables()
+{
+    static const QStringList tables{"tmpSensorTypeInfo", "tmpSensorBlockInfo", "tmpSensorObjectInfo",
+                                    "tmp12SensorOnOffInfo", "tmp12SensorObjectInfo"};
+    return tables;
+}
+
 // The dump of a backup file's tables.
-inline QString DumpBackupFile(const QString& path)
+inline QString DumpBackupFile(const QString& path, const QStringList& tables = BackupTables())
 {
     TBackupConnection backup(path);
     if (!backup.Open())
         return QStringLiteral("cannot open ") + path;
-    return DumpTables(backup.Database(), BackupTables());
+    return DumpTables(backup.Database(), tables);
 }
 
 // The dump compared with golden/engine-<name>.txt (written anew with TAVIX_UPDATE_GOLDEN=1).
