@@ -1,7 +1,5 @@
 #pragma once
-// Sensors configured through the program's own writes for the backup tests, and the dump of a sensor backup
-// without what belongs to the device itself (its key, address and MAC), so that the backup of a restored sensor
-// can be compared with the backup it was restored from.
+// Sensors configured through the program's own writes for the backup tests, and the tables their backups hold.
 
 #include "tests/backup/BackupTestSupport.h"
 #include "devices/sensor/linear/unitUDPSentconstDeviceAreaLinearity.h"
@@ -10,8 +8,6 @@
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimSensor12Channel.h"
-
-#include <QRegularExpression>
 
 // The tables of a switch or linear sensor's backup, and of a 12-channel sensor's.
 inline QStringList SwitchSensorDumpTables()
@@ -23,16 +19,6 @@ inline QStringList TwelveSensorDumpTables()
     return {"tmpDevice", "tmp12SensorOnOffInfo", "tmp12SensorObjectInfo"};
 }
 
-inline QString SensorBackupDump(const QString& path, const QStringList& tables)
-{
-    QString dump = DumpBackupFile(path, tables);
-    dump.replace(QRegularExpression(QStringLiteral("DIndex=\\d+")), QStringLiteral("DIndex=*"));
-    dump.replace(QRegularExpression(QStringLiteral("^(DIndex=\\* SubNetID=\\d+ DeviceID=)\\d+"),
-                                    QRegularExpression::MultilineOption),
-                 QStringLiteral("\\1*"));
-    dump.replace(QRegularExpression(QStringLiteral("\\bMAC=(null|'[^']*')")), QStringLiteral("MAC=*"));
-    return dump;
-}
 
 // A motion sensor (type 125): enabled, sensitivity 7, re-trigger on, delays of 90 and 30 s, targets of both
 // blocks (a scene, a broadcast scene, a channel with its run time, a curtain with one) and one target beyond

@@ -159,10 +159,10 @@ TEST_P(TSensorRoundTrip, BlankSensorTakesTheBackupAndIsBackedUpAsTheFirstOne)
 
     const QStringList tables =
         GetDeviceAreaFrmDeviceType(kind.Type) == 16 ? TwelveSensorDumpTables() : SwitchSensorDumpTables();
-    const QString dumpA = SensorBackupDump(fromA, tables);
+    const QString dumpA = DeviceNeutralBackupDump(fromA, tables);
     for (const char* text : kind.Holds)
         EXPECT_TRUE(dumpA.contains(QLatin1String(text))) << text;
-    EXPECT_EQ(SensorBackupDump(fromB, tables).toStdString(), dumpA.toStdString());
+    EXPECT_EQ(DeviceNeutralBackupDump(fromB, tables).toStdString(), dumpA.toStdString());
     if (kind.Golden)
         ExpectEngineGolden(DumpBackupFile(fromA, kind.GoldenTables), QLatin1String(kind.Golden));
 }
