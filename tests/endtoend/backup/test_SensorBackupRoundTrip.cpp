@@ -4,7 +4,7 @@
 // of the same type, which then answers every read of a backup as the first one did.
 
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
-#include "tests/devices/sensor/backup/SensorBackupTestSupport.h"
+#include "tests/endtoend/backup/SensorBackupTestSupport.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "backup/zanBackupForms.h"
 #include "comm/zanCommunicateWay.h"

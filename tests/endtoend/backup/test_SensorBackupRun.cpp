@@ -5,7 +5,7 @@
 //
 // TAVIX_UPDATE_GOLDEN=1 writes the dumps anew (look at the difference before committing it).
 
-#include "tests/devices/sensor/backup/SensorBackupTestSupport.h"
+#include "tests/endtoend/backup/SensorBackupTestSupport.h"
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
 #include "backup/zanDeviceBackupRun.h"
