@@ -241,6 +241,29 @@ TEST_F(TSensorBackupTest, Type93RestoresItsInputsBackwardsAndType115ItsKeyMasksA
     ExpectNoMessages();
 }
 
+TEST_F(TSensorBackupTest, TwelveChannelBackupKeepsOtherSensorsRowsAndRestoresEachAnalogChannelOnce)
+{
+    ConfigureTwelveSensor(bus, 54);
+    ConfigureTwelveSensor(bus, 56);
+    ASSERT_EQ(BackUp(56, File("115.db")), TDeviceBackupResult::Succeeded);
+    const QString otherRows = "select count(*) from tmp12SensorObjectInfo where DIndex=?";
+    const QString other = DeviceOf(56).DIndex;
+    const QStringList before = ProjectRows(otherRows, {other});
+    const QString path = File("116.db");
+    ASSERT_EQ(BackUp(54, path), TDeviceBackupResult::Succeeded);
+    EXPECT_EQ(ProjectRows(otherRows, {other}), before) << "an open editor of the other sensor keeps its rows";
+
+    bus.Requests.clear();
+    ASSERT_EQ(Restore(55, path), TDeviceRestoreResult::Succeeded);
+    // [input, enable, low, high] once for each analog input, 0xF5 for the fifth channel of each analog input
+    std::vector<std::string> analog;
+    for (const QByteArray& write : bus.PayloadsOf(0xD934))
+        analog.push_back(write.toHex().toStdString());
+    EXPECT_EQ(analog, (std::vector<std::string>{"04f82db4", "05f82db4", "06f82db4", "07f82db4", "08f52db4",
+                                                "09f82db4", "0af82db4", "0bf82db4", "0cf82db4", "0df52db4"}));
+    ExpectNoMessages();
+}
+
 TEST_F(TSensorBackupTest, BackupOutsideTheTargetsRangesIsRefusedBeforeAnythingIsSent)
 {
     struct TCase {
