@@ -132,6 +132,49 @@ create table tmpAirObjInfo (
 );
 create unique index tmpAirObjInfoRow on tmpAirObjInfo (DIndex, Type, OrderID);
 
+-- Switch and linear sensors (device areas 8, 15): delays, blocks and their targets.
+
+create table tmpSensorTypeInfo (
+  DIndex integer not null, IsHadUpdatedDelayTime integer default 0,
+  SensorType integer, ActionType integer, DelayTime integer, ReportDelay integer,
+  IsHadUpdatedReportDelay integer default 0
+);
+create unique index tmpSensorTypeInfoKey on tmpSensorTypeInfo (DIndex, SensorType, ActionType);
+
+create table tmpSensorBlockInfo (
+  DIndex integer not null,
+  SensorType integer, BlockID integer, LevelStart integer, IsHadUpdatedLevel integer default 0
+);
+create unique index tmpSensorBlockInfoKey on tmpSensorBlockInfo (DIndex, SensorType, BlockID);
+
+create table tmpSensorObjectInfo (
+  DIndex integer not null, SensorType integer not null, BlockID integer not null, ObjectID integer not null,
+  SubNetID integer, DeviceID integer, Kind integer, FirstParameter integer, SecondParameter integer,
+  RunTimeMinute integer, RunTimeSecond integer,
+  IsHadUpdated integer default 0,
+  Is305ReceiveTarget integer default 0,
+  primary key (DIndex, SensorType, BlockID, ObjectID)
+);
+
+-- 12-channel sensors (device area 16): one row per input and state, and the targets of each.
+
+create table tmp12SensorOnOffInfo (
+  DIndex integer not null, OnOffID integer not null, Status integer not null,
+  Remark text, Mode integer, SwitchType integer, CloseDelayMinute integer, CloseDelaySecond integer,
+  EnableChn text, EnableEng text, LowLimite integer, HighLimite integer, PoweronRestoreFlag integer,
+  IsHadUpdatedRemark integer default 0, IsHadUpdatedMode integer default 0,
+  IsHadUpdatedDelay integer default 0, IsHadUpdatedSwitchType integer default 0
+);
+create unique index tmp12SensorOnOffInfoKey on tmp12SensorOnOffInfo (DIndex, OnOffID, Status);
+
+create table tmp12SensorObjectInfo (
+  DIndex integer not null, OnOffID integer not null, Status integer not null, ObjectID integer not null,
+  ObjType integer, SubNetID integer, DeviceID integer, FirstParameter integer, SecondParameter integer,
+  RunTimeMinute integer, RunTimeSecond integer,
+  IsHadUpdated integer default 0
+);
+create unique index tmp12SensorObjectInfoKey on tmp12SensorObjectInfo (DIndex, OnOffID, Status, ObjectID);
+
 -- Logic controllers (device area 51): one day type with its week entries, the logic numbers it runs with their
 -- blocks and inputs, and the controlled groups the blocks drive. Column names are those older backup files use.
 

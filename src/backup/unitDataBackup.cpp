@@ -2,6 +2,7 @@
 
 #include "backup/zanBackupHandlers.h"
 #include "backup/zanBackupWindowParts.h"
+#include "backup/zanObjectRange.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -67,6 +68,8 @@ TfrmDataBackup::TfrmDataBackup(QWidget* owner) : TBackupWindowFrame(owner, QStri
     connect(bitbtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
     connect(bibtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
     connect(bitbtnSetBKCondition, &QPushButton::clicked, this, [this] { bitbtnSetBKConditionClick(); });
+    for (QLineEdit* edit : {editFrmObject, editToObject})
+        connect(edit, &QLineEdit::textEdited, this, [edit] { KeepRangeEditNumeric(edit); });
     connect(bitbtnBackupRemote, &QPushButton::clicked, this, [this] { SayNotAvailable("00051"); });
     connect(bitbtnBackupForShowController, &QPushButton::clicked, this, [this] { SayNotAvailable("00052"); });
     connect(bitbtnBackupForTS, &QPushButton::clicked, this, [this] { SayNotAvailable("00053"); });
@@ -164,6 +167,7 @@ void TfrmDataBackup::ShowStep(const QString& otherKey)
         {"00008", [] { return GetLanguageText("other", "00008"); }},
         {"00009", [] { return GetLanguageText("other", "00009"); }},
         {"00010", [] { return GetLanguageText("other", "00010"); }},
+        {"00087", [] { return GetLanguageText("other", "00087"); }},
     };
     if (const auto text = texts.value(otherKey))
         lblTooltip->setText(text());
@@ -282,6 +286,15 @@ void TfrmDataBackup::bitbtnBackupClick()
         SayNotAvailable("00055");
         return;
     }
+    // The sensors read the targets of the objects in the range only.
+    TObjectRange objects;
+    if (deviceArea_ == 8 || deviceArea_ == 15) {
+        const std::optional<TObjectRange> range =
+            TakeObjectRange(editFrmObject, editToObject, SensorObjectLimit(deviceType_), Caption());
+        if (!range)
+            return;
+        objects = *range;
+    }
     const QString path = lblObjFilePath->text().trimmed();
     if (!CheckBackupFile(path))
         return;
@@ -289,6 +302,8 @@ void TfrmDataBackup::bitbtnBackupClick()
     TDeviceBackupJob job;
     job.Device = MakeBackupDevice(subNetID_, deviceID_, deviceType_, deviceArea_, dIndex);
     job.Device.IsCancelled = run_.CancelCheck(this);
+    job.Device.FirstObject = objects.First;
+    job.Device.LastObject = objects.Last;
     job.Path = path;
     job.Replace = true;   // asked by CheckBackupFile
     job.Selective = rdobtnSelect->isChecked();

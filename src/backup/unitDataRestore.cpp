@@ -161,6 +161,7 @@ void TfrmDataRestore::ShowStep(const QString& key)
         {"00040", [] { return GetLanguageText("frmDataRestore", "00040"); }},
         {"00041", [] { return GetLanguageText("frmDataRestore", "00041"); }},
         {"00042", [] { return GetLanguageText("frmDataRestore", "00042"); }},
+        {"00049", [] { return GetLanguageText("frmDataRestore", "00049"); }},
     };
     if (const auto text = texts.value(key))
         lblTooltip->setText(text());

@@ -15,6 +15,8 @@ struct TBackupDevice {
     bool IsVariant = false; // device area 7: the newer operation codes
     bool IsDelay = false;   // turn-on and power-on delays are read and written
     bool Is512 = false;     // the 512-channel forms of the channel requests
+    int FirstObject = 1;    // the window's object range as typed (sensor targets from 1)
+    int LastObject = 1;
     bool StepsProgress = true;         // the engine steps the window's progress bar
     std::function<bool()> IsCancelled; // the window's cancel flag; empty: never cancelled
 

@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -128,13 +129,34 @@ inline const QStringList& BackupTables()
     return tables;
 }
 
+// The tables of a sensor backup (areas 8, 15 and 16) besides tmpDevice.
+inline const QStringList& SensorBackupTables()
+{
+    static const QStringList tables{"tmpSensorTypeInfo", "tmpSensorBlockInfo", "tmpSensorObjectInfo",
+                                    "tmp12SensorOnOffInfo", "tmp12SensorObjectInfo"};
+    return tables;
+}
+
 // The dump of a backup file's tables.
-inline QString DumpBackupFile(const QString& path)
+inline QString DumpBackupFile(const QString& path, const QStringList& tables = BackupTables())
 {
     TBackupConnection backup(path);
     if (!backup.Open())
         return QStringLiteral("cannot open ") + path;
-    return DumpTables(backup.Database(), BackupTables());
+    return DumpTables(backup.Database(), tables);
+}
+
+// The dump of a backup's tables without what belongs to the device itself: its key (DIndex), its device ID and
+// its MAC, so that the backup of a restored device compares with the backup it was restored from.
+inline QString DeviceNeutralBackupDump(const QString& path, const QStringList& tables)
+{
+    QString dump = DumpBackupFile(path, tables);
+    dump.replace(QRegularExpression(QStringLiteral("DIndex=\\d+")), QStringLiteral("DIndex=*"));
+    dump.replace(QRegularExpression(QStringLiteral("^(DIndex=\\* SubNetID=\\d+ DeviceID=)\\d+"),
+                                    QRegularExpression::MultilineOption),
+                 QStringLiteral("\\1*"));
+    dump.replace(QRegularExpression(QStringLiteral("\\bMAC=(null|'[^']*')")), QStringLiteral("MAC=*"));
+    return dump;
 }
 
 // The dump compared with golden/engine-<name>.txt (written anew with TAVIX_UPDATE_GOLDEN=1).

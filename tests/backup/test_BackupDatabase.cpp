@@ -56,7 +56,7 @@ TEST_F(TBackupDatabaseTest, TemplateHoldsTheProjectsTablesAsTheyAreAndNoRows)
     TBackupConnection backup(TemplatePath());
     ASSERT_TRUE(backup.Open());
     const QStringList tables = backup.Database().tables(QSql::Tables);
-    for (const QString& table : BackupTables())
+    for (const QString& table : BackupTables() + SensorBackupTables())
         EXPECT_TRUE(tables.contains(table)) << table.toStdString();
     for (const QString& table : tables) {
         SCOPED_TRACE(table.toStdString());

@@ -1,6 +1,7 @@
 #include "devices/sensor/zanSensorFamily.h"
 
 #include "comm/zanReplyRegistry.h"
+#include "devices/sensor/backup/zanSensorBackup.h"
 #include "devices/sensor/area30/protocol/UnitSenHRe.h"
 #include "devices/sensor/area30/dialogs/UnitSetTime.h"
 #include "devices/sensor/area30/pages/UnitsensorsH.h"
@@ -39,6 +40,8 @@ void RegisterSensorFamily()
     RegisterSensorsHEditor();
     // The ultrasonic sensor's editor: every area-30 type without an editor of its own.
     RegisterUltrasonicEditor();
+    // The backup and restore of the sensors of areas 8, 15 and 16.
+    RegisterSensorBackup();
     // The requests the control-target editor's sensor writers send.
     RegisterSensorTargetWrites();
     // The targets' valid flags as the logic family's target grid reads and keeps them.

@@ -23,7 +23,6 @@
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 // One kind of the round trip: module A and blank module B of `Type`, A configured by `Configure`, the scenes
@@ -162,13 +161,7 @@ inline bool RestoreFromWindow(TfrmDataRestore* window, quint16 type, quint8 id, 
 }
 
 // A backup's dump without what belongs to the module itself: its key (DIndex), its device ID and its MAC.
-inline QString RoundTripDump(const QString& path)
+inline QString RoundTripDump(const QString& path, const QStringList& tables = BackupTables())
 {
-    QString dump = DumpBackupFile(path);
-    dump.replace(QRegularExpression(QStringLiteral("DIndex=\\d+")), QStringLiteral("DIndex=*"));
-    dump.replace(QRegularExpression(QStringLiteral("^(DIndex=\\* SubNetID=\\d+ DeviceID=)\\d+"),
-                                    QRegularExpression::MultilineOption),
-                 QStringLiteral("\\1*"));
-    dump.replace(QRegularExpression(QStringLiteral("\\bMAC=(null|'[^']*')")), QStringLiteral("MAC=*"));
-    return dump;
+    return DeviceNeutralBackupDump(path, tables);
 }

@@ -39,7 +39,7 @@ namespace {
 constexpr quint8 DimmerA = 70;  // type 7, configured
 constexpr quint8 DimmerB = 71;  // type 7, blank
 constexpr quint8 Relay = 72;    // type 429
-constexpr quint8 Sensor = 90;   // motion sensor 125 (area 8): its restore comes later
+constexpr quint8 Sensor = 90;   // motion sensor 125 (area 8): the sensor family, which restores it, is not registered here
 
 class TDataRestoreWindowTest : public TQueControlTest {
 protected:
