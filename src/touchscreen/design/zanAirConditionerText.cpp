@@ -19,7 +19,8 @@ QStringList AirConditionerOnOffTexts()
     QStringList texts;
     TCachedQuery query;
     if (!RunStatement(query,
-                      QStringLiteral("select %1 from defCurtainStatus where ID<>0 order by ID").arg(LanguageNoteColumn()),
+                      QStringLiteral("select %1 from defCurtainStatus where ID<>0 order by ID")
+                          .arg(LanguageNoteColumn()),
                       {}))
         return texts;
     while (query.next())

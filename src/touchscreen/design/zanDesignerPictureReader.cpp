@@ -45,7 +45,8 @@ bool DecodeDesignerJpeg(const QByteArray& bytes, QImage& image, char* reason)
         return false;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_RGBX;   // grey pictures too come out as RGBX
     jpeg_start_decompress(&info);

@@ -56,7 +56,36 @@ void RemoveDesignerFile(const QString& folder, const QString& name)
         QFile::remove(path);
 }
 
+// The search text as a LIKE pattern that matches it anywhere, its wildcards taken literally (escaped by '\').
+QString RoomSearchPattern(const QString& search)
+{
+    QString escaped = search;
+    escaped.replace('\\', QStringLiteral("\\\\"));
+    escaped.replace('%', QStringLiteral("\\%")).replace('_', QStringLiteral("\\_"));
+    return '%' + escaped + '%';
+}
+
 } // namespace
+
+QList<TRoomListEntry> TRoomStore::ListRooms(const QString& search)
+{
+    QList<TRoomListEntry> rooms;
+    TCachedQuery query;
+    const bool read = search.isEmpty()
+                          ? RunStatement(query, QStringLiteral("select RoomID, RoomPicName, Remark from "
+                                                               "tblGraphicsRoomInfo order by RoomID"),
+                                         {})
+                          : RunStatement(query, QStringLiteral("select RoomID, RoomPicName, Remark from "
+                                                               "tblGraphicsRoomInfo where RoomPicName like ? "
+                                                               "escape '\\' order by RoomID"),
+                                         {RoomSearchPattern(search)});
+    while (read && query.next()) {
+        const QString picture = query.value(1).toString();
+        rooms.append({query.value(0).toInt(), picture, query.value(2).toString(),
+                      FindDesignerFile(UserFile::DesignerRoomPictures, picture).isEmpty()});
+    }
+    return rooms;
+}
 
 std::optional<int> TRoomStore::NewRoom(const QString& roomPicName)
 {

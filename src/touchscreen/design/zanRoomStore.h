@@ -4,11 +4,20 @@
 // (defTouchScreenIcon). Every value is bound; a write of several rows runs in one transaction. Input that does
 // not fit is refused with a message before anything is written.
 
+#include <QList>
 #include <QString>
 #include <optional>
 
 // The kinds of object an icon stands for (defTouchScreenIconType).
 enum class TObjectKind : int { Lamp = 1, Curtain = 2, Appliance = 3, AirConditioner = 4 };
+
+// A room as the room list shows it.
+struct TRoomListEntry {
+    int RoomID = 0;
+    QString RoomPicName;
+    QString Remark;
+    bool PictureMissing = false;   // no file of that name (in any letter case) in the room pictures' folder
+};
 
 class TRoomStore {
 public:
@@ -24,6 +33,10 @@ public:
     // Refused with a message when the name is no safe file name, its base name is empty or too long, or another
     // room has that picture. The new RoomID, or nothing.
     static std::optional<int> NewRoom(const QString& roomPicName);
+    // The rooms in RoomID order, all of them or those whose picture name holds the search text (ASCII letter
+    // case ignored; '%', '_' and quotes in it are plain characters). A room whose picture is missing is listed and
+    // marked, never deleted here: only the user deletes a room.
+    static QList<TRoomListEntry> ListRooms(const QString& search = QString());
     // An object placed at (x, y) of the picture (its icon's top-left corner), remark "Lamp". Refused with a
     // message when the room or the icon does not exist or a number is out of range.
     static bool PlaceObject(int roomID, int lampID, int x, int y, int iconID);

@@ -200,6 +200,7 @@ bool TTimerStore::DeleteMode(int normalID)
 
 bool TTimerStore::DeleteGroup(int groupID)
 {
-    return DeleteInOrder({"delete from tblGraphicsMember where GroupID=?", "delete from tblGraphicsGroup where GroupID=?"},
+    return DeleteInOrder({"delete from tblGraphicsMember where GroupID=?",
+                          "delete from tblGraphicsGroup where GroupID=?"},
                          groupID);
 }

@@ -21,22 +21,31 @@ namespace {
 
 TEST(RoomNames, NameLabelAndScreenFileComeFromThePictureName)
 {
-    struct Case { const char* picture; const char* name; const char* label; const char* screenFile; };
-    for (const Case& c : {Case{"Hall.east.jpg", "Hall", "Hall.east", "hall.east.jpg.cfg"},
-                          Case{"Lobby.BMP", "Lobby", "Lobby", "lobby.cfg"},
-                          Case{" Den .jpg", "Den", " Den ", " den .jpg.cfg"},
-                          Case{"NoExtension", "NoExtension", "NoExtension", "noextension.cfg"}}) {
+    struct Case {
+        const char* picture;
+        const char* name;
+        const char* label;
+        const char* screenFile;
+    };
+    for (const Case& c :
+         {Case{"Hall.east.jpg", "Hall", "Hall.east", "hall.east.jpg.cfg"},
+          Case{"Lobby.BMP", "Lobby", "Lobby", "lobby.cfg"}, Case{" Den .jpg", "Den", " Den ", " den .jpg.cfg"},
+          Case{"NoExtension", "NoExtension", "NoExtension", "noextension.cfg"}}) {
         EXPECT_EQ(RoomNameFromPicture(c.picture), c.name) << c.picture;
         EXPECT_EQ(RoomListLabel(c.picture), c.label) << c.picture;
         EXPECT_EQ(RoomConfigFileName(c.picture), c.screenFile) << c.picture;
     }
 }
 
-class AirConditionerTextTest : public TZanTest {};
+class AirConditionerTextTest : public TZanTest { };
 
 TEST_F(AirConditionerTextTest, EachControlTypeReadsItsValueInTheChosenLanguage)
 {
-    struct Case { int type, value; const char* english; const char* chinese; };
+    struct Case {
+        int type, value;
+        const char* english;
+        const char* chinese;
+    };
     for (const Case& c : {Case{4, 25, "25C(Temperature)", "25C(温度)"}, Case{4, 77, "77F(Temperature)", "77F(温度)"},
                           Case{7, 30, "30C(Temperature)", "30C(温度)"}, Case{8, 31, "31F(Temperature)", "31F(温度)"},
                           Case{1, 1, "Open", "打开"}, Case{12, 0, "Close", "关闭"}, Case{2, 7, "", ""},
@@ -47,7 +56,8 @@ TEST_F(AirConditionerTextTest, EachControlTypeReadsItsValueInTheChosenLanguage)
             const QString text = AirConditionerValueText(c.type, c.value);
             const char* expected = language == 1 ? c.english : c.chinese;
             if (expected) {
-                EXPECT_EQ(text, QString::fromUtf8(expected)) << c.type << "/" << c.value << " language " << int(language);
+                EXPECT_EQ(text, QString::fromUtf8(expected))
+                    << c.type << "/" << c.value << " language " << int(language);
                 continue;
             }
             // Fan speed and mode: the code table's text of the value, with the unit in parentheses.
@@ -103,14 +113,14 @@ TEST_F(DesignerFilesTest, FoldersAreMadeWithTheShippedIconsAndAReplacedIconStays
     const QString icons = UserFilePath(UserFile::DesignerIcons);
     ASSERT_TRUE(QDir().mkpath(icons));
     {
-        QFile replaced(icons + "/lamp1on.BMP");   // the user's own picture, named in another letter case
+        QFile replaced(icons + "/lamp1on.BMP"); // the user's own picture, named in another letter case
         ASSERT_TRUE(replaced.open(QIODevice::WriteOnly));
         replaced.write("mine");
     }
     ASSERT_TRUE(PrepareDesignerFolders());
-    for (const QString& folder : {UserFile::DesignerRoomPictures, UserFile::DesignerRoomFiles, UserFile::DesignerTimer,
-                                  UserFile::DesignerScreenPictures, UserFile::DesignerIconList + "/TMP",
-                                  UserFile::DesignerReceivedFiles})
+    for (const QString& folder :
+         {UserFile::DesignerRoomPictures, UserFile::DesignerRoomFiles, UserFile::DesignerTimer,
+          UserFile::DesignerScreenPictures, UserFile::DesignerIconList + "/TMP", UserFile::DesignerReceivedFiles})
         EXPECT_TRUE(QDir(UserFilePath(folder)).exists()) << folder.toStdString();
     EXPECT_FALSE(QFile::exists(icons + "/Lamp1On.bmp"));
     QFile replaced(icons + "/lamp1on.BMP");

@@ -19,8 +19,9 @@ QImage QuarterPicture(int width, int height)
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, x < width / 2 ? (y < height / 2 ? qRgb(220, 30, 30) : qRgb(30, 200, 40))
-                                               : (y < height / 2 ? qRgb(30, 40, 210) : qRgb(240, 240, 240)));
+            image.setPixel(x, y,
+                           x < width / 2 ? (y < height / 2 ? qRgb(220, 30, 30) : qRgb(30, 200, 40))
+                                         : (y < height / 2 ? qRgb(30, 40, 210) : qRgb(240, 240, 240)));
     return image;
 }
 
@@ -37,7 +38,7 @@ QByteArray Encoded(const QImage& image, const char* format)
 bool IsNear(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) < 12 && std::abs(qGreen(a) - qGreen(b)) < 12
-           && std::abs(qBlue(a) - qBlue(b)) < 12;
+        && std::abs(qBlue(a) - qBlue(b)) < 12;
 }
 
 TEST(DesignerPictureReader, JpegAndBmpPicturesReadWithTheirSizeAndColours)
@@ -60,7 +61,7 @@ TEST(DesignerPictureReader, DamagedOrForeignFilesAreRefusedWithAReason)
 {
     const QByteArray jpeg = Encoded(QuarterPicture(64, 64), "JPG");
     QByteArray badHeader = jpeg;
-    badHeader[20] = char(0x00);   // inside the JFIF header segment
+    badHeader[20] = char(0x00); // inside the JFIF header segment
     badHeader.truncate(40);
     for (const auto& [what, bytes] : std::vector<std::pair<const char*, QByteArray>>{
              {"a JPEG marker and nothing else", QByteArray("\xFF\xD8\xFF", 3)},

@@ -20,8 +20,8 @@ namespace {
 // Every row of the four room tables, for comparing before and after a refused change.
 QStringList RoomTables()
 {
-    return TablesContent({"tblGraphicsRoomInfo", "tblGraphicsLampInfo", "tblGraphicsQueInfo",
-                          "tblGraphicsChnsInfoOfCurQue"});
+    return TablesContent(
+        {"tblGraphicsRoomInfo", "tblGraphicsLampInfo", "tblGraphicsQueInfo", "tblGraphicsChnsInfoOfCurQue"});
 }
 
 void Touch(const QString& path)
@@ -60,15 +60,46 @@ TEST_F(RoomStoreTest, NewRoomsTakeTheNextNumberAndSixScenes)
               QStringList({"1,1", "2,2", "3,3", "4,4", "5,5", "6,6"}));
 }
 
+TEST_F(RoomStoreTest, TheRoomListFindsPictureNamesByPlainTextAndMarksMissingPicturesWithoutDeleting)
+{
+    for (const QString& picture :
+         {QStringLiteral("Hall.jpg"), QStringLiteral("Chapel.jpg"), QStringLiteral("Study.jpg"),
+          QStringLiteral("50%_off.jpg"), QStringLiteral("O'Hara.jpg")})
+        Room(picture);
+    for (const QString& picture : {QStringLiteral("HALL.JPG"), QStringLiteral("Study.jpg"),
+                                   QStringLiteral("50%_off.jpg"), QStringLiteral("O'Hara.jpg")})
+        Touch(UserFilePath(UserFile::DesignerRoomPictures) + '/' + picture);
+    const auto listed = [](const QString& search) {
+        QStringList rooms;
+        for (const TRoomListEntry& room : TRoomStore::ListRooms(search))
+            rooms << QStringLiteral("%1 %2%3")
+                         .arg(room.RoomID)
+                         .arg(room.RoomPicName, room.PictureMissing ? " missing" : "");
+        return rooms;
+    };
+    struct Case {
+        QString search;
+        QStringList rooms;
+    };
+    for (const Case& c :
+         {Case{"", {"1 Hall.jpg", "2 Chapel.jpg missing", "3 Study.jpg", "4 50%_off.jpg", "5 O'Hara.jpg"}},
+          Case{"ha", {"1 Hall.jpg", "2 Chapel.jpg missing", "5 O'Hara.jpg"}}, Case{"%", {"4 50%_off.jpg"}},
+          Case{"_", {"4 50%_off.jpg"}}, Case{"'", {"5 O'Hara.jpg"}}, Case{"' or 1=1 --", {}}, Case{"\\", {}},
+          Case{"nothing", {}}})
+        EXPECT_EQ(listed(c.search), c.rooms) << c.search.toStdString();
+    EXPECT_EQ(TableRows("select count(*) from tblGraphicsRoomInfo"), QStringList({"5"}))
+        << "a room whose picture is missing stays until the user deletes it";
+}
+
 TEST_F(RoomStoreTest, PictureNamesThatCannotBeAFileOrAreTakenAreRefusedBeforeAnythingIsWritten)
 {
     Room("Hall.jpg");
     const QStringList before = RoomTables();
-    for (const QString& name : {QStringLiteral("a/b.jpg"), QStringLiteral("..\\x.jpg"), QStringLiteral("c:d.jpg"),
-                                QStringLiteral("a,b.jpg"), QStringLiteral("a|b.jpg"), QStringLiteral("tab\t.jpg"),
-                                QStringLiteral(" Hall2.jpg"), QStringLiteral(".jpg"),
-                                QStringLiteral("Fifteen_chars_x.jpg"), QStringLiteral("八个汉字的房间名字.jpg"),
-                                QStringLiteral("HALL.JPG")}) {
+    for (const QString& name :
+         {QStringLiteral("a/b.jpg"), QStringLiteral("..\\x.jpg"), QStringLiteral("c:d.jpg"), QStringLiteral("a,b.jpg"),
+          QStringLiteral("a|b.jpg"), QStringLiteral("tab\t.jpg"), QStringLiteral(" Hall2.jpg"), QStringLiteral(".jpg"),
+          QStringLiteral("Fifteen_chars_x.jpg"), QStringLiteral("八个汉字的房间名字.jpg"),
+          QStringLiteral("HALL.JPG")}) {
         TestMessages().Clear();
         EXPECT_FALSE(TRoomStore::NewRoom(name).has_value()) << name.toStdString();
         EXPECT_EQ(TestMessages().Messages.size(), 1) << name.toStdString();
@@ -85,8 +116,10 @@ TEST_F(RoomStoreTest, RenumberingClosesGapsInLampIDOrderAndAFailingUpdateChanges
         ASSERT_TRUE(TRoomStore::PlaceObject(room, lamp, x, 7, 1));
     ASSERT_TRUE(TRoomStore::PlaceObject(other, 4, 44, 7, 1));
     ASSERT_TRUE(TRoomStore::RenumberObjects(room));
-    EXPECT_EQ(TableRows(QStringLiteral("select LampID, X from tblGraphicsLampInfo where RoomID=%1 order by LampID").arg(room)),
-              QStringList({"0,0", "1,20", "2,50"}));
+    EXPECT_EQ(
+        TableRows(
+            QStringLiteral("select LampID, X from tblGraphicsLampInfo where RoomID=%1 order by LampID").arg(room)),
+        QStringList({"0,0", "1,20", "2,50"}));
     EXPECT_EQ(TableRows(QStringLiteral("select LampID from tblGraphicsLampInfo where RoomID=%1").arg(other)),
               QStringList({"4"}))
         << "another room's objects keep their numbers";
@@ -114,8 +147,8 @@ TEST_F(RoomStoreTest, DeletingARoomTakesItsRowsPictureAndScreenFileAndNothingEls
     const QString pictures = UserFilePath(UserFile::DesignerRoomPictures) + '/';
     const QString screenFiles = UserFilePath(UserFile::DesignerRoomFiles) + '/';
     // Files of another letter case than the stored name are the room's too.
-    for (const QString& file : {pictures + "HALL.JPG", screenFiles + "hall.jpg.cfg", pictures + "Lobby.bmp",
-                                screenFiles + "lobby.cfg"})
+    for (const QString& file :
+         {pictures + "HALL.JPG", screenFiles + "hall.jpg.cfg", pictures + "Lobby.bmp", screenFiles + "lobby.cfg"})
         Touch(file);
 
     ASSERT_TRUE(TRoomStore::DeleteRoom(hall));
@@ -123,9 +156,10 @@ TEST_F(RoomStoreTest, DeletingARoomTakesItsRowsPictureAndScreenFileAndNothingEls
     EXPECT_FALSE(QFile::exists(screenFiles + "hall.jpg.cfg"));
     EXPECT_TRUE(QFile::exists(pictures + "Lobby.bmp"));
     EXPECT_TRUE(QFile::exists(screenFiles + "lobby.cfg"));
-    for (const char* table : {"tblGraphicsRoomInfo", "tblGraphicsLampInfo", "tblGraphicsQueInfo",
-                              "tblGraphicsChnsInfoOfCurQue"}) {
-        EXPECT_TRUE(TableRows(QStringLiteral("select * from %1 where RoomID=%2").arg(table).arg(hall)).isEmpty()) << table;
+    for (const char* table :
+         {"tblGraphicsRoomInfo", "tblGraphicsLampInfo", "tblGraphicsQueInfo", "tblGraphicsChnsInfoOfCurQue"}) {
+        EXPECT_TRUE(TableRows(QStringLiteral("select * from %1 where RoomID=%2").arg(table).arg(hall)).isEmpty())
+            << table;
         EXPECT_FALSE(TableRows(QStringLiteral("select * from %1 where RoomID=%2").arg(table).arg(lobby)).isEmpty())
             << table;
     }
@@ -167,15 +201,18 @@ TEST_F(RoomStoreTest, PlacedObjectsReadBackAsNumbersAndBadPlacesAreRefused)
 {
     const int room = Room("Hall.jpg");
     ASSERT_TRUE(TRoomStore::PlaceObject(room, 0, 565, 317, 2));
-    EXPECT_EQ(TableRows("select X, Y, LampIconToolID, LampRemark, LampIconName, SubNetID, DeviceID, ChnsID, ChnsBright, "
-                   "RunTimeMinuteOn, RunTimeSecondOff, IsShowChnsRemark, SwitchID, SwitchStatus "
-                   "from tblGraphicsLampInfo"),
-              QStringList({"565,317,2,Lamp,0,0,0,0,0,0,0,0,0,0"}));
+    EXPECT_EQ(
+        TableRows("select X, Y, LampIconToolID, LampRemark, LampIconName, SubNetID, DeviceID, ChnsID, ChnsBright, "
+                  "RunTimeMinuteOn, RunTimeSecondOff, IsShowChnsRemark, SwitchID, SwitchStatus "
+                  "from tblGraphicsLampInfo"),
+        QStringList({"565,317,2,Lamp,0,0,0,0,0,0,0,0,0,0"}));
     ASSERT_TRUE(TRoomStore::MoveObject(room, 0, 12, 34));
     EXPECT_EQ(TableRows("select X, Y from tblGraphicsLampInfo"), QStringList({"12,34"}));
 
     const QStringList before = RoomTables();
-    struct Place { int room, lamp, x, y, icon; };
+    struct Place {
+        int room, lamp, x, y, icon;
+    };
     for (const Place& p : {Place{room, 1, -1, 0, 1}, Place{room, 1, 0, 5000, 1}, Place{room + 1, 1, 0, 0, 1},
                            Place{room, 1, 0, 0, 99}, Place{room, -1, 0, 0, 1}}) {
         TestMessages().Clear();

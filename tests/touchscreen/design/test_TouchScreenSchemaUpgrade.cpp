@@ -52,7 +52,8 @@ TEST_F(TouchScreenSchemaUpgradeTest, AnOlderProjectGainsTheTablesAndKeepsItsRows
     QString error;
     ASSERT_TRUE(OpenPublicConnection(project, &error, SchemaBeforeTouchScreenTables(dir_))) << error.toStdString();
     EXPECT_FALSE(PublicConnection.tables().contains("tblGraphicsRoomInfo"));
-    ASSERT_TRUE(ExecSQL("insert into tblDevice (SubNetID, DeviceID, DeviceType, Remark) values (1, 12, 500, '触摸屏')"));
+    ASSERT_TRUE(
+        ExecSQL("insert into tblDevice (SubNetID, DeviceID, DeviceType, Remark) values (1, 12, 500, '触摸屏')"));
     ASSERT_TRUE(ExecSQL("insert into tblGraphicsMember (GroupID, MemberID, SubNetID, DeviceID, KindID, "
                         "FirstParameter) values (3, 1, 1, 20, 4, 2)"));
     ASSERT_TRUE(ExecSQL("insert into tblGraphicsChnsInfoOfCurQue (RoomID, QueID, ObjectID, Kind, SubNetID) "
@@ -62,14 +63,16 @@ TEST_F(TouchScreenSchemaUpgradeTest, AnOlderProjectGainsTheTablesAndKeepsItsRows
     CloseDatabase();
 
     ASSERT_TRUE(OpenPublicConnection(project, &error)) << error.toStdString();
-    for (const char* table : {"tblGraphicsRoomInfo", "tblGraphicsLampInfo", "tblGraphicsQueInfo", "tblGraphicsIPInfo",
-                              "tblNormalInfoTS", "tblNormalDtlTS", "tblWorkingDayTS", "tblRestDayTS", "tblFeastDayTS",
-                              "tblGraphicsGroup", "tblGraphicsTimeZone", "defTouchScreenIcon",
-                              "defTouchScreenIconType", "defTimeTypeOfTS"})
+    for (const char* table :
+         {"tblGraphicsRoomInfo", "tblGraphicsLampInfo", "tblGraphicsQueInfo", "tblGraphicsIPInfo", "tblNormalInfoTS",
+          "tblNormalDtlTS", "tblWorkingDayTS", "tblRestDayTS", "tblFeastDayTS", "tblGraphicsGroup",
+          "tblGraphicsTimeZone", "defTouchScreenIcon", "defTouchScreenIconType", "defTimeTypeOfTS"})
         EXPECT_TRUE(PublicConnection.tables().contains(QLatin1String(table))) << table;
     EXPECT_EQ(TableRows("select * from tblDevice order by 1"), devices);
-    EXPECT_EQ(TableRows("select GroupID, MemberID, SubNetID, DeviceID, KindID, FirstParameter, Remark from tblGraphicsMember"),
-              QStringList({"3,1,1,20,4,2,"}));
+    EXPECT_EQ(
+        TableRows(
+            "select GroupID, MemberID, SubNetID, DeviceID, KindID, FirstParameter, Remark from tblGraphicsMember"),
+        QStringList({"3,1,1,20,4,2,"}));
     EXPECT_EQ(TableRows("select RoomID, QueID, ObjectID, Kind, SubNetID from tblGraphicsChnsInfoOfCurQue"),
               QStringList({"1,2,1,4,1"}));
     EXPECT_EQ(TableRows("select TimeZone from tblGraphicsTimeZone"), QStringList({"0.00"}));

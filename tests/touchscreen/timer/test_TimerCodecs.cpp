@@ -25,7 +25,10 @@ TEST(PointTime, EveryFixedTimeOfTheDayReadsBackAsItself)
 
 TEST(PointTime, TheTwoScreenTypesAreKeptInTheMinuteAndShowNoTime)
 {
-    struct Case { TPointTimeType type; int minutePart; };
+    struct Case {
+        TPointTimeType type;
+        int minutePart;
+    };
     for (const Case& c : {Case{TPointTimeType::Type0, 254}, Case{TPointTimeType::Type1, 255}}) {
         const std::optional<TStoredPointTime> stored = EncodePointTime({c.type, 18, 30});
         ASSERT_TRUE(stored.has_value());
@@ -54,7 +57,11 @@ protected:
 
 TEST_F(TimeZoneCodecTest, ZonesAreStoredWithTwoDecimalsAndReadBack)
 {
-    struct Case { int hour, minute; const char* stored; const char* hourText; };
+    struct Case {
+        int hour, minute;
+        const char* stored;
+        const char* hourText;
+    };
     for (const Case& c : {Case{5, 30, "5.50", "+05"}, Case{-3, 30, "-3.50", "-03"}, Case{5, 20, "5.33", "+05"},
                           Case{13, 45, "13.75", "+13"}, Case{-12, 0, "-12.00", "-12"}, Case{0, 0, "0.00", "00"},
                           Case{0, 59, "0.98", "00"}}) {

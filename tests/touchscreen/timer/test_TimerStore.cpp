@@ -30,8 +30,7 @@ protected:
     }
 
     // Expects the change refused with one message and nothing written.
-    template <typename Change>
-    void ExpectRefused(Change change, const QString& message, const char* what)
+    template <typename Change> void ExpectRefused(Change change, const QString& message, const char* what)
     {
         const QStringList before = TimerTables();
         TestMessages().Clear();
@@ -69,7 +68,8 @@ TEST_F(TimerStoreTest, NewNumbersFollowTheLargestAndPointsAndMembersCountPerOwne
     ASSERT_TRUE(TTimerStore::AddHoliday());
     ASSERT_TRUE(TTimerStore::AddHoliday());
     EXPECT_EQ(TableRows("select ID from tblRestDayTS"), QStringList({"1"}));
-    EXPECT_EQ(TableRows("select DateID, MonthID, DayID from tblFeastDayTS order by 1"), QStringList({"1,1,1", "2,1,1"}));
+    EXPECT_EQ(TableRows("select DateID, MonthID, DayID from tblFeastDayTS order by 1"),
+              QStringList({"1,1,1", "2,1,1"}));
 }
 
 TEST_F(TimerStoreTest, DeletingAModeTakesEverythingThatFollowsItAndNothingElse)
@@ -142,8 +142,8 @@ TEST_F(TimerStoreTest, LimitsAreRefusedBeforeAnythingIsWritten)
     ExpectRefused([] { return TTimerStore::AddMembers(100, 1); }, limit, "the 101st member");
     ASSERT_TRUE(ExecSQL("delete from tblGraphicsGroup where GroupID<99"));
     ASSERT_TRUE(ExecSQL("update tblGraphicsGroup set GroupID=65535 where GroupID=100"));
-    ExpectRefused([] { return TTimerStore::AddGroups(1); },
-                  GetLanguageText("TouchScreen", "00000") + " 65535", "group number 65536");
+    ExpectRefused([] { return TTimerStore::AddGroups(1); }, GetLanguageText("TouchScreen", "00000") + " 65535",
+                  "group number 65536");
 
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(TTimerStore::AddRestDay());
@@ -163,18 +163,28 @@ TEST_F(TimerStoreTest, PointsRemarksAndThePositionTakeOnlyWhatFitsTheirColumns)
     ASSERT_TRUE(TTimerStore::AddGroups(1));
     ASSERT_TRUE(TTimerStore::SavePoint({1, 1, {TPointTimeType::Type1, 0, 0}, 1, "Dusk 'lights'", 0}));
     ASSERT_TRUE(TTimerStore::SavePoint({1, 2, {TPointTimeType::Fixed, 7, 5}, 1, QString(20, 'x'), 1}));
-    EXPECT_EQ(TableRows("select HourPart, MinutePart, GroupID, Remark, Status from tblNormalDtlTS order by NormalDtlID"),
-              QStringList({"0,255,1,Dusk lights,0", "7,5,1," + QString(20, 'x') + ",1"}));
+    EXPECT_EQ(
+        TableRows("select HourPart, MinutePart, GroupID, Remark, Status from tblNormalDtlTS order by NormalDtlID"),
+        QStringList({"0,255,1,Dusk lights,0", "7,5,1," + QString(20, 'x') + ",1"}));
     ASSERT_TRUE(TTimerStore::SaveModeRemark(1, "Office"));
     ASSERT_TRUE(TTimerStore::SaveGroupRemark(1, "Hall lamps"));
 
     const QString outOfRange = GetLanguageText("TouchScreenModel", "00006");
-    ExpectRefused([] { return TTimerStore::SavePoint({1, 1, {TPointTimeType::Fixed, 24, 0}, 1, "", 1}); },
-                  outOfRange, "24:00");
-    ExpectRefused([] { return TTimerStore::SavePoint({1, 1, {TPointTimeType::Fixed, 1, 0}, 70000, "", 1}); },
-                  outOfRange, "group 70000");
-    ExpectRefused([] { return TTimerStore::SavePoint({1, 1, {TPointTimeType::Fixed, 1, 0}, 1, "", 2}); }, outOfRange,
-                  "status 2");
+    ExpectRefused(
+        [] {
+            return TTimerStore::SavePoint({1, 1, {TPointTimeType::Fixed, 24, 0}, 1, "", 1});
+        },
+        outOfRange, "24:00");
+    ExpectRefused(
+        [] {
+            return TTimerStore::SavePoint({1, 1, {TPointTimeType::Fixed, 1, 0}, 70000, "", 1});
+        },
+        outOfRange, "group 70000");
+    ExpectRefused(
+        [] {
+            return TTimerStore::SavePoint({1, 1, {TPointTimeType::Fixed, 1, 0}, 1, "", 2});
+        },
+        outOfRange, "status 2");
     for (const QString& remark : {QString(21, 'x'), QStringLiteral("办公室的十一个汉字备注啊")}) {
         const QStringList before = TimerTables();
         EXPECT_FALSE(TTimerStore::SavePoint({1, 1, {TPointTimeType::Fixed, 1, 0}, 1, remark, 1}));
@@ -187,12 +197,21 @@ TEST_F(TimerStoreTest, PointsRemarksAndThePositionTakeOnlyWhatFitsTheirColumns)
     ASSERT_TRUE(TTimerStore::SavePosition({false, 31, 14, true, -121, 28, {-3, 30}}));
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(TableRows("select * from tblGraphicsTimeZone"), QStringList({"+,31,14,-,-121,28,-3.50,"}));
-    ExpectRefused([] { return TTimerStore::SavePosition({false, 91, 0, false, 0, 0, {0, 0}}); }, outOfRange,
-                  "latitude 91");
-    ExpectRefused([] { return TTimerStore::SavePosition({false, 0, 0, false, 0, 60, {0, 0}}); }, outOfRange,
-                  "60 minutes of longitude");
-    ExpectRefused([] { return TTimerStore::SavePosition({false, 0, 0, false, 0, 0, {14, 0}}); }, outOfRange,
-                  "zone +14");
+    ExpectRefused(
+        [] {
+            return TTimerStore::SavePosition({false, 91, 0, false, 0, 0, {0, 0}});
+        },
+        outOfRange, "latitude 91");
+    ExpectRefused(
+        [] {
+            return TTimerStore::SavePosition({false, 0, 0, false, 0, 60, {0, 0}});
+        },
+        outOfRange, "60 minutes of longitude");
+    ExpectRefused(
+        [] {
+            return TTimerStore::SavePosition({false, 0, 0, false, 0, 0, {14, 0}});
+        },
+        outOfRange, "zone +14");
 
     // Without the position row the save finds nothing to update, succeeds and adds no row.
     ASSERT_TRUE(ExecSQL("delete from tblGraphicsTimeZone"));
