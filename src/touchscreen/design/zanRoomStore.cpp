@@ -176,6 +176,43 @@ bool TRoomStore::DeleteRoom(int roomID)
     return deleted;
 }
 
+std::optional<QList<TPlacedObject>> TRoomStore::OpenRoomObjects(int roomID)
+{
+    if (!RenumberObjects(roomID))
+        return std::nullopt;
+    QList<TPlacedObject> objects;
+    {
+        TCachedQuery query;
+        if (!RunStatement(query,
+                          QStringLiteral("select LampID, X, Y, LampIconToolID from tblGraphicsLampInfo where RoomID=? "
+                                         "order by LampID"),
+                          {roomID}))
+            return std::nullopt;
+        while (query.next())
+            objects.append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
+                            query.value(3).toInt(), QString()});
+    }
+    for (TPlacedObject& object : objects)
+        object.Picture = GetIconFileName(object.IconID);
+    return objects;
+}
+
+QList<TToolIcon> TRoomStore::ToolBarIcons()
+{
+    QList<TToolIcon> icons;
+    TCachedQuery query;
+    if (!RunStatement(query, QStringLiteral("select ID, BMPOnFileName from defTouchScreenIcon order by OrderNO, ID"),
+                      {}))
+        return icons;
+    while (query.next()) {
+        const QString name = query.value(1).toString().trimmed();
+        const QString path = name.isEmpty() ? QString() : FindDesignerFile(UserFile::DesignerIcons, name);
+        if (!path.isEmpty())
+            icons.append({query.value(0).toInt(), path});
+    }
+    return icons;
+}
+
 TObjectKind TRoomStore::ObjectKind(int roomID, int lampID)
 {
     TCachedQuery query;

@@ -19,6 +19,21 @@ struct TRoomListEntry {
     bool PictureMissing = false;   // no file of that name (in any letter case) in the room pictures' folder
 };
 
+// A placed object as the designer draws it: where, and with which icon picture.
+struct TPlacedObject {
+    int LampID = 0;
+    int X = 0;
+    int Y = 0;
+    int IconID = 0;
+    QString Picture;   // the icon's on-picture name ("DefaultOn.bmp" for an icon without one)
+};
+
+// An icon of the tool bar: the icons with a picture file, in the library's order.
+struct TToolIcon {
+    int IconID = 0;
+    QString PicturePath;
+};
+
 class TRoomStore {
 public:
     // The designer carries an icon's ID in one byte; the library holds at most this many icons besides icon 0.
@@ -47,6 +62,13 @@ public:
     // Deletes the room's objects, scene targets, scenes and row, in that order and in one transaction, then its
     // picture and its file for the screen. False, with the tables unchanged, when a statement fails.
     static bool DeleteRoom(int roomID);
+
+    // Opening a room: its objects renumbered 0, 1, 2 ... (RenumberObjects), then read in that order. Nothing
+    // when the renumbering fails.
+    static std::optional<QList<TPlacedObject>> OpenRoomObjects(int roomID);
+    // The tool bar's icons: every icon of the library (the default icon 0 included) in OrderNO order whose
+    // on-picture file exists; an icon without one leaves no button.
+    static QList<TToolIcon> ToolBarIcons();
 
     // The kind of an object by its icon; an object whose icon is gone from the library is a lamp and takes the
     // default icon 0 from then on.

@@ -91,6 +91,31 @@ TEST_F(RoomStoreTest, TheRoomListFindsPictureNamesByPlainTextAndMarksMissingPict
         << "a room whose picture is missing stays until the user deletes it";
 }
 
+TEST_F(RoomStoreTest, OpeningARoomRenumbersItsObjectsAndTheToolBarListsIconsWithPictures)
+{
+    const int room = Room("Hall.jpg");
+    for (const auto& [lamp, icon] : {std::pair{4, 7}, {1, 1}, {9, 99}})
+        ASSERT_TRUE(ExecSQL("insert into tblGraphicsLampInfo(LampID, RoomID, X, Y, LampIconToolID) values(?,?,?,?,?)",
+                            {lamp, room, 10 * lamp, 5, icon}));
+    const std::optional<QList<TPlacedObject>> objects = TRoomStore::OpenRoomObjects(room);
+    ASSERT_TRUE(objects.has_value());
+    QStringList shown;
+    for (const TPlacedObject& o : *objects)
+        shown << QStringLiteral("%1 %2,%3 %4").arg(o.LampID).arg(o.X).arg(o.Y).arg(o.Picture);
+    EXPECT_EQ(shown, QStringList({"0 10,5 Lamp1On.bmp", "1 40,5 Curtain1On.bmp", "2 90,5 DefaultOn.bmp"}));
+
+    // The icon 3 loses its picture file, icon 5 its picture name, icon 2 moves to the end of the order.
+    ASSERT_TRUE(QFile::remove(UserFilePath(UserFile::DesignerIcons) + "/Lamp3On.bmp"));
+    ASSERT_TRUE(ExecSQL("update defTouchScreenIcon set BMPOnFileName='' where ID=5"));
+    ASSERT_TRUE(ExecSQL("update defTouchScreenIcon set OrderNO=99 where ID=2"));
+    QList<int> ids;
+    for (const TToolIcon& icon : TRoomStore::ToolBarIcons()) {
+        ids << icon.IconID;
+        EXPECT_TRUE(QFile::exists(icon.PicturePath)) << icon.PicturePath.toStdString();
+    }
+    EXPECT_EQ(ids, QList<int>({0, 1, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 2}));
+}
+
 TEST_F(RoomStoreTest, PictureNamesThatCannotBeAFileOrAreTakenAreRefusedBeforeAnythingIsWritten)
 {
     Room("Hall.jpg");
