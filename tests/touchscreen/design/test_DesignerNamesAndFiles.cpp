@@ -140,6 +140,7 @@ TEST_F(DesignerFilesTest, FoldersAreMadeWithTheShippedIconsAndAReplacedIconStays
         }
     }
     EXPECT_EQ(icons_, 15) << "the default icon and the built-in icons 2 to 15";
+    EXPECT_EQ(QImage(ShippedFilePath("Icon/32By32/TS.ico")).size(), QSize(32, 32)) << "the designer's window icon";
     EXPECT_TRUE(IconPicturePath(QString()).endsWith("/DefaultOn.bmp"));
     EXPECT_TRUE(IconPicturePath("Gone.bmp").endsWith("/DefaultOn.bmp"));
 }
