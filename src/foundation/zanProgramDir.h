@@ -46,6 +46,16 @@ inline const QString LogicGroupRemarks = QStringLiteral("Group.ini");   // the l
 inline const QString LogicNORemarks = QStringLiteral("Logic.ini");      // the logic numbers' remark cache
 inline const QString LogicNORemarksOf1101 = QStringLiteral("LogicNew.ini"); // the same, read from a 1101
 inline const QString LogicBlockCache = QStringLiteral("LogicNewFor1102.ini"); // the logic numbers' block cache
+// The touch-screen designer's files: room pictures, icon pictures, the screen's room and timer files, screen
+// pictures, the icon list and the files received from a screen.
+inline const QString DesignerFolder = QStringLiteral("Graphical interfaces");
+inline const QString DesignerRoomPictures = QStringLiteral("Graphical interfaces/RoomPic");
+inline const QString DesignerIcons = QStringLiteral("Graphical interfaces/Icon");
+inline const QString DesignerRoomFiles = QStringLiteral("Graphical interfaces/CFG");
+inline const QString DesignerTimer = QStringLiteral("Graphical interfaces/Timer");
+inline const QString DesignerScreenPictures = QStringLiteral("Graphical interfaces/ScreenPic");
+inline const QString DesignerIconList = QStringLiteral("Graphical interfaces/LampBitmap");
+inline const QString DesignerReceivedFiles = QStringLiteral("Graphical interfaces/Receive File");
 } // namespace UserFile
 
 // Creates the user's data folder and the folders its files are written into (a write of the language

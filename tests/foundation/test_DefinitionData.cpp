@@ -83,7 +83,7 @@ TEST_F(DefinitionDataTest, CodeListsThatWindowsRelyOnAreComplete)
     EXPECT_EQ(Column("select FadeRate from defFadeRate where X=5").join(""), "89.45");
     EXPECT_EQ(Column("select ID from defKeyMode where IsCombination=1 order by ID").join(","), "4,5");
     EXPECT_EQ(Column("select Type from defHotelChnsType order by Channel").join(","), "1,1,2,2,2,2,3,3,4");
-    EXPECT_EQ(Column("select KindID from defKindInTS order by KindID").join(","), "0,1,2,3,4,5,6,7,14");
+    EXPECT_EQ(Column("select KindID from defKindInTS order by KindID").join(","), "0,1,2,3,4,5,6,7,12,13,14,17");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "devices/targets/zanTargetsFamily.h"
 #include "devices/timer/zanTimerFamily.h"
 #include "mainwindow/zanMainWindowForms.h"
+#include "touchscreen/zanTouchScreenForms.h"
 
 void RegisterAllFamilies()
 {
@@ -28,5 +29,6 @@ void RegisterAllFamilies()
     RegisterConverterFamily();
     RegisterLogicFamily();
     RegisterSecurityFamily();
+    RegisterTouchScreenForms();
     RegisterBackupForms();
 }

@@ -22,9 +22,9 @@
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "mainwindow/zanMenuWindowOpen.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanColumnWidths.h"
+#include "ui/zanFormOnPage.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanListView.h"
 #include "ui/zanQuietly.h"
@@ -456,30 +456,15 @@ void TfrmEditDMXChnsLevel::bitbtnSetSubTypeClick()
 
 // ---- Backup and restore of the library ------------------------------------------------------------------------------
 
-void TfrmEditDMXChnsLevel::OpenLibraryWindow(const QString& formName, const char* pageControl)
-{
-    Quietly([&] {
-        TMenuWindow how{.FormName = formName, .Mode = TWindowOpenMode::Reused};
-        how.BeforeShow = [pageControl](QWidget* window) {
-            if (auto* pages = window->findChild<QTabWidget*>(QLatin1String(pageControl)))
-                pages->setCurrentIndex(BackupLibraryPage);
-            // This dialog is modal: the window opened from it must take input above it.
-            if (!window->isVisible())
-                window->setWindowModality(Qt::ApplicationModal);
-        };
-        how.ShowNormal = true;
-        OpenMenuWindow(how);
-    });
-}
-
 void TfrmEditDMXChnsLevel::mnuitemDataBackupClick()
 {
-    OpenLibraryWindow(QStringLiteral("frmDataBackup"), "pageBackup");
+    // The window is this modal dialog's own, so that it takes input above it.
+    ShowBackupWindowOnPage(TBackupWindow::Backup, BackupLibraryPage, this);
 }
 
 void TfrmEditDMXChnsLevel::mnuitemDataRestoreClick()
 {
-    OpenLibraryWindow(QStringLiteral("frmDataRestore"), "pageResotre");
+    ShowBackupWindowOnPage(TBackupWindow::Restore, BackupLibraryPage, this);
 }
 
 void RegisterEditDMXChnsLevelDialog()

@@ -141,7 +141,6 @@ private:
     void MarkScene(quint16 scene);
     bool HasSelectedLamp() const;
     void Say(const QString& message) const;
-    void OpenLibraryWindow(const QString& formName, const char* pageControl);
 
     int curSceneRow_ = 0;
     bool isClosing_ = false;

@@ -11,7 +11,7 @@
 #include "mainwindow/zanLearnedCodeLibrary.h"
 #include "ui/zanDisabledWhile.h"
 #include "ui/zanFamilyDialog.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/zanFormOnPage.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
@@ -19,34 +19,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTabWidget>
 
 namespace {
 
 // The page of the backup and restore windows that holds the IR code library.
 constexpr int IRLibraryPage = 1;
-
-// Opens (or brings up) a window of the backup family on its IR code library page, without waiting for it. A
-// window made here belongs to the learner, so that the modal learner leaves it usable; it frees itself when
-// its user closes it, and goes with the learner.
-void ShowOnLibraryPage(const QString& formName, const char* pages, QWidget* owner)
-{
-    const bool wasOpen = IsFormOpen(formName);
-    QWidget* window = OpenOrCreateForm(formName, owner);
-    if (!window) {
-        ShowFormNotAvailable(formName);
-        return;
-    }
-    if (!wasOpen) {
-        window->setWindowFlag(Qt::Window);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    if (auto* pageControl = window->findChild<QTabWidget*>(QString::fromLatin1(pages)))
-        pageControl->setCurrentIndex(IRLibraryPage);
-    window->showNormal();
-    window->raise();
-    window->activateWindow();
-}
 
 } // namespace
 
@@ -239,7 +216,7 @@ void TfrmRemote::bitbtnDownloadClick()
 
 void TfrmRemote::bitbtnDataBackupClick()
 {
-    ShowOnLibraryPage(QStringLiteral("frmDataBackup"), "pageBackup", this);
+    ShowBackupWindowOnPage(TBackupWindow::Backup, IRLibraryPage, this);
     IsLibraryChanged = true;
     FillApplianceLists();
     RefreshSenderWindow();
@@ -247,5 +224,5 @@ void TfrmRemote::bitbtnDataBackupClick()
 
 void TfrmRemote::bitbtnDataRestoreClick()
 {
-    ShowOnLibraryPage(QStringLiteral("frmDataRestore"), "pageResotre", this);
+    ShowBackupWindowOnPage(TBackupWindow::Restore, IRLibraryPage, this);
 }

@@ -1,0 +1,30 @@
+#pragma once
+// The designer's files in the user's data folder (the folders of UserFile::Designer...): made on first use, the
+// icon folder filled with the shipped default icons. Names that come from outside (a database row, a screen, a
+// typed name) are checked before a path is made of them, and existing files are found whatever their letter case,
+// as the screens and older projects name them.
+
+#include <QString>
+
+// The longest file name the designer takes from outside, in characters.
+inline constexpr int DesignerFileNameMaxLength = 100;
+// The picture shown for an icon without a picture of its own.
+inline const QString DefaultIconPicture = QStringLiteral("DefaultOn.bmp");
+
+// Makes the designer's folders and copies the shipped icon pictures that the icon folder lacks (a picture the
+// user replaced stays). False with the folder or file that could not be made in *error.
+bool PrepareDesignerFolders(QString* error = nullptr);
+
+// A name usable as one file name in a designer folder: not empty, at most DesignerFileNameMaxLength characters,
+// no separator, "..", ':', ',', '|', '*', '?', '"', '<', '>' or control character, no blank at either end.
+bool IsSafeDesignerFileName(const QString& name);
+
+// The existing file of that name in the folder (a UserFile:: folder), letter case ignored; empty when the name is
+// not safe or no such file exists.
+QString FindDesignerFile(const QString& folder, const QString& name);
+// Where a file of that name goes in the folder: the existing file of that name in any letter case, else the name
+// as given. Empty when the name is not safe.
+QString DesignerFilePath(const QString& folder, const QString& name);
+// The icon picture to show for a picture file name: the file in the icon folder, or the default picture when
+// the name is empty or the file does not exist.
+QString IconPicturePath(const QString& pictureName);

@@ -1,0 +1,107 @@
+#include "touchscreen/design/zanDesignerPictureReader.h"
+
+#include <QFile>
+
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg reports a fatal error through error_exit, which must not return: it jumps back to the decoder with the
+// library's message, and the decoder frees its state there.
+struct TDesignerJpegError {
+    jpeg_error_mgr Base;
+    std::jmp_buf Jump;
+    char Message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void DesignerJpegErrorExit(j_common_ptr info)
+{
+    auto* error = reinterpret_cast<TDesignerJpegError*>(info->err);
+    (*info->err->format_message)(info, error->Message);
+    std::longjmp(error->Jump, 1);
+}
+
+void DesignerJpegQuietWarning(j_common_ptr) {}
+
+bool IsJpegData(const QByteArray& bytes)
+{
+    return bytes.size() >= 3 && quint8(bytes[0]) == 0xFF && quint8(bytes[1]) == 0xD8 && quint8(bytes[2]) == 0xFF;
+}
+
+// Only plain C state lives in this frame between setjmp and a jump: the image is the caller's, and is made null
+// again when the decoding fails half-way.
+bool DecodeDesignerJpeg(const QByteArray& bytes, QImage& image, char* reason)
+{
+    jpeg_decompress_struct info{};
+    TDesignerJpegError error{};
+    info.err = jpeg_std_error(&error.Base);
+    error.Base.error_exit = DesignerJpegErrorExit;
+    error.Base.output_message = DesignerJpegQuietWarning;
+    if (setjmp(error.Jump)) {
+        jpeg_destroy_decompress(&info);
+        std::snprintf(reason, JMSG_LENGTH_MAX, "%s", error.Message);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_RGBX;   // grey pictures too come out as RGBX
+    jpeg_start_decompress(&info);
+    if (info.output_width > unsigned(MaxDesignerPictureSide) || info.output_height > unsigned(MaxDesignerPictureSide)
+        || info.output_components != 4) {
+        jpeg_destroy_decompress(&info);
+        std::snprintf(reason, JMSG_LENGTH_MAX, "unsupported picture size or colour format");
+        return false;
+    }
+    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGBX8888);
+    if (image.isNull()) {
+        jpeg_destroy_decompress(&info);
+        std::snprintf(reason, JMSG_LENGTH_MAX, "out of memory");
+        return false;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+QImage DecodeDesignerPicture(const QByteArray& bytes, QString* error)
+{
+    QImage image;
+    if (IsJpegData(bytes)) {
+        char reason[JMSG_LENGTH_MAX] = {};
+        if (!DecodeDesignerJpeg(bytes, image, reason)) {
+            if (error)
+                *error = QString::fromLocal8Bit(reason);
+            return QImage();
+        }
+        return image;
+    }
+    if (!image.loadFromData(bytes) && error)
+        *error = QStringLiteral("not a picture the designer reads");
+    return image;
+}
+
+QImage ReadDesignerPicture(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return QImage();
+    }
+    if (file.size() > MaxDesignerPictureBytes) {
+        if (error)
+            *error = QStringLiteral("the picture file is too large");
+        return QImage();
+    }
+    return DecodeDesignerPicture(file.readAll(), error);
+}
