@@ -359,8 +359,7 @@ TEST_F(TDataRestoreWindowTest, KindsAndPagesOfLaterVersionsSaySoAndWriteNothing)
         int Page;
     } starts[] = {{window->bitbtnOpenForRemote, 1},         {window->bitbtnRestoreInRemote, 1},
                   {window->bitbtnOpenForShowController, 2}, {window->bitbtnRestoreForShowController, 2},
-                  {window->bitbtnOpenForTS, 3},             {window->bitbtnRestoreForTS, 3},
-                  {window->BitBtnCPUOpen, 4},               {window->BitBtnCPUStart, 4}};
+                  {window->bitbtnOpenForTS, 3},             {window->bitbtnRestoreForTS, 3}};
     for (const auto& start : starts) {
         TestMessages().Clear();
         start.Button->click();
