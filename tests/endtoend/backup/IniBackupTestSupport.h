@@ -37,6 +37,23 @@ inline QByteArray GroupRecord(int group, const QByteArray& levels, int upSeconds
     return record;
 }
 
+// A 96-channel module configured through the program's own writes: remarks of channels 1, 2 and 48, groups 0, 5
+// and 47 with levels and times (group 0 the longest time, 30:00), remarks of groups 0 and 5.
+inline void ConfigureCabinet851(quint8 id)
+{
+    ASSERT_TRUE(ModifyChnsRemark(1, id, 1, QStringLiteral("Stage left"), false));
+    ASSERT_TRUE(ModifyChnsRemark(1, id, 2, QStringLiteral("Stage right"), false));
+    ASSERT_TRUE(ModifyChnsRemark(1, id, 48, QStringLiteral("Foyer"), false));
+    QByteArray ramp;
+    for (int i = 0; i < 96; ++i)
+        ramp += char(i % 101);
+    ASSERT_TRUE(Modify96ChannelGroupRemark(1, id, 0, QStringLiteral("Show")));
+    ASSERT_TRUE(Modify96ChannelGroupLevel(1, id, GroupRecord(0, ramp, 1800, 75)));
+    ASSERT_TRUE(Modify96ChannelGroupRemark(1, id, 5, QStringLiteral("Half")));
+    ASSERT_TRUE(Modify96ChannelGroupLevel(1, id, GroupRecord(5, QByteArray(96, char(50)), 3, 600)));
+    ASSERT_TRUE(Modify96ChannelGroupLevel(1, id, GroupRecord(47, QByteArray(10, char(100)), 0, 1)));
+}
+
 class TIniBackupTest : public TCommTest {
 protected:
     void SetUp() override
@@ -80,21 +97,9 @@ protected:
         return found == memory.end() ? QByteArray() : found->second;
     }
 
-    // The module 60 configured: remarks of channels 1, 2 and 48, groups 0, 5 and 47 with remarks, levels and times
-    // (group 0 the longest time, 30:00).
     void ConfigureCabinet()
     {
-        ASSERT_TRUE(ModifyChnsRemark(1, Cabinet851, 1, QStringLiteral("Stage left"), false));
-        ASSERT_TRUE(ModifyChnsRemark(1, Cabinet851, 2, QStringLiteral("Stage right"), false));
-        ASSERT_TRUE(ModifyChnsRemark(1, Cabinet851, 48, QStringLiteral("Foyer"), false));
-        QByteArray ramp;
-        for (int i = 0; i < 96; ++i)
-            ramp += char(i % 101);
-        ASSERT_TRUE(Modify96ChannelGroupRemark(1, Cabinet851, 0, QStringLiteral("Show")));
-        ASSERT_TRUE(Modify96ChannelGroupLevel(1, Cabinet851, GroupRecord(0, ramp, 1800, 75)));
-        ASSERT_TRUE(Modify96ChannelGroupRemark(1, Cabinet851, 5, QStringLiteral("Half")));
-        ASSERT_TRUE(Modify96ChannelGroupLevel(1, Cabinet851, GroupRecord(5, QByteArray(96, char(50)), 3, 600)));
-        ASSERT_TRUE(Modify96ChannelGroupLevel(1, Cabinet851, GroupRecord(47, QByteArray(10, char(100)), 0, 1)));
+        ConfigureCabinet851(Cabinet851);
         loop.Frames.clear();
     }
 
