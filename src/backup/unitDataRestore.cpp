@@ -246,7 +246,7 @@ void TfrmDataRestore::SetStartsEnabled(bool enabled)
     for (QWidget* start : std::initializer_list<QWidget*>{
              grpSelDevice, bitbtnSaveDlg, bitbtnRestore, bitbtnOpenForRemote, bitbtnRestoreInRemote,
              bitbtnOpenForShowController, bitbtnRestoreForShowController, bitbtnOpenForTS, bitbtnRestoreForTS,
-             BitBtnCPUOpen, cboDeviceTypeCPU, cboDeviceCPU, BitBtnCPUStart, bibtnCancel, bitbtnClose})
+             BitBtnCPUOpen, cboDeviceTypeCPU, cboDeviceCPU, BitBtnCPUStart, bitbtnClose})
         start->setEnabled(enabled);
 }
 

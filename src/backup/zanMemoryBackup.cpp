@@ -29,17 +29,17 @@ constexpr int BlockHead = 4;
 // the payload and 11 bytes: the transfer has no long form.
 constexpr int LargestBlock = MaxShortFrameLength - 11 - 3 - BlockHead - 1;
 
-const QString CPUSection = QStringLiteral("BackupCPU");
+const QString MemoryTypeSection = QStringLiteral("BackupCPU");
 
-QString AddressSection(int range)
+QString MemoryAddressSection(int range)
 {
     return QStringLiteral("Address%1").arg(range);
 }
-QString BlockSection(int range)
+QString MemoryBlockSection(int range)
 {
     return QStringLiteral("CPU%1").arg(range);
 }
-QString BlockKey(int block)
+QString MemoryBlockKey(int block)
 {
     return QStringLiteral("Datas%1").arg(block);
 }
@@ -50,7 +50,7 @@ struct TMemoryBlock {
 };
 
 // The blocks of a range: full blocks of the block size, then the rest.
-std::vector<TMemoryBlock> BlocksOf(const TMemRange& range, int blockSize)
+std::vector<TMemoryBlock> MemoryBlocksOf(const TMemRange& range, int blockSize)
 {
     std::vector<TMemoryBlock> blocks;
     for (qint32 address = range.Start; address < range.End; address += blockSize)
@@ -63,13 +63,13 @@ struct TMemoryLayout {
     int BlockSize = 0;
 };
 
-bool Send(const TBackupDevice& device, const QByteArray& data, quint16 op)
+bool SendMemoryRequest(const TBackupDevice& device, const QByteArray& data, quint16 op)
 {
     return SendAndWaitReply(device.SubNetID, device.DeviceID, data, int(data.size()), op, false,
                             GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")), QString(), 0);
 }
 
-QByteArray Address24(qint32 address)
+QByteArray MemoryAddressBytes(qint32 address)
 {
     return BytesOf({quint8(address >> 16), quint8(address >> 8), quint8(address)});
 }
@@ -81,7 +81,7 @@ std::optional<TMemoryLayout> ReadMemoryLayout(const TBackupDevice& device)
     CurTransferType = StepOpen;
     MemRanges.clear();
     MemRangeCount = 0;
-    if (!Send(device, QByteArray(1, char(StepOpen)), MemoryRead))
+    if (!SendMemoryRequest(device, QByteArray(1, char(StepOpen)), MemoryRead))
         return std::nullopt;
     TMemoryLayout layout{MemRanges, int(MemRangeCount)};
     if (layout.BlockSize < 1 || layout.BlockSize > LargestBlock || layout.Ranges.empty())
@@ -93,13 +93,13 @@ std::optional<TMemoryLayout> ReadMemoryLayout(const TBackupDevice& device)
 }
 
 // Block values of the reply in RecBuf, when it is the block asked for.
-std::optional<std::vector<int>> ReadBlock(const TBackupDevice& device, int range, const TMemoryBlock& block)
+std::optional<std::vector<int>> ReadMemoryBlock(const TBackupDevice& device, int range, const TMemoryBlock& block)
 {
     CurTransferType = StepBlock;
     CurMemAddress = block.Address;
     RecBuf.fill(0);
-    const QByteArray request = QByteArray(1, char(StepBlock)) + char(range) + Address24(block.Address) + char(block.Length);
-    if (!Send(device, request, MemoryRead))
+    const QByteArray request = QByteArray(1, char(StepBlock)) + char(range) + MemoryAddressBytes(block.Address) + char(block.Length);
+    if (!SendMemoryRequest(device, request, MemoryRead))
         return std::nullopt;
     // RecBuf holds the reply from its transfer-type byte: range, address, count byte, data.
     const qint32 echoed = (qint32(RecBuf[2]) << 16) | (qint32(RecBuf[3]) << 8) | RecBuf[4];
@@ -119,38 +119,38 @@ struct TBlockFrame {
 };
 
 // Reads and checks every block line of the file against the device's layout.
-std::optional<std::vector<TBlockFrame>> PlanBlocks(const TProfileIni& ini, const TMemoryLayout& layout,
+std::optional<std::vector<TBlockFrame>> PlanMemoryBlocks(const TProfileIni& ini, const TMemoryLayout& layout,
                                                    QString& refusal)
 {
     TIniBackupReader reader(ini);
-    reader.Number(CPUSection, QStringLiteral("DeviceType"), 0, 0xFFFF);
+    reader.Number(MemoryTypeSection, QStringLiteral("DeviceType"), 0, 0xFFFF);
     std::vector<TBlockFrame> frames;
     for (std::size_t i = 0; i < layout.Ranges.size() && !reader.Failed(); ++i) {
         const int range = int(i) + 1;
         const TMemRange& device = layout.Ranges[i];
-        const int start = reader.Number(AddressSection(range), QStringLiteral("StartAddress"), 0, 0xFFFFFF);
-        const int end = reader.Number(AddressSection(range), QStringLiteral("EndAddress"), 0, 0xFFFFFF);
+        const int start = reader.Number(MemoryAddressSection(range), QStringLiteral("StartAddress"), 0, 0xFFFFFF);
+        const int end = reader.Number(MemoryAddressSection(range), QStringLiteral("EndAddress"), 0, 0xFFFFFF);
         if (reader.Failed())
             break;
         if (start != device.Start || end != device.End) {
             refusal = GetLanguageText(QStringLiteral("other"), QStringLiteral("00398")).replace(QLatin1Char('%'), QString::number(range));
             return std::nullopt;
         }
-        const std::vector<TMemoryBlock> blocks = BlocksOf(device, layout.BlockSize);
+        const std::vector<TMemoryBlock> blocks = MemoryBlocksOf(device, layout.BlockSize);
         for (std::size_t k = 0; k < blocks.size() && !reader.Failed(); ++k) {
             std::vector<quint8> line(std::size_t(BlockHead + 1 + layout.BlockSize));
-            const int count = reader.Bytes(BlockSection(range), BlockKey(int(k)), 0, line);
+            const int count = reader.Bytes(MemoryBlockSection(range), MemoryBlockKey(int(k)), 0, line);
             const TMemoryBlock& block = blocks[k];
-            const QByteArray expectedHead = QByteArray(1, char(range)) + Address24(block.Address) + char(block.Length + 1);
+            const QByteArray expectedHead = QByteArray(1, char(range)) + MemoryAddressBytes(block.Address) + char(block.Length + 1);
             const QByteArray head(reinterpret_cast<const char*>(line.data()), BlockHead + 1);
             if (!reader.Failed() && (count != BlockHead + 1 + block.Length || head != expectedHead))
-                reader.Reject(BlockSection(range), BlockKey(int(k)));
+                reader.Reject(MemoryBlockSection(range), MemoryBlockKey(int(k)));
             frames.push_back({block.Address, QByteArray(reinterpret_cast<const char*>(line.data()), count)});
         }
     }
     // A file of more ranges than the device keeps does not fit it either.
     const int extra = int(layout.Ranges.size()) + 1;
-    if (!reader.Failed() && ini.SectionExists(AddressSection(extra))) {
+    if (!reader.Failed() && ini.SectionExists(MemoryAddressSection(extra))) {
         refusal = GetLanguageText(QStringLiteral("other"), QStringLiteral("00398")).replace(QLatin1Char('%'), QString::number(extra));
         return std::nullopt;
     }
@@ -161,29 +161,29 @@ std::optional<std::vector<TBlockFrame>> PlanBlocks(const TProfileIni& ini, const
     return frames;
 }
 
-QByteArray TransferStep(quint8 step, quint16 number)
+QByteArray MemoryTransferStep(quint8 step, quint16 number)
 {
     return BytesOf({step, quint8(number >> 8), quint8(number & 0xFF)});
 }
 
 // Ends the write transfer; the device leaves its write mode whatever became of the blocks.
-void EndTransfer(const TBackupDevice& target, quint16 number)
+void EndMemoryTransfer(const TBackupDevice& target, quint16 number)
 {
     CurTransferType = StepEnd;
     CurPacketNo = number;
-    Send(target, TransferStep(StepEnd, number), MemoryWrite);
+    SendMemoryRequest(target, MemoryTransferStep(StepEnd, number), MemoryWrite);
 }
 
-bool WriteBlocks(const TBackupDevice& target, const std::vector<TBlockFrame>& frames, quint16 number)
+bool WriteMemoryBlocks(const TBackupDevice& target, const std::vector<TBlockFrame>& frames, quint16 number)
 {
     CurPacketNo = number;
     CurTransferType = StepOpen;
-    if (!Send(target, TransferStep(StepOpen, number), MemoryWrite))
+    if (!SendMemoryRequest(target, MemoryTransferStep(StepOpen, number), MemoryWrite))
         return false;
     CurTransferType = StepBlock;
     for (const TBlockFrame& frame : frames) {
         CurMemAddress = frame.Address;
-        if (target.Cancelled() || !Send(target, TransferStep(StepBlock, number) + frame.Line, MemoryWrite))
+        if (target.Cancelled() || !SendMemoryRequest(target, MemoryTransferStep(StepBlock, number) + frame.Line, MemoryWrite))
             return false;
         StepRestoreProgress(RestoreWindowCaller, 1);
     }
@@ -194,7 +194,7 @@ bool WriteBlocks(const TBackupDevice& target, const std::vector<TBlockFrame>& fr
 
 bool BackupCPUToIni(const TBackupDevice& device, TProfileIni& ini)
 {
-    if (!ini.WriteInteger(CPUSection, QStringLiteral("DeviceType"), device.DeviceType))
+    if (!ini.WriteInteger(MemoryTypeSection, QStringLiteral("DeviceType"), device.DeviceType))
         return false;
     const std::optional<TMemoryLayout> layout = ReadMemoryLayout(device);
     if (!layout)
@@ -202,23 +202,23 @@ bool BackupCPUToIni(const TBackupDevice& device, TProfileIni& ini)
     int totalBlocks = 0;
     for (std::size_t i = 0; i < layout->Ranges.size(); ++i) {
         const TMemRange& range = layout->Ranges[i];
-        const QString section = AddressSection(int(i) + 1);
+        const QString section = MemoryAddressSection(int(i) + 1);
         if (!ini.WriteInteger(section, QStringLiteral("StartAddress"), range.Start) ||
             !ini.WriteInteger(section, QStringLiteral("EndAddress"), range.End))
             return false;
-        totalBlocks += int(BlocksOf(range, layout->BlockSize).size());
+        totalBlocks += int(MemoryBlocksOf(range, layout->BlockSize).size());
     }
     // One step of the bar for each hundredth of the blocks, or for each block when there are fewer.
     const int blocksPerStep = std::max(1, totalBlocks / 100);
     int done = 0;
     for (std::size_t i = 0; i < layout->Ranges.size(); ++i) {
         const int range = int(i) + 1;
-        const std::vector<TMemoryBlock> blocks = BlocksOf(layout->Ranges[i], layout->BlockSize);
+        const std::vector<TMemoryBlock> blocks = MemoryBlocksOf(layout->Ranges[i], layout->BlockSize);
         for (std::size_t k = 0; k < blocks.size(); ++k) {
             if (device.Cancelled())
                 return false;
-            const std::optional<std::vector<int>> values = ReadBlock(device, range, blocks[k]);
-            if (!values || !ini.WriteString(BlockSection(range), BlockKey(int(k)), ValueListText(*values)))
+            const std::optional<std::vector<int>> values = ReadMemoryBlock(device, range, blocks[k]);
+            if (!values || !ini.WriteString(MemoryBlockSection(range), MemoryBlockKey(int(k)), ValueListText(*values)))
                 return false;
             if (++done % blocksPerStep == 0)
                 StepBackupProgress(device.StepsProgress, 1);
@@ -237,14 +237,14 @@ TMemoryRestoreResult DownloadCPUMemory(const TBackupDevice& target, const TProfi
     const std::optional<TMemoryLayout> layout = ReadMemoryLayout(target);
     std::optional<std::vector<TBlockFrame>> frames;
     if (layout)
-        frames = PlanBlocks(ini, *layout, refusal);
+        frames = PlanMemoryBlocks(ini, *layout, refusal);
     if (!frames) {
         // Nothing was opened: the end step carries no transfer number.
-        EndTransfer(target, 0);
+        EndMemoryTransfer(target, 0);
         return layout ? TMemoryRestoreResult::Refused : TMemoryRestoreResult::Failed;
     }
     const quint16 number = quint16(QRandomGenerator::global()->bounded(1, 0x10000));
-    const bool written = WriteBlocks(target, *frames, number);
-    EndTransfer(target, number);
+    const bool written = WriteMemoryBlocks(target, *frames, number);
+    EndMemoryTransfer(target, number);
     return written ? TMemoryRestoreResult::Succeeded : TMemoryRestoreResult::Failed;
 }

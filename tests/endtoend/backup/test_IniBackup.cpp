@@ -233,7 +233,7 @@ TEST_F(TIniBackupEngineTest, MemoryRestoreSendsTheBlocksOfTheFileAndEndsTheTrans
                               SimMemoryBytes(Device(Memory7), 1).right(40));
 }
 
-TEST_F(TIniBackupEngineTest, MemoryRestoreEndsTheTransferAfterARefusedBlock)
+TEST_F(TIniBackupEngineTest, MemoryRestoreEndsTheTransferAfterARefusedBlockOrACancel)
 {
     const QString path = Path("memory.ini");
     ASSERT_TRUE(RunMemoryBackup(DeviceOf(Memory7), path));
@@ -248,6 +248,17 @@ TEST_F(TIniBackupEngineTest, MemoryRestoreEndsTheTransferAfterARefusedBlock)
     EXPECT_FALSE(SimMemoryInWriteMode(Device(BlankMemory7)));
     EXPECT_EQ(SimMemoryBytes(Device(BlankMemory7), 1).left(60), SimMemoryBytes(Device(Memory7), 1).left(60));
     EXPECT_EQ(SimMemoryBytes(Device(BlankMemory7), 1).mid(60), QByteArray(1000 - 60, char(0)));
+
+    // A cancel between blocks ends the transfer the same way.
+    loop.Frames.clear();
+    TBackupDevice target = DeviceOf(BlankMemory7);
+    int checks = 0;
+    target.IsCancelled = [&checks] { return ++checks > 5; };
+    EXPECT_EQ(DownloadCPUMemory(target, TProfileIni(path), refusal), TMemoryRestoreResult::Failed);
+    const QList<QByteArray> cancelled = PayloadsOf(0xFA71);
+    ASSERT_EQ(cancelled.size(), 1 + 5 + 1);
+    EXPECT_EQ(cancelled.back(), QByteArray(1, char(2)) + cancelled.front().mid(1, 2));
+    EXPECT_FALSE(SimMemoryInWriteMode(Device(BlankMemory7)));
 }
 
 TEST_F(TIniBackupEngineTest, MemoryFileThatDoesNotFitTheDeviceIsRefusedWithTheEndStepAlone)

@@ -9,26 +9,26 @@
 
 namespace {
 
-constexpr quint16 SimMemoryType = 7;
-const QByteArray WriteTransferSlot = QByteArrayLiteral("memtransfer");
+constexpr quint16 SimMemoryDeviceType = 7;
+const QByteArray SimMemoryTransferSlot = QByteArrayLiteral("memtransfer");
 
-QByteArray RangeSlot(int range)
+QByteArray SimMemoryRangeSlot(int range)
 {
     return QByteArrayLiteral("memory") + QByteArray::number(range);
 }
 
-int Address24At(const QByteArray& bytes, int i)
+int SimMemoryAddressAt(const QByteArray& bytes, int i)
 {
     return SimByte(bytes, i) << 16 | SimByte(bytes, i + 1) << 8 | SimByte(bytes, i + 2);
 }
 
-QByteArray Address24(int address)
+QByteArray SimMemoryAddressBytes(int address)
 {
     return BytesOf({quint8(address >> 16), quint8(address >> 8), quint8(address)});
 }
 
 // The range r (1-based) when the block [address, address + length) lies inside it.
-std::optional<TSimMemoryRange> RangeHolding(int range, int address, int length)
+std::optional<TSimMemoryRange> SimMemoryRangeHolding(int range, int address, int length)
 {
     if (range < 1 || range > SimMemoryRanges || length < 1)
         return std::nullopt;
@@ -38,62 +38,62 @@ std::optional<TSimMemoryRange> RangeHolding(int range, int address, int length)
     return held;
 }
 
-QByteArray Refused()
+QByteArray SimMemoryRefusal()
 {
     return QByteArray(1, char(SimRefused));
 }
 
-QByteArray RangeList()
+QByteArray SimMemoryRangeList()
 {
     QByteArray reply = QByteArray(1, char(SimDone)) + char(1) + char(SimMemoryBlockSize) + char(SimMemoryRanges);
     for (const TSimMemoryRange& range : SimMemoryRange)
-        reply += Address24(range.Start) + Address24(range.End);
+        reply += SimMemoryAddressBytes(range.Start) + SimMemoryAddressBytes(range.End);
     return reply;
 }
 
-QByteArray ReadBlock(const TSimDevice& device, const QByteArray& payload)
+QByteArray SimMemoryReadBlock(const TSimDevice& device, const QByteArray& payload)
 {
     const int range = SimByte(payload, 1);
-    const int address = Address24At(payload, 2);
+    const int address = SimMemoryAddressAt(payload, 2);
     const int length = SimByte(payload, 5);
-    const std::optional<TSimMemoryRange> held = RangeHolding(range, address, length);
+    const std::optional<TSimMemoryRange> held = SimMemoryRangeHolding(range, address, length);
     if (payload.size() < 6 || !held)
-        return Refused();
-    return QByteArray(1, char(SimDone)) + char(0) + char(range) + Address24(address) + char(length + 1) +
+        return SimMemoryRefusal();
+    return QByteArray(1, char(SimDone)) + char(0) + char(range) + SimMemoryAddressBytes(address) + char(length + 1) +
            SimMemoryBytes(device, range).mid(address - held->Start, length);
 }
 
-QByteArray WriteStep(TSimDevice& device, const QByteArray& payload)
+QByteArray SimMemoryWriteStep(TSimDevice& device, const QByteArray& payload)
 {
     const quint8 step = SimByte(payload, 0);
     const QByteArray number = payload.mid(1, 2);
-    const auto open = device.Memory.find(WriteTransferSlot);
+    const auto open = device.Memory.find(SimMemoryTransferSlot);
     const bool ofOpenTransfer = open != device.Memory.end() && open->second == number;
     if (device.RefuseWrites || payload.size() < 3)
-        return Refused();
+        return SimMemoryRefusal();
     const QByteArray done = QByteArray(1, char(SimDone)) + payload.left(3);
     switch (step) {
     case 1:
-        device.Memory[WriteTransferSlot] = number;
+        device.Memory[SimMemoryTransferSlot] = number;
         return done;
     case 2:
-        device.Memory.erase(WriteTransferSlot);
+        device.Memory.erase(SimMemoryTransferSlot);
         return done;
     case 0: {
         const int range = SimByte(payload, 3);
-        const int address = Address24At(payload, 4);
+        const int address = SimMemoryAddressAt(payload, 4);
         const int count = SimByte(payload, 7);
         const QByteArray data = payload.mid(8);
-        const std::optional<TSimMemoryRange> held = RangeHolding(range, address, count - 1);
+        const std::optional<TSimMemoryRange> held = SimMemoryRangeHolding(range, address, count - 1);
         if (!ofOpenTransfer || !held || data.size() != count - 1)
-            return Refused();
+            return SimMemoryRefusal();
         QByteArray bytes = SimMemoryBytes(device, range);
         bytes.replace(address - held->Start, data.size(), data);
         SetSimMemoryBytes(device, range, bytes);
         return QByteArray(1, char(SimDone)) + payload.left(7);
     }
     default:
-        return Refused();
+        return SimMemoryRefusal();
     }
 }
 
@@ -101,7 +101,7 @@ QByteArray WriteStep(TSimDevice& device, const QByteArray& payload)
 
 QByteArray SimMemoryBytes(const TSimDevice& device, int range)
 {
-    const auto stored = device.Memory.find(RangeSlot(range));
+    const auto stored = device.Memory.find(SimMemoryRangeSlot(range));
     if (stored != device.Memory.end())
         return stored->second;
     if (range < 1 || range > SimMemoryRanges)
@@ -115,12 +115,12 @@ QByteArray SimMemoryBytes(const TSimDevice& device, int range)
 
 void SetSimMemoryBytes(TSimDevice& device, int range, const QByteArray& bytes)
 {
-    device.Memory[RangeSlot(range)] = bytes;
+    device.Memory[SimMemoryRangeSlot(range)] = bytes;
 }
 
 bool SimMemoryInWriteMode(const TSimDevice& device)
 {
-    return device.Memory.count(WriteTransferSlot) > 0;
+    return device.Memory.count(SimMemoryTransferSlot) > 0;
 }
 
 void RegisterSimMemoryKinds()
@@ -129,13 +129,13 @@ void RegisterSimMemoryKinds()
     if (registered)
         return;
     registered = true;
-    RegisterSimDeviceKind({SimMemoryType},
+    RegisterSimDeviceKind({SimMemoryDeviceType},
                           {SimPayloadRule(0xFA6F, 1,
                                           [](TSimDevice& device, const QByteArray& payload) -> std::optional<QByteArray> {
-                                              return SimByte(payload, 0) == 1 ? RangeList() : ReadBlock(device, payload);
+                                              return SimByte(payload, 0) == 1 ? SimMemoryRangeList() : SimMemoryReadBlock(device, payload);
                                           }),
                            SimPayloadRule(0xFA71, 1,
                                           [](TSimDevice& device, const QByteArray& payload) -> std::optional<QByteArray> {
-                                              return WriteStep(device, payload);
+                                              return SimMemoryWriteStep(device, payload);
                                           })});
 }

@@ -23,30 +23,30 @@
 
 namespace {
 
-constexpr int RemarkChannels = 48;
-constexpr int Groups = 48;
-constexpr int GroupLevels = 96;
-constexpr int LongestGroupTime = 1800; // 30:00
-constexpr int MaxGroupLevel = 100;
-constexpr int GroupRecordBytes = 103;
+constexpr int CabinetRemarkChannels = 48;
+constexpr int CabinetGroups = 48;
+constexpr int CabinetGroupLevels = 96;
+constexpr int LongestCabinetTime = 1800; // 30:00
+constexpr int MaxCabinetLevel = 100;
+constexpr int CabinetRecordBytes = 103;
 
-const QString ChannelsSection = QStringLiteral("ChannelsRemark");
-const QString GroupSection = QStringLiteral("GroupInfo");
+const QString CabinetRemarkSection = QStringLiteral("ChannelsRemark");
+const QString CabinetGroupSection = QStringLiteral("GroupInfo");
 
-QString GroupKey(const char* name, int group)
+QString CabinetGroupKey(const char* name, int group)
 {
     return QLatin1String(name) + QString::number(group);
 }
 
 // What the module's group replies left in the working tables for one group.
-struct TStoredGroup {
+struct TStoredCabinetGroup {
     QString Remark;
     int UpSeconds = 0;
     int DownSeconds = 0;
     std::vector<int> Levels;
 };
 
-std::optional<TStoredGroup> StoredGroup(const TBackupDevice& device, int group)
+std::optional<TStoredCabinetGroup> StoredCabinetGroup(const TBackupDevice& device, int group)
 {
     TCachedQuery query;
     const TSqlParams key{DIndexParam(device.DIndex), group};
@@ -56,7 +56,7 @@ std::optional<TStoredGroup> StoredGroup(const TBackupDevice& device, int group)
                       key) ||
         !query.next())
         return std::nullopt;
-    TStoredGroup stored;
+    TStoredCabinetGroup stored;
     stored.Remark = query.value(0).toString();
     stored.UpSeconds = query.value(1).toInt() * 60 + query.value(2).toInt();
     stored.DownSeconds = query.value(3).toInt() * 60 + query.value(4).toInt();
@@ -71,61 +71,61 @@ std::optional<TStoredGroup> StoredGroup(const TBackupDevice& device, int group)
     return stored;
 }
 
-bool ReadAndWriteGroup(const TBackupDevice& device, TProfileIni& ini, int group)
+bool BackUpCabinetGroup(const TBackupDevice& device, TProfileIni& ini, int group)
 {
     const quint8 g = quint8(group);
     if (!Read96ChannelGroupRemark(device.SubNetID, device.DeviceID, g) ||
         !Read96ChannelLevel(device.SubNetID, device.DeviceID, g))
         return false;
-    const std::optional<TStoredGroup> stored = StoredGroup(device, group);
-    return stored && ini.WriteString(GroupSection, GroupKey("GroupRemark", group), stored->Remark) &&
-           ini.WriteString(GroupSection, GroupKey("GroupUpTime", group), GroupTimeText(stored->UpSeconds)) &&
-           ini.WriteString(GroupSection, GroupKey("GroupDownTime", group), GroupTimeText(stored->DownSeconds)) &&
-           ini.WriteString(GroupSection, GroupKey("GroupLevel", group), ValueListText(stored->Levels));
+    const std::optional<TStoredCabinetGroup> stored = StoredCabinetGroup(device, group);
+    return stored && ini.WriteString(CabinetGroupSection, CabinetGroupKey("GroupRemark", group), stored->Remark) &&
+           ini.WriteString(CabinetGroupSection, CabinetGroupKey("GroupUpTime", group), GroupTimeText(stored->UpSeconds)) &&
+           ini.WriteString(CabinetGroupSection, CabinetGroupKey("GroupDownTime", group), GroupTimeText(stored->DownSeconds)) &&
+           ini.WriteString(CabinetGroupSection, CabinetGroupKey("GroupLevel", group), ValueListText(stored->Levels));
 }
 
 // One group as the file holds it, checked.
-struct TFileGroup {
+struct TCabinetFileGroup {
     QString Remark;
     QString UpTime;
     QString DownTime;
     QString LevelsText;
     int UpSeconds = 0;
     int DownSeconds = 0;
-    std::array<quint8, GroupLevels> Levels{};
+    std::array<quint8, CabinetGroupLevels> Levels{};
 };
 
-std::optional<TFileGroup> ReadFileGroup(TIniBackupReader& reader, int group)
+std::optional<TCabinetFileGroup> ReadCabinetFileGroup(TIniBackupReader& reader, int group)
 {
-    TFileGroup read;
-    read.Remark = reader.Text(GroupSection, GroupKey("GroupRemark", group));
+    TCabinetFileGroup read;
+    read.Remark = reader.Text(CabinetGroupSection, CabinetGroupKey("GroupRemark", group));
     const auto time = [&](const char* key, QString& text, int& seconds) {
-        text = reader.Text(GroupSection, GroupKey(key, group));
+        text = reader.Text(CabinetGroupSection, CabinetGroupKey(key, group));
         if (const std::optional<int> parsed = GroupTimeSeconds(text))
             seconds = *parsed;
         else
-            reader.Reject(GroupSection, GroupKey(key, group));
+            reader.Reject(CabinetGroupSection, CabinetGroupKey(key, group));
     };
     time("GroupUpTime", read.UpTime, read.UpSeconds);
     time("GroupDownTime", read.DownTime, read.DownSeconds);
     // Each group starts from zeros: a shorter list leaves its later channels at 0, never at another group's levels.
-    const QString levelKey = GroupKey("GroupLevel", group);
-    const int count = reader.Bytes(GroupSection, levelKey, 0, read.Levels);
+    const QString levelKey = CabinetGroupKey("GroupLevel", group);
+    const int count = reader.Bytes(CabinetGroupSection, levelKey, 0, read.Levels);
     for (int i = 0; i < count; ++i)
-        if (read.Levels[std::size_t(i)] > MaxGroupLevel)
-            reader.Reject(GroupSection, levelKey);
-    read.LevelsText = reader.Text(GroupSection, levelKey);
+        if (read.Levels[std::size_t(i)] > MaxCabinetLevel)
+            reader.Reject(CabinetGroupSection, levelKey);
+    read.LevelsText = reader.Text(CabinetGroupSection, levelKey);
     if (reader.Failed())
         return std::nullopt;
     return read;
 }
 
-QByteArray GroupRecord(int group, const TFileGroup& read)
+QByteArray CabinetGroupRecord(int group, const TCabinetFileGroup& read)
 {
     QByteArray record;
-    record.reserve(GroupRecordBytes);
+    record.reserve(CabinetRecordBytes);
     record += char(0);
-    record += char(GroupRecordBytes);
+    record += char(CabinetRecordBytes);
     record += char(group);
     for (quint8 level : read.Levels)
         record += char(level);
@@ -137,7 +137,7 @@ QByteArray GroupRecord(int group, const TFileGroup& read)
 }
 
 // The texts the module's reply handling keeps for its groups, as the restore sent them.
-void KeepGroupTexts(int group, const TFileGroup& read)
+void KeepCabinetGroupTexts(int group, const TCabinetFileGroup& read)
 {
     if (group < int(DMX96GroupInfo.Low()) || group > int(DMX96GroupInfo.High()))
         return;
@@ -148,27 +148,27 @@ std::optional<TIniRestoreWrites> PlanCabinetGroups(const TProfileIni& ini, const
 {
     TIniBackupReader reader(ini);
     std::vector<QString> remarks;
-    for (int k = 0; k < RemarkChannels; ++k)
-        remarks.push_back(reader.Text(ChannelsSection, QString::number(k)));
-    std::vector<TFileGroup> groups;
-    for (int g = 0; g < Groups && !reader.Failed(); ++g)
-        if (std::optional<TFileGroup> read = ReadFileGroup(reader, g))
+    for (int k = 0; k < CabinetRemarkChannels; ++k)
+        remarks.push_back(reader.Text(CabinetRemarkSection, QString::number(k)));
+    std::vector<TCabinetFileGroup> groups;
+    for (int g = 0; g < CabinetGroups && !reader.Failed(); ++g)
+        if (std::optional<TCabinetFileGroup> read = ReadCabinetFileGroup(reader, g))
             groups.push_back(*read);
     if (reader.Failed()) {
         refusal = reader.Refusal();
         return std::nullopt;
     }
     return [remarks, groups](const TBackupDevice& target) {
-        for (int k = 0; k < RemarkChannels; ++k)
+        for (int k = 0; k < CabinetRemarkChannels; ++k)
             if (!ModifyChnsRemark(target.SubNetID, target.DeviceID, quint16(k + 1), remarks[std::size_t(k)], false))
                 return false;
-        for (int g = 0; g < Groups; ++g) {
-            const TFileGroup& read = groups[std::size_t(g)];
+        for (int g = 0; g < CabinetGroups; ++g) {
+            const TCabinetFileGroup& read = groups[std::size_t(g)];
             if (target.Cancelled() ||
                 !Modify96ChannelGroupRemark(target.SubNetID, target.DeviceID, quint8(g), read.Remark) ||
-                !Modify96ChannelGroupLevel(target.SubNetID, target.DeviceID, GroupRecord(g, read)))
+                !Modify96ChannelGroupLevel(target.SubNetID, target.DeviceID, CabinetGroupRecord(g, read)))
                 return false;
-            KeepGroupTexts(g, read);
+            KeepCabinetGroupTexts(g, read);
             StepRestoreProgress(RestoreWindowCaller, 2);
         }
         return true;
@@ -179,7 +179,7 @@ std::optional<TIniRestoreWrites> PlanCabinetGroups(const TProfileIni& ini, const
 
 QString GroupTimeText(int seconds)
 {
-    seconds = std::clamp(seconds, 0, LongestGroupTime);
+    seconds = std::clamp(seconds, 0, LongestCabinetTime);
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60);
 }
 
@@ -195,7 +195,7 @@ std::optional<int> GroupTimeSeconds(const QString& text)
     if (!minutesOk || !secondsOk || minutes < 0 || seconds < 0 || seconds > 59)
         return std::nullopt;
     const int total = minutes * 60 + seconds;
-    if (total > LongestGroupTime)
+    if (total > LongestCabinetTime)
         return std::nullopt;
     return total;
 }
@@ -204,15 +204,15 @@ bool Backup96ChannelDMX(const TBackupDevice& device, TProfileIni& ini)
 {
     if (!ClearBackupWorkingRows(device, {QStringLiteral("tmp96ChannelDMXGroup"), QStringLiteral("tmp96ChannelDMXBright")}))
         return false;
-    for (int channel = 1; channel <= RemarkChannels; ++channel) {
+    for (int channel = 1; channel <= CabinetRemarkChannels; ++channel) {
         if (device.Cancelled() ||
             !ReadChnsRemark(quint16(channel), device.SubNetID, device.DeviceID, BackupReadContext, false) ||
-            !ini.WriteString(ChannelsSection, QString::number(channel - 1), GetRemark(RecBuf, 1, 20)))
+            !ini.WriteString(CabinetRemarkSection, QString::number(channel - 1), GetRemark(RecBuf, 1, 20)))
             return false;
     }
     StepBackupProgress(device.StepsProgress, 4);
-    for (int group = 0; group < Groups; ++group) {
-        if (device.Cancelled() || !ReadAndWriteGroup(device, ini, group))
+    for (int group = 0; group < CabinetGroups; ++group) {
+        if (device.Cancelled() || !BackUpCabinetGroup(device, ini, group))
             return false;
         StepBackupProgress(device.StepsProgress, 2);
     }
