@@ -1,6 +1,7 @@
 #include "backup/unitDataBackup.h"
 
 #include "backup/zanBackupHandlers.h"
+#include "backup/zanIniBackup.h"
 #include "backup/zanBackupWindowParts.h"
 #include "backup/zanObjectRange.h"
 #include "foundation/zanConvert.h"
@@ -30,17 +31,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
-
-namespace {
-
-// The device types whose backup is an INI file.
-bool IsIniBackupType(quint16 type)
-{
-    return (type >= 302 && type <= 309) || type == 850 || type == 1009 || type == 1106 || type == 1107 ||
-           type == 1013 || type == 1016 || type == 33 || type == 1001;
-}
-
-} // namespace
 
 TfrmDataBackup::TfrmDataBackup(QWidget* owner) : TBackupWindowFrame(owner, QStringLiteral("frmDataBackup"))
 {
@@ -73,7 +63,7 @@ TfrmDataBackup::TfrmDataBackup(QWidget* owner) : TBackupWindowFrame(owner, QStri
     connect(bitbtnBackupRemote, &QPushButton::clicked, this, [this] { SayNotAvailable("00051"); });
     connect(bitbtnBackupForShowController, &QPushButton::clicked, this, [this] { SayNotAvailable("00052"); });
     connect(bitbtnBackupForTS, &QPushButton::clicked, this, [this] { SayNotAvailable("00053"); });
-    connect(bibtnCPUStart, &QPushButton::clicked, this, [this] { SayNotAvailable("00054"); });
+    ConnectMemoryPage();
 }
 
 void TfrmDataBackup::BuildDevicePage()
@@ -130,7 +120,6 @@ void TfrmDataBackup::BuildLaterPages()
     connect(bitbtnSaveToRemote, &QPushButton::clicked, this, [this] { SayNotAvailable("00051"); });
     connect(bitbtnSaveAsForShowController, &QPushButton::clicked, this, [this] { SayNotAvailable("00052"); });
     connect(bitbtnSaveAsForTS, &QPushButton::clicked, this, [this] { SayNotAvailable("00053"); });
-    connect(bibtnSaveAS, &QPushButton::clicked, this, [this] { SayNotAvailable("00054"); });
 }
 
 void TfrmDataBackup::SetFormCaptions()
@@ -237,7 +226,8 @@ void TfrmDataBackup::bitbtnSaveDlgClick()
 {
     ResetProgress();
     bitbtnBackup->setEnabled(true);
-    const bool ini = IsIniBackupType(deviceType_);
+    // The kind decides the file's form, whatever the device type.
+    const bool ini = IsIniBackupArea(deviceArea_);
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(ini ? QStringLiteral("ini") : QStringLiteral("db"));
@@ -282,7 +272,8 @@ void TfrmDataBackup::bitbtnBackupClick()
         return;
     // The row listed for the chosen entry; the module's replies during the backup are stored under it.
     const QString dIndex = UseListedTmpDeviceRow(subNetID_, deviceID_, model_);
-    if (!IsDatabaseBackupArea(deviceArea_)) {
+    const bool ini = IsIniBackupArea(deviceArea_);
+    if (ini ? !IniBackupHandlerOf(deviceArea_) : !IsDatabaseBackupArea(deviceArea_)) {
         SayNotAvailable("00055");
         return;
     }
@@ -315,7 +306,7 @@ void TfrmDataBackup::bitbtnBackupClick()
     SetStartsEnabled(false);
     bitbtnCancel->setEnabled(true);
     TDeviceBackupResult result = TDeviceBackupResult::Failed;
-    if (run_.Run(this, [&] { result = RunDeviceBackup(job); }))
+    if (run_.Run(this, [&] { result = ini ? RunIniBackup(job) : RunDeviceBackup(job); }))
         EndDeviceBackup(result);
 }
 
@@ -369,7 +360,6 @@ void TfrmDataBackup::SayNotAvailable(const char* key)
     const QString what = QLatin1String(key) == QLatin1String("00051")   ? GetLanguageText("frmDataBackup", "00015")
                          : QLatin1String(key) == QLatin1String("00052") ? GetLanguageText("frmDataBackup", "00022")
                          : QLatin1String(key) == QLatin1String("00053") ? GetLanguageText("frmDataBackup", "00029")
-                         : QLatin1String(key) == QLatin1String("00054") ? GetLanguageText("frmDataBackup", "00050")
                                                                         : cboDeviceArea->currentText();
     ShowMessageBox(GetLanguageText("frmDataBackup", "00056").replace(QLatin1Char('%'), what), Caption());
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The backup window: backs up one on-line device into a backup database (page 0), and, in later versions, the
-// PC's IR code library, DMX lamp library, touch-screen data and a device's memory (pages 1 to 4, shown as
-// designed; their start buttons say that this backup is not available yet). Modeless, one at a time, freed when
+// The backup window: backs up one on-line device into a backup database or, for the kinds that keep their
+// settings only in the device, an INI file (page 0), and a device's memory into an INI file (page 4); in later
+// versions the PC's IR code library, DMX lamp library and touch-screen data (pages 1 to 3, shown as designed;
+// their start buttons say that this backup is not available yet). Modeless, one at a time, freed when
 // closed. While a backup runs every start button, the scene choice and the device lists are disabled; the
 // cancel button and the close box ask first.
 
@@ -25,9 +26,15 @@ public:
     void bitbtnBackupClick();
     void bitbtnCancelClick();
     void bitbtnSetBKConditionClick();
+    // The memory page (unitDataBackupMemory.cpp).
+    void cboModulesTypeClick();
+    void bibtnSaveASClick();
+    void bibtnCPUStartClick();
 
     // The file a backup goes to, as the file dialog would set it.
     void SetBackupPath(const QString& path);
+    // The file a memory backup goes to, as the memory page's file dialog would set it.
+    void SetMemoryBackupPath(const QString& path);
     bool IsCancelRequested() const { return run_.IsCancelled(); }
 
     QTabWidget* pageBackup;
@@ -90,6 +97,8 @@ private:
     // Every start, the scene choice and the device lists enabled or not.
     void SetStartsEnabled(bool enabled);
     void EndDeviceBackup(TDeviceBackupResult result);
+    void ConnectMemoryPage();
+    void EndMemoryBackup(bool succeeded);
     // A start of a backup that comes in a later version: says so, writes nothing.
     void SayNotAvailable(const char* key);
 

@@ -2,6 +2,7 @@
 
 #include "backup/zanBackupWindowParts.h"
 #include "backup/zanBackupHandlers.h"
+#include "backup/zanIniBackup.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -62,8 +63,7 @@ TfrmDataRestore::TfrmDataRestore(QWidget* owner) : TBackupWindowFrame(owner, Dat
         later(button, TabSheet3);
     for (QPushButton* button : {bitbtnOpenForTS, bitbtnRestoreForTS})
         later(button, TabSheet4);
-    for (QPushButton* button : {BitBtnCPUOpen, BitBtnCPUStart, bibtnCancel})
-        later(button, tabRestoreCPU);
+    ConnectMemoryPage();
 }
 
 void TfrmDataRestore::BuildDevicePage()
@@ -201,6 +201,9 @@ void TfrmDataRestore::bitbtnSaveDlgClick()
 
 bool TfrmDataRestore::HasRestore(int area) const
 {
+    // The kinds whose backup is an INI file restore through their INI handler.
+    if (IsIniBackupArea(quint8(area)))
+        return IniBackupHandlerOf(quint8(area)) != nullptr;
     return IsDeviceRestoreArea(quint8(area));
 }
 
@@ -244,7 +247,7 @@ void TfrmDataRestore::SetStartsEnabled(bool enabled)
     for (QWidget* start : std::initializer_list<QWidget*>{
              grpSelDevice, bitbtnSaveDlg, bitbtnRestore, bitbtnOpenForRemote, bitbtnRestoreInRemote,
              bitbtnOpenForShowController, bitbtnRestoreForShowController, bitbtnOpenForTS, bitbtnRestoreForTS,
-             BitBtnCPUOpen, cboDeviceTypeCPU, cboDeviceCPU, BitBtnCPUStart, bibtnCancel, bitbtnClose})
+             BitBtnCPUOpen, cboDeviceTypeCPU, cboDeviceCPU, BitBtnCPUStart, bitbtnClose})
         start->setEnabled(enabled);
 }
 
@@ -284,7 +287,8 @@ void TfrmDataRestore::bitbtnRestoreClick()
     bitbtnCancel->setEnabled(true);
     TDeviceRestoreResult result = TDeviceRestoreResult::Failed;
     QString refusal;
-    if (run_.Run(this, [&] { result = RunDeviceRestore(job, &refusal); }))
+    const bool ini = IsIniBackupArea(chosen.DeviceArea);
+    if (run_.Run(this, [&] { result = ini ? RunIniRestore(job, &refusal) : RunDeviceRestore(job, &refusal); }))
         EndDeviceRestore(result, refusal);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The restore window: writes a device backup back into an on-line device of the same type (page 0: dimmers,
-// relays, show controllers, hotel modules, wall panels and wireless receivers), and, in later versions, restores
-// the IR code library, the DMX lamp library, the touch-screen data and a device's memory (pages 1 to 4, shown as
-// designed; their buttons and the kinds without a restore say that this restore is not available yet). Modeless,
+// relays, show controllers, hotel modules, wall panels and wireless receivers from backup databases, the kinds
+// that keep their settings only in the device from INI files) and a device's memory from its INI backup (page
+// 4); in later versions it restores the IR code library, the DMX lamp library and the touch-screen data (pages 1
+// to 3, shown as designed; their buttons and the kinds without a restore say that this restore is not available
+// yet). Modeless,
 // one at a time, freed when closed. While a restore runs every start of every page is disabled; the cancel
 // button and the close box ask first. The restore engine reaches the open window for its progress bar and its
 // cancel request (IDataRestoreLink).
@@ -27,6 +29,11 @@ public:
     void cboDeviceTypeCPUClick();
     void bitbtnRestoreClick();
     void bitbtnCancelClick();
+    // The memory page (unitDataRestoreMemory.cpp).
+    void BitBtnCPUOpenClick();
+    void BitBtnCPUStartClick();
+    // The memory backup to restore, as the memory page's file dialog would set it.
+    void SetMemorySourcePath(const QString& path);
 
     // The backup file to restore, as the file dialog would set it.
     void SetSourcePath(const QString& path);
@@ -106,6 +113,7 @@ private:
     // Every start, file choice and device list of every page enabled or not.
     void SetStartsEnabled(bool enabled);
     void EndDeviceRestore(TDeviceRestoreResult result, const QString& refusal = {});
+    void ConnectMemoryPage();
     // The kind chosen on the device page has a restore here.
     bool HasRestore(int area) const;
     // A restore (or its file choice) that comes in a later version: says so, writes nothing. `what` names it.

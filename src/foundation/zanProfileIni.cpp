@@ -3,6 +3,7 @@
 #include "foundation/zanConvert.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -11,6 +12,18 @@ namespace {
 bool SameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// UTF-8 as this program writes its files; a file that is not valid UTF-8 was written in the GBK code page by
+// older installations and is read in it.
+QString DecodeIniText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder gbk("GBK");
+    return gbk.decode(bytes);
 }
 
 } // namespace
@@ -27,7 +40,7 @@ void TProfileIni::Reload()
     QFile file(fileName_);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    QString text = QString::fromUtf8(file.readAll());
+    QString text = DecodeIniText(file.readAll());
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     const QStringList lines = text.split('\n');

@@ -1,7 +1,8 @@
 #pragma once
 // INI files with the semantics installers' files have always had: section and key names compared without
 // regard to case, values read raw (commas, quotes and '%' untouched, surrounding blanks trimmed), the order of
-// sections, keys and comment lines kept, and every write saved to disk at once. UTF-8, a BOM is skipped.
+// sections, keys and comment lines kept, and every write saved to disk at once. UTF-8, a BOM is skipped; a file that is not valid UTF-8 is read in the GBK
+// code page (and written back in UTF-8).
 
 #include <QString>
 #include <QStringList>

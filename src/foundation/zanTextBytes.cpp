@@ -7,6 +7,7 @@
 #include "foundation/zanWorkTable.h"
 
 #include <QSqlRecord>
+#include <QStringList>
 #include <vector>
 
 namespace {
@@ -44,6 +45,24 @@ int SplitByCommaToBytes(const QString& text, std::span<quint8> out)
         out[static_cast<std::size_t>(written)] = static_cast<quint8>(*value & 0xFF);
     }
     return written;
+}
+
+std::optional<int> ParseByteList(const QString& text, QChar separator, int firstIndex, std::span<quint8> out)
+{
+    QStringList pieces = text.split(separator);
+    if (!pieces.isEmpty() && pieces.constLast().trimmed().isEmpty())
+        pieces.removeLast();
+    if (firstIndex < 0 || qsizetype(firstIndex) + pieces.size() > qsizetype(out.size()))
+        return std::nullopt;
+    int index = firstIndex;
+    for (const QString& piece : pieces) {
+        bool isNumber = false;
+        const uint value = piece.trimmed().toUInt(&isNumber, 10);
+        if (!isNumber || value > 0xFF)
+            return std::nullopt;
+        out[std::size_t(index++)] = quint8(value);
+    }
+    return int(pieces.size());
 }
 
 QString FitText(const QString& text, int length)

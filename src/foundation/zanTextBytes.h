@@ -5,12 +5,19 @@
 #include "foundation/zanRecordTypes.h"
 
 #include <QString>
+#include <optional>
 #include <span>
 
 // Takes the comma-separated numbers of the text into out[0], out[1], ... (low byte of each). Stops at the end of
 // the text, at an empty field (",,") and at a field that is not a number, and at the end of `out`. Returns the
 // number of bytes written.
 int SplitByCommaToBytes(const QString& text, std::span<quint8> out);
+
+// The strict reader of the backup files' lists: cuts the text at `separator` and stores each trimmed piece as a
+// byte at out[firstIndex], out[firstIndex + 1], ...; an empty rest after the last separator is ignored. Returns
+// the number of bytes stored, or nothing (and `out` partly written) when a piece is no whole number from 0 to
+// 255 or the pieces do not fit into `out`: a list a file got wrong is refused, never cut or wrapped.
+std::optional<int> ParseByteList(const QString& text, QChar separator, int firstIndex, std::span<quint8> out);
 
 // The trimmed text as a device keeps it in a field of `length` bytes: cut to that many bus bytes (never inside
 // a two-byte character) and filled up with blanks.

@@ -63,6 +63,17 @@ TEST(ProfileIni, MissingFileReadsEmptyAndIsCreatedOnWrite)
     EXPECT_EQ(TProfileIni(dir.filePath("new.ini")).ReadInteger("S", "K", 0), 7);
 }
 
+TEST(ProfileIni, FileNotInUtf8IsReadInTheGbkCodePage)
+{
+    QTemporaryDir dir;
+    // "[GroupInfo] GroupRemark0=舞台" with the remark in GBK bytes, as older installations wrote their files.
+    const QString path = WriteFile(dir, "[GroupInfo]\r\nGroupRemark0=\xCE\xE8\xCC\xA8\r\n");
+    EXPECT_EQ(TProfileIni(path).ReadString("groupinfo", "GroupRemark0"), QString::fromUtf8("舞台"));
+    // The same text in UTF-8 stays UTF-8.
+    const QString utf8 = WriteFile(dir, "[GroupInfo]\nGroupRemark0=\xE8\x88\x9E\xE5\x8F\xB0\n");
+    EXPECT_EQ(TProfileIni(utf8).ReadString("GroupInfo", "GroupRemark0"), QString::fromUtf8("舞台"));
+}
+
 } // namespace
 
 } // namespace test_ProfileIni

@@ -3,6 +3,8 @@
 #include "foundation/zanTextBytes.h"
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace test_TextBytes {
 
@@ -29,6 +31,38 @@ TEST(TextBytes, CommaListsOfNumbers)
         std::array<quint8, 4> out{};
         const int count = SplitByCommaToBytes(c.Text, out);
         EXPECT_EQ(std::vector<quint8>(out.begin(), out.begin() + count), c.Expected) << c.Text;
+    }
+}
+
+TEST(TextBytes, ParseByteListTakesWholeListsOrNothing)
+{
+    struct TCase {
+        QString Text;
+        QChar Separator;
+        int First;
+        std::optional<std::vector<quint8>> Expected; // the bytes from index First; nothing: refused
+    };
+    const TCase cases[] = {
+        {"1,2,3,", ',', 0, std::vector<quint8>{1, 2, 3}},      // the list form: a comma after each value
+        {"1, 2 ,3", ',', 0, std::vector<quint8>{1, 2, 3}},     // joined by commas, pieces trimmed
+        {"7;8", ';', 2, std::vector<quint8>{7, 8}},            // from index 2
+        {"", ',', 0, std::vector<quint8>{}},
+        {"255,0", ',', 0, std::vector<quint8>{255, 0}},
+        {"1,,3", ',', 0, std::nullopt},                         // an empty piece is no number
+        {"1,x,3", ',', 0, std::nullopt},
+        {"256", ',', 0, std::nullopt},                          // no byte
+        {"-1", ',', 0, std::nullopt},
+        {"1,2,3,4,5", ',', 0, std::nullopt},                    // more than the four bytes given
+        {"1,2,3", ',', 2, std::nullopt},                        // from index 2 only two fit
+    };
+    for (const TCase& c : cases) {
+        std::array<quint8, 4> out{};
+        const std::optional<int> count = ParseByteList(c.Text, c.Separator, c.First, out);
+        ASSERT_EQ(count.has_value(), c.Expected.has_value()) << c.Text.toStdString();
+        if (count) {
+            EXPECT_EQ(std::vector<quint8>(out.begin() + c.First, out.begin() + c.First + *count), *c.Expected)
+                << c.Text.toStdString();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "devices/dimmer/zanDimmerFamily.h"
 
+#include "devices/dimmer/backup/zan96ChannelBackup.h"
 #include "devices/dimmer/backup/zanDimmerBackup.h"
 #include "devices/dimmer/dialogs/unitChnsSettingDialogs.h"
 #include "devices/dimmer/dmx/unitDMXNameLists.h"
@@ -87,4 +88,5 @@ void RegisterDimmerFamily()
                                       device.DeviceID, QString());
                           }});
     RegisterDimmerBackup();
+    Register96ChannelBackup();
 }

@@ -417,8 +417,8 @@ TEST_F(TDataBackupWindowTest, ClosingDuringABackupAsksFirst)
 TEST_F(TDataBackupWindowTest, BackupsOfLaterVersionsSaySoAndWriteNothing)
 {
     TfrmDataBackup* window = OpenWindow();
-    for (QPushButton* start : {window->bitbtnBackupRemote, window->bitbtnBackupForShowController,
-                               window->bitbtnBackupForTS, window->bibtnCPUStart}) {
+    for (QPushButton* start :
+         {window->bitbtnBackupRemote, window->bitbtnBackupForShowController, window->bitbtnBackupForTS}) {
         TestMessages().Clear();
         start->click();
         ASSERT_EQ(TestMessages().Messages.size(), 1) << start->objectName().toStdString();

@@ -132,7 +132,8 @@ TEST_F(TDataRestoreWindowTest, DimmerRestoredIntoABlankDimmerAnswersAsTheOrigina
     EXPECT_FALSE(window->bitbtnSuperventionRestore->isEnabled());
     EXPECT_FALSE(window->bitbtnSuperventionRestore->toolTip().isEmpty());
 
-    // While the restore runs every start, file choice and device list of every page is held.
+    // While the restore runs every start, file choice and device list of every page is held; the cancel buttons
+    // (the device page's and the memory page's) stay live.
     QStringList liveWhileRunning;
     QStringList steps;
     bool looked = false;
@@ -146,7 +147,7 @@ TEST_F(TDataRestoreWindowTest, DimmerRestoredIntoABlankDimmerAnswersAsTheOrigina
         looked = true;
         for (QWidget* start : window->findChildren<QWidget*>())
             if ((qobject_cast<QAbstractButton*>(start) || qobject_cast<QComboBox*>(start)) && start->isEnabled()
-                && start->isEnabledTo(window) && start != window->bitbtnCancel
+                && start->isEnabledTo(window) && start != window->bitbtnCancel && start != window->bibtnCancel
                 && !qobject_cast<QTabBar*>(start->parentWidget()))
                 liveWhileRunning << start->objectName();
     };
@@ -359,8 +360,7 @@ TEST_F(TDataRestoreWindowTest, KindsAndPagesOfLaterVersionsSaySoAndWriteNothing)
         int Page;
     } starts[] = {{window->bitbtnOpenForRemote, 1},         {window->bitbtnRestoreInRemote, 1},
                   {window->bitbtnOpenForShowController, 2}, {window->bitbtnRestoreForShowController, 2},
-                  {window->bitbtnOpenForTS, 3},             {window->bitbtnRestoreForTS, 3},
-                  {window->BitBtnCPUOpen, 4},               {window->BitBtnCPUStart, 4}};
+                  {window->bitbtnOpenForTS, 3},             {window->bitbtnRestoreForTS, 3}};
     for (const auto& start : starts) {
         TestMessages().Clear();
         start.Button->click();

@@ -9,6 +9,7 @@
 #include "tools/busim/sim/zanSimDimmerZones.h"
 #include "tools/busim/sim/zanSimGprs.h"
 #include "tools/busim/sim/zanSimLogic.h"
+#include "tools/busim/sim/zanSimMemory.h"
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimRemote.h"
 #include "tools/busim/sim/zanSimRoom.h"
@@ -24,6 +25,7 @@ void RegisterEverySimKind()
 {
     RegisterSimDeviceKind({SimBusSwitchType}, BusSwitchSimRules());
     RegisterSimDimmerKinds();
+    RegisterSimMemoryKinds();
     RegisterSimSensorKinds();
     RegisterSimPanelKinds();
     RegisterSimTimerKinds();

@@ -1,0 +1,78 @@
+// The memory page of the restore window: a memory backup (INI) written back into the chosen device under the
+// window's run, after the same modify right and question as a device restore; the result is shown as a device
+// restore's.
+
+#include "backup/unitDataRestore.h"
+
+#include "backup/zanBackupDevice.h"
+#include "backup/zanBackupWindowParts.h"
+#include "backup/zanMemoryBackup.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanProfileIni.h"
+#include "mainwindow/tools/zanBusToolHelpers.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+
+void TfrmDataRestore::ConnectMemoryPage()
+{
+    connect(BitBtnCPUOpen, &QPushButton::clicked, this, [this] { BitBtnCPUOpenClick(); });
+    connect(BitBtnCPUStart, &QPushButton::clicked, this, [this] { BitBtnCPUStartClick(); });
+    connect(bibtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
+}
+
+void TfrmDataRestore::SetMemorySourcePath(const QString& path)
+{
+    lbCPUFilesValue->setText(path.trimmed());
+}
+
+void TfrmDataRestore::BitBtnCPUOpenClick()
+{
+    ResetRestoreProgress();
+    BitBtnCPUStart->setEnabled(true);
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("ini"));
+    dialog.setNameFilter(QStringLiteral("ini(*.ini)"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        SetMemorySourcePath(dialog.selectedFiles().constFirst());
+}
+
+void TfrmDataRestore::BitBtnCPUStartClick()
+{
+    if (run_.IsRunning())
+        return;
+    ResetRestoreProgress();
+    TChosenDevice chosen;
+    if (!TakeChosenDevice(cboDeviceTypeCPU, cboDeviceCPU, Caption(), chosen) || !MayModifyDevices(Caption()))
+        return;
+    const QString path = lbCPUFilesValue->text().trimmed();
+    if (!CheckBackupFile(path) || !AskYesNo(this, GetLanguageText("frmDataRestore", "00034"), Caption())) {
+        EndDeviceRestore(TDeviceRestoreResult::Failed);
+        return;
+    }
+    TBackupDevice target =
+        MakeBackupDevice(chosen.SubNetID, chosen.DeviceID, chosen.DeviceType, chosen.DeviceArea, QString());
+    target.IsCancelled = run_.CancelCheck(this);
+    SetStartsEnabled(false);
+    bitbtnCancel->setEnabled(true);
+    TMemoryRestoreResult result = TMemoryRestoreResult::Failed;
+    QString refusal;
+    if (!run_.Run(this, [&] { result = DownloadCPUMemory(target, TProfileIni(path), refusal); }))
+        return;
+    switch (result) {
+    case TMemoryRestoreResult::Succeeded:
+        EndDeviceRestore(TDeviceRestoreResult::Succeeded);
+        break;
+    case TMemoryRestoreResult::Refused:
+        EndDeviceRestore(TDeviceRestoreResult::Refused, refusal);
+        break;
+    case TMemoryRestoreResult::Failed:
+        EndDeviceRestore(TDeviceRestoreResult::Failed);
+        break;
+    }
+}

@@ -1,0 +1,161 @@
+#include "backup/zanIniBackup.h"
+
+#include "backup/zanBackupBuildingFile.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanProfileIni.h"
+#include "foundation/zanTextBytes.h"
+#include "mainwindow/zanDeviceDelete.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <map>
+
+namespace {
+
+std::map<quint8, TIniBackupHandler>& IniHandlers()
+{
+    static std::map<quint8, TIniBackupHandler> handlers;
+    return handlers;
+}
+
+QString JoinValues(std::span<const int> values, bool commaAfterEach)
+{
+    QStringList texts;
+    for (int value : values)
+        texts << QString::number(value);
+    QString text = texts.join(QLatin1Char(','));
+    if (commaAfterEach && !values.empty())
+        text += QLatin1Char(',');
+    return text;
+}
+
+} // namespace
+
+bool IsIniBackupArea(quint8 deviceArea)
+{
+    switch (deviceArea) {
+    case 13: case 17: case 24: case 25: case 33: case 51:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RegisterIniBackupHandler(std::initializer_list<quint8> deviceAreas, const TIniBackupHandler& handler)
+{
+    for (quint8 area : deviceAreas)
+        IniHandlers()[area] = handler;
+}
+
+const TIniBackupHandler* IniBackupHandlerOf(quint8 deviceArea)
+{
+    const auto found = IniHandlers().find(deviceArea);
+    return found == IniHandlers().end() ? nullptr : &found->second;
+}
+
+bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>& write)
+{
+    RemoveLeftoverBuildingFiles(target);
+    const QString building = BuildingFileFor(target);
+    bool written = false;
+    {
+        TProfileIni ini(building);
+        written = write(ini);
+    }
+    if (!written || !QFileInfo::exists(building) || !MoveIntoPlace(building, target)) {
+        DiscardBuildingFile(building);
+        return false;
+    }
+    return true;
+}
+
+TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job)
+{
+    const TIniBackupHandler* handler = IniBackupHandlerOf(job.Device.DeviceArea);
+    if (!handler || !handler->WriteBackup)
+        return TDeviceBackupResult::Failed;
+    if (!job.Replace && QFileInfo::exists(job.Path))
+        return TDeviceBackupResult::Failed;
+    const bool built = BuildIniFile(job.Path, [&](TProfileIni& ini) {
+        return handler->WriteBackup(job.Device, ini) && !job.Device.Cancelled();
+    });
+    return built ? TDeviceBackupResult::Succeeded : TDeviceBackupResult::Failed;
+}
+
+TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* refusal)
+{
+    const TBackupDevice& target = job.Target;
+    const TIniBackupHandler* handler = IniBackupHandlerOf(target.DeviceArea);
+    if (!handler || !handler->Plan)
+        return TDeviceRestoreResult::Failed;
+    const TProfileIni ini(job.Path);
+    QString why;
+    const std::optional<TIniRestoreWrites> writes = handler->Plan(ini, target, why);
+    if (!writes) {
+        if (refusal)
+            *refusal = why;
+        return TDeviceRestoreResult::Refused;
+    }
+    if (target.Cancelled() || !(*writes)(target))
+        return TDeviceRestoreResult::Failed;
+    DeleteQueData(target.DeviceArea, false, target.DIndex, true);
+    return TDeviceRestoreResult::Succeeded;
+}
+
+QString ValueListText(std::span<const int> values)
+{
+    return JoinValues(values, true);
+}
+
+QString JoinedValuesText(std::span<const int> values)
+{
+    return JoinValues(values, false);
+}
+
+void TIniBackupReader::Reject(const QString& section, const QString& key)
+{
+    if (Failed())
+        return;
+    faultSection_ = section;
+    faultKey_ = key;
+}
+
+QString TIniBackupReader::Text(const QString& section, const QString& key)
+{
+    if (!ini_.ValueExists(section, key)) {
+        Reject(section, key);
+        return {};
+    }
+    return ini_.ReadString(section, key);
+}
+
+int TIniBackupReader::Number(const QString& section, const QString& key, int low, int high)
+{
+    bool isNumber = false;
+    const int value = Text(section, key).trimmed().toInt(&isNumber, 10);
+    if (!isNumber || value < low || value > high) {
+        Reject(section, key);
+        return low;
+    }
+    return value;
+}
+
+int TIniBackupReader::Bytes(const QString& section, const QString& key, int firstIndex, std::span<quint8> out)
+{
+    const QString text = Text(section, key);
+    if (Failed())
+        return 0;
+    const std::optional<int> count = ParseByteList(text, QLatin1Char(','), firstIndex, out);
+    if (!count) {
+        Reject(section, key);
+        return 0;
+    }
+    return *count;
+}
+
+QString TIniBackupReader::Refusal() const
+{
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00397"))
+        .replace(QLatin1Char('%'), faultSection_)
+        .replace(QLatin1Char('&'), faultKey_);
+}

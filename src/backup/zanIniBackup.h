@@ -1,0 +1,77 @@
+#pragma once
+// The INI side of the device backup and restore, shared by every kind whose backup is an INI file (the device
+// areas 13, 17, 24, 25, 33 and 51) and by the memory backup. A backup is written key by key into a building
+// file beside its target (zanBackupBuildingFile) and put in the target's place only when complete, so a failed
+// or cancelled backup leaves the target as it was. A restore reads the whole file and checks every value it is
+// going to send before the first frame: the kind's Plan either refuses the file (nothing is sent) or gives the
+// writes.
+
+#include "backup/zanDeviceBackupRun.h"
+#include "backup/zanDeviceRestoreRun.h"
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <span>
+
+class TProfileIni;
+
+// True for the device areas whose backup is an INI file, whatever the device type.
+bool IsIniBackupArea(quint8 deviceArea);
+
+// The writes of a checked file into the target; false at the first failed write or a cancel.
+using TIniRestoreWrites = std::function<bool(const TBackupDevice& target)>;
+
+struct TIniBackupHandler {
+    // Reads the on-line device and writes its keys; false at the first unanswered request, failed write or a
+    // set cancel flag.
+    std::function<bool(const TBackupDevice&, TProfileIni&)> WriteBackup;
+    // Reads and checks the whole file for the target: the writes, or nothing with `refusal` set (a text that
+    // ends by saying nothing was written).
+    std::function<std::optional<TIniRestoreWrites>(const TProfileIni&, const TBackupDevice&, QString& refusal)> Plan;
+};
+
+// The handler of the kinds of these areas (each an INI area); a later registration replaces the earlier one.
+void RegisterIniBackupHandler(std::initializer_list<quint8> deviceAreas, const TIniBackupHandler& handler);
+const TIniBackupHandler* IniBackupHandlerOf(quint8 deviceArea);
+
+// Backs the job's device up into its INI file (job.Replace as for a database backup); no file is made or changed
+// unless the backup completes.
+TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job);
+// Checks the job's INI file with the kind's Plan and writes it into the target; a success deletes the target's
+// working rows so that its editor reads the device again.
+TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* refusal = nullptr);
+
+// Builds an INI file at `target` through `write` in a building file beside it; the target is replaced only when
+// `write` succeeded. False leaves the target as it was.
+bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>& write);
+
+// The two list forms of the backup files: "1,2,3," (each value followed by a comma) and "1,2,3".
+QString ValueListText(std::span<const int> values);
+QString JoinedValuesText(std::span<const int> values);
+
+// Reads the keys a restore needs and keeps the first fault: a missing key or a value that is no valid one.
+class TIniBackupReader {
+public:
+    explicit TIniBackupReader(const TProfileIni& ini) : ini_(ini) {}
+
+    // The key's text (it may be empty when written empty); a missing key is a fault.
+    QString Text(const QString& section, const QString& key);
+    // A whole number from `low` to `high`.
+    int Number(const QString& section, const QString& key, int low, int high);
+    // The list of the key cut with ParseByteList into out from `firstIndex`; the number of values stored.
+    int Bytes(const QString& section, const QString& key, int firstIndex, std::span<quint8> out);
+
+    // Records a value the caller found invalid.
+    void Reject(const QString& section, const QString& key);
+
+    bool Failed() const { return !faultSection_.isEmpty(); }
+    // other/00397 naming the section and key of the first fault.
+    QString Refusal() const;
+
+private:
+    const TProfileIni& ini_;
+    QString faultSection_;
+    QString faultKey_;
+};

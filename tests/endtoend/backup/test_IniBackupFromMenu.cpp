@@ -1,0 +1,201 @@
+// The INI backups from the main window's menu, through the program's real UDP way against the simulator on
+// loopback, in both languages, as an installer makes them: a configured 96-channel module backed up from the
+// backup window into an INI file (never a database copy) and restored from the restore window into a blank
+// module, which then keeps what the first one kept and nothing else; a device's memory backed up from the memory
+// page and restored into another device of the same type; the memory page's file check.
+
+#include "tests/endtoend/backup/IniBackupTestSupport.h"
+#include "tests/endtoend/backup/RoundTripTestSupport.h"
+#include "tests/support/SimLoopbackSupport.h"
+#include "backup/zanBackupForms.h"
+#include "comm/zanCommunicateWay.h"
+#include "foundation/zanLanguageState.h"
+#include "foundation/zanUserState.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanMainWindowForms.h"
+#include "tools/busim/sim/zanSimUdpLink.h"
+#include "ui/zanFormRegistry.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+namespace test_IniBackupFromMenu {
+
+namespace {
+
+class TIniBackupFromMenuTest : public TSimLoopbackTest {
+protected:
+    void SetUp() override
+    {
+        TSimLoopbackTest::SetUp();
+        ScreenScaleX = ScreenScaleY = 1.0f;
+        CurUserIsAdmin = true;
+        CurUserIsCanModify = true;
+        IsLogIn = true;
+        RegisterMainWindowForms();
+        RegisterDimmerFamily();
+        RegisterBackupForms();
+        RegisterSimDimmerKinds();
+        RegisterSimMemoryKinds();
+        for (const auto& [id, type] : {std::pair<quint8, quint16>{Cabinet851, 851}, {Blank851, 851}, {Memory7, 7},
+                                       {BlankMemory7, 7}}) {
+            bus.AddDevice(1, id, type);
+            SaveSearchedDevice(1, id, type, 0, 0, false, QString(), true);
+        }
+        SetSimMemoryBytes(*bus.FindDevice(1, BlankMemory7), 1, QByteArray(1000, char(0)));
+        SetSimMemoryBytes(*bus.FindDevice(1, BlankMemory7), 2, QByteArray(128, char(0)));
+        ASSERT_TRUE(simulator.Start());
+        ASSERT_TRUE(SetCommunicateWay(false));
+        ASSERT_EQ(PCIPAddr, QStringLiteral("127.0.0.1"));
+        ASSERT_TRUE(folder.isValid());
+    }
+    void TearDown() override
+    {
+        for (QWidget* window : OpenForms())
+            if (window != main.get())
+                delete window;
+        main.reset();
+        ClearDeviceEditors();
+        TestMessages().Clear();
+        TSimLoopbackTest::TearDown();
+    }
+
+    void ShowMainWindow(quint8 language)
+    {
+        OpenLanguageFile(language);
+        LanguageType = language;
+        for (quint16 type : {851, 7})
+            ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Model=? where DeviceType=?"),
+                                {GetModelFrmDeviceType(type), type}));
+        main = std::make_unique<TfrmMainZanVelmora>();
+    }
+    template <typename TWindow>
+    TWindow* FromMenu(const char* item, const char* formName)
+    {
+        main->MenuItem(QLatin1String(item))->trigger();
+        auto* window = qobject_cast<TWindow*>(FindForm(QLatin1String(formName)));
+        EXPECT_TRUE(window && window->isVisible()) << item;
+        return window;
+    }
+
+    QByteArray Stored(quint8 id, const char* slot, int key)
+    {
+        const auto& memory = bus.FindDevice(1, id)->Memory;
+        const auto found = memory.find(QByteArray(slot) + char(key));
+        return found == memory.end() ? QByteArray() : found->second;
+    }
+
+    // A module's kept item as a blank module answers it: a remark never written reads as blanks.
+    QByteArray Answered(quint8 id, const char* slot, int key)
+    {
+        const QByteArray stored = Stored(id, slot, key);
+        return stored.isEmpty() && QByteArray(slot).contains("remark") ? QByteArray(20, ' ') : stored;
+    }
+
+    // A device on one of the memory pages' lists: its kind, then its item.
+    static void ChooseOnMemoryPage(QComboBox* kinds, QComboBox* devices, int area, quint8 id)
+    {
+        kinds->setCurrentIndex(kinds->findData(area));
+        ASSERT_GE(kinds->currentIndex(), 0);
+        emit kinds->activated(kinds->currentIndex());
+        for (int i = 0; i < devices->count(); ++i)
+            if (devices->itemText(i).startsWith(QStringLiteral("1-%1-").arg(id))) {
+                devices->setCurrentIndex(i);
+                emit devices->activated(i);
+                return;
+            }
+        ADD_FAILURE() << "device not listed: " << int(id);
+    }
+
+    void CabinetRoundTrip(const QString& tag)
+    {
+        ConfigureCabinet851(Cabinet851);
+        const QString path = folder.filePath(QStringLiteral("cabinet-%1.ini").arg(tag));
+        auto* backup = FromMenu<TfrmDataBackup>("mnuitemDataBackup", "frmDataBackup");
+        ASSERT_TRUE(backup);
+        ASSERT_TRUE(BackUpFromWindow(backup, 851, Cabinet851, path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith("[ChannelsRemark]")) << "an INI file, not a database copy";
+        const QByteArray remarkBefore = bus.FindDevice(1, Blank851)->Remark();
+
+        auto* restore = FromMenu<TfrmDataRestore>("mnuitemDataRestore", "frmDataRestore");
+        ASSERT_TRUE(restore);
+        ASSERT_TRUE(RestoreFromWindow(restore, 851, Blank851, path));
+        EXPECT_EQ(restore->lblProgressValue->text(), QStringLiteral("100%"));
+        for (int channel = 1; channel <= 48; ++channel)
+            EXPECT_EQ(Answered(Blank851, "chnremark", channel), Answered(Cabinet851, "chnremark", channel)) << channel;
+        for (int group = 0; group < 48; ++group) {
+            EXPECT_EQ(Stored(Blank851, "group", group),
+                      Stored(Cabinet851, "group", group).isEmpty() ? QByteArray(100, char(0)) : Stored(Cabinet851, "group", group))
+                << group;
+            EXPECT_EQ(Answered(Blank851, "groupremark", group), Answered(Cabinet851, "groupremark", group)) << group;
+        }
+        // What the backup does not hold stays as it was.
+        EXPECT_EQ(bus.FindDevice(1, Blank851)->Remark(), remarkBefore);
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
+    }
+
+    void MemoryRoundTrip(const QString& tag)
+    {
+        const QString path = folder.filePath(QStringLiteral("memory-%1.ini").arg(tag));
+        auto* backup = FromMenu<TfrmDataBackup>("mnuitemDataBackup", "frmDataBackup");
+        ASSERT_TRUE(backup);
+        backup->pageBackup->setCurrentWidget(backup->tabCPUbackup);
+        // The page's path before a file is chosen is no file name.
+        TestMessages().Clear();
+        ChooseOnMemoryPage(backup->cboModulesType, backup->cboModuleName, 1, Memory7);
+        QTest::mouseClick(backup->bibtnCPUStart, Qt::LeftButton);
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmDataBackup", "00037")});
+        EXPECT_EQ(bus.PayloadsOf(0xFA6F).size(), 0u);
+
+        backup->SetMemoryBackupPath(path);
+        TestMessages().Clear();
+        QTest::mouseClick(backup->bibtnCPUStart, Qt::LeftButton);
+        ASSERT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmDataBackup", "00041")});
+        EXPECT_EQ(TProfileIni(path).ReadString("CPU1", "Datas16").count(','), 5 + 40);
+
+        auto* restore = FromMenu<TfrmDataRestore>("mnuitemDataRestore", "frmDataRestore");
+        ASSERT_TRUE(restore);
+        restore->pageResotre->setCurrentWidget(restore->tabRestoreCPU);
+        ChooseOnMemoryPage(restore->cboDeviceTypeCPU, restore->cboDeviceCPU, 1, BlankMemory7);
+        restore->SetMemorySourcePath(path);
+        TestMessages().Clear();
+        TestMessages().Answers = {true};
+        QTest::mouseClick(restore->BitBtnCPUStart, Qt::LeftButton);
+        EXPECT_EQ(TestMessages().Questions, QStringList{GetLanguageText("frmDataRestore", "00034")});
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmDataRestore", "00044")});
+        for (int range : {1, 2})
+            EXPECT_EQ(SimMemoryBytes(*bus.FindDevice(1, BlankMemory7), range),
+                      SimMemoryBytes(*bus.FindDevice(1, Memory7), range));
+        EXPECT_FALSE(SimMemoryInWriteMode(*bus.FindDevice(1, BlankMemory7)));
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
+    }
+
+    TSimBus bus;
+    TSimUdpLink simulator{bus, BusUDPPort};
+    QTemporaryDir folder;
+    std::unique_ptr<TfrmMainZanVelmora> main;
+};
+
+TEST_F(TIniBackupFromMenuTest, CabinetAndMemoryRoundTripFromTheMenuInEnglish)
+{
+    ShowMainWindow(1);
+    CabinetRoundTrip(QStringLiteral("eng"));
+    MemoryRoundTrip(QStringLiteral("eng"));
+}
+
+TEST_F(TIniBackupFromMenuTest, CabinetAndMemoryRoundTripFromTheMenuInChinese)
+{
+    ShowMainWindow(0);
+    CabinetRoundTrip(QStringLiteral("chn"));
+    MemoryRoundTrip(QStringLiteral("chn"));
+}
+
+} // namespace
+
+} // namespace test_IniBackupFromMenu
