@@ -2,6 +2,7 @@
 
 #include "tools/busim/sim/zanSimAmmeter.h"
 #include "tools/busim/sim/zanSimAudio.h"
+#include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimDMXInput.h"
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "tools/busim/sim/zanSimDemoLogic.h"
@@ -35,6 +36,7 @@ void RegisterEverySimKind()
     RegisterSimSecurityKinds();
     RegisterSimGprsKinds();
     RegisterSimAmmeterKinds();
+    RegisterSimConverterKinds();
 }
 
 void AddSimDemoDevices(TSimBus& bus)

@@ -1,4 +1,4 @@
-#include "devices/converter/protocol/zanConverterRequests.h"
+#include "devices/converter/cbus/zanConverterRequests.h"
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
