@@ -1,6 +1,7 @@
 #include "devices/converter/zanConverterFamily.h"
 
 #include "comm/zanReplyRegistry.h"
+#include "devices/converter/cbus/zanConverterReply.h"
 #include "devices/converter/cbus/zanConverterRequests.h"
 #include "devices/converter/eib/zanEibRequests.h"
 #include "familylinks/zanTargetWriters.h"

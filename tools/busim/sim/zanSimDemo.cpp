@@ -95,6 +95,7 @@ void AddSimDemoDevices(TSimBus& bus)
     AddSimDemoSecurity(bus);
     AddSimDemoGprs(bus);
     AddSimDemoAmmeters(bus);
+    AddSimDemoConverters(bus);
     // Load-monitoring relays of 6, 12 and 24 channels for the load monitors.
     bus.AddDevice(1, 80, 424, QByteArrayLiteral("Workshop relays"), QByteArray::fromHex("5A56000000005001"));
     bus.AddDevice(1, 81, 426, QByteArrayLiteral("Kitchen relays"), QByteArray::fromHex("5A56000000005101"));

@@ -2,7 +2,6 @@
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
-#include "comm/zanWriteConfirmation.h"
 #include "devices/converter/protocol/zanConverterState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanReplyState.h"
@@ -96,21 +95,4 @@ void StoreConverterObject(const TConverterObject& object)
         StoreInCommand(CBUSTable2, object);
     else if (IsCBusType(object.DeviceType))
         StoreInCommand(CBUSTable, object);
-}
-
-void ReceiveUDPOfSumSung(const QByteArray& frame, quint16 op, quint16)
-{
-    switch (op) {
-    case 0xE408:
-    case 0xE417:
-    case 0xDA58:
-        ConfirmWrite(frame, op,
-                     [](const TFrameView& f) { return f.Payload(1) == CurObjNo && f.Payload(2) == CurSubObjNo; });
-        break;
-    case 0x023B:
-        ConfirmWrite(frame, op);
-        break;
-    default:
-        break;
-    }
 }
