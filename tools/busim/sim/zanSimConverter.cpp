@@ -256,6 +256,8 @@ void PresetSimConverter(TSimDevice& d)
 
 void AddSimDemoConverters(TSimBus& bus)
 {
-    PresetSimConverter(bus.AddDevice(1, 131, SamsungType, QByteArrayLiteral("Lobby touch screen")));
-    PresetSimConverter(bus.AddDevice(1, 132, 1013, QByteArrayLiteral("Hall C-BUS gateway")));
+    PresetSimConverter(bus.AddDevice(1, 131, SamsungType, QByteArrayLiteral("Lobby touch screen"),
+                                     QByteArray::fromHex("5A56000000008301")));
+    PresetSimConverter(bus.AddDevice(1, 132, 1013, QByteArrayLiteral("Hall C-BUS gateway"),
+                                     QByteArray::fromHex("5A56000000008401")));
 }

@@ -21,7 +21,7 @@ constexpr int ReplyByte19At = 19;
 constexpr int CommandAt = 1;
 constexpr int ObjectAt = 2;
 
-quint8 P(const TFrameView& f, int i)
+quint8 ReplyByte(const TFrameView& f, int i)
 {
     return f.Payload(i);
 }
@@ -29,14 +29,14 @@ quint8 P(const TFrameView& f, int i)
 // The command number of the answer, when it lies in the table of the sender's type; else 0.
 int CommandIn(const TFrameView& f, TConverterTable table)
 {
-    const int command = P(f, CommandAt);
+    const int command = ReplyByte(f, CommandAt);
     return command >= 1 && command <= LastConverterCommand(f.SourceDeviceType(), table) ? command : 0;
 }
 
 // The object number of the answer, when it lies in the sender's objects of a command; else 0.
 int ObjectIn(const TFrameView& f)
 {
-    const int object = P(f, ObjectAt);
+    const int object = ReplyByte(f, ObjectAt);
     return object >= 1 && object <= ConverterObjectsPerCommand(f.SourceDeviceType()) ? object : 0;
 }
 
@@ -45,7 +45,7 @@ QString RemarkOf(const TFrameView& f)
 {
     std::array<quint8, CommandRemarkBytes> bytes{};
     for (int i = 0; i < CommandRemarkBytes; ++i)
-        bytes[std::size_t(i)] = P(f, 2 + i);
+        bytes[std::size_t(i)] = ReplyByte(f, 2 + i);
     return GetBufferRemark(bytes, 0, CommandRemarkBytes);
 }
 
@@ -55,7 +55,7 @@ bool CopyString(const TFrameView& f, int first, TConverterString& text)
     if (!f.HasPayload(first + int(text.size()) - 1))
         return false;
     for (std::size_t j = 0; j < text.size(); ++j)
-        text[j] = P(f, first + int(j));
+        text[j] = ReplyByte(f, first + int(j));
     return true;
 }
 
@@ -69,7 +69,7 @@ bool StoreCBusCommand(const TFrameView& f, TArray1<TCBUS, N>& commands, TConvert
     if (!CopyString(f, 3, command.Command))
         return false;
     command.CmdNo = quint8(n);
-    command.Valid = P(f, 2) == 1 ? 1 : 0;
+    command.Valid = ReplyByte(f, 2) == 1 ? 1 : 0;
     command.IsHadUpdated = 1;
     return true;
 }
@@ -81,9 +81,9 @@ bool StoreTrigger(const TFrameView& f, TArray1<TRs232To485, N>& commands, TConve
     if (n == 0 || !f.HasPayload(4))
         return false;
     TRs232To485& command = commands[std::size_t(n)];
-    command.DecKind = P(f, 2) == UniversalSwitchKind ? UniversalSwitchKind : 0;
-    command.Par1 = P(f, 3);
-    command.Par2 = P(f, 4);
+    command.DecKind = ReplyByte(f, 2) == UniversalSwitchKind ? UniversalSwitchKind : 0;
+    command.Par1 = ReplyByte(f, 3);
+    command.Par2 = ReplyByte(f, 4);
     command.IsHadUpdated = 1;
     return true;
 }
@@ -103,18 +103,18 @@ bool StoreRemark(const TFrameView& f, TTable& commands, TConverterTable table)
 // The object's fields; `cbus` applies the C-BUS rules for the kind and the run time.
 void FillObject(const TFrameView& f, int m, bool cbus, TSumSungObject& object)
 {
-    const quint8 kind = P(f, 3);
+    const quint8 kind = ReplyByte(f, 3);
     object.ObjNo = quint8(m);
     object.Kind = kind == UnknownKind || (cbus && kind > LastCBusKind) ? 0 : kind;
-    object.SubNetID = P(f, 4);
-    object.DeviceID = P(f, 5);
-    object.Param1 = P(f, 6);
-    object.Param2 = P(f, 7);
+    object.SubNetID = ReplyByte(f, 4);
+    object.DeviceID = ReplyByte(f, 5);
+    object.Param1 = ReplyByte(f, 6);
+    object.Param2 = ReplyByte(f, 7);
     if (cbus && (object.Kind == 93 || object.Kind == 96)) {
-        object.RunTimeMinute = P(f, 8);
+        object.RunTimeMinute = ReplyByte(f, 8);
         object.RunTimeSecond = 0;
     } else {
-        const int seconds = P(f, 8) * 256 + P(f, 9);
+        const int seconds = ReplyByte(f, 8) * 256 + ReplyByte(f, 9);
         object.RunTimeMinute = quint8(seconds / 60);
         object.RunTimeSecond = quint8(seconds % 60);
     }
@@ -142,8 +142,8 @@ bool StoreString(const TFrameView& f, TArray1<TRs232To485, N>& commands, TConver
     TRs232Obj& string = commands[std::size_t(n)].Objects[std::size_t(m)];
     if (!CopyString(f, 4, string.Data))
         return false;
-    string.RsTime = P(f, 3) > LastDelayCode ? 0 : P(f, 3);
-    string.ReplyByte19 = P(f, ReplyByte19At);
+    string.RsTime = ReplyByte(f, 3) > LastDelayCode ? 0 : ReplyByte(f, 3);
+    string.ReplyByte19 = ReplyByte(f, ReplyByte19At);
     string.IsHadUpdated = 1;
     return true;
 }
@@ -157,11 +157,11 @@ bool StoreSamsungCommand(const TFrameView& f)
         return false;
     TSumSungCommand& command = SumSungCommands[std::size_t(n)];
     command.CmdNo = quint8(n);
-    command.Attribute = P(f, 2) > LastAttribute ? 0 : P(f, 2);
-    command.Value1 = P(f, 3);
-    command.Value2 = P(f, 4);
-    command.Value3 = P(f, 5);
-    command.Mode = P(f, 6);
+    command.Attribute = ReplyByte(f, 2) > LastAttribute ? 0 : ReplyByte(f, 2);
+    command.Value1 = ReplyByte(f, 3);
+    command.Value2 = ReplyByte(f, 4);
+    command.Value3 = ReplyByte(f, 5);
+    command.Mode = ReplyByte(f, 6);
     command.IsHadUpdated = 1;
     return true;
 }
