@@ -293,6 +293,8 @@ QStringList FindFamilyLinksFolders(const QString& root, const TFamilies& familie
 const QMap<QString, QStringList>& FamilyKindFolders()
 {
     static const QMap<QString, QStringList> kinds{
+        // the C-BUS and Samsung converters (area 24), the RS232/RS485 converters and the EIB, HAI and CM ones
+        {QStringLiteral("converter"), {QStringLiteral("cbus"), QStringLiteral("eib"), QStringLiteral("rs485")}},
         // the DMX lamps and materials, and the load monitors
         {QStringLiteral("dimmer"), {QStringLiteral("dmx"), QStringLiteral("load")}},
         // the graphical logic-table drawing and the control targets of logic groups

@@ -6,7 +6,8 @@
 // sensor type with its window open or closed, the timer family's with every context of its requests, its echo
 // values and its windows open or closed, the logic family's as every logic model with its block contexts, raw
 // mode on and off, its echo numbers and its window open or closed, the IR unit with the echo values of its
-// requests and its windows open or closed), a store of read replies, one of the dimmer family's decoders, or the
+// requests and its windows open or closed, the area-24 converters' as every converter type with its contexts, its
+// echo numbers and its window open or closed, inside a waiting read or not), a store of read replies, one of the dimmer family's decoders, or the
 // display of remark, MAC and network replies. Built with libFuzzer, AddressSanitizer and
 // UndefinedBehaviorSanitizer (cmake -DTAVIX_FUZZ=ON with clang); scripts/run-fuzz.sh runs it.
 //
@@ -69,6 +70,7 @@
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "ui/zanInstallUiLinks.h"
 #include "tools/fuzz/FuzzAudioReply.h"
+#include "tools/fuzz/FuzzConverterReply.h"
 #include "tools/fuzz/FuzzIRReply.h"
 #include "tools/fuzz/FuzzLogicReply.h"
 #include "familylinks/zanSecurityWindowLinks.h"
@@ -435,18 +437,25 @@ void SetReplyState(quint8 flags, const QByteArray& frame)
     windows->QueControl.Place(flags & 0x08, view.SourceDeviceType() - 0x7000);
 }
 
-// Dispatches the frame while a request waits for the reply that only a waiting request may take.
-void DispatchWhileWaiting(const QByteArray& frame, quint16 awaitedReply)
+// Runs the action while a request of `op` with that payload waits (for op + 1).
+void RunWhileWaiting(quint16 op, const QByteArray& payload, const std::function<void()>& action)
 {
-    fuzzClock.OnPass = [&frame] { DispatchFrame(frame, int(frame.size()), true); };
+    fuzzClock.OnPass = action;
     TBusRequest request;
-    request.Op = quint16(awaitedReply - 1);
+    request.Op = op;
+    request.Payload = payload;
     request.SourceRule = TBusRequest::TSource::Unchanged;
     request.Tries = 1;
     request.TimeoutMs = 2;
     request.Busy = TBusyPolicy::Skip;
     RunBusRequest(request);
     fuzzClock.OnPass = nullptr;
+}
+
+// Dispatches the frame while a request waits for the reply that only a waiting request may take.
+void DispatchWhileWaiting(const QByteArray& frame, quint16 awaitedReply)
+{
+    RunWhileWaiting(quint16(awaitedReply - 1), {}, [&frame] { DispatchFrame(frame, int(frame.size()), true); });
 }
 
 void FeedSerialStream(const QByteArray& stream, quint8 flags)
@@ -593,6 +602,7 @@ quint8 inputFlags = 0;     // byte 1 of the input, for the units that take more 
 int familyUnitCount = 0;   // the first ones: the families' reply entries, in the order of their areas
 int timerUnit = 0;         // where the timer and logic units sit, for their seeds
 int logicUnit = 0;
+int converterUnit = 0;
 
 void AddReplyUnits()
 {
@@ -649,8 +659,12 @@ void AddReplyUnits()
     replyUnits.push_back([](const QByteArray& f) {
         ShowDeviceNetInfo(Bytes(f), DisplayContexts[f.size() % std::size(DisplayContexts)]);
     });
-    // The audio players' entry as a 901 or a 902 (the last unit, so that the seeds of the others stay theirs).
+    // The audio players' entry as a 901 or a 902 (behind the others, so that their seeds stay theirs).
     replyUnits.push_back([](const QByteArray& f) { fuzz_audio::DriveAudioReply(f, inputFlags); });
+    // The area-24 converters' entry as each converter type, inside a waiting read or not.
+    converterUnit = int(replyUnits.size());
+    replyUnits.push_back(
+        [](const QByteArray& f) { fuzz_converter::DriveConverterReply(f, inputFlags, RunWhileWaiting); });
 }
 
 void ListWorkingTables()
@@ -716,6 +730,12 @@ void WriteSeeds(const QString& folderPath)
         const QString name = QStringLiteral("logic-%1").arg(op, 4, 16, QLatin1Char('0'));
         WriteSeed(folder, name, 4, 0x88,
                   QByteArray(1, char(logicUnit)) + AreaFrame(51, op, QByteArray(1, '\xF8') + longPayload));
+    }
+    // The converter unit with answers of command 1 (object 1) long enough for every table, done, inside a read.
+    for (const quint16 op : {0xE402, 0xE411, 0xE419, 0xE415, 0xE421, 0xE425, 0xDA66, 0xE41D, 0xE42D}) {
+        const QString name = QStringLiteral("converter-%1").arg(op, 4, 16, QLatin1Char('0'));
+        WriteSeed(folder, name, 4, 0x1B,
+                  QByteArray(1, char(converterUnit)) + AreaFrame(24, op, QByteArray::fromHex("F80101") + longPayload));
     }
     for (int area : areas)
         for (const quint16 op : {0x000F, 0x0001, 0x0005, 0xF014}) {

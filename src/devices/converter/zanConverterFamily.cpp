@@ -1,10 +1,11 @@
 #include "devices/converter/zanConverterFamily.h"
 
 #include "comm/zanReplyRegistry.h"
-#include "devices/converter/protocol/zanConverterRequests.h"
-#include "devices/converter/protocol/zanEibRequests.h"
+#include "devices/converter/cbus/zanConverterReply.h"
+#include "devices/converter/cbus/zanConverterRequests.h"
+#include "devices/converter/eib/zanEibRequests.h"
 #include "familylinks/zanTargetWriters.h"
-#include "devices/converter/protocol/zanHaiRequests.h"
+#include "devices/converter/eib/zanHaiRequests.h"
 
 void RegisterConverterFamily()
 {

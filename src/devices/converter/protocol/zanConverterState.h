@@ -1,33 +1,35 @@
 #pragma once
 // The shared values of the protocol converters: plain globals touched only on the GUI thread, zero (or empty)
 // at program start and after ResetPublicVariants(), which runs this family's reset with the program-wide one.
-// The list declares each value once, as zanPublicVariant.h does for the program-wide values.
+// The list declares each value once, as zanPublicVariant.h does for the program-wide values. The tables hold
+// the commands of the one converter the window has selected; docs/families/converter.md names each table kind.
 
+#include "devices/converter/protocol/zanConverterRecords.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanRecordTypes.h"
 
-#include <QString>
+#include <vector>
 
-// One bus object of a converter command: what the command does on the bus (a control target).
-struct TSumSungObject {
-    quint8 ObjNo = 0;
-    quint8 Kind = 0;            // key-function kind
-    quint8 SubNetID = 0;
-    quint8 DeviceID = 0;
-    quint8 Param1 = 0;
-    quint8 Param2 = 0;
-    quint8 RunTimeMinute = 0;   // kinds 93 and 96: a value of their own, not minutes
-    quint8 RunTimeSecond = 0;
-    quint8 IsHadUpdated = 0;
-};
-struct TCBUS { TBytes<2> Head{}; TByteDynArray Command; QString Remark; TBytes<4> Tail{}; TArray1<TSumSungObject, 20> Objects; };
-struct TSumSungCommand { TBytes<4> Head{}; QString Remark; TByteDynArray Command; TArray1<TSumSungObject, 48> Objects; };
+// Command numbers of the table kinds: the RS232 tables of the C-BUS converters hold 200, the others 99.
+constexpr std::size_t ConverterLongTable = 200;
+constexpr std::size_t ConverterShortTable = 99;
 
-using TCBUSArray200 = TArray1<TCBUS, 200>;
-using TCBUSArray99 = TArray1<TCBUS, 99>;
-using TSumSungCommandArray = TArray1<TSumSungCommand, 99>;
+using TCBUSArray200 = TArray1<TCBUS, ConverterLongTable>;
+using TCBUSArray99 = TArray1<TCBUS, ConverterShortTable>;
+using TRs232To485Array200 = TArray1<TRs232To485, ConverterLongTable>;
+using TRs232To485Array99 = TArray1<TRs232To485, ConverterShortTable>;
+using TSumSungCommandArray = TArray1<TSumSungCommand, ConverterShortTable>;
 
+// SumSungCommands: the Samsung converter's commands. CBUSTable: RS232-to-bus commands (table kind 1);
+// Rs232To485Table: bus-to-RS232 commands (kind 2); CBUSTable2: RS485-to-bus commands (kind 3), whose remarks
+// are in SumSungCommands2; Rs232To485Table2: bus-to-RS485 commands (kind 4). SumSungAttributes, SumSungModes:
+// the window's lists (defSumSungAttribute, defKeyMode without ID 6). CurRS232ToBUSMode: the mode a converter
+// last reported. ComSettingBuf: the serial settings of the last serial-port reply. SumSungReplyByte: a byte of
+// the last converter reply.
 #define ZAN_CONVERTER_STATE(X)                                                                                 \
-    X(TCBUSArray200, CBUSTable) X(TCBUSArray99, CBUSTable2) X(TSumSungCommandArray, SumSungCommands)
+    X(TSumSungCommandArray, SumSungCommands) X(TCBUSArray200, CBUSTable) X(TRs232To485Array200, Rs232To485Table) \
+    X(TCBUSArray99, CBUSTable2) X(TSumSungCommandArray, SumSungCommands2)                                      \
+    X(TRs232To485Array99, Rs232To485Table2) X(std::vector<TSumSungAttribute>, SumSungAttributes)              \
+    X(std::vector<TSumSungMode>, SumSungModes) X(quint8, CurRS232ToBUSMode) X(TByteDynArray, ComSettingBuf)   \
+    X(quint8, SumSungReplyByte)
 
 ZAN_CONVERTER_STATE(ZAN_DECLARE_PUBLIC_VARIANT)

@@ -1,6 +1,6 @@
 // The RS232/485 converter's working tables: one device's rows or every row, cleared in one transaction.
 #include "tests/support/TestEnvironment.h"
-#include "devices/converter/protocol/zanConverterTables.h"
+#include "devices/converter/rs485/zanConverterTables.h"
 #include "foundation/zanDBAccess.h"
 
 namespace test_ConverterTables {

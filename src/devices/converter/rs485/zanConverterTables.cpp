@@ -1,4 +1,4 @@
-#include "devices/converter/protocol/zanConverterTables.h"
+#include "devices/converter/rs485/zanConverterTables.h"
 
 #include "foundation/zanDBAccess.h"
 #include "mainwindow/zanFamilyTmpData.h"

@@ -1,4 +1,4 @@
-#include "devices/converter/protocol/zanEibRequests.h"
+#include "devices/converter/eib/zanEibRequests.h"
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"

@@ -1,8 +1,8 @@
-#include "devices/converter/protocol/zanConverterRequests.h"
+#include "devices/converter/cbus/zanConverterRequests.h"
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
-#include "comm/zanWriteConfirmation.h"
+#include "devices/converter/cbus/zanConverterTypes.h"
 #include "devices/converter/protocol/zanConverterState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanReplyState.h"
@@ -10,11 +10,6 @@
 namespace {
 
 constexpr int ConverterTimeoutMs = 1999;
-
-bool IsCBusType(quint16 type)
-{
-    return (type >= 1006 && type <= 1009) || type == 1013 || type == 1016;
-}
 
 // The run time's two bytes: kinds 93 and 96 carry a value of their own in the first.
 bool CarriesThirdAlone(quint8 kind)
@@ -42,9 +37,9 @@ void StoreInCommand(TTable& table, const TConverterObject& o)
 
 quint16 SumSungObjectOp(quint16 deviceType, quint8 gridSel)
 {
-    if (deviceType == 1005)
+    if (deviceType == SamsungConverterType)
         return 0xE407;
-    if (IsCBusType(deviceType))
+    if (IsCBusConverterType(deviceType))
         return gridSel == 3 ? 0xDA57 : 0xE416;
     return 0;
 }
@@ -90,27 +85,10 @@ bool ModifySumSungObject(quint8 subNetID, quint8 deviceID, const TConverterObjec
 
 void StoreConverterObject(const TConverterObject& object)
 {
-    if (object.DeviceType == 1005)
+    if (object.DeviceType == SamsungConverterType)
         StoreInCommand(SumSungCommands, object);
-    else if (IsCBusType(object.DeviceType) && object.GridSel == 3)
+    else if (IsCBusConverterType(object.DeviceType) && object.GridSel == 3)
         StoreInCommand(CBUSTable2, object);
-    else if (IsCBusType(object.DeviceType))
+    else if (IsCBusConverterType(object.DeviceType))
         StoreInCommand(CBUSTable, object);
-}
-
-void ReceiveUDPOfSumSung(const QByteArray& frame, quint16 op, quint16)
-{
-    switch (op) {
-    case 0xE408:
-    case 0xE417:
-    case 0xDA58:
-        ConfirmWrite(frame, op,
-                     [](const TFrameView& f) { return f.Payload(1) == CurObjNo && f.Payload(2) == CurSubObjNo; });
-        break;
-    case 0x023B:
-        ConfirmWrite(frame, op);
-        break;
-    default:
-        break;
-    }
 }

@@ -1,4 +1,4 @@
-#include "devices/converter/protocol/zanHaiRequests.h"
+#include "devices/converter/eib/zanHaiRequests.h"
 
 #include "comm/zanReplyWait.h"
 
