@@ -1,5 +1,6 @@
 #include "tools/busim/sim/zanSimConverter.h"
 
+#include "tools/busim/sim/zanSimConverterRs485.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRuleMakers.h"
 
@@ -28,4 +29,5 @@ TSimRules ConverterModeRules()
 void RegisterSimConverterKinds()
 {
     RegisterSimDeviceKind({1005, 1009, 1013, 1016}, ConverterModeRules());
+    RegisterSimRs485ConverterKinds();
 }
