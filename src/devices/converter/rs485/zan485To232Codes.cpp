@@ -4,6 +4,7 @@
 #include "foundation/zanError.h"
 
 #include <array>
+#include <vector>
 
 QByteArray Rs485CommandField(const QString& text, quint8 showStyle)
 {
@@ -29,6 +30,17 @@ QString Rs485CommandHexText(const QByteArray& bytes)
     for (const char byte : bytes)
         pairs << QStringLiteral("%1").arg(quint8(byte), 2, 16, QLatin1Char('0')).toUpper();
     return pairs.join(QLatin1Char(','));
+}
+
+QString Rs485CommandShownText(const QString& storedHex, int length, quint8 showStyle)
+{
+    if (showStyle != Rs485TextStyle)
+        return storedHex;
+    const QStringList pairs = storedHex.split(QLatin1Char(','));
+    std::vector<quint8> bytes(std::size_t(qBound(0, length, Rs485CommandBytes)), 0);
+    for (std::size_t i = 0; i < bytes.size() && i < std::size_t(pairs.size()); ++i)
+        bytes[i] = quint8(TextToInt(QLatin1Char('$') + pairs[qsizetype(i)].trimmed()).value_or(0));
+    return GetBufferRemark(bytes, 0, int(bytes.size()));
 }
 
 quint8 Rs485ShowStyleOf(quint8 reported)

@@ -19,6 +19,9 @@ constexpr quint8 Rs485Transparent = 0;
 QByteArray Rs485CommandField(const QString& text, quint8 showStyle);
 // Command bytes as the working tables keep them: two upper-case hexadecimal digits each, joined with ','.
 QString Rs485CommandHexText(const QByteArray& bytes);
+// A stored command (hexadecimal pairs joined with ',') as the windows show it: in hexadecimal style the stored
+// text itself; in text style its first `length` bytes as text (empty when all are 0xFF, control bytes dropped).
+QString Rs485CommandShownText(const QString& storedHex, int length, quint8 showStyle);
 // A reported show style: 0 stays text, anything else is hexadecimal.
 quint8 Rs485ShowStyleOf(quint8 reported);
 

@@ -15,7 +15,7 @@
 namespace {
 
 // Payload bytes from..from + count - 1.
-QByteArray PayloadBytes(const TFrameView& view, int from, int count)
+QByteArray Rs485PayloadBytes(const TFrameView& view, int from, int count)
 {
     QByteArray bytes;
     for (int i = from; i < from + count; ++i)
@@ -24,7 +24,7 @@ QByteArray PayloadBytes(const TFrameView& view, int from, int count)
 }
 
 // The per-switch replies: the switch asked for, stored, then the read released.
-void StoreSwitchValue(const QByteArray& frame, const TFrameView& view, quint16 op, const QString& dIndex)
+void StoreRs485SwitchValue(const QByteArray& frame, const TFrameView& view, quint16 op, const QString& dIndex)
 {
     const quint8 switchNo = view.Payload(0);
     if (switchNo != CurSwitchNo)
@@ -33,7 +33,7 @@ void StoreSwitchValue(const QByteArray& frame, const TFrameView& view, quint16 o
         if (!view.HasPayload(28))
             return;
         const int length = qMin(int(view.Payload(2)), Rs485CommandBytes);
-        Save485To232SwitchCOMVariant(dIndex, switchNo, view.Payload(1) != 0, PayloadBytes(view, 3, length),
+        Save485To232SwitchCOMVariant(dIndex, switchNo, view.Payload(1) != 0, Rs485PayloadBytes(view, 3, length),
                                      Rs485ShowStyleOf(view.Payload(28)));
     } else if (op == 0xF805) {
         if (!view.HasPayload(1))
@@ -50,14 +50,14 @@ void StoreSwitchValue(const QByteArray& frame, const TFrameView& view, quint16 o
 }
 
 // The whole-device reads: the read is released, then the values stored.
-void StoreDeviceValue(const TFrameView& view, quint16 op, const QString& dIndex)
+void StoreRs485DeviceValue(const TFrameView& view, quint16 op, const QString& dIndex)
 {
     if (op == 0xF80D) {
         if (!view.HasPayload(Rs485SwitchCount))
             return;
         LastReplyCommand = op;
         Save485To232GroupInfo(dIndex, quint8(qMin(int(view.Payload(0)), Rs485SwitchCount)),
-                              PayloadBytes(view, 1, Rs485SwitchCount));
+                              Rs485PayloadBytes(view, 1, Rs485SwitchCount));
         return;
     }
     if (!view.HasPayload(0))
@@ -70,7 +70,7 @@ void StoreDeviceValue(const TFrameView& view, quint16 op, const QString& dIndex)
 }
 
 // Payload byte that holds the status of a write's confirmation.
-int ConfirmationStatusIndex(quint16 op)
+int Rs485ConfirmationStatusIndex(quint16 op)
 {
     switch (op) {
     case 0xF803: return 2;
@@ -96,16 +96,16 @@ void ReceiveUDPFor485To232(const QByteArray& frame, quint16 op, quint16)
         switch (op) {
         case 0xF801:
         case 0xF805:
-        case 0xF809: StoreSwitchValue(frame, view, op, dIndex); break;
+        case 0xF809: StoreRs485SwitchValue(frame, view, op, dIndex); break;
         case 0xF80D:
         case 0xF811:
-        case 0xF817: StoreDeviceValue(view, op, dIndex); break;
+        case 0xF817: StoreRs485DeviceValue(view, op, dIndex); break;
         case 0xF803:
         case 0xF807:
         case 0xF80B:
         case 0xF80F:
         case 0xF813:
-        case 0xF819: ConfirmWriteAt(frame, op, ConfirmationStatusIndex(op)); break;
+        case 0xF819: ConfirmWriteAt(frame, op, Rs485ConfirmationStatusIndex(op)); break;
         default: break;
         }
     } catch (const std::exception&) {

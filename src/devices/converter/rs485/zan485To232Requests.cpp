@@ -44,7 +44,7 @@ bool ReadWholeDevice(const char* name, quint8 subNetID, quint8 deviceID, quint16
 }
 
 // A write: the converter answers a refusal with the item the write named and 0xF5, which ends it at once.
-bool Write(const char* name, quint8 subNetID, quint8 deviceID, quint16 op,
+bool Rs485Write(const char* name, quint8 subNetID, quint8 deviceID, quint16 op,
            const std::function<QByteArray()>& payload, const QByteArray& echo = {})
 {
     return RunDeviceRequest([&] { return RefusableWrite(DeviceRequest(subNetID, deviceID, op, payload()), echo); },
@@ -91,20 +91,20 @@ bool Read485ToRS232Type(quint8 subNetID, quint8 deviceID, bool showMessage)
 bool Modify485To232COMVariant(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 isOn, quint8 length,
                               const QString& text, quint8 showStyle)
 {
-    return Write("Modify485To232COMVariant", subNetID, deviceID, 0xF802, [&] {
+    return Rs485Write("Modify485To232COMVariant", subNetID, deviceID, 0xF802, [&] {
         return BytesOf({switchNo, isOn, length}) + Rs485CommandField(text, showStyle) + BytesOf({showStyle});
     }, BytesOf({switchNo, isOn}));
 }
 
 bool Modify485To232SwitchStatus(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 status)
 {
-    return Write("Modify485To232SwitchStatus", subNetID, deviceID, 0xF806,
+    return Rs485Write("Modify485To232SwitchStatus", subNetID, deviceID, 0xF806,
                  [&] { return BytesOf({switchNo, status}); }, BytesOf({switchNo}));
 }
 
 bool Modify485To232SwitchRemark(quint8 subNetID, quint8 deviceID, quint8 switchNo, const QString& remark)
 {
-    return Write("Modify485To232SwitchRemark", subNetID, deviceID, 0xF80A, [&] {
+    return Rs485Write("Modify485To232SwitchRemark", subNetID, deviceID, 0xF80A, [&] {
         if (BusByteLength(remark.trimmed()) > Rs485RemarkBytes)
             throw EZanError(GetLanguageText(QStringLiteral("frmRS232To485"), QStringLiteral("00100")));
         return BytesOf({switchNo}) + RemarkField(remark);
@@ -113,18 +113,18 @@ bool Modify485To232SwitchRemark(quint8 subNetID, quint8 deviceID, quint8 switchN
 
 bool Modify485To232Group(quint8 subNetID, quint8 deviceID, quint8 groupCount, const QByteArray& groupOfSwitch)
 {
-    return Write("Modify485To232Group", subNetID, deviceID, 0xF80E,
+    return Rs485Write("Modify485To232Group", subNetID, deviceID, 0xF80E,
                  [&] { return BytesOf({groupCount}) + groupOfSwitch; });
 }
 
 bool Modify485To232BoundRate(quint8 subNetID, quint8 deviceID, const TRs485SerialSettings& settings)
 {
-    return Write("Modify485To232BoundRate", subNetID, deviceID, 0xF812,
+    return Rs485Write("Modify485To232BoundRate", subNetID, deviceID, 0xF812,
                  [&] { return BytesOf({Rs485SerialByte(settings)}); });
 }
 
 bool Modify485To232Transform(quint8 subNetID, quint8 deviceID, quint8 transformType)
 {
-    return Write("Modify485To232Transform", subNetID, deviceID, 0xF818,
+    return Rs485Write("Modify485To232Transform", subNetID, deviceID, 0xF818,
                  [&] { return BytesOf({transformType}); });
 }

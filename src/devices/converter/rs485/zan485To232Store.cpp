@@ -78,3 +78,19 @@ void Save485To232TransformType(const QString& dIndex, quint8 transformType)
 {
     ExecSQL(QStringLiteral("update tmpDevice set BusTo232TransType=? where DIndex=?"), {transformType, dIndex});
 }
+
+bool Create485To232SwitchRows(const QString& dIndex)
+{
+    try {
+        return RunInTransaction([&] {
+            for (int switchNo = 1; switchNo <= Rs485SwitchCount; ++switchNo)
+                if (!ExecSQL(QStringLiteral("insert or ignore into tmp485To232SwitchBaseInfo (DIndex, SwitchID) "
+                                            "values (?, ?)"),
+                             {dIndex, switchNo}))
+                    return false;
+            return true;
+        });
+    } catch (const std::exception&) {
+        return false;
+    }
+}

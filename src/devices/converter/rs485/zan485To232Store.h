@@ -22,3 +22,5 @@ void Save485To232SwitchRemark(const QString& dIndex, quint8 switchNo, const QStr
 void Save485To232GroupInfo(const QString& dIndex, quint8 groupCount, const QByteArray& groupOfSwitch);
 void Save485To232BoundRate(const QString& dIndex, const TRs485SerialSettings& settings);
 void Save485To232TransformType(const QString& dIndex, quint8 transformType);
+// The converter's 20 switch rows, made when missing (the reply entry only updates rows that exist).
+bool Create485To232SwitchRows(const QString& dIndex);
