@@ -44,11 +44,6 @@ void SetRs485Cell(QTableWidget* grid, int row, int column, const QString& text)
     grid->setItem(row, column, new QTableWidgetItem(text));
 }
 
-QString Rs485GroupText(const char* section, const char* key)
-{
-    return GetLanguageText(QLatin1String(section), QLatin1String(key));
-}
-
 // What the switch list shows of a switch and whether its values came from the converter.
 struct TGroupedSwitch {
     int SwitchNo = 0;
@@ -82,12 +77,12 @@ TRs485GroupPage::TRs485GroupPage(IRs485EditorHost& host, QTabWidget* pages) : QW
 
 void TRs485GroupPage::SetCaptions()
 {
-    strgrdGroup->setHorizontalHeaderLabels({Rs485GroupText("frmRS232To485", "00047"), Rs485GroupText("public", "99821")});
+    strgrdGroup->setHorizontalHeaderLabels({GetLanguageText("frmRS232To485", "00047"), GetLanguageText("public", "99821")});
     strgrdSwitchInfoOfCurGroup->setHorizontalHeaderLabels(
-        {Rs485GroupText("frmRS232To485", "00049"), Rs485GroupText("public", "99821"),
-         Rs485GroupText("frmRS232To485", "00048"), Rs485GroupText("frmRS232To485", "00044"),
-         Rs485GroupText("frmRS232To485", "00045"), Rs485GroupText("frmRS232To485", "00046")});
-    mnuitemRefreshInGroup->setText(Rs485GroupText("public", "99830"));
+        {GetLanguageText("frmRS232To485", "00049"), GetLanguageText("public", "99821"),
+         GetLanguageText("frmRS232To485", "00048"), GetLanguageText("frmRS232To485", "00044"),
+         GetLanguageText("frmRS232To485", "00045"), GetLanguageText("frmRS232To485", "00046")});
+    mnuitemRefreshInGroup->setText(GetLanguageText("public", "99830"));
 }
 
 void TRs485GroupPage::Enter(const QString& deviceText)
@@ -117,7 +112,7 @@ std::optional<TRs485GroupPage::TGroupDevice> TRs485GroupPage::ChosenDevice(bool 
             return device;
     }
     if (show)
-        ShowMessageBox(Rs485GroupText("frmRS232To485", "00035"), host_.Caption());
+        ShowMessageBox(GetLanguageText("frmRS232To485", "00035"), host_.Caption());
     return std::nullopt;
 }
 
