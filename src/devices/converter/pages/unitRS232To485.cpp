@@ -87,7 +87,8 @@ void TfrmRS232To485::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, co
             if (!Read485ToRS232Type(converter.SubNetID, converter.DeviceID, false))
                 break;
         IsSwitchPagesAllowed = IsSwitchConverterOn(subNetID, deviceID);
-        CurDeviceText = QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
+        // From the menu (no model) no converter is chosen.
+        CurDeviceText = model.isEmpty() ? QString() : QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
         tabsheetDevice->cboDeviceInDevice->clear();
         FillAreaDeviceLists({tabsheetDevice->cboDeviceInDevice}, Rs485ConverterArea);
         FillGroupDeviceList();

@@ -119,8 +119,11 @@ std::optional<TRs485GroupPage::TGroupDevice> TRs485GroupPage::ChosenDevice(bool 
 void TRs485GroupPage::cboDeviceInGroupClick()
 {
     const TWaitCursor hourglass;
-    strgrdGroup->setRowCount(0);
-    strgrdSwitchInfoOfCurGroup->setRowCount(0);
+    {
+        const QSignalBlocker quiet(strgrdGroup);
+        strgrdGroup->setRowCount(0);
+        strgrdSwitchInfoOfCurGroup->setRowCount(0);
+    }
     const std::optional<TGroupDevice> device = ChosenDevice(false);
     if (!device)
         return;

@@ -92,6 +92,21 @@ TEST_F(RS232To485Window, FromTheMenuEveryConverterIsListedAndNoneChosen)
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
 }
 
+TEST_F(RS232To485Window, TheTransformTypesAreReadUpToTheFirstSilentConverter)
+{
+    bus.AddDevice(Sub, 132, SimSwitchConverterType, "Second");
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpDevice (DIndex, SubNetID, DeviceID, DeviceType, Model) "
+                                       "select 3, 1, 132, 1011, Model from tmpDevice where DIndex=1")));
+    Device(Switches).Silent = true;
+    window->ReceiveValueFrmSrcForm(0, 0, QString());
+    QList<quint8> asked;
+    for (const QByteArray& frame : loop.Frames)
+        asked << TSent(frame).View.TargetDeviceID();
+    EXPECT_EQ(asked, (QList<quint8>{Switches, Switches, Switches, Switches})) << "the converter behind is not asked";
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << "silently";
+    EXPECT_EQ(window->tabsheetDevice->cboDeviceInDevice->count(), 3);
+}
+
 TEST_F(RS232To485Window, TheTransformTypeSavedDecidesTheGroupPage)
 {
     StoreRemarkAndMAC(Switches);
