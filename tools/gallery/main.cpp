@@ -18,6 +18,7 @@
 #include "tools/gallery/zanGalleryLogicSmallDialogs.h"
 #include "tools/gallery/zanGalleryPanel.h"
 #include "tools/gallery/zanGalleryRemote.h"
+#include "tools/gallery/zanGalleryConverter.h"
 #include "tools/gallery/zanGalleryRoom.h"
 #include "tools/gallery/zanGallerySecurity.h"
 #include "tools/gallery/zanGallerySecurityModule.h"
@@ -101,7 +102,7 @@ int main(int argc, char* argv[])
     for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, LogicTargetGridViews, CurtainViews,
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
                                     GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews,
-                                    BackupViews})
+                                    BackupViews, Rs485ConverterViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())

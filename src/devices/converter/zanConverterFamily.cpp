@@ -4,12 +4,16 @@
 #include "devices/converter/cbus/zanConverterReply.h"
 #include "devices/converter/cbus/zanConverterRequests.h"
 #include "devices/converter/eib/zanEibRequests.h"
+#include "devices/converter/pages/unitRS232To485.h"
+#include "devices/converter/rs485/zan485To232Replies.h"
 #include "familylinks/zanTargetWriters.h"
 #include "devices/converter/eib/zanHaiRequests.h"
 
 void RegisterConverterFamily()
 {
     RegisterReplyEntry({24, 34}, ReceiveUDPOfSumSung);
+    RegisterReplyEntry({11}, ReceiveUDPFor485To232);
+    RegisterRs485Editor();
     // An object the device took goes into the converter window's command records as well.
     RegisterTargetWriter(TargetWrite::ModifyHaiObject, ModifyHaiObject);
     RegisterTargetWriter(TargetWrite::ModifySumSungObject,

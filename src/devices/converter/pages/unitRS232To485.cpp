@@ -1,0 +1,163 @@
+#include "devices/converter/pages/unitRS232To485.h"
+
+#include "devices/converter/dialogs/unit485To232GroupEntry.h"
+#include "devices/converter/pages/unitRS232To485DevicePage.h"
+#include "devices/converter/pages/unitRS232To485GroupPage.h"
+#include "devices/converter/rs485/zan485To232Codes.h"
+#include "devices/converter/rs485/zan485To232Requests.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanBusyClose.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormRegistry.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QTabWidget>
+#include <vector>
+
+namespace {
+
+// The switch converters whose transform type the window asks for at each entry.
+std::vector<TDeviceAddress> SwitchConverters()
+{
+    std::vector<TDeviceAddress> converters;
+    TCachedQuery query;
+    if (RunStatement(query, QStringLiteral("select SubNetID, DeviceID from tmpDevice where DeviceType=? "
+                                           "order by SubNetID, DeviceID"),
+                     {SwitchConverterDeviceType}))
+        while (query.next())
+            converters.push_back({quint8(query.value(0).toUInt()), quint8(query.value(1).toUInt())});
+    return converters;
+}
+
+bool IsSwitchConverterOn(quint8 subNetID, quint8 deviceID)
+{
+    return HasRows(QStringLiteral("select 1 from tmpDevice where SubNetID=? and DeviceID=? and DeviceType=? "
+                                  "and BusTo232TransType=?"),
+                   {subNetID, deviceID, SwitchConverterDeviceType, Rs485SwitchesOn});
+}
+
+} // namespace
+
+TfrmRS232To485::TfrmRS232To485(QWidget* owner) : TZanFormOf<QWidget>(owner, QLatin1String(Rs485FormName))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    pageTransfor = NewControl<QTabWidget>("pageTransfor", this);
+    tabsheetDevice = new TRs485DevicePage(*this, pageTransfor);
+    tabsheetGroup = new TRs485GroupPage(*this, pageTransfor);
+    CreateForm();
+    SetFormIcon(this, Rs485ConverterArea);
+    FillAreaDeviceLists({tabsheetDevice->cboDeviceInDevice}, Rs485ConverterArea);
+    FillGroupDeviceList();
+    pageTransfor->setTabVisible(pageTransfor->indexOf(tabsheetGroup), false);
+    pageTransfor->setCurrentIndex(0);
+    connect(pageTransfor, &QTabWidget::currentChanged, this, [this](int index) { pageTransforChange(index); });
+}
+
+void TfrmRS232To485::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmRS232To485", "00000"));
+    pageTransfor->setTabText(pageTransfor->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
+    pageTransfor->setTabText(pageTransfor->indexOf(tabsheetGroup), GetLanguageText("frmRS232To485", "00021"));
+    tabsheetDevice->SetCaptions();
+    tabsheetGroup->SetCaptions();
+}
+
+void TfrmRS232To485::FillGroupDeviceList()
+{
+    QComboBox* list = tabsheetGroup->cboDeviceInGroup;
+    const int chosen = list->currentIndex();
+    list->clear();
+    FillDeviceComboByArea(list, Rs485ConverterArea, true,
+                          QStringLiteral(" and defDeviceType.DeviceType=? and tmpDevice.BusTo232TransType=?"),
+                          {SwitchConverterDeviceType, Rs485SwitchesOn});
+    list->setCurrentIndex(chosen < list->count() ? chosen : -1);
+}
+
+void TfrmRS232To485::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model)
+{
+    if (IsBusy())
+        return;
+    try {
+        for (const TDeviceAddress& converter : SwitchConverters())
+            if (!Read485ToRS232Type(converter.SubNetID, converter.DeviceID, false))
+                break;
+        IsSwitchPagesAllowed = IsSwitchConverterOn(subNetID, deviceID);
+        // From the menu (no model) no converter is chosen.
+        CurDeviceText = model.isEmpty() ? QString() : QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
+        tabsheetDevice->cboDeviceInDevice->clear();
+        FillAreaDeviceLists({tabsheetDevice->cboDeviceInDevice}, Rs485ConverterArea);
+        FillGroupDeviceList();
+        pageTransfor->setTabVisible(pageTransfor->indexOf(tabsheetGroup), IsSwitchPagesAllowed);
+        pageTransfor->setCurrentWidget(tabsheetDevice);
+        tabsheetDevice->ChooseDevice(subNetID, deviceID);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmRS232To485.ReceiveValueFrmSrcForm)"));
+    }
+}
+
+void TfrmRS232To485::AllowSwitchPages(bool allowed)
+{
+    IsSwitchPagesAllowed = allowed;
+    pageTransfor->setTabVisible(pageTransfor->indexOf(tabsheetGroup), allowed);
+    FillGroupDeviceList();
+}
+
+void TfrmRS232To485::pageTransforChange(int index)
+{
+    try {
+        const QWidget* shown = pageTransfor->widget(index);
+        if (shown == tabsheetDevice)
+            tabsheetDevice->Enter(CurDeviceText);
+        else if (shown == tabsheetGroup)
+            tabsheetGroup->Enter(CurDeviceText);
+    } catch (const std::exception&) {
+        // A failed read never stops a page change.
+    }
+}
+
+void TfrmRS232To485::EnterBusy()
+{
+    busy_.Enter(pageTransfor);
+}
+
+void TfrmRS232To485::LeaveBusy()
+{
+    busy_.Leave(pageTransfor);
+}
+
+void TfrmRS232To485::closeEvent(QCloseEvent* event)
+{
+    CloseUnlessBusy(this, event, IsBusy(), Caption());
+}
+
+void TfrmRS232To485::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetDevice->ShowDeviceRemark(remark);
+}
+
+void TfrmRS232To485::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+void RegisterRs485Editor()
+{
+    RegisterFormFactory(QLatin1String(Rs485FormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmRS232To485(owner); });
+    RegisterFormCaption(QLatin1String(Rs485GroupFormName),
+                        [] { return GetLanguageText("frmRS232To485", "00021"); });
+    RegisterDeviceEditor({Rs485ConverterArea},
+                         {.FormName = QLatin1String(Rs485FormName),
+                          .Entry =
+                              [](QWidget* window, const TDeviceToOpen& device) {
+                                  if (auto* editor = dynamic_cast<TfrmRS232To485*>(window))
+                                      editor->ReceiveValueFrmSrcForm(device.SubNetID, device.DeviceID, device.Model);
+                              },
+                          .ShowNormal = true,
+                          .BringToFront = true});
+}

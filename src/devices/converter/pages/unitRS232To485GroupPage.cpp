@@ -1,0 +1,244 @@
+#include "devices/converter/pages/unitRS232To485GroupPage.h"
+
+#include "devices/converter/dialogs/unit485To232GroupEntry.h"
+#include "devices/converter/rs485/zan485To232Codes.h"
+#include "devices/converter/rs485/zan485To232Requests.h"
+#include "devices/converter/rs485/zan485To232Store.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "ui/zanCloseButton.h"
+#include "ui/zanFamilyDialog.h"
+#include "ui/zanForm.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QSignalBlocker>
+#include <optional>
+#include <vector>
+
+namespace {
+
+QTableWidget* NewRs485Grid(const char* name, QWidget* parent, int columns)
+{
+    auto* grid = NewControl<QTableWidget>(name, parent);
+    grid->setColumnCount(columns);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
+}
+
+void SetRs485Cell(QTableWidget* grid, int row, int column, const QString& text)
+{
+    grid->setItem(row, column, new QTableWidgetItem(text));
+}
+
+// What the switch list shows of a switch and whether its values came from the converter.
+struct TGroupedSwitch {
+    int SwitchNo = 0;
+    bool HasStatus = false, HasRemark = false, HasOnCommand = false;
+};
+
+} // namespace
+
+TRs485GroupPage::TRs485GroupPage(IRs485EditorHost& host, QTabWidget* pages) : QWidget(pages), host_(host)
+{
+    setObjectName(QStringLiteral("tabsheetGroup"));
+    pages->addTab(this, QString());
+    grpSelDeviceInGroup = NewControl<QGroupBox>("grpSelDeviceInGroup", this);
+    cboDeviceInGroup = NewControl<QComboBox>("cboDeviceInGroup", grpSelDeviceInGroup);
+    strgrdGroup = NewRs485Grid("strgrdGroup", this, 2);
+    strgrdSwitchInfoOfCurGroup = NewRs485Grid("strgrdSwitchInfoOfCurGroup", this, 6);
+    btnEditGroup = NewControl<QPushButton>("btnEditGroup", this);
+    btnCloseInGroup = NewCloseButton(host.Window(), this, "btnCloseInGroup");
+    mnuitemRefreshInGroup = new QAction(this);
+    mnuitemRefreshInGroup->setObjectName(QStringLiteral("mnuitemRefreshInGroup"));
+    mnuitemRefreshInGroup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuitemRefreshInGroup->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(mnuitemRefreshInGroup);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    connect(cboDeviceInGroup, &QComboBox::activated, this, [this] { cboDeviceInGroupClick(); });
+    connect(strgrdGroup, &QTableWidget::currentCellChanged, this, [this] { strgrdGroupSelectCell(); });
+    connect(btnEditGroup, &QPushButton::clicked, this, [this] { btnEditGroupClick(); });
+    connect(mnuitemRefreshInGroup, &QAction::triggered, this, [this] { mnuitemRefreshInGroupClick(); });
+}
+
+void TRs485GroupPage::SetCaptions()
+{
+    strgrdGroup->setHorizontalHeaderLabels({GetLanguageText("frmRS232To485", "00047"), GetLanguageText("public", "99821")});
+    strgrdSwitchInfoOfCurGroup->setHorizontalHeaderLabels(
+        {GetLanguageText("frmRS232To485", "00049"), GetLanguageText("public", "99821"),
+         GetLanguageText("frmRS232To485", "00048"), GetLanguageText("frmRS232To485", "00044"),
+         GetLanguageText("frmRS232To485", "00045"), GetLanguageText("frmRS232To485", "00046")});
+    mnuitemRefreshInGroup->setText(GetLanguageText("public", "99830"));
+}
+
+void TRs485GroupPage::Enter(const QString& deviceText)
+{
+    if (deviceText.isEmpty() || cboDeviceInGroup->currentText().trimmed().compare(deviceText, Qt::CaseInsensitive) == 0)
+        return;
+    const int index = cboDeviceInGroup->findText(deviceText, Qt::MatchFixedString);
+    if (index < 0)
+        return;
+    cboDeviceInGroup->setCurrentIndex(index);
+    cboDeviceInGroupClick();
+}
+
+std::optional<TRs485GroupPage::TGroupDevice> TRs485GroupPage::ChosenDevice(bool show) const
+{
+    const QString text = cboDeviceInGroup->currentText().trimmed();
+    TGroupDevice device;
+    device.Model = GetSubString(text, 3, QStringLiteral("-"), true);
+    const int subNetID = StrToIntDef(GetSubString(text, 1, QStringLiteral("-")), -1);
+    const int deviceID = StrToIntDef(GetSubString(text, 2, QStringLiteral("-")), -1);
+    if (subNetID >= 0 && subNetID <= 255 && deviceID >= 0 && deviceID <= 255) {
+        device.SubNetID = quint8(subNetID);
+        device.DeviceID = quint8(deviceID);
+        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(subNetID), QString::number(deviceID), QString(),
+                                           device.DIndex);
+        if (!device.DIndex.isEmpty())
+            return device;
+    }
+    if (show)
+        ShowMessageBox(GetLanguageText("frmRS232To485", "00035"), host_.Caption());
+    return std::nullopt;
+}
+
+void TRs485GroupPage::cboDeviceInGroupClick()
+{
+    const TWaitCursor hourglass;
+    {
+        const QSignalBlocker quiet(strgrdGroup);
+        strgrdGroup->setRowCount(0);
+        strgrdSwitchInfoOfCurGroup->setRowCount(0);
+    }
+    const std::optional<TGroupDevice> device = ChosenDevice(false);
+    if (!device)
+        return;
+    host_.TakeDevice(cboDeviceInGroup->currentText().trimmed());
+    const TRs485Busy busy(host_);
+    try {
+        if (!Create485To232SwitchRows(device->DIndex))
+            return;
+        if (HasRows(QStringLiteral("select 1 from tmp485To232GroupInfo where DIndex=? limit 1"), {device->DIndex})
+            || Read485ToRS232Group(device->SubNetID, device->DeviceID, 0))
+            FillGroups(device->DIndex);
+    } catch (const std::exception&) {
+        // What could not be read stays empty; the refresh tries again.
+    }
+}
+
+void TRs485GroupPage::FillGroups(const QString& dIndex)
+{
+    TCachedQuery query;
+    if (!RunStatement(query, QStringLiteral("select GroupID, Remark from tmp485To232GroupInfo where DIndex=? "
+                                            "order by GroupID"),
+                      {dIndex}))
+        return;
+    const QSignalBlocker quiet(strgrdGroup);
+    while (query.next()) {
+        const int row = strgrdGroup->rowCount();
+        strgrdGroup->insertRow(row);
+        SetRs485Cell(strgrdGroup, row, 0, query.value(0).toString());
+        SetRs485Cell(strgrdGroup, row, 1, query.value(1).toString());
+    }
+    query.finish();
+    if (strgrdGroup->rowCount() > 0)
+        strgrdGroup->setCurrentCell(0, 0);
+    strgrdGroupSelectCell();
+}
+
+void TRs485GroupPage::strgrdGroupSelectCell()
+{
+    strgrdSwitchInfoOfCurGroup->setRowCount(0);
+    const std::optional<TGroupDevice> device = ChosenDevice(true);
+    const int row = strgrdGroup->currentRow();
+    if (!device || row < 0 || !strgrdGroup->item(row, 0))
+        return;
+    const int group = strgrdGroup->item(row, 0)->text().toInt();
+    const QString members =
+        QStringLiteral("select b.SwitchID, b.IsHadUpdatedStatus, b.IsHadUpdatedRemark, b.IsHadUpdatedOnCOMVariantHEX, "
+                       "b.Remark, b.StatusNote, b.ShowStyle, b.OnCOMVariantHEX, b.QtyLenCOMVariant, b.Status "
+                       "from tmp485To232SwitchOfGroupInfo g inner join tmp485To232SwitchBaseInfo b "
+                       "on b.DIndex=g.DIndex and b.SwitchID=g.SwitchID where g.DIndex=? and g.GroupID=? "
+                       "order by b.SwitchID");
+    const TRs485Busy busy(host_);
+    // The values of the group's switches not read yet come from the converter first.
+    std::vector<TGroupedSwitch> unread;
+    {
+        TCachedQuery query;
+        if (!RunStatement(query, members, {device->DIndex, group}))
+            return;
+        while (query.next())
+            unread.push_back({query.value(0).toInt(), query.value(1).toBool(), query.value(2).toBool(),
+                              query.value(3).toBool()});
+    }
+    for (const TGroupedSwitch& s : unread) {
+        const quint8 switchNo = quint8(s.SwitchNo);
+        if ((!s.HasStatus && !Read485ToRS232SwitchStatus(device->SubNetID, device->DeviceID, switchNo))
+            || (!s.HasRemark && !Read485ToRS232SwitchRemark(device->SubNetID, device->DeviceID, switchNo))
+            || (!s.HasOnCommand && !Read485ToRS232COMVariant(device->SubNetID, device->DeviceID, switchNo, 1, 0)))
+            break;
+    }
+    TCachedQuery query;
+    if (!RunStatement(query, members, {device->DIndex, group}))
+        return;
+    TCachedQuery notes;
+    while (query.next()) {
+        if (query.value(9).isNull() || query.value(9).toInt() != 1)
+            continue;   // on-only switches alone are grouped
+        const quint8 style = quint8(query.value(6).toInt());
+        const int line = strgrdSwitchInfoOfCurGroup->rowCount();
+        strgrdSwitchInfoOfCurGroup->insertRow(line);
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 0, query.value(0).toString());
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 1, query.value(4).toString());
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 2, query.value(5).toString());
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 3, GetNoteFrmID(notes, "def485To232ShowStyle", style));
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 4,
+                     Rs485CommandShownText(query.value(7).toString(), query.value(8).toInt(), style));
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 5, QStringLiteral("N/A"));
+    }
+}
+
+void TRs485GroupPage::btnEditGroupClick()
+{
+    const std::optional<TGroupDevice> device = ChosenDevice(true);
+    if (!device)
+        return;
+    btnEditGroup->setEnabled(false);
+    auto [dialog, entry] = OpenFamilyDialog<I485To232GroupEntry>(Rs485GroupFormName, host_.Window());
+    if (entry && entry->ReceiveValueFrmSrcForm(device->Model, device->SubNetID, device->DeviceID, device->DIndex)) {
+        dialog->exec();
+        // Groups the dialog wrote are read back from the converter.
+        if (entry->IsGroupSaved())
+            mnuitemRefreshInGroupClick();
+    }
+    btnEditGroup->setEnabled(true);
+}
+
+void TRs485GroupPage::mnuitemRefreshInGroupClick()
+{
+    const std::optional<TGroupDevice> device = ChosenDevice(true);
+    if (!device)
+        return;
+    try {
+        if (RunInTransaction([&] {
+                return ExecSQL(QStringLiteral("delete from tmp485To232SwitchOfGroupInfo where DIndex=?"), {device->DIndex})
+                       && ExecSQL(QStringLiteral("delete from tmp485To232GroupInfo where DIndex=?"), {device->DIndex});
+            }))
+            cboDeviceInGroupClick();
+    } catch (const std::exception&) {
+    }
+}

@@ -1,0 +1,96 @@
+#include "devices/converter/rs485/zan485To232Store.h"
+
+#include "devices/converter/rs485/zan485To232Codes.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLookup.h"
+
+#include <exception>
+
+void Save485To232SwitchCOMVariant(const QString& dIndex, quint8 switchNo, bool isOn, const QByteArray& command,
+                                  quint8 showStyle)
+{
+    if (dIndex.isEmpty())
+        return;
+    const QString sql = isOn ? QStringLiteral("update tmp485To232SwitchBaseInfo set OnCOMVariantHEX=coalesce(?, ''), "
+                                              "IsHadUpdatedOnCOMVariantHEX=1, ShowStyle=?, IsHadUpdatedShowStyle=1, "
+                                              "QtyLenCOMVariant=? where DIndex=? and SwitchID=?")
+                             : QStringLiteral("update tmp485To232SwitchBaseInfo set OffCOMVariantHEX=coalesce(?, ''), "
+                                              "IsHadUpdatedOffCOMVariantHEX=1, ShowStyle=?, IsHadUpdatedShowStyle=1, "
+                                              "QtyLenCOMVariant=? where DIndex=? and SwitchID=?");
+    ExecSQL(sql, {Rs485CommandHexText(command), showStyle, int(command.size()), dIndex, switchNo});
+}
+
+QString Get485To232SwitchStatusNoteFrmID(quint8 status)
+{
+    QString note;
+    GetNoteFrmIDInTable(QStringLiteral("def485To232SwitchStatus"), status == 1 ? 1 : 2, note);
+    return note.trimmed();
+}
+
+void Save485To232SwitchStatusNote(const QString& dIndex, quint8 switchNo, const QString& note, quint8 status)
+{
+    ExecSQL(QStringLiteral("update tmp485To232SwitchBaseInfo set StatusNote=?, Status=?, IsHadUpdatedStatus=1 "
+                           "where DIndex=? and SwitchID=?"),
+            {note, status, dIndex, switchNo});
+}
+
+void Save485To232SwitchRemark(const QString& dIndex, quint8 switchNo, const QString& remark)
+{
+    ExecSQL(QStringLiteral("update tmp485To232SwitchBaseInfo set Remark=?, IsHadUpdatedRemark=1 "
+                           "where DIndex=? and SwitchID=?"),
+            {remark, dIndex, switchNo});
+}
+
+void Save485To232GroupInfo(const QString& dIndex, quint8 groupCount, const QByteArray& groupOfSwitch)
+{
+    try {
+        RunInTransaction([&] {
+            if (!ExecSQL(QStringLiteral("delete from tmp485To232SwitchOfGroupInfo where DIndex=?"), {dIndex})
+                || !ExecSQL(QStringLiteral("delete from tmp485To232GroupInfo where DIndex=?"), {dIndex}))
+                return false;
+            for (int group = 1; group <= groupCount; ++group)
+                if (!ExecSQL(QStringLiteral("insert into tmp485To232GroupInfo (GroupID, DIndex) values (?, ?)"),
+                             {group, dIndex}))
+                    return false;
+            for (int group = 1; group <= groupCount; ++group)
+                for (int switchNo = 1; switchNo <= groupOfSwitch.size(); ++switchNo)
+                    if (quint8(groupOfSwitch[switchNo - 1]) == group
+                        && !ExecSQL(QStringLiteral("insert into tmp485To232SwitchOfGroupInfo (SwitchID, GroupID, "
+                                                   "DIndex) values (?, ?, ?)"),
+                                    {switchNo, group, dIndex}))
+                        return false;
+            return true;
+        });
+    } catch (const std::exception&) {
+        // The groups are read again on the next refresh.
+    }
+}
+
+void Save485To232BoundRate(const QString& dIndex, const TRs485SerialSettings& settings)
+{
+    ExecSQL(QStringLiteral("insert into tmp485To232BoundRate (DIndex, BoundRate, IsHadUpdated, StopBit, Paritybit) "
+                           "values (?, ?, 1, ?, ?) on conflict (DIndex) do update set BoundRate=excluded.BoundRate, "
+                           "IsHadUpdated=1, StopBit=excluded.StopBit, Paritybit=excluded.Paritybit"),
+            {dIndex, settings.BaudIndex, settings.StopBits, settings.Parity});
+}
+
+void Save485To232TransformType(const QString& dIndex, quint8 transformType)
+{
+    ExecSQL(QStringLiteral("update tmpDevice set BusTo232TransType=? where DIndex=?"), {transformType, dIndex});
+}
+
+bool Create485To232SwitchRows(const QString& dIndex)
+{
+    try {
+        return RunInTransaction([&] {
+            for (int switchNo = 1; switchNo <= Rs485SwitchCount; ++switchNo)
+                if (!ExecSQL(QStringLiteral("insert or ignore into tmp485To232SwitchBaseInfo (DIndex, SwitchID) "
+                                            "values (?, ?)"),
+                             {dIndex, switchNo}))
+                    return false;
+            return true;
+        });
+    } catch (const std::exception&) {
+        return false;
+    }
+}

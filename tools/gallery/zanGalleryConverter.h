@@ -1,0 +1,6 @@
+#pragma once
+// The converter family's windows as they show a device, without the bus.
+
+#include "tools/gallery/lib/zanGallery.h"
+
+std::vector<TGalleryView> Rs485ConverterViews();
