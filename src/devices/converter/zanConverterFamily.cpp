@@ -2,13 +2,15 @@
 
 #include "comm/zanReplyRegistry.h"
 #include "devices/converter/cbus/zanConverterRequests.h"
+#include "devices/converter/eib/zanEibReplies.h"
 #include "devices/converter/eib/zanEibRequests.h"
 #include "familylinks/zanTargetWriters.h"
 #include "devices/converter/eib/zanHaiRequests.h"
 
 void RegisterConverterFamily()
 {
-    RegisterReplyEntry({24, 34}, ReceiveUDPOfSumSung);
+    RegisterReplyEntry({24}, ReceiveUDPOfSumSung);
+    RegisterReplyEntry({25, 34, 35}, ReceiveUDPOfEIB);
     // An object the device took goes into the converter window's command records as well.
     RegisterTargetWriter(TargetWrite::ModifyHaiObject, ModifyHaiObject);
     RegisterTargetWriter(TargetWrite::ModifySumSungObject,

@@ -1,5 +1,7 @@
 #include "tools/busim/sim/zanSimConverter.h"
 
+#include "tools/busim/sim/zanSimConverterEib.h"
+
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRuleMakers.h"
 
@@ -28,4 +30,5 @@ TSimRules ConverterModeRules()
 void RegisterSimConverterKinds()
 {
     RegisterSimDeviceKind({1005, 1009, 1013, 1016}, ConverterModeRules());
+    RegisterSimConverterEibKinds();
 }

@@ -107,9 +107,6 @@ void ReceiveUDPOfSumSung(const QByteArray& frame, quint16 op, quint16)
         ConfirmWrite(frame, op,
                      [](const TFrameView& f) { return f.Payload(1) == CurObjNo && f.Payload(2) == CurSubObjNo; });
         break;
-    case 0x023B:
-        ConfirmWrite(frame, op);
-        break;
     default:
         break;
     }

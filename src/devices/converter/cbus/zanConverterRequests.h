@@ -20,6 +20,6 @@ bool ModifySumSungObject(quint8 subNetID, quint8 deviceID, const TConverterObjec
 // object number outside the table is ignored.
 void StoreConverterObject(const TConverterObject& object);
 
-// The reply entry of areas 24 and 34 as far as it is built: the object-write confirmations 0xE408, 0xE417,
-// 0xDA58 (echo of command and object) and the HAI converter's target-write confirmation 0x023B.
+// The reply entry of area 24 as far as it is built: the object-write confirmations 0xE408, 0xE417, 0xDA58 (echo
+// of command and object).
 void ReceiveUDPOfSumSung(const QByteArray& frame, quint16 op, quint16 contextCode);

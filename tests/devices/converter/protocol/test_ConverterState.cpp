@@ -1,5 +1,6 @@
 // The converter family's values go back to their start with the program-wide reset.
 #include "tests/support/StateResetCheck.h"
+#include "devices/converter/eib/zanEibTable.h"
 #include "devices/converter/protocol/zanConverterState.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ namespace {
 TEST(ConverterState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
 {
     EXPECT_STATE_LIST_RESETS(ZAN_CONVERTER_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_EIB_STATE);
 }
 
 } // namespace
