@@ -176,7 +176,8 @@ TSimRules CMRules()
                      }),
             SimPayloadRule(0x0244, 1,
                            [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-                               return p.left(1) + Kept(d, CMRemarkSlot + p.left(1), SimRemarkBytes);
+                               return (p.left(1) + Kept(d, CMRemarkSlot + p.left(1), SimRemarkBytes))
+                                   .leftJustified(CMReplyBytes, '\0');
                            }),
             SimWrite(0x0246, 1 + SimRemarkBytes, StatusOnly, [](TSimDevice& d, const QByteArray& p) {
                 d.Memory[CMRemarkSlot + p.left(1)] = p.mid(1, SimRemarkBytes);

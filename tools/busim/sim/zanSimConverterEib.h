@@ -13,7 +13,7 @@
 //   [category, number, remark] and [3, unit, button] -> [3, unit, button, remark]; 0x023E keeps a remark
 //   -> 0x023F [F8, category];
 // - 1035, air conditioners 1..16: 0x0240 [number] -> 0x0241 [number, 13 settings bytes] (22 bytes); 0x0242
-//   [number, 13 bytes] -> 0x0243 [F8]; 0x0244 [number] -> 0x0245 [number, remark]; 0x0246 -> 0x0247 [F8].
+//   [number, 13 bytes] -> 0x0243 [F8]; 0x0244 [number] -> 0x0245 [number, remark, 0] (22 bytes); 0x0246 -> 0x0247 [F8].
 // Remarks are 20 bytes.
 
 #include <QByteArray>
