@@ -262,6 +262,6 @@ void AddSimDemoConverters(TSimBus& bus)
                                      QByteArray::fromHex("5A56000000008701")));
     PresetSimConverter(bus.AddDevice(1, 136, HaiType, QByteArrayLiteral("Home controller link"),
                                      QByteArray::fromHex("5A56000000008801")));
-    PresetSimConverter(bus.AddDevice(1, 137, CMType, QByteArrayLiteral("Air conditioner gateway"),
+    PresetSimConverter(bus.AddDevice(1, 137, CMType, QByteArrayLiteral("AC gateway"),
                                      QByteArray::fromHex("5A56000000008901")));
 }
