@@ -32,7 +32,7 @@ constexpr int CMSettingsBytes = 13;
 constexpr int CMReplyBytes = 22;
 constexpr int CMUnits = 16;
 
-QByteArray Kept(const TSimDevice& device, const QByteArray& slot, int size)
+QByteArray KeptConverterBytes(const TSimDevice& device, const QByteArray& slot, int size)
 {
     const auto it = device.Memory.find(slot);
     return it == device.Memory.end() ? QByteArray(size, '\0') : it->second.leftJustified(size, '\0', true);
@@ -71,7 +71,7 @@ TSimRules PhysicalAddressRules()
 {
     return {SimPayloadRule(0xF255, 0,
                            [](TSimDevice& d, const QByteArray&) -> std::optional<QByteArray> {
-                               return Kept(d, AddressSlot, 2);
+                               return KeptConverterBytes(d, AddressSlot, 2);
                            }),
             SimWrite(0xF257, 2, StatusOnly,
                      [](TSimDevice& d, const QByteArray& p) { d.Memory[AddressSlot] = p.left(2); })};
@@ -83,12 +83,12 @@ TSimRules Eib60Rules()
     rules.push_back(SimPayloadRule(0xF250, 1, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
         if (quint8(p[0]) >= Eib60Entries)
             return std::nullopt;
-        return p.left(1) + Kept(d, EntrySlot + p.left(1), Eib60RecordBytes);
+        return p.left(1) + KeptConverterBytes(d, EntrySlot + p.left(1), Eib60RecordBytes);
     }));
     rules.push_back(SimPayloadRule(0xF252, 8, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
         if (quint8(p[0]) >= Eib60Entries)
             return std::nullopt;
-        const quint8 addend = quint8(Kept(d, AddendSlot, 1)[0]);
+        const quint8 addend = quint8(KeptConverterBytes(d, AddendSlot, 1)[0]);
         if (d.RefuseWrites || quint8(p[7]) != Check(p, addend))
             return p.left(1) + char(SimRefused);
         d.Memory[EntrySlot + p.left(1)] = p.mid(1, Eib60RecordBytes);
@@ -103,7 +103,7 @@ TSimRules Eib254Rules()
     rules.push_back(SimPayloadRule(0xC080, 1, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
         if (quint8(p[0]) >= Eib254Entries)
             return std::nullopt;
-        return p.left(1) + Kept(d, EntrySlot + p.left(1), Eib254RecordBytes);
+        return p.left(1) + KeptConverterBytes(d, EntrySlot + p.left(1), Eib254RecordBytes);
     }));
     rules.push_back(SimPayloadRule(0xC082, 11, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
         if (quint8(p[0]) >= Eib254Entries)
@@ -139,8 +139,9 @@ TSimRules HaiRules()
     return {SimPayloadRule(0x0238, 2,
                            [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
                                const QByteArray reply =
-                                   quint8(p[0]) == 3 ? p.left(2) + Kept(d, HaiButtonsSlot + p.mid(1, 1), HaiButtonBytes)
-                                                     : LastHaiTarget(d, quint8(p[0]), quint8(p[1]));
+                                   quint8(p[0]) == 3
+                                       ? p.left(2) + KeptConverterBytes(d, HaiButtonsSlot + p.mid(1, 1), HaiButtonBytes)
+                                       : LastHaiTarget(d, quint8(p[0]), quint8(p[1]));
                                return reply.leftJustified(HaiTargetReplyBytes, '\0', true);
                            }),
             SimWrite(0x023A, 10, StatusOnly,
@@ -153,7 +154,7 @@ TSimRules HaiRules()
             SimPayloadRule(0x023C, 2,
                            [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
                                const QByteArray key = HaiRemarkKey(p);
-                               return key + Kept(d, HaiRemarkSlot + key, SimRemarkBytes);
+                               return key + KeptConverterBytes(d, HaiRemarkSlot + key, SimRemarkBytes);
                            }),
             SimWrite(
                 0x023E, 22, [](quint8 status, const QByteArray& p) { return QByteArray(1, char(status)) + p.left(1); },
@@ -167,7 +168,7 @@ TSimRules CMRules()
 {
     return {SimPayloadRule(0x0240, 1,
                            [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-                               return (p.left(1) + Kept(d, CMSettingsSlot + p.left(1), CMSettingsBytes))
+                               return (p.left(1) + KeptConverterBytes(d, CMSettingsSlot + p.left(1), CMSettingsBytes))
                                    .leftJustified(CMReplyBytes, '\0', true);
                            }),
             SimWrite(0x0242, 1 + CMSettingsBytes, StatusOnly,
@@ -176,7 +177,7 @@ TSimRules CMRules()
                      }),
             SimPayloadRule(0x0244, 1,
                            [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-                               return (p.left(1) + Kept(d, CMRemarkSlot + p.left(1), SimRemarkBytes))
+                               return (p.left(1) + KeptConverterBytes(d, CMRemarkSlot + p.left(1), SimRemarkBytes))
                                    .leftJustified(CMReplyBytes, '\0');
                            }),
             SimWrite(0x0246, 1 + SimRemarkBytes, StatusOnly, [](TSimDevice& d, const QByteArray& p) {
@@ -184,7 +185,7 @@ TSimRules CMRules()
             })};
 }
 
-QByteArray Remark(const QByteArray& text)
+QByteArray ConverterRemark(const QByteArray& text)
 {
     return text.leftJustified(SimRemarkBytes, ' ', true);
 }
@@ -217,7 +218,7 @@ void SetSimEIBEntry(TSimDevice& device, quint8 entryNo, const QByteArray& record
 
 QByteArray SimEIBPhysicalAddress(const TSimDevice& device)
 {
-    return Kept(device, AddressSlot, 2);
+    return KeptConverterBytes(device, AddressSlot, 2);
 }
 
 void PresetSimConverter(TSimDevice& device)
@@ -236,14 +237,14 @@ void PresetSimConverter(TSimDevice& device)
         SetSimEIBEntry(device, 1, QByteArray::fromHex("090202010a" "040464005a"));
         break;
     case HaiType:
-        device.Memory[HaiRemarkSlot + QByteArray::fromHex("0101")] = Remark("Hall lights");
-        device.Memory[HaiRemarkSlot + QByteArray::fromHex("0201")] = Remark("Evening scene");
-        device.Memory[HaiRemarkSlot + QByteArray::fromHex("030101")] = Remark("Door button");
+        device.Memory[HaiRemarkSlot + QByteArray::fromHex("0101")] = ConverterRemark("Hall lights");
+        device.Memory[HaiRemarkSlot + QByteArray::fromHex("0201")] = ConverterRemark("Evening scene");
+        device.Memory[HaiRemarkSlot + QByteArray::fromHex("030101")] = ConverterRemark("Door button");
         break;
     case CMType:
         for (int unit = 1; unit <= CMUnits; ++unit) {
             const QByteArray number(1, char(unit));
-            device.Memory[CMRemarkSlot + number] = Remark("AC " + QByteArray::number(unit));
+            device.Memory[CMRemarkSlot + number] = ConverterRemark("AC " + QByteArray::number(unit));
             // Enabled, gateway address 0/unit, no options.
             device.Memory[CMSettingsSlot + number] =
                 (QByteArray(1, '\1') + '\0' + number).leftJustified(CMSettingsBytes, '\0');

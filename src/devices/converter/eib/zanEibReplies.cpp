@@ -11,46 +11,46 @@
 namespace {
 
 enum : quint16 {
-    EntryReadContext = 1503,
-    EntryWriteContext = 1504,
-    AddressReadContext = 1505,
-    AddressWriteContext = 1506,
+    EibEntryReadContext = 1503,
+    EibEntryWriteContext = 1504,
+    EibAddressReadContext = 1505,
+    EibAddressWriteContext = 1506,
 };
 
-TEIBPhysicalAddressShow& PhysicalAddressShow()
+TEIBPhysicalAddressShow& EibPhysicalAddressShow()
 {
     static TEIBPhysicalAddressShow show;
     return show;
 }
 
-void Confirm(quint16 op)
+void ConfirmEibReply(quint16 op)
 {
     LastReplyCommand = op;
 }
 
-void Refuse()
+void RefuseEibReply()
 {
     IsReplyFail = true;
 }
 
 // The status byte of a write's answer: F8 confirms, F5 refuses, anything else leaves the request waiting.
-void TakeStatus(quint8 status, quint16 op)
+void TakeEibWriteStatus(quint8 status, quint16 op)
 {
     if (status == ReplyDone)
-        Confirm(op);
+        ConfirmEibReply(op);
     else if (status == ReplyRefused)
-        Refuse();
+        RefuseEibReply();
 }
 
 // Payload bytes [from, from + count) of the frame into RecBuf from index 0.
-void KeepInRecBuf(const TFrameView& reply, int from, int count)
+void KeepEibReplyInRecBuf(const TFrameView& reply, int from, int count)
 {
     for (int i = 0; i < count; ++i)
         RecBuf[std::size_t(i)] = reply.At(9 + from + i);
 }
 
 // The record of an entry, the table grown to the model's size when the caller did not size it.
-TEIBEntry& EntryRecord(quint8 entryNo, int modelEntries)
+TEIBEntry& EibEntryRecord(quint8 entryNo, int modelEntries)
 {
     if (EIBTable.size() <= entryNo)
         EIBTable.resize(std::size_t(std::max(modelEntries, int(entryNo) + 1)));
@@ -66,41 +66,41 @@ void TakeEIBReply(const TFrameView& reply, quint16 op, quint16 context)
 {
     switch (op) {
     case 0xF251:
-        if (context == EntryReadContext && reply.HasPayload(6) && IsModel1000EntryAsked(reply)) {
-            DecodeEIB1000Entry(reply, EntryRecord(reply.Payload(0), EIB1000Entries));
-            Confirm(op);
+        if (context == EibEntryReadContext && reply.HasPayload(6) && IsModel1000EntryAsked(reply)) {
+            DecodeEIB1000Entry(reply, EibEntryRecord(reply.Payload(0), EIB1000Entries));
+            ConfirmEibReply(op);
         }
         break;
     case 0xC081:
         // Entries 254 and 255 have no record in the 254-entry table.
-        if (context == EntryReadContext && reply.HasPayload(10) && reply.Payload(0) < EIBEntries) {
-            KeepInRecBuf(reply, 0, 9);
-            DecodeEIBEntry(reply, EntryRecord(reply.Payload(0), EIBEntries));
-            Confirm(op);
+        if (context == EibEntryReadContext && reply.HasPayload(10) && reply.Payload(0) < EIBEntries) {
+            KeepEibReplyInRecBuf(reply, 0, 9);
+            DecodeEIBEntry(reply, EibEntryRecord(reply.Payload(0), EIBEntries));
+            ConfirmEibReply(op);
         }
         break;
     case 0xF253:
-        if (context == EntryWriteContext && reply.HasPayload(1) && IsModel1000EntryAsked(reply))
-            TakeStatus(reply.Payload(1), op);
+        if (context == EibEntryWriteContext && reply.HasPayload(1) && IsModel1000EntryAsked(reply))
+            TakeEibWriteStatus(reply.Payload(1), op);
         break;
     case 0xC083:
-        if (context == EntryWriteContext && reply.HasPayload(1)) {
+        if (context == EibEntryWriteContext && reply.HasPayload(1)) {
             if (reply.Payload(1) == CurObjNo && reply.Payload(0) == ReplyDone)
-                Confirm(op);
+                ConfirmEibReply(op);
             else
-                Refuse();
+                RefuseEibReply();
         }
         break;
     case 0xF256:
-        if (context == AddressReadContext && reply.HasPayload(1)) {
-            if (PhysicalAddressShow())
-                PhysicalAddressShow()(reply.Payload(0) >> 4, reply.Payload(0) & 0x0F, reply.Payload(1));
-            Confirm(op);
+        if (context == EibAddressReadContext && reply.HasPayload(1)) {
+            if (EibPhysicalAddressShow())
+                EibPhysicalAddressShow()(reply.Payload(0) >> 4, reply.Payload(0) & 0x0F, reply.Payload(1));
+            ConfirmEibReply(op);
         }
         break;
     case 0xF258:
-        if (context == AddressWriteContext && reply.HasPayload(0))
-            TakeStatus(reply.Payload(0), op);
+        if (context == EibAddressWriteContext && reply.HasPayload(0))
+            TakeEibWriteStatus(reply.Payload(0), op);
         break;
     default:
         break;
@@ -116,37 +116,37 @@ void TakeHaiCmReply(const TFrameView& reply, quint16 op)
         if (reply.Payload(1) == CurObjNo && reply.HasPayload(haiTargetsBytes - 3)) {
             for (int i = 0; i < haiTargetsBytes; ++i)
                 RecBuf[std::size_t(i)] = reply.At(7 + i);
-            Confirm(op);
+            ConfirmEibReply(op);
         }
         break;
     case 0x023B:
     case 0x0243:
     case 0x0247:
         if (reply.HasPayload(0))
-            TakeStatus(reply.Payload(0), op);
+            TakeEibWriteStatus(reply.Payload(0), op);
         break;
     case 0x023D: {
         // A button's remark (category 3) sits one byte further on, behind its button number.
         const int bytes = reply.Payload(0) == 3 ? remarkReplyBytes + 1 : remarkReplyBytes;
         if (reply.Payload(1) == CurObjNo && reply.HasPayload(bytes - 1)) {
-            KeepInRecBuf(reply, 0, bytes);
-            Confirm(op);
+            KeepEibReplyInRecBuf(reply, 0, bytes);
+            ConfirmEibReply(op);
         }
         break;
     }
     case 0x023F:
         if (reply.HasPayload(1)) {
             if (reply.Payload(1) == CurObjNo && reply.Payload(0) == ReplyDone)
-                Confirm(op);
+                ConfirmEibReply(op);
             else
-                Refuse();
+                RefuseEibReply();
         }
         break;
     case 0x0241:
     case 0x0245:
         if (reply.Payload(0) == CurObjNo && reply.HasPayload(remarkReplyBytes - 1)) {
-            KeepInRecBuf(reply, 0, remarkReplyBytes);
-            Confirm(op);
+            KeepEibReplyInRecBuf(reply, 0, remarkReplyBytes);
+            ConfirmEibReply(op);
         }
         break;
     default:
@@ -169,5 +169,5 @@ void ReceiveUDPOfEIB(const QByteArray& frame, quint16 op, quint16 contextCode)
 
 void SetEIBPhysicalAddressShow(TEIBPhysicalAddressShow show)
 {
-    PhysicalAddressShow() = std::move(show);
+    EibPhysicalAddressShow() = std::move(show);
 }

@@ -11,7 +11,7 @@ const bool eibStateResetRegistered = RegisterStateReset([] { ZAN_EIB_STATE(ZAN_R
 
 constexpr quint8 EIB1000TopKind = 3;         // data types above it are read as 7
 constexpr quint8 EIB1000FallbackKind = 7;
-constexpr quint8 TopMainGroup = 15;
+constexpr quint8 EIBTopMainGroup = 15;
 
 } // namespace
 
@@ -64,7 +64,7 @@ void DecodeEIB1000Entry(const TFrameView& reply, TEIBEntry& entry)
 {
     entry.EntryNo = reply.Payload(0);
     const quint8 main = reply.Payload(1) >> 3;
-    entry.MainGroup = main > TopMainGroup ? 1 : main;
+    entry.MainGroup = main > EIBTopMainGroup ? 1 : main;
     entry.MiddleGroup = reply.Payload(1) & 7;
     entry.SubGroup = reply.Payload(2);
     entry.SubNetID = reply.Payload(3);

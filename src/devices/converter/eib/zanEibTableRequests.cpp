@@ -30,7 +30,7 @@ bool RunEibRequest(quint8 subNetID, quint8 deviceID, quint16 op, quint16 context
 }
 
 // The reads give the context code back when they end.
-bool EndRead(bool result)
+bool EndEibRead(bool result)
 {
     CurContextCode = 0;
     return result;
@@ -70,7 +70,7 @@ QByteArray EIBWritePayload(const TEIBWrite& w, quint16 deviceType, quint8 checkA
 bool ReadEIB(quint8 subNetID, quint8 deviceID, quint8 entryNo, quint16 deviceType, quint16 contextCode)
 {
     const quint16 op = IsEIB1000(deviceType) ? 0xF250 : 0xC080;
-    return EndRead(RunEibRequest(subNetID, deviceID, op, contextCode, BytesOf({entryNo}),
+    return EndEibRead(RunEibRequest(subNetID, deviceID, op, contextCode, BytesOf({entryNo}),
                                  EibReport("ReadEIB", "public", "99915"), entryNo));
 }
 
@@ -84,7 +84,7 @@ bool ModifyEIB(quint8 subNetID, quint8 deviceID, const TEIBWrite& write, quint16
 
 bool ReadEIBPhysicalAddress(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 {
-    return EndRead(RunEibRequest(subNetID, deviceID, 0xF255, contextCode, {},
+    return EndEibRead(RunEibRequest(subNetID, deviceID, 0xF255, contextCode, {},
                                  EibReport("ReadEIBPhysicalAddress", "public", "99915")));
 }
 

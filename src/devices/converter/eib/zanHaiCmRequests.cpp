@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int HaiRemarkBytes = 20;
-constexpr int CMSettingsBytes = 14;
+constexpr int HaiRemarkFieldBytes = 20;
+constexpr int CMSettingsPayloadBytes = 14;
 
 bool SendHaiCm(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload, const QString& caption,
                int item = -1)
@@ -22,9 +22,9 @@ bool SendHaiCm(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& p
 
 QByteArray ZeroFilledRemark(const QString& remark)
 {
-    std::array<quint8, HaiRemarkBytes> field{};
-    DecomposeRemark2(remark, field, 0, HaiRemarkBytes);
-    return QByteArray(reinterpret_cast<const char*>(field.data()), HaiRemarkBytes);
+    std::array<quint8, HaiRemarkFieldBytes> field{};
+    DecomposeRemark2(remark, field, 0, HaiRemarkFieldBytes);
+    return QByteArray(reinterpret_cast<const char*>(field.data()), HaiRemarkFieldBytes);
 }
 
 QByteArray CMSettingsPayload(const TCMSettings& s)
@@ -101,7 +101,7 @@ TCMSettings CMSettingsFromRecBuf()
         s.OptionsA[std::size_t(k)] = RecBuf[std::size_t(5 + k)];
         s.OptionsB[std::size_t(k)] = RecBuf[std::size_t(10 + k)];
     }
-    static_assert(CMSettingsBytes == 10 + CMOptionsPerGroup);
+    static_assert(CMSettingsPayloadBytes == 10 + CMOptionsPerGroup);
     return s;
 }
 
