@@ -10,11 +10,11 @@ insert or ignore into defDeviceType (DeviceType, Model, ModelEng, DescribeInChn,
 
 create table if not exists defEIBType (ID integer primary key, NoteInChn text, NoteInEng text);
 insert or ignore into defEIBType (ID, NoteInChn, NoteInEng) values
-  (0, '开关(1 bit)', 'Switch(1 bit)'),
-  (1, '调光(4 bit)', 'Dimmer(4 bit)'),
-  (2, '场景(1 byte)', 'Scene(1 byte)'),
-  (3, '序列(1 byte)', 'Sequence(1 byte)'),
-  (7, '广播(1 byte)', 'Broadcast(1 byte)');
+  (0, '开关 1 bit', 'Switch 1 bit'),
+  (1, '调光 4 bit', 'Dimmer 4 bit'),
+  (2, '场景 1 byte', 'Scene 1 byte'),
+  (3, '序列 1 byte', 'Sequence 1 byte'),
+  (7, '广播 1 byte', 'Broadcast 1 byte');
 
 create table if not exists defYesNoEIB (ID integer primary key, NoteInChn text, NoteInEng text);
 insert or ignore into defYesNoEIB (ID, NoteInChn, NoteInEng) values

@@ -9,9 +9,9 @@
 
 namespace {
 
-TDeviceRequestReport EibReport(const char* name, const char* timeoutSection, const char* timeoutKey)
+TDeviceRequestReport EibReport(const char* name, const QString& timeoutText)
 {
-    return {.TimeoutText = GetLanguageText(QLatin1String(timeoutSection), QLatin1String(timeoutKey)),
+    return {.TimeoutText = timeoutText,
             .MainCaption = false,
             .ErrorTag = QStringLiteral("(%1)").arg(QLatin1String(name))};
 }
@@ -71,7 +71,7 @@ bool ReadEIB(quint8 subNetID, quint8 deviceID, quint8 entryNo, quint16 deviceTyp
 {
     const quint16 op = IsEIB1000(deviceType) ? 0xF250 : 0xC080;
     return EndEibRead(RunEibRequest(subNetID, deviceID, op, contextCode, BytesOf({entryNo}),
-                                 EibReport("ReadEIB", "public", "99915"), entryNo));
+                                 EibReport("ReadEIB", GetLanguageText("public", "99915")), entryNo));
 }
 
 bool ModifyEIB(quint8 subNetID, quint8 deviceID, const TEIBWrite& write, quint16 contextCode, quint16 deviceType)
@@ -79,13 +79,13 @@ bool ModifyEIB(quint8 subNetID, quint8 deviceID, const TEIBWrite& write, quint16
     const bool is1000 = IsEIB1000(deviceType);
     const QByteArray payload = EIBWritePayload(write, deviceType, is1000 ? EIBCheckAddend() : 0);
     return RunEibRequest(subNetID, deviceID, is1000 ? 0xF252 : 0xC082, contextCode, payload,
-                         EibReport("ModifyEIB", "frmMainZanVelmora", "99915"), write.EntryNo);
+                         EibReport("ModifyEIB", GetLanguageText("frmMainZanVelmora", "99915")), write.EntryNo);
 }
 
 bool ReadEIBPhysicalAddress(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 {
     return EndEibRead(RunEibRequest(subNetID, deviceID, 0xF255, contextCode, {},
-                                 EibReport("ReadEIBPhysicalAddress", "public", "99915")));
+                                 EibReport("ReadEIBPhysicalAddress", GetLanguageText("public", "99915"))));
 }
 
 bool ModifyEIBPhysicalAddress(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 line, quint8 deviceAddress,
@@ -93,5 +93,5 @@ bool ModifyEIBPhysicalAddress(quint8 subNetID, quint8 deviceID, quint8 zone, qui
 {
     return RunEibRequest(subNetID, deviceID, 0xF257, contextCode,
                          BytesOf({quint8((zone & 0x0F) << 4 | (line & 0x0F)), deviceAddress}),
-                         EibReport("ModifyEIBPhysicalAddress", "frmMainZanVelmora", "00984"));
+                         EibReport("ModifyEIBPhysicalAddress", GetLanguageText("frmMainZanVelmora", "00984")));
 }
