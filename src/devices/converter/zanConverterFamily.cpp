@@ -3,6 +3,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/converter/cbus/zanConverterReply.h"
 #include "devices/converter/cbus/zanConverterRequests.h"
+#include "devices/converter/eib/zanEibReplies.h"
 #include "devices/converter/eib/zanEibRequests.h"
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/rs485/zan485To232Replies.h"
@@ -11,7 +12,8 @@
 
 void RegisterConverterFamily()
 {
-    RegisterReplyEntry({24, 34}, ReceiveUDPOfSumSung);
+    RegisterReplyEntry({24}, ReceiveUDPOfSumSung);
+    RegisterReplyEntry({25, 34, 35}, ReceiveUDPOfEIB);
     RegisterReplyEntry({11}, ReceiveUDPFor485To232);
     RegisterRs485Editor();
     // An object the device took goes into the converter window's command records as well.

@@ -364,7 +364,7 @@ TEST_F(WriteRefusalsTest, EveryRegisteredTargetWriteEndsOnTheFirstRefusal)
          }},
         {"converter", "ModifyEIBObject", 60027,
          [&] { return RunTargetWriter(TargetWrite::ModifyEIBObject, Sub, Dev, quint8(0), listTarget); }},
-        {"converter", "ModifyHaiObject", 60024,
+        {"converter", "ModifyHaiObject", 1030,   // the HAI converter, area 34
          [] { return RunTargetWriter(TargetWrite::ModifyHaiObject, Sub, Dev, THaiObject{}, QStringLiteral("Hai")); }},
         {"logic", "ModifyLogicGroupRemark", 60051,
          [] { return RunTargetWriter(TargetWrite::ModifyLogicGroupRemark, Sub, Dev, quint16(1), QStringLiteral("G")); }},

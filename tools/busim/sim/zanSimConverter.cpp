@@ -1,5 +1,6 @@
 #include "tools/busim/sim/zanSimConverter.h"
 
+#include "tools/busim/sim/zanSimConverterEib.h"
 #include "tools/busim/sim/zanSimConverterRs485.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRuleMakers.h"
@@ -223,6 +224,7 @@ void RegisterSimConverterKinds()
     RegisterSimDeviceKind({1009, 1013, LongTableType}, ConvModeRules());
     RegisterSimDeviceKind({1013}, ConvSideRules(Rs485Side));
     RegisterSimRs485ConverterKinds();
+    RegisterSimConverterEibKinds();
 }
 
 void PresetSimConverter(TSimDevice& d)

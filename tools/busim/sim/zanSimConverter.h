@@ -19,6 +19,7 @@
 // - 1013 also, kind 3: 0xDA51 / 0xDA53, object 0xDA55 (written by 0xDA57), remark 0xDA59 / 0xDA5B; kind 4:
 //   trigger 0xDA61 / 0xDA63, string 0xDA65 / 0xDA67, remark 0xDA69 / 0xDA6B; its RS485 port 0xDA5D / 0xDA5F.
 // The bus objects are the target-write rules' items (zanSimTargetWrites.h), read back here.
+// The RS232/RS485 converters are in zanSimConverterRs485.h, the EIB, HAI and CM converters in zanSimConverterEib.h.
 
 #include "tools/busim/sim/zanSimBus.h"
 

@@ -99,12 +99,17 @@ void RegisterSimTargetWriteKinds()
     RegisterSimDeviceKind({1005, 1006, 1007, 1008, 1009, 1013, 1016},
                           {ConverterObjectWrite(0xE407), ConverterObjectWrite(0xE416), ConverterObjectWrite(0xDA57)});
     RegisterSimDeviceKind({1030}, {StoringWrite(0x023A, 10, [](TSimDevice& device, const QByteArray& payload) {
-                               int count = 0;
-                               while (device.Memory.count(SimHaiObjectSlot + char(count)))
-                                   ++count;
-                               device.Memory[SimHaiObjectSlot + char(count)] = payload.left(10);
+                               KeepSimHaiObject(device, payload);
                                return QByteArray();
                            })});
+}
+
+void KeepSimHaiObject(TSimDevice& device, const QByteArray& payload)
+{
+    int count = 0;
+    while (device.Memory.count(SimHaiObjectSlot + char(count)))
+        ++count;
+    device.Memory[SimHaiObjectSlot + char(count)] = payload.left(10);
 }
 
 QByteArray SimConverterObject(const TSimDevice& device, quint16 op, quint8 command, quint8 object)

@@ -31,6 +31,9 @@ inline const QByteArray SimTargetWriteSlot = QByteArrayLiteral("targetwrite");
 
 void RegisterSimTargetWriteKinds();
 
+// Keeps a HAI converter's 10-byte target record under the next free "haiobject" number.
+void KeepSimHaiObject(TSimDevice& device, const QByteArray& payload);
+
 // The converter object a device keeps for a write code, command and object; empty when none.
 QByteArray SimConverterObject(const TSimDevice& device, quint16 op, quint8 command, quint8 object);
 

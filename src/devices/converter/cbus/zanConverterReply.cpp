@@ -69,7 +69,7 @@ const std::map<quint16, TEcho>& Confirmations()
             table[op] = TEcho::Command;
         for (quint16 op : {0xE408, 0xE417, 0xDA58})
             table[op] = TEcho::CommandAndObject;
-        for (quint16 op : {0xE41F, 0xE42F, 0xDA5C, 0xDA60, 0xDA6C, 0x023B})
+        for (quint16 op : {0xE41F, 0xE42F, 0xDA5C, 0xDA60, 0xDA6C})
             table[op] = TEcho::Nothing;
         return table;
     }();

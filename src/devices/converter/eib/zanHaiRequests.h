@@ -4,7 +4,7 @@
 //
 // ModifyHaiObject writes one object: 0x023A with [page, key, 0, kind, sub-net, device, first, second, run time in
 // seconds (high byte first)] (10 bytes) through SendAndWaitReply, its messages captioned with the caller's
-// caption; the confirmation 0x023B is taken by the area's reply entry (ReceiveUDPOfSumSung).
+// caption; the confirmation 0x023B is taken by the area's reply entry (ReceiveUDPOfEIB).
 
 #include "familylinks/zanConverterTargetWriteKinds.h"
 
