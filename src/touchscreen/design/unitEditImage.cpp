@@ -81,7 +81,10 @@ TfrmEditImage::TfrmEditImage(QWidget* owner) : TZanFormOf<QDialog>(owner, QStrin
                              QStringLiteral("Remark")});
     lsvRooms->setSelectionMode(QAbstractItemView::SingleSelection);
     lsvRooms->setContextMenuPolicy(Qt::CustomContextMenu);
-    stabar->SetPanelText(0, EditImageText("05410"));
+    // The designer's folders and its shipped icons on first use; without them the list marks every picture
+    // missing and the tool bar stays empty, and the status bar says why.
+    QString folderError;
+    stabar->SetPanelText(0, PrepareDesignerFolders(&folderError) ? EditImageText("05410") : folderError);
     CloseRoom();
     ShowRooms(QString());
     LoadIconToolBar();
@@ -326,7 +329,7 @@ void TfrmEditImage::ShowRoomObjects()
 TObjectImage* TfrmEditImage::CreateObjectImage(int index, const QString& picturePath, const QPoint& topLeft)
 {
     auto* image = new TObjectImage(index, picturePath, grpImage);
-    image->move(KeepObjectInside(topLeft, imgRoom->geometry()));
+    image->move(KeepObjectInside(topLeft, PictureArea()));
     image->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(image, &QWidget::customContextMenuRequested, this,
             [this, image](const QPoint& at) { pomnuEditLamp->popup(image->mapToGlobal(at)); });
@@ -376,7 +379,7 @@ void TfrmEditImage::SelectObject(TObjectImage& image)
 void TfrmEditImage::DragObject(TObjectImage& image, const QPoint& wantedTopLeft)
 {
     ReleaseToolButtons();
-    image.move(KeepObjectInside(wantedTopLeft, imgRoom->geometry()));
+    image.move(KeepObjectInside(wantedTopLeft, PictureArea()));
 }
 
 void TfrmEditImage::DropObject(TObjectImage& image, bool moved)
@@ -397,7 +400,7 @@ void TfrmEditImage::imgRoomMouseDown(const QPoint& point)
         return;
     const int index = int(images_.size());
     // The object is stored where its image is shown: kept inside the picture.
-    const QPoint at = KeepObjectInside(point, QRect(QPoint(0, 0), imgRoom->size()));
+    const QPoint at = KeepObjectInside(point, PictureArea().translated(-imgRoom->pos()));
     TObjectImage* image = CreateObjectImage(index, tool_->PicturePath, at + imgRoom->pos());
     if (!TRoomStore::PlaceObject(openRoom_->RoomID, index, at.x(), at.y(), tool_->IconID)) {
         // The store said why; an image without its row would take the next object's number.
@@ -406,6 +409,14 @@ void TfrmEditImage::imgRoomMouseDown(const QPoint& point)
         return;
     }
     image->setToolTip(QString());
+}
+
+QRect TfrmEditImage::PictureArea() const
+{
+    // The picture is shown unscaled: where the control is larger (a larger screen), the objects still stay on
+    // the picture the screen shows.
+    const QSize picture = imgRoom->pixmap().isNull() ? imgRoom->size() : imgRoom->pixmap().size();
+    return QRect(imgRoom->pos(), imgRoom->size().boundedTo(picture));
 }
 
 void TfrmEditImage::imgRoomClick()

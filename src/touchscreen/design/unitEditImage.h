@@ -160,6 +160,8 @@ private:
     void DragObject(TObjectImage& image, const QPoint& wantedTopLeft);
     void DropObject(TObjectImage& image, bool moved);
     void ReleaseToolButtons();
+    // Where objects may lie, in grpImage's coordinates: the room picture, within the control's bounds.
+    QRect PictureArea() const;
     // The window of that name made with this window as its owner and shown modally; false when it is not
     // available yet (the user was told).
     bool ShowModalWindow(const QString& formName, const std::function<void(QWidget&)>& prepare = {});

@@ -54,13 +54,14 @@ protected:
         TZanTest::TearDown();
     }
 
-    // A room on a 624 x 377 picture, with or without its picture file.
-    int Room(const QString& picture, bool withFile)
+    // A room on a picture as large as the designer's picture area (625 x 377, or the size given), with or
+    // without its picture file.
+    int Room(const QString& picture, bool withFile, QSize size = {625, 377})
     {
         const std::optional<int> id = TRoomStore::NewRoom(picture);
         EXPECT_TRUE(id.has_value());
         if (withFile) {
-            QImage image(624, 377, QImage::Format_RGB32);
+            QImage image(size, QImage::Format_RGB32);
             image.fill(Qt::darkCyan);
             EXPECT_TRUE(image.save(UserFilePath(UserFile::DesignerRoomPictures) + '/' + picture, "BMP"));
         }
@@ -126,6 +127,23 @@ TEST_F(EditImageTest, ClicksWithALampToolPlaceNumberedObjectsKeptInsideThePictur
     EXPECT_EQ(ShownPositions(), QList<QPoint>({{100, 100}, {200, 150}, {565, 317}}));
     EXPECT_TRUE(ToolOf(LampIcon)->isChecked()) << "the tool stays chosen for further objects";
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+}
+
+TEST_F(EditImageTest, OnAPictureSmallerThanTheAreaObjectsStayOnThePicture)
+{
+    const int small = Room("Closet.bmp", true, {300, 200});
+    Open();
+    OpenRoom(small);
+    ChooseLampTool();
+    ClickPicture(500, 350);
+    EXPECT_EQ(Objects(small), QStringList({"0,240,140,1,Lamp"}));
+    TObjectImage* image = window->ObjectImages().value(0);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pos(), QPoint(240, 140));
+    QTest::mousePress(image, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseMove(image, QPoint(-500, 30));
+    QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(-500, 30));
+    EXPECT_EQ(Objects(small), QStringList({"0,0,140,1,Lamp"}));
 }
 
 TEST_F(EditImageTest, DraggingAnObjectKeepsItInsideAndStoresTheDropOnceReleasingTheTool)
