@@ -80,6 +80,10 @@ TfrmEditImage::TfrmEditImage(QWidget* owner) : TZanFormOf<QDialog>(owner, QStrin
     SetUpListView(lsvRooms, {QString(), QStringLiteral("RoomID"), QStringLiteral("RoomPicName"),
                              QStringLiteral("Remark")});
     lsvRooms->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A list of room captions: the number, picture name and remark ride along in hidden columns.
+    lsvRooms->setHeaderHidden(true);
+    for (int column : {RoomIDColumn, RoomPicNameColumn, RemarkColumn})
+        lsvRooms->setColumnHidden(column, true);
     lsvRooms->setContextMenuPolicy(Qt::CustomContextMenu);
     // The designer's folders and its shipped icons on first use; without them the list marks every picture
     // missing and the tool bar stays empty, and the status bar says why.
@@ -336,6 +340,8 @@ TObjectImage* TfrmEditImage::CreateObjectImage(int index, const QString& picture
     image->OnPressed = [this](TObjectImage& pressed) { SelectObject(pressed); };
     image->OnDragged = [this](TObjectImage& dragged, const QPoint& wanted) { DragObject(dragged, wanted); };
     image->OnReleased = [this](TObjectImage& dropped, bool moved) { DropObject(dropped, moved); };
+    // Objects lie on the room picture by design.
+    DeclareOverlap(imgRoom, image);
     image->show();
     image->raise();
     while (images_.size() <= index)

@@ -20,9 +20,10 @@ TObjectImage::TObjectImage(int index, const QString& picturePath, QWidget* paren
 void TObjectImage::SetSelected(bool selected)
 {
     selected_ = selected;
-    setAutoFillBackground(selected);
-    if (selected)
-        setBackgroundRole(QPalette::Highlight);
+    // The icon pictures fill their square: the selection shows as a frame around the icon.
+    setFrameShape(selected ? QFrame::Box : QFrame::NoFrame);
+    setLineWidth(selected ? 2 : 0);
+    setForegroundRole(selected ? QPalette::Highlight : QPalette::WindowText);
     update();
 }
 

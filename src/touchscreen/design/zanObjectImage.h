@@ -13,7 +13,7 @@ public:
     TObjectImage(int index, const QString& picturePath, QWidget* parent);
 
     int Index() const { return index_; }
-    // Selected: drawn on an opaque background; otherwise only the icon shows over the room picture.
+    // Selected: framed; otherwise only the icon shows over the room picture.
     void SetSelected(bool selected);
     bool IsSelected() const { return selected_; }
 
