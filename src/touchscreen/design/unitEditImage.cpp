@@ -461,8 +461,9 @@ void TfrmEditImage::LoadIconToolBar()
         button->setCheckable(true);
         button->setProperty("IconID", icon.IconID);
         button->setProperty("PicturePath", icon.PicturePath);
-        button->setIcon(QIcon(QPixmap::fromImage(ReadDesignerPicture(icon.PicturePath)
-                                                     .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
+        const QImage picture = ReadDesignerPicture(icon.PicturePath)
+                                   .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        button->setIcon(QIcon(QPixmap::fromImage(picture)));
         tobarLamp->addWidget(button);
         toolButtons->addButton(button);
     }

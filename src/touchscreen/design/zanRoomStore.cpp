@@ -142,7 +142,8 @@ bool TRoomStore::DeleteAllObjects(int roomID)
 int TRoomStore::ObjectIconID(int roomID, int lampID)
 {
     TCachedQuery query;
-    if (RunStatement(query, QStringLiteral("select LampIconToolID from tblGraphicsLampInfo where RoomID=? and LampID=?"),
+    if (RunStatement(query,
+                     QStringLiteral("select LampIconToolID from tblGraphicsLampInfo where RoomID=? and LampID=?"),
                      {roomID, lampID})
         && query.next())
         return query.value(0).toInt();
