@@ -12,16 +12,19 @@ namespace {
 // available yet.
 void RegisterComingWindowCaptions()
 {
-    static const std::pair<const char*, const char*> captions[] = {
-        {"frmEditTouchScreen", "00000"},  {"frmEditAllLamp", "00001"},   {"frmEditImageQue", "00002"},
-        {"frmSetTSIcon", "00003"},        {"frmPCToTouchScreen", "00004"}, {"frmTSDownloadPC", "00005"},
-        {"frmEditRoomName", "00006"},     {"frmModifyIconOfCurObject", "00007"},
-        {"frmNewRoomPicture", "00008"},
+    const std::pair<const char*, TFormCaption> captions[] = {
+        {"frmEditTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00000"); }},
+        {"frmEditAllLamp", [] { return GetLanguageText("TouchScreenWindows", "00001"); }},
+        {"frmEditImageQue", [] { return GetLanguageText("TouchScreenWindows", "00002"); }},
+        {"frmSetTSIcon", [] { return GetLanguageText("TouchScreenWindows", "00003"); }},
+        {"frmPCToTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00004"); }},
+        {"frmTSDownloadPC", [] { return GetLanguageText("TouchScreenWindows", "00005"); }},
+        {"frmEditRoomName", [] { return GetLanguageText("TouchScreenWindows", "00006"); }},
+        {"frmModifyIconOfCurObject", [] { return GetLanguageText("TouchScreenWindows", "00007"); }},
+        {"frmNewRoomPicture", [] { return GetLanguageText("TouchScreenWindows", "00008"); }},
     };
-    for (const auto& [form, key] : captions)
-        RegisterFormCaption(QLatin1String(form), [key] {
-            return GetLanguageText(QStringLiteral("TouchScreenWindows"), QLatin1String(key));
-        });
+    for (const auto& [form, caption] : captions)
+        RegisterFormCaption(QLatin1String(form), caption);
 }
 
 } // namespace

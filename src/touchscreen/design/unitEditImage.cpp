@@ -37,11 +37,6 @@
 
 namespace {
 
-QString EditImageText(const char* key)
-{
-    return GetLanguageText(QStringLiteral("frmEditImage"), QLatin1String(key));
-}
-
 // The room list's columns.
 enum RoomColumn { RoomIDColumn = 1, RoomPicNameColumn = 2, RemarkColumn = 3 };
 
@@ -88,7 +83,8 @@ TfrmEditImage::TfrmEditImage(QWidget* owner) : TZanFormOf<QDialog>(owner, QStrin
     // The designer's folders and its shipped icons on first use; without them the list marks every picture
     // missing and the tool bar stays empty, and the status bar says why.
     QString folderError;
-    stabar->SetPanelText(0, PrepareDesignerFolders(&folderError) ? EditImageText("05410") : folderError);
+    const bool folders = PrepareDesignerFolders(&folderError);
+    stabar->SetPanelText(0, folders ? GetLanguageText("frmEditImage", "05410") : folderError);
     CloseRoom();
     ShowRooms(QString());
     LoadIconToolBar();
@@ -156,30 +152,30 @@ void TfrmEditImage::BuildInfoLabels()
 
 void TfrmEditImage::SetFormCaptions()
 {
-    setWindowTitle(EditImageText("05300"));
+    setWindowTitle(GetLanguageText("frmEditImage", "05300"));
     const auto dots = [](const QString& text) { return text + QStringLiteral("..."); };
-    mnuFile->setTitle(EditImageText("05301"));
-    mnuitemOpenNew->setText(EditImageText("05302"));
-    mnuitemExit->setText(EditImageText("05303"));
-    mnuEdit->setTitle(EditImageText("05304"));
-    mnuitemEditTiimer->setText(EditImageText("05306"));
-    mnuitemAlterRoomPic->setText(EditImageText("05307"));
-    mnuitemSetLampProperty->setText(EditImageText("05346"));
-    mnuitemDeleteLamp->setText(EditImageText("05347"));
+    mnuFile->setTitle(GetLanguageText("frmEditImage", "05301"));
+    mnuitemOpenNew->setText(GetLanguageText("frmEditImage", "05302"));
+    mnuitemExit->setText(GetLanguageText("frmEditImage", "05303"));
+    mnuEdit->setTitle(GetLanguageText("frmEditImage", "05304"));
+    mnuitemEditTiimer->setText(GetLanguageText("frmEditImage", "05306"));
+    mnuitemAlterRoomPic->setText(GetLanguageText("frmEditImage", "05307"));
+    mnuitemSetLampProperty->setText(GetLanguageText("frmEditImage", "05346"));
+    mnuitemDeleteLamp->setText(GetLanguageText("frmEditImage", "05347"));
     mnuitemSetIcon->setText(GetLanguageText(QStringLiteral("frmSetTSIcon"), QStringLiteral("00025")));
-    mnuTransfer->setTitle(EditImageText("05308"));
-    mnuitemPCToTouch->setText(EditImageText("05309"));
-    mnuitemDownload->setText(EditImageText("05310"));
-    mnuBackup->setTitle(EditImageText("05311"));
-    mnuitemDataBK->setText(EditImageText("05312"));
-    mnuitemDataRestore->setText(EditImageText("05313"));
-    pomnuitemEditRoomRemark->setText(EditImageText("05344"));
-    pomnuitemDeleteRoom->setText(EditImageText("05345"));
-    pomnuitemSetLampProperty->setText(dots(EditImageText("05346")));
-    pomnuitemDeleteLamp->setText(dots(EditImageText("05347")));
-    pomnuitemSetAllLampProperty->setText(EditImageText("05348"));
-    pomnuitemDeleteAll->setText(EditImageText("05349"));
-    pomnuitemModifyIconOfCurObject->setText(EditImageText("05350"));
+    mnuTransfer->setTitle(GetLanguageText("frmEditImage", "05308"));
+    mnuitemPCToTouch->setText(GetLanguageText("frmEditImage", "05309"));
+    mnuitemDownload->setText(GetLanguageText("frmEditImage", "05310"));
+    mnuBackup->setTitle(GetLanguageText("frmEditImage", "05311"));
+    mnuitemDataBK->setText(GetLanguageText("frmEditImage", "05312"));
+    mnuitemDataRestore->setText(GetLanguageText("frmEditImage", "05313"));
+    pomnuitemEditRoomRemark->setText(GetLanguageText("frmEditImage", "05344"));
+    pomnuitemDeleteRoom->setText(GetLanguageText("frmEditImage", "05345"));
+    pomnuitemSetLampProperty->setText(dots(GetLanguageText("frmEditImage", "05346")));
+    pomnuitemDeleteLamp->setText(dots(GetLanguageText("frmEditImage", "05347")));
+    pomnuitemSetAllLampProperty->setText(GetLanguageText("frmEditImage", "05348"));
+    pomnuitemDeleteAll->setText(GetLanguageText("frmEditImage", "05349"));
+    pomnuitemModifyIconOfCurObject->setText(GetLanguageText("frmEditImage", "05350"));
 }
 
 void TfrmEditImage::ConnectHandlers()
@@ -233,11 +229,11 @@ void TfrmEditImage::ShowRooms(const QString& search)
     lsvRooms->clear();
     const QList<TRoomListEntry> rooms = TRoomStore::ListRooms(search);
     for (const TRoomListEntry& room : rooms) {
-        QString caption = EditImageText("05323") + QString::number(room.RoomID) + QLatin1Char(' ')
-                          + EditImageText("05343") + RoomListLabel(room.RoomPicName);
+        QString caption = GetLanguageText("frmEditImage", "05323") + QString::number(room.RoomID) + QLatin1Char(' ')
+                          + GetLanguageText("frmEditImage", "05343") + RoomListLabel(room.RoomPicName);
         // A room whose picture is gone stays listed, so that nothing of it is lost by a renamed file.
         if (room.PictureMissing)
-            caption += QStringLiteral(" ") + EditImageText("05351");
+            caption += QStringLiteral(" ") + GetLanguageText("frmEditImage", "05351");
         auto* item = new QTreeWidgetItem(lsvRooms);
         item->setText(0, caption);
         SetSubItem(item, RoomIDColumn - 1, QString::number(room.RoomID));
@@ -249,7 +245,7 @@ void TfrmEditImage::ShowRooms(const QString& search)
             lsvRooms->topLevelItem(std::min(selectedIndex, int(rooms.size()) - 1))->setSelected(true);
     } else if (!search.isEmpty()) {
         CloseRoom();
-        ShowMessageBox(EditImageText("05338"));
+        ShowMessageBox(GetLanguageText("frmEditImage", "05338"));
         editRoomPicName->setFocus();
         editRoomPicName->selectAll();
         return;
@@ -314,7 +310,7 @@ void TfrmEditImage::ShowRoomObjects()
     const QImage image = picture.isEmpty() ? QImage() : ReadDesignerPicture(picture, &error);
     if (image.isNull()) {
         imgRoom->hide();
-        ShowMessageBox(picture.isEmpty() ? EditImageText("05337") : error);
+        ShowMessageBox(picture.isEmpty() ? GetLanguageText("frmEditImage", "05337") : error);
         return;
     }
     imgRoom->setPixmap(QPixmap::fromImage(image));
@@ -402,7 +398,7 @@ void TfrmEditImage::imgRoomMouseDown(const QPoint& point)
 {
     if (!tool_)
         return;
-    if (!NeedOpenRoom("frmEditImage", "05332"))
+    if (!NeedOpenRoom(GetLanguageText("frmEditImage", "05332")))
         return;
     const int index = int(images_.size());
     // The object is stored where its image is shown: kept inside the picture.
@@ -476,7 +472,7 @@ void TfrmEditImage::ChooseTool(QToolButton* button)
     if (!openRoom_) {
         button->setChecked(false);
         tool_.reset();
-        ShowMessageBox(EditImageText("05333"));
+        ShowMessageBox(GetLanguageText("frmEditImage", "05333"));
         return;
     }
     for (QAbstractButton* other : toolButtons->buttons())
@@ -493,11 +489,11 @@ void TfrmEditImage::ReleaseToolButtons()
     tool_.reset();
 }
 
-bool TfrmEditImage::NeedOpenRoom(const char* section, const char* key) const
+bool TfrmEditImage::NeedOpenRoom(const QString& message) const
 {
     if (openRoom_)
         return true;
-    ShowMessageBox(GetLanguageText(QLatin1String(section), QLatin1String(key)));
+    ShowMessageBox(message);
     return false;
 }
 

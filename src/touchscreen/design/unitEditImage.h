@@ -165,8 +165,8 @@ private:
     // The window of that name made with this window as its owner and shown modally; false when it is not
     // available yet (the user was told).
     bool ShowModalWindow(const QString& formName, const std::function<void(QWidget&)>& prepare = {});
-    // True with a room open; otherwise the message of that key and false.
-    bool NeedOpenRoom(const char* section, const char* key) const;
+    // True with a room open; otherwise shows the message and answers false.
+    bool NeedOpenRoom(const QString& message) const;
     // The backup or the restore window on its touch-screen page, above this window.
     void OpenBackupWindow(bool backup);
     // The room's name as the dialogs show it.

@@ -19,15 +19,6 @@
 #include <QScopeGuard>
 #include <QTreeWidget>
 
-namespace {
-
-QString DesignerCommandText(const char* section, const char* key)
-{
-    return GetLanguageText(QLatin1String(section), QLatin1String(key));
-}
-
-} // namespace
-
 bool TfrmEditImage::ShowModalWindow(const QString& formName, const std::function<void(QWidget&)>& prepare)
 {
     QWidget* window = CreateRegisteredForm(formName, this);
@@ -65,7 +56,7 @@ void TfrmEditImage::mnuitemOpenNewClick()
 
 void TfrmEditImage::mnuitemAlterRoomPicClick()
 {
-    if (!NeedOpenRoom("frmEditImage", "05332"))
+    if (!NeedOpenRoom(GetLanguageText("frmEditImage", "05332")))
         return;
     ShowFormNotAvailable(QStringLiteral("frmNewRoomPicture"));
 }
@@ -96,7 +87,7 @@ void TfrmEditImage::mnuitemSetIconClick()
 
 void TfrmEditImage::bitbtnSetQueClick()
 {
-    if (!NeedOpenRoom("frmEditImage", "05332"))
+    if (!NeedOpenRoom(GetLanguageText("frmEditImage", "05332")))
         return;
     ShowModalWindow(QStringLiteral("frmEditImageQue"), [this](QWidget& window) {
         if (auto* entry = dynamic_cast<IRoomWindowEntry*>(&window))
@@ -117,7 +108,7 @@ void TfrmEditImage::pomnuitemSetLampPropertyClick()
 
 void TfrmEditImage::pomnuitemSetAllLampPropertyClick()
 {
-    if (!NeedOpenRoom("frmEditImage", "05332"))
+    if (!NeedOpenRoom(GetLanguageText("frmEditImage", "05332")))
         return;
     ShowModalWindow(QStringLiteral("frmEditAllLamp"), [this](QWidget& window) {
         if (auto* entry = dynamic_cast<IEditAllLampEntry*>(&window))
@@ -141,7 +132,7 @@ void TfrmEditImage::pomnuitemModifyIconOfCurObjectClick()
 
 void TfrmEditImage::pomnuitemEditRoomRemarkClick()
 {
-    if (!NeedOpenRoom("2006-09-09", "00002"))
+    if (!NeedOpenRoom(GetLanguageText("2006-09-09", "00002")))
         return;
     IsHadSaved = false;
     const bool shown = ShowModalWindow(QStringLiteral("frmEditRoomName"), [this](QWidget& window) {
@@ -156,7 +147,7 @@ void TfrmEditImage::pomnuitemDeleteLampClick()
 {
     if (!openRoom_ || !currentLamp_)
         return;
-    if (!AskYesNo(this, DesignerCommandText("frmEditImage", "05339")))
+    if (!AskYesNo(this, GetLanguageText("frmEditImage", "05339")))
         return;
     ReleaseToolButtons();
     if (!TRoomStore::DeleteObject(openRoom_->RoomID, *currentLamp_))
@@ -173,7 +164,7 @@ void TfrmEditImage::N6Click()
 {
     if (!openRoom_ || !currentLamp_)
         return;
-    if (!AskYesNo(this, DesignerCommandText("TouchScreen", "00003")))
+    if (!AskYesNo(this, GetLanguageText("TouchScreen", "00003")))
         return;
     ReleaseToolButtons();
     if (!TRoomStore::DeleteAllObjects(openRoom_->RoomID))
@@ -188,9 +179,9 @@ void TfrmEditImage::pomnuitemDeleteRoomClick()
     pomnuitemDeleteRoom->setEnabled(false);
     TWaitCursor wait;
     const auto enableAgain = qScopeGuard([this] { pomnuitemDeleteRoom->setEnabled(true); });
-    if (!NeedOpenRoom("frmEditImage", "05340"))
+    if (!NeedOpenRoom(GetLanguageText("frmEditImage", "05340")))
         return;
-    if (!AskYesNo(this, DesignerCommandText("frmEditImage", "05341")))
+    if (!AskYesNo(this, GetLanguageText("frmEditImage", "05341")))
         return;
     if (!TRoomStore::DeleteRoom(openRoom_->RoomID))
         return;
