@@ -23,6 +23,7 @@
 #include "tools/gallery/zanGallerySecurity.h"
 #include "tools/gallery/zanGallerySecurityModule.h"
 #include "tools/gallery/zanGalleryTimer.h"
+#include "tools/gallery/zanGalleryTouchScreen.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "ui/zanInstallUiLinks.h"
@@ -102,7 +103,7 @@ int main(int argc, char* argv[])
     for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, LogicTargetGridViews, CurtainViews,
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
                                     GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews,
-                                    BackupViews, Rs485ConverterViews})
+                                    BackupViews, Rs485ConverterViews, TouchScreenViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())

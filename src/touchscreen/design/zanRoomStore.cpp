@@ -129,6 +129,27 @@ bool TRoomStore::MoveObject(int roomID, int lampID, int x, int y)
                       {x, y, roomID, lampID});
 }
 
+bool TRoomStore::DeleteObject(int roomID, int lampID)
+{
+    return ExecSQL(QStringLiteral("delete from tblGraphicsLampInfo where RoomID=? and LampID=?"), {roomID, lampID});
+}
+
+bool TRoomStore::DeleteAllObjects(int roomID)
+{
+    return ExecSQL(QStringLiteral("delete from tblGraphicsLampInfo where RoomID=?"), {roomID});
+}
+
+int TRoomStore::ObjectIconID(int roomID, int lampID)
+{
+    TCachedQuery query;
+    if (RunStatement(query,
+                     QStringLiteral("select LampIconToolID from tblGraphicsLampInfo where RoomID=? and LampID=?"),
+                     {roomID, lampID})
+        && query.next())
+        return query.value(0).toInt();
+    return 0;
+}
+
 bool TRoomStore::RenumberObjects(int roomID)
 {
     return RunInTransaction([&] {

@@ -56,6 +56,11 @@ public:
     // message when the room or the icon does not exist or a number is out of range.
     static bool PlaceObject(int roomID, int lampID, int x, int y, int iconID);
     static bool MoveObject(int roomID, int lampID, int x, int y);
+    // One object of the room, or all of them; the others keep their numbers until the room is opened again.
+    static bool DeleteObject(int roomID, int lampID);
+    static bool DeleteAllObjects(int roomID);
+    // The object's icon; 0 (the default icon) when it has none.
+    static int ObjectIconID(int roomID, int lampID);
     // Numbers the room's objects 0, 1, 2 ... in their LampID order, in one transaction: false, with nothing
     // changed, when a statement fails.
     static bool RenumberObjects(int roomID);

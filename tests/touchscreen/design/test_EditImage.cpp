@@ -1,0 +1,338 @@
+// The room designer window on a throw-away project: placing objects with the icon tool bar (numbers, remark,
+// positions kept inside the picture), dragging them (one write per drop), deleting one, all or the room, the
+// current object reset when another room opens, a room whose picture is gone, a refused insert, and every
+// command with no room open.
+
+#include "tests/support/TestEnvironment.h"
+#include "tests/touchscreen/TouchScreenTestSupport.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
+#include "foundation/zanProgramDir.h"
+#include "touchscreen/design/unitEditImage.h"
+#include "touchscreen/design/zanDesignerFiles.h"
+#include "touchscreen/design/zanObjectImage.h"
+#include "touchscreen/design/zanRoomStore.h"
+#include "touchscreen/zanTouchScreenForms.h"
+#include "ui/zanFormRegistry.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <memory>
+
+namespace test_EditImage {
+
+namespace {
+
+constexpr int LampIcon = 1;   // a built-in lamp icon with its pictures shipped
+
+class EditImageTest : public TZanTest {
+protected:
+    void SetUp() override
+    {
+        TZanTest::SetUp();
+        OpenLanguageFile(1);
+        LanguageType = 1;
+        ScreenScaleX = ScreenScaleY = 1.0f;
+        ASSERT_TRUE(PrepareDesignerFolders());
+        RegisterTouchScreenForms();
+        hall = Room("Hall.bmp", true);
+        study = Room("Study.bmp", true);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        TZanTest::TearDown();
+    }
+
+    // A room on a picture as large as the designer's picture area (625 x 377, or the size given), with or
+    // without its picture file.
+    int Room(const QString& picture, bool withFile, QSize size = {625, 377})
+    {
+        const std::optional<int> id = TRoomStore::NewRoom(picture);
+        EXPECT_TRUE(id.has_value());
+        if (withFile) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            EXPECT_TRUE(image.save(UserFilePath(UserFile::DesignerRoomPictures) + '/' + picture, "BMP"));
+        }
+        return id.value_or(-1);
+    }
+    void Open()
+    {
+        window = std::make_unique<TfrmEditImage>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        TestMessages().Clear();
+    }
+    void OpenRoom(int roomID)
+    {
+        QTreeWidget* rooms = window->lsvRooms;
+        for (int row = 0; row < rooms->topLevelItemCount(); ++row)
+            if (rooms->topLevelItem(row)->text(1) == QString::number(roomID))
+                rooms->setCurrentItem(rooms->topLevelItem(row));
+        ASSERT_EQ(window->OpenRoomID(), roomID);
+    }
+    QToolButton* ToolOf(int iconID) const
+    {
+        return window->tobarLamp->findChild<QToolButton*>(QStringLiteral("tobtnIcon%1").arg(iconID));
+    }
+    void ChooseLampTool()
+    {
+        QToolButton* tool = ToolOf(LampIcon);
+        ASSERT_NE(tool, nullptr);
+        QTest::mouseClick(tool, Qt::LeftButton);
+        ASSERT_TRUE(tool->isChecked());
+    }
+    void ClickPicture(int x, int y) { QTest::mouseClick(window->imgRoom, Qt::LeftButton, {}, QPoint(x, y)); }
+    QStringList Objects(int roomID) const
+    {
+        return TableRows(QStringLiteral("select LampID, X, Y, LampIconToolID, LampRemark from tblGraphicsLampInfo "
+                                        "where RoomID=%1 order by LampID")
+                             .arg(roomID));
+    }
+    QList<QPoint> ShownPositions() const
+    {
+        QList<QPoint> positions;
+        for (const QPointer<TObjectImage>& image : window->ObjectImages())
+            positions << (image && image->isVisible() ? image->pos() : QPoint(-1, -1));
+        return positions;
+    }
+
+    TTempUserDir user_;
+    int hall = 0;
+    int study = 0;
+    std::unique_ptr<TfrmEditImage> window;
+};
+
+TEST_F(EditImageTest, ClicksWithALampToolPlaceNumberedObjectsKeptInsideThePicture)
+{
+    Open();
+    OpenRoom(hall);
+    ChooseLampTool();
+    ClickPicture(100, 100);
+    ClickPicture(200, 150);
+    ClickPicture(600, 370);
+    EXPECT_EQ(Objects(hall), QStringList({"0,100,100,1,Lamp", "1,200,150,1,Lamp", "2,565,317,1,Lamp"}))
+        << "an object near the edge is stored where its image is shown";
+    EXPECT_EQ(ShownPositions(), QList<QPoint>({{100, 100}, {200, 150}, {565, 317}}));
+    EXPECT_TRUE(ToolOf(LampIcon)->isChecked()) << "the tool stays chosen for further objects";
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+}
+
+TEST_F(EditImageTest, OnAPictureSmallerThanTheAreaObjectsStayOnThePicture)
+{
+    const int small = Room("Closet.bmp", true, {300, 200});
+    Open();
+    OpenRoom(small);
+    ChooseLampTool();
+    ClickPicture(500, 350);
+    EXPECT_EQ(Objects(small), QStringList({"0,240,140,1,Lamp"}));
+    TObjectImage* image = window->ObjectImages().value(0);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pos(), QPoint(240, 140));
+    QTest::mousePress(image, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseMove(image, QPoint(-500, 30));
+    QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(-500, 30));
+    EXPECT_EQ(Objects(small), QStringList({"0,0,140,1,Lamp"}));
+}
+
+TEST_F(EditImageTest, DraggingAnObjectKeepsItInsideAndStoresTheDropOnceReleasingTheTool)
+{
+    Open();
+    OpenRoom(hall);
+    ChooseLampTool();
+    ClickPicture(100, 100);
+    TObjectImage* image = window->ObjectImages().value(0);
+    ASSERT_NE(image, nullptr);
+    QTest::mousePress(image, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(window->CurrentLampID(), 0);
+    EXPECT_TRUE(image->IsSelected());
+    EXPECT_EQ(window->lblLampIDValue->text(), "0");
+    QTest::mouseMove(image, QPoint(300, 20));
+    EXPECT_EQ(image->pos(), QPoint(390, 110));
+    EXPECT_EQ(Objects(hall), QStringList({"0,100,100,1,Lamp"})) << "nothing is written while the drag goes on";
+    EXPECT_FALSE(ToolOf(LampIcon)->isChecked()) << "dragging releases the placing tool";
+    QTest::mouseMove(image, QPoint(900, 900));
+    QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(900, 900));
+    EXPECT_EQ(image->pos(), QPoint(565, 317));
+    EXPECT_EQ(Objects(hall), QStringList({"0,565,317,1,Lamp"}));
+    EXPECT_EQ(window->lblXValue->text(), "565");
+    EXPECT_TRUE(image->IsSelected()) << "the dropped object stays selected";
+    ClickPicture(10, 10);
+    EXPECT_FALSE(image->IsSelected());
+    EXPECT_EQ(Objects(hall).size(), 1) << "without a tool a click on the picture places nothing";
+}
+
+TEST_F(EditImageTest, ADeletedObjectsNumberIsNotReusedUntilTheRoomIsOpenedAgain)
+{
+    Open();
+    OpenRoom(hall);
+    ChooseLampTool();
+    for (int x : {10, 110, 210})
+        ClickPicture(x, 50);
+    QTest::mouseClick(window->ObjectImages().value(1), Qt::LeftButton);
+    TestMessages().Answers = {true};
+    window->pomnuitemDeleteLamp->trigger();
+    EXPECT_EQ(TestMessages().Questions.size(), 1);
+    EXPECT_FALSE(window->ObjectImages().value(1)->isVisible());
+    EXPECT_FALSE(window->CurrentLampID().has_value());
+    ChooseLampTool();
+    ClickPicture(310, 50);
+    EXPECT_EQ(Objects(hall), QStringList({"0,10,50,1,Lamp", "2,210,50,1,Lamp", "3,310,50,1,Lamp"}));
+    OpenRoom(study);
+    OpenRoom(hall);
+    EXPECT_EQ(Objects(hall), QStringList({"0,10,50,1,Lamp", "1,210,50,1,Lamp", "2,310,50,1,Lamp"}));
+    EXPECT_EQ(ShownPositions(), QList<QPoint>({{10, 50}, {210, 50}, {310, 50}}));
+
+    // All objects at once, after asking.
+    QTest::mouseClick(window->ObjectImages().value(0), Qt::LeftButton);
+    TestMessages().Answers = {false, true};
+    window->pomnuitemDeleteAll->trigger();
+    EXPECT_EQ(Objects(hall).size(), 3) << "No keeps them";
+    window->pomnuitemDeleteAll->trigger();
+    EXPECT_TRUE(Objects(hall).isEmpty());
+    EXPECT_TRUE(window->ObjectImages().isEmpty());
+}
+
+TEST_F(EditImageTest, OpeningAnotherRoomLeavesNoCurrentObjectSoADeleteThereRemovesNothing)
+{
+    ASSERT_TRUE(TRoomStore::PlaceObject(hall, 0, 10, 10, LampIcon));
+    ASSERT_TRUE(TRoomStore::PlaceObject(study, 0, 20, 20, LampIcon));
+    Open();
+    OpenRoom(hall);
+    QTest::mouseClick(window->ObjectImages().value(0), Qt::LeftButton);
+    ASSERT_EQ(window->CurrentLampID(), 0);
+    OpenRoom(study);
+    EXPECT_FALSE(window->CurrentLampID().has_value());
+    TestMessages().DefaultAnswer = true;
+    window->pomnuitemDeleteLamp->trigger();
+    window->pomnuitemDeleteAll->trigger();
+    EXPECT_TRUE(TestMessages().Questions.isEmpty());
+    EXPECT_EQ(Objects(study), QStringList({"0,20,20,1,Lamp"}));
+    EXPECT_EQ(Objects(hall), QStringList({"0,10,10,1,Lamp"}));
+}
+
+TEST_F(EditImageTest, TheSearchListsMatchingRoomsAndARoomWithoutItsPictureIsMarkedAndKept)
+{
+    const int lost = Room("Lost.bmp", false);
+    Open();
+    const auto listed = [this] {
+        QStringList rooms;
+        for (int row = 0; row < window->lsvRooms->topLevelItemCount(); ++row)
+            rooms << window->lsvRooms->topLevelItem(row)->text(0);
+        return rooms;
+    };
+    EXPECT_EQ(listed(), QStringList({"Room:1 Name:Hall", "Room:2 Name:Study", "Room:3 Name:Lost (picture missing)"}));
+    const struct {
+        const char* Search;
+        QStringList Rooms;
+        bool NoneFound;
+    } cases[] = {
+        {"st", {"Room:2 Name:Study", "Room:3 Name:Lost (picture missing)"}, false},
+        {"HALL", {"Room:1 Name:Hall"}, false},
+        {"'", {}, true},
+        {"%", {}, true},
+    };
+    for (const auto& c : cases) {
+        TestMessages().Clear();
+        window->editRoomPicName->setText(QLatin1String(c.Search));
+        QTest::keyClick(window->editRoomPicName, Qt::Key_Return);
+        EXPECT_EQ(listed(), c.Rooms) << c.Search;
+        EXPECT_EQ(TestMessages().Messages, c.NoneFound ? QStringList({"No room matches the search."}) : QStringList())
+            << c.Search;
+    }
+    window->editRoomPicName->clear();
+    window->bitbtnSearchRoomClick();
+    TestMessages().Clear();
+    OpenRoom(lost);
+    EXPECT_EQ(TestMessages().Messages, QStringList({"The picture of this room is missing."}));
+    EXPECT_FALSE(window->imgRoom->isVisible());
+    EXPECT_EQ(TableRows(QStringLiteral("select RoomID from tblGraphicsRoomInfo order by RoomID")),
+              QStringList({"1", "2", "3"}));
+}
+
+TEST_F(EditImageTest, AToolNeedsAnOpenRoomAndARefusedInsertLeavesNoImage)
+{
+    Open();
+    QToolButton* tool = ToolOf(LampIcon);
+    ASSERT_NE(tool, nullptr);
+    QTest::mouseClick(tool, Qt::LeftButton);
+    EXPECT_FALSE(tool->isChecked());
+    EXPECT_EQ(TestMessages().Messages, QStringList({"Please open a room before choosing an icon!"}));
+
+    OpenRoom(hall);
+    ChooseLampTool();
+    // The icon leaves the library while its tool is chosen: the store refuses the object.
+    ASSERT_TRUE(ExecSQL(QStringLiteral("delete from defTouchScreenIcon where ID=%1").arg(LampIcon)));
+    TestMessages().Clear();
+    ClickPicture(50, 50);
+    EXPECT_TRUE(Objects(hall).isEmpty());
+    EXPECT_TRUE(window->ObjectImages().isEmpty()) << "no image stays without its row";
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
+}
+
+TEST_F(EditImageTest, DeletingTheRoomAsksAndRemovesItWithItsObjects)
+{
+    ASSERT_TRUE(TRoomStore::PlaceObject(hall, 0, 10, 10, LampIcon));
+    Open();
+    window->pomnuitemDeleteRoom->trigger();
+    EXPECT_EQ(TestMessages().Messages, QStringList({"Please open the room to delete first!"}));
+    OpenRoom(hall);
+    TestMessages().Answers = {false, true};
+    window->pomnuitemDeleteRoom->trigger();
+    EXPECT_EQ(Objects(hall).size(), 1);
+    window->pomnuitemDeleteRoom->trigger();
+    EXPECT_TRUE(Objects(hall).isEmpty());
+    EXPECT_EQ(window->lsvRooms->topLevelItemCount(), 1);
+    EXPECT_FALSE(window->OpenRoomID().has_value());
+    EXPECT_FALSE(window->imgRoom->isVisible());
+    EXPECT_TRUE(window->pomnuitemDeleteRoom->isEnabled());
+}
+
+TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailable)
+{
+    Open();
+    window->lsvRooms->clearSelection();
+    ASSERT_FALSE(window->OpenRoomID().has_value());
+    const struct {
+        QAction* Command;
+        QString Message;
+    } cases[] = {
+        {window->mnuitemOpenNew, FormNotAvailableText("frmNewRoomPicture")},
+        {window->mnuitemAlterRoomPic, "Please open a room first!"},
+        {window->mnuitemEditTiimer, FormNotAvailableText("frmEditTouchScreen")},
+        {window->mnuitemSetIcon, FormNotAvailableText("frmSetTSIcon")},
+        {window->mnuitemPCToTouch, FormNotAvailableText("frmPCToTouchScreen")},
+        {window->mnuitemDownload, FormNotAvailableText("frmTSDownloadPC")},
+        {window->pomnuitemSetAllLampProperty, "Please open a room first!"},
+        {window->pomnuitemEditRoomRemark, "Please open a room first!"},
+        {window->pomnuitemSetLampProperty, QString()},
+        {window->mnuitemDeleteLamp, QString()},
+        {window->pomnuitemModifyIconOfCurObject, QString()},
+    };
+    for (const auto& c : cases) {
+        TestMessages().Clear();
+        c.Command->trigger();
+        EXPECT_EQ(TestMessages().Messages, c.Message.isEmpty() ? QStringList() : QStringList({c.Message}))
+            << c.Command->objectName().toStdString();
+    }
+    EXPECT_NE(FormNotAvailableText("frmSetTSIcon"), FormNotAvailableText(QString()))
+        << "the windows still to come are named";
+    TestMessages().Clear();
+    QTest::mouseClick(window->bitbtnSetQue, Qt::LeftButton);
+    EXPECT_EQ(TestMessages().Messages, QStringList({"Please open a room first!"}));
+}
+
+} // namespace
+
+} // namespace test_EditImage
