@@ -31,12 +31,14 @@ namespace test_IRModuleBackupFromMenu {
 
 namespace {
 
-// One module of the round trip: configured module A and blank module B of the type.
+// One module of the round trip: configured module A and blank module B of the type, and a text A's backup must
+// hold (so that an empty backup cannot pass).
 struct TIRKind {
     quint16 Type;
     quint8 A;
     quint8 B;
     void (*Configure)(quint8 id);
+    const char* Holds;
 };
 
 void ConfigureSender(quint8 id)
@@ -50,8 +52,9 @@ void ConfigureReceiver(quint8 id)
     ConfigureIRReceivers(id, 303);
 }
 
-const TIRKind IRKinds[] = {{302, 80, 81, ConfigureSender}, {303, 82, 83, ConfigureReceiver},
-                           {305, 84, 85, ConfigureIRRemoteSensor}};
+const TIRKind IRKinds[] = {{302, 80, 81, ConfigureSender, "Remark=TV_Mute"},
+                           {303, 82, 83, ConfigureReceiver, "Remark=Porch"},
+                           {305, 84, 85, ConfigureIRRemoteSensor, "Remark=Night"}};
 
 class TIRBackupFromMenuTest : public TSimLoopbackTest {
 protected:
@@ -129,7 +132,7 @@ protected:
             ASSERT_TRUE(backup);
             ASSERT_TRUE(BackUpFromWindow(backup, kind.Type, kind.A, fromA)) << kind.Type;
             EXPECT_TRUE(FileText(fromA).startsWith("[IRModule]")) << "an INI file, not a database copy";
-            EXPECT_TRUE(FileText(fromA).contains("TV_")) << kind.Type;
+            EXPECT_TRUE(FileText(fromA).contains(kind.Holds)) << kind.Type;
 
             auto* restore = FromMenu<TfrmDataRestore>("mnuitemDataRestore", "frmDataRestore");
             ASSERT_TRUE(restore);
