@@ -23,6 +23,15 @@ void StepRestoreProgress(quint8 caller, int step)
         label->setText(QString::number(bar->value()) + QLatin1Char('%'));
 }
 
+void ShowRestoreStatus(quint8 caller, const QString& text)
+{
+    if (caller != RestoreWindowCaller)
+        return;
+    if (QWidget* window = FindForm(DataRestoreFormName))
+        if (auto* label = window->findChild<QLabel*>(QStringLiteral("lblTooltip")))
+            label->setText(text);
+}
+
 bool IsRestoreCancelled(quint8 caller)
 {
     if (caller != RestoreWindowCaller)

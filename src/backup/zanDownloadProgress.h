@@ -20,5 +20,8 @@ public:
 // to 100 first) and shows the position with "%" in its lblProgressValue. Nothing for another caller or while
 // the window is closed.
 void StepRestoreProgress(quint8 caller, int step);
+// Shows `text` in the open restore window's status line (lblTooltip). Nothing for another caller or while the
+// window is closed.
+void ShowRestoreStatus(quint8 caller, const QString& text);
 // True when the caller is the restore window and its cancel was asked.
 bool IsRestoreCancelled(quint8 caller);

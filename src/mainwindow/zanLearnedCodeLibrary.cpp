@@ -48,6 +48,22 @@ std::optional<TIRLibraryCode> IRLibraryCodeOf(int codeID, int equipmentID)
     return TIRLibraryCode{query.value(0).toString(), query.value(1).toInt()};
 }
 
+std::optional<TIRLibraryCode> IRLibraryCodeNamed(const QString& applianceRemark, const QString& codeRemark)
+{
+    if (!PublicConnection.isOpen())
+        return std::nullopt;
+    TCachedQuery query;
+    if (!RunStatement(query,
+                      QStringLiteral("select tblRemoteCode.Code, tblRemoteCode.QtyPack from tblRemoteCode "
+                                     "inner join tblRemoteDevice on tblRemoteCode.RemoteDeviceID=tblRemoteDevice.ID "
+                                     "where tblRemoteCode.Remark=? and tblRemoteDevice.Remark=? "
+                                     "order by tblRemoteDevice.ID, tblRemoteCode.ID limit 1"),
+                      {codeRemark, applianceRemark})
+        || !query.next())
+        return std::nullopt;
+    return TIRLibraryCode{query.value(0).toString(), query.value(1).toInt()};
+}
+
 std::optional<int> IRLibraryApplianceID(const QString& remark)
 {
     if (!PublicConnection.isOpen())

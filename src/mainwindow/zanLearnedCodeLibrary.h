@@ -24,6 +24,9 @@ std::vector<TIRLibraryEntry> IRLibraryCodes(int equipmentID);
 // The code with that ID when it belongs to that appliance.
 std::optional<TIRLibraryCode> IRLibraryCodeOf(int codeID, int equipmentID);
 
+// The code named `codeRemark` of the appliance named `applianceRemark` (the first such appliance, then code, by ID).
+std::optional<TIRLibraryCode> IRLibraryCodeNamed(const QString& applianceRemark, const QString& codeRemark);
+
 // The ID of the appliance of that name.
 std::optional<int> IRLibraryApplianceID(const QString& remark);
 // Whether the appliance holds a code of that name.

@@ -1,5 +1,6 @@
 #include "devices/remote/zanRemoteFamily.h"
 
+#include "devices/remote/backup/zanIRModuleBackup.h"
 #include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 #include "devices/remote/dialogs/unitSetModeNew.h"
 #include "devices/remote/dialogs/unitSetControlObject.h"
@@ -52,4 +53,5 @@ void RegisterRemoteFamily()
     RegisterRemoteLearnerWindow();
     RegisterSetUSBDeviceDialog();
     RegisterEditRemoteCodeRemarkDialog();
+    RegisterIRModuleBackup();
 }

@@ -81,6 +81,17 @@ bool ModifyMoveSensorSensitivity(quint8 subNetID, quint8 deviceID, const QString
             .ResetAfter = false});
 }
 
+bool ReadRemoteInfoD826(quint8 subNetID, quint8 deviceID, quint8 sensitivityByte)
+{
+    return RunIRRequest(subNetID, deviceID,
+        {.Op = 0xD826,
+            .Payload = [=] { return BytesOf({sensitivityByte}); },
+            .TimeoutText = LogicText(true),
+            .WatchRefusal = true,
+            .ErrorTag = LogicBlockTag,
+            .ResetAfter = false});
+}
+
 bool ReadRemoteInfoD818(quint8 subNetID, quint8 deviceID, bool showText)
 {
     return RunIRRequest(subNetID, deviceID,

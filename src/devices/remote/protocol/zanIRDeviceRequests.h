@@ -18,6 +18,8 @@ bool ModifyReceiverKeyMode(quint8 subNetID, quint8 deviceID, quint8 receiverKey,
 bool ReadRemoteInfoD828(quint8 subNetID, quint8 deviceID);                              // -> IRSensitivity
 // 0xD826 [115 - the number (0..115)].
 bool ModifyMoveSensorSensitivity(quint8 subNetID, quint8 deviceID, const QString& text);
+// 0xD826 [the byte as the device keeps it] (the backup's raw IRSensitivity, not inverted).
+bool ReadRemoteInfoD826(quint8 subNetID, quint8 deviceID, quint8 sensitivityByte);
 bool ReadRemoteInfoD818(quint8 subNetID, quint8 deviceID, bool showText);               // -> IRDepartTime
 // 0xD80C [the number (0..65535), high byte first].
 bool ModifyMoveSensorDelay(quint8 subNetID, quint8 deviceID, const QString& text, bool showText);

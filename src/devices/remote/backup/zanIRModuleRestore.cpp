@@ -1,0 +1,301 @@
+#include "devices/remote/backup/zanIRModuleRestore.h"
+
+#include "backup/zanBackupDevice.h"
+#include "backup/zanDownloadProgress.h"
+#include "comm/zanKeyRemarkRequests.h"
+#include "comm/zanReplyWait.h"
+#include "devices/remote/backup/zanIRModuleIni.h"
+#include "devices/remote/learner/zanLearnerReports.h"
+#include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
+#include "devices/remote/protocol/zanIRDeviceRequests.h"
+#include "devices/remote/protocol/zanIRKeyRequests.h"
+#include "devices/remote/protocol/zanRemoteState.h"
+#include "familylinks/zanSensorTargetWriteKinds.h"
+#include "familylinks/zanTargetWriters.h"
+#include "foundation/zanBusConstants.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanProfileIni.h"
+#include "foundation/zanReplyState.h"
+
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr int IRPackagePause = 10;     // ms after each code package, remark half, logic target
+constexpr int IRReceiverPause = 500;   // ms after a receiver key's remark and mode
+constexpr int IRSingleTargetPause = 100;
+// The logic functions' targets have the remote sensor's new record layout, which the writer knows by this type.
+constexpr quint16 IRNewLayoutType = 305;
+
+struct TIRFileKey {
+    quint8 KeyID = 0;
+    QString Remark;
+    std::vector<TLearnerReport> Packages;
+};
+
+struct TIRFileTarget {
+    quint8 Object = 0;
+    TTargetBytes Target;
+};
+
+struct TIRFileReceiver {
+    QString Remark;
+    quint8 Mode = 0;
+    std::vector<TIRFileTarget> Targets;
+};
+
+struct TIRFileLogic {
+    quint8 Status = 0;
+    QString Remark;
+    std::array<QByteArray, 2> Parts;
+    std::vector<TIRFileTarget> Targets;
+};
+
+struct TIRFilePlan {
+    std::vector<TIRFileKey> Keys;
+    std::vector<TIRFileReceiver> Receivers;
+    bool HasLogic = false;
+    quint8 Sensitivity = 0;
+    quint16 DepartTime = 0;
+    std::vector<TIRFileLogic> Logic;
+};
+
+// The packages of a key's code up to its package count and its first empty piece; a piece that is not 16
+// hexadecimal values refuses the key.
+std::optional<std::vector<TLearnerReport>> IRFilePackages(const QString& code, int packageCount)
+{
+    std::vector<TLearnerReport> packages;
+    const QStringList pieces = code.split(QLatin1Char(';'));
+    for (int p = 0; p < packageCount && p < pieces.size(); ++p) {
+        if (pieces[p].trimmed().isEmpty())
+            break;
+        const std::optional<TLearnerReport> package = ParseCodeLine(pieces[p]);
+        if (!package)
+            return std::nullopt;
+        packages.push_back(*package);
+    }
+    return packages;
+}
+
+void ReadIRFileKey(TIniBackupReader& reader, int n, TIRFilePlan& plan)
+{
+    const QString section = IRKeySection(n);
+    TIRFileKey key;
+    key.KeyID = quint8(reader.Number(section, QStringLiteral("KeyID"), 0, 255));
+    key.Remark = reader.Text(section, QStringLiteral("Remark"));
+    const int packageCount = reader.Number(section, QStringLiteral("PackNum"), 0, 255);
+    const QString code = reader.Text(section, QStringLiteral("Code"));
+    if (reader.Failed())
+        return;
+    if (const auto packages = IRFilePackages(code, packageCount))
+        key.Packages = *packages;
+    else
+        reader.Reject(section, QStringLiteral("Code"));
+    plan.Keys.push_back(key);
+}
+
+// One target line: nine byte values, the first two (block and object) given by the section and key.
+std::optional<TIRFileTarget> ReadIRFileTarget(TIniBackupReader& reader, const QString& section, int object)
+{
+    const QString key = QString::number(object);
+    std::array<quint8, IRTargetValues> values{};
+    if (reader.Bytes(section, key, 0, values) != IRTargetValues) {
+        reader.Reject(section, key);
+        return std::nullopt;
+    }
+    return TIRFileTarget{quint8(object), {.Kind = values[4], .SubNetID = values[2], .DeviceID = values[3],
+                                          .First = values[5], .Second = values[6], .Third = values[7],
+                                          .Fourth = values[8]}};
+}
+
+void ReadIRFileTargets(TIniBackupReader& reader, const QString& section, int count, std::vector<TIRFileTarget>& to)
+{
+    for (int object = 0; object < count && !reader.Failed(); ++object)
+        if (const auto target = ReadIRFileTarget(reader, section, object))
+            to.push_back(*target);
+}
+
+void ReadIRFileReceivers(TIniBackupReader& reader, TIRFilePlan& plan)
+{
+    for (int r = 1; r <= IRReceiverKeys && !reader.Failed(); ++r) {
+        const QString section = IRReceiveSection(r);
+        TIRFileReceiver receiver;
+        receiver.Remark = reader.Text(section, QStringLiteral("Remark"));
+        receiver.Mode = quint8(reader.Number(section, QStringLiteral("Mode"), 0, 255));
+        ReadIRFileTargets(reader, section, IRReceiverTargetCount(receiver.Mode), receiver.Targets);
+        plan.Receivers.push_back(receiver);
+    }
+}
+
+void ReadIRFileLogic(TIniBackupReader& reader, TIRFilePlan& plan)
+{
+    plan.HasLogic = true;
+    plan.Sensitivity = quint8(reader.Number(IRLogicSection, QStringLiteral("Sensitivity"), 0, 255));
+    plan.DepartTime = quint16(reader.Number(IRLogicSection, QStringLiteral("DepartTime"), 0, 65535));
+    for (int b = 1; b <= IRLogicFunctions && !reader.Failed(); ++b) {
+        const QString section = IRLogicFunctionSection(b);
+        TIRFileLogic logic;
+        logic.Status = quint8(reader.Number(section, QStringLiteral("Status"), 0, 255));
+        if (logic.Status == IRLogicInUse) {
+            logic.Remark = reader.Text(section, QStringLiteral("Remark"));
+            std::array<quint8, 2 * IRSettingPartBytes> settings{};
+            if (reader.Bytes(section, QStringLiteral("Settings"), 0, settings) != int(settings.size()))
+                reader.Reject(section, QStringLiteral("Settings"));
+            for (int part = 0; part < 2; ++part)
+                logic.Parts[std::size_t(part)] = QByteArray(reinterpret_cast<const char*>(settings.data()) +
+                                                                part * IRSettingPartBytes,
+                                                            IRSettingPartBytes);
+            ReadIRFileTargets(reader, section, IRTargetsPerItem, logic.Targets);
+        }
+        plan.Logic.push_back(logic);
+    }
+}
+
+// A section that belongs to another kind of module: the file is not this module's.
+bool HasForeignIRSections(const TProfileIni& ini, quint16 deviceType, QString& section)
+{
+    for (int r = 1; r <= IRReceiverKeys && !HasIRReceiverKeys(deviceType); ++r)
+        if (ini.SectionExists(IRReceiveSection(r))) {
+            section = IRReceiveSection(r);
+            return true;
+        }
+    if (!HasIRLogicFunctions(deviceType) && ini.SectionExists(IRLogicSection)) {
+        section = IRLogicSection;
+        return true;
+    }
+    return false;
+}
+
+// ---- The writes -------------------------------------------------------------------------------------------------
+
+bool WriteIRKey(const TBackupDevice& target, const TIRFileKey& key)
+{
+    ShowRestoreStatus(RestoreWindowCaller, GetLanguageText(QStringLiteral("other"), QStringLiteral("00400"))
+                                               .replace(QLatin1Char('%'), QString::number(key.KeyID + 1)));
+    const quint8 sub = target.SubNetID;
+    const quint8 dev = target.DeviceID;
+    const TLearnerReport& first = key.Packages.front();
+    bool written = AddNewRemoteKey(sub, dev, target.DeviceType, key.KeyID, quint16((first[2] << 8) | first[3]));
+    for (std::size_t p = 0; written && p < key.Packages.size(); ++p) {
+        CurCodePackNo = quint8(p + 1);
+        const TLearnerReport& package = key.Packages[p];
+        written = SendPackToRemote(sub, dev, target.DeviceType,
+                                   QByteArray(reinterpret_cast<const char*>(package.data()), int(package.size())));
+        PauseOnWaitClock(IRPackagePause);
+    }
+    if (!written) {
+        // The module drops the part of the code it received.
+        StopSendKeyCode(sub, dev, target.DeviceType, CurContextCode);
+        return false;
+    }
+    if (!ModifyRemoteKeyRemark(sub, dev, target.DeviceType, key.KeyID, 0, key.Remark))
+        return false;
+    PauseOnWaitClock(IRPackagePause);
+    if (!ModifyRemoteKeyRemark(sub, dev, target.DeviceType, key.KeyID, 1, key.Remark))
+        return false;
+    StepRestoreProgress(RestoreWindowCaller, 1);
+    return true;
+}
+
+bool WriteIRReceiver(const TBackupDevice& target, quint8 receiver, const TIRFileReceiver& file)
+{
+    if (!ModifyRemote305KeyRemark(target.SubNetID, target.DeviceID, receiver, file.Remark))
+        return false;
+    StepRestoreProgress(RestoreWindowCaller, 1);
+    PauseOnWaitClock(IRReceiverPause);
+    if (!ModifyReceiverKeyMode(target.SubNetID, target.DeviceID, receiver, file.Mode))
+        return false;
+    StepRestoreProgress(RestoreWindowCaller, 1);
+    PauseOnWaitClock(IRReceiverPause);
+    const int pause = file.Targets.size() == 1 ? IRSingleTargetPause : IRPackagePause;
+    for (const TIRFileTarget& t : file.Targets) {
+        if (target.Cancelled() ||
+            !RunTargetWriter(TargetWrite::ModifySensorBlockObjectInfo, target.SubNetID, target.DeviceID,
+                             target.DeviceType, TSensorObjectTarget{0, receiver, t.Object, t.Target}))
+            return false;
+        StepRestoreProgress(RestoreWindowCaller, 1);
+        PauseOnWaitClock(pause);
+    }
+    return true;
+}
+
+bool WriteIRLogicFunction(const TBackupDevice& target, quint8 logic, const TIRFileLogic& file)
+{
+    const quint8 sub = target.SubNetID;
+    const quint8 dev = target.DeviceID;
+    PauseOnWaitClock(IRPackagePause);
+    if (!ModifyRemoteDB30(sub, dev, logic, file.Status))
+        return false;
+    StepRestoreProgress(RestoreWindowCaller, 1);
+    if (file.Status != IRLogicInUse)
+        return true;
+    // The function's remark halves, as the logic page writes them: the function from CurLogicNo (from 1).
+    CurLogicNo = quint8(logic + 1);
+    DecomposeRemark(file.Remark, LogicRemarkBuf, LogicRemarkTextStart, RemarkBusBytes);
+    if (!ModifyRemoteRemark(sub, dev, 0, file.Remark, 0))
+        return false;
+    PauseOnWaitClock(IRPackagePause);
+    if (!ModifyRemoteRemark(sub, dev, 1, file.Remark, 0))
+        return false;
+    StepRestoreProgress(RestoreWindowCaller, 1);
+    for (quint8 part = 0; part < 2; ++part)
+        if (!ModifyRemote305Condition(sub, dev, true, part, logic, file.Parts[part]))
+            return false;
+    for (const TIRFileTarget& t : file.Targets) {
+        PauseOnWaitClock(IRPackagePause);
+        if (target.Cancelled() ||
+            !RunTargetWriter(TargetWrite::ModifySensorObjectInfoNew, sub, dev, IRNewLayoutType,
+                             TSensorObjectTarget{0, logic, t.Object, t.Target}))
+            return false;
+    }
+    return true;
+}
+
+bool WriteIRModule(const TBackupDevice& target, const TIRFilePlan& plan)
+{
+    for (const TIRFileKey& key : plan.Keys)
+        if (target.Cancelled() || !WriteIRKey(target, key))
+            return false;
+    for (std::size_t r = 0; r < plan.Receivers.size(); ++r)
+        if (target.Cancelled() || !WriteIRReceiver(target, quint8(r), plan.Receivers[r]))
+            return false;
+    if (plan.HasLogic) {
+        if (!ReadRemoteInfoD826(target.SubNetID, target.DeviceID, plan.Sensitivity) ||
+            !ModifyMoveSensorDelay(target.SubNetID, target.DeviceID, QString::number(plan.DepartTime), true))
+            return false;
+        for (std::size_t b = 0; b < plan.Logic.size(); ++b)
+            if (target.Cancelled() || !WriteIRLogicFunction(target, quint8(b), plan.Logic[b]))
+                return false;
+    }
+    StepRestoreProgress(RestoreWindowCaller, 100);
+    return true;
+}
+
+} // namespace
+
+std::optional<TIniRestoreWrites> PlanIRModuleRestore(const TProfileIni& ini, const TBackupDevice& target,
+                                                     QString& refusal)
+{
+    TIniBackupReader reader(ini);
+    TIRFilePlan plan;
+    QString foreign;
+    if (HasForeignIRSections(ini, target.DeviceType, foreign))
+        reader.Reject(foreign, QString());
+    const int keyCount = reader.Number(IRModuleSection, QStringLiteral("EnableKeys"), 0, 255);
+    for (int n = 0; n < keyCount && !reader.Failed(); ++n)
+        ReadIRFileKey(reader, n, plan);
+    if (!reader.Failed() && HasIRReceiverKeys(target.DeviceType))
+        ReadIRFileReceivers(reader, plan);
+    if (!reader.Failed() && HasIRLogicFunctions(target.DeviceType))
+        ReadIRFileLogic(reader, plan);
+    if (reader.Failed()) {
+        refusal = reader.Refusal();
+        return std::nullopt;
+    }
+    // A key the backup could name no code for has nothing to be given back.
+    std::erase_if(plan.Keys, [](const TIRFileKey& key) { return key.Packages.empty(); });
+    return [plan](const TBackupDevice& device) { return WriteIRModule(device, plan); };
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The restore of an IR module's backup file (zanIRModuleIni.h) into a module of the same kind. The whole file is
+// read and checked before the first frame: a file without the IRModule section, a value that is no number in its
+// range, a code line that is not 16 hexadecimal values, a target that is not nine values, a missing key, or the
+// sections of another kind of module (receiver keys for a sender, logic functions for a receiver) refuse it with
+// other/00397 naming the section and key, and nothing is sent.
+
+#include "backup/zanIniBackup.h"
+
+// The writes of a checked file: the keys with their codes and remarks, the receiver keys' remarks, modes and
+// targets (303 to 309), then the sensitivity (the byte as the module keeps it), depart time and logic functions
+// with their remarks, settings and targets (305, 309). Pauses run on the wait clock.
+std::optional<TIniRestoreWrites> PlanIRModuleRestore(const TProfileIni& ini, const TBackupDevice& target,
+                                                     QString& refusal);
