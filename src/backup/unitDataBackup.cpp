@@ -277,11 +277,15 @@ void TfrmDataBackup::bitbtnBackupClick()
         SayNotAvailable("00055");
         return;
     }
-    // The sensors read the targets of the objects in the range only.
+    // The sensors read the targets of the objects in the range only; an INI kind with a range (the logic
+    // controllers) the numbers in it.
     TObjectRange objects;
-    if (deviceArea_ == 8 || deviceArea_ == 15) {
+    const TIniBackupHandler* iniHandler = ini ? IniBackupHandlerOf(deviceArea_) : nullptr;
+    if (deviceArea_ == 8 || deviceArea_ == 15 || (iniHandler && iniHandler->RangeLimit)) {
         const std::optional<TObjectRange> range =
-            TakeObjectRange(editFrmObject, editToObject, SensorObjectLimit(deviceType_), Caption());
+            iniHandler && iniHandler->RangeLimit
+                ? TakeNumberRange(editFrmObject, editToObject, iniHandler->RangeLimit(deviceType_), Caption())
+                : TakeObjectRange(editFrmObject, editToObject, SensorObjectLimit(deviceType_), Caption());
         if (!range)
             return;
         objects = *range;

@@ -37,3 +37,45 @@ void StepWindowProgress(const QString& formName, int step)
     if (auto* label = window->findChild<QLabel*>(QStringLiteral("lblProgressValue")))
         label->setText(QString::number(bar->value()) + QLatin1Char('%'));
 }
+
+namespace {
+
+QProgressBar* WindowProgressBar(const QString& formName)
+{
+    QWidget* window = FindForm(formName);
+    return window ? window->findChild<QProgressBar*>(QStringLiteral("probarLoadData")) : nullptr;
+}
+
+void ShowWindowPercent(const QString& formName, int percent)
+{
+    if (QWidget* window = FindForm(formName))
+        if (auto* label = window->findChild<QLabel*>(QStringLiteral("lblProgressValue")))
+            label->setText(QString::number(percent) + QLatin1Char('%'));
+}
+
+} // namespace
+
+TCountedWindowProgress::TCountedWindowProgress(const QString& formName, int steps)
+    : formName_(formName), steps_(std::max(steps, 1))
+{
+    if (QProgressBar* bar = WindowProgressBar(formName_)) {
+        bar->setMaximum(steps_);
+        bar->setValue(bar->minimum());
+    }
+}
+
+TCountedWindowProgress::~TCountedWindowProgress()
+{
+    if (QProgressBar* bar = WindowProgressBar(formName_)) {
+        bar->setMaximum(100);
+        bar->setValue(done_ * 100 / steps_);
+    }
+}
+
+void TCountedWindowProgress::Step()
+{
+    done_ = std::min(done_ + 1, steps_);
+    if (QProgressBar* bar = WindowProgressBar(formName_))
+        bar->setValue(done_);
+    ShowWindowPercent(formName_, done_ * 100 / steps_);
+}

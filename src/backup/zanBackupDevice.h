@@ -34,3 +34,21 @@ TBackupDevice MakeBackupDevice(quint8 subNetID, quint8 deviceID, quint16 deviceT
 // above 99; never past its maximum) and shows the position followed by "%" in its lblProgressValue. Nothing
 // when the window is not open.
 void StepWindowProgress(const QString& formName, int step);
+
+// A run whose progress counts its own steps (the GPRS module's 171 requests): while it lives the bar of the
+// open window `formName` has `steps` as its maximum, each Step moves it by one and shows the position x 100
+// div `steps` followed by "%"; when it ends the bar is back to its maximum of 100 with the same percentage.
+class TCountedWindowProgress {
+public:
+    TCountedWindowProgress(const QString& formName, int steps);
+    ~TCountedWindowProgress();
+    TCountedWindowProgress(const TCountedWindowProgress&) = delete;
+    TCountedWindowProgress& operator=(const TCountedWindowProgress&) = delete;
+
+    void Step();
+
+private:
+    QString formName_;
+    int steps_;
+    int done_ = 0;
+};

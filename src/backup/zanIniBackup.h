@@ -30,6 +30,9 @@ struct TIniBackupHandler {
     // Reads and checks the whole file for the target: the writes, or nothing with `refusal` set (a text that
     // ends by saying nothing was written).
     std::function<std::optional<TIniRestoreWrites>(const TProfileIni&, const TBackupDevice&, QString& refusal)> Plan;
+    // For a kind whose backup holds the numbers of the window's range (FirstObject to LastObject): the highest
+    // number of the device type. Empty: the kind takes no range.
+    std::function<int(quint16 deviceType)> RangeLimit = {};
 };
 
 // The handler of the kinds of these areas (each an INI area); a later registration replaces the earlier one.

@@ -51,6 +51,22 @@ std::optional<TObjectRange> TakeObjectRange(QLineEdit* first, QLineEdit* last, i
     return TObjectRange{*from, *to};
 }
 
+std::optional<TObjectRange> TakeNumberRange(QLineEdit* first, QLineEdit* last, int limit, const QString& caption)
+{
+    const QString limitText = QString::number(limit);
+    const std::optional<int> from = NumberOfEdit(first, limit);
+    if (!from) {
+        RefuseEdit(first, GetLanguageText("other", "00420").replace(QLatin1Char('%'), limitText), caption);
+        return std::nullopt;
+    }
+    const std::optional<int> to = NumberOfEdit(last, limit);
+    if (!to) {
+        RefuseEdit(last, GetLanguageText("other", "00421").replace(QLatin1Char('%'), limitText), caption);
+        return std::nullopt;
+    }
+    return TObjectRange{*from, *to};
+}
+
 void KeepRangeEditNumeric(QLineEdit* edit)
 {
     const QString text = edit->text().trimmed();

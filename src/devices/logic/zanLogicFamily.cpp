@@ -1,6 +1,7 @@
 #include "devices/logic/zanLogicFamily.h"
 
 #include "devices/logic/backup/unitBackData.h"
+#include "devices/logic/backup/zanLogicIniBackup.h"
 #include "comm/zanReplyRegistry.h"
 #include "devices/logic/protocol/unitReceiveUDPForLogic.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
@@ -25,6 +26,7 @@ void RegisterLogicFamily()
     RegisterTargetWriter(TargetWrite::ModifyLogicGroupRemark, ModifyLogicGroupRemark);
     RegisterTargetWriter(TargetWrite::ModifyLogicControlledMember, ModifyLogicControlledMember);
     RegisterLogicEditor();
+    RegisterLogicIniBackup();
     RegisterEditMainObjForm();
     RegisterModifyHolidayDialog();
     RegisterCopyHolidayDialog();

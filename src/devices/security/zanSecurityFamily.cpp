@@ -3,6 +3,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanTestLog.h"
 #include "devices/security/ammeter/unitAmmeter.h"
+#include "devices/security/backup/zanGPRSBackup.h"
 #include "devices/security/ammeter/zanAmmeterReplyEntry.h"
 #include "devices/security/gprs/unitGPRS.h"
 #include "devices/security/gprs/zanGPRSReplyEntry.h"
@@ -28,4 +29,5 @@ void RegisterSecurityFamily()
     RegisterNewSecurityEditor();
     RegisterAmmeterEditor();
     RegisterGPRSEditor();
+    RegisterGPRSBackup();
 }

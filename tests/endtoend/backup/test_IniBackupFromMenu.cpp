@@ -1,14 +1,17 @@
 // The INI backups from the main window's menu, through the program's real UDP way against the simulator on
 // loopback, in both languages, as an installer makes them: a configured 96-channel module backed up from the
 // backup window into an INI file (never a database copy) and restored from the restore window into a blank
-// module, which then keeps what the first one kept and nothing else; a device's memory backed up from the memory
-// page and restored into another device of the same type; the memory page's file check.
+// module, which then keeps what the first one kept and nothing else; a GPRS module and a logic controller's range
+// of logic numbers backed up and restored into blank devices, which then read back equal; a device's memory backed
+// up from the memory page and restored into another device of the same type; the memory page's file check.
 
 #include "tests/endtoend/backup/IniBackupTestSupport.h"
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "backup/zanBackupForms.h"
 #include "comm/zanCommunicateWay.h"
+#include "devices/logic/zanLogicFamily.h"
+#include "devices/security/zanSecurityFamily.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanUserState.h"
 #include "mainwindow/unitMainZanVelmora.h"
@@ -18,6 +21,8 @@
 #include "ui/zanFormRegistry.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -38,11 +43,16 @@ protected:
         IsLogIn = true;
         RegisterMainWindowForms();
         RegisterDimmerFamily();
+        RegisterSecurityFamily();
+        RegisterLogicFamily();
         RegisterBackupForms();
         RegisterSimDimmerKinds();
         RegisterSimMemoryKinds();
+        RegisterSimGprsKinds();
+        RegisterSimLogicKinds();
         for (const auto& [id, type] : {std::pair<quint8, quint16>{Cabinet851, 851}, {Blank851, 851}, {Memory7, 7},
-                                       {BlankMemory7, 7}}) {
+                                       {BlankMemory7, 7}, {Gprs, SimGprsType}, {BlankGprs, SimGprsType},
+                                       {Logic1106, 1106}, {BlankLogic1106, 1106}}) {
             bus.AddDevice(1, id, type);
             SaveSearchedDevice(1, id, type, 0, 0, false, QString(), true);
         }
@@ -68,7 +78,7 @@ protected:
     {
         OpenLanguageFile(language);
         LanguageType = language;
-        for (quint16 type : {851, 7})
+        for (quint16 type : {851, 7, 33, 1106})
             ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Model=? where DeviceType=?"),
                                 {GetModelFrmDeviceType(type), type}));
         main = std::make_unique<TfrmMainZanVelmora>();
@@ -140,6 +150,63 @@ protected:
         EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
     }
 
+    // The blank device backed up again by the engine holds what the window's backup of the configured one held.
+    void ExpectReadsBackEqual(quint8 blank, const QString& path, int from, int to)
+    {
+        TDeviceBackupJob again;
+        QString dIndex;
+        GetTmpDIndexFrmSubNetIDAndDeviceID(QStringLiteral("1"), QString::number(blank), QString(), dIndex);
+        const quint16 type = bus.FindDevice(1, blank)->DeviceType;
+        again.Device = MakeBackupDevice(1, blank, type, GetDeviceAreaFrmDeviceType(type), dIndex);
+        again.Device.FirstObject = from;
+        again.Device.LastObject = to;
+        again.Path = path + QStringLiteral(".again.ini");
+        ASSERT_EQ(RunIniBackup(again), TDeviceBackupResult::Succeeded);
+        QFile first(path);
+        QFile second(again.Path);
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        EXPECT_EQ(second.readAll(), first.readAll()) << path.toStdString();
+    }
+
+    void GprsAndLogicRoundTrip(const QString& tag)
+    {
+        ConfigureGprsModule(Gprs);
+        ConfigureLogicController(Logic1106, 1106);
+        auto* backup = FromMenu<TfrmDataBackup>("mnuitemDataBackup", "frmDataBackup");
+        ASSERT_TRUE(backup);
+        const QString gprs = folder.filePath(QStringLiteral("gprs-%1.ini").arg(tag));
+        ASSERT_TRUE(BackUpFromWindow(backup, 33, Gprs, gprs));
+        EXPECT_EQ(backup->probarLoadData->maximum(), 100) << "the bar counted the 171 requests for that run only";
+        EXPECT_EQ(backup->lblProgressValue->text(), QStringLiteral("100%"));
+
+        // The logic numbers come from the range edits: both must be filled.
+        const QString logic = folder.filePath(QStringLiteral("logic-%1.ini").arg(tag));
+        ChooseDeviceIn(backup, 1106, Logic1106);
+        ASSERT_TRUE(backup->editFrmObject->isVisibleTo(backup));
+        backup->editFrmObject->clear();
+        backup->editToObject->clear();
+        QTest::keyClicks(backup->editFrmObject, QStringLiteral("2"));
+        backup->SetBackupPath(logic);
+        TestMessages().Clear();
+        const std::size_t framesBefore = bus.PayloadsOf(0xF112).size();
+        backup->bitbtnBackup->click();
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("other", "00421").replace(QLatin1Char('%'), QStringLiteral("25"))});
+        EXPECT_EQ(bus.PayloadsOf(0xF112).size(), framesBefore);
+        QTest::keyClicks(backup->editToObject, QStringLiteral("3"));
+        ASSERT_TRUE(BackUpFromWindow(backup, 1106, Logic1106, logic));
+        EXPECT_EQ(TProfileIni(logic).ReadString("LogicModule", "ToNo"), "3");
+
+        auto* restore = FromMenu<TfrmDataRestore>("mnuitemDataRestore", "frmDataRestore");
+        ASSERT_TRUE(restore);
+        ASSERT_TRUE(RestoreFromWindow(restore, 33, BlankGprs, gprs));
+        EXPECT_EQ(restore->probarLoadData->maximum(), 100);
+        EXPECT_EQ(restore->lblProgressValue->text(), QStringLiteral("100%"));
+        ASSERT_TRUE(RestoreFromWindow(restore, 1106, BlankLogic1106, logic));
+        ExpectReadsBackEqual(BlankGprs, gprs, 1, 1);
+        ExpectReadsBackEqual(BlankLogic1106, logic, 2, 3);
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
+    }
+
     void MemoryRoundTrip(const QString& tag)
     {
         const QString path = folder.filePath(QStringLiteral("memory-%1.ini").arg(tag));
@@ -187,6 +254,18 @@ TEST_F(TIniBackupFromMenuTest, CabinetAndMemoryRoundTripFromTheMenuInEnglish)
     ShowMainWindow(1);
     CabinetRoundTrip(QStringLiteral("eng"));
     MemoryRoundTrip(QStringLiteral("eng"));
+}
+
+TEST_F(TIniBackupFromMenuTest, GprsAndLogicRoundTripFromTheMenuInEnglish)
+{
+    ShowMainWindow(1);
+    GprsAndLogicRoundTrip(QStringLiteral("eng"));
+}
+
+TEST_F(TIniBackupFromMenuTest, GprsAndLogicRoundTripFromTheMenuInChinese)
+{
+    ShowMainWindow(0);
+    GprsAndLogicRoundTrip(QStringLiteral("chn"));
 }
 
 TEST_F(TIniBackupFromMenuTest, CabinetAndMemoryRoundTripFromTheMenuInChinese)

@@ -57,17 +57,6 @@ bool InsertDayType(const TLogicDayTypeBackupJob& job, QSqlDatabase db)
     return true;
 }
 
-// The block numbers of the logic number whose size was read last: the listed ones on the models that list them,
-// else 1 to the count.
-std::vector<quint8> BlocksOfLastSize(quint16 deviceType)
-{
-    const TLogicModel* model = FindLogicModel(deviceType);
-    std::vector<quint8> blocks;
-    for (int k = 1; k <= LogicBlockCountOf(); ++k)
-        blocks.push_back(model && model->ListsBlocksInPartList ? LogicListedBlock(k) : quint8(k));
-    return blocks;
-}
-
 bool InsertInputs(const TLogicDayTypeBackupJob& job, QSqlDatabase db, quint16 logicNo, quint8 blockNo,
                   const TLogicImageFor1102& block)
 {
@@ -98,7 +87,7 @@ bool BackUpLogicNumber(const TLogicDayTypeBackupJob& job, QSqlDatabase db, quint
 {
     if (!zanReadLogicTableTotalSize(job.SubNetID, job.DeviceID, logicNo))
         return false;
-    const std::vector<quint8> blocks = BlocksOfLastSize(job.DeviceType);
+    const std::vector<quint8> blocks = LogicBlocksOfLastSize(job.DeviceType);
     if (blocks.empty())
         return Insert(db, QStringLiteral("insert into LogicNoMainTable (LogicNO, LogicTableSize) values (?, 0)"),
                       {logicNo});
@@ -180,9 +169,18 @@ QString LogicBackupFileName(const QString& chosen)
     return chosen.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".db");
 }
 
+std::vector<quint8> LogicBlocksOfLastSize(quint16 deviceType)
+{
+    const TLogicModel* model = FindLogicModel(deviceType);
+    std::vector<quint8> blocks;
+    for (int k = 1; k <= LogicBlockCountOf(); ++k)
+        blocks.push_back(model && model->ListsBlocksInPartList ? LogicListedBlock(k) : quint8(k));
+    return blocks;
+}
+
 TMemberTimeColumns MemberTimeColumns(quint8 kind, quint8 highByte, quint8 lowByte)
 {
-    if (kind == 12 || kind == 16)
+    if (LogicMemberHasTwoTimeBytes(kind))
         return {highByte, lowByte};
     const int seconds = highByte * 256 + lowByte;
     return {seconds / 60, seconds % 60};

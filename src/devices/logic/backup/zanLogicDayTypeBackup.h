@@ -31,6 +31,10 @@ QString LogicBackupFileName(const QString& chosen);
 
 // A member's run time as the backup keeps it: minutes and seconds of the device's seconds, except kinds 12 and 16,
 // whose two time bytes are kept as they came.
+// The block numbers of the logic number whose size was read last: the listed ones on the models that list them
+// (1105-1107), else 1 to the count.
+std::vector<quint8> LogicBlocksOfLastSize(quint16 deviceType);
+
 struct TMemberTimeColumns {
     int Minute = 0;
     int Second = 0;

@@ -12,12 +12,6 @@
 
 namespace {
 
-// Kinds whose two time bytes are a count and a value of their own, not a run time.
-bool HasTwoTimeBytes(quint8 kind)
-{
-    return kind == 12 || kind == 16;
-}
-
 quint8 CheckedMember(quint8 memberNo)
 {
     if (memberNo < 1 || memberNo > LogicGroupMemberSlots)
@@ -55,8 +49,8 @@ bool zanReadLogicGroupRemark(quint8 subNetID, quint8 deviceID, quint16 groupNo)
 
 QByteArray LogicControlledMemberPayload(quint16 groupNo, quint8 memberNo, const TTargetBytes& t)
 {
-    const QByteArray time = HasTwoTimeBytes(t.Kind) ? BytesOf({t.Third, t.Fourth})
-                                                    : WordBytes(quint16(t.Third * 60 + t.Fourth));
+    const QByteArray time = LogicMemberHasTwoTimeBytes(t.Kind) ? BytesOf({t.Third, t.Fourth})
+                                                               : WordBytes(quint16(t.Third * 60 + t.Fourth));
     return WordBytes(groupNo) + BytesOf({memberNo, t.Kind, t.SubNetID, t.DeviceID, t.First, t.Second}) + time;
 }
 
@@ -78,4 +72,10 @@ bool zanReadLogicControlledGroupMember(quint8 subNetID, quint8 deviceID, quint16
     return RunLogicRequest(
         subNetID, deviceID, 0xDA1C, [=] { return WordBytes(groupNo) + BytesOf({CheckedMember(memberNo)}); },
         "(zanReadLogicControlledGroupMember)", EchoLogicObjAndSub(groupNo, memberNo));
+}
+
+// Kinds whose two time bytes are a count and a value of their own, not a run time.
+bool LogicMemberHasTwoTimeBytes(quint8 kind)
+{
+    return kind == 12 || kind == 16;
 }

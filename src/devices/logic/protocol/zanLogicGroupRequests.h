@@ -27,6 +27,8 @@ QByteArray LogicGroupRemarkPayload(quint16 groupNo, const QString& remark);
 bool ModifyLogicGroupRemark(quint8 subNetID, quint8 deviceID, quint16 groupNo, const QString& remark);
 bool zanReadLogicGroupRemark(quint8 subNetID, quint8 deviceID, quint16 groupNo);
 
+// The member kinds whose time is two bytes of their own (minutes and seconds as they are), not seconds.
+bool LogicMemberHasTwoTimeBytes(quint8 kind);
 QByteArray LogicControlledMemberPayload(quint16 groupNo, quint8 memberNo, const TTargetBytes& target);
 bool ModifyLogicControlledMember(quint8 subNetID, quint8 deviceID, quint16 groupNo, quint8 memberNo,
                                  const TTargetBytes& target);

@@ -40,7 +40,8 @@ bool SaveLogicGroupMember(const TLogicReply& r, quint16 groupNo, quint8 index, q
         TLogicGroupMember& member = LogicGroupMembers[index];
         member.GroupNo = groupNo;
         member.ObjectNo = index;
-        member.Kind = r.P(4) > 7 ? OtherKind : r.P(4);
+        // As the device keeps it: a backup writes the kind back as it was read.
+        member.Kind = r.P(4);
         member.SubNetID = r.P(5);
         member.DeviceID = r.P(6);
         member.Para1 = r.P(7);

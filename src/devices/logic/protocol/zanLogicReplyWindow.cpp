@@ -140,6 +140,6 @@ void ShowLogicDeviceEnable(const TLogicReply& r)
     r.Ack();
     if (ILogicDeviceLink* window = OpenLogicWindow())
         window->ShowDeviceEnable(r.P(1) != 0);
-    else
-        LogicDeviceEnableFlag = r.P(1);
+    // Kept as the device answered it, also while the window shows it: a backup writes the value itself.
+    LogicDeviceEnableFlag = r.P(1);
 }

@@ -21,7 +21,7 @@
 //   LogicTablePartCount  the block count of the last size reply (cleared before asking)
 //   LogicPrayerSettings  the 14 prayer-time settings sent with the location
 //   LogicBroadcastTimeFlag  the last broadcast-time reply
-//   LogicDeviceEnableFlag   the last enable reply that found the logic window closed
+//   LogicDeviceEnableFlag   the value of the last enable reply
 //   IsLogicRawReply      not 0 while block and member replies are taken raw (backups): a block reply is copied
 //                        to RecBuf, a member reply goes to LogicGroupMembers instead of tmpLogicGroupFor1102
 // Numbers:

@@ -455,7 +455,8 @@ TEST_F(LogicReplyTest, ARawMemberReadFillsTheBufferAsItStands)
     ASSERT_EQ(Receive(D1106, 0xDA1D, Hex("F8012C04") + Hex("0EFF0203041388")), TOutcome::Acked);
     const TLogicGroupMember& member = LogicGroupMembers[4];
     EXPECT_EQ(std::tuple(member.GroupNo, member.ObjectNo, member.Kind, member.SubNetID, member.DeviceID),
-              std::tuple(300, 4, 3, 255, 2));
+              std::tuple(300, 4, 14, 255, 2))
+        << "the kind as the device keeps it, so that a backup writes it back unchanged";
     EXPECT_EQ(std::tuple(member.Para1, member.Para2, member.ObjMinute, member.ObjSecond), std::tuple(3, 4, 0x13, 0x88));
     EXPECT_EQ(Count("tmpLogicGroupFor1102"), 0);
 }
@@ -590,7 +591,7 @@ TEST_F(LogicReplyTest, TheLocationShowsSignsSunTimesOrPrayerTimes)
               std::pair(QStringLiteral("06:00"), QStringLiteral("18:05")));
 }
 
-TEST_F(LogicReplyTest, TheEnableFlagGoesToTheOpenWindowOrIsKept)
+TEST_F(LogicReplyTest, TheEnableFlagGoesToTheOpenWindowAndIsKeptAsAnswered)
 {
     ASSERT_EQ(Receive(D1102, 0xF113, Hex("0007")), TOutcome::Acked);
     EXPECT_EQ(LogicDeviceEnableFlag, 7);
@@ -600,7 +601,7 @@ TEST_F(LogicReplyTest, TheEnableFlagGoesToTheOpenWindowOrIsKept)
     EXPECT_EQ(window.Enabled, false);
     ASSERT_EQ(Receive(D1102, 0xF113, Hex("0007")), TOutcome::Acked);
     EXPECT_EQ(window.Enabled, true);
-    EXPECT_EQ(LogicDeviceEnableFlag, 0) << "the open window takes it";
+    EXPECT_EQ(LogicDeviceEnableFlag, 7) << "kept as the device answered it, also while the window shows it";
 }
 
 } // namespace

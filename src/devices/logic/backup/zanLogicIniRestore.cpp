@@ -1,0 +1,226 @@
+// The restore of a logic controller's INI backup (zanLogicIniBackup.h): the whole file is read and checked for
+// the target first, then written number by number in the target's own block form.
+
+#include "devices/logic/backup/zanLogicIniBackup.h"
+
+#include "backup/zanBackupDevice.h"
+#include "backup/zanDownloadProgress.h"
+#include "backup/zanIniBackup.h"
+#include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
+#include "devices/logic/protocol/zanLogicBlockCodec.h"
+#include "devices/logic/protocol/zanLogicBlockRequests.h"
+#include "devices/logic/protocol/zanLogicGroupRequests.h"
+#include "devices/logic/protocol/zanLogicModels.h"
+#include "devices/logic/protocol/zanLogicRecords.h"
+#include "devices/logic/protocol/zanLogicState.h"
+#include "foundation/zanProfileIni.h"
+#include "foundation/zanReplyState.h"
+
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int LogicFileContentBytes = 54;
+constexpr int LogicMemberValues = 9;
+// The block count and up to 24 block numbers (a 1102 lists all its blocks).
+constexpr int LogicFileListBytes = 1 + LogicBlockCount;
+
+struct TLogicFileBlock {
+    quint8 BlockNo = 0;
+    std::array<quint8, LogicFileContentBytes> Content{};
+    QString Remark;
+    std::array<TTargetBytes, LogicGroupMemberSlots> Members{};
+};
+
+struct TLogicFileNumber {
+    int LogicNo = 0;
+    QString Remark;
+    std::vector<TLogicFileBlock> Blocks;
+};
+
+struct TLogicFile {
+    int Enable = 0;
+    int From = 1;
+    int To = 1;
+    std::vector<TLogicFileNumber> Numbers;
+};
+
+// A member line: exactly nine whole numbers, naming its own group and member, each value within what the member
+// write sends (a time of minutes and seconds below 60, or two bytes of their own on the kinds that keep it so).
+std::optional<TTargetBytes> ReadLogicMember(TIniBackupReader& reader, int groupNo, int memberNo)
+{
+    const QString section = LogicGroupSection(groupNo);
+    const QString key = LogicMemberKey(memberNo);
+    const QStringList pieces = reader.Text(section, key).split(QLatin1Char(','));
+    if (reader.Failed())
+        return std::nullopt;
+    std::array<int, LogicMemberValues> v{};
+    bool valid = pieces.size() == LogicMemberValues;
+    for (int i = 0; valid && i < LogicMemberValues; ++i) {
+        v[std::size_t(i)] = pieces[i].trimmed().toInt(&valid, 10);
+        valid = valid && v[std::size_t(i)] >= 0 && (i == 0 || v[std::size_t(i)] <= 255);
+    }
+    valid = valid && v[0] == groupNo && v[1] == memberNo && (LogicMemberHasTwoTimeBytes(quint8(v[2])) || v[8] < 60);
+    if (!valid) {
+        reader.Reject(section, key);
+        return std::nullopt;
+    }
+    return TTargetBytes{.Kind = quint8(v[2]), .SubNetID = quint8(v[3]), .DeviceID = quint8(v[4]),
+                        .First = quint8(v[5]), .Second = quint8(v[6]), .Third = quint8(v[7]),
+                        .Fourth = quint8(v[8])};
+}
+
+std::optional<TLogicFileBlock> ReadLogicBlock(TIniBackupReader& reader, int logicNo, quint8 blockNo)
+{
+    TLogicFileBlock block;
+    block.BlockNo = blockNo;
+    const QString section = LogicTableSection(logicNo, blockNo);
+    reader.Bytes(section, QStringLiteral("Content"), 0, block.Content);
+    // The content starts with the block's own logic number and block number.
+    if (!reader.Failed() && ((block.Content[0] << 8 | block.Content[1]) != logicNo || block.Content[2] != blockNo))
+        reader.Reject(section, QStringLiteral("Content"));
+    block.Remark = reader.Text(section, QStringLiteral("Remark"));
+    for (int member = 1; member <= LogicGroupMemberSlots && !reader.Failed(); ++member)
+        if (const std::optional<TTargetBytes> m = ReadLogicMember(reader, LogicBackupGroupNo(logicNo, blockNo), member))
+            block.Members[std::size_t(member - 1)] = *m;
+    if (reader.Failed())
+        return std::nullopt;
+    return block;
+}
+
+std::optional<TLogicFileNumber> ReadLogicNumber(TIniBackupReader& reader, int logicNo, const TLogicModel& model)
+{
+    TLogicFileNumber number;
+    number.LogicNo = logicNo;
+    const QString section = LogicNumberSection(logicNo);
+    number.Remark = reader.Text(section, QStringLiteral("Remark"));
+    std::array<quint8, LogicFileListBytes> list{};
+    const int count = reader.Bytes(section, QStringLiteral("TotalTables"), 0, list);
+    if (reader.Failed())
+        return std::nullopt;
+    // As many blocks as the target holds, each numbered as one of its blocks.
+    const int blocks = list[0];
+    bool valid = count >= 1 + blocks && blocks <= model.MaxBlocks;
+    for (int j = 1; valid && j <= blocks; ++j)
+        valid = list[std::size_t(j)] >= 1 && list[std::size_t(j)] <= model.MaxBlocks;
+    if (!valid) {
+        reader.Reject(section, QStringLiteral("TotalTables"));
+        return std::nullopt;
+    }
+    for (int j = 1; j <= blocks && !reader.Failed(); ++j)
+        if (const std::optional<TLogicFileBlock> block = ReadLogicBlock(reader, logicNo, list[std::size_t(j)]))
+            number.Blocks.push_back(*block);
+    if (reader.Failed())
+        return std::nullopt;
+    return number;
+}
+
+std::optional<TLogicFile> ReadLogicFile(const TProfileIni& ini, const TBackupDevice& target, QString& refusal)
+{
+    TIniBackupReader reader(ini);
+    const TLogicModel& model = LogicModelOfReply(target.DeviceType);
+    const int limit = LogicBackupNumberLimit(target.DeviceType);
+    TLogicFile file;
+    file.Enable = reader.Number(LogicModuleSection, QStringLiteral("Enable"), 0, 255);
+    file.From = reader.Number(LogicModuleSection, QStringLiteral("FrmNo"), 1, limit);
+    file.To = reader.Number(LogicModuleSection, QStringLiteral("ToNo"), 1, limit);
+    for (int logicNo = file.From; logicNo <= file.To && !reader.Failed(); ++logicNo)
+        if (const std::optional<TLogicFileNumber> number = ReadLogicNumber(reader, logicNo, model))
+            file.Numbers.push_back(*number);
+    if (reader.Failed()) {
+        refusal = reader.Refusal();
+        return std::nullopt;
+    }
+    return file;
+}
+
+quint16 ContentWord(const TLogicFileBlock& block, int at)
+{
+    return quint16(block.Content[std::size_t(at)] << 8 | block.Content[std::size_t(at) + 1]);
+}
+
+// The block in the target's own form: the head as backed up, then the inputs in the target's width.
+bool WriteLogicBlock(const TBackupDevice& target, int logicNo, const TLogicFileBlock& block)
+{
+    const TLogicModel& model = LogicModelOfReply(target.DeviceType);
+    const int inputBytes = LogicBlockWireSize(model) - LogicBlockHeadBytes;
+    const QByteArray inputs(reinterpret_cast<const char*>(block.Content.data()) + LogicBlockHeadBytes, inputBytes);
+    const TLogicBlockGroups groups{.GroupLoopNumber = block.Content[11],
+                                   .GroupNowRunNumber = block.Content[12],
+                                   .Group1 = ContentWord(block, 13),
+                                   .Group2 = ContentWord(block, 15),
+                                   .Group3 = ContentWord(block, 17),
+                                   .Group4 = ContentWord(block, 19)};
+    if (!ModifyLogicTablePart(target.SubNetID, target.DeviceID, quint16(logicNo), block.BlockNo, block.Content[3],
+                              block.Content[4], ContentWord(block, 5), ContentWord(block, 7), ContentWord(block, 9),
+                              inputs, target.DeviceType, groups) ||
+        !ModiflyLogicTableRemark(target.SubNetID, target.DeviceID, quint16(logicNo), block.BlockNo, block.Remark))
+        return false;
+    const int groupNo = LogicBackupGroupNo(logicNo, block.BlockNo);
+    for (int member = 1; member <= LogicGroupMemberSlots; ++member)
+        if (!ModifyLogicControlledMember(target.SubNetID, target.DeviceID, quint16(groupNo), quint8(member),
+                                         block.Members[std::size_t(member - 1)]))
+            return false;
+    return true;
+}
+
+// The block count, on the models that list their blocks with the block numbers of the file; the logic
+// window's list and device type are put back afterwards.
+bool WriteLogicBlockCount(const TBackupDevice& target, const TLogicFileNumber& number)
+{
+    const TLogicPartIndexList savedList = CurPartIndexList;
+    const quint16 savedType = CurLogicDeviceType;
+    CurLogicDeviceType = target.DeviceType;
+    CurPartIndexList.fill(0);
+    CurPartIndexList[0] = quint8(number.Blocks.size());
+    for (std::size_t k = 0; k < number.Blocks.size() && k + 1 < CurPartIndexList.size(); ++k)
+        CurPartIndexList[k + 1] = number.Blocks[k].BlockNo;
+    const bool written =
+        ModifyLogicTableSize(target.SubNetID, target.DeviceID, quint16(number.LogicNo), quint8(number.Blocks.size()));
+    CurPartIndexList = savedList;
+    CurLogicDeviceType = savedType;
+    return written;
+}
+
+bool WriteLogicFile(const TLogicFile& file, const TBackupDevice& target)
+{
+    // The logic replies are taken from the device written to only.
+    CurSubNetID = target.SubNetID;
+    CurDeviceID = target.DeviceID;
+    if (!ModifyLogicDeviceEnable(target.SubNetID, target.DeviceID, 1, quint8(file.Enable)))
+        return false;
+    for (const TLogicFileNumber& number : file.Numbers) {
+        if (target.Cancelled() ||
+            !ModifyLogicNORemark(target.SubNetID, target.DeviceID, quint16(number.LogicNo), number.Remark) ||
+            !WriteLogicBlockCount(target, number))
+            return false;
+        for (const TLogicFileBlock& block : number.Blocks)
+            if (target.Cancelled() || !WriteLogicBlock(target, number.LogicNo, block))
+                return false;
+        StepRestoreProgress(RestoreWindowCaller, 100 / (file.To - file.From + 1));
+    }
+    return true;
+}
+
+std::optional<TIniRestoreWrites> PlanLogicRestore(const TProfileIni& ini, const TBackupDevice& target,
+                                                  QString& refusal)
+{
+    std::optional<TLogicFile> file = ReadLogicFile(ini, target, refusal);
+    if (!file)
+        return std::nullopt;
+    auto shared = std::make_shared<const TLogicFile>(std::move(*file));
+    return [shared](const TBackupDevice& device) { return WriteLogicFile(*shared, device); };
+}
+
+} // namespace
+
+void RegisterLogicIniBackup()
+{
+    RegisterIniBackupHandler({51}, {.WriteBackup = BackupLogicToIni,
+                                    .Plan = PlanLogicRestore,
+                                    .RangeLimit = LogicBackupNumberLimit});
+}

@@ -1,0 +1,169 @@
+#include "devices/security/backup/zanGPRSBackup.h"
+
+#include "backup/zanBackupDevice.h"
+#include "backup/zanDownloadProgress.h"
+#include "backup/zanIniBackup.h"
+#include "devices/security/gprs/zanGPRSRecords.h"
+#include "devices/security/gprs/zanGPRSRequests.h"
+#include "devices/security/gprs/zanGPRSTypes.h"
+#include "foundation/zanProfileIni.h"
+#include "foundation/zanReplyState.h"
+#include "foundation/zanTransportState.h"
+
+#include <QByteArray>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QString GPRSGroupSection = QStringLiteral("GPRS");
+
+QString GPRSGroupKey(int groupNo)
+{
+    return QStringLiteral("GroupNo%1").arg(groupNo);
+}
+
+QString GPRSMessageSection(int messageNo)
+{
+    return QStringLiteral("GPRSMSM%1").arg(messageNo);
+}
+
+QString GPRSPartKey(int part)
+{
+    return QStringLiteral("MSM%1").arg(part + 1);
+}
+
+// The messages of the backup's own requests appear under this caption.
+QString GPRSBackupText()
+{
+    return QStringLiteral("GPRS");
+}
+
+QString RecBufList(std::size_t from, int count)
+{
+    const std::vector<int> values(RecBuf.begin() + std::ptrdiff_t(from), RecBuf.begin() + std::ptrdiff_t(from) + count);
+    return ValueListText(values);
+}
+
+bool BackUpGPRSGroups(const TBackupDevice& device, TProfileIni& ini, TCountedWindowProgress* progress)
+{
+    for (int group = 0; group < GPRSControlGroups; ++group) {
+        // The reply fills RecBuf with the record, which starts with its group index: another group's record
+        // would be kept under the wrong key.
+        if (device.Cancelled() ||
+            !ReadGPRSControlGroup(device.SubNetID, device.DeviceID, quint8(group), GPRSBackupText()) ||
+            RecBuf[0] != group ||
+            !ini.WriteString(GPRSGroupSection, GPRSGroupKey(group + 1), RecBufList(0, GPRSGroupRecordSize)))
+            return false;
+        if (progress)
+            progress->Step();
+    }
+    return true;
+}
+
+bool BackUpGPRSMessages(const TBackupDevice& device, TProfileIni& ini, TCountedWindowProgress* progress)
+{
+    for (int message = 0; message < GPRSReportGroups; ++message)
+        for (int part = 0; part < GPRSReportParts; ++part) {
+            // Only the echo of this part is taken (GPRSReplyByte), into RecBuf at its part's place.
+            const std::size_t at = std::size_t(part) * GPRSReportPartSize;
+            if (device.Cancelled() ||
+                !ReadGPRSReportPart(device.SubNetID, device.DeviceID, quint8(message), quint8(part), GPRSBackupText()) ||
+                !ini.WriteString(GPRSMessageSection(message + 1), GPRSPartKey(part), RecBufList(at, GPRSReportPartSize)))
+                return false;
+            if (progress)
+                progress->Step();
+        }
+    return true;
+}
+
+// A file as the restore sends it: each group's record and each message part, every one read into a buffer of
+// zeros of its own, so a shorter list never sends bytes of the group or part before it.
+struct TGPRSFile {
+    std::vector<QByteArray> Groups;
+    std::vector<std::array<QByteArray, GPRSReportParts>> Messages;
+};
+
+QByteArray ReadGPRSFileRecord(TIniBackupReader& reader, const QString& section, const QString& key, int size)
+{
+    QByteArray record(size, '\0');
+    reader.Bytes(section, key, 0, std::span(reinterpret_cast<quint8*>(record.data()), std::size_t(size)));
+    return record;
+}
+
+std::optional<TGPRSFile> ReadGPRSFile(const TProfileIni& ini, QString& refusal)
+{
+    TIniBackupReader reader(ini);
+    TGPRSFile file;
+    for (int group = 0; group < GPRSControlGroups && !reader.Failed(); ++group) {
+        const QByteArray record = ReadGPRSFileRecord(reader, GPRSGroupSection, GPRSGroupKey(group + 1), GPRSGroupRecordSize);
+        // The module files a record under the index it starts with.
+        if (!reader.Failed() && quint8(record[0]) != group)
+            reader.Reject(GPRSGroupSection, GPRSGroupKey(group + 1));
+        file.Groups.push_back(record);
+    }
+    for (int message = 0; message < GPRSReportGroups && !reader.Failed(); ++message) {
+        std::array<QByteArray, GPRSReportParts> parts;
+        for (int part = 0; part < GPRSReportParts; ++part)
+            parts[std::size_t(part)] =
+                ReadGPRSFileRecord(reader, GPRSMessageSection(message + 1), GPRSPartKey(part), GPRSReportPartSize);
+        file.Messages.push_back(parts);
+    }
+    if (reader.Failed()) {
+        refusal = reader.Refusal();
+        return std::nullopt;
+    }
+    return file;
+}
+
+bool WriteGPRSFile(const TGPRSFile& file, const TBackupDevice& target)
+{
+    // The module's replies are taken from the device written to only.
+    CurSubNetID = target.SubNetID;
+    CurDeviceID = target.DeviceID;
+    TCountedWindowProgress progress(DataRestoreFormName, GPRSBackupSteps);
+    for (const QByteArray& record : file.Groups) {
+        if (target.Cancelled() || !ModifyGPRSControlGroup(target.SubNetID, target.DeviceID, record, GPRSBackupText()))
+            return false;
+        progress.Step();
+    }
+    for (int message = 0; message < GPRSReportGroups; ++message)
+        for (int part = 0; part < GPRSReportParts; ++part) {
+            if (target.Cancelled() ||
+                !ModifyGPRSReportPart(target.SubNetID, target.DeviceID, quint8(message), quint8(part),
+                                      file.Messages[std::size_t(message)][std::size_t(part)], GPRSBackupText()))
+                return false;
+            progress.Step();
+        }
+    return true;
+}
+
+std::optional<TIniRestoreWrites> PlanGPRSRestore(const TProfileIni& ini, const TBackupDevice&, QString& refusal)
+{
+    std::optional<TGPRSFile> file = ReadGPRSFile(ini, refusal);
+    if (!file)
+        return std::nullopt;
+    auto shared = std::make_shared<const TGPRSFile>(std::move(*file));
+    return [shared](const TBackupDevice& target) { return WriteGPRSFile(*shared, target); };
+}
+
+} // namespace
+
+bool BackupGPRSToIni(const TBackupDevice& device, TProfileIni& ini)
+{
+    // The module's replies are taken from the device read only.
+    CurSubNetID = device.SubNetID;
+    CurDeviceID = device.DeviceID;
+    std::optional<TCountedWindowProgress> progress;
+    if (device.StepsProgress)
+        progress.emplace(QStringLiteral("frmDataBackup"), GPRSBackupSteps);
+    TCountedWindowProgress* steps = progress ? &*progress : nullptr;
+    return BackUpGPRSGroups(device, ini, steps) && BackUpGPRSMessages(device, ini, steps);
+}
+
+void RegisterGPRSBackup()
+{
+    RegisterIniBackupHandler({33}, {.WriteBackup = BackupGPRSToIni, .Plan = PlanGPRSRestore});
+}
