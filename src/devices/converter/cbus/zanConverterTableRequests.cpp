@@ -1,6 +1,7 @@
 #include "devices/converter/cbus/zanConverterTableRequests.h"
 
 #include "comm/zanDeviceRequestForm.h"
+#include "devices/converter/cbus/zanConverterRequests.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanReplyState.h"
@@ -43,7 +44,7 @@ quint16 BySamsungOrCBus(quint16 deviceType, quint16 samsungOp, quint16 cbusOp)
 bool RunConverterAsk(const TConverterAsk& ask)
 {
     if (ask.Op == 0) {
-        ShowMessageBox(GetLanguageText(QStringLiteral("other"), QStringLiteral("00440")));
+        ShowNoSuchConverterRequest();
         return false;
     }
     // Each try waits from just after its send; the object read lets the converter settle 10 ms first.

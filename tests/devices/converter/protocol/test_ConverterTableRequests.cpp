@@ -1,6 +1,7 @@
 // The area-24 converters' requests on the fake clock against a silent or scripted converter: their tries and
 // time-out texts, their refusal of a type or table kind that has no such request, and their errors.
 #include "tests/support/FamilyRequestTestSupport.h"
+#include "devices/converter/cbus/zanConverterRequests.h"
 #include "devices/converter/cbus/zanConverterTableRequests.h"
 #include "devices/converter/zanConverterFamily.h"
 
@@ -57,6 +58,8 @@ TEST_F(ConverterTableRequestsTest, ATypeOrTableKindWithoutTheRequestSendsNothing
         {"object read of a relay type", [] { return ReadSumSungObject(Sub, Dev, 1, 1, 1502, RelayType); }},
         {"remark write of table kind 0", [] { return ModifySumSungCMDRemark(Sub, Dev, 1, QString(), 1013, 0); }},
         {"remark write of table kind 5", [] { return ModifySumSungCMDRemark(Sub, Dev, 1, QString(), 1013, 5); }},
+        {"object write of a relay type",
+         [] { return ModifySumSungObject(Sub, Dev, {.CommandNo = 1, .ObjectNo = 1, .DeviceType = RelayType}); }},
     };
     for (const auto& [name, run] : cases) {
         SCOPED_TRACE(name);
