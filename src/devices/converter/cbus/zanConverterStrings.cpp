@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -170,4 +171,15 @@ QString StoredHexText(std::span<const quint8> string, int n)
     for (int k = 1; k <= count; ++k)
         text += QStringLiteral("%1,").arg(string[k], 2, 16, QLatin1Char('0')).toUpper();
     return text;
+}
+
+QString CommandBytesToText(std::span<const quint8> bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](quint8 byte) { return byte == 0xFF; }))
+        return {};
+    QByteArray shown;
+    for (const quint8 byte : bytes)
+        if (byte >= 0x20 || byte == CarriageReturn)
+            shown.append(char(byte));
+    return StripQuoteChars(BusBytesToText(shown)).remove(QLatin1Char('&')).trimmed();
 }

@@ -36,3 +36,7 @@ bool HexListToBuf(const QString& text, std::span<quint8> buffer, int n);
 // data as hexadecimal text, each byte as two upper-case digits followed by a comma.
 QString StoredEndCharacters(std::span<const quint8> string, int n);
 QString StoredHexText(std::span<const quint8> string, int n);
+
+// The text shown for stored command bytes (the style byte first): empty when every byte is 0xFF; otherwise the
+// bytes as text with control bytes left out (a carriage return inside is kept), quotes and "&" removed, trimmed.
+QString CommandBytesToText(std::span<const quint8> bytes);

@@ -2,6 +2,7 @@
 // index 2, count at N + 2) and a stored string array back into the texts the dialogs show.
 #include "tests/support/TestEnvironment.h"
 #include "devices/converter/cbus/zanConverterStrings.h"
+#include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,27 @@ TEST_F(ConverterStringsTest, ABadListIsRefusedWithItsMessageAndLeavesTheBufferAl
     EXPECT_FALSE(CheckHexParamList(cases.front().text, 24, QStringLiteral("Strings")));
     EXPECT_EQ(TestMessages().Messages, QStringList{cases.front().problem});
     EXPECT_EQ(TestMessages().Captions, QStringList{QStringLiteral("Strings")});
+}
+
+TEST_F(ConverterStringsTest, StoredCommandBytesShowAsTheirText)
+{
+    struct TCase {
+        const char* name;
+        QByteArray bytes;   // the style byte first
+        QString shown;
+    };
+    const std::vector<TCase> cases{
+        {"never written", QByteArray(26, '\xFF'), QString()},
+        {"a carriage return inside is kept", QByteArray("\0A\rB", 4), QStringLiteral("A\rB")},
+        {"quotes and & go", QByteArray("\0\"A&'B", 6), QStringLiteral("AB")},
+        {"control bytes and the closing return go", QByteArray("\0 PLAY\x01\r", 8), QStringLiteral("PLAY")},
+        {"a two-byte character", QByteArray("\0") + TextToBusBytes(QString(QChar(0x706F))), QString(QChar(0x706F))},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto* data = reinterpret_cast<const quint8*>(c.bytes.constData());
+        EXPECT_EQ(CommandBytesToText(std::span<const quint8>(data, std::size_t(c.bytes.size()))), c.shown);
+    }
 }
 
 } // namespace
