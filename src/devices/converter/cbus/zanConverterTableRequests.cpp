@@ -166,7 +166,8 @@ bool ModifySumSungCMDConfigFor1006(quint8 subNetID, quint8 deviceID, quint8 comm
     const bool carriesAll = deviceType == 1009 || deviceType == 1013 || deviceType == 1016;
     const QByteArray sent = carriesAll ? data : data.left(ConfigDataBytesOfOlderTypes)
                                                     .leftJustified(ConfigDataBytesOfOlderTypes, '\0');
-    return RunConverterAsk(ConverterAsk(subNetID, deviceID, tableKind == 3 ? 0xDA53 : 0xE412, char(commandNo) + sent, 1));
+    const quint16 op = !IsCBusConverterType(deviceType) ? 0 : tableKind == 3 ? 0xDA53 : 0xE412;
+    return RunConverterAsk(ConverterAsk(subNetID, deviceID, op, char(commandNo) + sent, 1));
 }
 
 bool ModifySumSungCMDRemark(quint8 subNetID, quint8 deviceID, quint8 commandNo, const QString& remark,

@@ -26,7 +26,7 @@ bool ModifySumSungCMDConfig(quint8 subNetID, quint8 deviceID, quint8 commandNo, 
                             quint8 value2, quint8 value3, quint8 mode);
 // A C-BUS command: [command, data...] where data is the valid byte followed by the command's string array.
 // Types 1009, 1013 and 1016 carry every data byte; the others exactly 25 (cut or zero-padded). Table kind 3
-// writes the RS485-to-bus table (0xDA53), any other the RS232-to-bus one (0xE412).
+// writes the RS485-to-bus table (0xDA53), any other the RS232-to-bus one (0xE412); other types have no such table.
 bool ModifySumSungCMDConfigFor1006(quint8 subNetID, quint8 deviceID, quint8 commandNo, const QByteArray& data,
                                    quint16 deviceType, quint8 tableKind);
 // A command's remark: [command, 20 bytes] (trimmed, blank-filled, never splitting a two-byte character). The

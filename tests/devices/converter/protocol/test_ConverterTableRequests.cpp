@@ -56,6 +56,8 @@ TEST_F(ConverterTableRequestsTest, ATypeOrTableKindWithoutTheRequestSendsNothing
     const std::vector<std::pair<const char*, std::function<bool()>>> cases{
         {"command read of a relay type", [] { return ReadSumSungCommand(Sub, Dev, 1, 1501, RelayType); }},
         {"object read of a relay type", [] { return ReadSumSungObject(Sub, Dev, 1, 1, 1502, RelayType); }},
+        {"command write of the Samsung type",
+         [] { return ModifySumSungCMDConfigFor1006(Sub, Dev, 1, BytesOf({1}), 1005, 1); }},
         {"remark write of table kind 0", [] { return ModifySumSungCMDRemark(Sub, Dev, 1, QString(), 1013, 0); }},
         {"remark write of table kind 5", [] { return ModifySumSungCMDRemark(Sub, Dev, 1, QString(), 1013, 5); }},
         {"object write of a relay type",
