@@ -40,11 +40,6 @@ QStringList HexElements(const QString& text)
     return elements;
 }
 
-QString StringsText(const char* key)
-{
-    return GetLanguageText(QStringLiteral("frmRS232To485"), QString::fromLatin1(key));
-}
-
 int StoredCount(std::span<const quint8> string, int n)
 {
     if (int(string.size()) < n + 2)
@@ -119,8 +114,11 @@ THexListProblem HexParamListProblem(const QString& text, int maximum)
 QString HexListProblemText(THexListProblem problem, int maximum)
 {
     switch (problem) {
-    case THexListProblem::TooMany: return StringsText("00033").replace(QLatin1Char('%'), QString::number(maximum));
-    case THexListProblem::BadElement: return StringsText("00034");
+    case THexListProblem::TooMany:
+        return GetLanguageText(QStringLiteral("frmRS232To485"), QStringLiteral("00033"))
+            .replace(QLatin1Char('%'), QString::number(maximum));
+    case THexListProblem::BadElement:
+        return GetLanguageText(QStringLiteral("frmRS232To485"), QStringLiteral("00034"));
     case THexListProblem::None: break;
     }
     return {};

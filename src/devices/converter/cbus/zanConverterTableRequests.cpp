@@ -29,9 +29,9 @@ struct TConverterAsk {
     bool PauseAfterSend = false;  // 10 ms on the wait clock after each send before waiting
 };
 
-QString ConverterPublicText(const char* key)
+QString ConverterTimeoutText()
 {
-    return GetLanguageText(QStringLiteral("public"), QString::fromLatin1(key));
+    return GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"));
 }
 
 quint16 BySamsungOrCBus(quint16 deviceType, quint16 samsungOp, quint16 cbusOp)
@@ -85,7 +85,7 @@ TConverterAsk ConverterAsk(quint8 subNetID, quint8 deviceID, quint16 op, const Q
     ask.Op = op;
     ask.Payload = payload;
     ask.Numbers = numbers;
-    ask.TimeoutText = ConverterPublicText("99915");
+    ask.TimeoutText = ConverterTimeoutText();
     ask.ErrorTag = QStringLiteral("(%1)").arg(QString::fromLatin1(tag));
     return ask;
 }
@@ -225,7 +225,7 @@ bool zanReadRS232ToBUSMode(quint8 subNetID, quint8 deviceID)
 {
     constexpr quint16 op = 0xE42C;
     TConverterAsk ask = ConverterAsk(subNetID, deviceID, op, {}, 0, "zanReadRS232ToBUSMode");
-    ask.TimeoutText = ConverterPublicText("99915") + QLatin1Char('(') +
+    ask.TimeoutText = ConverterTimeoutText() + QLatin1Char('(') +
                       GetLanguageText(QStringLiteral("frmTest"), QStringLiteral("00004")) + QStringLiteral("0x") +
                       QStringLiteral("%1").arg(op, 4, 16, QLatin1Char('0')).toUpper() + QLatin1Char(')');
     return RunConverterAsk(ask);
