@@ -2,13 +2,13 @@
 # Builds the receive-path fuzz target (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in
 # build-fuzz/ and runs it for FUZZ_SECONDS (60 by default) with leak detection off, then a short run over the
 # corpus with leak detection on. Any finding fails the run; the input that caused it is kept in
-# build-fuzz/artifacts/. Prints the rate (inputs per second) and the coverage reached.
+# build-fuzz/artifacts/. The serial-string target (fuzz_hex_list) then runs 20 s. Prints the rate (inputs per second) and the coverage reached.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
 
 cmake -S . -B build-fuzz -G Ninja -DTAVIX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build-fuzz --target fuzz_receive
+cmake --build build-fuzz --target fuzz_receive fuzz_hex_list
 
 target=./build-fuzz/bin/fuzz_receive
 corpus=build-fuzz/corpus
@@ -46,4 +46,12 @@ runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
 rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
 coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
 features=$(grep -o 'ft: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
+# The converters' typed serial strings: a short run of their own target (no corpus to keep).
+hexlog=build-fuzz/fuzz-hex-list.log
+mkdir -p build-fuzz/corpus-hex-list
+printf '\x18 1, 2 ,ff,' >build-fuzz/corpus-hex-list/seed-list
+printf '\x04ABCD<CR>' >build-fuzz/corpus-hex-list/seed-text
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" ./build-fuzz/bin/fuzz_hex_list -max_total_time=20 -max_len=256 \
+  -artifact_prefix="$artifacts/" build-fuzz/corpus-hex-list >"$hexlog" 2>&1 || { tail -n 60 "$hexlog"; exit 1; }
+
 echo "fuzz: ${runs} inputs in ${seconds} s, ${rate} inputs/s, coverage ${coverage} edges (${features} features), no finding, no leak"

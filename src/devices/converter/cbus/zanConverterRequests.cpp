@@ -5,6 +5,7 @@
 #include "devices/converter/cbus/zanConverterTypes.h"
 #include "devices/converter/protocol/zanConverterState.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
 #include "foundation/zanReplyState.h"
 
 namespace {
@@ -63,8 +64,10 @@ QByteArray SumSungObjectPayload(const TConverterObject& o)
 bool ModifySumSungObject(quint8 subNetID, quint8 deviceID, const TConverterObject& object)
 {
     // A type without an object write would go out as operation 0: nothing is sent.
-    if (SumSungObjectOp(object.DeviceType, object.GridSel) == 0)
+    if (SumSungObjectOp(object.DeviceType, object.GridSel) == 0) {
+        ShowNoSuchConverterRequest();
         return false;
+    }
     return RunDeviceRequest(
         [&] {
             TBusRequest request = DeviceRequest(subNetID, deviceID, SumSungObjectOp(object.DeviceType, object.GridSel),
@@ -91,4 +94,9 @@ void StoreConverterObject(const TConverterObject& object)
         StoreInCommand(CBUSTable2, object);
     else if (IsCBusConverterType(object.DeviceType))
         StoreInCommand(CBUSTable, object);
+}
+
+void ShowNoSuchConverterRequest()
+{
+    ShowMessageBox(GetLanguageText(QStringLiteral("other"), QStringLiteral("00440")));
 }
