@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -146,6 +147,8 @@ bool Tfrm485To232Group::ReceiveValueFrmSrcForm(const QString& model, quint8 subN
         GroupDIndex = dIndex.trimmed();
         FillDeviceHeader(DeviceWay, Rs485ConverterArea, model, subNetID, deviceID);
         SetFormIcon(this, Rs485ConverterArea);
+        if (!ReadUnknownStatuses())
+            return false;
         ReadArrangement();
         cboGroup->clear();
         TCachedQuery query;
@@ -170,6 +173,26 @@ bool Tfrm485To232Group::ReceiveValueFrmSrcForm(const QString& model, quint8 subN
         ShowErrorBox(e, QStringLiteral("(Tfrm485To232Group.ReceiveValueFrmSrcForm)"));
         return false;
     }
+}
+
+bool Tfrm485To232Group::ReadUnknownStatuses()
+{
+    std::vector<int> unread;
+    {
+        TCachedQuery query;
+        if (!RunStatement(query, QStringLiteral("select g.SwitchID from tmp485To232SwitchOfGroupInfo g "
+                                                "inner join tmp485To232SwitchBaseInfo b on b.DIndex=g.DIndex and "
+                                                "b.SwitchID=g.SwitchID where g.DIndex=? and "
+                                                "coalesce(b.IsHadUpdatedStatus, 0)=0 order by g.SwitchID"),
+                          {GroupDIndex}))
+            return false;
+        while (query.next())
+            unread.push_back(query.value(0).toInt());
+    }
+    for (const int switchNo : unread)
+        if (!Read485ToRS232SwitchStatus(HeaderSubNetID(), HeaderDeviceID(), quint8(switchNo)))
+            return false;
+    return true;
 }
 
 void Tfrm485To232Group::ReadArrangement()

@@ -60,6 +60,9 @@ protected:
     void RefreshEditor() override { }
 
 private:
+    // A grouped switch whose status was never read would count as ungrouped and lose its group on the save:
+    // its status is read from the converter first. False when the converter did not answer.
+    bool ReadUnknownStatuses();
     void ReadArrangement();
     void ShowGroup(int group);
     int CurrentGroup() const;

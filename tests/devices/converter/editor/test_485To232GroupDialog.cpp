@@ -35,7 +35,8 @@ protected:
     static void SetOnOnly(const QList<int>& onOnly)
     {
         for (int switchNo = 1; switchNo <= 20; ++switchNo)
-            ASSERT_TRUE(ExecSQL(QStringLiteral("update tmp485To232SwitchBaseInfo set Status=? where DIndex=1 and SwitchID=?"),
+            ASSERT_TRUE(ExecSQL(QStringLiteral("update tmp485To232SwitchBaseInfo set Status=?, IsHadUpdatedStatus=1 "
+                                               "where DIndex=1 and SwitchID=?"),
                                 {onOnly.contains(switchNo) ? 1 : 2, switchNo}));
     }
     // Groups as the group page stored them: (group, switch) members and their group rows.
@@ -234,6 +235,27 @@ TEST_F(GroupDialog, AFailedOrDeclinedSaveLeavesConverterAndTablesAsTheyWere)
     dialog->reject();
     EXPECT_EQ(DeviceGroups(), Groups(1, {{1, 1}, {1, 2}}));
     EXPECT_TRUE(dialog->IsGroupSaved());
+}
+
+TEST_F(GroupDialog, AGroupedSwitchWhoseStatusWasNeverReadKeepsItsGroup)
+{
+    // Switch 4 (on-only on the converter) is grouped but its status is not known yet: it is read first.
+    SetOnOnly({1, 2, 3});
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tmp485To232SwitchBaseInfo set Status=null, IsHadUpdatedStatus=0 "
+                                       "where DIndex=1 and SwitchID=4")));
+    StoreGroups({{1, 3}, {2, 4}}, {1, 2});
+    dialog = std::make_unique<Tfrm485To232Group>(nullptr);
+    ASSERT_TRUE(dialog->ReceiveValueFrmSrcForm(Model(), Sub, Switches, QStringLiteral("1")));
+    EXPECT_EQ(dialog->lblMaxGroupValue->text(), "2");
+    dialog->bitbtnModifyDevice->click();
+    EXPECT_EQ(DeviceGroups(), Groups(2, {{1, 3}, {2, 4}}));
+
+    // Without an answer the dialog is not shown, so nothing can be written ungrouped.
+    Device(Switches).Silent = true;
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tmp485To232SwitchBaseInfo set IsHadUpdatedStatus=0 where SwitchID=4")));
+    StoreGroups({{2, 4}}, {2});
+    Tfrm485To232Group unanswered(nullptr);
+    EXPECT_FALSE(unanswered.ReceiveValueFrmSrcForm(Model(), Sub, Switches, QStringLiteral("1")));
 }
 
 TEST_F(GroupDialog, WithoutAConverterTheDialogIsNotShown)

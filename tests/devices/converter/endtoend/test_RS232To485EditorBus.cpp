@@ -148,9 +148,12 @@ TEST_F(RS232To485EditorBus, TheGroupsDialogMovesASwitchToAnotherGroupAndThePageR
 {
     for (const quint8 language : {quint8(0), quint8(1)}) {
         SCOPED_TRACE(int(language));
+        // Each language starts from the preset converter with nothing of it read yet.
         PresetSimRs485Converter(*bus.FindDevice(Sub, Projector));
         ShowMainWindow(language, {{Sub, Projector, SimSwitchConverterType}, {Sub, Screen, SimPlainConverterType}});
         ASSERT_FALSE(HasFatalFailure());
+        for (const char* table : {"tmp485To232SwitchOfGroupInfo", "tmp485To232GroupInfo", "tmp485To232SwitchBaseInfo"})
+            ASSERT_TRUE(ExecSQL(QStringLiteral("delete from %1").arg(QLatin1String(table))));
         auto* editor = DoubleClick<TfrmRS232To485>(Sub, Projector, QLatin1String(Rs485FormName));
         ASSERT_NE(editor, nullptr);
         editor->pageTransfor->setCurrentWidget(editor->tabsheetGroup);
@@ -160,10 +163,14 @@ TEST_F(RS232To485EditorBus, TheGroupsDialogMovesASwitchToAnotherGroupAndThePageR
 
         // Switch 7 leaves group 1 for group 2, then Save and Esc.
         QStringList shown;
-        QTimer::singleShot(0, editor, [&shown] {
+        // The dialog reads before it shows (the switch statuses it lacks): it is driven once it is up.
+        QTimer driver;
+        driver.setInterval(10);
+        QObject::connect(&driver, &QTimer::timeout, editor, [&shown, &driver] {
             auto* dialog = qobject_cast<Tfrm485To232Group*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
+            driver.stop();
             shown << dialog->windowTitle() << dialog->cboGroup->currentText() << QString::number(dialog->lsvSwitchOfGroup->count());
             ClickSwitch(dialog->lsvSwitchOfGroup, 7);
             QTest::mouseClick(dialog->bitbtnMoveLeft, Qt::LeftButton);
@@ -175,7 +182,9 @@ TEST_F(RS232To485EditorBus, TheGroupsDialogMovesASwitchToAnotherGroupAndThePageR
             QTest::mouseClick(dialog->bitbtnModifyDevice, Qt::LeftButton);
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
+        driver.start();
         QTest::mouseClick(groups->btnEditGroup, Qt::LeftButton);
+        driver.stop();
         EXPECT_EQ(shown, (QStringList{GetLanguageText("frm485To232Group", "00000"), QStringLiteral("1-"), QStringLiteral("2")}));
 
         // Exactly the arrangement is written (switch 12, of status 2 and never read, stays ungrouped).
