@@ -1,5 +1,6 @@
 #include "tools/gallery/zanGalleryConverter.h"
 
+#include "devices/converter/dialogs/unit485To232Group.h"
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/pages/unitRS232To485DevicePage.h"
 #include "devices/converter/pages/unitRS232To485GroupPage.h"
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -20,6 +22,14 @@ void FillGalleryRow(QTableWidget* grid, const QStringList& cells)
     grid->insertRow(row);
     for (int column = 0; column < cells.size(); ++column)
         grid->setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+void AddGallerySwitches(QListWidget* list, const QStringList& items, int ticked)
+{
+    for (int i = 0; i < items.size(); ++i) {
+        auto* item = new QListWidgetItem(items[i], list);
+        item->setCheckState(i < ticked ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 } // namespace
@@ -56,5 +66,23 @@ std::vector<TGalleryView> Rs485ConverterViews()
                 FillGalleryRow(page->strgrdSwitchInfoOfCurGroup,
                                {QStringLiteral("7"), QStringLiteral("Projector on"), QStringLiteral("On"),
                                 QStringLiteral("HEX"), QStringLiteral("0D,0A"), QStringLiteral("N/A")});
+            }),
+            // The switch groups dialog: group 1 shown, two switches ticked to move into it.
+            GalleryViewOf<Tfrm485To232Group>("frm485To232Group", "1011", [](Tfrm485To232Group* dialog) {
+                dialog->lblCurSubNetIDValue->setText(QStringLiteral("1"));
+                dialog->lblCurDeviceIDValue->setText(QStringLiteral("130"));
+                dialog->lblDeviceTypeValue->setText(QStringLiteral("RS232/485"));
+                dialog->lblDeviceRemarkValue->setText(QStringLiteral("Projector RS232"));
+                dialog->cboGroup->addItem(QStringLiteral("1-Screen"));
+                dialog->cboGroup->addItem(QStringLiteral("2-Projector"));
+                dialog->cboGroup->setCurrentIndex(0);
+                dialog->lblCurGroupValue->setText(QStringLiteral("1"));
+                dialog->lblMaxGroupValue->setText(QStringLiteral("2"));
+                AddGallerySwitches(dialog->lsvUnUsedSwitch,
+                                   {QStringLiteral("1-Lights on"), QStringLiteral("2-Lights off"),
+                                    QStringLiteral("5-Curtain open"), QStringLiteral("6-Curtain close")},
+                                   2);
+                AddGallerySwitches(dialog->lsvSwitchOfGroup, {QStringLiteral("3-Screen down"), QStringLiteral("7-Projector on")},
+                                   0);
             })};
 }

@@ -3,6 +3,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/converter/cbus/zanConverterReply.h"
 #include "devices/converter/cbus/zanConverterRequests.h"
+#include "devices/converter/dialogs/unit485To232Group.h"
 #include "devices/converter/eib/zanEibReplies.h"
 #include "devices/converter/eib/zanEibRequests.h"
 #include "devices/converter/pages/unitRS232To485.h"
@@ -16,6 +17,7 @@ void RegisterConverterFamily()
     RegisterReplyEntry({25, 34, 35}, ReceiveUDPOfEIB);
     RegisterReplyEntry({11}, ReceiveUDPFor485To232);
     RegisterRs485Editor();
+    Register485To232GroupDialog();
     // An object the device took goes into the converter window's command records as well.
     RegisterTargetWriter(TargetWrite::ModifyHaiObject, ModifyHaiObject);
     RegisterTargetWriter(TargetWrite::ModifySumSungObject,

@@ -149,8 +149,6 @@ void RegisterRs485Editor()
 {
     RegisterFormFactory(QLatin1String(Rs485FormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmRS232To485(owner); });
-    RegisterFormCaption(QLatin1String(Rs485GroupFormName),
-                        [] { return GetLanguageText("frmRS232To485", "00021"); });
     RegisterDeviceEditor({Rs485ConverterArea},
                          {.FormName = QLatin1String(Rs485FormName),
                           .Entry =

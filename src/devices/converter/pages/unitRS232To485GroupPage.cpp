@@ -234,10 +234,7 @@ void TRs485GroupPage::mnuitemRefreshInGroupClick()
     if (!device)
         return;
     try {
-        if (RunInTransaction([&] {
-                return ExecSQL(QStringLiteral("delete from tmp485To232SwitchOfGroupInfo where DIndex=?"), {device->DIndex})
-                       && ExecSQL(QStringLiteral("delete from tmp485To232GroupInfo where DIndex=?"), {device->DIndex});
-            }))
+        if (Delete485To232GroupRows(device->DIndex))
             cboDeviceInGroupClick();
     } catch (const std::exception&) {
     }

@@ -94,3 +94,11 @@ bool Create485To232SwitchRows(const QString& dIndex)
         return false;
     }
 }
+
+bool Delete485To232GroupRows(const QString& dIndex)
+{
+    return RunInTransaction([&] {
+        return ExecSQL(QStringLiteral("delete from tmp485To232SwitchOfGroupInfo where DIndex=?"), {dIndex})
+               && ExecSQL(QStringLiteral("delete from tmp485To232GroupInfo where DIndex=?"), {dIndex});
+    });
+}

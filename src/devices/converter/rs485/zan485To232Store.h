@@ -20,6 +20,9 @@ void Save485To232SwitchRemark(const QString& dIndex, quint8 switchNo, const QStr
 // Replaces the converter's groups as a whole, in one transaction: groups 1..groupCount, and each switch k
 // (1..20) whose `groupOfSwitch[k - 1]` names one of them.
 void Save485To232GroupInfo(const QString& dIndex, quint8 groupCount, const QByteArray& groupOfSwitch);
+// Deletes the converter's group rows (members, then groups) in one transaction, so that they are read again
+// from the converter; false when a delete failed (then nothing is deleted).
+bool Delete485To232GroupRows(const QString& dIndex);
 void Save485To232BoundRate(const QString& dIndex, const TRs485SerialSettings& settings);
 void Save485To232TransformType(const QString& dIndex, quint8 transformType);
 // The converter's 20 switch rows, made when missing (the reply entry only updates rows that exist).

@@ -2,6 +2,7 @@
 // entry from the menu and from the list, the transform type that decides the group page, the group page's lists
 // and the device page's stored remark and MAC.
 #include "tests/devices/converter/protocol/Rs485SimTestSupport.h"
+#include "devices/converter/dialogs/unit485To232Group.h"
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/pages/unitRS232To485DevicePage.h"
 #include "devices/converter/pages/unitRS232To485GroupPage.h"
@@ -9,6 +10,9 @@
 #include "foundation/zanUserState.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -190,10 +194,20 @@ TEST_F(RS232To485Window, TheGroupPageListsTheGroupsAndTheirOnOnlySwitches)
     EXPECT_EQ(SentOps(), QList<quint16>{0xF80C});
     EXPECT_EQ(Column(page->strgrdGroup, 0), (QStringList{"1", "2"}));
 
-    // The groups dialog is not there yet: the user is told so.
+    // The groups dialog opens for the chosen converter with its groups; closed unsaved, nothing is read again.
     TestMessages().Clear();
+    loop.Frames.clear();
+    QString shownGroups;
+    QTimer::singleShot(0, window, [&shownGroups] {
+        if (auto* dialog = qobject_cast<Tfrm485To232Group*>(QApplication::activeModalWidget())) {
+            shownGroups = dialog->lblCurDeviceIDValue->text() + "/" + dialog->lblMaxGroupValue->text();
+            dialog->reject();
+        }
+    });
     page->btnEditGroup->click();
-    EXPECT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_EQ(shownGroups, "130/2");
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+    EXPECT_TRUE(loop.Frames.empty());
     EXPECT_TRUE(page->btnEditGroup->isEnabled());
 }
 

@@ -1,18 +1,25 @@
 // The RS232/RS485 converter window as an installer drives it, against the simulated 1011 and 1012 over UDP on
 // loopback, in Chinese and in English: the remark typed is what the converter keeps, the transform type saved
-// decides the group page, the group page lists the converter's groups; from the menu no converter is chosen.
+// decides the group page, the group page lists the converter's groups and the groups dialog rearranges them; from
+// the menu no converter is chosen.
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
+#include "devices/converter/dialogs/unit485To232Group.h"
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/pages/unitRS232To485DevicePage.h"
 #include "devices/converter/pages/unitRS232To485GroupPage.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimConverterRs485.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -122,6 +129,83 @@ TEST_F(RS232To485EditorBus, RemarkAndTransformTypeAreWrittenAndTheGroupsListedIn
         mainWindow.reset();
     }
     EXPECT_EQ(BusBytesToText(bus.FindDevice(Sub, Projector)->Remark()).trimmed(), QStringLiteral("Beamer 'B'"));
+}
+
+// Clicks the item of a switch in a list of the groups dialog, which ticks it.
+void ClickSwitch(QListWidget* list, int switchNo)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().section(QLatin1Char('-'), 0, 0).toInt() == switchNo) {
+            list->scrollToItem(list->item(i));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(i)).center());
+            return;
+        }
+    ADD_FAILURE() << "switch " << switchNo << " is not listed";
+}
+
+TEST_F(RS232To485EditorBus, TheGroupsDialogMovesASwitchToAnotherGroupAndThePageReadsItBack)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        // Each language starts from the preset converter with nothing of it read yet.
+        PresetSimRs485Converter(*bus.FindDevice(Sub, Projector));
+        ShowMainWindow(language, {{Sub, Projector, SimSwitchConverterType}, {Sub, Screen, SimPlainConverterType}});
+        ASSERT_FALSE(HasFatalFailure());
+        for (const char* table : {"tmp485To232SwitchOfGroupInfo", "tmp485To232GroupInfo", "tmp485To232SwitchBaseInfo"})
+            ASSERT_TRUE(ExecSQL(QStringLiteral("delete from %1").arg(QLatin1String(table))));
+        auto* editor = DoubleClick<TfrmRS232To485>(Sub, Projector, QLatin1String(Rs485FormName));
+        ASSERT_NE(editor, nullptr);
+        editor->pageTransfor->setCurrentWidget(editor->tabsheetGroup);
+        TRs485GroupPage* groups = editor->tabsheetGroup;
+        ASSERT_EQ(groups->strgrdGroup->rowCount(), 2);
+        bus.Requests.clear();
+
+        // Switch 7 leaves group 1 for group 2, then Save and Esc.
+        QStringList shown;
+        // The dialog reads before it shows (the switch statuses it lacks): it is driven once it is up.
+        QTimer driver;
+        driver.setInterval(10);
+        QObject::connect(&driver, &QTimer::timeout, editor, [&shown, &driver] {
+            auto* dialog = qobject_cast<Tfrm485To232Group*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            driver.stop();
+            shown << dialog->windowTitle() << dialog->cboGroup->currentText() << QString::number(dialog->lsvSwitchOfGroup->count());
+            ClickSwitch(dialog->lsvSwitchOfGroup, 7);
+            QTest::mouseClick(dialog->bitbtnMoveLeft, Qt::LeftButton);
+            const int second = dialog->cboGroup->findText(QStringLiteral("2-"), Qt::MatchStartsWith);
+            dialog->cboGroup->setCurrentIndex(second);
+            emit dialog->cboGroup->activated(second);
+            ClickSwitch(dialog->lsvUnUsedSwitch, 7);
+            QTest::mouseClick(dialog->bitbtnMoveRight, Qt::LeftButton);
+            QTest::mouseClick(dialog->bitbtnModifyDevice, Qt::LeftButton);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        driver.start();
+        QTest::mouseClick(groups->btnEditGroup, Qt::LeftButton);
+        driver.stop();
+        EXPECT_EQ(shown, (QStringList{GetLanguageText("frm485To232Group", "00000"), QStringLiteral("1-"), QStringLiteral("2")}));
+
+        // Exactly the arrangement is written (switch 12, of status 2 and never read, stays ungrouped).
+        std::vector<quint8> expected(21, 0);
+        expected[0] = 2;
+        expected[3] = 1;
+        expected[4] = 2;
+        expected[7] = 2;
+        EXPECT_EQ(SimRs485GroupOfSwitches(*bus.FindDevice(Sub, Projector)), expected);
+        ASSERT_EQ(bus.PayloadsOf(0xF80E).size(), 1u);
+        EXPECT_EQ(bus.PayloadsOf(0xF80C).size(), 1u) << "the page reads the groups back";
+        groups->strgrdGroup->setCurrentCell(1, 0);
+        ASSERT_EQ(groups->strgrdSwitchInfoOfCurGroup->rowCount(), 2);
+        EXPECT_EQ(groups->strgrdSwitchInfoOfCurGroup->item(1, 0)->text(), QStringLiteral("7"));
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+
+        EXPECT_TRUE(editor->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mainWindow.reset();
+    }
 }
 
 TEST_F(RS232To485EditorBus, FromTheMenuNoConverterIsChosenAndAPlainConverterHasNoTransformType)
