@@ -5,6 +5,7 @@
 #include "devices/converter/cbus/zanConverterRequests.h"
 #include "devices/converter/eib/zanEibReplies.h"
 #include "devices/converter/eib/zanEibRequests.h"
+#include "devices/converter/pages/unitEIB.h"
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/rs485/zan485To232Replies.h"
 #include "familylinks/zanTargetWriters.h"
@@ -16,6 +17,7 @@ void RegisterConverterFamily()
     RegisterReplyEntry({25, 34, 35}, ReceiveUDPOfEIB);
     RegisterReplyEntry({11}, ReceiveUDPFor485To232);
     RegisterRs485Editor();
+    RegisterEibEditor();
     // An object the device took goes into the converter window's command records as well.
     RegisterTargetWriter(TargetWrite::ModifyHaiObject, ModifyHaiObject);
     RegisterTargetWriter(TargetWrite::ModifySumSungObject,
