@@ -102,7 +102,7 @@ int main(int argc, char* argv[])
     for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, LogicTargetGridViews, CurtainViews,
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
                                     GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews,
-                                    BackupViews, Rs485ConverterViews})
+                                    BackupViews, Rs485ConverterViews, EibConverterViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())

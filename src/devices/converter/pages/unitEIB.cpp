@@ -50,6 +50,8 @@ TfrmEIB::TfrmEIB(QWidget* owner) : TZanFormOf<QWidget>(owner, QLatin1String(EIBF
     stabar = new TWindowStatusBar(this, "stabar", {EIBStatusPanelWidth}, EIBGaugeWidth);
     LoadEIBTypes();
     CreateForm();
+    // The grid's columns share the width its layout gives it.
+    tabsheetConfig->LayOutGrid(EIB1000Type);
     SetFormIcon(this, EIBConverterArea);
     FillAreaDeviceLists({tabsheetDevice->cboDeviceInDevice, tabsheetConfig->cboDeviceInConfig}, EIBConverterArea);
     pagel->setCurrentIndex(0);

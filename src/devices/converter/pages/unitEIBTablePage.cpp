@@ -12,6 +12,7 @@
 #include "foundation/zanMessage.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanForm.h"
@@ -136,6 +137,8 @@ void TEIBTablePage::LayOutGrid(quint16 deviceType)
         LayOutGridColumns(strgrdEIB, {0.05, 0.082, 0.082, 0.082, 0.08, 0.08, 0.17, 0.08, 0.10, 0.08});
     else
         LayOutGridColumns(strgrdEIB, {0.05, 0.082, 0.082, 0.082, 0.08, 0.08, 0.17, 0.08, 0.10, 0.086, 0.085});
+    // A caption wider than its part keeps its width: the grid scrolls sideways rather than cut it.
+    WidenColumnsToCaptions(strgrdEIB);
 }
 
 int TEIBTablePage::TopTableNo() const
