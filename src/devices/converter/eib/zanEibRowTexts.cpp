@@ -9,15 +9,12 @@ namespace {
 
 constexpr quint8 EIBTopKind = 12;
 constexpr quint8 EIBTopDirection = 2;
-// The language keys of the object kinds (0..12) and directions (0..2) in the window's section.
-constexpr int EIBKindKeyBase = 30;
-constexpr int EIBDirectionKeyBase = 43;
 
 const QString NotApplicable = QStringLiteral("N/A");
 
-QString Labelled(quint8 value, const char* section, const char* key)
+QString Labelled(quint8 value, const QString& label)
 {
-    return QStringLiteral("%1(%2)").arg(value).arg(GetLanguageText(QLatin1String(section), QLatin1String(key)));
+    return QStringLiteral("%1(%2)").arg(value).arg(label);
 }
 
 QString EIBTypeText(quint8 kind)
@@ -37,16 +34,16 @@ void FillEIB1000Cells(QStringList& cells, const TEIBEntry& entry)
     switch (entry.Kind) {
     case 0:
     case 1:
-        cells[7] = Labelled(entry.Param1, "frmQueControl", "00637");
+        cells[7] = Labelled(entry.Param1, GetLanguageText("frmQueControl", "00637"));
         cells[8] = NotApplicable;
         break;
     case 2:
-        cells[7] = Labelled(entry.Param1, "public", "99840");
-        cells[8] = Labelled(entry.Param2, "public", "99841");
+        cells[7] = Labelled(entry.Param1, GetLanguageText("public", "99840"));
+        cells[8] = Labelled(entry.Param2, GetLanguageText("public", "99841"));
         break;
     case 3:
-        cells[7] = Labelled(entry.Param1, "public", "99840");
-        cells[8] = Labelled(entry.Param2, "public", "99842");
+        cells[7] = Labelled(entry.Param1, GetLanguageText("public", "99840"));
+        cells[8] = Labelled(entry.Param2, GetLanguageText("public", "99842"));
         break;
     default:
         cells[7] = QString::number(entry.Param1);
@@ -64,23 +61,23 @@ void FillEIBObjectCells(QStringList& cells, const TEIBEntry& entry)
     switch (entry.Kind) {
     case 0:
     case 2:
-        cells[7] = Labelled(entry.Param1, "public", "99840");
+        cells[7] = Labelled(entry.Param1, GetLanguageText("public", "99840"));
         break;
     case 1:
-        cells[7] = Labelled(entry.Param1, "public", "99840");
-        cells[8] = Labelled(entry.Param2, "public", "99841");
+        cells[7] = Labelled(entry.Param1, GetLanguageText("public", "99840"));
+        cells[8] = Labelled(entry.Param2, GetLanguageText("public", "99841"));
         break;
     case 3:
-        cells[7] = Labelled(entry.Param1, "public", "99843");
+        cells[7] = Labelled(entry.Param1, GetLanguageText("public", "99843"));
         break;
     case 4:
     case 7:
-        cells[7] = entry.Kind == 4 ? Labelled(entry.Param1, "frmQueControl", "00637") : allZones;
-        cells[8] = Labelled(entry.Param2, "frmQueControl", "00647");
+        cells[7] = entry.Kind == 4 ? Labelled(entry.Param1, GetLanguageText("frmQueControl", "00637")) : allZones;
+        cells[8] = Labelled(entry.Param2, GetLanguageText("frmQueControl", "00647"));
         cells[9] = EIBRunTimeText(entry.RunTimeHi, entry.RunTimeLo);
         break;
     case 5:
-        cells[7] = Labelled(entry.Param1, "frmQueControl", "00637");
+        cells[7] = Labelled(entry.Param1, GetLanguageText("frmQueControl", "00637"));
         break;
     case 6:
     case 8:
@@ -88,10 +85,10 @@ void FillEIBObjectCells(QStringList& cells, const TEIBEntry& entry)
         break;
     case 9:
     case 10:
-        cells[7] = Labelled(entry.Param1, "frmCard", "00022");
+        cells[7] = Labelled(entry.Param1, GetLanguageText("frmCard", "00022"));
         break;
     case 11:
-        cells[7] = Labelled(entry.Param1, "frmPanel", "03359");
+        cells[7] = Labelled(entry.Param1, GetLanguageText("frmPanel", "03359"));
         break;
     default:
         break;   // 12: the string conversion has no parameter to show
@@ -115,15 +112,22 @@ QString EIBObjectKindText(quint8 kind)
 {
     if (kind > EIBTopKind)
         return {};
-    return GetLanguageText(QStringLiteral("frmEIB"), QStringLiteral("%1").arg(EIBKindKeyBase + kind, 5, 10, QLatin1Char('0')));
+    const QString texts[] = {
+        GetLanguageText("frmEIB", "00030"), GetLanguageText("frmEIB", "00031"), GetLanguageText("frmEIB", "00032"),
+        GetLanguageText("frmEIB", "00033"), GetLanguageText("frmEIB", "00034"), GetLanguageText("frmEIB", "00035"),
+        GetLanguageText("frmEIB", "00036"), GetLanguageText("frmEIB", "00037"), GetLanguageText("frmEIB", "00038"),
+        GetLanguageText("frmEIB", "00039"), GetLanguageText("frmEIB", "00040"), GetLanguageText("frmEIB", "00041"),
+        GetLanguageText("frmEIB", "00042")};
+    return texts[kind];
 }
 
 QString EIBDirectionText(quint8 direction)
 {
     if (direction > EIBTopDirection)
         return {};
-    return GetLanguageText(QStringLiteral("frmEIB"),
-                           QStringLiteral("%1").arg(EIBDirectionKeyBase + direction, 5, 10, QLatin1Char('0')));
+    const QString texts[] = {GetLanguageText("frmEIB", "00043"), GetLanguageText("frmEIB", "00044"),
+                             GetLanguageText("frmEIB", "00045")};
+    return texts[direction];
 }
 
 QStringList EIBRowTexts(int tableNo, TEIBEntry& entry, quint16 deviceType)

@@ -71,8 +71,12 @@ TfrmEIB::~TfrmEIB()
 
 void TfrmEIB::SetFormCaptions()
 {
-    TCachedQuery notes;
-    setWindowTitle(GetNoteFrmID(notes, QStringLiteral("defDeviceArea"), EIBConverterArea));
+    // The area's note, read quietly: a window built without an open project keeps its layout's caption.
+    TCachedQuery query;
+    QString caption;
+    if (ReadFirstFieldQuietly(query, QStringLiteral("select %1 as Note from defDeviceArea where ID=?").arg(LanguageNoteColumn()),
+                              QStringLiteral("Note"), {EIBConverterArea}, caption))
+        setWindowTitle(caption.trimmed());
     pagel->setTabText(pagel->indexOf(tabsheetDevice), GetLanguageText("frmPanel", "00230"));
     pagel->setTabText(pagel->indexOf(tabsheetConfig), GetLanguageText("frmSensorTouchPoint", "03301"));
     tabsheetDevice->SetCaptions();

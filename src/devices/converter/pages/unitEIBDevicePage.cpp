@@ -6,6 +6,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "ui/zanForm.h"
 #include "ui/zanWaitCursor.h"
@@ -92,7 +93,12 @@ void TEIBDevicePage::AddOwnControls(TDeviceInfoPart after)
     editCheckAddend->setMaxLength(3);
     bitbtnSavePhysicalAddress->setEnabled(false);
     bitbtnSaveCheckAddend->setEnabled(false);
-    editCheckAddend->setText(QString::number(EIBCheckAddend()));
+    // Read quietly: a window built without an open project shows no addend rather than an error.
+    TCachedQuery query;
+    QString addend;
+    if (ReadFirstFieldQuietly(query, QStringLiteral("select Addend from tblEIBCheckAddend where ID=1"),
+                              QStringLiteral("Addend"), {}, addend))
+        editCheckAddend->setText(addend.isEmpty() ? QStringLiteral("0") : addend);
 }
 
 void TEIBDevicePage::SetCaptions()
