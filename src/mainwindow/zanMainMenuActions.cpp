@@ -137,7 +137,7 @@ std::vector<TMenuAction> MenuActions()
         {"mnuitemWirelessReceiver", Editor("frmPanel", MenuDevice(22), ByHintTag)},
         {"mnuitemSamSung", Window("frmSumSungConvertToZanBus", Reused), TErrorReport::Plain},
         {"mnuitemTransfor", Editor("frmRS232To485", MenuDevice(11))},
-        {"mnuitemEIB", ToFront(Window("frmEIB", Reused)), TErrorReport::Plain},
+        {"mnuitemEIB", Editor("frmEIB", MenuDevice(25))},
         {"fdasf1", Window("frmTouchScreen", New), TErrorReport::Tagged, "(TfrmMain.mnuitemNetToDBClick)"},
         {"mnuitemStatusCheck6", Window("frm6ChnsLoadCheck", ReusedModal), TErrorReport::Tagged,
          "(TfrmMain.mnuitemStatusCheckClick)"},

@@ -103,7 +103,7 @@ int main(int argc, char* argv[])
     for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, LogicTargetGridViews, CurtainViews,
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
                                     GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews,
-                                    BackupViews, Rs485ConverterViews, TouchScreenViews})
+                                    BackupViews, Rs485ConverterViews, EibConverterViews, TouchScreenViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())

@@ -1,9 +1,15 @@
 #include "tools/gallery/zanGalleryConverter.h"
 
 #include "devices/converter/dialogs/unit485To232Group.h"
+#include "devices/converter/eib/zanEibRowTexts.h"
+#include "devices/converter/eib/zanEibTable.h"
+#include "devices/converter/pages/unitEIB.h"
+#include "devices/converter/pages/unitEIBDevicePage.h"
+#include "devices/converter/pages/unitEIBTablePage.h"
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/pages/unitRS232To485DevicePage.h"
 #include "devices/converter/pages/unitRS232To485GroupPage.h"
+#include "ui/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -84,5 +90,48 @@ std::vector<TGalleryView> Rs485ConverterViews()
                                    2);
                 AddGallerySwitches(dialog->lsvSwitchOfGroup, {QStringLiteral("3-Screen down"), QStringLiteral("7-Projector on")},
                                    0);
+            })};
+}
+
+// The EIB converter window: a 254-entry converter's physical address, and four of its table entries.
+std::vector<TGalleryView> EibConverterViews()
+{
+    return {GalleryViewOf<TfrmEIB>("frmEIB", "1001",
+                                   [](TfrmEIB* window) {
+                                       const QSignalBlocker quiet(window->pagel);
+                                       TEIBDevicePage* page = window->tabsheetDevice;
+                                       page->cboDeviceInDevice->addItem(QStringLiteral("1-135-EIB converter 254"));
+                                       page->cboDeviceInDevice->setCurrentIndex(0);
+                                       page->lblSubNetIDValue->setText(QStringLiteral("1"));
+                                       page->lblDeviceIDValue->setText(QStringLiteral("135"));
+                                       page->editDeviceRemark->setText(QStringLiteral("Office EIB gateway"));
+                                       page->maskeditMAC->setText(QStringLiteral("90.86.0.0.0.0.135.1"));
+                                       page->ShowPhysicalAddress(1, 2, 21);
+                                   }),
+            GalleryViewOf<TfrmEIB>("frmEIB", "1001-table", [](TfrmEIB* window) {
+                const QSignalBlocker quiet(window->pagel);
+                window->pagel->setCurrentWidget(window->tabsheetConfig);
+                TEIBTablePage* page = window->tabsheetConfig;
+                page->cboDeviceInConfig->addItem(QStringLiteral("1-135-EIB converter 254"));
+                page->cboDeviceInConfig->setCurrentIndex(0);
+                page->LayOutGrid(1001);
+                page->editTo->setText(QStringLiteral("4"));
+                const TEIBEntry entries[] = {
+                    {.MainGroup = 1, .Direction = 1, .SubGroup = 1, .SubNetID = 1, .DeviceID = 20, .Param1 = 3},
+                    {.MainGroup = 1, .MiddleGroup = 1, .Direction = 2, .SubGroup = 2, .SubNetID = 1, .DeviceID = 10,
+                     .Kind = 4, .Param1 = 4, .Param2 = 100, .RunTimeLo = 90},
+                    {.MainGroup = 2, .Direction = 1, .SubGroup = 7, .SubNetID = 1, .DeviceID = 12, .Kind = 9, .Param1 = 2},
+                    {.MainGroup = 2, .MiddleGroup = 3, .Direction = 2, .SubGroup = 40, .SubNetID = 2, .DeviceID = 5,
+                     .Kind = 3, .Param1 = 17},
+                };
+                page->strgrdEIB->SetRowCount(5);
+                int row = 0;
+                for (TEIBEntry entry : entries) {
+                    ++row;
+                    const QStringList cells = EIBRowTexts(row, entry, 1001);
+                    for (int col = 0; col < cells.size(); ++col)
+                        page->strgrdEIB->SetCells(col + 1, row, cells[col]);
+                }
+                page->lblCurEIBTableIDValue->setText(QStringLiteral("1"));
             })};
 }

@@ -4,3 +4,4 @@
 #include "tools/gallery/lib/zanGallery.h"
 
 std::vector<TGalleryView> Rs485ConverterViews();
+std::vector<TGalleryView> EibConverterViews();

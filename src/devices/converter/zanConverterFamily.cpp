@@ -6,6 +6,7 @@
 #include "devices/converter/dialogs/unit485To232Group.h"
 #include "devices/converter/eib/zanEibReplies.h"
 #include "devices/converter/eib/zanEibRequests.h"
+#include "devices/converter/pages/unitEIB.h"
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/rs485/zan485To232Replies.h"
 #include "familylinks/zanTargetWriters.h"
@@ -18,6 +19,7 @@ void RegisterConverterFamily()
     RegisterReplyEntry({11}, ReceiveUDPFor485To232);
     RegisterRs485Editor();
     Register485To232GroupDialog();
+    RegisterEibEditor();
     // An object the device took goes into the converter window's command records as well.
     RegisterTargetWriter(TargetWrite::ModifyHaiObject, ModifyHaiObject);
     RegisterTargetWriter(TargetWrite::ModifySumSungObject,

@@ -1,0 +1,163 @@
+#include "devices/converter/pages/unitEIB.h"
+
+#include "devices/converter/dialogs/unitEditEIBEntry.h"
+#include "devices/converter/eib/zanEibReplies.h"
+#include "devices/converter/eib/zanEibTable.h"
+#include "devices/converter/pages/unitEIBDevicePage.h"
+#include "devices/converter/pages/unitEIBTablePage.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanBusyClose.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanWindowStatusBar.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QPointer>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int EIBStatusPanelWidth = 300;
+constexpr int EIBGaugeWidth = 200;
+
+// The data types of model 1000 (defEIBType), which the table page names; kept when the table has none.
+void LoadEIBTypes()
+{
+    TCachedQuery query;
+    if (!RunStatement(query, QStringLiteral("select ID, NoteInChn, NoteInEng from defEIBType order by ID"), {}))
+        return;
+    std::vector<TEIBType> types;
+    while (query.next())
+        types.push_back({quint8(query.value(0).toUInt()), query.value(1).toString().trimmed(),
+                         query.value(2).toString().trimmed()});
+    if (!types.empty())
+        EIBTypes = std::move(types);
+}
+
+} // namespace
+
+TfrmEIB::TfrmEIB(QWidget* owner) : TZanFormOf<QWidget>(owner, QLatin1String(EIBFormName))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    pagel = NewControl<QTabWidget>("pagel", this);
+    tabsheetDevice = new TEIBDevicePage(*this, pagel);
+    tabsheetConfig = new TEIBTablePage(*this, pagel);
+    stabar = new TWindowStatusBar(this, "stabar", {EIBStatusPanelWidth}, EIBGaugeWidth);
+    LoadEIBTypes();
+    CreateForm();
+    // The grid's columns share the width its layout gives it.
+    tabsheetConfig->LayOutGrid(EIB1000Type);
+    SetFormIcon(this, EIBConverterArea);
+    FillAreaDeviceLists({tabsheetDevice->cboDeviceInDevice, tabsheetConfig->cboDeviceInConfig}, EIBConverterArea);
+    pagel->setCurrentIndex(0);
+    connect(pagel, &QTabWidget::currentChanged, this, [this](int index) { pagelChange(index); });
+    // The physical address a read brings is shown while this window is open.
+    QPointer<TfrmEIB> self(this);
+    SetEIBPhysicalAddressShow([self](quint8 zone, quint8 line, quint8 deviceAddress) {
+        if (self)
+            self->tabsheetDevice->ShowPhysicalAddress(zone, line, deviceAddress);
+    });
+}
+
+TfrmEIB::~TfrmEIB()
+{
+    SetEIBPhysicalAddressShow({});
+}
+
+void TfrmEIB::SetFormCaptions()
+{
+    // The area's note, read quietly: a window built without an open project keeps its layout's caption.
+    TCachedQuery query;
+    QString caption;
+    if (ReadFirstFieldQuietly(query, QStringLiteral("select %1 as Note from defDeviceArea where ID=?").arg(LanguageNoteColumn()),
+                              QStringLiteral("Note"), {EIBConverterArea}, caption))
+        setWindowTitle(caption.trimmed());
+    pagel->setTabText(pagel->indexOf(tabsheetDevice), GetLanguageText("frmPanel", "00230"));
+    pagel->setTabText(pagel->indexOf(tabsheetConfig), GetLanguageText("frmSensorTouchPoint", "03301"));
+    tabsheetDevice->SetCaptions();
+    tabsheetConfig->SetCaptions();
+}
+
+void TfrmEIB::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType, const QString& model)
+{
+    if (IsBusy())
+        return;
+    try {
+        CurDeviceText = model.isEmpty() ? QString() : QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
+        tabsheetConfig->LayOutGrid(deviceType ? deviceType : EIB1000Type);
+        pagel->setCurrentWidget(tabsheetDevice);
+        if (!model.isEmpty())
+            tabsheetDevice->ChooseDevice(subNetID, deviceID);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmEIB.ReceiveValueFrmSrcForm)"));
+    }
+}
+
+void TfrmEIB::pagelChange(int index)
+{
+    try {
+        const QWidget* shown = pagel->widget(index);
+        if (shown == tabsheetDevice)
+            tabsheetDevice->Enter(CurDeviceText);
+        else if (shown == tabsheetConfig)
+            tabsheetConfig->Enter(CurDeviceText);
+    } catch (const std::exception&) {
+        // A failed read never stops a page change.
+    }
+}
+
+void TfrmEIB::EnterBusy()
+{
+    busy_.Enter(pagel);
+}
+
+void TfrmEIB::LeaveBusy()
+{
+    busy_.Leave(pagel);
+}
+
+void TfrmEIB::SetStatusText(const QString& text)
+{
+    stabar->SetPanelText(0, text);
+}
+
+TGauge* TfrmEIB::Gauge() const
+{
+    return stabar->Gauge();
+}
+
+void TfrmEIB::closeEvent(QCloseEvent* event)
+{
+    CloseUnlessBusy(this, event, IsBusy(), Caption());
+}
+
+void TfrmEIB::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetDevice->ShowDeviceRemark(remark);
+}
+
+void TfrmEIB::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+void RegisterEibEditor()
+{
+    RegisterFormFactory(QLatin1String(EIBFormName), [](QWidget* owner) -> QWidget* { return new TfrmEIB(owner); });
+    RegisterFormCaption(QLatin1String(EditEIBFormName), [] { return GetLanguageText("frmEIB", "00019"); });
+    RegisterDeviceEditor({EIBConverterArea},
+                         {.FormName = QLatin1String(EIBFormName),
+                          .Entry =
+                              [](QWidget* window, const TDeviceToOpen& device) {
+                                  if (auto* editor = dynamic_cast<TfrmEIB*>(window))
+                                      editor->ReceiveValueFrmSrcForm(device.SubNetID, device.DeviceID,
+                                                                     device.DeviceType, device.Model);
+                              },
+                          .ShowNormal = true,
+                          .BringToFront = true});
+}
