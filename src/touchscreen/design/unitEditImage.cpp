@@ -93,7 +93,7 @@ TfrmEditImage::TfrmEditImage(QWidget* owner) : TZanFormOf<QDialog>(owner, QStrin
 
 void TfrmEditImage::BuildMenus()
 {
-    const auto item = [this](QMenu* menu, const char* name) {
+    const auto item = [](QMenu* menu, const char* name) {
         QAction* action = menu->addAction(QString());
         action->setObjectName(QLatin1String(name));
         return action;
