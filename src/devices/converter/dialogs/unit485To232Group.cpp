@@ -11,6 +11,7 @@
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanCheckList.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWaitCursor.h"
@@ -43,34 +44,6 @@ public:
     const int SwitchNo;
 };
 
-QListWidget* NewSwitchList(const char* name, QWidget* parent)
-{
-    auto* list = NewControl<QListWidget>(name, parent);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSortingEnabled(true);
-    // Choosing an item checks it; choosing never unchecks.
-    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
-        for (QListWidgetItem* item : list->selectedItems())
-            item->setCheckState(Qt::Checked);
-    });
-    return list;
-}
-
-void CheckEverySwitch(QListWidget* list, Qt::CheckState state)
-{
-    for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setCheckState(state);
-}
-
-bool AnySwitchChecked(const QListWidget* list)
-{
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->checkState() == Qt::Checked)
-            return true;
-    return false;
-}
-
 // The group number of a combo item "group-remark".
 int GroupOfComboItem(const QString& text)
 {
@@ -100,9 +73,9 @@ Tfrm485To232Group::Tfrm485To232Group(QWidget* owner)
     lblMaxGroup = NewControl<QLabel>("lblMaxGroup", this);
     lblMaxGroupValue = NewControl<QLabel>("lblMaxGroupValue", this);
     lblUnUsedSwitch = NewControl<QLabel>("lblUnUsedSwitch", this);
-    lsvUnUsedSwitch = NewSwitchList("lsvUnUsedSwitch", this);
+    lsvUnUsedSwitch = NewCheckList("lsvUnUsedSwitch", this);
     lblSwitchOfGroup = NewControl<QLabel>("lblSwitchOfGroup", this);
-    lsvSwitchOfGroup = NewSwitchList("lsvSwitchOfGroup", this);
+    lsvSwitchOfGroup = NewCheckList("lsvSwitchOfGroup", this);
     bitbtnMoveRight = NewDialogButton("bitbtnMoveRight", this);
     bitbtnMoveLeft = NewDialogButton("bitbtnMoveLeft", this);
     bitbtnSelAllUnUsed = NewDialogButton("bitbtnSelAllUnUsed", this);
@@ -122,12 +95,12 @@ Tfrm485To232Group::Tfrm485To232Group(QWidget* owner)
     connect(bitbtnMoveLeft, &QPushButton::clicked, this, [this] { bitbtnMoveLeftClick(); });
     connect(bitbtnCreatNewGroup, &QPushButton::clicked, this, [this] { bitbtnCreatNewGroupClick(); });
     connect(bitbtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
-    connect(bitbtnSelAllUnUsed, &QPushButton::clicked, this, [this] { CheckEverySwitch(lsvUnUsedSwitch, Qt::Checked); });
+    connect(bitbtnSelAllUnUsed, &QPushButton::clicked, this, [this] { CheckEveryItem(lsvUnUsedSwitch, Qt::Checked); });
     connect(bitbtnNotSelUnUsed, &QPushButton::clicked, this,
-            [this] { CheckEverySwitch(lsvUnUsedSwitch, Qt::Unchecked); });
-    connect(bitbtnSelAllUsed, &QPushButton::clicked, this, [this] { CheckEverySwitch(lsvSwitchOfGroup, Qt::Checked); });
+            [this] { CheckEveryItem(lsvUnUsedSwitch, Qt::Unchecked); });
+    connect(bitbtnSelAllUsed, &QPushButton::clicked, this, [this] { CheckEveryItem(lsvSwitchOfGroup, Qt::Checked); });
     connect(bitbtnNotSelUsed, &QPushButton::clicked, this,
-            [this] { CheckEverySwitch(lsvSwitchOfGroup, Qt::Unchecked); });
+            [this] { CheckEveryItem(lsvSwitchOfGroup, Qt::Unchecked); });
 }
 
 void Tfrm485To232Group::SetFormCaptions()
@@ -281,7 +254,7 @@ void Tfrm485To232Group::bitbtnMoveRightClick()
         Say(GetLanguageText("frm485To232Group", "00013"));
         return;
     }
-    if (!AnySwitchChecked(lsvUnUsedSwitch)) {
+    if (!AnyItemChecked(lsvUnUsedSwitch)) {
         Say(GetLanguageText("frm485To232Group", "00014"));
         return;
     }
@@ -300,7 +273,7 @@ void Tfrm485To232Group::bitbtnMoveLeftClick()
         Say(GetLanguageText("frm485To232Group", "00015"));
         return;
     }
-    if (!AnySwitchChecked(lsvSwitchOfGroup)) {
+    if (!AnyItemChecked(lsvSwitchOfGroup)) {
         Say(GetLanguageText("frm485To232Group", "00016"));
         return;
     }

@@ -13,6 +13,7 @@
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanCheckList.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWaitCursor.h"
 #include "comm/zanReplyWait.h"
@@ -62,34 +63,12 @@ int ChannelOfItem(const QListWidgetItem* item)
 
 QListWidget* NewChannelList(const char* name, QWidget* parent)
 {
-    auto* list = NewControl<QListWidget>(name, parent);
+    QListWidget* list = NewCheckList(name, parent);
     list->setViewMode(QListView::ListMode);
     list->setFlow(QListView::LeftToRight);
     list->setWrapping(true);
     list->setResizeMode(QListView::Adjust);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSortingEnabled(true);
-    // Choosing an item checks it; choosing never unchecks.
-    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
-        for (QListWidgetItem* item : list->selectedItems())
-            item->setCheckState(Qt::Checked);
-    });
     return list;
-}
-
-void CheckAll(QListWidget* list, Qt::CheckState state)
-{
-    for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setCheckState(state);
-}
-
-bool AnyChecked(const QListWidget* list)
-{
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->checkState() == Qt::Checked)
-            return true;
-    return false;
 }
 
 // The zone number of a combo item "zone-remark".
@@ -300,22 +279,22 @@ void TfrmEditZone::Say(const QString& text)
 
 void TfrmEditZone::bitbtnSelAllUnUsedClick()
 {
-    CheckAll(lsvUnUsedChns, Qt::Checked);
+    CheckEveryItem(lsvUnUsedChns, Qt::Checked);
 }
 
 void TfrmEditZone::bitbtnNotSelUnUsedClick()
 {
-    CheckAll(lsvUnUsedChns, Qt::Unchecked);
+    CheckEveryItem(lsvUnUsedChns, Qt::Unchecked);
 }
 
 void TfrmEditZone::BitBtn1Click()
 {
-    CheckAll(lsvChnsOfZone, Qt::Checked);
+    CheckEveryItem(lsvChnsOfZone, Qt::Checked);
 }
 
 void TfrmEditZone::BitBtn2Click()
 {
-    CheckAll(lsvChnsOfZone, Qt::Unchecked);
+    CheckEveryItem(lsvChnsOfZone, Qt::Unchecked);
 }
 
 // ---- Moving channels and making zones -------------------------------------------------------------------------
@@ -326,7 +305,7 @@ void TfrmEditZone::bitbtnMoveRightClick()
         Say(GetLanguageText("frmEditZone", "01314"));
         return;
     }
-    if (!AnyChecked(lsvUnUsedChns)) {
+    if (!AnyItemChecked(lsvUnUsedChns)) {
         Say(GetLanguageText("frmEditZone", "01315"));
         return;
     }
@@ -353,7 +332,7 @@ void TfrmEditZone::bitbtnMoveLeftClick()
         Say(GetLanguageText("frmEditZone", "01316"));
         return;
     }
-    if (!AnyChecked(lsvChnsOfZone)) {
+    if (!AnyItemChecked(lsvChnsOfZone)) {
         Say(GetLanguageText("frmEditZone", "01317"));
         return;
     }
