@@ -3,23 +3,17 @@
 // from the restore window into a blank module of the same type, which then answers every read of a backup as the
 // first one did (dimmer 7, relay 429, show controller 20, hotel module 603, wall panel 172).
 
+#include "tests/endtoend/backup/BackupFromMenuTestSupport.h"
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
-#include "tests/support/SimLoopbackSupport.h"
-#include "backup/zanBackupForms.h"
-#include "comm/zanCommunicateWay.h"
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/protocol/zanPanelReply.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguageState.h"
-#include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
-#include "mainwindow/zanDeviceEditors.h"
-#include "mainwindow/zanMainWindowForms.h"
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "tools/busim/sim/zanSimPanel.h"
-#include "tools/busim/sim/zanSimUdpLink.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QAction>
@@ -31,62 +25,21 @@ namespace test_BackupRestoreRoundTrip {
 
 namespace {
 
-class TBackupRestoreRoundTripTest : public TSimLoopbackTest {
+class TBackupRestoreRoundTripTest : public TBackupFromMenuTest {
 protected:
     void SetUp() override
     {
-        TSimLoopbackTest::SetUp();
-        ScreenScaleX = ScreenScaleY = 1.0f;
-        CurUserIsAdmin = true;
-        CurUserIsCanModify = true;
-        IsLogIn = true;
-        RegisterMainWindowForms();
+        TBackupFromMenuTest::SetUp();
         RegisterDimmerFamily();
         RegisterPanelFamily();
-        RegisterBackupForms();
         RegisterSimDimmerKinds();
         RegisterSimPanelKinds();
         for (const TRoundTripKind& kind : RoundTripKinds())
-            for (const quint8 id : {kind.A, kind.B}) {
-                bus.AddDevice(1, id, kind.Type);
-                SaveSearchedDevice(1, id, kind.Type, 0, 0, false, QString(), true);
-            }
-        ASSERT_TRUE(simulator.Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
-        ASSERT_EQ(PCIPAddr, QStringLiteral("127.0.0.1"));
-        ASSERT_TRUE(folder.isValid());
+            for (const quint8 id : {kind.A, kind.B})
+                AddListedDevice(id, kind.Type);
+        ASSERT_NO_FATAL_FAILURE(StartBus());
     }
-    void TearDown() override
-    {
-        for (QWidget* window : OpenForms())
-            if (window != main.get())
-                delete window;
-        main.reset();
-        ClearDeviceEditors();
-        PanelReplyStores() = {};
-        TestMessages().Clear();
-        TSimLoopbackTest::TearDown();
-    }
-
-    void ShowMainWindow(quint8 language)
-    {
-        OpenLanguageFile(language);
-        LanguageType = language;
-        // The lists name a device's model in the language of its search.
-        for (const TRoundTripKind& kind : RoundTripKinds())
-            ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Model=? where DeviceType=?"),
-                                {GetModelFrmDeviceType(kind.Type), kind.Type}));
-        main = std::make_unique<TfrmMainZanVelmora>();
-    }
-    // The window that a menu item of the main window opens.
-    template <typename TWindow>
-    TWindow* FromMenu(const char* item, const char* formName)
-    {
-        main->MenuItem(QLatin1String(item))->trigger();
-        auto* window = qobject_cast<TWindow*>(FindForm(QLatin1String(formName)));
-        EXPECT_TRUE(window && window->isVisible()) << item;
-        return window;
-    }
+    void ClearFamilyState() override { PanelReplyStores() = {}; }
 
     // The whole round trip of one kind; the file names carry `tag`.
     void RoundTrip(const TRoundTripKind& kind, const QString& tag)
@@ -112,11 +65,6 @@ protected:
         EXPECT_EQ(RoundTripDump(fromB).toStdString(), dumpA.toStdString());
         EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
     }
-
-    TSimBus bus;
-    TSimUdpLink simulator{bus, BusUDPPort};
-    QTemporaryDir folder;
-    std::unique_ptr<TfrmMainZanVelmora> main;
 };
 
 class TBackupRestoreRoundTripOfKind : public TBackupRestoreRoundTripTest, public testing::WithParamInterface<size_t> {

@@ -3,22 +3,16 @@
 // and remote sensor 305 each backed up from the backup window into an INI file, restored from the restore window
 // into a blank module of the same type, and that module backed up again into the same file.
 
+#include "tests/endtoend/backup/BackupFromMenuTestSupport.h"
 #include "tests/endtoend/backup/IRBackupTestSupport.h"
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
-#include "tests/support/SimLoopbackSupport.h"
-#include "backup/zanBackupForms.h"
-#include "comm/zanCommunicateWay.h"
 #include "devices/remote/zanRemoteFamily.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "foundation/zanLanguageState.h"
-#include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
-#include "mainwindow/zanDeviceEditors.h"
-#include "mainwindow/zanMainWindowForms.h"
 #include "tools/busim/sim/zanSimRemote.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
-#include "tools/busim/sim/zanSimUdpLink.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QAction>
@@ -56,60 +50,22 @@ const TIRKind IRKinds[] = {{302, 80, 81, ConfigureSender, "Remark=TV_Mute"},
                            {303, 82, 83, ConfigureReceiver, "Remark=Porch"},
                            {305, 84, 85, ConfigureIRRemoteSensor, "Remark=Night"}};
 
-class TIRBackupFromMenuTest : public TSimLoopbackTest {
+class TIRBackupFromMenuTest : public TBackupFromMenuTest {
 protected:
     void SetUp() override
     {
-        TSimLoopbackTest::SetUp();
-        ScreenScaleX = ScreenScaleY = 1.0f;
-        CurUserIsAdmin = true;
-        CurUserIsCanModify = true;
-        IsLogIn = true;
-        RegisterMainWindowForms();
+        TBackupFromMenuTest::SetUp();
         RegisterSensorFamily();
         RegisterRemoteFamily();
-        RegisterBackupForms();
         RegisterSimRemoteKinds();
         RegisterSimTargetWriteKinds();
         for (const TIRKind& kind : IRKinds)
-            for (const quint8 id : {kind.A, kind.B}) {
-                bus.AddDevice(1, id, kind.Type);
-                SaveSearchedDevice(1, id, kind.Type, 0, 0, false, QString(), true);
-            }
-        ASSERT_TRUE(simulator.Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
-        ASSERT_EQ(PCIPAddr, QStringLiteral("127.0.0.1"));
-        ASSERT_TRUE(folder.isValid());
+            for (const quint8 id : {kind.A, kind.B})
+                AddListedDevice(id, kind.Type);
+        ASSERT_NO_FATAL_FAILURE(StartBus());
         StoreIRTestLibrary();
     }
-    void TearDown() override
-    {
-        for (QWidget* window : OpenForms())
-            if (window != main.get())
-                delete window;
-        main.reset();
-        ClearDeviceEditors();
-        TestMessages().Clear();
-        TSimLoopbackTest::TearDown();
-    }
 
-    void ShowMainWindow(quint8 language)
-    {
-        OpenLanguageFile(language);
-        LanguageType = language;
-        for (const TIRKind& kind : IRKinds)
-            ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Model=? where DeviceType=?"),
-                                {GetModelFrmDeviceType(kind.Type), kind.Type}));
-        main = std::make_unique<TfrmMainZanVelmora>();
-    }
-    template <typename TWindow>
-    TWindow* FromMenu(const char* item, const char* formName)
-    {
-        main->MenuItem(QLatin1String(item))->trigger();
-        auto* window = qobject_cast<TWindow*>(FindForm(QLatin1String(formName)));
-        EXPECT_TRUE(window && window->isVisible()) << item;
-        return window;
-    }
     QByteArray Stored(quint8 id, const QByteArray& slot)
     {
         const auto& memory = bus.FindDevice(1, id)->Memory;
@@ -151,11 +107,6 @@ protected:
             EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
         }
     }
-
-    TSimBus bus;
-    TSimUdpLink simulator{bus, BusUDPPort};
-    QTemporaryDir folder;
-    std::unique_ptr<TfrmMainZanVelmora> main;
 };
 
 TEST_F(TIRBackupFromMenuTest, SenderReceiverAndRemoteSensorRoundTripFromTheMenuInEnglish)

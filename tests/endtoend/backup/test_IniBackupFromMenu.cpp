@@ -5,19 +5,13 @@
 // of logic numbers backed up and restored into blank devices, which then read back equal; a device's memory backed
 // up from the memory page and restored into another device of the same type; the memory page's file check.
 
+#include "tests/endtoend/backup/BackupFromMenuTestSupport.h"
 #include "tests/endtoend/backup/IniBackupTestSupport.h"
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
-#include "tests/support/SimLoopbackSupport.h"
-#include "backup/zanBackupForms.h"
-#include "comm/zanCommunicateWay.h"
 #include "devices/logic/zanLogicFamily.h"
 #include "devices/security/zanSecurityFamily.h"
 #include "foundation/zanLanguageState.h"
-#include "foundation/zanUserState.h"
 #include "mainwindow/unitMainZanVelmora.h"
-#include "mainwindow/zanDeviceEditors.h"
-#include "mainwindow/zanMainWindowForms.h"
-#include "tools/busim/sim/zanSimUdpLink.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QAction>
@@ -32,20 +26,14 @@ namespace test_IniBackupFromMenu {
 
 namespace {
 
-class TIniBackupFromMenuTest : public TSimLoopbackTest {
+class TIniBackupFromMenuTest : public TBackupFromMenuTest {
 protected:
     void SetUp() override
     {
-        TSimLoopbackTest::SetUp();
-        ScreenScaleX = ScreenScaleY = 1.0f;
-        CurUserIsAdmin = true;
-        CurUserIsCanModify = true;
-        IsLogIn = true;
-        RegisterMainWindowForms();
+        TBackupFromMenuTest::SetUp();
         RegisterDimmerFamily();
         RegisterSecurityFamily();
         RegisterLogicFamily();
-        RegisterBackupForms();
         RegisterSimDimmerKinds();
         RegisterSimMemoryKinds();
         RegisterSimGprsKinds();
@@ -53,43 +41,11 @@ protected:
         for (const auto& [id, type] : {std::pair<quint8, quint16>{Cabinet851, 851}, {Blank851, 851}, {Memory7, 7},
                                        {BlankMemory7, 7}, {Gprs, SimGprsType}, {BlankGprs, SimGprsType},
                                        {Logic1106, 1106}, {BlankLogic1106, 1106}}) {
-            bus.AddDevice(1, id, type);
-            SaveSearchedDevice(1, id, type, 0, 0, false, QString(), true);
+            AddListedDevice(id, type);
         }
         SetSimMemoryBytes(*bus.FindDevice(1, BlankMemory7), 1, QByteArray(1000, char(0)));
         SetSimMemoryBytes(*bus.FindDevice(1, BlankMemory7), 2, QByteArray(128, char(0)));
-        ASSERT_TRUE(simulator.Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
-        ASSERT_EQ(PCIPAddr, QStringLiteral("127.0.0.1"));
-        ASSERT_TRUE(folder.isValid());
-    }
-    void TearDown() override
-    {
-        for (QWidget* window : OpenForms())
-            if (window != main.get())
-                delete window;
-        main.reset();
-        ClearDeviceEditors();
-        TestMessages().Clear();
-        TSimLoopbackTest::TearDown();
-    }
-
-    void ShowMainWindow(quint8 language)
-    {
-        OpenLanguageFile(language);
-        LanguageType = language;
-        for (quint16 type : {851, 7, 33, 1106})
-            ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Model=? where DeviceType=?"),
-                                {GetModelFrmDeviceType(type), type}));
-        main = std::make_unique<TfrmMainZanVelmora>();
-    }
-    template <typename TWindow>
-    TWindow* FromMenu(const char* item, const char* formName)
-    {
-        main->MenuItem(QLatin1String(item))->trigger();
-        auto* window = qobject_cast<TWindow*>(FindForm(QLatin1String(formName)));
-        EXPECT_TRUE(window && window->isVisible()) << item;
-        return window;
+        ASSERT_NO_FATAL_FAILURE(StartBus());
     }
 
     QByteArray Stored(quint8 id, const char* slot, int key)
@@ -242,11 +198,6 @@ protected:
         EXPECT_FALSE(SimMemoryInWriteMode(*bus.FindDevice(1, BlankMemory7)));
         EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
     }
-
-    TSimBus bus;
-    TSimUdpLink simulator{bus, BusUDPPort};
-    QTemporaryDir folder;
-    std::unique_ptr<TfrmMainZanVelmora> main;
 };
 
 TEST_F(TIniBackupFromMenuTest, CabinetAndMemoryRoundTripFromTheMenuInEnglish)

@@ -3,21 +3,15 @@
 // the backup window (the object range typed into its edits), restored from the restore window into a blank sensor
 // of the same type, which then answers every read of a backup as the first one did.
 
+#include "tests/endtoend/backup/BackupFromMenuTestSupport.h"
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
 #include "tests/endtoend/backup/SensorBackupTestSupport.h"
-#include "tests/support/SimLoopbackSupport.h"
-#include "backup/zanBackupForms.h"
-#include "comm/zanCommunicateWay.h"
 #include "devices/remote/zanRemoteFamily.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguageState.h"
-#include "foundation/zanUserState.h"
 #include "mainwindow/unitMainZanVelmora.h"
-#include "mainwindow/zanDeviceEditors.h"
-#include "mainwindow/zanMainWindowForms.h"
 #include "tools/busim/sim/zanSimSensor.h"
-#include "tools/busim/sim/zanSimUdpLink.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QAction>
@@ -64,58 +58,20 @@ const std::vector<TSensorRoundTripKind>& SensorRoundTripKinds()
     return kinds;
 }
 
-class TSensorBackupRoundTripTest : public TSimLoopbackTest {
+class TSensorBackupRoundTripTest : public TBackupFromMenuTest {
 protected:
     void SetUp() override
     {
-        TSimLoopbackTest::SetUp();
-        ScreenScaleX = ScreenScaleY = 1.0f;
-        CurUserIsAdmin = true;
-        CurUserIsCanModify = true;
-        IsLogIn = true;
-        RegisterMainWindowForms();
+        TBackupFromMenuTest::SetUp();
         RegisterSensorFamily();
         RegisterRemoteFamily();
-        RegisterBackupForms();
         RegisterSimSensorKinds();
         for (const TSensorRoundTripKind& kind : SensorRoundTripKinds())
-            for (const quint8 id : {kind.A, kind.B}) {
-                bus.AddDevice(1, id, kind.Type);
-                SaveSearchedDevice(1, id, kind.Type, 0, 0, false, QString(), true);
-            }
-        ASSERT_TRUE(simulator.Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
-        ASSERT_EQ(PCIPAddr, QStringLiteral("127.0.0.1"));
-        ASSERT_TRUE(folder.isValid());
-    }
-    void TearDown() override
-    {
-        for (QWidget* window : OpenForms())
-            if (window != main.get())
-                delete window;
-        main.reset();
-        ClearDeviceEditors();
-        TestMessages().Clear();
-        TSimLoopbackTest::TearDown();
+            for (const quint8 id : {kind.A, kind.B})
+                AddListedDevice(id, kind.Type);
+        ASSERT_NO_FATAL_FAILURE(StartBus());
     }
 
-    void ShowMainWindow(quint8 language)
-    {
-        OpenLanguageFile(language);
-        LanguageType = language;
-        for (const TSensorRoundTripKind& kind : SensorRoundTripKinds())
-            ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Model=? where DeviceType=?"),
-                                {GetModelFrmDeviceType(kind.Type), kind.Type}));
-        main = std::make_unique<TfrmMainZanVelmora>();
-    }
-    template <typename TWindow>
-    TWindow* FromMenu(const char* item, const char* formName)
-    {
-        main->MenuItem(QLatin1String(item))->trigger();
-        auto* window = qobject_cast<TWindow*>(FindForm(QLatin1String(formName)));
-        EXPECT_TRUE(window && window->isVisible()) << item;
-        return window;
-    }
     // The range typed as an installer types it: the edit emptied, the number keyed in.
     static void TypeRange(TfrmDataBackup* window, const TSensorRoundTripKind& kind)
     {
@@ -157,11 +113,6 @@ protected:
         EXPECT_EQ(RoundTripDump(fromB, tables).toStdString(), dumpA.toStdString());
         EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
     }
-
-    TSimBus bus;
-    TSimUdpLink simulator{bus, BusUDPPort};
-    QTemporaryDir folder;
-    std::unique_ptr<TfrmMainZanVelmora> main;
 };
 
 TEST_F(TSensorBackupRoundTripTest, SensorsRoundTripFromTheMenuInEnglish)
