@@ -4,6 +4,7 @@
 #include "devices/converter/rs485/zan485To232Codes.h"
 #include "devices/converter/rs485/zan485To232Requests.h"
 #include "devices/converter/rs485/zan485To232Store.h"
+#include "devices/converter/rs485/zan485To232Switches.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -43,12 +44,6 @@ void SetRs485Cell(QTableWidget* grid, int row, int column, const QString& text)
 {
     grid->setItem(row, column, new QTableWidgetItem(text));
 }
-
-// What the switch list shows of a switch and whether its values came from the converter.
-struct TGroupedSwitch {
-    int SwitchNo = 0;
-    bool HasStatus = false, HasRemark = false, HasOnCommand = false;
-};
 
 } // namespace
 
@@ -168,47 +163,35 @@ void TRs485GroupPage::strgrdGroupSelectCell()
     if (!device || row < 0 || !strgrdGroup->item(row, 0))
         return;
     const int group = strgrdGroup->item(row, 0)->text().toInt();
-    const QString members =
-        QStringLiteral("select b.SwitchID, b.IsHadUpdatedStatus, b.IsHadUpdatedRemark, b.IsHadUpdatedOnCOMVariantHEX, "
-                       "b.Remark, b.StatusNote, b.ShowStyle, b.OnCOMVariantHEX, b.QtyLenCOMVariant, b.Status "
-                       "from tmp485To232SwitchOfGroupInfo g inner join tmp485To232SwitchBaseInfo b "
-                       "on b.DIndex=g.DIndex and b.SwitchID=g.SwitchID where g.DIndex=? and g.GroupID=? "
-                       "order by b.SwitchID");
     const TRs485Busy busy(host_);
-    // The values of the group's switches not read yet come from the converter first.
-    std::vector<TGroupedSwitch> unread;
+    std::vector<int> members;
     {
         TCachedQuery query;
-        if (!RunStatement(query, members, {device->DIndex, group}))
+        if (!RunStatement(query, QStringLiteral("select SwitchID from tmp485To232SwitchOfGroupInfo where DIndex=? "
+                                                "and GroupID=? order by SwitchID"),
+                          {device->DIndex, group}))
             return;
         while (query.next())
-            unread.push_back({query.value(0).toInt(), query.value(1).toBool(), query.value(2).toBool(),
-                              query.value(3).toBool()});
+            members.push_back(query.value(0).toInt());
     }
-    for (const TGroupedSwitch& s : unread) {
-        const quint8 switchNo = quint8(s.SwitchNo);
-        if ((!s.HasStatus && !Read485ToRS232SwitchStatus(device->SubNetID, device->DeviceID, switchNo))
-            || (!s.HasRemark && !Read485ToRS232SwitchRemark(device->SubNetID, device->DeviceID, switchNo))
-            || (!s.HasOnCommand && !Read485ToRS232COMVariant(device->SubNetID, device->DeviceID, switchNo, 1, 0)))
+    // The values of the group's switches not read yet come from the converter first.
+    for (const int switchNo : members)
+        if (!Load485To232Switch(device->SubNetID, device->DeviceID, device->DIndex, switchNo))
             break;
-    }
-    TCachedQuery query;
-    if (!RunStatement(query, members, {device->DIndex, group}))
-        return;
     TCachedQuery notes;
-    while (query.next()) {
-        if (query.value(9).isNull() || query.value(9).toInt() != 1)
+    for (const int switchNo : members) {
+        const std::optional<TRs485Switch> row = Rs485SwitchRow(device->DIndex, switchNo);
+        if (!row || !row->HasStatus || row->Status != 1)
             continue;   // on-only switches alone are grouped
-        const quint8 style = quint8(query.value(6).toInt());
         const int line = strgrdSwitchInfoOfCurGroup->rowCount();
         strgrdSwitchInfoOfCurGroup->insertRow(line);
-        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 0, query.value(0).toString());
-        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 1, query.value(4).toString());
-        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 2, query.value(5).toString());
-        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 3, GetNoteFrmID(notes, "def485To232ShowStyle", style));
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 0, QString::number(switchNo));
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 1, row->Remark);
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 2, row->StatusNote);
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 3, GetNoteFrmID(notes, "def485To232ShowStyle", row->ShowStyle));
         SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 4,
-                     Rs485CommandShownText(query.value(7).toString(), query.value(8).toInt(), style));
-        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 5, QStringLiteral("N/A"));
+                     Rs485SwitchCommandText(device->DIndex, switchNo, true, row->ShowStyle));
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 5, QString::fromLatin1(Rs485NoOffCommand));
     }
 }
 

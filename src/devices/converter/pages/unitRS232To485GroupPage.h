@@ -36,6 +36,8 @@ public:
     void strgrdGroupSelectCell();
     void btnEditGroupClick();
     void mnuitemRefreshInGroupClick();
+    // Whether the list shows a converter with a working row.
+    bool HasDevice() const { return ChosenDevice(false).has_value(); }
 
 private:
     struct TGroupDevice {
