@@ -52,6 +52,7 @@ TfrmRS232To485::TfrmRS232To485(QWidget* owner) : TZanFormOf<QWidget>(owner, QLat
     tabsheetConfig = new TRs485SwitchPage(*this, pageTransfor);
     tabsheetGroup = new TRs485GroupPage(*this, pageTransfor);
     CreateForm();
+    tabsheetConfig->FinishLayout();
     // The progress panel lies over the grid while a range is read.
     DeclareOverlap(tabsheetConfig->panShowProcess, tabsheetConfig->strgrdUniversalSwitch);
     SetFormIcon(this, Rs485ConverterArea);

@@ -14,6 +14,7 @@
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanForm.h"
 #include "ui/zanGauge.h"
@@ -149,11 +150,20 @@ void TRs485SwitchPage::SetCaptions()
     strgrdUniversalSwitch->SetCells(StyleCol, 0, GetLanguageText("frmRS232To485", "00044"));
     strgrdUniversalSwitch->SetCells(OnCol, 0, GetLanguageText("frmRS232To485", "00045"));
     strgrdUniversalSwitch->SetCells(OffCol, 0, GetLanguageText("frmRS232To485", "00046"));
-    LayOutGridColumns(strgrdUniversalSwitch, {0.07, 0.17, 0.12, 0.1, 0.27, 0.27});
     mnuitemRefreshInSwitch->setText(GetLanguageText("public", "99830"));
     FillNotes(cboSwitchStatus, QStringLiteral("def485To232SwitchStatus"));
     FillNotes(cboShowStyle, QStringLiteral("def485To232ShowStyle"));
     FillNotes(cboParityBit, QStringLiteral("defParityBit"));
+}
+
+void TRs485SwitchPage::FinishLayout()
+{
+    // The gauge is no control of the layout file: it fills the panel under the label.
+    const QRect label = lblShowProcess->geometry();
+    probarLoadData->setGeometry(label.left(), label.bottom() + label.height() / 2, label.width(), label.height());
+    LayOutGridColumns(strgrdUniversalSwitch, {0.07, 0.17, 0.12, 0.1, 0.27, 0.27});
+    // A caption wider than its part keeps its width: the grid scrolls sideways rather than cut it.
+    WidenColumnsToCaptions(strgrdUniversalSwitch);
 }
 
 void TRs485SwitchPage::Enter(const QString& deviceText)

@@ -71,6 +71,9 @@ public:
     bool IsSwitchPageModified = false;
 
     void SetCaptions();
+    // After the layout file placed the controls: the grid's columns share the grid's width, the gauge fills the
+    // progress panel under its label.
+    void FinishLayout();
     // The page entered: the window's current device chosen and read when the list shows another.
     void Enter(const QString& deviceText);
     // Whether the list shows a converter with a working row.
