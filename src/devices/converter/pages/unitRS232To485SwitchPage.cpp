@@ -251,11 +251,12 @@ void TRs485SwitchPage::bitbtnSaveCOMRateClick()
     const std::optional<TConfigDevice> device = ChosenDevice(true);
     if (!device || !MayModifyDevices(host_.Caption()))
         return;
-    const std::pair<QComboBox*, const char*> needed[] = {
-        {cboBoundRate, "00039"}, {cboStopBit, "00040"}, {cboParityBit, "00041"}};
-    for (const auto& [combo, key] : needed)
+    const std::pair<QComboBox*, QString> needed[] = {{cboBoundRate, GetLanguageText("frmRS232To485", "00039")},
+                                                     {cboStopBit, GetLanguageText("frmRS232To485", "00040")},
+                                                     {cboParityBit, GetLanguageText("frmRS232To485", "00041")}};
+    for (const auto& [combo, problem] : needed)
         if (combo->currentText().trimmed().isEmpty()) {
-            ShowMessageBox(GetLanguageText("frmRS232To485", key), host_.Caption());
+            ShowMessageBox(problem, host_.Caption());
             return;
         }
     try {
@@ -285,17 +286,17 @@ std::optional<std::pair<int, int>> TRs485SwitchPage::CheckedRange(bool show) con
 {
     const QString from = editFrmSwitch->text().trimmed();
     const QString to = editToSwitch->text().trimmed();
-    const char* problem = nullptr;
+    QString problem;
     if (!IsNumericInRange(from, true, 1, Rs485SwitchCount, false))
-        problem = "00030";
+        problem = GetLanguageText("frmRS232To485", "00030");
     else if (!IsNumericInRange(to, true, 1, Rs485SwitchCount, false))
-        problem = "00031";
+        problem = GetLanguageText("frmRS232To485", "00031");
     else if (to.toInt() < from.toInt())
-        problem = "00032";
-    if (!problem)
+        problem = GetLanguageText("frmRS232To485", "00032");
+    if (problem.isEmpty())
         return std::pair{from.toInt(), to.toInt()};
     if (show)
-        ShowMessageBox(WithSwitchCount(GetLanguageText("frmRS232To485", problem), Rs485SwitchCount), host_.Caption());
+        ShowMessageBox(WithSwitchCount(problem, Rs485SwitchCount), host_.Caption());
     return std::nullopt;
 }
 
