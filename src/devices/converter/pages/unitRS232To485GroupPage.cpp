@@ -57,12 +57,7 @@ TRs485GroupPage::TRs485GroupPage(IRs485EditorHost& host, QTabWidget* pages) : QW
     strgrdSwitchInfoOfCurGroup = NewRs485Grid("strgrdSwitchInfoOfCurGroup", this, 6);
     btnEditGroup = NewControl<QPushButton>("btnEditGroup", this);
     btnCloseInGroup = NewCloseButton(host.Window(), this, "btnCloseInGroup");
-    mnuitemRefreshInGroup = new QAction(this);
-    mnuitemRefreshInGroup->setObjectName(QStringLiteral("mnuitemRefreshInGroup"));
-    mnuitemRefreshInGroup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuitemRefreshInGroup->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(mnuitemRefreshInGroup);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    mnuitemRefreshInGroup = NewRs485RefreshAction(this, "mnuitemRefreshInGroup");
 
     connect(cboDeviceInGroup, &QComboBox::activated, this, [this] { cboDeviceInGroupClick(); });
     connect(strgrdGroup, &QTableWidget::currentCellChanged, this, [this] { strgrdGroupSelectCell(); });
@@ -82,33 +77,16 @@ void TRs485GroupPage::SetCaptions()
 
 void TRs485GroupPage::Enter(const QString& deviceText)
 {
-    if (deviceText.isEmpty() || cboDeviceInGroup->currentText().trimmed().compare(deviceText, Qt::CaseInsensitive) == 0)
-        return;
-    const int index = cboDeviceInGroup->findText(deviceText, Qt::MatchFixedString);
-    if (index < 0)
-        return;
-    cboDeviceInGroup->setCurrentIndex(index);
-    cboDeviceInGroupClick();
+    if (SelectRs485Device(cboDeviceInGroup, deviceText))
+        cboDeviceInGroupClick();
 }
 
-std::optional<TRs485GroupPage::TGroupDevice> TRs485GroupPage::ChosenDevice(bool show) const
+std::optional<TRs485ListedConverter> TRs485GroupPage::ChosenDevice(bool show) const
 {
-    const QString text = cboDeviceInGroup->currentText().trimmed();
-    TGroupDevice device;
-    device.Model = GetSubString(text, 3, QStringLiteral("-"), true);
-    const int subNetID = StrToIntDef(GetSubString(text, 1, QStringLiteral("-")), -1);
-    const int deviceID = StrToIntDef(GetSubString(text, 2, QStringLiteral("-")), -1);
-    if (subNetID >= 0 && subNetID <= 255 && deviceID >= 0 && deviceID <= 255) {
-        device.SubNetID = quint8(subNetID);
-        device.DeviceID = quint8(deviceID);
-        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(subNetID), QString::number(deviceID), QString(),
-                                           device.DIndex);
-        if (!device.DIndex.isEmpty())
-            return device;
-    }
-    if (show)
+    std::optional<TRs485ListedConverter> converter = Rs485ListedConverter(cboDeviceInGroup);
+    if (!converter && show)
         ShowMessageBox(GetLanguageText("frmRS232To485", "00035"), host_.Caption());
-    return std::nullopt;
+    return converter;
 }
 
 void TRs485GroupPage::cboDeviceInGroupClick()
@@ -119,7 +97,7 @@ void TRs485GroupPage::cboDeviceInGroupClick()
         strgrdGroup->setRowCount(0);
         strgrdSwitchInfoOfCurGroup->setRowCount(0);
     }
-    const std::optional<TGroupDevice> device = ChosenDevice(false);
+    const std::optional<TRs485ListedConverter> device = ChosenDevice(false);
     if (!device)
         return;
     host_.TakeDevice(cboDeviceInGroup->currentText().trimmed());
@@ -158,7 +136,7 @@ void TRs485GroupPage::FillGroups(const QString& dIndex)
 void TRs485GroupPage::strgrdGroupSelectCell()
 {
     strgrdSwitchInfoOfCurGroup->setRowCount(0);
-    const std::optional<TGroupDevice> device = ChosenDevice(true);
+    const std::optional<TRs485ListedConverter> device = ChosenDevice(true);
     const int row = strgrdGroup->currentRow();
     if (!device || row < 0 || !strgrdGroup->item(row, 0))
         return;
@@ -197,7 +175,7 @@ void TRs485GroupPage::strgrdGroupSelectCell()
 
 void TRs485GroupPage::btnEditGroupClick()
 {
-    const std::optional<TGroupDevice> device = ChosenDevice(true);
+    const std::optional<TRs485ListedConverter> device = ChosenDevice(true);
     if (!device)
         return;
     btnEditGroup->setEnabled(false);
@@ -213,7 +191,7 @@ void TRs485GroupPage::btnEditGroupClick()
 
 void TRs485GroupPage::mnuitemRefreshInGroupClick()
 {
-    const std::optional<TGroupDevice> device = ChosenDevice(true);
+    const std::optional<TRs485ListedConverter> device = ChosenDevice(true);
     if (!device)
         return;
     try {

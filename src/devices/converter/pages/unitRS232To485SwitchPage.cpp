@@ -98,12 +98,7 @@ TRs485SwitchPage::TRs485SwitchPage(IRs485EditorHost& host, QTabWidget* pages) : 
     probarLoadData = NewControl<TGauge>("probarLoadData", panShowProcess);
     btnSaveInSwitch = NewControl<QPushButton>("btnSaveInSwitch", this);
     btnCloseInConfig = NewCloseButton(host.Window(), this, "btnCloseInConfig");
-    mnuitemRefreshInSwitch = new QAction(this);
-    mnuitemRefreshInSwitch->setObjectName(QStringLiteral("mnuitemRefreshInSwitch"));
-    mnuitemRefreshInSwitch->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuitemRefreshInSwitch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(mnuitemRefreshInSwitch);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    mnuitemRefreshInSwitch = NewRs485RefreshAction(this, "mnuitemRefreshInSwitch");
 
     cboStopBit->addItems({QStringLiteral("1"), QStringLiteral("2")});
     cboStopBit->setCurrentIndex(-1);
@@ -168,30 +163,16 @@ void TRs485SwitchPage::FinishLayout()
 
 void TRs485SwitchPage::Enter(const QString& deviceText)
 {
-    if (deviceText.isEmpty() || cboDeviceInConfig->currentText().trimmed().compare(deviceText, Qt::CaseInsensitive) == 0)
-        return;
-    const int index = cboDeviceInConfig->findText(deviceText, Qt::MatchFixedString);
-    if (index < 0)
-        return;
-    cboDeviceInConfig->setCurrentIndex(index);
-    cboDeviceInConfigClick();
+    if (SelectRs485Device(cboDeviceInConfig, deviceText))
+        cboDeviceInConfigClick();
 }
 
-std::optional<TRs485SwitchPage::TConfigDevice> TRs485SwitchPage::ChosenDevice(bool show) const
+std::optional<TRs485ListedConverter> TRs485SwitchPage::ChosenDevice(bool show) const
 {
-    const QString text = cboDeviceInConfig->currentText().trimmed();
-    const int subNetID = StrToIntDef(GetSubString(text, 1, QStringLiteral("-")), -1);
-    const int deviceID = StrToIntDef(GetSubString(text, 2, QStringLiteral("-")), -1);
-    if (subNetID >= 0 && subNetID <= 255 && deviceID >= 0 && deviceID <= 255) {
-        TConfigDevice device{quint8(subNetID), quint8(deviceID), QString()};
-        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(subNetID), QString::number(deviceID), QString(),
-                                           device.DIndex);
-        if (!device.DIndex.isEmpty())
-            return device;
-    }
-    if (show)
+    std::optional<TRs485ListedConverter> converter = Rs485ListedConverter(cboDeviceInConfig);
+    if (!converter && show)
         ShowMessageBox(GetLanguageText("frmRS232To485", "00035"), host_.Caption());
-    return std::nullopt;
+    return converter;
 }
 
 void TRs485SwitchPage::ClearGrid()
@@ -207,7 +188,7 @@ void TRs485SwitchPage::cboDeviceInConfigClick()
 {
     const TWaitCursor hourglass;
     ClearGrid();
-    const std::optional<TConfigDevice> device = ChosenDevice(false);
+    const std::optional<TRs485ListedConverter> device = ChosenDevice(false);
     if (!device)
         return;
     host_.TakeDevice(cboDeviceInConfig->currentText().trimmed());
@@ -248,7 +229,7 @@ void TRs485SwitchPage::ShowSerialSettings(const QString& dIndex)
 
 void TRs485SwitchPage::bitbtnSaveCOMRateClick()
 {
-    const std::optional<TConfigDevice> device = ChosenDevice(true);
+    const std::optional<TRs485ListedConverter> device = ChosenDevice(true);
     if (!device || !MayModifyDevices(host_.Caption()))
         return;
     const std::pair<QComboBox*, QString> needed[] = {{cboBoundRate, GetLanguageText("frmRS232To485", "00039")},
@@ -313,7 +294,7 @@ void TRs485SwitchPage::bitbtnEnterClick()
     if (!IsComboChosen(cboDeviceInConfig, true))
         return;
     const std::optional<std::pair<int, int>> range = CheckedRange(true);
-    const std::optional<TConfigDevice> device = range ? ChosenDevice(true) : std::nullopt;
+    const std::optional<TRs485ListedConverter> device = range ? ChosenDevice(true) : std::nullopt;
     if (!device)
         return;
     const auto [from, to] = *range;
@@ -349,7 +330,7 @@ void TRs485SwitchPage::bitbtnEnterClick()
     strgrdUniversalSwitch->setEnabled(true);
 }
 
-bool TRs485SwitchPage::ShowSwitchRow(const TConfigDevice& device, int row, int switchNo)
+bool TRs485SwitchPage::ShowSwitchRow(const TRs485ListedConverter& device, int row, int switchNo)
 {
     const std::optional<TRs485Switch> values = Rs485SwitchRow(device.DIndex, switchNo);
     if (!values)
@@ -377,7 +358,7 @@ bool TRs485SwitchPage::ShowSwitchRow(const TConfigDevice& device, int row, int s
 
 void TRs485SwitchPage::mnuitemRefreshInSwitchClick()
 {
-    const std::optional<TConfigDevice> device = ChosenDevice(true);
+    const std::optional<TRs485ListedConverter> device = ChosenDevice(true);
     if (!device)
         return;
     ClearGrid();
@@ -419,7 +400,7 @@ void TRs485SwitchPage::btnSaveInSwitchClick()
 {
     if (!IsComboChosen(cboDeviceInConfig, true))
         return;
-    const std::optional<TConfigDevice> device = ChosenDevice(true);
+    const std::optional<TRs485ListedConverter> device = ChosenDevice(true);
     if (!device || !MayModifyDevices(host_.Caption()))
         return;
     const TWaitCursor hourglass;
@@ -442,7 +423,7 @@ void TRs485SwitchPage::btnSaveInSwitchClick()
     btnSaveInSwitch->setEnabled(!done);
 }
 
-bool TRs485SwitchPage::SaveMarkedRows(const TConfigDevice& device)
+bool TRs485SwitchPage::SaveMarkedRows(const TRs485ListedConverter& device)
 {
     const TZanStringGrid* grid = strgrdUniversalSwitch;
     for (int row = 1; row < grid->RowCount(); ++row) {

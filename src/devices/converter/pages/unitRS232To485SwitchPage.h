@@ -5,6 +5,7 @@
 // changed, row by row, and stops at the first failure with what was not written still marked.
 
 #include "devices/converter/pages/unitRS232To485Host.h"
+#include "devices/converter/pages/zanRs485PageParts.h"
 
 #include <QString>
 #include <QWidget>
@@ -100,19 +101,15 @@ protected:
 
 private:
     void ConnectEditors();
-    struct TConfigDevice {
-        quint8 SubNetID = 0;
-        quint8 DeviceID = 0;
-        QString DIndex;
-    };
-    std::optional<TConfigDevice> ChosenDevice(bool show) const;
+    // The converter the list shows with its working row; nothing (after saying so when `show`) without one.
+    std::optional<TRs485ListedConverter> ChosenDevice(bool show) const;
     void FillCodeLists();
     void ClearGrid();
     void ShowSerialSettings(const QString& dIndex);
     // The range typed, checked with the page's messages.
     std::optional<std::pair<int, int>> CheckedRange(bool show) const;
     void StepProgress(int step);
-    bool ShowSwitchRow(const TConfigDevice& device, int row, int switchNo);
+    bool ShowSwitchRow(const TRs485ListedConverter& device, int row, int switchNo);
     bool IsSwitchRow(int row) const;
     int StatusOf(const QString& text) const;
     quint8 StyleOf(const QString& text) const;
@@ -125,7 +122,7 @@ private:
     bool CommitEditors();
     bool IsValidHexCommand(const QString& text) const;
     bool IsValidSwitchGrid() const;
-    bool SaveMarkedRows(const TConfigDevice& device);
+    bool SaveMarkedRows(const TRs485ListedConverter& device);
 
     IRs485EditorHost& host_;
     int editorRow_ = 0;   // the grid row the editors lie over; 0: none
