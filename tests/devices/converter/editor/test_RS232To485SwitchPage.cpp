@@ -283,6 +283,31 @@ TEST_F(RS232To485SwitchPage, AnOnOffSwitchMadeOnOnlyWritesItsStatusAloneAndTheGr
         << "the Off command the installer left alone";
 }
 
+TEST_F(RS232To485SwitchPage, AStatusForEveryRowWritesEveryStatusAndNoCommand)
+{
+    EnterPage();
+    ReadRange("10", "12");
+    page->chkSynStatus->setChecked(true);
+    SelectRow(3);
+    page->editOffCOMVariant->setText(QStringLiteral("STANDBY"));
+    ASSERT_TRUE(page->editCOMVariantExit(false));
+    SelectRow(1);
+    Choose(page->cboSwitchStatus, Note("def485To232SwitchStatus", 2));
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(grid->Cells(StatusCol, row), Note("def485To232SwitchStatus", 2));
+    EXPECT_EQ(grid->Cells(OffCol, 1), QStringLiteral("N/A")) << "switch 10 has no Off command yet";
+    EXPECT_EQ(grid->Cells(OffCol, 3), QStringLiteral("STANDBY")) << "what was typed stays";
+    EXPECT_TRUE(page->editOffCOMVariant->isVisibleTo(grid->viewport()));
+    loop.Frames.clear();
+    page->btnSaveInSwitchClick();
+    EXPECT_EQ(Asked(), (std::vector<TAsked>{{0xF806, Bytes({10, 2})},
+                                            {0xF806, Bytes({11, 2})},
+                                            {0xF806, Bytes({12, 2})},
+                                            {0xF802, Bytes({12, 0})}}))
+        << "each status, and the one Off command typed";
+    EXPECT_EQ(SwitchField("StatusNote", 11), Note("def485To232SwitchStatus", 2));
+}
+
 TEST_F(RS232To485SwitchPage, AShowStyleForEveryRowMarksEveryCommandAndOneRowsStyleOnlyItsOwn)
 {
     EnterPage();
