@@ -1,11 +1,9 @@
 #include "devices/converter/pages/unitRS232To485GroupPage.h"
 
 #include "devices/converter/dialogs/unit485To232GroupEntry.h"
-#include "devices/converter/rs485/zan485To232Codes.h"
 #include "devices/converter/rs485/zan485To232Requests.h"
 #include "devices/converter/rs485/zan485To232Store.h"
 #include "devices/converter/rs485/zan485To232Switches.h"
-#include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
