@@ -9,6 +9,7 @@
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/pages/unitRS232To485DevicePage.h"
 #include "devices/converter/pages/unitRS232To485GroupPage.h"
+#include "devices/converter/pages/unitRS232To485SwitchPage.h"
 #include "ui/zanStringGrid.h"
 
 #include <QComboBox>
@@ -134,4 +135,38 @@ std::vector<TGalleryView> EibConverterViews()
                 }
                 page->lblCurEIBTableIDValue->setText(QStringLiteral("1"));
             })};
+}
+
+// The RS232/RS485 converter's switch page: the serial settings and five switches read, the editors over row 2.
+std::vector<TGalleryView> Rs485SwitchPageViews()
+{
+    return {GalleryViewOf<TfrmRS232To485>("frmRS232To485", "1011-switches", [](TfrmRS232To485* window) {
+        const QSignalBlocker quiet(window->pageTransfor);
+        window->pageTransfor->setTabVisible(window->pageTransfor->indexOf(window->tabsheetConfig), true);
+        window->pageTransfor->setTabVisible(window->pageTransfor->indexOf(window->tabsheetGroup), true);
+        window->pageTransfor->setCurrentWidget(window->tabsheetConfig);
+        TRs485SwitchPage* page = window->tabsheetConfig;
+        page->cboDeviceInConfig->addItem(QStringLiteral("1-130-RS232/485"));
+        page->cboDeviceInConfig->setCurrentIndex(0);
+        page->cboBoundRate->setCurrentIndex(page->cboBoundRate->findText(QStringLiteral("9600")));
+        page->cboStopBit->setCurrentIndex(0);
+        page->cboParityBit->setCurrentIndex(0);
+        page->editFrmSwitch->setText(QStringLiteral("1"));
+        page->editToSwitch->setText(QStringLiteral("5"));
+        const QString onOnly = page->cboSwitchStatus->itemText(0);
+        const QString onOff = page->cboSwitchStatus->itemText(page->cboSwitchStatus->count() - 1);
+        const QString text = page->cboShowStyle->itemText(0);
+        const QString hex = page->cboShowStyle->itemText(page->cboShowStyle->count() - 1);
+        const QStringList rows[] = {{"1", "Lights on", onOnly, text, "LIGHT ON", "N/A"},
+                                    {"2", "Projector", onOff, hex, "0D,50,57,52,20,4F,4E,0D", "0D,50,57,52,20,4F,46,46,0D"},
+                                    {"3", "Screen down", onOnly, text, "AB", "N/A"},
+                                    {"4", "Curtain", onOff, text, "OPEN", "CLOSE"},
+                                    {"5", "Volume up", onOnly, hex, "56,2B", "N/A"}};
+        TZanStringGrid* grid = page->strgrdUniversalSwitch;
+        grid->SetRowCount(int(std::size(rows)) + 1);
+        for (int row = 1; row <= int(std::size(rows)); ++row)
+            for (int col = SwitchNoCol; col < SwitchGridCols; ++col)
+                grid->SetCells(col, row, rows[row - 1][col - SwitchNoCol]);
+        grid->setCurrentCell(grid->TableRow(2), 0);
+    })};
 }

@@ -71,6 +71,8 @@ void PresetSimRs485Converter(TSimDevice& device)
     device.Memory[SwitchKey(SimRs485CommandSlot, 3) + char(1)] = SimRs485Command("AB", 0);
     device.Memory[SwitchKey(SimRs485CommandSlot, 7) + char(1)] = SimRs485Command(QByteArray::fromHex("0D0A"), 255);
     device.Memory[SwitchKey(SimRs485StatusSlot, 12)] = QByteArray(1, char(2));
+    device.Memory[SwitchKey(SimRs485CommandSlot, 12) + char(1)] = SimRs485Command("PWRON", 0);
+    device.Memory[SwitchKey(SimRs485CommandSlot, 12) + char(0)] = SimRs485Command("OFF", 0);
     QByteArray groups(1 + SimRs485Switches, '\0');
     groups[0] = 2;
     groups[3] = 1;

@@ -26,7 +26,7 @@ inline const QByteArray SimRs485TypeSlot = QByteArrayLiteral("r485type");
 void RegisterSimRs485ConverterKinds();
 
 // Names the switches of a 1011, gives switches 3 and 7 an On command ("AB", "0D,0A") and puts switches 3 and 7
-// in group 1 and switch 4 in group 2; switch 12 has an On and an Off command.
+// in group 1 and switch 4 in group 2; switch 12 is an on/off switch with the commands "PWRON" and "OFF".
 void PresetSimRs485Converter(TSimDevice& device);
 // The group of each switch 1..20 that the converter keeps, and the number of groups.
 std::vector<quint8> SimRs485GroupOfSwitches(const TSimDevice& device);

@@ -3,6 +3,7 @@
 #include "devices/converter/dialogs/unit485To232GroupEntry.h"
 #include "devices/converter/pages/unitRS232To485DevicePage.h"
 #include "devices/converter/pages/unitRS232To485GroupPage.h"
+#include "devices/converter/pages/unitRS232To485SwitchPage.h"
 #include "devices/converter/rs485/zan485To232Codes.h"
 #include "devices/converter/rs485/zan485To232Requests.h"
 #include "foundation/zanDBAccess.h"
@@ -48,12 +49,16 @@ TfrmRS232To485::TfrmRS232To485(QWidget* owner) : TZanFormOf<QWidget>(owner, QLat
     setAttribute(Qt::WA_DeleteOnClose);
     pageTransfor = NewControl<QTabWidget>("pageTransfor", this);
     tabsheetDevice = new TRs485DevicePage(*this, pageTransfor);
+    tabsheetConfig = new TRs485SwitchPage(*this, pageTransfor);
     tabsheetGroup = new TRs485GroupPage(*this, pageTransfor);
     CreateForm();
+    tabsheetConfig->FinishLayout();
+    // The progress panel lies over the grid while a range is read.
+    DeclareOverlap(tabsheetConfig->panShowProcess, tabsheetConfig->strgrdUniversalSwitch);
     SetFormIcon(this, Rs485ConverterArea);
     FillAreaDeviceLists({tabsheetDevice->cboDeviceInDevice}, Rs485ConverterArea);
-    FillGroupDeviceList();
-    pageTransfor->setTabVisible(pageTransfor->indexOf(tabsheetGroup), false);
+    FillSwitchDeviceLists();
+    ShowSwitchPages(false);
     pageTransfor->setCurrentIndex(0);
     connect(pageTransfor, &QTabWidget::currentChanged, this, [this](int index) { pageTransforChange(index); });
 }
@@ -62,20 +67,29 @@ void TfrmRS232To485::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmRS232To485", "00000"));
     pageTransfor->setTabText(pageTransfor->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
+    pageTransfor->setTabText(pageTransfor->indexOf(tabsheetConfig), GetLanguageText("frmRS232To485", "00003"));
     pageTransfor->setTabText(pageTransfor->indexOf(tabsheetGroup), GetLanguageText("frmRS232To485", "00021"));
     tabsheetDevice->SetCaptions();
+    tabsheetConfig->SetCaptions();
     tabsheetGroup->SetCaptions();
 }
 
-void TfrmRS232To485::FillGroupDeviceList()
+void TfrmRS232To485::FillSwitchDeviceLists()
 {
-    QComboBox* list = tabsheetGroup->cboDeviceInGroup;
-    const int chosen = list->currentIndex();
-    list->clear();
-    FillDeviceComboByArea(list, Rs485ConverterArea, true,
-                          QStringLiteral(" and defDeviceType.DeviceType=? and tmpDevice.BusTo232TransType=?"),
-                          {SwitchConverterDeviceType, Rs485SwitchesOn});
-    list->setCurrentIndex(chosen < list->count() ? chosen : -1);
+    for (QComboBox* list : {tabsheetConfig->cboDeviceInConfig, tabsheetGroup->cboDeviceInGroup}) {
+        const int chosen = list->currentIndex();
+        list->clear();
+        FillDeviceComboByArea(list, Rs485ConverterArea, true,
+                              QStringLiteral(" and defDeviceType.DeviceType=? and tmpDevice.BusTo232TransType=?"),
+                              {SwitchConverterDeviceType, Rs485SwitchesOn});
+        list->setCurrentIndex(chosen < list->count() ? chosen : -1);
+    }
+}
+
+void TfrmRS232To485::ShowSwitchPages(bool shown)
+{
+    pageTransfor->setTabVisible(pageTransfor->indexOf(tabsheetConfig), shown);
+    pageTransfor->setTabVisible(pageTransfor->indexOf(tabsheetGroup), shown);
 }
 
 void TfrmRS232To485::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model)
@@ -91,8 +105,8 @@ void TfrmRS232To485::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, co
         CurDeviceText = model.isEmpty() ? QString() : QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
         tabsheetDevice->cboDeviceInDevice->clear();
         FillAreaDeviceLists({tabsheetDevice->cboDeviceInDevice}, Rs485ConverterArea);
-        FillGroupDeviceList();
-        pageTransfor->setTabVisible(pageTransfor->indexOf(tabsheetGroup), IsSwitchPagesAllowed);
+        FillSwitchDeviceLists();
+        ShowSwitchPages(IsSwitchPagesAllowed);
         pageTransfor->setCurrentWidget(tabsheetDevice);
         tabsheetDevice->ChooseDevice(subNetID, deviceID);
     } catch (const std::exception& e) {
@@ -103,8 +117,14 @@ void TfrmRS232To485::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, co
 void TfrmRS232To485::AllowSwitchPages(bool allowed)
 {
     IsSwitchPagesAllowed = allowed;
-    pageTransfor->setTabVisible(pageTransfor->indexOf(tabsheetGroup), allowed);
-    FillGroupDeviceList();
+    ShowSwitchPages(allowed);
+    FillSwitchDeviceLists();
+}
+
+void TfrmRS232To485::SwitchesSaved()
+{
+    if (tabsheetGroup->HasDevice())
+        tabsheetGroup->mnuitemRefreshInGroupClick();
 }
 
 void TfrmRS232To485::pageTransforChange(int index)
@@ -113,6 +133,8 @@ void TfrmRS232To485::pageTransforChange(int index)
         const QWidget* shown = pageTransfor->widget(index);
         if (shown == tabsheetDevice)
             tabsheetDevice->Enter(CurDeviceText);
+        else if (shown == tabsheetConfig)
+            tabsheetConfig->Enter(CurDeviceText);
         else if (shown == tabsheetGroup)
             tabsheetGroup->Enter(CurDeviceText);
     } catch (const std::exception&) {

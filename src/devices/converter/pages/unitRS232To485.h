@@ -1,6 +1,6 @@
 #pragma once
 // The RS232/RS485 converter window ("frmRS232To485", device area 11): a thin host over its device page and
-// group page. It keeps the device the pages share, offers the group page only for a switch converter (type
+// switch page and group page. It keeps the device the pages share, offers the switch and group pages only for a switch converter (type
 // 1011) whose transform type is 255, and refuses closing while a page waits for the device.
 
 #include "devices/converter/pages/unitRS232To485Host.h"
@@ -13,6 +13,7 @@
 class QTabWidget;
 class TRs485DevicePage;
 class TRs485GroupPage;
+class TRs485SwitchPage;
 
 inline constexpr char Rs485FormName[] = "frmRS232To485";
 
@@ -35,6 +36,7 @@ public:
     void EnterBusy() override;
     void LeaveBusy() override;
     void AllowSwitchPages(bool allowed) override;
+    void SwitchesSaved() override;
     bool IsBusy() const { return busy_.IsBusy(); }
     bool SwitchPagesAllowed() const { return IsSwitchPagesAllowed; }
 
@@ -46,6 +48,7 @@ public:
 
     QTabWidget* pageTransfor;
     TRs485DevicePage* tabsheetDevice;
+    TRs485SwitchPage* tabsheetConfig;
     TRs485GroupPage* tabsheetGroup;
 
 protected:
@@ -53,7 +56,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FillGroupDeviceList();
+    // The switch converters in transform type 255, listed on the switch and the group page.
+    void FillSwitchDeviceLists();
+    void ShowSwitchPages(bool shown);
 
     QString CurDeviceText;
     bool IsSwitchPagesAllowed = false;

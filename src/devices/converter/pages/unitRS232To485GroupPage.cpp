@@ -1,10 +1,9 @@
 #include "devices/converter/pages/unitRS232To485GroupPage.h"
 
 #include "devices/converter/dialogs/unit485To232GroupEntry.h"
-#include "devices/converter/rs485/zan485To232Codes.h"
 #include "devices/converter/rs485/zan485To232Requests.h"
 #include "devices/converter/rs485/zan485To232Store.h"
-#include "foundation/zanConvert.h"
+#include "devices/converter/rs485/zan485To232Switches.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -44,12 +43,6 @@ void SetRs485Cell(QTableWidget* grid, int row, int column, const QString& text)
     grid->setItem(row, column, new QTableWidgetItem(text));
 }
 
-// What the switch list shows of a switch and whether its values came from the converter.
-struct TGroupedSwitch {
-    int SwitchNo = 0;
-    bool HasStatus = false, HasRemark = false, HasOnCommand = false;
-};
-
 } // namespace
 
 TRs485GroupPage::TRs485GroupPage(IRs485EditorHost& host, QTabWidget* pages) : QWidget(pages), host_(host)
@@ -62,12 +55,7 @@ TRs485GroupPage::TRs485GroupPage(IRs485EditorHost& host, QTabWidget* pages) : QW
     strgrdSwitchInfoOfCurGroup = NewRs485Grid("strgrdSwitchInfoOfCurGroup", this, 6);
     btnEditGroup = NewControl<QPushButton>("btnEditGroup", this);
     btnCloseInGroup = NewCloseButton(host.Window(), this, "btnCloseInGroup");
-    mnuitemRefreshInGroup = new QAction(this);
-    mnuitemRefreshInGroup->setObjectName(QStringLiteral("mnuitemRefreshInGroup"));
-    mnuitemRefreshInGroup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuitemRefreshInGroup->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(mnuitemRefreshInGroup);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    mnuitemRefreshInGroup = NewRs485RefreshAction(this, "mnuitemRefreshInGroup");
 
     connect(cboDeviceInGroup, &QComboBox::activated, this, [this] { cboDeviceInGroupClick(); });
     connect(strgrdGroup, &QTableWidget::currentCellChanged, this, [this] { strgrdGroupSelectCell(); });
@@ -87,33 +75,16 @@ void TRs485GroupPage::SetCaptions()
 
 void TRs485GroupPage::Enter(const QString& deviceText)
 {
-    if (deviceText.isEmpty() || cboDeviceInGroup->currentText().trimmed().compare(deviceText, Qt::CaseInsensitive) == 0)
-        return;
-    const int index = cboDeviceInGroup->findText(deviceText, Qt::MatchFixedString);
-    if (index < 0)
-        return;
-    cboDeviceInGroup->setCurrentIndex(index);
-    cboDeviceInGroupClick();
+    if (SelectRs485Device(cboDeviceInGroup, deviceText))
+        cboDeviceInGroupClick();
 }
 
-std::optional<TRs485GroupPage::TGroupDevice> TRs485GroupPage::ChosenDevice(bool show) const
+std::optional<TRs485ListedConverter> TRs485GroupPage::ChosenDevice(bool show) const
 {
-    const QString text = cboDeviceInGroup->currentText().trimmed();
-    TGroupDevice device;
-    device.Model = GetSubString(text, 3, QStringLiteral("-"), true);
-    const int subNetID = StrToIntDef(GetSubString(text, 1, QStringLiteral("-")), -1);
-    const int deviceID = StrToIntDef(GetSubString(text, 2, QStringLiteral("-")), -1);
-    if (subNetID >= 0 && subNetID <= 255 && deviceID >= 0 && deviceID <= 255) {
-        device.SubNetID = quint8(subNetID);
-        device.DeviceID = quint8(deviceID);
-        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(subNetID), QString::number(deviceID), QString(),
-                                           device.DIndex);
-        if (!device.DIndex.isEmpty())
-            return device;
-    }
-    if (show)
+    std::optional<TRs485ListedConverter> converter = Rs485ListedConverter(cboDeviceInGroup);
+    if (!converter && show)
         ShowMessageBox(GetLanguageText("frmRS232To485", "00035"), host_.Caption());
-    return std::nullopt;
+    return converter;
 }
 
 void TRs485GroupPage::cboDeviceInGroupClick()
@@ -124,7 +95,7 @@ void TRs485GroupPage::cboDeviceInGroupClick()
         strgrdGroup->setRowCount(0);
         strgrdSwitchInfoOfCurGroup->setRowCount(0);
     }
-    const std::optional<TGroupDevice> device = ChosenDevice(false);
+    const std::optional<TRs485ListedConverter> device = ChosenDevice(false);
     if (!device)
         return;
     host_.TakeDevice(cboDeviceInGroup->currentText().trimmed());
@@ -163,58 +134,46 @@ void TRs485GroupPage::FillGroups(const QString& dIndex)
 void TRs485GroupPage::strgrdGroupSelectCell()
 {
     strgrdSwitchInfoOfCurGroup->setRowCount(0);
-    const std::optional<TGroupDevice> device = ChosenDevice(true);
+    const std::optional<TRs485ListedConverter> device = ChosenDevice(true);
     const int row = strgrdGroup->currentRow();
     if (!device || row < 0 || !strgrdGroup->item(row, 0))
         return;
     const int group = strgrdGroup->item(row, 0)->text().toInt();
-    const QString members =
-        QStringLiteral("select b.SwitchID, b.IsHadUpdatedStatus, b.IsHadUpdatedRemark, b.IsHadUpdatedOnCOMVariantHEX, "
-                       "b.Remark, b.StatusNote, b.ShowStyle, b.OnCOMVariantHEX, b.QtyLenCOMVariant, b.Status "
-                       "from tmp485To232SwitchOfGroupInfo g inner join tmp485To232SwitchBaseInfo b "
-                       "on b.DIndex=g.DIndex and b.SwitchID=g.SwitchID where g.DIndex=? and g.GroupID=? "
-                       "order by b.SwitchID");
     const TRs485Busy busy(host_);
-    // The values of the group's switches not read yet come from the converter first.
-    std::vector<TGroupedSwitch> unread;
+    std::vector<int> members;
     {
         TCachedQuery query;
-        if (!RunStatement(query, members, {device->DIndex, group}))
+        if (!RunStatement(query, QStringLiteral("select SwitchID from tmp485To232SwitchOfGroupInfo where DIndex=? "
+                                                "and GroupID=? order by SwitchID"),
+                          {device->DIndex, group}))
             return;
         while (query.next())
-            unread.push_back({query.value(0).toInt(), query.value(1).toBool(), query.value(2).toBool(),
-                              query.value(3).toBool()});
+            members.push_back(query.value(0).toInt());
     }
-    for (const TGroupedSwitch& s : unread) {
-        const quint8 switchNo = quint8(s.SwitchNo);
-        if ((!s.HasStatus && !Read485ToRS232SwitchStatus(device->SubNetID, device->DeviceID, switchNo))
-            || (!s.HasRemark && !Read485ToRS232SwitchRemark(device->SubNetID, device->DeviceID, switchNo))
-            || (!s.HasOnCommand && !Read485ToRS232COMVariant(device->SubNetID, device->DeviceID, switchNo, 1, 0)))
+    // The values of the group's switches not read yet come from the converter first.
+    for (const int switchNo : members)
+        if (!Load485To232Switch(device->SubNetID, device->DeviceID, device->DIndex, switchNo))
             break;
-    }
-    TCachedQuery query;
-    if (!RunStatement(query, members, {device->DIndex, group}))
-        return;
     TCachedQuery notes;
-    while (query.next()) {
-        if (query.value(9).isNull() || query.value(9).toInt() != 1)
+    for (const int switchNo : members) {
+        const std::optional<TRs485Switch> row = Rs485SwitchRow(device->DIndex, switchNo);
+        if (!row || !row->HasStatus || row->Status != 1)
             continue;   // on-only switches alone are grouped
-        const quint8 style = quint8(query.value(6).toInt());
         const int line = strgrdSwitchInfoOfCurGroup->rowCount();
         strgrdSwitchInfoOfCurGroup->insertRow(line);
-        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 0, query.value(0).toString());
-        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 1, query.value(4).toString());
-        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 2, query.value(5).toString());
-        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 3, GetNoteFrmID(notes, "def485To232ShowStyle", style));
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 0, QString::number(switchNo));
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 1, row->Remark);
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 2, row->StatusNote);
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 3, GetNoteFrmID(notes, "def485To232ShowStyle", row->ShowStyle));
         SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 4,
-                     Rs485CommandShownText(query.value(7).toString(), query.value(8).toInt(), style));
-        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 5, QStringLiteral("N/A"));
+                     Rs485SwitchCommandText(device->DIndex, switchNo, true, row->ShowStyle));
+        SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 5, QString::fromLatin1(Rs485NoOffCommand));
     }
 }
 
 void TRs485GroupPage::btnEditGroupClick()
 {
-    const std::optional<TGroupDevice> device = ChosenDevice(true);
+    const std::optional<TRs485ListedConverter> device = ChosenDevice(true);
     if (!device)
         return;
     btnEditGroup->setEnabled(false);
@@ -230,7 +189,7 @@ void TRs485GroupPage::btnEditGroupClick()
 
 void TRs485GroupPage::mnuitemRefreshInGroupClick()
 {
-    const std::optional<TGroupDevice> device = ChosenDevice(true);
+    const std::optional<TRs485ListedConverter> device = ChosenDevice(true);
     if (!device)
         return;
     try {

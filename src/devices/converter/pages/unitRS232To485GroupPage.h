@@ -4,6 +4,7 @@
 // refresh that reads the groups again and the button that opens the switch groups dialog for the converter.
 
 #include "devices/converter/pages/unitRS232To485Host.h"
+#include "devices/converter/pages/zanRs485PageParts.h"
 
 #include <QString>
 #include <QWidget>
@@ -36,16 +37,12 @@ public:
     void strgrdGroupSelectCell();
     void btnEditGroupClick();
     void mnuitemRefreshInGroupClick();
+    // Whether the list shows a converter with a working row.
+    bool HasDevice() const { return ChosenDevice(false).has_value(); }
 
 private:
-    struct TGroupDevice {
-        quint8 SubNetID = 0;
-        quint8 DeviceID = 0;
-        QString Model;
-        QString DIndex;
-    };
     // The converter the list shows with its working row; nothing (after saying so when `show`) without one.
-    std::optional<TGroupDevice> ChosenDevice(bool show) const;
+    std::optional<TRs485ListedConverter> ChosenDevice(bool show) const;
     void FillGroups(const QString& dIndex);
 
     IRs485EditorHost& host_;

@@ -20,6 +20,8 @@ public:
     virtual void LeaveBusy() = 0;
     // The switch pages shown or hidden after a transform type was saved, their device lists filled again.
     virtual void AllowSwitchPages(bool allowed) = 0;
+    // The switch page wrote switches: the group page, when it shows a converter, reads its groups again.
+    virtual void SwitchesSaved() = 0;
 };
 
 class TRs485Busy {

@@ -6,18 +6,18 @@
 
 #include <exception>
 
-void Save485To232SwitchCOMVariant(const QString& dIndex, quint8 switchNo, bool isOn, const QByteArray& command,
+bool Save485To232SwitchCOMVariant(const QString& dIndex, quint8 switchNo, bool isOn, const QByteArray& command,
                                   quint8 showStyle)
 {
     if (dIndex.isEmpty())
-        return;
+        return false;
     const QString sql = isOn ? QStringLiteral("update tmp485To232SwitchBaseInfo set OnCOMVariantHEX=coalesce(?, ''), "
                                               "IsHadUpdatedOnCOMVariantHEX=1, ShowStyle=?, IsHadUpdatedShowStyle=1, "
                                               "QtyLenCOMVariant=? where DIndex=? and SwitchID=?")
                              : QStringLiteral("update tmp485To232SwitchBaseInfo set OffCOMVariantHEX=coalesce(?, ''), "
                                               "IsHadUpdatedOffCOMVariantHEX=1, ShowStyle=?, IsHadUpdatedShowStyle=1, "
                                               "QtyLenCOMVariant=? where DIndex=? and SwitchID=?");
-    ExecSQL(sql, {Rs485CommandHexText(command), showStyle, int(command.size()), dIndex, switchNo});
+    return ExecSQL(sql, {Rs485CommandHexText(command), showStyle, int(command.size()), dIndex, switchNo});
 }
 
 QString Get485To232SwitchStatusNoteFrmID(quint8 status)
@@ -27,18 +27,18 @@ QString Get485To232SwitchStatusNoteFrmID(quint8 status)
     return note.trimmed();
 }
 
-void Save485To232SwitchStatusNote(const QString& dIndex, quint8 switchNo, const QString& note, quint8 status)
+bool Save485To232SwitchStatusNote(const QString& dIndex, quint8 switchNo, const QString& note, quint8 status)
 {
-    ExecSQL(QStringLiteral("update tmp485To232SwitchBaseInfo set StatusNote=?, Status=?, IsHadUpdatedStatus=1 "
-                           "where DIndex=? and SwitchID=?"),
-            {note, status, dIndex, switchNo});
+    return ExecSQL(QStringLiteral("update tmp485To232SwitchBaseInfo set StatusNote=?, Status=?, IsHadUpdatedStatus=1 "
+                                  "where DIndex=? and SwitchID=?"),
+                   {note, status, dIndex, switchNo});
 }
 
-void Save485To232SwitchRemark(const QString& dIndex, quint8 switchNo, const QString& remark)
+bool Save485To232SwitchRemark(const QString& dIndex, quint8 switchNo, const QString& remark)
 {
-    ExecSQL(QStringLiteral("update tmp485To232SwitchBaseInfo set Remark=?, IsHadUpdatedRemark=1 "
-                           "where DIndex=? and SwitchID=?"),
-            {remark, dIndex, switchNo});
+    return ExecSQL(QStringLiteral("update tmp485To232SwitchBaseInfo set Remark=?, IsHadUpdatedRemark=1 "
+                                  "where DIndex=? and SwitchID=?"),
+                   {remark, dIndex, switchNo});
 }
 
 void Save485To232GroupInfo(const QString& dIndex, quint8 groupCount, const QByteArray& groupOfSwitch)
@@ -66,12 +66,12 @@ void Save485To232GroupInfo(const QString& dIndex, quint8 groupCount, const QByte
     }
 }
 
-void Save485To232BoundRate(const QString& dIndex, const TRs485SerialSettings& settings)
+bool Save485To232BoundRate(const QString& dIndex, const TRs485SerialSettings& settings)
 {
-    ExecSQL(QStringLiteral("insert into tmp485To232BoundRate (DIndex, BoundRate, IsHadUpdated, StopBit, Paritybit) "
-                           "values (?, ?, 1, ?, ?) on conflict (DIndex) do update set BoundRate=excluded.BoundRate, "
-                           "IsHadUpdated=1, StopBit=excluded.StopBit, Paritybit=excluded.Paritybit"),
-            {dIndex, settings.BaudIndex, settings.StopBits, settings.Parity});
+    return ExecSQL(QStringLiteral("insert into tmp485To232BoundRate (DIndex, BoundRate, IsHadUpdated, StopBit, Paritybit) "
+                                  "values (?, ?, 1, ?, ?) on conflict (DIndex) do update set BoundRate=excluded.BoundRate, "
+                                  "IsHadUpdated=1, StopBit=excluded.StopBit, Paritybit=excluded.Paritybit"),
+                   {dIndex, settings.BaudIndex, settings.StopBits, settings.Parity});
 }
 
 void Save485To232TransformType(const QString& dIndex, quint8 transformType)
