@@ -57,8 +57,9 @@ std::optional<TScreenPicture> ConvertScreenPicture(const QString& chosenPath, QS
             *error = QStringLiteral("only BMP and JPEG pictures can be used");
         return std::nullopt;
     }
-    const QString name = fileName.section('.', 0, 0) + QStringLiteral(".jpg");
-    if (!IsSafeDesignerFileName(name)) {
+    const QString base = fileName.section('.', 0, 0);
+    const QString name = base + QStringLiteral(".jpg");
+    if (base.isEmpty() || !IsSafeDesignerFileName(name)) {
         if (error)
             *error = QStringLiteral("the name cannot be used as a file name");
         return std::nullopt;

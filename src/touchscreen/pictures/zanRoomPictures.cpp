@@ -36,13 +36,13 @@ std::optional<TChosenRoomPicture> ChooseRoomPicture(TfrmEditImage& designer)
     return TChosenRoomPicture{path, fileName, QFileInfo(fileName).completeBaseName()};
 }
 
-// The checks of the chosen name that both commands make, each with its message: a file name, its base name in
-// 14 bus bytes, a known kind, and a stored name that is a safe file name.
+// The checks of the chosen name that both commands make, each with its message: a file name with a base name
+// (".bmp" has none), that base in 14 bus bytes, a known kind, and a stored name that is a safe file name.
 bool IsRoomPictureNameFit(const TChosenRoomPicture& chosen, TPictureKind kind, const QString& storedName,
-                          const QString& noNameKey)
+                          const QString& noNameMessage)
 {
-    if (chosen.FileName.isEmpty()) {
-        ShowMessageBox(GetLanguageText("frmEditImage", noNameKey));
+    if (chosen.Base.isEmpty()) {
+        ShowMessageBox(noNameMessage);
         return false;
     }
     if (!IsValidString(chosen.Base, TRoomStore::MaxPictureBaseName, false)) {
@@ -129,7 +129,7 @@ void NewRoomFromPicture(TfrmEditImage& designer)
         return;
     const TPictureKind kind = PictureKindOfName(chosen->FileName, false);
     const QString storedName = chosen->Base + QStringLiteral(".jpg");
-    if (!IsRoomPictureNameFit(*chosen, kind, storedName, QStringLiteral("05334"))
+    if (!IsRoomPictureNameFit(*chosen, kind, storedName, GetLanguageText("frmEditImage", "05334"))
         || IsRoomPictureNameTaken(storedName, -1))
         return;
     if (QFileInfo(chosen->Path).size() > MaxRoomPictureBytes) {
@@ -165,7 +165,7 @@ void NewPictureForRoom(TfrmEditImage& designer)
     const TPictureKind kind = exactCase ? PictureKindOfName(chosen->FileName, false) : TPictureKind::Unknown;
     const QString storedName = (kind == TPictureKind::Jpeg ? chosen->FileName.section('.', 0, 0) : chosen->Base)
                                + QStringLiteral(".jpg");
-    if (!IsRoomPictureNameFit(*chosen, kind, storedName, QStringLiteral("05342"))
+    if (!IsRoomPictureNameFit(*chosen, kind, storedName, GetLanguageText("frmEditImage", "05342"))
         || IsRoomPictureNameTaken(storedName, *roomID))
         return;
     const QByteArray jpeg = RoomPictureJpeg(*chosen, kind);

@@ -13,6 +13,7 @@
 #include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,7 +106,14 @@ TEST_P(TSIPInLanguage, AddressesAddedModifiedAndDeletedReadBack)
     EXPECT_EQ(Shown(), QStringList({",,"})) << "one empty row without addresses";
 
     Add("127.0.0.2", "Hall \"east\" 'screen'");
-    Add("127.0.0.3", QStringLiteral("书房"));
+    // The second one from the keyboard alone: the address, Tab to the remark, Tab to the button, Space.
+    Type(window->maskeditAddIP, "127.0.0.3");
+    QTest::keyClick(window->maskeditAddIP, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->editAddNewRemark);
+    Type(window->editAddNewRemark, QStringLiteral("书房"));
+    QTest::keyClick(window->editAddNewRemark, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->bitbtnAddNewIP);
+    QTest::keyClick(window->bitbtnAddNewIP, Qt::Key_Space);
     const QString added = GetLanguageText("other", "00027");
     EXPECT_EQ(TestMessages().Messages, QStringList({added, added}));
     EXPECT_EQ(Stored(), QStringList({"1,127.0.0.2,Hall east screen", QStringLiteral("2,127.0.0.3,书房")}));
@@ -137,6 +145,10 @@ TEST_P(TSIPInLanguage, AddressesAddedModifiedAndDeletedReadBack)
     EXPECT_EQ(Stored(), QStringList());
     EXPECT_EQ(Shown(), QStringList({",,"}));
     EXPECT_EQ(ModifyFields(), ",...,") << "the address field shows only its dots";
+
+    // Esc closes the list; what was written stays.
+    QTest::keyClick(window->strgrdIP, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TSIPInLanguage, testing::Values(quint8(0), quint8(1)));

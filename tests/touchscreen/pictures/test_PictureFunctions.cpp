@@ -159,11 +159,12 @@ TEST_F(PictureFunctionsTest, AScreenPictureReplacesAFileOfItsNameAndABadOneLeave
     EXPECT_TRUE(IsNearColour(now.pixel(10, 240), Qt::red));
     EXPECT_TRUE(IsNearColour(now.pixel(790, 240), Qt::blue));
 
-    // A damaged JPEG, a BMP named .jpg, another kind of file: refused with a reason, nothing written.
+    // A damaged JPEG, a BMP named .jpg, another kind of file, a missing file, a name without a base: refused with
+    // a reason, nothing written.
     ASSERT_TRUE(WriteCorruptJpeg(Chosen("broken.jpg")));
     ASSERT_TRUE(WriteTwoColourPicture(Chosen("named.jpg"), {40, 30}, "BMP"));
     ASSERT_TRUE(WriteTwoColourPicture(Chosen("other.png"), {40, 30}, "PNG"));
-    for (const char* name : {"broken.jpg", "named.jpg", "other.png", "missing.bmp"}) {
+    for (const char* name : {"broken.jpg", "named.jpg", "other.png", "missing.bmp", ".jpg"}) {
         SCOPED_TRACE(name);
         QString error;
         EXPECT_FALSE(ConvertScreenPicture(Chosen(name), &error).has_value());

@@ -188,6 +188,7 @@ TEST_F(RoomPicturesTest, ANewRoomIsRefusedBeforeAnythingIsWritten)
         {"fake.jpg", unusable},
         {"broken.jpg", unusable},
         {"folder/", GetLanguageText("frmEditImage", "05334")},
+        {".bmp", GetLanguageText("frmEditImage", "05334")},   // a name without a base
         {"", QString()},   // the chooser cancelled
     };
     Open();
@@ -248,6 +249,7 @@ TEST_F(RoomPicturesTest, ANewPictureOfTheSameNameReplacesTheFileAndRefusalsChang
         {"study.bmp", GetLanguageText("frmEditImage", "05335")},   // another room's picture, in another case
         {"broken.JPG", unusable},
         {"folder/", GetLanguageText("frmEditImage", "05342")},
+        {".jpg", GetLanguageText("frmEditImage", "05342")},
     };
     const QStringList tables = Tables();
     const QStringList pictures = RoomPictures();
