@@ -2,6 +2,7 @@
 
 #include "foundation/zanLanguage.h"
 #include "touchscreen/design/unitEditImage.h"
+#include "touchscreen/link/unitTSIP.h"
 #include "ui/zanFormRegistry.h"
 
 #include <utility>
@@ -21,7 +22,6 @@ void RegisterComingWindowCaptions()
         {"frmTSDownloadPC", [] { return GetLanguageText("TouchScreenWindows", "00005"); }},
         {"frmEditRoomName", [] { return GetLanguageText("TouchScreenWindows", "00006"); }},
         {"frmModifyIconOfCurObject", [] { return GetLanguageText("TouchScreenWindows", "00007"); }},
-        {"frmNewRoomPicture", [] { return GetLanguageText("TouchScreenWindows", "00008"); }},
     };
     for (const auto& [form, caption] : captions)
         RegisterFormCaption(QLatin1String(form), caption);
@@ -32,5 +32,6 @@ void RegisterComingWindowCaptions()
 void RegisterTouchScreenForms()
 {
     RegisterEditImageWindow();
+    RegisterTSIPWindow();
     RegisterComingWindowCaptions();
 }

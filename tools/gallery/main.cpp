@@ -24,6 +24,7 @@
 #include "tools/gallery/zanGallerySecurityModule.h"
 #include "tools/gallery/zanGalleryTimer.h"
 #include "tools/gallery/zanGalleryTouchScreen.h"
+#include "tools/gallery/zanGalleryTouchScreenAddresses.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "ui/zanInstallUiLinks.h"
@@ -104,7 +105,7 @@ int main(int argc, char* argv[])
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
                                     GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews,
                                     BackupViews, Rs485ConverterViews, EibConverterViews, TouchScreenViews,
-                                    Rs485SwitchPageViews})
+                                    Rs485SwitchPageViews, TouchScreenAddressViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())

@@ -9,6 +9,7 @@
 #include "touchscreen/design/zanDesignerWindowEntries.h"
 #include "touchscreen/design/zanObjectImage.h"
 #include "touchscreen/design/zanRoomNames.h"
+#include "touchscreen/pictures/zanRoomPictures.h"
 #include "ui/zanFormOnPage.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWaitCursor.h"
@@ -51,14 +52,14 @@ void TfrmEditImage::OpenBackupWindow(bool backup)
 
 void TfrmEditImage::mnuitemOpenNewClick()
 {
-    ShowFormNotAvailable(QStringLiteral("frmNewRoomPicture"));
+    NewRoomFromPicture(*this);
 }
 
 void TfrmEditImage::mnuitemAlterRoomPicClick()
 {
     if (!NeedOpenRoom(GetLanguageText("frmEditImage", "05332")))
         return;
-    ShowFormNotAvailable(QStringLiteral("frmNewRoomPicture"));
+    NewPictureForRoom(*this);
 }
 
 void TfrmEditImage::mnuitemEditTiimerClick()

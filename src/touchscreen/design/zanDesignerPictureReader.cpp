@@ -1,29 +1,12 @@
 #include "touchscreen/design/zanDesignerPictureReader.h"
 
+#include "touchscreen/pictures/zanJpegErrorManager.h"
+
 #include <QFile>
 
-#include <csetjmp>
 #include <cstdio>
-#include <jpeglib.h>
 
 namespace {
-
-// libjpeg reports a fatal error through error_exit, which must not return: it jumps back to the decoder with the
-// library's message, and the decoder frees its state there.
-struct TDesignerJpegError {
-    jpeg_error_mgr Base;
-    std::jmp_buf Jump;
-    char Message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void DesignerJpegErrorExit(j_common_ptr info)
-{
-    auto* error = reinterpret_cast<TDesignerJpegError*>(info->err);
-    (*info->err->format_message)(info, error->Message);
-    std::longjmp(error->Jump, 1);
-}
-
-void DesignerJpegQuietWarning(j_common_ptr) {}
 
 bool IsJpegData(const QByteArray& bytes)
 {
@@ -35,10 +18,8 @@ bool IsJpegData(const QByteArray& bytes)
 bool DecodeDesignerJpeg(const QByteArray& bytes, QImage& image, char* reason)
 {
     jpeg_decompress_struct info{};
-    TDesignerJpegError error{};
-    info.err = jpeg_std_error(&error.Base);
-    error.Base.error_exit = DesignerJpegErrorExit;
-    error.Base.output_message = DesignerJpegQuietWarning;
+    TJpegErrorManager error{};
+    info.err = InstallJpegErrorManager(error);
     if (setjmp(error.Jump)) {
         jpeg_destroy_decompress(&info);
         std::snprintf(reason, JMSG_LENGTH_MAX, "%s", error.Message);

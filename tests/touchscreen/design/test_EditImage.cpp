@@ -14,6 +14,7 @@
 #include "touchscreen/design/zanObjectImage.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/zanTouchScreenForms.h"
+#include "ui/zanDevicePic.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -301,6 +303,8 @@ TEST_F(EditImageTest, DeletingTheRoomAsksAndRemovesItWithItsObjects)
 
 TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailable)
 {
+    SetPictureChooser([](QWidget*, const QString&) { return QString(); });
+    const auto defaultChooser = qScopeGuard([] { SetPictureChooser({}); });
     Open();
     window->lsvRooms->clearSelection();
     ASSERT_FALSE(window->OpenRoomID().has_value());
@@ -308,7 +312,7 @@ TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailab
         QAction* Command;
         QString Message;
     } cases[] = {
-        {window->mnuitemOpenNew, FormNotAvailableText("frmNewRoomPicture")},
+        {window->mnuitemOpenNew, QString()},   // the chooser cancelled: no room, nothing to say
         {window->mnuitemAlterRoomPic, "Please open a room first!"},
         {window->mnuitemEditTiimer, FormNotAvailableText("frmEditTouchScreen")},
         {window->mnuitemSetIcon, FormNotAvailableText("frmSetTSIcon")},
