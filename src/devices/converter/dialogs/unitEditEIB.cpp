@@ -73,6 +73,9 @@ TfrmEditEIB::TfrmEditEIB(QWidget* owner)
         connect(edit, &QLineEdit::textEdited, this, [this, i] { editAddressChange(int(i)); });
         new TEditorExitFilter(edit, [this, i] { editAddressExit(int(i)); });
     }
+    // The editors stay over their row while the grid scrolls.
+    for (QScrollBar* bar : {strgrdEIB->verticalScrollBar(), strgrdEIB->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { LayEditorsOver(EditorRow()); });
     HideOwnEditors();
 }
 
@@ -230,15 +233,13 @@ void TfrmEditEIB::OwnEditorChosen(int row)
     placing_ = true;
     const auto placed = qScopeGuard([this] { placing_ = false; });
     OfferKindsFor(row);
+    LayEditorsOver(row);
     for (const TAddressEditor& address : addressEditors_) {
-        PlaceOverCell(address.Edit, strgrdEIB, address.Col, row, 0, EditEIBEditorWider);
         address.Edit->setText(strgrdEIB->Cells(address.Col, row).trimmed());
         address.Edit->show();
     }
-    PlaceOverCell(cboKind, strgrdEIB, EIBCol::Kind, row, 0, EditEIBEditorWider);
     cboKind->setCurrentIndex(cboKind->findText(strgrdEIB->Cells(EIBCol::Kind, row).trimmed(), Qt::MatchFixedString));
     cboKind->show();
-    PlaceOverCell(cboIsValid, strgrdEIB, ValidCol(), row, 0, EditEIBEditorWider);
     cboIsValid->setCurrentIndex(
         cboIsValid->findText(strgrdEIB->Cells(ValidCol(), row).trimmed(), Qt::MatchFixedString));
     cboIsValid->show();
@@ -253,10 +254,8 @@ void TfrmEditEIB::ShowKindEditors()
     if (row < 1)
         return;
     const TEIBEditorsShown shown = EIBEditorsShown(IsModel1000(), KindOfRow(row));
-    PlaceOverCell(editFirstPara, strgrdEIB, EIBCol::FirstPara, row, 0, EditEIBEditorWider);
     editFirstPara->setText(EIBCellValue(strgrdEIB->Cells(EIBCol::FirstPara, row)));
     editFirstPara->setVisible(shown.First);
-    PlaceOverCell(editSecondPara, strgrdEIB, EIBCol::SecondPara, row, 0, EditEIBEditorWider);
     editSecondPara->setText(EIBCellValue(strgrdEIB->Cells(EIBCol::SecondPara, row)));
     editSecondPara->setVisible(shown.Second);
     panBright->setVisible(shown.LevelAndRunTime);
@@ -268,8 +267,6 @@ void TfrmEditEIB::ShowKindEditors()
     const int level = StrToIntDef(EIBCellValue(strgrdEIB->Cells(EIBCol::SecondPara, row)), 0);
     scrbarBright->setValue(qBound(0, level, EIBTopLevel));
     editBright->setText(QString::number(scrbarBright->value()));
-    PlaceOverCell(panBright, strgrdEIB, EIBCol::SecondPara, row, 0, EditEIBEditorWider);
-    LayOutLevelPanel(level_);
     if (strgrdEIB->Cells(EIBCol::RunTime, row).trimmed() == QLatin1String("N/A"))
         strgrdEIB->SetCells(EIBCol::RunTime, row, QStringLiteral("0:0"));
     const QString runTime = strgrdEIB->Cells(EIBCol::RunTime, row).trimmed();
@@ -277,8 +274,22 @@ void TfrmEditEIB::ShowKindEditors()
     const QSignalBlocker quietSeconds(spineditSecond);
     spineditMinute->setValue(StrToIntDef(GetSubString(runTime, 1, QStringLiteral(":")).trimmed(), 0));
     spineditSecond->setValue(StrToIntDef(GetSubString(runTime, 2, QStringLiteral(":")).trimmed(), 0));
+}
+
+void TfrmEditEIB::LayEditorsOver(int row)
+{
+    if (row < 1)
+        return;
+    for (const TAddressEditor& address : addressEditors_)
+        PlaceOverCell(address.Edit, strgrdEIB, address.Col, row, 0, EditEIBEditorWider);
+    PlaceOverCell(cboKind, strgrdEIB, EIBCol::Kind, row, 0, EditEIBEditorWider);
+    PlaceOverCell(editFirstPara, strgrdEIB, EIBCol::FirstPara, row, 0, EditEIBEditorWider);
+    PlaceOverCell(editSecondPara, strgrdEIB, EIBCol::SecondPara, row, 0, EditEIBEditorWider);
+    PlaceOverCell(panBright, strgrdEIB, EIBCol::SecondPara, row, 0, EditEIBEditorWider);
+    LayOutLevelPanel(level_);
     PlaceOverCell(panRunTime, strgrdEIB, EIBCol::RunTime, row, 0, EditEIBEditorWider);
     LayOutRunTimePanel(runTime_);
+    PlaceOverCell(cboIsValid, strgrdEIB, ValidCol(), row, 0, EditEIBEditorWider);
 }
 
 bool TfrmEditEIB::SetRowCell(int col, int row, const QString& text)

@@ -98,6 +98,8 @@ private:
     void InitEditors();
     void CopyGrid(const TZanStringGrid* from);
     void HideOwnEditors();
+    // Every editor over its column of the row (hidden ones too, so that each shows in place).
+    void LayEditorsOver(int row);
     // The kind list of the row's table number: the string conversion only for table numbers 1..20.
     void OfferKindsFor(int row);
     int KindOfRow(int row) const;
