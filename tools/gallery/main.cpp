@@ -105,7 +105,7 @@ int main(int argc, char* argv[])
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
                                     GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews,
                                     BackupViews, Rs485ConverterViews, EibConverterViews, TouchScreenViews,
-                                    Rs485SwitchPageViews, TouchScreenAddressViews})
+                                    Rs485SwitchPageViews, TouchScreenAddressViews, EditEibViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())

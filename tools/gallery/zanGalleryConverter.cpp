@@ -1,6 +1,7 @@
 #include "tools/gallery/zanGalleryConverter.h"
 
 #include "devices/converter/dialogs/unit485To232Group.h"
+#include "devices/converter/dialogs/unitEditEIB.h"
 #include "devices/converter/eib/zanEibRowTexts.h"
 #include "devices/converter/eib/zanEibTable.h"
 #include "devices/converter/pages/unitEIB.h"
@@ -29,6 +30,29 @@ void FillGalleryRow(QTableWidget* grid, const QStringList& cells)
     grid->insertRow(row);
     for (int column = 0; column < cells.size(); ++column)
         grid->setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+// Four entries of a 254-entry converter read into the EIB window's table page.
+void ShowGalleryEibRows(TEIBTablePage* page)
+{
+    page->LayOutGrid(1001);
+    page->editTo->setText(QStringLiteral("4"));
+    const TEIBEntry entries[] = {
+        {.MainGroup = 1, .Direction = 1, .SubGroup = 1, .SubNetID = 1, .DeviceID = 20, .Param1 = 3},
+        {.MainGroup = 1, .MiddleGroup = 1, .Direction = 2, .SubGroup = 2, .SubNetID = 1, .DeviceID = 10,
+         .Kind = 4, .Param1 = 4, .Param2 = 100, .RunTimeLo = 90},
+        {.MainGroup = 2, .Direction = 1, .SubGroup = 7, .SubNetID = 1, .DeviceID = 12, .Kind = 9, .Param1 = 2},
+        {.MainGroup = 2, .MiddleGroup = 3, .Direction = 2, .SubGroup = 40, .SubNetID = 2, .DeviceID = 5,
+         .Kind = 3, .Param1 = 17},
+    };
+    page->strgrdEIB->SetRowCount(5);
+    int row = 0;
+    for (TEIBEntry entry : entries) {
+        ++row;
+        const QStringList cells = EIBRowTexts(row, entry, 1001);
+        for (int col = 0; col < cells.size(); ++col)
+            page->strgrdEIB->SetCells(col + 1, row, cells[col]);
+    }
 }
 
 void AddGallerySwitches(QListWidget* list, const QStringList& items, int ticked)
@@ -116,23 +140,7 @@ std::vector<TGalleryView> EibConverterViews()
                 page->cboDeviceInConfig->addItem(QStringLiteral("1-135-EIB converter 254"));
                 page->cboDeviceInConfig->setCurrentIndex(0);
                 page->LayOutGrid(1001);
-                page->editTo->setText(QStringLiteral("4"));
-                const TEIBEntry entries[] = {
-                    {.MainGroup = 1, .Direction = 1, .SubGroup = 1, .SubNetID = 1, .DeviceID = 20, .Param1 = 3},
-                    {.MainGroup = 1, .MiddleGroup = 1, .Direction = 2, .SubGroup = 2, .SubNetID = 1, .DeviceID = 10,
-                     .Kind = 4, .Param1 = 4, .Param2 = 100, .RunTimeLo = 90},
-                    {.MainGroup = 2, .Direction = 1, .SubGroup = 7, .SubNetID = 1, .DeviceID = 12, .Kind = 9, .Param1 = 2},
-                    {.MainGroup = 2, .MiddleGroup = 3, .Direction = 2, .SubGroup = 40, .SubNetID = 2, .DeviceID = 5,
-                     .Kind = 3, .Param1 = 17},
-                };
-                page->strgrdEIB->SetRowCount(5);
-                int row = 0;
-                for (TEIBEntry entry : entries) {
-                    ++row;
-                    const QStringList cells = EIBRowTexts(row, entry, 1001);
-                    for (int col = 0; col < cells.size(); ++col)
-                        page->strgrdEIB->SetCells(col + 1, row, cells[col]);
-                }
+                ShowGalleryEibRows(page);
                 page->lblCurEIBTableIDValue->setText(QStringLiteral("1"));
             })};
 }
@@ -168,5 +176,21 @@ std::vector<TGalleryView> Rs485SwitchPageViews()
             for (int col = SwitchNoCol; col < SwitchGridCols; ++col)
                 grid->SetCells(col, row, rows[row - 1][col - SwitchNoCol]);
         grid->setCurrentCell(grid->TableRow(2), 0);
+    })};
+}
+
+// The EIB table dialog over four rows of a 254-entry converter, the single channel switch of row 2 chosen with its
+// level and run time.
+std::vector<TGalleryView> EditEibViews()
+{
+    return {GalleryViewOf<TfrmEditEIB>("frmEditEIB", "1001", [](TfrmEditEIB* dialog) {
+        // The rows come from an EIB window, which lives as long as the dialog.
+        auto* window = new TfrmEIB();
+        QObject::connect(dialog, &QObject::destroyed, window, [window] { delete window; });
+        ShowGalleryEibRows(window->tabsheetConfig);
+        dialog->ReceiveValueFrmSrcForm(1, 135, 1001, QStringLiteral("EIB converter 254"),
+                                       window->tabsheetConfig->strgrdEIB);
+        dialog->lblDeviceRemarkValue->setText(QStringLiteral("Office EIB gateway"));
+        dialog->strgrdEIB->SetRow(2);
     })};
 }

@@ -4,6 +4,7 @@
 #include "devices/converter/cbus/zanConverterReply.h"
 #include "devices/converter/cbus/zanConverterRequests.h"
 #include "devices/converter/dialogs/unit485To232Group.h"
+#include "devices/converter/dialogs/unitEditEIB.h"
 #include "devices/converter/eib/zanEibReplies.h"
 #include "devices/converter/eib/zanEibRequests.h"
 #include "devices/converter/pages/unitEIB.h"
@@ -20,6 +21,7 @@ void RegisterConverterFamily()
     RegisterRs485Editor();
     Register485To232GroupDialog();
     RegisterEibEditor();
+    RegisterEditEIBDialog();
     // An object the device took goes into the converter window's command records as well.
     RegisterTargetWriter(TargetWrite::ModifyHaiObject, ModifyHaiObject);
     RegisterTargetWriter(TargetWrite::ModifySumSungObject,

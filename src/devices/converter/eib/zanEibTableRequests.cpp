@@ -67,6 +67,22 @@ QByteArray EIBWritePayload(const TEIBWrite& w, quint16 deviceType, quint8 checkA
     return payload + char(CalcEIBCheckByte(payload, checkAddend));
 }
 
+void StoreEIBWrite(const TEIBWrite& write, quint16 deviceType)
+{
+    if (write.EntryNo >= EIBTable.size())
+        return;
+    // The write's payload begins as the read's answer does: the answer's decoder keeps it.
+    const QByteArray payload = EIBWritePayload(write, deviceType, 0);
+    const QByteArray frame = BuildFrame(reinterpret_cast<const quint8*>(payload.constData()), int(payload.size()),
+                                        IsEIB1000(deviceType) ? 0xF251 : 0xC081, 0, 0, false)
+                                 .mid(2);
+    TEIBEntry& entry = EIBTable[write.EntryNo];
+    if (IsEIB1000(deviceType))
+        DecodeEIB1000Entry(TFrameView(frame), entry);
+    else
+        DecodeEIBEntry(TFrameView(frame), entry);
+}
+
 bool ReadEIB(quint8 subNetID, quint8 deviceID, quint8 entryNo, quint16 deviceType, quint16 contextCode)
 {
     const quint16 op = IsEIB1000(deviceType) ? 0xF250 : 0xC080;

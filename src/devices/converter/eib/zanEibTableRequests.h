@@ -41,6 +41,10 @@ TEIBWrite EIBWriteOf(const TEIBEntry& entry, quint16 deviceType);
 // The write's payload; model 1000's check byte uses the project's addend.
 QByteArray EIBWritePayload(const TEIBWrite& write, quint16 deviceType, quint8 checkAddend);
 
+// Keeps a write the converter confirmed in EIBTable, as a read of that entry would store it (model 1000's
+// parameters as its bytes carry them), marked loaded. An entry beyond the table is not kept.
+void StoreEIBWrite(const TEIBWrite& write, quint16 deviceType);
+
 bool ReadEIB(quint8 subNetID, quint8 deviceID, quint8 entryNo, quint16 deviceType, quint16 contextCode);
 bool ModifyEIB(quint8 subNetID, quint8 deviceID, const TEIBWrite& write, quint16 contextCode, quint16 deviceType);
 bool ReadEIBPhysicalAddress(quint8 subNetID, quint8 deviceID, quint16 contextCode);

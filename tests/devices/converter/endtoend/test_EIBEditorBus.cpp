@@ -1,8 +1,11 @@
 // The EIB converter window as an installer drives it, against the simulated 1000 and 1001 over UDP on loopback, in
 // Chinese and in English: the physical address typed is what the converter keeps and reads back, the table page
-// reads the range typed, the table dialog is not available yet; from the menu no converter is chosen.
+// reads the range typed, the table dialog writes exactly the cell typed and the window reads the row back as the
+// dialog showed it; from the menu no converter is chosen.
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
+#include "devices/converter/dialogs/unitEditEIB.h"
+#include "devices/converter/dialogs/zanEibEditRules.h"
 #include "devices/converter/pages/unitEIB.h"
 #include "devices/converter/pages/unitEIBDevicePage.h"
 #include "devices/converter/pages/unitEIBTablePage.h"
@@ -13,10 +16,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 namespace test_EIBEditorBus {
 
@@ -38,6 +43,37 @@ protected:
             bus.AddDevice(Sub, Eib254, 1001, "Office EIB gateway", QByteArray::fromHex("5A56000000008701")));
     }
     void ShowBoth(quint8 language) { ShowMainWindow(language, {{Sub, Eib60, 1000}, {Sub, Eib254, 1001}}); }
+    static QStringList GridRow(const TZanStringGrid* grid, int row)
+    {
+        QStringList cells;
+        for (int col = 1; col < grid->ColCount(); ++col)
+            cells << grid->Cells(col, row);
+        return cells;
+    }
+    // The table dialog opened from the table page: the row clicked, `edit` run on it, Save, then Esc. The row as
+    // the dialog showed it after the save.
+    QStringList EditRowInDialog(TEIBTablePage* table, int row, const std::function<void(TfrmEditEIB&)>& edit)
+    {
+        QStringList shown;
+        const bool opened = ThroughModalDialog<TfrmEditEIB>(
+            [table] { QTest::mouseClick(table->bitbtnEditEIB, Qt::LeftButton); },
+            [&](TfrmEditEIB& dialog) {
+                TZanStringGrid* grid = dialog.strgrdEIB;
+                const QRect cell =
+                    grid->visualRect(grid->model()->index(grid->TableRow(row), grid->TableCol(EIBCol::TableNo)));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+                if (dialog.editSubNetID->isHidden()) {
+                    ADD_FAILURE() << "no editors over the row clicked";
+                    return;
+                }
+                edit(dialog);
+                QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
+                shown = GridRow(grid, row);
+            },
+            [](TfrmEditEIB& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        EXPECT_TRUE(opened);
+        return shown;
+    }
     static QStringList PhysicalAddress(const TEIBDevicePage* page)
     {
         return {page->editZoneAddr->text(), page->editLineAddr->text(), page->editDeviceAddr->text()};
@@ -91,10 +127,28 @@ TEST_F(EIBEditorBus, ThePhysicalAddressIsWrittenAndTheTableReadInBothLanguages)
         EXPECT_EQ(table->strgrdEIB->Cells(10, 2), QStringLiteral("1:30"));
         EXPECT_EQ(table->strgrdEIB->Cells(11, 2), QStringLiteral("EIB-->Zan BUS"));
 
-        // The table dialog says it is not available yet.
+        // The table dialog: row 2's sub-net typed, its other cells left as read. Exactly that is written, and
+        // closing asks nothing: nothing is left unsaved.
+        const QByteArray kept = SimEIBEntry(*bus.FindDevice(Sub, Eib254), 1);
+        const quint8 subNet = quint8(7 + language);
+        bus.Requests.clear();
         TestMessages().Clear();
-        QTest::mouseClick(table->bitbtnEditEIB, Qt::LeftButton);
-        EXPECT_EQ(TestMessages().Messages.size(), 1);
+        const QStringList shown = EditRowInDialog(table, 2, [subNet](TfrmEditEIB& dialog) {
+            EXPECT_FALSE(dialog.panBright->isHidden()) << "a single channel switch has its level";
+            RetypeAndLeave(dialog.editSubNetID, QString::number(subNet));
+        });
+        QByteArray expected = QByteArray(1, '\1') + kept;
+        expected[4] = char(subNet);
+        EXPECT_EQ(bus.PayloadsOf(0xC082), std::vector<QByteArray>{expected});
+        EXPECT_EQ(bus.Requests.size(), 1u);
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+        EXPECT_TRUE(TestMessages().Questions.isEmpty());
+        ASSERT_EQ(shown.size(), 11);
+        EXPECT_EQ(shown[EIBCol::SubNetID - 1], QString::number(subNet));
+        // The window shows the row written, and reads it back the same.
+        EXPECT_EQ(GridRow(table->strgrdEIB, 2), shown);
+        table->pomnuitemRefreshInConfig->trigger();
+        EXPECT_EQ(GridRow(table->strgrdEIB, 2), shown);
 
         QTest::keyClick(editor, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -128,6 +182,25 @@ TEST_F(EIBEditorBus, FromTheMenuNoConverterIsChosenUntilTheInstallerPicksOne)
         EXPECT_EQ(bus.PayloadsOf(0xF250), std::vector<QByteArray>{QByteArray(1, '\0')});
         const QString switchType = language == 0 ? QStringLiteral("开关 1 bit") : QStringLiteral("Switch 1 bit");
         EXPECT_EQ(editor->tabsheetConfig->strgrdEIB->Cells(7, 1), switchType);
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+
+        // Its first entry's channel typed in the table dialog: data type 0 with the valid flag set packs both into
+        // byte B, the rest as read.
+        const QByteArray kept = SimEIBEntry(*bus.FindDevice(Sub, Eib60), 0);
+        const quint8 channel = quint8(12 + language);
+        bus.Requests.clear();
+        const QStringList shown = EditRowInDialog(editor->tabsheetConfig, 1, [channel](TfrmEditEIB& dialog) {
+            EXPECT_TRUE(dialog.editSecondPara->isHidden());
+            RetypeAndLeave(dialog.editFirstPara, QString::number(channel));
+        });
+        ASSERT_EQ(bus.PayloadsOf(0xF252).size(), 1u);
+        EXPECT_EQ(bus.PayloadsOf(0xF252).front().left(7),
+                  QByteArray(1, '\0') + kept.left(5) + char(0x80 | channel));
+        EXPECT_EQ(SimEIBEntry(*bus.FindDevice(Sub, Eib60), 0), kept.left(5) + char(0x80 | channel));
+        ASSERT_EQ(shown.size(), 10);
+        EXPECT_EQ(shown[EIBCol::FirstPara - 1], QStringLiteral("%1(%2)").arg(channel).arg(GetLanguageText("frmQueControl", "00637")));
+        editor->tabsheetConfig->pomnuitemRefreshInConfig->trigger();
+        EXPECT_EQ(GridRow(editor->tabsheetConfig->strgrdEIB, 1), shown);
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
         EXPECT_TRUE(editor->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
