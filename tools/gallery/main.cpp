@@ -19,6 +19,7 @@
 #include "tools/gallery/zanGalleryPanel.h"
 #include "tools/gallery/zanGalleryRemote.h"
 #include "tools/gallery/zanGalleryConverter.h"
+#include "tools/gallery/zanGalleryHaiCm.h"
 #include "tools/gallery/zanGalleryRoom.h"
 #include "tools/gallery/zanGallerySecurity.h"
 #include "tools/gallery/zanGallerySecurityModule.h"
@@ -103,7 +104,8 @@ int main(int argc, char* argv[])
     for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, LogicTargetGridViews, CurtainViews,
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
                                     GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews,
-                                    BackupViews, Rs485ConverterViews, EibConverterViews, TouchScreenViews})
+                                    BackupViews, Rs485ConverterViews, EibConverterViews, TouchScreenViews,
+                                    HaiCmConverterViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())

@@ -2,6 +2,7 @@
 
 #include "devices/converter/eib/zanHaiCmRequests.h"
 #include "devices/converter/eib/zanHaiCmRows.h"
+#include "devices/converter/pages/zanPageRefreshAction.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
@@ -17,6 +18,7 @@
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -68,6 +70,7 @@ TCM2ZanMapPage::TCM2ZanMapPage(IEIBEditorHost& host, QTabWidget* pages) : QWidge
     lblCurCMDIDValue = NewControl<QLabel>("lblCurCMDIDValue", this);
     btnEditKeyFun = NewControl<QPushButton>("btnEditKeyFun", this);
     bitbtnCloseInConfig = NewCloseButton(host.Window(), this, "bitbtnCloseInConfig");
+    pomnuitemRefresh = NewRefreshAction(this, strgrdCMD);
     editFrmQue->setText(QStringLiteral("1"));
     editToQue->setText(QStringLiteral("3"));
     editFrmQue->setMaxLength(2);
@@ -95,11 +98,13 @@ TCM2ZanMapPage::TCM2ZanMapPage(IEIBEditorHost& host, QTabWidget* pages) : QWidge
     connect(editToQue, &QLineEdit::returnPressed, this, [this] { bitbtnEnter->click(); });
     connect(bitbtnEnter, &QPushButton::clicked, this, [this] { bitbtnEnterClick(); });
     connect(strgrdCMD, &QTableWidget::currentCellChanged, this, [this] { strgrdCMDSelectCell(); });
+    connect(pomnuitemRefresh, &QAction::triggered, this, [this] { cboDeviceInConfigClick(); });
     connect(btnEditKeyFun, &QPushButton::clicked, this, [this] { btnEditKeyFunClick(); });
 }
 
 void TCM2ZanMapPage::SetCaptions()
 {
+    pomnuitemRefresh->setText(GetLanguageText("public", "99830"));
     const QStringList titles = {
         GetLanguageText("frmCM2Zan", "00000"), GetLanguageText("frmCM2Zan", "00001"),
         GetLanguageText("frmCM2Zan", "00002"), GetLanguageText("frmCM2Zan", "00003"),

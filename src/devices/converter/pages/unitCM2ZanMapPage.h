@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -36,6 +37,7 @@ public:
     QLabel* lblCurCMDIDValue = nullptr;
     QPushButton* btnEditKeyFun = nullptr;
     QPushButton* bitbtnCloseInConfig = nullptr;
+    QAction* pomnuitemRefresh = nullptr;   // the device chosen again (Ctrl+R)
 
     void SetCaptions();
     void Enter(const QString& deviceText);

@@ -2,6 +2,7 @@
 
 #include "devices/converter/eib/zanHaiCmRequests.h"
 #include "devices/converter/eib/zanHaiCmRows.h"
+#include "devices/converter/pages/zanPageRefreshAction.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
@@ -17,6 +18,7 @@
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -67,6 +69,7 @@ THaiButtonPage::THaiButtonPage(IEIBEditorHost& host, QTabWidget* pages) : QWidge
     chbSameCol = NewControl<QCheckBox>("chbSameCol", this);
     btnStatusSave = NewControl<QPushButton>("btnStatusSave", this);
     BitBtn1 = NewCloseButton(host.Window(), this, "BitBtn1");
+    pomnuitemRefresh = NewRefreshAction(this, asdButtons);
     lblNote->setWordWrap(true);
     edtUnitFrm->setText(QStringLiteral("1"));
     edtUnitTo->setText(QStringLiteral("5"));
@@ -113,11 +116,13 @@ THaiButtonPage::THaiButtonPage(IEIBEditorHost& host, QTabWidget* pages) : QWidge
         if (chbSameCol->isChecked())
             CopyToSameColumn();
     });
+    connect(pomnuitemRefresh, &QAction::triggered, this, [this] { cboDevBtnClick(); });
     connect(btnStatusSave, &QPushButton::clicked, this, [this] { btnStatusSaveClick(); });
 }
 
 void THaiButtonPage::SetCaptions()
 {
+    pomnuitemRefresh->setText(GetLanguageText("public", "99830"));
     const QStringList unitTitles = {GetLanguageText("frmHaiToBus", "00020"), GetLanguageText("frmHaiToBus", "00021")};
     for (int col = 1; col <= unitTitles.size(); ++col)
         asdButtons->SetCells(col, 0, unitTitles[col - 1]);

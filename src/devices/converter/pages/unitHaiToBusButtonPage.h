@@ -9,6 +9,7 @@
 #include <optional>
 
 class QCheckBox;
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -34,6 +35,7 @@ public:
     QCheckBox* chbSameCol = nullptr;
     QPushButton* btnStatusSave = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    QAction* pomnuitemRefresh = nullptr;   // the device chosen again (Ctrl+R)
 
     void SetCaptions();
     void Enter(const QString& deviceText);

@@ -2,6 +2,7 @@
 
 #include "devices/converter/eib/zanHaiCmRequests.h"
 #include "devices/converter/eib/zanHaiCmRows.h"
+#include "devices/converter/pages/zanPageRefreshAction.h"
 #include "familylinks/zanTargetEditorLinks.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -21,6 +22,7 @@
 #include "ui/zanTargetDisplay.h"
 #include "ui/zanWaitCursor.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -102,6 +104,7 @@ THaiCommandPage::THaiCommandPage(IEIBEditorHost& host, QTabWidget* pages, quint8
     strgrdTarget = NewControl<TZanStringGrid>(names.Target, this);
     btnEditTarget = NewControl<QPushButton>(names.EditTarget, this);
     bitbtnClose = NewCloseButton(host.Window(), this, names.Close);
+    pomnuitemRefresh = NewRefreshAction(this, strgrdCommands);
 
     editFrm->setText(category == HaiScenes ? QStringLiteral("0") : QStringLiteral("1"));
     editTo->setText(QStringLiteral("5"));
@@ -142,12 +145,14 @@ THaiCommandPage::THaiCommandPage(IEIBEditorHost& host, QTabWidget* pages, quint8
         if (row != previousRow && !reading_)
             ShowCurrentTarget();
     });
+    connect(pomnuitemRefresh, &QAction::triggered, this, [this] { cboDeviceClick(); });
     connect(btnEditTarget, &QPushButton::clicked, this, [this] { btnEditTargetClick(); });
     connect(strgrdTarget, &QTableWidget::cellDoubleClicked, this, [this] { btnEditTargetClick(); });
 }
 
 void THaiCommandPage::SetCaptions()
 {
+    pomnuitemRefresh->setText(GetLanguageText("public", "99830"));
     const QStringList commandTitles = {GetLanguageText("frmHaiToBus", "00010"), GetLanguageText("frmHaiToBus", "00011"),
                                        GetLanguageText("frmHaiToBus", "00012")};
     for (int col = 1; col <= commandTitles.size(); ++col)
@@ -238,6 +243,7 @@ void THaiCommandPage::bitbtnReadClick()
         ClearGridCells(strgrdCommands);
         ClearGridCells(strgrdTarget);
         targetShownFor_ = -1;
+        keptRemarks_.clear();
         strgrdCommands->SetRowCount(to - from + 2);
         ShowGauge(gauge, true);
         for (int number = from; number <= to; ++number) {
@@ -246,7 +252,8 @@ void THaiCommandPage::bitbtnReadClick()
             const int row = number - from + 1;
             strgrdCommands->SetCells(HaiNumberCol, row, QString::number(number));
             strgrdCommands->SetCells(HaiCommandCol, row, HaiCommandText(category_, number));
-            strgrdCommands->SetCells(HaiRemarkCol, row, GetBufferRemark(RecBuf, 2, HaiRemarkChars));
+            keptRemarks_[number] = GetBufferRemark(RecBuf, 2, HaiRemarkChars);
+            strgrdCommands->SetCells(HaiRemarkCol, row, keptRemarks_[number]);
             if (gauge)
                 gauge->SetProgress(row * 100 / (to - from + 1));
         }
@@ -284,7 +291,7 @@ void THaiCommandPage::ShowTarget(int number)
         return;
     targetShownFor_ = number;
     if (category_ == HaiScenes)
-        ShowTargetInGrid(RecBuf, HaiTargetLastAt, 0, strgrdTarget, true);
+        ShowTargetInGrid(RecBuf, HaiTargetLastAt, 1, strgrdTarget, true);
     else
         ShowHaiUnitTarget(strgrdTarget);
 }
@@ -296,13 +303,16 @@ void THaiCommandPage::RemarkEdited(int row)
     if (!device || number.isEmpty() || !CanModify())
         return;
     const QString remark = strgrdCommands->Cells(HaiRemarkCol, row).trimmed();
+    if (keptRemarks_[number.toInt()] == remark)
+        return;
     if (!HaiCmRemarkFits(remark)) {
         ShowMessageBox(GetLanguageText("frmRS232To485", "00100"), host_.Caption());
         return;   // the typed remark stays shown, not written
     }
     const TEIBBusy busy(host_);
     const TWaitCursor hourglass;
-    ModifyHaiRemark(device->SubNetID, device->DeviceID, category_, quint8(number.toInt()), remark, host_.Caption());
+    if (ModifyHaiRemark(device->SubNetID, device->DeviceID, category_, quint8(number.toInt()), remark, host_.Caption()))
+        keptRemarks_[number.toInt()] = remark;
 }
 
 void THaiCommandPage::btnEditTargetClick()

@@ -7,8 +7,10 @@
 #include "devices/converter/pages/unitEIBHost.h"
 
 #include <QWidget>
+#include <map>
 #include <optional>
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -37,6 +39,7 @@ public:
     TZanStringGrid* strgrdTarget = nullptr;     // strgrdObject / strGrdRs232Obj
     QPushButton* btnEditTarget = nullptr; // btnEditKeyFun / btnEditRs232Obj
     QPushButton* bitbtnClose = nullptr;
+    QAction* pomnuitemRefresh = nullptr;   // the device chosen again (Ctrl+R)
 
     quint8 Category() const { return category_; }
     void SetCaptions();
@@ -69,4 +72,6 @@ private:
     quint16 deviceType_ = 0;
     bool reading_ = false;
     int targetShownFor_ = -1;
+    // The remark the converter keeps for each number shown: a cell left unchanged is not written again.
+    std::map<int, QString> keptRemarks_;
 };
