@@ -30,6 +30,7 @@ TfrmCM2Zan::TfrmCM2Zan(QWidget* owner) : TZanFormOf<QWidget>(owner, QLatin1Strin
     tabsheetKeyFun = new TCM2ZanMapPage(*this, pagel);
     stabar = new TWindowStatusBar(this, "stabar", {CMStatusPanelWidth}, CMGaugeWidth);
     CreateForm();
+    tabsheetKeyFun->LayOutGrids();
     SetFormIcon(this, CMArea);
     FillAreaDeviceLists({tabsheetPanel->cboDeviceInDevice, tabsheetKeyFun->cboDeviceInConfig}, CMArea);
     pagel->setCurrentIndex(0);

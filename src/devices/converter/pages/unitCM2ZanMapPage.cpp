@@ -11,6 +11,7 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanForm.h"
 #include "ui/zanGauge.h"
 #include "ui/zanGridCellDelegate.h"
@@ -115,8 +116,19 @@ void TCM2ZanMapPage::SetCaptions()
         GetLanguageText("frmCM2Zan", "00012")};
     for (int col = 1; col < CMColumns; ++col)
         strgrdCMD->SetCells(col, 0, titles[col - 1]);
+}
+
+void TCM2ZanMapPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    LayOutGrids();
+}
+
+void TCM2ZanMapPage::LayOutGrids()
+{
     LayOutGridColumns(strgrdCMD,
                       {0.06, 0.06, 0.14, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075});
+    WidenColumnsToCaptions(strgrdCMD);
 }
 
 std::optional<TCM2ZanMapPage::TChosenDevice> TCM2ZanMapPage::ChosenDevice() const

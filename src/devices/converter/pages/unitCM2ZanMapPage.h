@@ -40,6 +40,8 @@ public:
     QAction* pomnuitemRefresh = nullptr;   // the device chosen again (Ctrl+R)
 
     void SetCaptions();
+    // The grids' columns share the width the layout gives them; a caption wider than its part keeps its width.
+    void LayOutGrids();
     void Enter(const QString& deviceText);
     void cboDeviceInConfigClick();
     // Both range numbers corrected (a text that is no number 1..16 becomes "1").
@@ -53,6 +55,10 @@ public:
     // The option box of that grid column (6..13) of a row: ticked or not.
     bool IsOptionTicked(int col, int row) const;
     void SetOptionTicked(int col, int row, bool ticked);
+
+protected:
+    // A page hidden behind another tab learns its grids' real width only when it shows.
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct TChosenDevice {

@@ -36,6 +36,9 @@ TfrmHaiToBus::TfrmHaiToBus(QWidget* owner) : TZanFormOf<QWidget>(owner, QLatin1S
     TabSheet1 = new THaiButtonPage(*this, pagel);
     stabar = new TWindowStatusBar(this, "stabar", {HaiStatusPanelWidth}, HaiGaugeWidth);
     CreateForm();
+    tabsheetKeyFun->LayOutGrids();
+    tabRs232To485->LayOutGrids();
+    TabSheet1->LayOutGrids();
     SetFormIcon(this, HaiArea);
     FillAreaDeviceLists({tabsheetPanel->cboDeviceInDevice, tabsheetKeyFun->cboDevice, tabRs232To485->cboDevice,
                          TabSheet1->cboDevBtn},

@@ -11,6 +11,7 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanForm.h"
 #include "ui/zanGauge.h"
 #include "ui/zanGridCellDelegate.h"
@@ -78,7 +79,7 @@ THaiButtonPage::THaiButtonPage(IEIBEditorHost& host, QTabWidget* pages) : QWidge
 
     asdButtons->SetFixedRows(1);
     asdButtons->SetFixedCols(1);
-    asdButtons->SetColCount(4);
+    asdButtons->SetColCount(3);
     asdButtons->SetRowCount(2);
     asdButtons->setSelectionBehavior(QAbstractItemView::SelectRows);
     asdButtons->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -133,8 +134,20 @@ void THaiButtonPage::SetCaptions()
         GetLanguageText("frmHaiToBus", "00025")};
     for (int col = 1; col <= buttonTitles.size(); ++col)
         asdBtnInfos->SetCells(col, 0, buttonTitles[col - 1]);
-    LayOutGridColumns(asdButtons, {0.2, 0.8, 0.0});
+}
+
+void THaiButtonPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    LayOutGrids();
+}
+
+void THaiButtonPage::LayOutGrids()
+{
+    LayOutGridColumns(asdButtons, {0.25, 0.75});
     LayOutGridColumns(asdBtnInfos, {0.08, 0.28, 0.12, 0.12, 0.14, 0.12, 0.14});
+    WidenColumnsToCaptions(asdButtons);
+    WidenColumnsToCaptions(asdBtnInfos);
 }
 
 std::optional<THaiButtonPage::TChosenDevice> THaiButtonPage::ChosenDevice() const

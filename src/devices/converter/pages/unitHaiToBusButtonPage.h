@@ -38,6 +38,8 @@ public:
     QAction* pomnuitemRefresh = nullptr;   // the device chosen again (Ctrl+R)
 
     void SetCaptions();
+    // The grids' columns share the width the layout gives them; a caption wider than its part keeps its width.
+    void LayOutGrids();
     void Enter(const QString& deviceText);
     void cboDevBtnClick();
     void ValidateRange();
@@ -49,6 +51,10 @@ public:
     void CopyToSameColumn();
     // Ten remark writes, then the settings of all ten buttons, to the unit whose buttons are shown.
     void btnStatusSaveClick();
+
+protected:
+    // A page hidden behind another tab learns its grids' real width only when it shows.
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct TChosenDevice {

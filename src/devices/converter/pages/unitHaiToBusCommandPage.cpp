@@ -13,6 +13,7 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanForm.h"
 #include "ui/zanGauge.h"
@@ -164,8 +165,20 @@ void THaiCommandPage::SetCaptions()
         GetLanguageText("frmSensorTouchPoint", "03319")};
     for (int col = 1; col <= targetTitles.size(); ++col)
         strgrdTarget->SetCells(col, 0, targetTitles[col - 1]);
+}
+
+void THaiCommandPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    LayOutGrids();
+}
+
+void THaiCommandPage::LayOutGrids()
+{
     LayOutGridColumns(strgrdCommands, {0.15, 0.25, 0.6});
-    LayOutGridColumns(strgrdTarget, {0.10, 0.10, 0.10, 0.20, 0.15, 0.185, 0.30});
+    LayOutGridColumns(strgrdTarget, {0.10, 0.11, 0.11, 0.20, 0.13, 0.13, 0.22});
+    WidenColumnsToCaptions(strgrdCommands);
+    WidenColumnsToCaptions(strgrdTarget);
 }
 
 int THaiCommandPage::TopNumber() const

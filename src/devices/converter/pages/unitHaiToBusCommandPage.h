@@ -43,6 +43,8 @@ public:
 
     quint8 Category() const { return category_; }
     void SetCaptions();
+    // The grids' columns share the width the layout gives them; a caption wider than its part keeps its width.
+    void LayOutGrids();
     // The page entered: the window's current device chosen (and its range read) when the list shows another.
     void Enter(const QString& deviceText);
     // The device chosen: the range read.
@@ -55,6 +57,10 @@ public:
     void ShowCurrentTarget();
     // The control-target editor opened on the current row's target.
     void btnEditTargetClick();
+
+protected:
+    // A page hidden behind another tab learns its grids' real width only when it shows.
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct TChosenDevice {
