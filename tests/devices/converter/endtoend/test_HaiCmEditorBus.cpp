@@ -297,6 +297,18 @@ TEST_F(HaiCmEditorBus, TheAirConditionersReadAreWrittenBackEachToItsOwnNumber)
         auto* editor = Open<TfrmCM2Zan>(language, CM, CM2ZanFormName);
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->tabsheetPanel->editDeviceRemark->text(), QStringLiteral("AC gateway"));
+        // The address change by MAC takes 1..254 only: 0 names no device, 255 every device of a sub-net.
+        for (const char* address : {"0", "255"}) {
+            SCOPED_TRACE(address);
+            THaiCmDevicePage* device = editor->tabsheetPanel;
+            RetypeAndLeave(device->NewSubNetEdit, QLatin1String(address));
+            RetypeAndLeave(device->NewDeviceIDEdit, QStringLiteral("5"));
+            bus.Requests.clear();
+            device->bitbtnModifySubNetIDAndDeviceIDClick();
+            EXPECT_TRUE(bus.Requests.empty());
+            EXPECT_FALSE(TestMessages().Messages.isEmpty());
+            TestMessages().Clear();
+        }
         bus.Requests.clear();
         editor->pagel->setCurrentWidget(editor->tabsheetKeyFun);
         TCM2ZanMapPage* page = editor->tabsheetKeyFun;
