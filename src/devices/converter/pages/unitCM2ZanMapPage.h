@@ -49,7 +49,7 @@ public:
     // Settings and remark of each air conditioner of the range.
     void bitbtnEnterClick();
     void strgrdCMDSelectCell();
-    // The rows read written back (the edits of the range play no part).
+    // The rows read written back, whatever the range edits show now.
     void btnEditKeyFunClick();
 
     // The option box of that grid column (6..13) of a row: ticked or not.
