@@ -19,6 +19,7 @@
 #include "tools/gallery/zanGalleryPanel.h"
 #include "tools/gallery/zanGalleryRemote.h"
 #include "tools/gallery/zanGalleryConverter.h"
+#include "tools/gallery/zanGalleryHaiCm.h"
 #include "tools/gallery/zanGalleryRoom.h"
 #include "tools/gallery/zanGallerySecurity.h"
 #include "tools/gallery/zanGallerySecurityModule.h"
@@ -103,9 +104,9 @@ int main(int argc, char* argv[])
     std::vector<TGalleryView> shown;
     for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, LogicTargetGridViews, CurtainViews,
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
-                                    GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews,
-                                    BackupViews, Rs485ConverterViews, EibConverterViews, TouchScreenViews,
-                                    Rs485SwitchPageViews, TouchScreenAddressViews, EditEibViews})
+                                    GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews, BackupViews,
+                                    Rs485ConverterViews, EibConverterViews, TouchScreenViews, Rs485SwitchPageViews,
+                                    TouchScreenAddressViews, EditEibViews, HaiCmConverterViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())

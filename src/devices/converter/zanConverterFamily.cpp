@@ -7,7 +7,9 @@
 #include "devices/converter/dialogs/unitEditEIB.h"
 #include "devices/converter/eib/zanEibReplies.h"
 #include "devices/converter/eib/zanEibRequests.h"
+#include "devices/converter/pages/unitCM2Zan.h"
 #include "devices/converter/pages/unitEIB.h"
+#include "devices/converter/pages/unitHaiToBus.h"
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/rs485/zan485To232Replies.h"
 #include "familylinks/zanTargetWriters.h"
@@ -22,6 +24,8 @@ void RegisterConverterFamily()
     Register485To232GroupDialog();
     RegisterEibEditor();
     RegisterEditEIBDialog();
+    RegisterHaiToBusEditor();
+    RegisterCM2ZanEditor();
     // An object the device took goes into the converter window's command records as well.
     RegisterTargetWriter(TargetWrite::ModifyHaiObject, ModifyHaiObject);
     RegisterTargetWriter(TargetWrite::ModifySumSungObject,

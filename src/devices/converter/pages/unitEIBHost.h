@@ -1,6 +1,7 @@
 #pragma once
-// What the pages of the EIB converter window ("frmEIB") use of their window: the device they share, the busy
-// guard, the status text and the progress gauge. A page reaches the window only here.
+// What the pages of the EIB, HAI and CM converter windows ("frmEIB", "frmHaiToBus", "frmCM2Zan") use of their
+// window: the device they share, the busy guard, the status text and the progress gauge. A page reaches the
+// window only here.
 
 #include "mainwindow/deviceinfo/zanDeviceInfoWindow.h"
 

@@ -1,0 +1,122 @@
+#include "devices/converter/pages/unitCM2Zan.h"
+
+#include "devices/converter/pages/unitCM2ZanMapPage.h"
+#include "devices/converter/pages/zanHaiCmDevicePage.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanBusyClose.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanWindowStatusBar.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QTabWidget>
+
+namespace {
+
+constexpr quint8 CMArea = 35;
+constexpr int CMStatusPanelWidth = 300;
+constexpr int CMGaugeWidth = 200;
+
+} // namespace
+
+TfrmCM2Zan::TfrmCM2Zan(QWidget* owner) : TZanFormOf<QWidget>(owner, QLatin1String(CM2ZanFormName))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    pagel = NewControl<QTabWidget>("pagel", this);
+    tabsheetPanel = new THaiCmDevicePage(*this, pagel, CMArea);
+    tabsheetKeyFun = new TCM2ZanMapPage(*this, pagel);
+    stabar = new TWindowStatusBar(this, "stabar", {CMStatusPanelWidth}, CMGaugeWidth);
+    CreateForm();
+    tabsheetKeyFun->LayOutGrids();
+    SetFormIcon(this, CMArea);
+    FillAreaDeviceLists({tabsheetPanel->cboDeviceInDevice, tabsheetKeyFun->cboDeviceInConfig}, CMArea);
+    pagel->setCurrentIndex(0);
+    connect(pagel, &QTabWidget::currentChanged, this, [this](int index) { pagelChange(index); });
+}
+
+void TfrmCM2Zan::SetFormCaptions()
+{
+    pagel->setTabText(pagel->indexOf(tabsheetPanel), GetLanguageText("frmHaiToBus", "00000"));
+    pagel->setTabText(pagel->indexOf(tabsheetKeyFun), GetLanguageText("frmCM2Zan", "00013"));
+    tabsheetPanel->SetCaptions();
+    tabsheetKeyFun->SetCaptions();
+}
+
+void TfrmCM2Zan::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16, const QString& model)
+{
+    if (IsBusy())
+        return;
+    try {
+        CurDeviceText = QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
+        pagel->setCurrentWidget(tabsheetPanel);
+        tabsheetPanel->ChooseDevice(subNetID, deviceID);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmCM2Zan.ReceiveValueFrmSrcForm)"));
+    }
+}
+
+void TfrmCM2Zan::pagelChange(int index)
+{
+    SetStatusText(pagel->tabText(index));
+    try {
+        const QWidget* shown = pagel->widget(index);
+        if (shown == tabsheetPanel)
+            tabsheetPanel->Enter(CurDeviceText);
+        else if (shown == tabsheetKeyFun)
+            tabsheetKeyFun->Enter(CurDeviceText);
+    } catch (const std::exception&) {
+        // A failed read never stops a page change.
+    }
+}
+
+void TfrmCM2Zan::EnterBusy()
+{
+    busy_.Enter(pagel);
+}
+
+void TfrmCM2Zan::LeaveBusy()
+{
+    busy_.Leave(pagel);
+}
+
+void TfrmCM2Zan::SetStatusText(const QString& text)
+{
+    stabar->SetPanelText(0, text);
+}
+
+TGauge* TfrmCM2Zan::Gauge() const
+{
+    return stabar->Gauge();
+}
+
+void TfrmCM2Zan::closeEvent(QCloseEvent* event)
+{
+    CloseUnlessBusy(this, event, IsBusy(), Caption());
+}
+
+void TfrmCM2Zan::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetPanel->ShowDeviceRemark(remark);
+}
+
+void TfrmCM2Zan::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetPanel->ShowDeviceMAC(mac);
+}
+
+void RegisterCM2ZanEditor()
+{
+    RegisterFormFactory(QLatin1String(CM2ZanFormName), [](QWidget* owner) -> QWidget* { return new TfrmCM2Zan(owner); });
+    RegisterDeviceEditor({CMArea}, {.FormName = QLatin1String(CM2ZanFormName),
+                                    .Entry =
+                                        [](QWidget* window, const TDeviceToOpen& device) {
+                                            if (auto* editor = dynamic_cast<TfrmCM2Zan*>(window))
+                                                editor->ReceiveValueFrmSrcForm(device.SubNetID, device.DeviceID,
+                                                                               device.DeviceType, device.Model);
+                                        },
+                                    .ShowNormal = true,
+                                    .BringToFront = true});
+}
