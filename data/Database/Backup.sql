@@ -2,7 +2,8 @@
 -- types and row keys, and no rows. The program builds Database/Backup.db in the user's folder from this file
 -- when it is missing or was built from another version of it; every backup is a byte copy of that file.
 -- Keep each table as the project's schema steps leave it (a test compares them column by column); the logic
--- day-type tables at the end are the backup's own.
+-- day-type tables and BackupKind are the backup's own. The library and touch-screen tables at the end serve the
+-- backups of the PC's own data, which copy every row of them.
 
 create table tmpDevice (
   DIndex integer primary key,
