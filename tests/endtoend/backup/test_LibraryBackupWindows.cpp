@@ -129,13 +129,12 @@ protected:
     }
 
     // The restore of the page's file, answered yes; what the page's status says afterwards.
-    static QString RestoreWithYes(TfrmDataRestore* window, QPushButton* start, QLabel* status)
+    static QString RestoreWithYes(QPushButton* start, QLabel* status)
     {
         TestMessages().Clear();
         TestMessages().Answers = {true};
         QTest::mouseClick(start, Qt::LeftButton);
         EXPECT_EQ(TestMessages().Messages, QStringList{status->text()});
-        (void)window;
         return status->text();
     }
 
@@ -201,7 +200,7 @@ TEST_F(LibraryBackupWindows, TheIRLibraryIsBackedUpAndRestoredAndTheOpenSenderEd
         ASSERT_NE(restore, nullptr);
         ClickTab(restore->pageResotre, 1);
         restore->SetLibrarySourcePath(TLibraryKind::RemoteCodes, file);
-        EXPECT_EQ(RestoreWithYes(restore, restore->bitbtnRestoreInRemote, restore->lblTooltip2),
+        EXPECT_EQ(RestoreWithYes(restore->bitbtnRestoreInRemote, restore->lblTooltip2),
                   GetLanguageText("frmDataRestore", "00044"));
         EXPECT_EQ(TestMessages().Questions,
                   QStringList{GetLanguageText("frmDataRestore", "00035").replace('%', restore->pageResotre->tabText(1))});
@@ -260,7 +259,7 @@ TEST_F(LibraryBackupWindows, TheLampLibraryIsRestoredIntoAnEmptiedLibraryAndAnot
         ClickTab(restore->pageResotre, 2);
         // The IR library's backup is no lamp library: refused, nothing deleted.
         restore->SetLibrarySourcePath(TLibraryKind::LampLibrary, codes);
-        EXPECT_EQ(RestoreWithYes(restore, restore->bitbtnRestoreForShowController, restore->lblTooltip3),
+        EXPECT_EQ(RestoreWithYes(restore->bitbtnRestoreForShowController, restore->lblTooltip3),
                   GetLanguageText("frmDataRestore", "00600").replace('%', restore->pageResotre->tabText(2)));
         EXPECT_EQ(Rows("select * from defDMXLampType"), changed);
         // A capital extension is refused with 00032 before the question.
@@ -271,7 +270,7 @@ TEST_F(LibraryBackupWindows, TheLampLibraryIsRestoredIntoAnEmptiedLibraryAndAnot
         EXPECT_TRUE(TestMessages().Questions.isEmpty());
 
         restore->SetLibrarySourcePath(TLibraryKind::LampLibrary, lamps);
-        EXPECT_EQ(RestoreWithYes(restore, restore->bitbtnRestoreForShowController, restore->lblTooltip3),
+        EXPECT_EQ(RestoreWithYes(restore->bitbtnRestoreForShowController, restore->lblTooltip3),
                   GetLanguageText("frmDataRestore", "00044"));
         EXPECT_EQ(Rows("select * from defDMXLampType").join(';') + Rows("select * from defDMXLampSubType").join(';')
                       + Rows("select * from defDMXChnsPropertyOfCurSubType").join(';')
@@ -334,7 +333,7 @@ TEST_F(LibraryBackupWindows, TheTouchScreenDataIsBackedUpAndRestoredFromTheDesig
                 ASSERT_NE(restore, nullptr);
                 EXPECT_EQ(restore->pageResotre->currentIndex(), TfrmEditImage::BackupTouchScreenPage);
                 restore->SetLibrarySourcePath(TLibraryKind::TouchScreen, Path(name + "/" + name + ".db"));
-                EXPECT_EQ(RestoreWithYes(restore, restore->bitbtnRestoreForTS, restore->Label9),
+                EXPECT_EQ(RestoreWithYes(restore->bitbtnRestoreForTS, restore->Label9),
                           GetLanguageText("frmDataRestore", "00044"));
                 EXPECT_EQ(Rows("select RoomID, RoomPicName from tblGraphicsRoomInfo"), QStringList{"1|Lounge.jpg"});
                 EXPECT_TRUE(QFile::exists(UserFilePath(UserFile::DesignerRoomPictures) + "/Lounge.jpg"));
