@@ -2,7 +2,8 @@
 -- types and row keys, and no rows. The program builds Database/Backup.db in the user's folder from this file
 -- when it is missing or was built from another version of it; every backup is a byte copy of that file.
 -- Keep each table as the project's schema steps leave it (a test compares them column by column); the logic
--- day-type tables at the end are the backup's own.
+-- day-type tables and BackupKind are the backup's own. The library and touch-screen tables at the end serve the
+-- backups of the PC's own data, which copy every row of them.
 
 create table tmpDevice (
   DIndex integer primary key,
@@ -215,3 +216,118 @@ create table LogicGroupInfo (
   GroupNo integer, ObjectNo integer, Kind integer, SubNetID integer, DeviceID integer,
   Para1 integer, Para2 integer, BuckUpMinute integer, BuckUpSecond integer
 );
+
+-- What a backup of the PC's data holds (IR code library, DMX lamp library, touch-screen data): one row naming
+-- it, so that a restore takes only a backup of its own kind. Device backups leave it empty.
+
+create table BackupKind (Kind text not null);
+
+-- The IR code library: the appliances and their learned codes.
+
+create table tblRemoteDevice (
+    ID integer primary key,
+    Remark text not null default ''
+);
+
+create table tblRemoteCode (
+    ID integer primary key,
+    Remark text not null default '',
+    RemoteDeviceID integer not null default 0,
+    Code text not null default '',
+    QtyPack integer not null default 0
+);
+
+-- The DMX lamp library: lamp types, sub-types, materials, channel properties and start addresses.
+
+create table defDMXLampType (DMXLampType integer primary key, Remark text);
+create table defDMXLampSubType (
+  DMXLampSubType integer, DMXLampType integer, QtyChns integer, Remark text,
+  primary key (DMXLampType, DMXLampSubType)
+);
+create table defMaterial (MaterialID integer primary key, Remark text);
+create table defMaterialDtl (MaterialDtlID integer, MaterialID integer, Remark text, primary key (MaterialID, MaterialDtlID));
+create table defDMXProperty (DMXPropertyID integer primary key, Remark text);
+create table defDMXChnsPropertyOfCurSubType (
+  DMXChnsNO integer, DMXLampSubType integer, DMXLampType integer,
+  ChangeLevel integer,
+  DMXPropertyID integer,
+  primary key (DMXLampType, DMXLampSubType, DMXChnsNO)
+);
+create table defDMXStartAddr (
+  DMXStartAddr integer, DMXLampSubType integer, DMXLampType integer,
+  primary key (DMXStartAddr, DMXLampSubType, DMXLampType)
+);
+create table tblSubTypeMaterial (
+  MaterialID integer, DMXLampSubType integer, DMXLampType integer,
+  primary key (MaterialID, DMXLampSubType, DMXLampType)
+);
+create table tblSubTypeMaterialDtl (
+  MaterialDtlID integer, MaterialID integer, DMXLampSubType integer, DMXLampType integer,
+  primary key (MaterialDtlID, MaterialID, DMXLampSubType, DMXLampType)
+);
+create table tblDMXChnsOfMaterialDtl (
+  DMXChnsNO integer, MaterialDtlID integer, MaterialID integer, DMXLampSubType integer, DMXLampType integer,
+  LevelValue integer,
+  primary key (DMXChnsNO, MaterialDtlID, MaterialID, DMXLampSubType, DMXLampType)
+);
+
+-- The touch-screen designer: the screen's timer, the controlled groups, the rooms with their objects and scenes,
+-- the screens' addresses and the position record (no row here: a backup holds the project's).
+
+create table tblNormalInfoTS (NormalID integer not null, Remark text default '');
+create unique index tblNormalInfoTSKey on tblNormalInfoTS (NormalID);
+create table tblNormalDtlTS (
+  NormalID integer not null, NormalDtlID integer not null, HourPart integer default 0,
+  MinutePart integer default 0, GroupID integer default 0, Remark text default '', Status integer default 1
+);
+create unique index tblNormalDtlTSKey on tblNormalDtlTS (NormalID, NormalDtlID);
+create table tblWorkingDayTS (WorkingDayID integer not null, NormalID integer default 0);
+create unique index tblWorkingDayTSKey on tblWorkingDayTS (WorkingDayID);
+create table tblRestDayTS (ID integer not null, WeekID integer default 0, NormalID integer default 0);
+create unique index tblRestDayTSKey on tblRestDayTS (ID);
+create table tblFeastDayTS (
+  DateID integer not null, MonthID integer default 1, DayID integer default 1, NormalID integer default 0
+);
+create unique index tblFeastDayTSKey on tblFeastDayTS (DateID);
+create table tblGraphicsGroup (GroupID integer not null, Remark text default '');
+create unique index tblGraphicsGroupKey on tblGraphicsGroup (GroupID);
+create table tblGraphicsMember (
+  GroupID integer, MemberID integer, SubNetID integer, DeviceID integer, KindID integer,
+  FirstParameter integer, SecondParameter integer, RunTimeMinute integer, RunTimeSecond integer,
+  Remark text default ''
+);
+create unique index tblGraphicsMemberKey on tblGraphicsMember (GroupID, MemberID);
+create table tblGraphicsRoomInfo (
+  RoomID integer not null, RoomPicName text not null, Remark text default ''
+);
+create unique index tblGraphicsRoomInfoKey on tblGraphicsRoomInfo (RoomID);
+create unique index tblGraphicsRoomInfoPicture on tblGraphicsRoomInfo (RoomPicName collate nocase);
+create table tblGraphicsLampInfo (
+  LampID integer not null, RoomID integer not null, X integer default 0, Y integer default 0,
+  LampIconToolID integer default 0, LampRemark text default '', LampIconName text default '',
+  CurLampIconName text default '', SubNetID integer default 0, DeviceID integer default 0,
+  ChnsID integer default 0, ChnsBright integer default 0, RunTimeMinuteOn integer default 0,
+  RunTimeSecondOn integer default 0, RunTimeMinuteOff integer default 0, RunTimeSecondOff integer default 0,
+  IsShowChnsRemark integer default 0, SwitchID integer default 0, SwitchStatus integer default 0
+);
+create unique index tblGraphicsLampInfoKey on tblGraphicsLampInfo (RoomID, LampID);
+create table tblGraphicsQueInfo (
+  RoomID integer not null, QueID integer not null, Remark text default '', RemarkOff text default '',
+  Mode integer
+);
+create unique index tblGraphicsQueInfoKey on tblGraphicsQueInfo (RoomID, QueID);
+create table tblGraphicsIPInfo (
+  ID integer primary key autoincrement, IP text not null, Remark text default ''
+);
+create table tblGraphicsTimeZone (
+  LatitudeSign text default '+', Latitude integer default 0, LatitudeMinute integer default 0,
+  LongitudeSign text default '+', Longitude integer default 0, LongitudeMinute integer default 0,
+  TimeZone text default '0.00', TimeZoneNote text default ''
+);
+create table tblGraphicsChnsInfoOfCurQue (
+  RoomID integer, QueID integer, ObjectID integer, Kind integer, SubNetID integer, DeviceID integer,
+  FirstParameter integer, SecondParameter integer, RunTimeMinute integer, RunTimeSecond integer,
+  IsOwnCurRoom integer default 0
+);
+create unique index tblGraphicsChnsInfoOfCurQueKey
+  on tblGraphicsChnsInfoOfCurQue (RoomID, QueID, ObjectID, IsOwnCurRoom);

@@ -60,9 +60,7 @@ TfrmDataBackup::TfrmDataBackup(QWidget* owner) : TBackupWindowFrame(owner, QStri
     connect(bitbtnSetBKCondition, &QPushButton::clicked, this, [this] { bitbtnSetBKConditionClick(); });
     for (QLineEdit* edit : {editFrmObject, editToObject})
         connect(edit, &QLineEdit::textEdited, this, [edit] { KeepRangeEditNumeric(edit); });
-    connect(bitbtnBackupRemote, &QPushButton::clicked, this, [this] { SayNotAvailable("00051"); });
-    connect(bitbtnBackupForShowController, &QPushButton::clicked, this, [this] { SayNotAvailable("00052"); });
-    connect(bitbtnBackupForTS, &QPushButton::clicked, this, [this] { SayNotAvailable("00053"); });
+    ConnectLibraryPages();
     ConnectMemoryPage();
 }
 
@@ -116,10 +114,6 @@ void TfrmDataBackup::BuildLaterPages()
     for (QLabel* path : {lblObjPathValueForRemote, lblObjPathValueForShowController, lblObjPathValueForTS,
                          lbIniLocationValue})
         path->setFrameShape(QFrame::StyledPanel);
-    // Choosing a file for a backup that is not built yet leads nowhere either.
-    connect(bitbtnSaveToRemote, &QPushButton::clicked, this, [this] { SayNotAvailable("00051"); });
-    connect(bitbtnSaveAsForShowController, &QPushButton::clicked, this, [this] { SayNotAvailable("00052"); });
-    connect(bitbtnSaveAsForTS, &QPushButton::clicked, this, [this] { SayNotAvailable("00053"); });
 }
 
 void TfrmDataBackup::SetFormCaptions()
@@ -274,7 +268,7 @@ void TfrmDataBackup::bitbtnBackupClick()
     const QString dIndex = UseListedTmpDeviceRow(subNetID_, deviceID_, model_);
     const bool ini = IsIniBackupArea(deviceArea_);
     if (ini ? !IniBackupHandlerOf(deviceArea_) : !IsDatabaseBackupArea(deviceArea_)) {
-        SayNotAvailable("00055");
+        SayNotAvailable();
         return;
     }
     // The sensors read the targets of the objects in the range only; an INI kind with a range (the logic
@@ -359,13 +353,10 @@ void TfrmDataBackup::bitbtnSetBKConditionClick()
     bitbtnSetBKCondition->setEnabled(true);
 }
 
-void TfrmDataBackup::SayNotAvailable(const char* key)
+void TfrmDataBackup::SayNotAvailable()
 {
-    const QString what = QLatin1String(key) == QLatin1String("00051")   ? GetLanguageText("frmDataBackup", "00015")
-                         : QLatin1String(key) == QLatin1String("00052") ? GetLanguageText("frmDataBackup", "00022")
-                         : QLatin1String(key) == QLatin1String("00053") ? GetLanguageText("frmDataBackup", "00029")
-                                                                        : cboDeviceArea->currentText();
-    ShowMessageBox(GetLanguageText("frmDataBackup", "00056").replace(QLatin1Char('%'), what), Caption());
+    ShowMessageBox(GetLanguageText("frmDataBackup", "00056").replace(QLatin1Char('%'), cboDeviceArea->currentText()),
+                   Caption());
 }
 
 void TfrmDataBackup::closeEvent(QCloseEvent* event)

@@ -1,13 +1,13 @@
 #pragma once
 // The backup window: backs up one on-line device into a backup database or, for the kinds that keep their
-// settings only in the device, an INI file (page 0), and a device's memory into an INI file (page 4); in later
-// versions the PC's IR code library, DMX lamp library and touch-screen data (pages 1 to 3, shown as designed;
-// their start buttons say that this backup is not available yet). Modeless, one at a time, freed when
+// settings only in the device, an INI file (page 0), the PC's IR code library, DMX lamp library and touch-screen
+// data (pages 1 to 3) and a device's memory into an INI file (page 4). Modeless, one at a time, freed when
 // closed. While a backup runs every start button, the scene choice and the device lists are disabled; the
 // cancel button and the close box ask first.
 
 #include "backup/zanBackupWindowFrame.h"
 #include "backup/zanDeviceBackupRun.h"
+#include "backup/zanLibraryBackup.h"
 
 class QComboBox;
 class QGroupBox;
@@ -30,6 +30,17 @@ public:
     void cboModulesTypeClick();
     void bibtnSaveASClick();
     void bibtnCPUStartClick();
+
+    // The library and touch-screen pages (unitDataBackupLibraries.cpp).
+    void bitbtnSaveToRemoteClick();
+    void bitbtnBackupRemoteClick();
+    void bitbtnSaveAsForShowControllerClick();
+    void bitbtnBackupForShowControllerClick();
+    void bitbtnSaveAsForTSClick();
+    void bitbtnBackupForTSClick();
+    // The file (the touch-screen page: <dir>/<name>, its extension dropped) a page's backup goes to, as its file
+    // dialog would set it.
+    void SetLibraryBackupPath(TLibraryKind kind, const QString& path);
 
     // The file a backup goes to, as the file dialog would set it.
     void SetBackupPath(const QString& path);
@@ -99,8 +110,13 @@ private:
     void EndDeviceBackup(TDeviceBackupResult result);
     void ConnectMemoryPage();
     void EndMemoryBackup(bool succeeded);
-    // A start of a backup that comes in a later version: says so, writes nothing.
-    void SayNotAvailable(const char* key);
+    void ConnectLibraryPages();
+    void ChooseLibraryBackupFile(TLibraryKind kind);
+    void BackUpLibrary(TLibraryKind kind);
+    // Runs a library or touch-screen backup under the window's run, every start disabled, and says how it ended.
+    void RunLibraryJob(const std::function<bool(const TLibraryStep& step)>& job);
+    // A device kind without a backup here: says so, writes nothing.
+    void SayNotAvailable();
 
     quint8 subNetID_ = 0;
     quint8 deviceID_ = 0;
@@ -111,4 +127,6 @@ private:
     // The device item the backup file was chosen for: another device's backup never goes into that file.
     QString pathDevice_;
     void ForgetPathOfOtherDevice();
+    // The touch-screen backup's name: its folder <dir>/<name>/ and its database <name>.db there.
+    QString touchScreenName_;
 };

@@ -53,16 +53,7 @@ TfrmDataRestore::TfrmDataRestore(QWidget* owner) : TBackupWindowFrame(owner, Dat
     connect(cboDeviceTypeCPU, &QComboBox::activated, this, [this] { cboDeviceTypeCPUClick(); });
     connect(bitbtnRestore, &QPushButton::clicked, this, [this] { bitbtnRestoreClick(); });
     connect(bitbtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
-    const auto later = [this](QPushButton* button, QWidget* page) {
-        connect(button, &QPushButton::clicked, this,
-                [this, page] { SayNotAvailable(pageResotre->tabText(pageResotre->indexOf(page))); });
-    };
-    for (QPushButton* button : {bitbtnOpenForRemote, bitbtnRestoreInRemote})
-        later(button, TabSheet2);
-    for (QPushButton* button : {bitbtnOpenForShowController, bitbtnRestoreForShowController})
-        later(button, TabSheet3);
-    for (QPushButton* button : {bitbtnOpenForTS, bitbtnRestoreForTS})
-        later(button, TabSheet4);
+    ConnectLibraryPages();
     ConnectMemoryPage();
 }
 
@@ -344,5 +335,6 @@ void TfrmDataRestore::closeEvent(QCloseEvent* event)
         return;
     // The open editors show again what a restore may have changed.
     RefreshAfterRestoreWindow();
+    RefreshLibraryViews();
     event->accept();
 }

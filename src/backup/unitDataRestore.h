@@ -1,17 +1,17 @@
 #pragma once
 // The restore window: writes a device backup back into an on-line device of the same type (page 0: dimmers,
 // relays, show controllers, hotel modules, wall panels and wireless receivers from backup databases, the kinds
-// that keep their settings only in the device from INI files) and a device's memory from its INI backup (page
-// 4); in later versions it restores the IR code library, the DMX lamp library and the touch-screen data (pages 1
-// to 3, shown as designed; their buttons and the kinds without a restore say that this restore is not available
-// yet). Modeless,
-// one at a time, freed when closed. While a restore runs every start of every page is disabled; the cancel
+// that keep their settings only in the device from INI files; the kinds without a restore say that it is not
+// available yet), replaces the PC's IR code library, DMX lamp library and touch-screen data by a backup's (pages
+// 1 to 3; the windows showing them are refreshed on close) and writes a device's memory from its INI backup
+// (page 4). Modeless, one at a time, freed when closed. While a restore runs every start of every page is disabled; the cancel
 // button and the close box ask first. The restore engine reaches the open window for its progress bar and its
 // cancel request (IDataRestoreLink).
 
 #include "backup/zanBackupWindowFrame.h"
 #include "backup/zanDeviceRestoreRun.h"
 #include "backup/zanDownloadProgress.h"
+#include "backup/zanLibraryBackup.h"
 
 #include <optional>
 
@@ -34,6 +34,18 @@ public:
     void BitBtnCPUStartClick();
     // The memory backup to restore, as the memory page's file dialog would set it.
     void SetMemorySourcePath(const QString& path);
+
+    // The library and touch-screen pages (unitDataRestoreLibraries.cpp).
+    void bitbtnOpenForRemoteClick();
+    void bitbtnRestoreInRemoteClick();
+    void bitbtnOpenForShowControllerClick();
+    void bitbtnRestoreForShowControllerClick();
+    void bitbtnOpenForTSClick();
+    void bitbtnRestoreForTSClick();
+    // The backup a library page restores, as its file dialog would set it.
+    void SetLibrarySourcePath(TLibraryKind kind, const QString& path);
+    bool IsRemoteRestored() const { return isRemoteRestored_; }
+    bool IsTSRestored() const { return isTSRestored_; }
 
     // The backup file to restore, as the file dialog would set it.
     void SetSourcePath(const QString& path);
@@ -114,6 +126,14 @@ private:
     void SetStartsEnabled(bool enabled);
     void EndDeviceRestore(TDeviceRestoreResult result, const QString& refusal = {});
     void ConnectMemoryPage();
+    void ConnectLibraryPages();
+    QWidget* LibraryPage(TLibraryKind kind) const;
+    QLabel* LibrarySourceLabel(TLibraryKind kind) const;
+    QLabel* LibraryStatusLabel(TLibraryKind kind) const;
+    void ChooseLibrarySource(TLibraryKind kind);
+    void RestoreLibrary(TLibraryKind kind);
+    // The open IR sender editor and touch-screen designer show what a restore of their data changed.
+    void RefreshLibraryViews();
     // The kind chosen on the device page has a restore here.
     bool HasRestore(int area) const;
     // A restore (or its file choice) that comes in a later version: says so, writes nothing. `what` names it.
@@ -124,4 +144,6 @@ private:
     void FillDeviceList();
 
     std::optional<quint16> backupType_;   // the type of the device the chosen backup holds
+    bool isRemoteRestored_ = false;       // the IR code library was restored while the window was open
+    bool isTSRestored_ = false;           // the touch-screen data was restored while the window was open
 };

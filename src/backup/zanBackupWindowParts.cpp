@@ -159,6 +159,13 @@ void ShowProgressFull(const TProgressPanel& progress)
     progress.Value->setText(QStringLiteral("100%"));
 }
 
+void StepProgress(const TProgressPanel& progress, int step)
+{
+    const int value = std::min(progress.Bar->maximum(), progress.Bar->value() + step);
+    progress.Bar->setValue(value);
+    progress.Value->setText(QString::number(value * 100 / std::max(1, progress.Bar->maximum())) + QLatin1Char('%'));
+}
+
 QWidget* NewTabPage(QTabWidget* pages, const char* name)
 {
     auto* page = new QWidget;

@@ -61,6 +61,8 @@ TProgressPanel NewProgressPanel(QWidget* window);
 // The bar empty with "0%", or full with "100%" (a run that ended well).
 void ShowProgressEmpty(const TProgressPanel& progress);
 void ShowProgressFull(const TProgressPanel& progress);
+// The bar moved on by `step` (at most to its end), the percentage with it.
+void StepProgress(const TProgressPanel& progress, int step);
 
 // The download windows' bar: as wide as the status line the layout file places, just below it.
 void PlaceProgressUnder(QProgressBar* bar, const QLabel* status);

@@ -159,14 +159,20 @@ inline QString DeviceNeutralBackupDump(const QString& path, const QStringList& t
     return dump;
 }
 
-// The dump compared with golden/engine-<name>.txt (written anew with TAVIX_UPDATE_GOLDEN=1).
-inline void ExpectEngineGolden(const QString& dump, const QString& name)
+// The dump compared with golden/<fileName> (written anew with TAVIX_UPDATE_GOLDEN=1).
+inline void ExpectGolden(const QString& dump, const QString& fileName)
 {
-    const QString golden = BackupTestFile(QStringLiteral("golden/engine-%1.txt").arg(name));
+    const QString golden = BackupTestFile(QStringLiteral("golden/") + fileName);
     if (qEnvironmentVariableIsSet("TAVIX_UPDATE_GOLDEN")) {
         QFile out(golden);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(dump.toUtf8());
     }
     EXPECT_EQ(dump.toStdString(), QString::fromUtf8(ReadWholeFile(golden)).toStdString());
+}
+
+// The dump compared with golden/engine-<name>.txt.
+inline void ExpectEngineGolden(const QString& dump, const QString& name)
+{
+    ExpectGolden(dump, QStringLiteral("engine-%1.txt").arg(name));
 }

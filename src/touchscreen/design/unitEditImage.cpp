@@ -42,7 +42,7 @@ enum RoomColumn { RoomIDColumn = 1, RoomPicNameColumn = 2, RemarkColumn = 3 };
 
 } // namespace
 
-TfrmEditImage::TfrmEditImage(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringLiteral("frmEditImage"))
+TfrmEditImage::TfrmEditImage(QWidget* owner) : TZanFormOf<QDialog>(owner, DesignerFormName)
 {
     BuildMenus();
     lblRoomPicName = NewControl<QLabel>("lblRoomPicName", this);

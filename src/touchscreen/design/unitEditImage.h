@@ -4,6 +4,7 @@
 // selects, drags and deletes them, and reaches every other touch-screen tool by its window name. Every change
 // reaches the project database at once; there is no separate save.
 
+#include "familylinks/zanDesignerRoomListLink.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "ui/zanForm.h"
 
@@ -28,7 +29,7 @@ class QTreeWidget;
 class TObjectImage;
 class TWindowStatusBar;
 
-class TfrmEditImage final : public TZanFormOf<QDialog> {
+class TfrmEditImage final : public TZanFormOf<QDialog>, public IDesignerRoomList {
     Q_OBJECT
 public:
     // The backup and restore windows' page of the touch-screen data.
@@ -44,8 +45,8 @@ public:
     // opened again).
     const QList<QPointer<TObjectImage>>& ObjectImages() const { return images_; }
 
-    // Handlers.
-    void bitbtnSearchRoomClick();
+    // Handlers. The room list is also read again after a restore of the designer's data (IDesignerRoomList).
+    void bitbtnSearchRoomClick() override;
     void lsvRoomsSelectItem();
     // A tool button toggled (any of them): the placing tool, or none.
     void ChooseTool(QToolButton* button);

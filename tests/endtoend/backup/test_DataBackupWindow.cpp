@@ -414,15 +414,19 @@ TEST_F(TDataBackupWindowTest, ClosingDuringABackupAsksFirst)
     EXPECT_GE(Sent(0x0000), 2);
 }
 
-TEST_F(TDataBackupWindowTest, BackupsOfLaterVersionsSaySoAndWriteNothing)
+TEST_F(TDataBackupWindowTest, LibraryBackupsWithoutAChosenFileAskForOneAndWriteNothing)
 {
     TfrmDataBackup* window = OpenWindow();
-    for (QPushButton* start :
-         {window->bitbtnBackupRemote, window->bitbtnBackupForShowController, window->bitbtnBackupForTS}) {
+    const struct {
+        QPushButton* Start;
+        const char* Key;
+    } starts[] = {{window->bitbtnBackupRemote, "00036"},
+                  {window->bitbtnBackupForShowController, "00036"},
+                  {window->bitbtnBackupForTS, "00046"}};
+    for (const auto& start : starts) {
         TestMessages().Clear();
-        start->click();
-        ASSERT_EQ(TestMessages().Messages.size(), 1) << start->objectName().toStdString();
-        EXPECT_TRUE(TestMessages().Messages[0].startsWith(Text("00056").section('%', 0, 0)));
+        start.Start->click();
+        EXPECT_EQ(TestMessages().Messages, QStringList{Text(start.Key)}) << start.Start->objectName().toStdString();
     }
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }

@@ -1,7 +1,7 @@
 // The restore window against the simulated modules in this process (fake clock), as an installer uses it: a
 // dimmer backed up and restored into a blank dimmer with every start held while it runs, the working rows of the
 // target cleared for the editor's next read, the refusals before anything is written, cancel, closing during a
-// restore, the kinds and pages whose restore comes later, and the Chinese texts.
+// restore, the kinds whose restore comes later, the library pages without a file, and the Chinese texts.
 
 #include "foundation/zanUserState.h"
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
@@ -336,7 +336,7 @@ TEST_F(TDataRestoreWindowTest, ClosingDuringARestoreAsksFirst)
     EXPECT_EQ(Sent(0x0008), 0);
 }
 
-TEST_F(TDataRestoreWindowTest, KindsAndPagesOfLaterVersionsSaySoAndWriteNothing)
+TEST_F(TDataRestoreWindowTest, KindsOfLaterVersionsSaySoAndWriteNothing)
 {
     TfrmDataRestore* window = OpenRestore();
     const QString good = BackupWithDevice("good.db", 125);
@@ -355,18 +355,13 @@ TEST_F(TDataRestoreWindowTest, KindsAndPagesOfLaterVersionsSaySoAndWriteNothing)
     ChooseDeviceIn(window, 7, DimmerB);
     EXPECT_TRUE(window->lblTooltip->text().isEmpty());
 
-    const struct {
-        QPushButton* Button;
-        int Page;
-    } starts[] = {{window->bitbtnOpenForRemote, 1},         {window->bitbtnRestoreInRemote, 1},
-                  {window->bitbtnOpenForShowController, 2}, {window->bitbtnRestoreForShowController, 2},
-                  {window->bitbtnOpenForTS, 3},             {window->bitbtnRestoreForTS, 3}};
-    for (const auto& start : starts) {
+    // The library pages restore without a device: with no file chosen they ask for one and change nothing.
+    for (QPushButton* start :
+         {window->bitbtnRestoreInRemote, window->bitbtnRestoreForShowController, window->bitbtnRestoreForTS}) {
         TestMessages().Clear();
-        start.Button->click();
-        EXPECT_EQ(TestMessages().Messages,
-                  QStringList{Text("00051").replace('%', window->pageResotre->tabText(start.Page))})
-            << start.Button->objectName().toStdString();
+        start->click();
+        EXPECT_EQ(TestMessages().Messages, QStringList{Text("00031")}) << start->objectName().toStdString();
+        EXPECT_TRUE(TestMessages().Questions.isEmpty());
     }
     EXPECT_TRUE(bus.Requests.empty());
     EXPECT_EQ(window->pageResotre->count(), 5);

@@ -1,6 +1,6 @@
 #include "devices/remote/learner/unitRemote.h"
 
-#include "devices/remote/learner/zanRemoteLibraryView.h"
+#include "familylinks/zanRemoteLibraryView.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"

@@ -11,7 +11,7 @@
 #include "familylinks/zanPanelKeyRemarkLinks.h"
 #include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
-#include "devices/remote/learner/zanRemoteLibraryView.h"
+#include "familylinks/zanRemoteLibraryView.h"
 #include "devices/remote/pages/unitRemoteEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"

@@ -4,7 +4,7 @@
 #include "devices/remote/learner/unitRemote.h"
 #include "devices/remote/learner/zanIrLearnerPlugin.h"
 #include "devices/remote/learner/zanLearnerReports.h"
-#include "devices/remote/learner/zanRemoteLibraryView.h"
+#include "familylinks/zanRemoteLibraryView.h"
 #include "devices/remote/learner/zanScriptedIrLearner.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"

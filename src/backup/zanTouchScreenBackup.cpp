@@ -1,0 +1,185 @@
+#include "backup/zanTouchScreenBackup.h"
+
+#include "foundation/zanProgramDir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The designer's folders (user files) and their names in a backup folder.
+const std::vector<std::pair<QString, QString>>& DesignerBackupFolders()
+{
+    static const std::vector<std::pair<QString, QString>> folders = {
+        {UserFile::DesignerRoomFiles, QStringLiteral("CFG")},
+        {UserFile::DesignerRoomPictures, QStringLiteral("RoomPic")},
+        {UserFile::DesignerTimer, QStringLiteral("Timer")},
+    };
+    return folders;
+}
+
+bool FailFolderCopy(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+// Copies what `from` holds into `to` (made when missing); a file of the same name is replaced, others stay.
+// Symbolic links are not followed, so nothing outside `from` is read.
+bool CopyFolderInto(const QString& from, const QString& to, QString* error)
+{
+    if (!QDir().mkpath(to))
+        return FailFolderCopy(error, QStringLiteral("cannot make %1").arg(to));
+    const QFileInfoList entries =
+        QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink())
+            continue;
+        if (!IsPlainFileName(entry.fileName()))
+            return FailFolderCopy(error, QStringLiteral("%1 is no usable file name").arg(entry.fileName()));
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir()) {
+            if (!CopyFolderInto(entry.filePath(), target, error))
+                return false;
+        } else if (entry.isFile()) {
+            if (QFileInfo(target).isDir() || (QFileInfo::exists(target) && !QFile::remove(target))
+                || !QFile::copy(entry.filePath(), target))
+                return FailFolderCopy(error, QStringLiteral("cannot copy %1 to %2").arg(entry.filePath(), target));
+        }
+    }
+    return true;
+}
+
+// Folders built beside their targets and put in their places together. Until Keep() the targets are as they were:
+// the object going away puts back what it moved aside and removes what it built.
+class TStagedFolders {
+public:
+    TStagedFolders() = default;
+    TStagedFolders(const TStagedFolders&) = delete;
+    TStagedFolders& operator=(const TStagedFolders&) = delete;
+    ~TStagedFolders()
+    {
+        for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+            if (kept_) {
+                QDir(entry->Aside).removeRecursively();
+                continue;
+            }
+            if (entry->Swapped) {
+                QDir(entry->Target).removeRecursively();
+                if (entry->HadTarget)
+                    QDir().rename(entry->Aside, entry->Target);
+            }
+            QDir(entry->Staging).removeRecursively();
+        }
+    }
+
+    // The copies of `sources` (those that exist, in order, later files replacing earlier ones) staged for
+    // `target`.
+    bool Stage(const QString& target, const QStringList& sources, QString* error)
+    {
+        const QFileInfo place(target);
+        const QString suffix = QString::number(QCoreApplication::applicationPid());
+        TEntry entry{target, place.absolutePath() + QStringLiteral("/.") + place.fileName() + QStringLiteral(".staged-") + suffix,
+                     place.absolutePath() + QStringLiteral("/.") + place.fileName() + QStringLiteral(".aside-") + suffix};
+        QDir(entry.Staging).removeRecursively();
+        QDir(entry.Aside).removeRecursively();
+        entries_.push_back(entry);
+        if (!QDir().mkpath(entry.Staging))
+            return FailFolderCopy(error, QStringLiteral("cannot make %1").arg(entry.Staging));
+        for (const QString& source : sources)
+            if (QFileInfo(source).isDir() && !CopyFolderInto(source, entry.Staging, error))
+                return false;
+        return true;
+    }
+
+    // Each target moved aside and its staged copy put in its place; false (and all put back) when one failed.
+    bool PutInPlace(QString* error)
+    {
+        for (TEntry& entry : entries_) {
+            entry.HadTarget = QFileInfo::exists(entry.Target);
+            if (entry.HadTarget && !QDir().rename(entry.Target, entry.Aside))
+                return FailFolderCopy(error, QStringLiteral("cannot move %1 aside").arg(entry.Target));
+            entry.Swapped = true;
+            if (!QDir().rename(entry.Staging, entry.Target))
+                return FailFolderCopy(error, QStringLiteral("cannot put %1 in place").arg(entry.Target));
+        }
+        return true;
+    }
+
+    void Keep() { kept_ = true; }
+
+private:
+    struct TEntry {
+        QString Target;
+        QString Staging;
+        QString Aside;
+        bool HadTarget = false;
+        bool Swapped = false;
+    };
+    std::vector<TEntry> entries_;
+    bool kept_ = false;
+};
+
+} // namespace
+
+bool IsPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+bool RunTouchScreenBackup(const QString& dir, const QString& name, const TLibraryStep& step, QString* error)
+{
+    if (!IsPlainFileName(name))
+        return FailFolderCopy(error, QStringLiteral("%1 is no usable folder name").arg(name));
+    const QString folder = QDir(dir).filePath(name);
+    if (!QDir().mkpath(folder))
+        return FailFolderCopy(error, QStringLiteral("cannot make %1").arg(folder));
+    TStagedFolders staged;
+    for (const auto& [userFolder, copyName] : DesignerBackupFolders()) {
+        // A copy of its own: a backup never mixes the files of an earlier one with the designer's.
+        if (!staged.Stage(QDir(folder).filePath(copyName), {UserFilePath(userFolder)}, error))
+            return false;
+        if (step)
+            step();
+    }
+    if (!RunLibraryBackup(TLibraryKind::TouchScreen, QDir(folder).filePath(name + QStringLiteral(".db")), step, error)
+        || !staged.PutInPlace(error))
+        return false;
+    staged.Keep();
+    return true;
+}
+
+TLibraryRestoreResult RunTouchScreenRestore(const QString& databasePath, const TLibraryStep& step, QString* error)
+{
+    if (!IsLibraryBackupFile(TLibraryKind::TouchScreen, databasePath, error))
+        return TLibraryRestoreResult::NotThisKind;
+    const QDir backupFolder = QFileInfo(databasePath).absoluteDir();
+    TStagedFolders staged;
+    for (const auto& [userFolder, copyName] : DesignerBackupFolders()) {
+        const QFileInfo copy(backupFolder.filePath(copyName));
+        if (!copy.isDir() || copy.isSymLink()) {
+            FailFolderCopy(error, QStringLiteral("the backup has no folder %1").arg(copyName));
+            return TLibraryRestoreResult::Failed;
+        }
+        const QString target = UserFilePath(userFolder);
+        if (!staged.Stage(target, {target, copy.filePath()}, error))
+            return TLibraryRestoreResult::Failed;
+        if (step)
+            step();
+    }
+    const TLibraryRestoreResult result =
+        RunLibraryRestore(TLibraryKind::TouchScreen, databasePath, step, [&] { return staged.PutInPlace(error); }, error);
+    if (result == TLibraryRestoreResult::Succeeded)
+        staged.Keep();
+    return result;
+}

@@ -1,0 +1,350 @@
+// Backups of the PC's own data: the IR code library, the DMX lamp library and the touch-screen designer's tables
+// and folders. Round trips give the project's rows back exactly (quotes included), a restore takes only a sound
+// backup of its own kind, and a failure anywhere leaves the target file, the project's tables and the
+// designer's folders as they were.
+
+#include "tests/backup/BackupTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+#include "backup/zanLibraryBackup.h"
+#include "backup/zanTouchScreenBackup.h"
+#include "foundation/zanProgramDir.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace test_LibraryBackup {
+
+namespace {
+
+void RunProject(const QString& sql)
+{
+    QSqlQuery query(PublicConnection);
+    ASSERT_TRUE(query.exec(sql)) << query.lastError().text().toStdString() << "\n" << sql.toStdString();
+}
+
+// Every row of the kind's project tables, table by table.
+QString ProjectDump(TLibraryKind kind)
+{
+    return DumpTables(PublicConnection, LibraryTablesOf(kind));
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// The files below a folder with their contents, "name=content" sorted; empty for a missing folder.
+QStringList FolderFiles(const QString& folder)
+{
+    QStringList files;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files << root.relativeFilePath(path) + QLatin1Char('=') + QString::fromUtf8(ReadWholeFile(path));
+    }
+    files.sort();
+    return files;
+}
+
+QStringList DesignerFiles()
+{
+    return {FolderFiles(UserFilePath(UserFile::DesignerRoomFiles)).join(QLatin1Char(';')),
+            FolderFiles(UserFilePath(UserFile::DesignerRoomPictures)).join(QLatin1Char(';')),
+            FolderFiles(UserFilePath(UserFile::DesignerTimer)).join(QLatin1Char(';'))};
+}
+
+void FillRemoteLibrary()
+{
+    RunProject("insert into tblRemoteDevice (ID, Remark) values (1, 'TV'), (2, 'Bob''s amplifier')");
+    RunProject("insert into tblRemoteCode (ID, Remark, RemoteDeviceID, Code, QtyPack) values "
+               "(1, 'power', 1, '1,2,3', 1), (2, 'volume ''up''', 2, '', 0), (3, '电源', 2, '9,8', 2)");
+}
+
+void FillLampLibrary()
+{
+    RunProject("insert into defDMXLampType (DMXLampType, Remark) values (1, 'Moving head'), (2, 'Par ''RGB''')");
+    RunProject("insert into defDMXLampSubType (DMXLampSubType, DMXLampType, QtyChns, Remark) values (1, 1, 3, 'Spot')");
+    RunProject("insert into defMaterial (MaterialID, Remark) values (1, 'Warm')");
+    RunProject("insert into defMaterialDtl (MaterialDtlID, MaterialID, Remark) values (1, 1, 'Dim')");
+    RunProject("insert into tblSubTypeMaterial (MaterialID, DMXLampSubType, DMXLampType) values (1, 1, 1)");
+    RunProject("insert into tblSubTypeMaterialDtl (MaterialDtlID, MaterialID, DMXLampSubType, DMXLampType) "
+               "values (1, 1, 1, 1)");
+    RunProject("insert into tblDMXChnsOfMaterialDtl (DMXChnsNO, MaterialDtlID, MaterialID, DMXLampSubType, "
+               "DMXLampType, LevelValue) values (1, 1, 1, 1, 1, 40), (2, 1, 1, 1, 1, 100)");
+    RunProject("insert into defDMXStartAddr (DMXStartAddr, DMXLampSubType, DMXLampType) values (1, 1, 1), (4, 1, 1)");
+    RunProject("insert into defDMXProperty (DMXPropertyID, Remark) values (1, 'Pan'), (2, 'Tilt')");
+    RunProject("insert into defDMXChnsPropertyOfCurSubType (DMXChnsNO, DMXLampSubType, DMXLampType, ChangeLevel, "
+               "DMXPropertyID) values (1, 1, 1, 50, 1), (2, 1, 1, 100, -1)");
+}
+
+void FillTouchScreenTables()
+{
+    RunProject("insert into tblGraphicsRoomInfo (RoomID, RoomPicName, Remark) values (1, 'Hall.jpg', 'Jo''s hall')");
+    RunProject("insert into tblGraphicsLampInfo (LampID, RoomID, X, Y, LampRemark, SubNetID, DeviceID, ChnsID) "
+               "values (0, 1, 10, 20, 'Lamp', 1, 5, 2)");
+    RunProject("insert into tblGraphicsQueInfo (RoomID, QueID, Remark, RemarkOff, Mode) values (1, 1, 'On', 'Off', 2)");
+    RunProject("insert into tblGraphicsChnsInfoOfCurQue (RoomID, QueID, ObjectID, Kind, SubNetID, DeviceID, "
+               "FirstParameter, SecondParameter, RunTimeMinute, RunTimeSecond, IsOwnCurRoom) "
+               "values (1, 1, 0, 1, 1, 5, 2, 100, 0, 3, 1)");
+    RunProject("insert into tblGraphicsGroup (GroupID, Remark) values (1, 'Evening')");
+    RunProject("insert into tblGraphicsMember (GroupID, MemberID, SubNetID, DeviceID, KindID, FirstParameter, "
+               "SecondParameter, RunTimeMinute, RunTimeSecond, Remark) values (1, 1, 1, 5, 1, 2, 80, 0, 1, 'm')");
+    RunProject("insert into tblGraphicsIPInfo (IP, Remark) values ('127.0.0.1', 'Screen')");
+    RunProject("update tblGraphicsTimeZone set Latitude=31, TimeZone='8.00', TimeZoneNote='Beijing'");
+    RunProject("insert into tblNormalInfoTS (NormalID, Remark) values (1, 'Workday')");
+    RunProject("insert into tblNormalDtlTS (NormalID, NormalDtlID, HourPart, MinutePart, GroupID, Remark, Status) "
+               "values (1, 1, 7, 30, 1, 'Wake', 1)");
+    RunProject("insert into tblWorkingDayTS (WorkingDayID, NormalID) values (1, 1)");
+    RunProject("insert into tblRestDayTS (ID, WeekID, NormalID) values (1, 6, 1)");
+    RunProject("insert into tblFeastDayTS (DateID, MonthID, DayID, NormalID) values (1, 10, 1, 1)");
+}
+
+void FillDesignerFolders()
+{
+    WriteFile(UserFilePath(UserFile::DesignerRoomFiles) + "/Hall.cfg", "room 1");
+    WriteFile(UserFilePath(UserFile::DesignerRoomFiles) + "/sub/extra.cfg", "nested");
+    WriteFile(UserFilePath(UserFile::DesignerRoomPictures) + "/Hall.jpg", "picture");
+    WriteFile(UserFilePath(UserFile::DesignerTimer) + "/Timer.dat", "timer");
+}
+
+class TLibraryBackupTest : public TZanTest {
+protected:
+    void SetUp() override
+    {
+        TZanTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+    }
+    QString Path(const QString& name) const { return folder.filePath(name); }
+
+    TTempUserDir user;
+    QTemporaryDir folder;
+};
+
+TEST_F(TLibraryBackupTest, LibraryRoundTripsGiveTheProjectsRowsBackExactly)
+{
+    FillRemoteLibrary();
+    FillLampLibrary();
+    const QString remoteRows = ProjectDump(TLibraryKind::RemoteCodes);
+    const QString lampRows = ProjectDump(TLibraryKind::LampLibrary);
+    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("remote.db")));
+    int steps = 0;
+    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::LampLibrary, Path("lamps.db"), [&] { ++steps; }));
+    EXPECT_EQ(steps, 10);   // one a table
+    ExpectGolden(DumpBackupFile(Path("lamps.db"), LibraryTablesOf(TLibraryKind::LampLibrary)), "library-lamps.txt");
+
+    // The project changes: rows gone, rows changed, rows added.
+    RunProject("delete from tblRemoteCode where ID=1");
+    RunProject("update tblRemoteDevice set Remark='Radio' where ID=1");
+    RunProject("insert into tblRemoteDevice (ID, Remark) values (9, 'Fan')");
+    for (const QString& table : LibraryTablesOf(TLibraryKind::LampLibrary))
+        RunProject("delete from " + table);
+
+    EXPECT_EQ(RunLibraryRestore(TLibraryKind::RemoteCodes, Path("remote.db")), TLibraryRestoreResult::Succeeded);
+    EXPECT_EQ(RunLibraryRestore(TLibraryKind::LampLibrary, Path("lamps.db")), TLibraryRestoreResult::Succeeded);
+    EXPECT_EQ(ProjectDump(TLibraryKind::RemoteCodes).toStdString(), remoteRows.toStdString());
+    EXPECT_EQ(ProjectDump(TLibraryKind::LampLibrary).toStdString(), lampRows.toStdString());
+    EXPECT_TRUE(remoteRows.contains("Remark='Bob's amplifier'"));
+}
+
+TEST_F(TLibraryBackupTest, RestoreTakesOnlyASoundBackupOfItsOwnKindAndDeletesNothingOtherwise)
+{
+    FillRemoteLibrary();
+    FillLampLibrary();
+    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("remote.db")));
+    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::LampLibrary, Path("lamps.db")));
+    ASSERT_TRUE(CopyBackupTemplate(Path("device.db")));   // a device backup records no kind
+    WriteFile(Path("text.db"), "[IRModule]\nEnableKeys=1\n");
+    // A backup of the right kind whose code table lost a column the project has.
+    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("short.db")));
+    {
+        TBackupConnection shortened(Path("short.db"));
+        ASSERT_TRUE(shortened.Open());
+        QSqlQuery query(shortened.Database());
+        ASSERT_TRUE(query.exec("alter table tblRemoteCode drop column QtyPack"));
+    }
+    // A damaged backup: its pages after the header zeroed.
+    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("damaged.db")));
+    {
+        QFile damaged(Path("damaged.db"));
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+        damaged.seek(4096);
+        damaged.write(QByteArray(damaged.size() - 4096, '\0'));
+    }
+    RunProject("insert into tblRemoteDevice (ID, Remark) values (7, 'kept')");
+    const QString remoteRows = ProjectDump(TLibraryKind::RemoteCodes);
+    const QString lampRows = ProjectDump(TLibraryKind::LampLibrary);
+
+    const struct {
+        TLibraryKind Kind;
+        const char* File;
+    } refused[] = {
+        {TLibraryKind::LampLibrary, "remote.db"}, {TLibraryKind::RemoteCodes, "lamps.db"},
+        {TLibraryKind::TouchScreen, "remote.db"}, {TLibraryKind::RemoteCodes, "device.db"},
+        {TLibraryKind::RemoteCodes, "text.db"},   {TLibraryKind::RemoteCodes, "short.db"},
+        {TLibraryKind::RemoteCodes, "damaged.db"}, {TLibraryKind::RemoteCodes, "missing.db"},
+    };
+    for (const auto& file : refused) {
+        SCOPED_TRACE(file.File);
+        QString reason;
+        EXPECT_EQ(RunLibraryRestore(file.Kind, Path(file.File), {}, {}, &reason), TLibraryRestoreResult::NotThisKind);
+        EXPECT_FALSE(reason.isEmpty());
+    }
+    EXPECT_EQ(RunTouchScreenRestore(Path("lamps.db")), TLibraryRestoreResult::NotThisKind);
+    EXPECT_EQ(ProjectDump(TLibraryKind::RemoteCodes).toStdString(), remoteRows.toStdString());
+    EXPECT_EQ(ProjectDump(TLibraryKind::LampLibrary).toStdString(), lampRows.toStdString());
+}
+
+TEST_F(TLibraryBackupTest, ARestoreThatFailsHalfwayLeavesEveryTableAsItWas)
+{
+    FillRemoteLibrary();
+    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("remote.db")));
+    // The backup's codes repeat an ID, which the project's key refuses: the appliances were copied by then.
+    {
+        TBackupConnection backup(Path("remote.db"));
+        ASSERT_TRUE(backup.Open());
+        QSqlQuery query(backup.Database());
+        ASSERT_TRUE(query.exec("create table codes as select * from tblRemoteCode"));
+        ASSERT_TRUE(query.exec("drop table tblRemoteCode"));
+        ASSERT_TRUE(query.exec("alter table codes rename to tblRemoteCode"));
+        ASSERT_TRUE(query.exec("insert into tblRemoteCode select * from tblRemoteCode where ID=1"));
+    }
+    RunProject("delete from tblRemoteDevice where ID=2");
+    RunProject("insert into tblRemoteDevice (ID, Remark) values (5, 'Projector')");
+    const QString before = ProjectDump(TLibraryKind::RemoteCodes);
+
+    EXPECT_EQ(RunLibraryRestore(TLibraryKind::RemoteCodes, Path("remote.db")), TLibraryRestoreResult::Failed);
+    EXPECT_EQ(ProjectDump(TLibraryKind::RemoteCodes).toStdString(), before.toStdString());
+}
+
+TEST_F(TLibraryBackupTest, AFailedBackupLeavesTheEarlierFileAndNothingElse)
+{
+    FillRemoteLibrary();
+    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("remote.db")));
+    const QByteArray earlier = FileHash(Path("remote.db"));
+    // The project lost a table the backup reads.
+    RunProject("drop table tblRemoteCode");
+    RunProject("insert into tblRemoteDevice (ID, Remark) values (3, 'new')");
+
+    EXPECT_FALSE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("remote.db")));
+    EXPECT_FALSE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("fresh.db")));
+    EXPECT_EQ(FileHash(Path("remote.db")), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"remote.db"});
+}
+
+TEST_F(TLibraryBackupTest, TouchScreenRoundTripGivesTablesAndFoldersBackAndKeepsFilesTheBackupLacks)
+{
+    FillTouchScreenTables();
+    FillDesignerFolders();
+    const QString tables = ProjectDump(TLibraryKind::TouchScreen);
+    const QStringList files = DesignerFiles();
+    int steps = 0;
+    ASSERT_TRUE(RunTouchScreenBackup(Path("backups/deeper"), "Villa", [&] { ++steps; }));
+    EXPECT_EQ(steps, 3 + 13);   // one a folder and a table
+    const QString backupFolder = Path("backups/deeper/Villa");
+    EXPECT_EQ(FolderFiles(backupFolder + "/CFG"), (QStringList{"Hall.cfg=room 1", "sub/extra.cfg=nested"}));
+    EXPECT_EQ(FolderFiles(backupFolder + "/Timer"), QStringList{"Timer.dat=timer"});
+
+    // The project and the designer's files change.
+    RunProject("delete from tblGraphicsRoomInfo");
+    RunProject("insert into tblGraphicsRoomInfo (RoomID, RoomPicName, Remark) values (4, 'Attic.jpg', 'Attic')");
+    RunProject("update tblGraphicsTimeZone set TimeZone='1.00'");
+    RunProject("delete from tblNormalDtlTS");
+    WriteFile(UserFilePath(UserFile::DesignerRoomFiles) + "/Hall.cfg", "changed");
+    WriteFile(UserFilePath(UserFile::DesignerRoomPictures) + "/Attic.jpg", "attic");
+
+    steps = 0;
+    ASSERT_EQ(RunTouchScreenRestore(backupFolder + "/Villa.db", [&] { ++steps; }), TLibraryRestoreResult::Succeeded);
+    EXPECT_EQ(steps, 3 + 13);
+    EXPECT_EQ(ProjectDump(TLibraryKind::TouchScreen).toStdString(), tables.toStdString());
+    EXPECT_EQ(DesignerFiles()[0], files[0]);
+    // A picture the backup does not hold stays beside the restored ones.
+    EXPECT_EQ(FolderFiles(UserFilePath(UserFile::DesignerRoomPictures)),
+              (QStringList{"Attic.jpg=attic", "Hall.jpg=picture"}));
+    EXPECT_EQ(DesignerFiles()[2], files[2]);
+    // No staged or moved-aside copy stays behind.
+    EXPECT_EQ(QDir(UserFilePath(UserFile::DesignerFolder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"CFG", "RoomPic", "Timer"}));
+}
+
+TEST_F(TLibraryBackupTest, ASecondTouchScreenBackupReplacesTheFirstInsteadOfAddingToIt)
+{
+    FillTouchScreenTables();
+    FillDesignerFolders();
+    ASSERT_TRUE(RunTouchScreenBackup(folder.path(), "Villa"));
+    RunProject("delete from tblGraphicsGroup");
+    ASSERT_TRUE(QFile::remove(UserFilePath(UserFile::DesignerRoomFiles) + "/Hall.cfg"));
+    ASSERT_TRUE(RunTouchScreenBackup(folder.path(), "Villa"));
+
+    const QString database = Path("Villa/Villa.db");
+    EXPECT_EQ(DumpBackupFile(database, LibraryTablesOf(TLibraryKind::TouchScreen)).toStdString(),
+              ProjectDump(TLibraryKind::TouchScreen).toStdString());
+    EXPECT_EQ(FolderFiles(Path("Villa/CFG")), QStringList{"sub/extra.cfg=nested"});
+    EXPECT_EQ(QDir(Path("Villa")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"CFG", "RoomPic", "Timer", "Villa.db"}));
+}
+
+TEST_F(TLibraryBackupTest, ATouchScreenRestoreWhoseTimerCopyFailsChangesNothing)
+{
+    FillTouchScreenTables();
+    FillDesignerFolders();
+    ASSERT_TRUE(RunTouchScreenBackup(folder.path(), "Villa"));
+    const QString database = Path("Villa/Villa.db");
+    RunProject("delete from tblGraphicsLampInfo");
+    WriteFile(UserFilePath(UserFile::DesignerRoomFiles) + "/Hall.cfg", "changed");
+    ASSERT_TRUE(QFile::remove(UserFilePath(UserFile::DesignerRoomPictures) + "/Hall.jpg"));
+    const QString tables = ProjectDump(TLibraryKind::TouchScreen);
+    const QStringList files = DesignerFiles();
+
+    // The backup's Timer is no folder: CFG and RoomPic were staged by then.
+    ASSERT_TRUE(QDir(Path("Villa/Timer")).removeRecursively());
+    WriteFile(Path("Villa/Timer"), "not a folder");
+    EXPECT_EQ(RunTouchScreenRestore(database), TLibraryRestoreResult::Failed);
+    EXPECT_EQ(ProjectDump(TLibraryKind::TouchScreen).toStdString(), tables.toStdString());
+    EXPECT_EQ(DesignerFiles(), files);
+
+    // A copy whose tables cannot go in (a room picture named twice) fails after the folders were staged.
+    ASSERT_TRUE(QFile::remove(Path("Villa/Timer")));
+    ASSERT_TRUE(QDir().mkpath(Path("Villa/Timer")));
+    {
+        TBackupConnection backup(database);
+        ASSERT_TRUE(backup.Open());
+        QSqlQuery query(backup.Database());
+        ASSERT_TRUE(query.exec("drop index tblGraphicsRoomInfoPicture"));
+        ASSERT_TRUE(query.exec("insert into tblGraphicsRoomInfo (RoomID, RoomPicName) values (2, 'HALL.JPG')"));
+    }
+    EXPECT_EQ(RunTouchScreenRestore(database), TLibraryRestoreResult::Failed);
+    EXPECT_EQ(ProjectDump(TLibraryKind::TouchScreen).toStdString(), tables.toStdString());
+    EXPECT_EQ(DesignerFiles(), files);
+    EXPECT_EQ(QDir(UserFilePath(UserFile::DesignerFolder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"CFG", "RoomPic", "Timer"}));
+}
+
+TEST_F(TLibraryBackupTest, FolderCopiesFollowNoLinkAndTakeOnlyPlainNames)
+{
+    FillDesignerFolders();
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    WriteFile(outside.filePath("secret.txt"), "secret");
+    ASSERT_TRUE(QFile::link(outside.path(), UserFilePath(UserFile::DesignerRoomFiles) + "/elsewhere"));
+    ASSERT_TRUE(QFile::link(outside.filePath("secret.txt"), UserFilePath(UserFile::DesignerTimer) + "/secret.txt"));
+    ASSERT_TRUE(RunTouchScreenBackup(folder.path(), "Villa"));
+    EXPECT_EQ(FolderFiles(Path("Villa/CFG")), (QStringList{"Hall.cfg=room 1", "sub/extra.cfg=nested"}));
+    EXPECT_EQ(FolderFiles(Path("Villa/Timer")), QStringList{"Timer.dat=timer"});
+
+    for (const char* name : {"", ".", "..", "a/b", "a\\b", "tab\there"})
+        EXPECT_FALSE(IsPlainFileName(QString::fromUtf8(name))) << name;
+    for (const char* name : {"Villa", "备份 2026", ".hidden", "a..b"})
+        EXPECT_TRUE(IsPlainFileName(QString::fromUtf8(name))) << name;
+    EXPECT_FALSE(RunTouchScreenBackup(folder.path(), ".."));
+}
+
+} // namespace
+
+} // namespace test_LibraryBackup
