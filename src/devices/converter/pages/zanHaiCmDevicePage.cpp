@@ -1,6 +1,7 @@
 #include "devices/converter/pages/zanHaiCmDevicePage.h"
 
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
