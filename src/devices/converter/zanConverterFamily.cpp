@@ -8,6 +8,7 @@
 #include "devices/converter/eib/zanEibRequests.h"
 #include "devices/converter/pages/unitEIB.h"
 #include "devices/converter/pages/unitRS232To485.h"
+#include "devices/converter/pages/unitSumSungConvertToZanBus.h"
 #include "devices/converter/rs485/zan485To232Replies.h"
 #include "familylinks/zanTargetWriters.h"
 #include "devices/converter/eib/zanHaiRequests.h"
@@ -20,6 +21,7 @@ void RegisterConverterFamily()
     RegisterRs485Editor();
     Register485To232GroupDialog();
     RegisterEibEditor();
+    RegisterSumSungConverterEditor();
     // An object the device took goes into the converter window's command records as well.
     RegisterTargetWriter(TargetWrite::ModifyHaiObject, ModifyHaiObject);
     RegisterTargetWriter(TargetWrite::ModifySumSungObject,
