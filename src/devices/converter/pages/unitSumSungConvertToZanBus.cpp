@@ -15,7 +15,6 @@
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanBusyClose.h"
-#include "ui/zanComboHelpers.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
@@ -159,10 +158,8 @@ void TfrmSumSungConvertToZanBus::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 
         pagel->setCurrentWidget(tabsheetPanel);
         if (model.isEmpty())
             return;
-        QComboBox* list = tabsheetPanel->cboDeviceInDevice;
-        list->setCurrentIndex(
-            GetItemIndexIncbo(list, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), false, 0));
-        tabsheetPanel->cboDeviceInDeviceClick();
+        // The list's entry of that address (its model as the list names it) is chosen and read.
+        tabsheetPanel->ChooseDevice(subNetID, deviceID);
     } catch (const std::exception&) {
         // A failed read has said why; the window stays open on the device page.
     }
