@@ -103,7 +103,8 @@ int main(int argc, char* argv[])
     for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, LogicTargetGridViews, CurtainViews,
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
                                     GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews,
-                                    BackupViews, Rs485ConverterViews, EibConverterViews, TouchScreenViews})
+                                    BackupViews, Rs485ConverterViews, EibConverterViews, TouchScreenViews,
+                                    SumSungConverterViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())

@@ -5,3 +5,4 @@
 
 std::vector<TGalleryView> Rs485ConverterViews();
 std::vector<TGalleryView> EibConverterViews();
+std::vector<TGalleryView> SumSungConverterViews();

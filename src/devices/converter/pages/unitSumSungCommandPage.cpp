@@ -1,6 +1,7 @@
 #include "devices/converter/pages/unitSumSungCommandPage.h"
 
 #include "devices/converter/cbus/zanConverterCommandRows.h"
+#include "devices/converter/cbus/zanConverterContexts.h"
 #include "devices/converter/cbus/zanConverterLists.h"
 #include "devices/converter/cbus/zanConverterPageRules.h"
 #include "devices/converter/cbus/zanConverterResets.h"
@@ -38,9 +39,6 @@
 
 namespace {
 
-constexpr quint16 CommandContext = 1501;
-constexpr quint16 RemarkContext = 1500;
-constexpr quint16 ObjectContext = 1502;
 constexpr quint8 RS232ToBusTableKind = 1;
 constexpr int ObjectColumns = 8;
 
@@ -329,19 +327,19 @@ bool TSumSungCommandPage::ReadCommand(int n)
     if (c.DeviceType == SamsungConverterType) {
         const TSumSungCommand& command = SumSungCommands[std::size_t(n)];
         if (!command.IsHadUpdated
-            && !ReadSumSungCommand(c.SubNetID, c.DeviceID, commandNo, CommandContext, c.DeviceType))
+            && !ReadSumSungCommand(c.SubNetID, c.DeviceID, commandNo, ConverterCommandContext, c.DeviceType))
             return false;
         return command.IsHadUpdatedRemark
-               || ReadSumSungCommandRemark(c.SubNetID, c.DeviceID, commandNo, RemarkContext, c.DeviceType);
+               || ReadSumSungCommandRemark(c.SubNetID, c.DeviceID, commandNo, ConverterRemarkContext, c.DeviceType);
     }
     TCBUS& command = CBUSTable[std::size_t(n)];
     if (!command.IsHadUpdated) {
         SizeConverterString(command.Command, c.DeviceType, TConverterTable::Rs232ToBus);
-        if (!ReadSumSungCommand(c.SubNetID, c.DeviceID, commandNo, CommandContext, c.DeviceType))
+        if (!ReadSumSungCommand(c.SubNetID, c.DeviceID, commandNo, ConverterCommandContext, c.DeviceType))
             return false;
     }
     return command.IsHadUpdatedRemark
-           || ReadSumSungCommandRemark(c.SubNetID, c.DeviceID, commandNo, RemarkContext, c.DeviceType);
+           || ReadSumSungCommandRemark(c.SubNetID, c.DeviceID, commandNo, ConverterRemarkContext, c.DeviceType);
 }
 
 void TSumSungCommandPage::bitbtnOKInCMDClick()
@@ -445,7 +443,7 @@ void TSumSungCommandPage::bitbtnOKInObjectClick()
         const quint8 read = samsung ? SumSungCommands[std::size_t(commandNo)].Objects[std::size_t(m)].IsHadUpdated
                                     : CBUSTable[std::size_t(commandNo)].Objects[std::size_t(m)].IsHadUpdated;
         complete = read
-                   || ReadSumSungObject(c.SubNetID, c.DeviceID, quint8(commandNo), quint8(m), ObjectContext,
+                   || ReadSumSungObject(c.SubNetID, c.DeviceID, quint8(commandNo), quint8(m), ConverterObjectContext,
                                         c.DeviceType);
     }
     if (complete)

@@ -39,6 +39,8 @@ protected:
     void SetUp() override
     {
         TEditorBusTest::SetUp();
+        // The converters as the demo has them: their tables, and the bus objects the target editor writes.
+        RegisterSimTargetWriteKinds();
         RegisterSimConverterKinds();
         AddSimDemoConverters(bus);
     }
@@ -115,6 +117,7 @@ TEST_F(SumSungConverterEditorBus, ASamsungCommandsObjectIsWrittenThroughTheTarge
     for (const quint8 language : {quint8(0), quint8(1)}) {
         SCOPED_TRACE(int(language));
         TestMessages().Clear();
+        PresetSimConverter(*bus.FindDevice(Sub, Samsung));   // the object as the demo has it again
         ShowBoth(language);
         ASSERT_FALSE(HasFatalFailure());
         auto* editor = DoubleClick<TfrmSumSungConvertToZanBus>(Sub, Samsung, FormName);
