@@ -18,6 +18,7 @@
 #include "foundation/zanUserState.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "tools/busim/sim/zanSimConverter.h"
+#include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"
 
 #include <QComboBox>
@@ -277,6 +278,39 @@ TEST_F(SumSungConverterWindow, TheModeAndTheNetworkSettingsAreWrittenOnlyWithThe
     EXPECT_TRUE(loop.Frames.empty());
     EXPECT_EQ(TestMessages().Messages.size(), 1);
     EXPECT_EQ(device->grpNetInfo->maskeditIP->text(), QStringLiteral("300.1.1.1"));
+}
+
+TEST_F(SumSungConverterWindow, TheDialogsNotBuiltYetSayWhichTheyAre)
+{
+    Open(Gateway, 1013);
+    // The converter comes to the command page with a range that reads nothing: the command dialogs have nothing
+    // to edit.
+    Commands()->editFrmCMD->setText(QStringLiteral("5"));
+    Commands()->editToCMD->setText(QStringLiteral("4"));
+    window->pagel->setCurrentWidget(Commands());
+    EXPECT_TRUE(loop.Frames.empty());
+    TestMessages().Clear();
+    QTest::mouseClick(Commands()->btnEditRemark, Qt::LeftButton);
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmQueControl", "00624")});
+
+    ReadCommands("1", "1");
+    struct Case {
+        QPushButton* button;
+        const char* formName;
+    };
+    for (const Case& c : {Case{Commands()->btnEditRemark, "frmEditSumSungCMDRemark"},
+                          Case{Commands()->btnEditConfig, "frmEditSumSungCMDConfig"},
+                          Case{window->tabsheetPanel->btnModifyOption, "frmSetCom"},
+                          Case{window->tabsheetPanel->btn485option, "frmSetCom"}}) {
+        SCOPED_TRACE(c.formName);
+        TestMessages().Clear();
+        loop.Frames.clear();
+        c.button->click();
+        EXPECT_EQ(TestMessages().Messages, QStringList{FormNotAvailableText(QLatin1String(c.formName))});
+        EXPECT_NE(FormNotAvailableText(QLatin1String(c.formName)), FormNotAvailableText(QStringLiteral("frmUnknown")))
+            << "the window is named";
+        EXPECT_TRUE(loop.Frames.empty());
+    }
 }
 
 } // namespace
