@@ -40,11 +40,6 @@ QString NoteOf(const char* table, int id)
     return GetNoteFrmID(query, QLatin1String(table), id);
 }
 
-QString Text(const char* section, const char* key)
-{
-    return GetLanguageText(section, key);
-}
-
 QString Hex2(quint8 byte)
 {
     return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
@@ -59,10 +54,10 @@ QString PanelControlValue(int controlType, quint8 second, const QString& p2)
     case 2:
     case 3:
         // ON is kept as 1 as well as 255.
-        return ValueWithUnit(NoteOf("defUniversalSwitchStatus", second == 1 ? 255 : second), Text("public", "99844"));
-    case 4: return ValueWithUnit(p2, Text("frmPanel", second < FahrenheitFrom ? "03357" : "03358"));
-    case 5: return ValueWithUnit(NoteOf("tmpAirControlMode2", second), Text("frmPanel", "03355"));
-    case 6: return ValueWithUnit(NoteOf("tmpAirControlMode1", second), Text("frmPanel", "03356"));
+        return ValueWithUnit(NoteOf("defUniversalSwitchStatus", second == 1 ? 255 : second), GetLanguageText("public", "99844"));
+    case 4: return ValueWithUnit(p2, second < FahrenheitFrom ? GetLanguageText("frmPanel", "03357") : GetLanguageText("frmPanel", "03358"));
+    case 5: return ValueWithUnit(NoteOf("tmpAirControlMode2", second), GetLanguageText("frmPanel", "03355"));
+    case 6: return ValueWithUnit(NoteOf("tmpAirControlMode1", second), GetLanguageText("frmPanel", "03356"));
     default: return QString();
     }
 }
@@ -110,47 +105,47 @@ QStringList ConverterObjectCells(int objectNo, const TSumSungObject& o, quint8 k
     const QString p1 = QString::number(o.Param1);
     const QString p2 = keyMode == 3 || keyMode == 5 ? QStringLiteral("0") : QString::number(o.Param2);
     const QString runTime = ValueWithUnit(QStringLiteral("%1:%2").arg(o.RunTimeMinute).arg(o.RunTimeSecond),
-                                          Text("frmQueControl", "00646"));
+                                          GetLanguageText("frmQueControl", "00646"));
     QString c5 = p1;
     QString c6 = p2;
     QString c7 = NotApplicable;
     switch (kind) {
     case Scene:
     case AllZonesScene:
-        c5 = o.Param1 == AllZonesOrChannels ? Text("public", "99919") : ValueWithUnit(p1, Text("public", "99840"));
-        c6 = ValueWithUnit(p2, Text("public", "99841"));
+        c5 = o.Param1 == AllZonesOrChannels ? GetLanguageText("public", "99919") : ValueWithUnit(p1, GetLanguageText("public", "99840"));
+        c6 = ValueWithUnit(p2, GetLanguageText("public", "99841"));
         break;
     case Sequence:
-        c5 = ValueWithUnit(p1, Text("public", "99840"));
-        c6 = ValueWithUnit(p2, Text("public", "99842"));
+        c5 = ValueWithUnit(p1, GetLanguageText("public", "99840"));
+        c6 = ValueWithUnit(p2, GetLanguageText("public", "99842"));
         break;
     case UniversalSwitch:
     case UniversalSwitchToo:
-        c5 = ValueWithUnit(p1, Text("public", "99843"));
-        c6 = ValueWithUnit(GetUniversalSwitchStatusNoteFrmID(o.Param2), Text("public", "99844"));
+        c5 = ValueWithUnit(p1, GetLanguageText("public", "99843"));
+        c6 = ValueWithUnit(GetUniversalSwitchStatusNoteFrmID(o.Param2), GetLanguageText("public", "99844"));
         break;
     case SingleChannel:
-        c5 = ValueWithUnit(p1, Text("public", "99912"));
-        c6 = ValueWithUnit(p2, Text("frmQueControl", "00647"));
+        c5 = ValueWithUnit(p1, GetLanguageText("public", "99912"));
+        c6 = ValueWithUnit(p2, GetLanguageText("frmQueControl", "00647"));
         c7 = runTime;
         break;
     case AllChannels:
-        c5 = Text("public", "99920");
-        c6 = ValueWithUnit(p2, Text("frmQueControl", "00647"));
+        c5 = GetLanguageText("public", "99920");
+        c6 = ValueWithUnit(p2, GetLanguageText("frmQueControl", "00647"));
         c7 = runTime;
         break;
     case Curtain:
-        c5 = ValueWithUnit(p1, Text("public", "99843"));
-        c6 = ValueWithUnit(NoteOf("defCurtainStatus", o.Param2), Text("public", "99844"));
+        c5 = ValueWithUnit(p1, GetLanguageText("public", "99843"));
+        c6 = ValueWithUnit(NoteOf("defCurtainStatus", o.Param2), GetLanguageText("public", "99844"));
         break;
     case IRControl:
-        c5 = ValueWithUnit(p1, Text("frmPanel", "03350"));
-        c6 = ValueWithUnit(p2, Text("frmPanel", "03351"));
-        c7 = ValueWithUnit(NoteOf("tmpSentCount", o.RunTimeMinute), Text("frmPanel", "03352"));
+        c5 = ValueWithUnit(p1, GetLanguageText("frmPanel", "03350"));
+        c6 = ValueWithUnit(p2, GetLanguageText("frmPanel", "03351"));
+        c7 = ValueWithUnit(NoteOf("tmpSentCount", o.RunTimeMinute), GetLanguageText("frmPanel", "03352"));
         break;
     case GPRSControl:
         c5 = NoteOf("tmpAirControlGPRS", o.Param1);
-        c6 = ValueWithUnit(p2, Text("frmPanel", "03359"));
+        c6 = ValueWithUnit(p2, GetLanguageText("frmPanel", "03359"));
         break;
     case PanelControl: {
         c5 = NoteOf("tmpAirControlTypeForPanelControl", o.Param1);
@@ -161,12 +156,12 @@ QStringList ConverterObjectCells(int objectNo, const TSumSungObject& o, quint8 k
         break;
     }
     case IRRunTime:
-        c5 = ValueWithUnit(p1, Text("frmPanel", "03350"));
-        c6 = ValueWithUnit(p2, Text("frmPanel", "03351"));
-        c7 = ValueWithUnit(QString::number(o.RunTimeMinute), Text("frmPanel", "03360"));
+        c5 = ValueWithUnit(p1, GetLanguageText("frmPanel", "03350"));
+        c6 = ValueWithUnit(p2, GetLanguageText("frmPanel", "03351"));
+        c7 = ValueWithUnit(QString::number(o.RunTimeMinute), GetLanguageText("frmPanel", "03360"));
         break;
     case SecurityModule:
-        c5 = ValueWithUnit(p1, Text("public", "99840"));
+        c5 = ValueWithUnit(p1, GetLanguageText("public", "99840"));
         c6 = NoteOf("defModeForSecurityModule", o.Param2 - 1);
         break;
     default: break;

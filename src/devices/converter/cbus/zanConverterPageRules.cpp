@@ -1,6 +1,7 @@
 #include "devices/converter/cbus/zanConverterPageRules.h"
 
 #include "devices/converter/cbus/zanConverterTypes.h"
+#include "foundation/zanLanguage.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ int LastCommandOnPage(quint16 deviceType)
                                                                                : TConverterTable::Rs232ToBus);
 }
 
-const char* CommandRangeHintKey(quint16 deviceType)
+QString CommandRangeHint(quint16 deviceType)
 {
-    return deviceType == CBusLongTableType ? "00068" : "00040";
+    return deviceType == CBusLongTableType ? GetLanguageText("frmSumSungConvertToZanBus", "00068")
+                                           : GetLanguageText("frmSumSungConvertToZanBus", "00040");
 }

@@ -3,6 +3,7 @@
 // working mode the converter reports leaves: the type's controls apply when a converter is chosen, the mode's
 // pages after its mode was read or saved. Pure rules, so the window and its tests share them.
 
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 
@@ -34,4 +35,4 @@ std::optional<TConverterModePages> ConverterPagesByMode(quint16 deviceType, quin
 // on the 1016, 1..99 on the others); 0 for another type. The hint of that range: frmSumSungConvertToZanBus/00068
 // on the 1016, 00040 on the others.
 int LastCommandOnPage(quint16 deviceType);
-const char* CommandRangeHintKey(quint16 deviceType);
+QString CommandRangeHint(quint16 deviceType);

@@ -42,12 +42,6 @@ namespace {
 constexpr quint8 RS232ToBusTableKind = 1;
 constexpr int ObjectColumns = 8;
 
-const QString& ConverterFormSection()
-{
-    static const QString section = QStringLiteral("frmSumSungConvertToZanBus");
-    return section;
-}
-
 void SelectAllOf(QLineEdit* edit)
 {
     edit->setFocus();
@@ -183,33 +177,50 @@ TSumSungCommandPage::TSumSungCommandPage(IConverterEditorHost& host, QTabWidget*
 void TSumSungCommandPage::SetCaptions()
 {
     pomnuitemRefresh->setText(GetLanguageText("public", "99830"));
-    pomnuitemModifyRemark->setText(GetLanguageText(ConverterFormSection(), "00065"));
-    pomnuitemModifyCMDConfig->setText(GetLanguageText(ConverterFormSection(), "00063"));
-    pomnuitemModifyObject->setText(GetLanguageText(ConverterFormSection(), "00064"));
+    pomnuitemModifyRemark->setText(GetLanguageText("frmSumSungConvertToZanBus", "00065"));
+    pomnuitemModifyCMDConfig->setText(GetLanguageText("frmSumSungConvertToZanBus", "00063"));
+    pomnuitemModifyObject->setText(GetLanguageText("frmSumSungConvertToZanBus", "00064"));
     SetGridLayout(host_.Converter().DeviceType);
 }
 
 void TSumSungCommandPage::SetGridLayout(quint16 deviceType)
 {
-    QStringList keys;
+    QStringList titles;
     std::vector<double> parts;
     if (deviceType == SamsungConverterType) {
-        keys = {"00017", "00018", "00019", "00020", "00021"};
+        titles = {GetLanguageText("frmSumSungConvertToZanBus", "00017"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00018"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00019"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00020"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00021")};
         parts = {0.12, 0.2, 0.12, 0.3, 0.2};
     } else if (deviceType == 1006) {
-        keys = {"00017", "00018", "00022", "00023"};
+        // No column for the command text: the grid has four columns.
+        titles = {GetLanguageText("frmSumSungConvertToZanBus", "00017"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00018"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00022"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00023")};
         parts = {0.12, 0.2, 0.12, 0.5};
     } else {
-        keys = {"00017", "00018", "00022", "00066", "00023"};
+        titles = {GetLanguageText("frmSumSungConvertToZanBus", "00017"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00018"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00022"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00066"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00023")};
         parts = {0.12, 0.2, 0.12, 0.2, 0.4};
     }
-    strgrdCMD->SetColCount(int(keys.size()) + 1);
-    for (int col = 1; col <= keys.size(); ++col)
-        strgrdCMD->SetCells(col, 0, GetLanguageText(ConverterFormSection(), keys[col - 1]));
+    strgrdCMD->SetColCount(int(titles.size()) + 1);
+    for (int col = 1; col <= titles.size(); ++col)
+        strgrdCMD->SetCells(col, 0, titles[col - 1]);
     LayOutGridColumns(strgrdCMD, parts);
-    const char* objectKeys[] = {"03312", "03313", "03314", "03315", "03316", "03317", "03319"};
+    const QStringList objectTitles = {
+        GetLanguageText("frmSensorTouchPoint", "03312"), GetLanguageText("frmSensorTouchPoint", "03313"),
+        GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
+        GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
+        GetLanguageText("frmSensorTouchPoint", "03319"),
+    };
     for (int col = 1; col < ObjectColumns; ++col)
-        strgrdObject->SetCells(col, 0, GetLanguageText("frmSensorTouchPoint", objectKeys[col - 1]));
+        strgrdObject->SetCells(col, 0, objectTitles[col - 1]);
     LayOutGridColumns(strgrdObject, {0.1, 0.1, 0.1, 0.2, 0.15, 0.185, 0.3});
     // A caption wider than its part keeps its width: the grid scrolls sideways rather than cut it.
     WidenColumnsToCaptions(strgrdCMD);
@@ -218,7 +229,7 @@ void TSumSungCommandPage::SetGridLayout(quint16 deviceType)
 
 void TSumSungCommandPage::ShowControlsOfType(quint16 deviceType)
 {
-    lblCMDFrm->setText(GetLanguageText(ConverterFormSection(), CommandRangeHintKey(deviceType)));
+    lblCMDFrm->setText(CommandRangeHint(deviceType));
     lblCMDModeValue->setVisible(ConverterTypeControls(deviceType).ModeLabel);
 }
 
@@ -255,7 +266,7 @@ bool TSumSungCommandPage::CheckCommandRange(bool show)
     const std::optional<int> to = CommandRangeValue(editToCMD, top, show);
     if (!to || *to < *from) {
         if (to && show)
-            ShowMessageBox(GetLanguageText(ConverterFormSection(), "00028"), host_.Caption());
+            ShowMessageBox(GetLanguageText("frmSumSungConvertToZanBus", "00028"), host_.Caption());
         SelectAllOf(editToCMD);
         return false;
     }
@@ -405,8 +416,12 @@ void TSumSungCommandPage::strgrdCMDSelectCell()
         }
         if (!combination || CheckObjectRange(false))
             bitbtnOKInObjectClick();
-    } else if (!editFrmObject->text().isEmpty() || !editToObject->text().isEmpty()) {
-        bitbtnOKInObjectClick();
+    } else {
+        // A C-BUS command takes any range of its objects, whatever a Samsung command chose before.
+        editFrmObject->setEnabled(true);
+        editToObject->setEnabled(true);
+        if (!editFrmObject->text().isEmpty() || !editToObject->text().isEmpty())
+            bitbtnOKInObjectClick();
     }
     strgrdCMD->setEnabled(true);
 }
@@ -421,7 +436,7 @@ void TSumSungCommandPage::bitbtnOKInObjectClick()
     }
     const int commandNo = lblCurCMDIDValue->text().trimmed().toInt();
     if (lblCurCMDIDValue->text().isEmpty() || commandNo < 1 || commandNo > LastCommandOnPage(host_.Converter().DeviceType)) {
-        ShowMessageBox(GetLanguageText(ConverterFormSection(), "00052"), host_.Caption());
+        ShowMessageBox(GetLanguageText("frmSumSungConvertToZanBus", "00052"), host_.Caption());
         return;
     }
     if (!CheckObjectRange(true))

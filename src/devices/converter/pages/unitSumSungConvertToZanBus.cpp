@@ -33,8 +33,6 @@ constexpr int ConverterGaugeWidth = 200;
 constexpr quint16 MusicModeType = 1008;
 constexpr quint8 BusToRs232OnlyMode = 2;
 
-const char* const ConverterSection = "frmSumSungConvertToZanBus";
-
 } // namespace
 
 std::optional<TConverterChoice> ConverterOfEntry(const QString& entry)
@@ -52,7 +50,7 @@ std::optional<TConverterChoice> ConverterOfEntry(const QString& entry)
 }
 
 TfrmSumSungConvertToZanBus::TfrmSumSungConvertToZanBus(QWidget* owner)
-    : TZanFormOf<QWidget>(owner, QString::fromLatin1(ConverterSection))
+    : TZanFormOf<QWidget>(owner, ConverterWindowFormName)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     CurContextCode = 0;
@@ -154,7 +152,8 @@ void TfrmSumSungConvertToZanBus::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 
         return;
     try {
         converter_.DeviceType = deviceType;
-        setWindowTitle(GetLanguageText(ConverterSection, deviceType == 1005 ? "00070" : "00071"));
+        setWindowTitle(deviceType == 1005 ? GetLanguageText("frmSumSungConvertToZanBus", "00070")
+                                           : GetLanguageText("frmSumSungConvertToZanBus", "00071"));
         pagel->setCurrentWidget(tabsheetPanel);
         if (model.isEmpty())
             return;
@@ -253,15 +252,15 @@ void TfrmSumSungConvertToZanBus::RefreshTargets(TTargetCallerGrid grid)
 
 void RegisterSumSungConverterEditor()
 {
-    RegisterFormFactory(QString::fromLatin1(ConverterSection),
+    RegisterFormFactory(ConverterWindowFormName,
                         [](QWidget* owner) -> QWidget* { return new TfrmSumSungConvertToZanBus(owner); });
-    RegisterFormCaption(QLatin1String(SetComFormName), [] { return GetLanguageText(ConverterSection, "00072"); });
+    RegisterFormCaption(QLatin1String(SetComFormName), [] { return GetLanguageText("frmSumSungConvertToZanBus", "00072"); });
     RegisterFormCaption(QLatin1String(EditCommandRemarkFormName),
-                        [] { return GetLanguageText(ConverterSection, "00065"); });
+                        [] { return GetLanguageText("frmSumSungConvertToZanBus", "00065"); });
     RegisterFormCaption(QLatin1String(EditCommandConfigFormName),
-                        [] { return GetLanguageText(ConverterSection, "00063"); });
+                        [] { return GetLanguageText("frmSumSungConvertToZanBus", "00063"); });
     RegisterDeviceEditor({ConverterArea},
-                         {.FormName = QString::fromLatin1(ConverterSection),
+                         {.FormName = ConverterWindowFormName,
                           .Entry =
                               [](QWidget* window, const TDeviceToOpen& device) {
                                   if (auto* editor = dynamic_cast<TfrmSumSungConvertToZanBus*>(window))

@@ -222,6 +222,15 @@ TEST_F(SumSungConverterWindow, ASamsungCommandsKeyModeChoosesItsObjects)
     EXPECT_TRUE(loop.Frames.empty());
     Commands()->pomnuitemRefresh->trigger();
     EXPECT_EQ(PayloadsOf(0xE401).size(), 2u);
+
+    // Command 2 keeps its object range fixed; a C-BUS converter chosen next takes any range again.
+    ASSERT_FALSE(Commands()->editFrmObject->isEnabled());
+    const int gateway = Commands()->cboDeviceInConfig->findText(Entry(Gateway));
+    ASSERT_GE(gateway, 0);
+    Commands()->cboDeviceInConfig->setCurrentIndex(gateway);
+    emit Commands()->cboDeviceInConfig->activated(gateway);
+    EXPECT_TRUE(Commands()->editFrmObject->isEnabled());
+    EXPECT_TRUE(Commands()->editToObject->isEnabled());
 }
 
 TEST_F(SumSungConverterWindow, AnObjectRangeBeyondTheCommandSendsNothing)

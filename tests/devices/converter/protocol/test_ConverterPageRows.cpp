@@ -58,7 +58,7 @@ TEST(ConverterPageRules, TheModeLeavesThePagesOfItsType)
     EXPECT_FALSE(ConverterPagesByMode(1006, 2).has_value());
 }
 
-TEST(ConverterPageRules, TheTypeChoosesItsControlsAndItsCommandRange)
+TEST(ConverterPageRules, TheTypeChoosesItsControls)
 {
     const TConverterTypeControls samsung = ConverterTypeControls(1005);
     EXPECT_FALSE(samsung.CommandPageIsRs232);
@@ -76,10 +76,6 @@ TEST(ConverterPageRules, TheTypeChoosesItsControlsAndItsCommandRange)
     EXPECT_TRUE(music.ModeGroup);
     EXPECT_FALSE(music.NetInfo);
     EXPECT_EQ(music.Rs485Pages, std::optional<bool>(false));
-
-    EXPECT_STREQ(CommandRangeHintKey(1016), "00068");
-    for (const quint16 type : {1005, 1007, 1009, 1013})
-        EXPECT_STREQ(CommandRangeHintKey(type), "00040") << type;
 }
 
 TEST_F(ConverterPageRowsTest, TheCommandRangeFollowsTheTypesTable)
@@ -88,6 +84,10 @@ TEST_F(ConverterPageRowsTest, TheCommandRangeFollowsTheTypesTable)
     EXPECT_EQ(LastCommandOnPage(1013), 99);
     EXPECT_EQ(LastCommandOnPage(1005), 99);
     EXPECT_EQ(LastCommandOnPage(3), 0) << "no converter, no commands";
+    EXPECT_EQ(CommandRangeHint(1016), GetLanguageText("frmSumSungConvertToZanBus", "00068"));
+    for (const quint16 type : {1005, 1007, 1009, 1013})
+        EXPECT_EQ(CommandRangeHint(type), GetLanguageText("frmSumSungConvertToZanBus", "00040")) << type;
+    EXPECT_NE(CommandRangeHint(1016), CommandRangeHint(1013));
 }
 
 TEST_F(ConverterPageRowsTest, ACBusCommandShowsItsStringByStyleAndType)
