@@ -1,8 +1,8 @@
 #pragma once
 // The device page of the area-24 converter window ("tabsheetPanel"): the shared device-information page (remark
-// and MAC under context 1806, the address change by MAC, the picture, the refresh) with the
-// converter's network settings (type 1013, context 29), its working mode (the types with a mode) and the buttons
-// of its serial ports. Choosing a converter sets the window's pages and controls by its type and mode.
+// and MAC under context 1806, the address change by MAC, the picture, the refresh) with the converter's network
+// settings (type 1013, context 29), its working mode (the types with a mode) and the buttons of its serial ports.
+// Choosing a converter sets the window's pages and controls by its type and mode.
 
 #include "devices/converter/pages/unitSumSungConvertHost.h"
 #include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
