@@ -106,7 +106,8 @@ int main(int argc, char* argv[])
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
                                     GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews, BackupViews,
                                     Rs485ConverterViews, EibConverterViews, TouchScreenViews, Rs485SwitchPageViews,
-                                    TouchScreenAddressViews, EditEibViews, HaiCmConverterViews})
+                                    TouchScreenAddressViews, EditEibViews, HaiCmConverterViews,
+                                    SumSungConverterViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())

@@ -1,5 +1,6 @@
 #include "tools/gallery/zanGalleryConverter.h"
 
+#include "devices/converter/cbus/zanConverterCommandRows.h"
 #include "devices/converter/dialogs/unit485To232Group.h"
 #include "devices/converter/dialogs/unitEditEIB.h"
 #include "devices/converter/eib/zanEibRowTexts.h"
@@ -11,6 +12,10 @@
 #include "devices/converter/pages/unitRS232To485DevicePage.h"
 #include "devices/converter/pages/unitRS232To485GroupPage.h"
 #include "devices/converter/pages/unitRS232To485SwitchPage.h"
+#include "devices/converter/pages/unitSumSungCommandPage.h"
+#include "devices/converter/pages/unitSumSungConvertToZanBus.h"
+#include "devices/converter/pages/unitSumSungDevicePage.h"
+#include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "ui/zanStringGrid.h"
 
 #include <QComboBox>
@@ -193,4 +198,85 @@ std::vector<TGalleryView> EditEibViews()
         dialog->lblDeviceRemarkValue->setText(QStringLiteral("Office EIB gateway"));
         dialog->strgrdEIB->SetRow(2);
     })};
+}
+
+namespace {
+
+// The area-24 converter window set up for a 1013 in mode 0, without the bus.
+void ShowGalleryGateway(TfrmSumSungConvertToZanBus* window)
+{
+    TConverterChoice& converter = window->Converter();
+    converter.SubNetID = 1;
+    converter.DeviceID = 132;
+    converter.DeviceType = 1013;
+    converter.MaxValue = 24;
+    converter.Model = QStringLiteral("C-BUS converter");
+    converter.DeviceText = QStringLiteral("1-132-C-BUS converter");
+    window->ShowPagesOfType(1013);
+    window->ShowPagesByMode(0, 1013);
+}
+
+} // namespace
+
+std::vector<TGalleryView> SumSungConverterViews()
+{
+    return {GalleryViewOf<TfrmSumSungConvertToZanBus>(
+                "frmSumSungConvertToZanBus", "1013",
+                [](TfrmSumSungConvertToZanBus* window) {
+                    const QSignalBlocker quiet(window->pagel);
+                    ShowGalleryGateway(window);
+                    TSumSungDevicePage* page = window->tabsheetPanel;
+                    page->cboDeviceInDevice->addItem(window->Converter().DeviceText);
+                    page->cboDeviceInDevice->setCurrentIndex(0);
+                    page->lblSubNetIDValue->setText(QStringLiteral("1"));
+                    page->lblDeviceIDValue->setText(QStringLiteral("132"));
+                    page->editDeviceRemark->setText(QStringLiteral("Hall C-BUS gateway"));
+                    page->maskeditMAC->setText(QStringLiteral("90.86.0.0.0.0.132.1"));
+                    page->ShowDeviceNetInfo({.IP = QStringLiteral("192.168.10.100"),
+                                             .RouteIP = QStringLiteral("192.168.10.1"),
+                                             .IPMACLetters = {QStringLiteral("V"), QStringLiteral("E"), QStringLiteral("L")},
+                                             .IPMACBytes = {0, 0, 100},
+                                             .Port = 6000});
+                    if (page->cboMode->count() > 0)
+                        page->cboMode->setCurrentIndex(0);
+                }),
+            GalleryViewOf<TfrmSumSungConvertToZanBus>(
+                "frmSumSungConvertToZanBus", "1013-commands", [](TfrmSumSungConvertToZanBus* window) {
+                    const QSignalBlocker quiet(window->pagel);
+                    ShowGalleryGateway(window);
+                    window->pagel->setCurrentWidget(window->tabsheetKeyFun);
+                    TSumSungCommandPage* page = window->tabsheetKeyFun;
+                    page->cboDeviceInConfig->addItem(window->Converter().DeviceText);
+                    page->cboDeviceInConfig->setCurrentIndex(0);
+                    page->SetGridLayout(1013);
+                    const std::vector<quint8> play = {0, 'P', 'L', 'A', 'Y'};
+                    const std::vector<quint8> hex = {1, 0x02, 0x41, 0x0D};
+                    page->strgrdCMD->SetRowCount(3);
+                    int row = 0;
+                    for (const auto& [remark, bytes] : {std::pair{"Music play", play}, std::pair{"Projector on", hex}}) {
+                        TCBUS command;
+                        command.Valid = 1;
+                        command.Remark = QLatin1String(remark);
+                        command.Command.assign(26, 0);
+                        std::copy(bytes.begin(), bytes.end(), command.Command.begin());
+                        command.Command[25] = quint8(bytes.size() - 1);
+                        ++row;
+                        const QStringList cells = CBusCommandCells(row, command, 1013, 24);
+                        for (int col = 0; col < cells.size(); ++col)
+                            page->strgrdCMD->SetCells(col + 1, row, cells[col]);
+                    }
+                    page->lblCurCMDIDValue->setText(QStringLiteral("1"));
+                    page->strgrdObject->SetRowCount(3);
+                    const TSumSungObject objects[] = {
+                        {.Kind = 89, .SubNetID = 1, .DeviceID = 11, .Param1 = 1, .Param2 = 100, .RunTimeSecond = 3},
+                        {.Kind = 85, .SubNetID = 1, .DeviceID = 12, .Param1 = 2, .Param2 = 4},
+                    };
+                    row = 0;
+                    for (const TSumSungObject& object : objects) {
+                        ++row;
+                        const QStringList cells = ConverterObjectCells(row, object, 0);
+                        for (int col = 0; col < cells.size(); ++col)
+                            page->strgrdObject->SetCells(col + 1, row, cells[col]);
+                    }
+                })};
 }

@@ -7,3 +7,4 @@ std::vector<TGalleryView> Rs485ConverterViews();
 std::vector<TGalleryView> EibConverterViews();
 std::vector<TGalleryView> Rs485SwitchPageViews();
 std::vector<TGalleryView> EditEibViews();
+std::vector<TGalleryView> SumSungConverterViews();

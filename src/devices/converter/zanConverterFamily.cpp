@@ -11,6 +11,7 @@
 #include "devices/converter/pages/unitEIB.h"
 #include "devices/converter/pages/unitHaiToBus.h"
 #include "devices/converter/pages/unitRS232To485.h"
+#include "devices/converter/pages/unitSumSungConvertToZanBus.h"
 #include "devices/converter/rs485/zan485To232Replies.h"
 #include "familylinks/zanTargetWriters.h"
 #include "devices/converter/eib/zanHaiRequests.h"
@@ -26,6 +27,7 @@ void RegisterConverterFamily()
     RegisterEditEIBDialog();
     RegisterHaiToBusEditor();
     RegisterCM2ZanEditor();
+    RegisterSumSungConverterEditor();
     // An object the device took goes into the converter window's command records as well.
     RegisterTargetWriter(TargetWrite::ModifyHaiObject, ModifyHaiObject);
     RegisterTargetWriter(TargetWrite::ModifySumSungObject,

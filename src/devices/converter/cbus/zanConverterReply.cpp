@@ -4,6 +4,7 @@
 #include "comm/zanPendingRequest.h"
 #include "comm/zanReplyWait.h"
 #include "comm/zanWriteConfirmation.h"
+#include "devices/converter/cbus/zanConverterContexts.h"
 #include "devices/converter/cbus/zanConverterReplyStores.h"
 #include "devices/converter/cbus/zanConverterTypes.h"
 #include "devices/converter/cbus/zanConverterWindowLinks.h"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr quint8 ConverterDone = 0xF8;
 constexpr quint8 ConverterRefused = 0xF5;
-constexpr quint16 RemarkContext = 1500;
-constexpr quint16 CommandContext = 1501;
-constexpr quint16 ObjectContext = 1502;
 
 // How an answer shows that it is the one the waiting read asked for.
 enum class TAsked {
@@ -39,19 +37,19 @@ struct TStoredReply {
 const std::map<quint16, TStoredReply>& StoredReplies()
 {
     static const std::map<quint16, TStoredReply> replies{
-        {0xE402, {CommandContext, TAsked::Command, StoreSamsungCommand}},
-        {0xE411, {CommandContext, TAsked::Command, StoreRs232ToBusCommand}},
+        {0xE402, {ConverterCommandContext, TAsked::Command, StoreSamsungCommand}},
+        {0xE411, {ConverterCommandContext, TAsked::Command, StoreRs232ToBusCommand}},
         {0xDA52, {0, TAsked::Pending, StoreRs485ToBusCommand}},
         {0xE421, {0, TAsked::Pending, StoreBusToRs232Trigger}},
         {0xDA62, {0, TAsked::Pending, StoreBusToRs485Trigger}},
-        {0xE40A, {RemarkContext, TAsked::Pending, StoreCommandRemark}},
-        {0xE419, {RemarkContext, TAsked::Pending, StoreCommandRemark}},
-        {0xDA5A, {RemarkContext, TAsked::Pending, StoreRs485ToBusRemark}},
+        {0xE40A, {ConverterRemarkContext, TAsked::Pending, StoreCommandRemark}},
+        {0xE419, {ConverterRemarkContext, TAsked::Pending, StoreCommandRemark}},
+        {0xDA5A, {ConverterRemarkContext, TAsked::Pending, StoreRs485ToBusRemark}},
         {0xE429, {0, TAsked::Pending, StoreBusToRs232Remark}},
         {0xDA6A, {0, TAsked::Pending, StoreBusToRs485Remark}},
-        {0xE406, {ObjectContext, TAsked::PendingWithObject, StoreSamsungObject}},
-        {0xE415, {ObjectContext, TAsked::PendingWithObject, StoreRs232ToBusObject}},
-        {0xDA56, {ObjectContext, TAsked::PendingWithObject, StoreRs485ToBusObject}},
+        {0xE406, {ConverterObjectContext, TAsked::PendingWithObject, StoreSamsungObject}},
+        {0xE415, {ConverterObjectContext, TAsked::PendingWithObject, StoreRs232ToBusObject}},
+        {0xDA56, {ConverterObjectContext, TAsked::PendingWithObject, StoreRs485ToBusObject}},
         {0xE425, {0, TAsked::PendingWithObject, StoreBusToRs232String}},
         {0xDA66, {0, TAsked::PendingWithObject, StoreBusToRs485String}},
     };

@@ -4,13 +4,12 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanTargetCells.h"
 
 namespace {
 
 constexpr quint8 EIBTopKind = 12;
 constexpr quint8 EIBTopDirection = 2;
-
-const QString NotApplicable = QStringLiteral("N/A");
 
 QString Labelled(quint8 value, const QString& label)
 {

@@ -1,0 +1,546 @@
+#include "devices/converter/pages/unitSumSungCommandPage.h"
+
+#include "devices/converter/cbus/zanConverterCommandRows.h"
+#include "devices/converter/cbus/zanConverterContexts.h"
+#include "devices/converter/cbus/zanConverterLists.h"
+#include "devices/converter/cbus/zanConverterPageRules.h"
+#include "devices/converter/cbus/zanConverterResets.h"
+#include "devices/converter/cbus/zanConverterTableRequests.h"
+#include "devices/converter/cbus/zanConverterTypes.h"
+#include "devices/converter/dialogs/unitConverterCommandDialogEntry.h"
+#include "devices/converter/protocol/zanConverterState.h"
+#include "familylinks/zanTargetEditorLinks.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanDeviceInfoStore.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "ui/zanCellEditors.h"
+#include "ui/zanCloseButton.h"
+#include "ui/zanColumnWidths.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFamilyDialog.h"
+#include "ui/zanForm.h"
+#include "ui/zanGauge.h"
+#include "ui/zanGridHelpers.h"
+#include "ui/zanStringGrid.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace {
+
+constexpr quint8 RS232ToBusTableKind = 1;
+constexpr int ObjectColumns = 8;
+
+void SelectAllOf(QLineEdit* edit)
+{
+    edit->setFocus();
+    edit->selectAll();
+}
+
+// The number of a range field in 1..top; "N/A" and anything else that is no such number is none.
+std::optional<int> CommandRangeValue(QLineEdit* edit, int top, bool show)
+{
+    const QString text = edit->text().trimmed();
+    const bool valid = text != QLatin1String("N/A") ? IsNumericOrNA(text, true, 1, top, show)
+                                                    : IsNumeric(text, true, 1, top, show);
+    if (!valid || text == QLatin1String("N/A"))
+        return std::nullopt;
+    return text.toInt();
+}
+
+std::optional<int> ObjectRangeValue(const QLineEdit* edit, int top)
+{
+    const QString text = edit->text().trimmed();
+    if (text == QLatin1String("N/A") || !IsNumericOrNA(text, true, 1, top, false))
+        return std::nullopt;
+    return text.toInt();
+}
+
+void PutCells(TZanStringGrid* grid, int row, const QStringList& cells)
+{
+    for (int col = 1; col <= cells.size() && col < grid->ColCount(); ++col)
+        grid->SetCells(col, row, cells[col - 1]);
+}
+
+QAction* NewMenuItem(const char* name, TZanStringGrid* grid)
+{
+    auto* item = new QAction(grid);
+    item->setObjectName(QLatin1String(name));
+    grid->addAction(item);
+    return item;
+}
+
+} // namespace
+
+TSumSungCommandPage::TSumSungCommandPage(IConverterEditorHost& host, QTabWidget* pages)
+    : QWidget(pages), host_(host)
+{
+    setObjectName(QStringLiteral("tabsheetKeyFun"));
+    pages->addTab(this, QString());
+    grpSelDeviceInConfig = NewControl<QGroupBox>("grpSelDeviceInConfig", this);
+    cboDeviceInConfig = NewControl<QComboBox>("cboDeviceInConfig", grpSelDeviceInConfig);
+    grpCMD = NewControl<QGroupBox>("grpCMD", this);
+    lblCMDFrm = NewControl<QLabel>("lblCMDFrm", grpCMD);
+    editFrmCMD = NewControl<QLineEdit>("editFrmCMD", grpCMD);
+    lblCMDID = NewControl<QLabel>("lblCMDID", grpCMD);
+    editToCMD = NewControl<QLineEdit>("editToCMD", grpCMD);
+    bitbtnOKInCMD = NewControl<QPushButton>("bitbtnOKInCMD", grpCMD);
+    strgrdCMD = NewControl<TZanStringGrid>("strgrdCMD", this);
+    grpObject = NewControl<QGroupBox>("grpObject", this);
+    lblFrmObject = NewControl<QLabel>("lblFrmObject", grpObject);
+    editFrmObject = NewControl<QLineEdit>("editFrmObject", grpObject);
+    lblToObject = NewControl<QLabel>("lblToObject", grpObject);
+    editToObject = NewControl<QLineEdit>("editToObject", grpObject);
+    bitbtnOKInObject = NewControl<QPushButton>("bitbtnOKInObject", grpObject);
+    lblCurCMDID = NewControl<QLabel>("lblCurCMDID", grpObject);
+    lblCurCMDIDValue = NewControl<QLabel>("lblCurCMDIDValue", grpObject);
+    lblCMDMode = NewControl<QLabel>("lblCMDMode", grpObject);
+    lblCMDModeValue = NewControl<QLabel>("lblCMDModeValue", grpObject);
+    strgrdObject = NewControl<TZanStringGrid>("strgrdObject", this);
+    btnEditRemark = NewControl<QPushButton>("btnEditRemark", this);
+    btnEditConfig = NewControl<QPushButton>("btnEditConfig", this);
+    btnEditKeyFun = NewControl<QPushButton>("btnEditKeyFun", this);
+    bitbtnClose = NewCloseButton(host.Window(), this, "bitbtnClose");
+    pomnuitemModifyRemark = NewMenuItem("pomnuitemModifyRemark", strgrdCMD);
+    pomnuitemModifyCMDConfig = NewMenuItem("pomnuitemModifyCMDConfig", strgrdCMD);
+    pomnuitemRefresh = NewMenuItem("pomnuitemRefresh", strgrdCMD);
+    pomnuitemModifyObject = NewMenuItem("pomnuitemModifyObject", strgrdObject);
+    strgrdObject->addAction(pomnuitemRefresh);
+    pomnuitemRefresh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    pomnuitemRefresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(pomnuitemRefresh);
+    for (TZanStringGrid* grid : {strgrdCMD, strgrdObject}) {
+        grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->SetRowCount(2);
+    }
+    strgrdObject->SetColCount(ObjectColumns);
+    editFrmCMD->setText(QStringLiteral("1"));
+    editToCMD->setText(QStringLiteral("5"));
+    editFrmObject->setText(QStringLiteral("1"));
+    editToObject->setText(QStringLiteral("1"));
+    for (QLineEdit* edit : {editFrmCMD, editToCMD, editFrmObject, editToObject})
+        edit->setMaxLength(3);
+
+    connect(cboDeviceInConfig, &QComboBox::activated, this, [this] { cboDeviceInConfigClick(); });
+    const auto checkOwnText = [this](QLineEdit* edit, bool command) {
+        const int top = command ? LastCommandOnPage(host_.Converter().DeviceType)
+                                : ConverterObjectsPerCommand(host_.Converter().DeviceType);
+        const QString text = edit->text().trimmed();
+        if (!text.isEmpty() && !IsNumericOrNA(text, true, 1, top, true))
+            SelectAllOf(edit);
+    };
+    connect(editFrmCMD, &QLineEdit::textEdited, this, [=, this] { checkOwnText(editFrmCMD, true); });
+    connect(editToCMD, &QLineEdit::textEdited, this, [=, this] { checkOwnText(editToCMD, true); });
+    connect(editFrmObject, &QLineEdit::textEdited, this, [=, this] { checkOwnText(editFrmObject, false); });
+    connect(editToObject, &QLineEdit::textEdited, this, [=, this] { checkOwnText(editToObject, false); });
+    connect(editFrmCMD, &QLineEdit::returnPressed, this, [this] { SelectAllOf(editToCMD); });
+    connect(editToCMD, &QLineEdit::returnPressed, this, [this] {
+        bitbtnOKInCMD->setFocus();
+        bitbtnOKInCMD->click();
+    });
+    connect(editFrmObject, &QLineEdit::returnPressed, this, [this] { SelectAllOf(editToObject); });
+    connect(editToObject, &QLineEdit::returnPressed, this, [this] {
+        bitbtnOKInObject->setFocus();
+        bitbtnOKInObject->click();
+    });
+    connect(bitbtnOKInCMD, &QPushButton::clicked, this, [this] { bitbtnOKInCMDClick(); });
+    connect(bitbtnOKInObject, &QPushButton::clicked, this, [this] { bitbtnOKInObjectClick(); });
+    connect(strgrdCMD, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {
+        if (row != previousRow)
+            strgrdCMDSelectCell();
+    });
+    connect(strgrdCMD, &QTableWidget::cellDoubleClicked, this, [this] { btnEditConfigClick(); });
+    connect(strgrdObject, &QTableWidget::cellDoubleClicked, this, [this] { btnEditKeyFunClick(); });
+    connect(btnEditRemark, &QPushButton::clicked, this, [this] { btnEditRemarkClick(); });
+    connect(pomnuitemModifyRemark, &QAction::triggered, this, [this] { btnEditRemarkClick(); });
+    connect(btnEditConfig, &QPushButton::clicked, this, [this] { btnEditConfigClick(); });
+    connect(pomnuitemModifyCMDConfig, &QAction::triggered, this, [this] { btnEditConfigClick(); });
+    connect(btnEditKeyFun, &QPushButton::clicked, this, [this] { btnEditKeyFunClick(); });
+    connect(pomnuitemModifyObject, &QAction::triggered, this, [this] { btnEditKeyFunClick(); });
+    connect(pomnuitemRefresh, &QAction::triggered, this, [this] { pomnuitemRefreshClick(); });
+}
+
+void TSumSungCommandPage::SetCaptions()
+{
+    pomnuitemRefresh->setText(GetLanguageText("public", "99830"));
+    pomnuitemModifyRemark->setText(GetLanguageText("frmSumSungConvertToZanBus", "00065"));
+    pomnuitemModifyCMDConfig->setText(GetLanguageText("frmSumSungConvertToZanBus", "00063"));
+    pomnuitemModifyObject->setText(GetLanguageText("frmSumSungConvertToZanBus", "00064"));
+    SetGridLayout(host_.Converter().DeviceType);
+}
+
+void TSumSungCommandPage::SetGridLayout(quint16 deviceType)
+{
+    QStringList titles;
+    std::vector<double> parts;
+    if (deviceType == SamsungConverterType) {
+        titles = {GetLanguageText("frmSumSungConvertToZanBus", "00017"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00018"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00019"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00020"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00021")};
+        parts = {0.12, 0.2, 0.12, 0.3, 0.2};
+    } else if (deviceType == 1006) {
+        // No column for the command text: the grid has four columns.
+        titles = {GetLanguageText("frmSumSungConvertToZanBus", "00017"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00018"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00022"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00023")};
+        parts = {0.12, 0.2, 0.12, 0.5};
+    } else {
+        titles = {GetLanguageText("frmSumSungConvertToZanBus", "00017"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00018"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00022"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00066"),
+                  GetLanguageText("frmSumSungConvertToZanBus", "00023")};
+        parts = {0.12, 0.2, 0.12, 0.2, 0.4};
+    }
+    strgrdCMD->SetColCount(int(titles.size()) + 1);
+    for (int col = 1; col <= titles.size(); ++col)
+        strgrdCMD->SetCells(col, 0, titles[col - 1]);
+    LayOutGridColumns(strgrdCMD, parts);
+    const QStringList objectTitles = {
+        GetLanguageText("frmSensorTouchPoint", "03312"), GetLanguageText("frmSensorTouchPoint", "03313"),
+        GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
+        GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
+        GetLanguageText("frmSensorTouchPoint", "03319"),
+    };
+    for (int col = 1; col < ObjectColumns; ++col)
+        strgrdObject->SetCells(col, 0, objectTitles[col - 1]);
+    LayOutGridColumns(strgrdObject, {0.1, 0.1, 0.1, 0.2, 0.15, 0.185, 0.3});
+    // A caption wider than its part keeps its width: the grid scrolls sideways rather than cut it.
+    WidenColumnsToCaptions(strgrdCMD);
+    WidenColumnsToCaptions(strgrdObject);
+}
+
+void TSumSungCommandPage::ShowControlsOfType(quint16 deviceType)
+{
+    lblCMDFrm->setText(CommandRangeHint(deviceType));
+    lblCMDModeValue->setVisible(ConverterTypeControls(deviceType).ModeLabel);
+}
+
+void TSumSungCommandPage::EnterPage(const QString& deviceText)
+{
+    if (deviceText.isEmpty()) {
+        cboDeviceInConfig->setCurrentIndex(-1);
+        return;
+    }
+    if (cboDeviceInConfig->currentText().trimmed() == deviceText)
+        return;
+    cboDeviceInConfig->setCurrentIndex(GetItemIndexIncboCtrl(cboDeviceInConfig, deviceText, true, 0));
+    cboDeviceInConfigClick();
+}
+
+std::optional<QString> TSumSungCommandPage::LeftDeviceText() const
+{
+    return cboDeviceInConfig->currentText().trimmed();
+}
+
+bool TSumSungCommandPage::HasConverter(bool show)
+{
+    return IsComboChosen(cboDeviceInConfig, show) && host_.Converter().DeviceType != 0;
+}
+
+bool TSumSungCommandPage::CheckCommandRange(bool show)
+{
+    const int top = LastCommandOnPage(host_.Converter().DeviceType);
+    const std::optional<int> from = CommandRangeValue(editFrmCMD, top, show);
+    if (!from) {
+        SelectAllOf(editFrmCMD);
+        return false;
+    }
+    const std::optional<int> to = CommandRangeValue(editToCMD, top, show);
+    if (!to || *to < *from) {
+        if (to && show)
+            ShowMessageBox(GetLanguageText("frmSumSungConvertToZanBus", "00028"), host_.Caption());
+        SelectAllOf(editToCMD);
+        return false;
+    }
+    return true;
+}
+
+bool TSumSungCommandPage::CheckObjectRange(bool show)
+{
+    const int top = ConverterObjectsPerCommand(host_.Converter().DeviceType);
+    const std::optional<int> from = ObjectRangeValue(editFrmObject, top);
+    const std::optional<int> to = ObjectRangeValue(editToObject, top);
+    QLineEdit* failing = !from ? editFrmObject : editToObject;
+    QString message;
+    if (!from)
+        message = GetLanguageText("frmSensorTouchPoint", "03340").replace('%', QString::number(top));
+    else if (!to)
+        message = GetLanguageText("frmSensorTouchPoint", "03341").replace('%', QString::number(top));
+    else if (*to < *from)
+        message = GetLanguageText("frmSensorTouchPoint", "03342");
+    if (message.isEmpty())
+        return true;
+    if (show) {
+        ShowMessageBox(message, host_.Caption());
+        SelectAllOf(failing);
+    }
+    return false;
+}
+
+void TSumSungCommandPage::cboDeviceInConfigClick()
+{
+    try {
+        ResetCommandTables();
+        const QString text = cboDeviceInConfig->currentText().trimmed();
+        const std::optional<TConverterChoice> chosen = ConverterOfEntry(text);
+        if (text.isEmpty() || !chosen)
+            return;
+        TConverterChoice& converter = host_.Converter();
+        converter.DeviceText = text;
+        converter.SubNetID = chosen->SubNetID;
+        converter.DeviceID = chosen->DeviceID;
+        converter.Model = chosen->Model;
+        TCachedQuery query;
+        converter.DeviceType = GetDeviceTypeFrmModelOnQuery(query, converter.SubNetID, converter.DeviceID,
+                                                             converter.Model, true);
+        converter.MaxValue = GetMaxValueFrmDeviceType(converter.DeviceType);
+        ShowControlsOfType(converter.DeviceType);
+        SetGridLayout(converter.DeviceType);
+        if (CheckCommandRange(false)) {
+            bitbtnOKInCMD->setFocus();
+            bitbtnOKInCMDClick();
+        }
+    } catch (const std::exception&) {
+        // A failed read has said why; choosing a converter never stops the page.
+    }
+}
+
+void TSumSungCommandPage::ShowProgress(bool shown, int rows)
+{
+    host_.SetStatusText(shown ? GetLanguageText("frmQueControl", "00611") : QString());
+    ShowGauge(host_.Gauge(), shown);
+    if (shown && rows > 0 && host_.Gauge())
+        host_.Gauge()->SetProgress(0);
+}
+
+bool TSumSungCommandPage::ReadCommand(int n)
+{
+    const TConverterChoice& c = host_.Converter();
+    const quint8 commandNo = quint8(n);
+    if (c.DeviceType == SamsungConverterType) {
+        const TSumSungCommand& command = SumSungCommands[std::size_t(n)];
+        if (!command.IsHadUpdated
+            && !ReadSumSungCommand(c.SubNetID, c.DeviceID, commandNo, ConverterCommandContext, c.DeviceType))
+            return false;
+        return command.IsHadUpdatedRemark
+               || ReadSumSungCommandRemark(c.SubNetID, c.DeviceID, commandNo, ConverterRemarkContext, c.DeviceType);
+    }
+    TCBUS& command = CBUSTable[std::size_t(n)];
+    if (!command.IsHadUpdated) {
+        SizeConverterString(command.Command, c.DeviceType, TConverterTable::Rs232ToBus);
+        if (!ReadSumSungCommand(c.SubNetID, c.DeviceID, commandNo, ConverterCommandContext, c.DeviceType))
+            return false;
+    }
+    return command.IsHadUpdatedRemark
+           || ReadSumSungCommandRemark(c.SubNetID, c.DeviceID, commandNo, ConverterRemarkContext, c.DeviceType);
+}
+
+void TSumSungCommandPage::bitbtnOKInCMDClick()
+{
+    if (!HasConverter(true) || !CheckCommandRange(true))
+        return;
+    const int from = editFrmCMD->text().trimmed().toInt();
+    const int to = editToCMD->text().trimmed().toInt();
+    const TConverterBusy busy(host_);
+    const TWaitCursor hourglass;
+    bitbtnOKInCMD->setEnabled(false);
+    const int rows = to - from + 2;
+    bool complete = true;
+    {
+        // Filling the rows is no choice of a command.
+        const QSignalBlocker quiet(strgrdCMD);
+        ClearGridCells(strgrdCMD);
+        ClearGridCells(strgrdObject);
+        strgrdCMD->SetRowCount(rows);
+        lblCurCMDIDValue->clear();
+        lblCMDModeValue->clear();
+        ShowProgress(true, rows);
+        const TConverterChoice& c = host_.Converter();
+        for (int n = from; n <= to; ++n) {
+            StepGauge(host_.Gauge(), quint8(100 / rows));
+            if (!ReadCommand(n)) {
+                complete = false;   // the rows shown so far stay
+                break;
+            }
+            PutCells(strgrdCMD, n - from + 1,
+                     c.DeviceType == SamsungConverterType
+                         ? SamsungCommandCells(n, SumSungCommands[std::size_t(n)])
+                         : CBusCommandCells(n, CBUSTable[std::size_t(n)], c.DeviceType, c.MaxValue));
+        }
+        strgrdCMD->SetRow(1);
+        strgrdCMD->SetCol(1);
+    }
+    ShowProgress(false, 0);
+    if (complete) {
+        strgrdCMDSelectCell();
+        SelectAllOf(editFrmObject);
+    }
+    bitbtnOKInCMD->setEnabled(true);
+}
+
+void TSumSungCommandPage::strgrdCMDSelectCell()
+{
+    const int row = std::max(1, strgrdCMD->Row());
+    lblCurCMDIDValue->setText(strgrdCMD->Cells(1, row));
+    lblCMDModeValue->setText(strgrdCMD->Cells(5, row));
+    if (lblCurCMDIDValue->text().isEmpty())
+        return;
+    strgrdCMD->setEnabled(false);
+    if (host_.Converter().DeviceType == SamsungConverterType) {
+        host_.Converter().KeyModeID = GetSumSungModeID(lblCMDModeValue->text());
+        const bool combination = IsCombinationKeyMode(host_.Converter().KeyModeID);
+        editFrmObject->setEnabled(combination);
+        editToObject->setEnabled(combination);
+        if (!combination) {
+            // A key of one function has one object.
+            editFrmObject->setText(QStringLiteral("1"));
+            editToObject->setText(QStringLiteral("1"));
+        }
+        if (!combination || CheckObjectRange(false))
+            bitbtnOKInObjectClick();
+    } else {
+        // A C-BUS command takes any range of its objects, whatever a Samsung command chose before.
+        editFrmObject->setEnabled(true);
+        editToObject->setEnabled(true);
+        if (!editFrmObject->text().isEmpty() || !editToObject->text().isEmpty())
+            bitbtnOKInObjectClick();
+    }
+    strgrdCMD->setEnabled(true);
+}
+
+void TSumSungCommandPage::bitbtnOKInObjectClick()
+{
+    if (!HasConverter(true))
+        return;
+    if (lblCurCMDIDValue->text().isEmpty()) {
+        lblCurCMDIDValue->setText(strgrdCMD->Cells(1, std::max(1, strgrdCMD->Row())));
+        lblCMDModeValue->setText(strgrdCMD->Cells(5, std::max(1, strgrdCMD->Row())));
+    }
+    const int commandNo = lblCurCMDIDValue->text().trimmed().toInt();
+    if (lblCurCMDIDValue->text().isEmpty() || commandNo < 1 || commandNo > LastCommandOnPage(host_.Converter().DeviceType)) {
+        ShowMessageBox(GetLanguageText("frmSumSungConvertToZanBus", "00052"), host_.Caption());
+        return;
+    }
+    if (!CheckObjectRange(true))
+        return;
+    const int from = editFrmObject->text().trimmed().toInt();
+    const int to = editToObject->text().trimmed().toInt();
+    const TConverterBusy busy(host_);
+    const TWaitCursor hourglass;
+    bitbtnOKInObject->setEnabled(false);
+    const int rows = to - from + 2;
+    ClearGridCells(strgrdObject);
+    strgrdObject->SetRowCount(rows);
+    ShowProgress(true, rows);
+    const TConverterChoice& c = host_.Converter();
+    const bool samsung = c.DeviceType == SamsungConverterType;
+    bool complete = true;
+    for (int m = from; m <= to && complete; ++m) {
+        StepGauge(host_.Gauge(), quint8(100 / rows));
+        const quint8 read = samsung ? SumSungCommands[std::size_t(commandNo)].Objects[std::size_t(m)].IsHadUpdated
+                                    : CBUSTable[std::size_t(commandNo)].Objects[std::size_t(m)].IsHadUpdated;
+        complete = read
+                   || ReadSumSungObject(c.SubNetID, c.DeviceID, quint8(commandNo), quint8(m), ConverterObjectContext,
+                                        c.DeviceType);
+    }
+    if (complete)
+        ShowObjectsInGrid(commandNo, from, rows);
+    ShowProgress(false, 0);
+    bitbtnOKInObject->setEnabled(true);
+}
+
+void TSumSungCommandPage::ShowObjectsInGrid(int commandNo, int from, int rowCount)
+{
+    const TConverterChoice& c = host_.Converter();
+    const bool samsung = c.DeviceType == SamsungConverterType;
+    // The key mode is a Samsung command's; the C-BUS commands have none.
+    const quint8 keyMode = samsung ? c.KeyModeID : 0;
+    strgrdObject->SetRowCount(rowCount);
+    for (int row = 1; row < rowCount; ++row) {
+        const std::size_t m = std::size_t(from + row - 1);
+        const TSumSungObject& object = samsung ? SumSungCommands[std::size_t(commandNo)].Objects[m]
+                                               : CBUSTable[std::size_t(commandNo)].Objects[m];
+        PutCells(strgrdObject, row, ConverterObjectCells(int(m), object, keyMode));
+    }
+}
+
+void TSumSungCommandPage::RunCommandDialog(const char* formName)
+{
+    const TConverterChoice& c = host_.Converter();
+    RunFamilyDialog<IConverterCommandDialogEntry>(formName, host_.Window(), [&](IConverterCommandDialogEntry& entry) {
+        return entry.ReceiveValueFrmSrcForm(c.SubNetID, c.DeviceID, c.Model, c.DeviceType, RS232ToBusTableKind);
+    });
+}
+
+void TSumSungCommandPage::btnEditRemarkClick()
+{
+    if (!HasConverter(true))
+        return;
+    if (strgrdCMD->Cells(1, 1).trimmed().isEmpty()) {
+        ShowMessageBox(GetLanguageText("frmQueControl", "00624"));
+        return;
+    }
+    RunCommandDialog(EditCommandRemarkFormName);
+}
+
+void TSumSungCommandPage::btnEditConfigClick()
+{
+    if (!HasConverter(true))
+        return;
+    if (strgrdCMD->Cells(1, 1).trimmed().isEmpty()) {
+        ShowMessageBox(GetLanguageText("frmQueControl", "00624"));
+        return;
+    }
+    RunCommandDialog(EditCommandConfigFormName);
+    strgrdCMDSelectCell();
+}
+
+void TSumSungCommandPage::btnEditKeyFunClick()
+{
+    if (!HasConverter(true))
+        return;
+    if (strgrdCMD->Cells(1, 1).trimmed().isEmpty() || strgrdObject->Cells(1, 1).trimmed().isEmpty()) {
+        ShowMessageBox(GetLanguageText("frmQueControl", "00624"));
+        return;
+    }
+    const TConverterChoice& c = host_.Converter();
+    TTargetEditorEntry entry;
+    entry.WayOfData = TWayOfData::Device;
+    entry.ModelText = c.Model;
+    entry.SubNetID = c.SubNetID;
+    entry.DeviceID = c.DeviceID;
+    entry.DeviceType = GetDeviceTypeFrmModel(c.Model, c.SubNetID, c.DeviceID, true);
+    entry.KeyNo = quint8(lblCurCMDIDValue->text().trimmed().toInt());
+    entry.KeyMode = c.KeyModeID;
+    entry.KeyModeText = lblCMDModeValue->text();
+    entry.Page = 0;   // the object grid
+    entry.RowToSelect = 1;
+    entry.GroupNo = 1;
+    OpenTargetEditor(host_.Window(), entry);
+}
+
+void TSumSungCommandPage::pomnuitemRefreshClick()
+{
+    pomnuitemRefresh->setEnabled(false);
+    ResetReadFlags(host_.Converter().DeviceType);
+    cboDeviceInConfigClick();
+    pomnuitemRefresh->setEnabled(true);
+}

@@ -1,0 +1,272 @@
+#include "devices/converter/pages/unitSumSungConvertToZanBus.h"
+
+#include "devices/converter/cbus/zanConverterLists.h"
+#include "devices/converter/cbus/zanConverterPageRules.h"
+#include "devices/converter/cbus/zanConverterResets.h"
+#include "devices/converter/dialogs/unitConverterCommandDialogEntry.h"
+#include "devices/converter/dialogs/unitSetComEntry.h"
+#include "devices/converter/pages/unitSumSungCommandPage.h"
+#include "devices/converter/pages/unitSumSungDevicePage.h"
+#include "devices/converter/protocol/zanConverterState.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanBusyClose.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanGridHelpers.h"
+#include "ui/zanStringGrid.h"
+#include "ui/zanWindowStatusBar.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int ConverterStatusPanelWidth = 300;
+constexpr int ConverterGaugeWidth = 200;
+// In mode 2 the 1008 has no command page: the device page's converter is the window's.
+constexpr quint16 MusicModeType = 1008;
+constexpr quint8 BusToRs232OnlyMode = 2;
+
+} // namespace
+
+std::optional<TConverterChoice> ConverterOfEntry(const QString& entry)
+{
+    const int subNetID = StrToIntDef(GetSubString(entry, 1, QStringLiteral("-")), -1);
+    const int deviceID = StrToIntDef(GetSubString(entry, 2, QStringLiteral("-")), -1);
+    if (subNetID < 0 || subNetID > 255 || deviceID < 0 || deviceID > 255)
+        return std::nullopt;
+    TConverterChoice choice;
+    choice.SubNetID = quint8(subNetID);
+    choice.DeviceID = quint8(deviceID);
+    choice.Model = GetSubString(entry, 3, QStringLiteral("-"), true);
+    choice.DeviceText = entry;
+    return choice;
+}
+
+TfrmSumSungConvertToZanBus::TfrmSumSungConvertToZanBus(QWidget* owner)
+    : TZanFormOf<QWidget>(owner, ConverterWindowFormName)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    CurContextCode = 0;
+    ResetCommandTables();
+    pagel = NewControl<QTabWidget>("pagel", this);
+    tabsheetPanel = new TSumSungDevicePage(*this, pagel);
+    AddPage(tabsheetPanel);
+    tabsheetKeyFun = new TSumSungCommandPage(*this, pagel);
+    AddPage(tabsheetKeyFun);
+    stabar = new TWindowStatusBar(this, "stabar", {ConverterStatusPanelWidth}, ConverterGaugeWidth);
+    LoadConverterLists();
+    CreateForm();
+    SetFormIcon(this, ConverterArea);
+    FillAreaDeviceLists({tabsheetPanel->cboDeviceInDevice, tabsheetKeyFun->cboDeviceInConfig}, ConverterArea);
+    pagel->setCurrentIndex(0);
+    connect(pagel, &QTabWidget::currentChanged, this, [this](int index) { pagelChange(index); });
+}
+
+void TfrmSumSungConvertToZanBus::SetFormCaptions()
+{
+    pagel->setTabText(pagel->indexOf(tabsheetPanel), GetLanguageText("frmPanel", "00230"));
+    pagel->setTabText(pagel->indexOf(tabsheetKeyFun), GetLanguageText("frmSensorTouchPoint", "03301"));
+    tabsheetPanel->SetCaptions();
+    tabsheetKeyFun->SetCaptions();
+    if (converter_.DeviceType)
+        ShowPagesOfType(converter_.DeviceType);
+}
+
+void TfrmSumSungConvertToZanBus::AddPage(QWidget* page)
+{
+    if (auto* role = dynamic_cast<IConverterPage*>(page))
+        pages_.emplace_back(page, role);
+}
+
+QWidget* TfrmSumSungConvertToZanBus::Page(TConverterPageRole role) const
+{
+    for (const auto& [widget, page] : pages_)
+        if (page->Role() == role)
+            return widget;
+    return nullptr;
+}
+
+IConverterPage* TfrmSumSungConvertToZanBus::PageAt(int index) const
+{
+    const QWidget* shown = pagel->widget(index);
+    for (const auto& [widget, page] : pages_)
+        if (widget == shown)
+            return page;
+    return nullptr;
+}
+
+bool TfrmSumSungConvertToZanBus::IsPageShown(TConverterPageRole role) const
+{
+    QWidget* page = Page(role);
+    return page && pagel->isTabVisible(pagel->indexOf(page));
+}
+
+void TfrmSumSungConvertToZanBus::SetPageShown(TConverterPageRole role, bool shown)
+{
+    if (QWidget* page = Page(role))
+        pagel->setTabVisible(pagel->indexOf(page), shown);
+}
+
+void TfrmSumSungConvertToZanBus::ShowPagesOfType(quint16 deviceType)
+{
+    const TConverterTypeControls controls = ConverterTypeControls(deviceType);
+    pagel->setTabText(pagel->indexOf(tabsheetKeyFun), controls.CommandPageIsRs232
+                                                          ? QStringLiteral("RS232->BUS")
+                                                          : GetLanguageText("frmSensorTouchPoint", "03301"));
+    if (QWidget* busToRs232 = Page(TConverterPageRole::BusToRs232); busToRs232 && controls.CommandPageIsRs232)
+        pagel->setTabText(pagel->indexOf(busToRs232), QStringLiteral("BUS->RS232"));
+    if (controls.BusToRs232Page)
+        SetPageShown(TConverterPageRole::BusToRs232, *controls.BusToRs232Page);
+    if (controls.Rs485Pages) {
+        SetPageShown(TConverterPageRole::Rs485ToBus, *controls.Rs485Pages);
+        SetPageShown(TConverterPageRole::BusToRs485, *controls.Rs485Pages);
+    }
+    tabsheetPanel->ShowControlsOfType(deviceType);
+    tabsheetKeyFun->ShowControlsOfType(deviceType);
+}
+
+void TfrmSumSungConvertToZanBus::ShowPagesByMode(quint8 mode, quint16 deviceType)
+{
+    const std::optional<TConverterModePages> pages = ConverterPagesByMode(deviceType, mode);
+    if (!pages)
+        return;
+    SetPageShown(TConverterPageRole::Commands, pages->Commands);
+    SetPageShown(TConverterPageRole::BusToRs232, pages->BusToRs232);
+    if (pages->Rs485) {
+        SetPageShown(TConverterPageRole::Rs485ToBus, *pages->Rs485);
+        SetPageShown(TConverterPageRole::BusToRs485, *pages->Rs485);
+    }
+}
+
+void TfrmSumSungConvertToZanBus::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model,
+                                                        quint16 deviceType)
+{
+    if (IsBusy())
+        return;
+    try {
+        converter_.DeviceType = deviceType;
+        setWindowTitle(deviceType == 1005 ? GetLanguageText("frmSumSungConvertToZanBus", "00070")
+                                           : GetLanguageText("frmSumSungConvertToZanBus", "00071"));
+        pagel->setCurrentWidget(tabsheetPanel);
+        if (model.isEmpty())
+            return;
+        // The list's entry of that address (its model as the list names it) is chosen and read.
+        tabsheetPanel->ChooseDevice(subNetID, deviceID);
+    } catch (const std::exception&) {
+        // A failed read has said why; the window stays open on the device page.
+    }
+}
+
+void TfrmSumSungConvertToZanBus::pagelChange(int index)
+{
+    try {
+        // The page left hands its converter on; in mode 2 the 1008's is the device page's.
+        if (converter_.DeviceType == MusicModeType && CurRS232ToBUSMode == BusToRs232OnlyMode)
+            converter_.DeviceText = tabsheetPanel->cboDeviceInDevice->currentText().trimmed();
+        else if (const IConverterPage* left = PageAt(shownIndex_))
+            if (const std::optional<QString> text = left->LeftDeviceText())
+                converter_.DeviceText = *text;
+        shownIndex_ = index;
+        for (const auto& [widget, page] : pages_)
+            page->LayOutGrids(converter_.DeviceType);
+        if (IConverterPage* shown = PageAt(index))
+            shown->EnterPage(converter_.DeviceText);
+    } catch (const std::exception&) {
+        // A failed read never stops a page change.
+    }
+}
+
+void TfrmSumSungConvertToZanBus::EnterBusy()
+{
+    busy_.Enter(pagel);
+}
+
+void TfrmSumSungConvertToZanBus::LeaveBusy()
+{
+    busy_.Leave(pagel);
+}
+
+void TfrmSumSungConvertToZanBus::SetStatusText(const QString& text)
+{
+    stabar->SetPanelText(0, text);
+}
+
+TGauge* TfrmSumSungConvertToZanBus::Gauge() const
+{
+    return stabar->Gauge();
+}
+
+void TfrmSumSungConvertToZanBus::closeEvent(QCloseEvent* event)
+{
+    CloseUnlessBusy(this, event, IsBusy(), Caption());
+    // The next opening reads from the converter again.
+    if (event->isAccepted())
+        ResetReadFlags(converter_.DeviceType);
+}
+
+void TfrmSumSungConvertToZanBus::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetPanel->ShowDeviceRemark(remark);
+}
+
+void TfrmSumSungConvertToZanBus::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetPanel->ShowDeviceMAC(mac);
+}
+
+void TfrmSumSungConvertToZanBus::ShowDeviceNetInfo(const TDeviceNetInfo& info)
+{
+    tabsheetPanel->ShowDeviceNetInfo(info);
+}
+
+void TfrmSumSungConvertToZanBus::ShowReportedMode(const QString& modeText)
+{
+    tabsheetPanel->ShowReportedMode(modeText);
+}
+
+TTargetGridRows TfrmSumSungConvertToZanBus::TargetGridRows(TTargetCallerGrid grid) const
+{
+    return grid == TTargetCallerGrid::Objects ? GridRowTexts(tabsheetKeyFun->strgrdObject) : TTargetGridRows{};
+}
+
+void TfrmSumSungConvertToZanBus::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,
+                                                    const QList<int>& columns)
+{
+    if (grid == TTargetCallerGrid::Objects)
+        TakeGridRowTexts(tabsheetKeyFun->strgrdObject, rows, columns);
+}
+
+void TfrmSumSungConvertToZanBus::RefreshTargets(TTargetCallerGrid grid)
+{
+    // The objects written are in the command tables already: showing them again asks the converter nothing.
+    if (grid == TTargetCallerGrid::Objects && !IsBusy())
+        tabsheetKeyFun->bitbtnOKInObjectClick();
+}
+
+void RegisterSumSungConverterEditor()
+{
+    RegisterFormFactory(ConverterWindowFormName,
+                        [](QWidget* owner) -> QWidget* { return new TfrmSumSungConvertToZanBus(owner); });
+    RegisterFormCaption(QLatin1String(SetComFormName), [] { return GetLanguageText("frmSumSungConvertToZanBus", "00072"); });
+    RegisterFormCaption(QLatin1String(EditCommandRemarkFormName),
+                        [] { return GetLanguageText("frmSumSungConvertToZanBus", "00065"); });
+    RegisterFormCaption(QLatin1String(EditCommandConfigFormName),
+                        [] { return GetLanguageText("frmSumSungConvertToZanBus", "00063"); });
+    RegisterDeviceEditor({ConverterArea},
+                         {.FormName = ConverterWindowFormName,
+                          .Entry =
+                              [](QWidget* window, const TDeviceToOpen& device) {
+                                  if (auto* editor = dynamic_cast<TfrmSumSungConvertToZanBus*>(window))
+                                      editor->ReceiveValueFrmSrcForm(device.SubNetID, device.DeviceID, device.Model,
+                                                                     device.DeviceType);
+                              },
+                          .ShowNormal = true,
+                          .BringToFront = true});
+}
