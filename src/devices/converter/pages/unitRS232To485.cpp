@@ -14,6 +14,7 @@
 #include "ui/zanBusyClose.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanStringGrid.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
