@@ -16,7 +16,6 @@ void RegisterComingWindowCaptions()
     const std::pair<const char*, TFormCaption> captions[] = {
         {"frmEditTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00000"); }},
         {"frmEditAllLamp", [] { return GetLanguageText("TouchScreenWindows", "00001"); }},
-        {"frmEditObjectOfTS", [] { return GetLanguageText("TouchScreenWindows", "00002"); }},
         {"frmSetTSIcon", [] { return GetLanguageText("TouchScreenWindows", "00003"); }},
         {"frmPCToTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00004"); }},
         {"frmTSDownloadPC", [] { return GetLanguageText("TouchScreenWindows", "00005"); }},

@@ -11,6 +11,7 @@
 #include "foundation/zanTargetCells.h"
 #include "touchscreen/scenes/unitAddChnsOfQue.h"
 #include "touchscreen/scenes/unitAddObjectInTS.h"
+#include "touchscreen/scenes/unitEditObjectOfTS.h"
 #include "touchscreen/scenes/unitEditQueRemarkInTS.h"
 #include "touchscreen/scenes/unitEditSceneType.h"
 #include "touchscreen/scenes/zanSceneStore.h"
@@ -292,8 +293,7 @@ void TfrmEditImageQue::bitbtnAddClick()
 
 void TfrmEditImageQue::bitbtnEditObjectOfCurRoomClick()
 {
-    if (curQueID_)
-        ShowFormNotAvailable(QStringLiteral("frmEditObjectOfTS"));
+    RunTargetDialog<TfrmEditObjectOfTS>();
 }
 
 void TfrmEditImageQue::bitbtnAddNewObjectNotCurObjectClick()
@@ -358,6 +358,7 @@ void RegisterSceneWindows()
 {
     RegisterFormOf<TfrmEditImageQue>(QStringLiteral("frmEditImageQue"));
     RegisterFormOf<TfrmAddChnsOfQue>(QStringLiteral("frmAddChnsOfQue"));
+    RegisterFormOf<TfrmEditObjectOfTS>(QStringLiteral("frmEditObjectOfTS"));
     RegisterFormOf<TfrmAddObjectInTS>(QStringLiteral("frmAddObjectInTS"));
     RegisterFormOf<TfrmEditQueRemarkInTS>(QStringLiteral("frmEditQueRemarkInTS"));
     RegisterFormOf<TfrmEditSceneType>(QStringLiteral("frmEditSceneType"));

@@ -50,12 +50,11 @@ void TfrmEditQueRemarkInTS::resizeEvent(QResizeEvent* event)
 {
     TSceneRowsDialog::resizeEvent(event);
     LayOutGridColumns(Grid, {20, 20, 28, 28});
-    PlaceEditor(editRemark->isVisible() ? Grid->Row() : 0);
+    PlaceEditor(EditorRow());
 }
 
 void TfrmEditQueRemarkInTS::PlaceEditor(int row)
 {
-    CommitEditor();
     // A scene without a type text is no scene of the room: it gets no edit.
     if (row < 1 || Grid->Cells(RemarkTypeColumn, row).isEmpty()) {
         editRemark->hide();
@@ -82,8 +81,8 @@ void TfrmEditQueRemarkInTS::CommitEditor()
 void TfrmEditQueRemarkInTS::EditEntered(QLineEdit* edit)
 {
     CommitEditor();
-    const int row = Grid->Row();
-    if (row < LastRow()) {
+    const int row = EditorRow();
+    if (row >= 1 && row < LastRow()) {
         Grid->SetRow(row + 1);
         edit->setFocus();
         edit->selectAll();
@@ -109,6 +108,7 @@ bool TfrmEditQueRemarkInTS::SaveRows(const QList<int>& rows)
         Grid->SetCells(OpenColumn, rows[i], remarks[i].Open);
         Grid->SetCells(CloseColumn, rows[i], remarks[i].Close);
     }
-    PlaceEditor(editRemark->isVisible() ? Grid->Row() : 0);
+    // The edits show the remarks as saved.
+    PlaceEditor(EditorRow());
     return true;
 }

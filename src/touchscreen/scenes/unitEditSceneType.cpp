@@ -41,12 +41,11 @@ void TfrmEditSceneType::resizeEvent(QResizeEvent* event)
 {
     TSceneRowsDialog::resizeEvent(event);
     LayOutGridColumns(Grid, {30, 69});
-    PlaceEditor(cboMode->isVisible() ? Grid->Row() : 0);
+    PlaceEditor(EditorRow());
 }
 
 void TfrmEditSceneType::PlaceEditor(int row)
 {
-    CommitEditor();
     if (row < 1 || Grid->Cells(TypeTextColumn, row).isEmpty()) {
         cboMode->hide();
         return;

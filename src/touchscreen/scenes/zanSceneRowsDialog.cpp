@@ -62,6 +62,7 @@ void TSceneRowsDialog::ReceiveValueFrmSrcForm(int roomID, const TZanStringGrid* 
         }
     }
     changed_.assign(size_t(std::max(0, Grid->RowCount() - 1)), false);
+    editorRow_ = 0;
     PlaceEditor(0);
     loading_ = false;
 }
@@ -83,7 +84,7 @@ void TSceneRowsDialog::EnableSave() const
 
 void TSceneRowsDialog::TakeEditorText(int col, const QString& text)
 {
-    const int row = Grid->Row();
+    const int row = editorRow_;
     if (row < 1 || size_t(row) > changed_.size() || Grid->Cells(col, row) == text)
         return;
     Grid->SetCells(col, row, text);
@@ -95,7 +96,10 @@ void TSceneRowsDialog::SelectRow(int row)
 {
     if (loading_)
         return;
-    PlaceEditor(row >= 1 && row <= LastRow() ? row : 0);
+    // What the editor holds goes to the row it stood over before it moves.
+    CommitEditor();
+    editorRow_ = row >= 1 && row <= LastRow() ? row : 0;
+    PlaceEditor(editorRow_);
 }
 
 void TSceneRowsDialog::bitbtnModifyDeviceClick()

@@ -41,12 +41,14 @@ protected:
 
     int RoomID() const { return roomID_; }
     int LastRow() const;
-    // The editor's text into its row's cell, marking the row when it changed.
+    // The row the editor stands over; 0 while it is hidden.
+    int EditorRow() const { return editorRow_; }
+    // The editor's text into the cell of the row it stands over, marking the row when it changed.
     void TakeEditorText(int col, const QString& text);
     void EnableSave() const;
 
-    // What each dialog adds: its editor over a row (hidden for 0), its text back into the grid, and the save of the
-    // marked rows (false: nothing was kept and the marks stay).
+    // What each dialog adds: its editor over a row (hidden for 0; what it held is in the grid already), its text
+    // back into the grid, and the save of the marked rows (false: nothing was kept and the marks stay).
     virtual void PlaceEditor(int row) = 0;
     virtual void CommitEditor() = 0;
     virtual bool SaveRows(const QList<int>& rows) = 0;
@@ -55,6 +57,7 @@ private:
     QList<int> sceneColumns_;
     std::vector<bool> changed_;
     int roomID_ = 0;
+    int editorRow_ = 0;
     bool saved_ = false;
     bool loading_ = true;
     bool closing_ = false;
