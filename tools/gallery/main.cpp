@@ -24,6 +24,7 @@
 #include "tools/gallery/zanGallerySecurityModule.h"
 #include "tools/gallery/zanGalleryTimer.h"
 #include "tools/gallery/zanGalleryTouchScreen.h"
+#include "tools/gallery/zanGalleryTouchScreenScenes.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "ui/zanInstallUiLinks.h"
@@ -103,7 +104,8 @@ int main(int argc, char* argv[])
     for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, LogicTargetGridViews, CurtainViews,
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
                                     GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews,
-                                    BackupViews, Rs485ConverterViews, EibConverterViews, TouchScreenViews})
+                                    BackupViews, Rs485ConverterViews, EibConverterViews, TouchScreenViews,
+                                    TouchScreenSceneViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())

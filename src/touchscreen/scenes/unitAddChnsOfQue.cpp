@@ -31,7 +31,16 @@ TfrmAddChnsOfQue::TfrmAddChnsOfQue(QWidget* owner) : TZanFormOf<QDialog>(owner, 
                             GetLanguageText("TouchScreen", "00013")});
     lsvChns->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lsvChns->setRootIsDecorated(false);
-    connect(lsvChns, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { lsvChnsSelectItem(item); });
+    // Column widths in tenths of the list's inner width.
+    const double parts[] = {0.9, 1.5, 1.5, 3, 1.5, 1.5};
+    const int width = lsvChns->width() - 2 * lsvChns->frameWidth();
+    for (int col = 0; col < 6; ++col)
+        lsvChns->setColumnWidth(col, int(width * parts[col] / 10));
+    // Choosing items ticks them; a tick box of a chosen item still toggles by itself.
+    connect(lsvChns, &QTreeWidget::itemSelectionChanged, this, [this] {
+        for (QTreeWidgetItem* item : lsvChns->selectedItems())
+            lsvChnsSelectItem(item);
+    });
     connect(bitbtnSelAll, &QPushButton::clicked, this, &TfrmAddChnsOfQue::bitbtnSelAllClick);
     connect(bitbtnNotSel, &QPushButton::clicked, this, &TfrmAddChnsOfQue::bitbtnNotSelClick);
     connect(bitbtnOK, &QPushButton::clicked, this, &TfrmAddChnsOfQue::bitbtnOKClick);
@@ -41,15 +50,6 @@ TfrmAddChnsOfQue::TfrmAddChnsOfQue(QWidget* owner) : TZanFormOf<QDialog>(owner, 
 void TfrmAddChnsOfQue::SetFormCaptions()
 {
     setWindowTitle(GetSubString(GetLanguageText("TouchScreen", "00017"), 1, QStringLiteral("...")));
-}
-
-void TfrmAddChnsOfQue::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    const double parts[] = {0.9, 1.5, 1.5, 3, 1.5, 1.5};
-    const int width = lsvChns->viewport()->width();
-    for (int col = 0; col < 6; ++col)
-        lsvChns->setColumnWidth(col, int(width * parts[col] / 10));
 }
 
 void TfrmAddChnsOfQue::ReceiveValueFrmSrcForm(int roomID, const QString&, int queID)

@@ -36,7 +36,6 @@ public:
 
 protected:
     void SetFormCaptions() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void TickAll(bool ticked);

@@ -108,7 +108,7 @@ void TfrmEditImageQue::BuildMenus()
 
 void TfrmEditImageQue::SetFormCaptions()
 {
-    setWindowTitle(GetLanguageText("frmEditImage", "05348"));
+    setWindowTitle(GetLanguageText("TouchScreenWindows", "00002"));
     const auto title = [](TZanStringGrid* grid, int col, const QString& text) { grid->SetCells(col, 0, text); };
     title(strgrdQue, SceneNumberColumn, GetLanguageText("frmEditImage", "05373"));
     title(strgrdQue, SceneTypeColumn, GetLanguageText("2006-10-26", "00000"));
@@ -134,9 +134,13 @@ void TfrmEditImageQue::resizeEvent(QResizeEvent* event)
 
 void TfrmEditImageQue::LayOutGrids()
 {
-    LayOutGridColumns(strgrdQue, {20, 30, 25, 25});
-    // The target grid is wider than its control and scrolls sideways.
-    LayOutGridColumns(strgrdChns, {10, 10, 10, 30, 20, 20, 30, 30});
+    LayOutGridColumns(strgrdQue, {0.2, 0.3, 0.25, 0.25});
+    // The target grid's columns take more than its width: it scrolls sideways.
+    strgrdChns->SetColWidths(0, 16);
+    const int room = GridColumnsRoom(strgrdChns);
+    const double parts[] = {0.18, 0.18, 0.18, 0.3, 0.25, 0.25, 0.3, 0.2};
+    for (int col = 1; col < TargetGridColumns; ++col)
+        strgrdChns->SetColWidths(col, int(parts[col - 1] * room));
 }
 
 void TfrmEditImageQue::ConnectHandlers()

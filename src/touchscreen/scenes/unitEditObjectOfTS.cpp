@@ -141,7 +141,7 @@ void TfrmEditObjectOfTS::SetFormCaptions()
 void TfrmEditObjectOfTS::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    LayOutGridColumns(strgrdMember, {5, 8, 8, 20, 9, 13, 15, 11, 10});
+    LayOutGridColumns(strgrdMember, {0.05, 0.08, 0.08, 0.2, 0.09, 0.13, 0.15, 0.11, 0.1});
     PlaceEditors(editorRow_);
 }
 

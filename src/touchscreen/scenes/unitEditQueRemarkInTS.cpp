@@ -14,7 +14,7 @@
 namespace {
 
 // The remark dialog's columns: the scene window's number, type text and both remarks.
-enum RemarkColumn { RemarkSceneColumn = 1, RemarkTypeColumn = 2, OpenColumn = 3, CloseColumn = 4 };
+enum RemarkDialogColumn { RemarkSceneColumn = 1, RemarkTypeColumn = 2, OpenColumn = 3, CloseColumn = 4 };
 
 } // namespace
 
@@ -49,7 +49,7 @@ void TfrmEditQueRemarkInTS::SetFormCaptions()
 void TfrmEditQueRemarkInTS::resizeEvent(QResizeEvent* event)
 {
     TSceneRowsDialog::resizeEvent(event);
-    LayOutGridColumns(Grid, {20, 20, 28, 28});
+    LayOutGridColumns(Grid, {0.2, 0.2, 0.28, 0.28});
     PlaceEditor(EditorRow());
 }
 

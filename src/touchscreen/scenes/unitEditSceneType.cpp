@@ -9,7 +9,7 @@
 namespace {
 
 // The type dialog's columns: the scene window's number and type text.
-enum TypeColumn { TypeSceneColumn = 1, TypeTextColumn = 2 };
+enum TypeDialogColumn { TypeSceneColumn = 1, TypeTextColumn = 2 };
 
 } // namespace
 
@@ -40,7 +40,7 @@ void TfrmEditSceneType::SetFormCaptions()
 void TfrmEditSceneType::resizeEvent(QResizeEvent* event)
 {
     TSceneRowsDialog::resizeEvent(event);
-    LayOutGridColumns(Grid, {30, 69});
+    LayOutGridColumns(Grid, {0.3, 0.69});
     PlaceEditor(EditorRow());
 }
 
