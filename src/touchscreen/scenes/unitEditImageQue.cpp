@@ -134,11 +134,11 @@ void TfrmEditImageQue::resizeEvent(QResizeEvent* event)
 
 void TfrmEditImageQue::LayOutGrids()
 {
-    LayOutGridColumns(strgrdQue, {0.2, 0.3, 0.25, 0.25});
+    LayOutGridColumns(strgrdQue, {0.16, 0.28, 0.28, 0.28});
     // The target grid's columns take more than its width: it scrolls sideways.
     strgrdChns->SetColWidths(0, 16);
     const int room = GridColumnsRoom(strgrdChns);
-    const double parts[] = {0.18, 0.18, 0.18, 0.3, 0.25, 0.25, 0.3, 0.2};
+    const double parts[] = {0.2, 0.18, 0.18, 0.3, 0.25, 0.25, 0.3, 0.2};
     for (int col = 1; col < TargetGridColumns; ++col)
         strgrdChns->SetColWidths(col, int(parts[col - 1] * room));
 }
@@ -309,8 +309,9 @@ void TfrmEditImageQue::bitbtnEditObjectOfNotCurRoomClick()
 {
     if (!curQueID_)
         return;
+    // The editor loads and saves the scene's outside targets in the project tables itself; a caller of the
+    // project-database way is one it never lets write.
     TTargetEditorEntry entry;
-    entry.WayOfData = TWayOfData::Database;
     entry.DeviceType = 500;
     entry.RoomOrListNo = quint32(curRoomID_);
     entry.SceneNo = quint16(*curQueID_);

@@ -141,7 +141,7 @@ void TfrmEditObjectOfTS::SetFormCaptions()
 void TfrmEditObjectOfTS::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    LayOutGridColumns(strgrdMember, {0.05, 0.08, 0.08, 0.2, 0.09, 0.13, 0.15, 0.11, 0.1});
+    LayOutGridColumns(strgrdMember, {0.05, 0.08, 0.08, 0.19, 0.09, 0.12, 0.14, 0.12, 0.13});
     PlaceEditors(editorRow_);
 }
 
