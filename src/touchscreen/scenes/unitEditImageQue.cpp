@@ -115,15 +115,20 @@ void TfrmEditImageQue::SetFormCaptions()
     title(strgrdQue, OpenRemarkColumn, GetLanguageText("2006-10-26", "00010"));
     title(strgrdQue, CloseRemarkColumn, GetLanguageText("2006-10-26", "00011"));
     title(strgrdChns, TargetCol::Number, GetLanguageText("TouchScreen", "00022"));
-    const char* targetKeys[] = {"03313", "03314", "03315", "03316", "03317", "03319"};
-    for (int i = 0; i < 6; ++i)
-        title(strgrdChns, TargetCol::SubNet + i, GetLanguageText("frmSensorTouchPoint", targetKeys[i]));
+    title(strgrdChns, TargetCol::SubNet, GetLanguageText("frmSensorTouchPoint", "03313"));
+    title(strgrdChns, TargetCol::Device, GetLanguageText("frmSensorTouchPoint", "03314"));
+    title(strgrdChns, TargetCol::Kind, GetLanguageText("frmSensorTouchPoint", "03315"));
+    title(strgrdChns, TargetCol::First, GetLanguageText("frmSensorTouchPoint", "03316"));
+    title(strgrdChns, TargetCol::Second, GetLanguageText("frmSensorTouchPoint", "03317"));
+    title(strgrdChns, TargetCol::Third, GetLanguageText("frmSensorTouchPoint", "03319"));
     title(strgrdChns, TargetCol::Valid, GetLanguageText("other", "00561"));
-    const QList<QAction*> items{pomnuitemModifySceneType, pomnuitemModifySceneRemark, pomnuitemAddObjectLocal,
-                                pomnuitemModifyObjectLocal, pomnuitemAddObjectNotLocal, pomnuitemModifyObjectNotLocal,
-                                pomnuitemDelObject};
-    for (int i = 0; i < items.size(); ++i)
-        items[i]->setText(GetLanguageText("TouchScreen", QStringLiteral("%1").arg(15 + i, 5, 10, QLatin1Char('0'))));
+    pomnuitemModifySceneType->setText(GetLanguageText("TouchScreen", "00015"));
+    pomnuitemModifySceneRemark->setText(GetLanguageText("TouchScreen", "00016"));
+    pomnuitemAddObjectLocal->setText(GetLanguageText("TouchScreen", "00017"));
+    pomnuitemModifyObjectLocal->setText(GetLanguageText("TouchScreen", "00018"));
+    pomnuitemAddObjectNotLocal->setText(GetLanguageText("TouchScreen", "00019"));
+    pomnuitemModifyObjectNotLocal->setText(GetLanguageText("TouchScreen", "00020"));
+    pomnuitemDelObject->setText(GetLanguageText("TouchScreen", "00021"));
 }
 
 void TfrmEditImageQue::resizeEvent(QResizeEvent* event)

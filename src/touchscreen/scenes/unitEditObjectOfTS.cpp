@@ -114,7 +114,8 @@ void TfrmEditObjectOfTS::BuildEditors()
                                                       QStringLiteral(" where ID<=%1").arg(LastPanelControlType)));
     cboCurtainStatus =
         NewListCombo("cboCurtainStatus", cells, OwnTargetCodeTexts(QStringLiteral("defCurtainStatus"), " where ID<>0"));
-    cboAirControlFen = NewListCombo("cboAirControlFen", cells, OwnTargetCodeTexts(QStringLiteral("tmpAirControlMode2")));
+    cboAirControlFen =
+        NewListCombo("cboAirControlFen", cells, OwnTargetCodeTexts(QStringLiteral("tmpAirControlMode2")));
     cboAirControlMode =
         NewListCombo("cboAirControlMode", cells, OwnTargetCodeTexts(QStringLiteral("tmpAirControlMode1")));
     cboAirControlTem = NewListCombo("cboAirControlTem", cells, TemperatureItems());
@@ -196,8 +197,8 @@ void TfrmEditObjectOfTS::ShowOwnObjectsOfQue()
         } else if (kind == LampKind) {
             strgrdMember->SetCells(ChannelColumn, row, QString::number(first));
             strgrdMember->SetCells(LevelColumn, row, QString::number(second));
-            strgrdMember->SetCells(RunTimeColumn, row,
-                                   RunTimeText({quint8(t.RunTimeMinute.value_or(0)), quint8(t.RunTimeSecond.value_or(0))}));
+            const TRunTime runTime{quint8(t.RunTimeMinute.value_or(0)), quint8(t.RunTimeSecond.value_or(0))};
+            strgrdMember->SetCells(RunTimeColumn, row, RunTimeText(runTime));
         } else if (kind == CurtainKind) {
             strgrdMember->SetCells(NumberColumn, row, QString::number(first));
             strgrdMember->SetCells(ValueColumn, row,

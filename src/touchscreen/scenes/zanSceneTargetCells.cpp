@@ -9,20 +9,12 @@
 
 namespace {
 
-QString PublicUnit(const char* key)
-{
-    return GetLanguageText("public", key);
-}
-
-QString WithPublicUnit(int value, const char* key)
-{
-    return ValueWithUnit(value, PublicUnit(key));
-}
 
 // An on/off status: any value but 0 is on (the status text of 255).
 QString SwitchStatusText(int value)
 {
-    return ValueWithUnit(GetUniversalSwitchStatusNoteFrmID(value != 0 ? 255 : 0), PublicUnit("99844"));
+    return ValueWithUnit(GetUniversalSwitchStatusNoteFrmID(value != 0 ? 255 : 0),
+                         GetLanguageText("public", "99844"));
 }
 
 QString RunTimeCell(const TSceneTarget& t)
@@ -75,31 +67,32 @@ QStringList SceneTargetCells(const TSceneTarget& t)
     cells[6] = NotApplicable;
     switch (kind) {
     case 0:
-        cells[4] = WithPublicUnit(first, "99840");
-        cells[5] = WithPublicUnit(second, "99841");
+        cells[4] = ValueWithUnit(first, GetLanguageText("public", "99840"));
+        cells[5] = ValueWithUnit(second, GetLanguageText("public", "99841"));
         break;
     case 1:
-        cells[4] = WithPublicUnit(first, "99840");
-        cells[5] = WithPublicUnit(second, "99842");
+        cells[4] = ValueWithUnit(first, GetLanguageText("public", "99840"));
+        cells[5] = ValueWithUnit(second, GetLanguageText("public", "99842"));
         break;
     case 2:
-        cells[4] = WithPublicUnit(first, "99843");
+        cells[4] = ValueWithUnit(first, GetLanguageText("public", "99843"));
         cells[5] = SwitchStatusText(second);
         break;
     case 4:
     case 6:
-        cells[4] = kind == 4 ? WithPublicUnit(first, "99912") : PublicUnit("99920");
+        cells[4] = kind == 4 ? ValueWithUnit(first, GetLanguageText("public", "99912"))
+                             : GetLanguageText("public", "99920");
         cells[5] = LevelCell(second);
         cells[6] = RunTimeCell(t);
         break;
     case 5:
-        cells[4] = PublicUnit("99919");
-        cells[5] = WithPublicUnit(second, "99841");
+        cells[4] = GetLanguageText("public", "99919");
+        cells[5] = ValueWithUnit(second, GetLanguageText("public", "99841"));
         break;
     case 7:
-        cells[4] = WithPublicUnit(first, "99843");
+        cells[4] = ValueWithUnit(first, GetLanguageText("public", "99843"));
         cells[5] = ValueWithUnit(GetNoteFrmID(PublicQuery1, QStringLiteral("defCurtainStatus"), second),
-                                 PublicUnit("99844"));
+                                 GetLanguageText("public", "99844"));
         break;
     case 14:
         cells[4] = GetNoteFrmID(PublicQuery1, QStringLiteral("tmpAirControlTypeForPanelControl"), first);
