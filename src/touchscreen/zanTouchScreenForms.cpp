@@ -3,6 +3,7 @@
 #include "foundation/zanLanguage.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/link/unitTSIP.h"
+#include "touchscreen/scenes/unitEditImageQue.h"
 #include "ui/zanFormRegistry.h"
 
 #include <utility>
@@ -16,7 +17,6 @@ void RegisterComingWindowCaptions()
     const std::pair<const char*, TFormCaption> captions[] = {
         {"frmEditTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00000"); }},
         {"frmEditAllLamp", [] { return GetLanguageText("TouchScreenWindows", "00001"); }},
-        {"frmEditImageQue", [] { return GetLanguageText("TouchScreenWindows", "00002"); }},
         {"frmSetTSIcon", [] { return GetLanguageText("TouchScreenWindows", "00003"); }},
         {"frmPCToTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00004"); }},
         {"frmTSDownloadPC", [] { return GetLanguageText("TouchScreenWindows", "00005"); }},
@@ -33,5 +33,6 @@ void RegisterTouchScreenForms()
 {
     RegisterEditImageWindow();
     RegisterTSIPWindow();
+    RegisterSceneWindows();
     RegisterComingWindowCaptions();
 }

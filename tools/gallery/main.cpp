@@ -26,6 +26,7 @@
 #include "tools/gallery/zanGalleryTimer.h"
 #include "tools/gallery/zanGalleryTouchScreen.h"
 #include "tools/gallery/zanGalleryTouchScreenAddresses.h"
+#include "tools/gallery/zanGalleryTouchScreenScenes.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "ui/zanInstallUiLinks.h"
@@ -106,8 +107,8 @@ int main(int argc, char* argv[])
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
                                     GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews, BackupViews,
                                     Rs485ConverterViews, EibConverterViews, TouchScreenViews, Rs485SwitchPageViews,
-                                    TouchScreenAddressViews, EditEibViews, HaiCmConverterViews,
-                                    SumSungConverterViews})
+                                    TouchScreenAddressViews, EditEibViews, HaiCmConverterViews, SumSungConverterViews,
+                                    TouchScreenSceneViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())
