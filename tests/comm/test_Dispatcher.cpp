@@ -1,4 +1,5 @@
 #include "tests/support/CommTestSupport.h"
+#include "comm/zanCommState.h"
 #include "comm/zanCommWindows.h"
 #include "foundation/zanBlockTransferState.h"
 #include "foundation/zanBusToolState.h"
@@ -330,7 +331,13 @@ TEST_F(DispatcherTest, WriteConfirmations)
     };
     for (const Case& c : {Case{0x0011, Sub, Dev, done, "marked", false}, Case{0xF006, 4, 40, done, "marked", false},
                           Case{0xF002, 4, 40, refused, "ignored", true}, Case{0x0011, 5, 5, done, "routed", false},
-                          Case{0x0157, Sub, Dev, QByteArray(1, '\x01'), "marked", false},
+                          // The newer EIB converter's writes: only 0xF8 confirms; another status leaves the
+                          // write waiting, 0xF5 refuses it. The network settings keep taking any other status.
+                          Case{0x0157, Sub, Dev, QByteArray(1, '\x01'), "ignored", false},
+                          Case{0x0157, Sub, Dev, refused, "ignored", true},
+                          Case{0x0195, Sub, Dev, done, "marked", false},
+                          Case{0x0195, Sub, Dev, QByteArray(1, '\x00'), "ignored", false},
+                          Case{0xF03A, Sub, Dev, QByteArray(1, '\x01'), "marked", false},
                           Case{0xF03A, Sub, Dev, refused, "ignored", true},
                           Case{0x0195, 5, 5, done, "routed", false}}) {
         IsReplyFail = false;
@@ -356,6 +363,11 @@ TEST_F(DispatcherTest, SimpleRepliesAreMarkedFromTheExpectedSourceAndRoutedOther
         EXPECT_EQ(Outcome(Sub, Dev, c.op, c.payload), "marked") << std::hex << c.op;
         EXPECT_EQ(Outcome(Sub, 21, c.op, c.payload), "routed") << std::hex << c.op;
     }
+    EXPECT_EQ(EibNewReplyByte, 9) << "the curtain mode of the 0x0193 answer is kept";
+    EibNewReplyByte = 0;
+    EXPECT_EQ(Outcome(Sub, Dev, 0x0193, QByteArray::fromHex("F900" "02")), "routed") << "not done";
+    EXPECT_EQ(Outcome(Sub, Dev, 0x0193, QByteArray::fromHex("F800")), "routed") << "no mode byte";
+    EXPECT_EQ(EibNewReplyByte, 0);
     ASSERT_EQ(kept.size(), 1u) << "only the expected device's reader type answer is kept";
     EXPECT_EQ(kept[0].first, 0x20DC);
     EXPECT_EQ(TFrameView(kept[0].second).SourceDeviceID(), Dev);

@@ -7,6 +7,7 @@
 #include "devices/converter/eib/zanEibReplies.h"
 #include "devices/converter/eib/zanEibRequests.h"
 #include "devices/converter/pages/unitEIB.h"
+#include "devices/converter/pages/unitEIBNew.h"
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/rs485/zan485To232Replies.h"
 #include "familylinks/zanTargetWriters.h"
@@ -29,7 +30,7 @@ void RegisterConverterFamily()
                              StoreConverterObject(object);
                              return true;
                          });
-    // The newer EIB converter (area 27) opens only its editor otherwise; its entry write's answer comes here.
-    RegisterReplyEntry({27}, ReceiveUDPOfEibNew, TAfterReplyEntry::DefaultStep);
+    // The newer EIB converter's (area 27) answers are the dispatcher's own cases; its editor and entry write.
+    RegisterEibNewEditor();
     RegisterTargetWriter(TargetWrite::ModifyEIBObject, ModifyEIBObject);
 }
