@@ -119,7 +119,7 @@ void PresetSimEibNewConverter(TSimDevice& device)
     SetSimEibNewCurtainMode(device, 2, 2);
     // Scene 1 of zone 1: channel 3 of 1/10 at 100 in 0:05, then scene 2 of zone 1 on 1/50.
     SetSimEibNewEntry(device, QByteArray::fromHex("02010101" "04010a0364" "0005"));
-    SetSimEibNewEntry(device, QByteArray::fromHex("02010102" "0101320102" "0000"));
+    SetSimEibNewEntry(device, QByteArray::fromHex("02010102" "0001320102" "0000"));
 }
 
 void AddSimDemoEibNewConverter(TSimBus& bus)

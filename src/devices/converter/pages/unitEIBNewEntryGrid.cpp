@@ -143,7 +143,7 @@ void TEIBNewEntryGrid::strDataSelectCell()
 
 void TEIBNewEntryGrid::StoreEditor(QLineEdit* edit, int col)
 {
-    if (!edit->isVisible() || marks_.empty())
+    if (edit->isHidden() || marks_.empty())
         return;
     const int row = editorRow_;
     if (row < 1 || row > int(marks_.size()))
@@ -179,7 +179,7 @@ void TEIBNewEntryGrid::cboValidChange()
     if (index < 0)
         return;
     const QString light = index == 0 ? QString::number(EIBNewUnusedLight) : QStringLiteral("1");
-    if (editLightNo->isVisible()) {
+    if (!editLightNo->isHidden()) {
         editLightNo->setText(light);
         StoreEditor(editLightNo, LightCol);
     } else if (IsMarkable(Row())) {

@@ -152,11 +152,14 @@ void TEIBNewEntryPage::ReadClick()
 
 void TEIBNewEntryPage::SaveClick()
 {
-    if (!grid_ || !CanModify())
+    if (!CanModify())
         return;
     const TWaitCursor hourglass;
     btnSave->setEnabled(false);
-    grid_->StoreEditors();
+    // The rows go only from the grid this page shows.
+    TEIBNewEntryGrid* grid = grid_ && grid_->parentWidget() == this ? grid_ : nullptr;
+    if (grid)
+        grid->StoreEditors();
     try {
         const std::optional<TPageRange> range = PageRange();
         bool modeWritten = true;
@@ -170,15 +173,15 @@ void TEIBNewEntryPage::SaveClick()
                                                 rbtnScene->isChecked() ? EibNewSceneControl : EibNewCurtainControl);
             }
         }
-        if (range && modeWritten) {
+        if (range && modeWritten && grid) {
             const TEIBBusy busy(host_);
-            for (int row = 1; row < grid_->RowCount(); ++row) {
-                if (!grid_->IsMarked(row))
+            for (int row = 1; row < grid->RowCount(); ++row) {
+                if (!grid->IsMarked(row))
                     continue;
-                const std::optional<TListTarget> entry = grid_->RowEntry(row);
+                const std::optional<TListTarget> entry = grid->RowEntry(row);
                 if (!entry) {
                     // A cell outside its range: nothing of this row is sent, and the save stops here.
-                    ShowMessageBox(GetLanguageText("frmEIBNew", "00015").replace(QLatin1Char('%'), grid_->Cells(1, row)), host_.Caption());
+                    ShowMessageBox(GetLanguageText("frmEIBNew", "00015").replace(QLatin1Char('%'), grid->Cells(1, row)), host_.Caption());
                     break;
                 }
                 if (!ModifyEIBObject(range->SubNetID, range->DeviceID, pageKind_, *entry))
