@@ -104,6 +104,9 @@ void TEIBNewEntryGrid::ClearEntries()
     HideEditors();
     ClearGridCells(this);
     SetRowCount(2);
+    // The marks name rows of what was shown; other entries shown in their place were not edited.
+    marks_.clear();
+    editorRow_ = 0;
 }
 
 void TEIBNewEntryGrid::ShowEntry(int row, const QByteArray& payload)

@@ -5,7 +5,8 @@
 // number is 255), 3 zone, 4 light number, 5 sub-net, 6 device, 7 parameter; 8 stays empty.
 //
 // An editor that is left stores a value differing from its cell and marks the row (an empty text counts as 0);
-// the marks stay while the window is open, so a later save sends those rows again.
+// the marks stay while the rows are shown, so a save that failed sends them again; entries read into the grid
+// (another range, zone or page) start unmarked, so that no entry the installer did not edit is written.
 
 #include "ui/zanStringGrid.h"
 
@@ -31,7 +32,7 @@ public:
     void SetTitles(bool curtain);
     // The valid list's texts (defValid, in the language shown).
     void FillValidList();
-    // Every data cell empty, one empty data row, editors hidden.
+    // Every data cell empty, one empty data row, editors hidden, no row marked.
     void ClearEntries();
     // The entry of an answer's payload ([F8, kind, zone, entry, zone, light, sub-net, device, parameter]) in the row.
     void ShowEntry(int row, const QByteArray& payload);
