@@ -8,7 +8,6 @@ TIPv4Bytes PCIPBytes{};
 bool IsWayOpen = false;
 quint16 CurFrameDeviceType = 0;
 qint32 AllFrameCount = 0;
-quint8 EibNewReplyByte = 0;
 
 void ResetCommState()
 {
@@ -18,6 +17,5 @@ void ResetCommState()
     IsWayOpen = false;
     CurFrameDeviceType = 0;
     AllFrameCount = 0;
-    EibNewReplyByte = 0;
     ClearLineLost();
 }

@@ -18,7 +18,6 @@ extern bool IsWayOpen;          // the chosen way was opened
 // Dispatcher state.
 extern quint16 CurFrameDeviceType;   // device type of the frame being dispatched
 extern qint32 AllFrameCount;         // numbers the test window's "All" lines; the serial assembler counts too
-extern quint8 EibNewReplyByte;       // the curtain mode the newer EIB converter's last 0x0193 carried
 
 // Back to the program-start state (tests).
 void ResetCommState();

@@ -1,7 +1,6 @@
 // Step 4 of the dispatcher: the operation codes it handles itself. Each handler says whether the dispatch ends
 // here or the frame goes on to the family entries.
 
-#include "comm/zanCommState.h"
 #include "comm/zanCommWindows.h"
 #include "foundation/zanBlockTransferState.h"
 #include "foundation/zanBusConstants.h"
@@ -99,12 +98,12 @@ TResult EibNewConfirmation(const TDispatchFrame& f)
     return TResult::End;
 }
 
-// 0x0193: the curtain mode of a zone, [F8, zone, mode]; kept for the read that waits for it.
+// 0x0193: the curtain mode of a zone, [F8, zone, mode]; the family's keeper takes the mode.
 TResult EibNewCurtainModeReply(const TDispatchFrame& f)
 {
     if (!f.FromExpectedSource() || f.P(0) != ReplyDone || !f.View().HasPayload(2))
         return TResult::Route;
-    EibNewReplyByte = f.P(2);
+    KeepOwnAnswer(0x0193, f.Frame);
     f.Mark();
     return TResult::End;
 }

@@ -1,5 +1,4 @@
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanCommState.h"
 #include "comm/zanCommWindows.h"
 #include "foundation/zanBlockTransferState.h"
 #include "foundation/zanBusToolState.h"
@@ -151,7 +150,7 @@ protected:
                 calls.push_back({area, frame, op, context});
             }, area == 28 ? TAfterReplyEntry::DefaultStep : TAfterReplyEntry::End);
         // The answers the dispatcher takes itself but hands a family's keeper.
-        for (quint16 op : {quint16(0x0201), quint16(0x20DC)})
+        for (quint16 op : {quint16(0x0193), quint16(0x0201), quint16(0x20DC)})
             RegisterOwnAnswerKeeper(op, [this, op](const QByteArray& frame) { kept.push_back({op, frame}); });
         CurSubNetID = Sub;
         CurDeviceID = Dev;
@@ -363,15 +362,14 @@ TEST_F(DispatcherTest, SimpleRepliesAreMarkedFromTheExpectedSourceAndRoutedOther
         EXPECT_EQ(Outcome(Sub, Dev, c.op, c.payload), "marked") << std::hex << c.op;
         EXPECT_EQ(Outcome(Sub, 21, c.op, c.payload), "routed") << std::hex << c.op;
     }
-    EXPECT_EQ(EibNewReplyByte, 9) << "the curtain mode of the 0x0193 answer is kept";
-    EibNewReplyByte = 0;
     EXPECT_EQ(Outcome(Sub, Dev, 0x0193, QByteArray::fromHex("F900" "02")), "routed") << "not done";
     EXPECT_EQ(Outcome(Sub, Dev, 0x0193, QByteArray::fromHex("F800")), "routed") << "no mode byte";
-    EXPECT_EQ(EibNewReplyByte, 0);
-    ASSERT_EQ(kept.size(), 1u) << "only the expected device's reader type answer is kept";
-    EXPECT_EQ(kept[0].first, 0x20DC);
-    EXPECT_EQ(TFrameView(kept[0].second).SourceDeviceID(), Dev);
-    EXPECT_EQ(TFrameView(kept[0].second).Payload(28), 5);
+    ASSERT_EQ(kept.size(), 2u) << "only the expected device's curtain mode and reader type answers are kept";
+    EXPECT_EQ(kept[0].first, 0x0193);
+    EXPECT_EQ(TFrameView(kept[0].second).Payload(2), 9);
+    EXPECT_EQ(kept[1].first, 0x20DC);
+    EXPECT_EQ(TFrameView(kept[1].second).SourceDeviceID(), Dev);
+    EXPECT_EQ(TFrameView(kept[1].second).Payload(28), 5);
     EXPECT_EQ(Outcome(Sub, Dev, 0xE01D, QByteArray(1, '\x07')), "routed") << "another switch number";
     EXPECT_EQ(Outcome(Sub, Dev, 0xE033, QByteArray(1, '\x01')), "routed");
     EXPECT_EQ(Outcome(2, 30, 0xF066), "marked");

@@ -4,6 +4,7 @@
 #include "devices/converter/cbus/zanConverterReply.h"
 #include "devices/converter/cbus/zanConverterRequests.h"
 #include "devices/converter/dialogs/unit485To232Group.h"
+#include "devices/converter/eib/zanEibNewRequests.h"
 #include "devices/converter/eib/zanEibReplies.h"
 #include "devices/converter/eib/zanEibRequests.h"
 #include "devices/converter/pages/unitEIB.h"
@@ -32,5 +33,6 @@ void RegisterConverterFamily()
                          });
     // The newer EIB converter's (area 27) answers are the dispatcher's own cases; its editor and entry write.
     RegisterEibNewEditor();
+    RegisterOwnAnswerKeeper(0x0193, KeepEibNewCurtainMode);
     RegisterTargetWriter(TargetWrite::ModifyEIBObject, ModifyEIBObject);
 }

@@ -1,8 +1,8 @@
 #include "devices/converter/eib/zanEibNewRequests.h"
 
-#include "comm/zanCommState.h"
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
+#include "devices/converter/protocol/zanConverterState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanReplyState.h"
 #include "foundation/zanTransportState.h"
@@ -63,6 +63,11 @@ bool ReadCurtainMode(quint8 subNetID, quint8 deviceID, quint8 zone)
 {
     return RunDeviceRequest([&] { return DeviceRequest(subNetID, deviceID, 0x0192, BytesOf({zone})); },
                             EibNewReport(QStringLiteral("ReadCurtainMode")));
+}
+
+void KeepEibNewCurtainMode(const QByteArray& frame)
+{
+    EibNewReplyByte = TFrameView(frame).Payload(2);
 }
 
 quint8 EibNewCurtainMode()

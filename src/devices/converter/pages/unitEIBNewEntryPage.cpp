@@ -95,6 +95,11 @@ void TEIBNewEntryPage::Enter(TEIBNewEntryGrid* grid, const QString& deviceText)
     grid_ = grid;
     grid->HideEditors();
     grid->setParent(this);
+    // Below the page's own groups, down to the close button.
+    const QWidget* above = grpCurtainMode ? grpCurtainMode : grpSelDevice;
+    const int gap = above->x();
+    const int top = above->geometry().bottom() + gap;
+    grid->setGeometry(above->x(), top, above->width(), btnClose->y() - gap - top);
     grid->SetTitles(IsCurtainPage());
     grid->show();
     grid->ClearEntries();
