@@ -49,6 +49,7 @@ std::vector<TGalleryView> EibNewConverterViews()
                                           page->cboDeviceInDevice->setCurrentIndex(0);
                                           page->lblSubNetIDValue->setText(QStringLiteral("1"));
                                           page->lblDeviceIDValue->setText(QStringLiteral("138"));
+                                          page->ModelValue->setText(QStringLiteral("New EIB converter"));
                                           page->editDeviceRemark->setText(QStringLiteral("Villa EIB gateway"));
                                           page->maskeditMAC->setText(QStringLiteral("90.86.0.0.0.0.138.1"));
                                       }),

@@ -36,6 +36,9 @@ TfrmEibNew::TfrmEibNew(QWidget* owner) : TZanFormOf<QWidget>(owner, QLatin1Strin
     tabsheetScene = new TEIBNewScenePage(*this, PageEIB);
     strData = new TEIBNewEntryGrid(tabsheetLighting);
     CreateForm();
+    // The grids' columns share the widths their layouts give them.
+    strData->SetTitles(false);
+    tabsheetScene->SetCaptions();
     strData->FillValidList();
     SetFormIcon(this, EIBNewConverterArea);
     FillAreaDeviceLists({tabsheetDevice->cboDeviceInDevice, tabsheetLighting->cboDevice, tabsheetCurtain->cboDevice,

@@ -27,7 +27,6 @@ enum TEntryColumn : int {
     EntryColumns = 9,
 };
 
-constexpr int EntryColWidth = 50;
 constexpr int FixedColWidth = 10;
 
 QString EntryCellNumber(const QByteArray& payload, int index)
@@ -42,9 +41,6 @@ TEIBNewEntryGrid::TEIBNewEntryGrid(QWidget* parent) : TZanStringGrid(parent)
     setObjectName(QStringLiteral("strData"));
     SetColCount(EntryColumns);
     SetRowCount(2);
-    SetColWidths(0, FixedColWidth);
-    for (int col = 1; col < EntryColumns; ++col)
-        SetColWidths(col, EntryColWidth);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     cboValid = NewControl<QComboBox>("cboValid", viewport());
     editLightNo = NewControl<QLineEdit>("editLightNo", viewport());
@@ -79,6 +75,8 @@ void TEIBNewEntryGrid::SetTitles(bool curtain)
     };
     for (int col = 1; col < EntryColumns; ++col)
         SetCells(col, 0, titles[col - 1]);
+    // The columns share the grid's width; a caption wider than its part keeps its width.
+    LayOutGridColumns(this, {0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125}, FixedColWidth);
     WidenColumnsToCaptions(this);
 }
 

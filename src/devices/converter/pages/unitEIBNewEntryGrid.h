@@ -28,7 +28,8 @@ public:
     QLineEdit* DeviceID = nullptr;
     QLineEdit* editParam1 = nullptr;
 
-    // The titles; columns 4 and 7 name a light and its parameter, or a curtain and its action.
+    // The titles; columns 4 and 7 name a light and its parameter, or a curtain and its action. The columns share
+    // the grid's width.
     void SetTitles(bool curtain);
     // The valid list's texts (defValid, in the language shown).
     void FillValidList();
