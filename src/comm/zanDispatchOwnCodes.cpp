@@ -76,7 +76,7 @@ TResult AddressWriteReply(const TDispatchFrame& f)
     return TResult::End;
 }
 
-// 0x0157, 0x0195, 0xF03A: any status but a refusal confirms the write.
+// 0xF03A: any status but a refusal confirms the network settings write.
 TResult StatusConfirmation(const TDispatchFrame& f)
 {
     if (!f.FromExpectedSource())
@@ -85,6 +85,26 @@ TResult StatusConfirmation(const TDispatchFrame& f)
         IsReplyFail = true;
     else
         f.Mark();
+    return TResult::End;
+}
+
+// 0x0157, 0x0195 (the newer EIB converter's entry and curtain-mode writes): 0xF8 confirms, 0xF5 refuses at once,
+// any other status confirms nothing and the write keeps waiting.
+TResult EibNewConfirmation(const TDispatchFrame& f)
+{
+    if (!f.FromExpectedSource())
+        return TResult::Route;
+    Confirmation(f);
+    return TResult::End;
+}
+
+// 0x0193: the curtain mode of a zone, [F8, zone, mode]; the family's keeper takes the mode.
+TResult EibNewCurtainModeReply(const TDispatchFrame& f)
+{
+    if (!f.FromExpectedSource() || f.P(0) != ReplyDone || !f.View().HasPayload(2))
+        return TResult::Route;
+    KeepOwnAnswer(0x0193, f.Frame);
+    f.Mark();
     return TResult::End;
 }
 
@@ -249,10 +269,11 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
         return CopyWholeFrame(f);
     case 0x0157:
     case 0x0195:
+        return EibNewConfirmation(f);
     case 0xF03A:
         return StatusConfirmation(f);
     case 0x0193:
-        return MarkFromExpected(f, f.P(0) == ReplyDone);
+        return EibNewCurtainModeReply(f);
     case 0x0201:
         return FileBlockAck(f);
     case 0x20DC:

@@ -150,7 +150,7 @@ protected:
                 calls.push_back({area, frame, op, context});
             }, area == 28 ? TAfterReplyEntry::DefaultStep : TAfterReplyEntry::End);
         // The answers the dispatcher takes itself but hands a family's keeper.
-        for (quint16 op : {quint16(0x0201), quint16(0x20DC)})
+        for (quint16 op : {quint16(0x0193), quint16(0x0201), quint16(0x20DC)})
             RegisterOwnAnswerKeeper(op, [this, op](const QByteArray& frame) { kept.push_back({op, frame}); });
         CurSubNetID = Sub;
         CurDeviceID = Dev;
@@ -330,7 +330,13 @@ TEST_F(DispatcherTest, WriteConfirmations)
     };
     for (const Case& c : {Case{0x0011, Sub, Dev, done, "marked", false}, Case{0xF006, 4, 40, done, "marked", false},
                           Case{0xF002, 4, 40, refused, "ignored", true}, Case{0x0011, 5, 5, done, "routed", false},
-                          Case{0x0157, Sub, Dev, QByteArray(1, '\x01'), "marked", false},
+                          // The newer EIB converter's writes: only 0xF8 confirms; another status leaves the
+                          // write waiting, 0xF5 refuses it. The network settings keep taking any other status.
+                          Case{0x0157, Sub, Dev, QByteArray(1, '\x01'), "ignored", false},
+                          Case{0x0157, Sub, Dev, refused, "ignored", true},
+                          Case{0x0195, Sub, Dev, done, "marked", false},
+                          Case{0x0195, Sub, Dev, QByteArray(1, '\x00'), "ignored", false},
+                          Case{0xF03A, Sub, Dev, QByteArray(1, '\x01'), "marked", false},
                           Case{0xF03A, Sub, Dev, refused, "ignored", true},
                           Case{0x0195, 5, 5, done, "routed", false}}) {
         IsReplyFail = false;
@@ -356,10 +362,14 @@ TEST_F(DispatcherTest, SimpleRepliesAreMarkedFromTheExpectedSourceAndRoutedOther
         EXPECT_EQ(Outcome(Sub, Dev, c.op, c.payload), "marked") << std::hex << c.op;
         EXPECT_EQ(Outcome(Sub, 21, c.op, c.payload), "routed") << std::hex << c.op;
     }
-    ASSERT_EQ(kept.size(), 1u) << "only the expected device's reader type answer is kept";
-    EXPECT_EQ(kept[0].first, 0x20DC);
-    EXPECT_EQ(TFrameView(kept[0].second).SourceDeviceID(), Dev);
-    EXPECT_EQ(TFrameView(kept[0].second).Payload(28), 5);
+    EXPECT_EQ(Outcome(Sub, Dev, 0x0193, QByteArray::fromHex("F900" "02")), "routed") << "not done";
+    EXPECT_EQ(Outcome(Sub, Dev, 0x0193, QByteArray::fromHex("F800")), "routed") << "no mode byte";
+    ASSERT_EQ(kept.size(), 2u) << "only the expected device's curtain mode and reader type answers are kept";
+    EXPECT_EQ(kept[0].first, 0x0193);
+    EXPECT_EQ(TFrameView(kept[0].second).Payload(2), 9);
+    EXPECT_EQ(kept[1].first, 0x20DC);
+    EXPECT_EQ(TFrameView(kept[1].second).SourceDeviceID(), Dev);
+    EXPECT_EQ(TFrameView(kept[1].second).Payload(28), 5);
     EXPECT_EQ(Outcome(Sub, Dev, 0xE01D, QByteArray(1, '\x07')), "routed") << "another switch number";
     EXPECT_EQ(Outcome(Sub, Dev, 0xE033, QByteArray(1, '\x01')), "routed");
     EXPECT_EQ(Outcome(2, 30, 0xF066), "marked");

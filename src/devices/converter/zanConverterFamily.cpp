@@ -5,10 +5,12 @@
 #include "devices/converter/cbus/zanConverterRequests.h"
 #include "devices/converter/dialogs/unit485To232Group.h"
 #include "devices/converter/dialogs/unitEditEIB.h"
+#include "devices/converter/eib/zanEibNewRequests.h"
 #include "devices/converter/eib/zanEibReplies.h"
 #include "devices/converter/eib/zanEibRequests.h"
 #include "devices/converter/pages/unitCM2Zan.h"
 #include "devices/converter/pages/unitEIB.h"
+#include "devices/converter/pages/unitEIBNew.h"
 #include "devices/converter/pages/unitHaiToBus.h"
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/pages/unitSumSungConvertToZanBus.h"
@@ -37,7 +39,8 @@ void RegisterConverterFamily()
                              StoreConverterObject(object);
                              return true;
                          });
-    // The newer EIB converter (area 27) opens only its editor otherwise; its entry write's answer comes here.
-    RegisterReplyEntry({27}, ReceiveUDPOfEibNew, TAfterReplyEntry::DefaultStep);
+    // The newer EIB converter's (area 27) answers are the dispatcher's own cases; its editor and entry write.
+    RegisterEibNewEditor();
+    RegisterOwnAnswerKeeper(0x0193, KeepEibNewCurtainMode);
     RegisterTargetWriter(TargetWrite::ModifyEIBObject, ModifyEIBObject);
 }

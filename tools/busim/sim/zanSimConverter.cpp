@@ -1,6 +1,7 @@
 #include "tools/busim/sim/zanSimConverter.h"
 
 #include "tools/busim/sim/zanSimConverterEib.h"
+#include "tools/busim/sim/zanSimConverterEibNew.h"
 #include "tools/busim/sim/zanSimConverterRs485.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRuleMakers.h"
@@ -225,6 +226,7 @@ void RegisterSimConverterKinds()
     RegisterSimDeviceKind({1013}, ConvSideRules(Rs485Side));
     RegisterSimRs485ConverterKinds();
     RegisterSimConverterEibKinds();
+    RegisterSimConverterEibNewKinds();
 }
 
 void PresetSimConverter(TSimDevice& d)

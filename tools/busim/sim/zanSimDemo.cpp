@@ -5,6 +5,7 @@
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimConverterRs485.h"
 #include "tools/busim/sim/zanSimConverterEib.h"
+#include "tools/busim/sim/zanSimConverterEibNew.h"
 #include "tools/busim/sim/zanSimDMXInput.h"
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "tools/busim/sim/zanSimDemoLogic.h"
@@ -102,6 +103,7 @@ void AddSimDemoDevices(TSimBus& bus)
     AddSimDemoConverters(bus);
     AddSimDemoRs485Converters(bus);
     AddSimDemoEibConverters(bus);
+    AddSimDemoEibNewConverter(bus);
     // Load-monitoring relays of 6, 12 and 24 channels for the load monitors.
     bus.AddDevice(1, 80, 424, QByteArrayLiteral("Workshop relays"), QByteArray::fromHex("5A56000000005001"));
     bus.AddDevice(1, 81, 426, QByteArrayLiteral("Kitchen relays"), QByteArray::fromHex("5A56000000005101"));

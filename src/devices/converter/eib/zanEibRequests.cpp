@@ -2,8 +2,7 @@
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
-#include "comm/zanWriteConfirmation.h"
-#include "foundation/zanLanguage.h"
+#include "devices/converter/eib/zanEibNewRequests.h"
 
 namespace {
 
@@ -29,13 +28,5 @@ bool ModifyEIBObject(quint8 subNetID, quint8 deviceID, quint8 mode, const TListT
             request.StopOnReplyFail = true;   // the converter answers 0xF5 when it keeps its old object
             return request;
         },
-                            {.Name = QStringLiteral("ModifyDeviceRemark"),
-                             .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00989")),
-                             .MainCaption = false});
-}
-
-void ReceiveUDPOfEibNew(const QByteArray& frame, quint16 op, quint16)
-{
-    if (op == 0x0157)
-        ConfirmWrite(frame, op);
+        EibNewReport(QStringLiteral("ModifyEIBObject")));
 }

@@ -24,12 +24,13 @@ using TSumSungCommandArray = TArray1<TSumSungCommand, ConverterShortTable>;
 // are in SumSungCommands2; Rs232To485Table2: bus-to-RS485 commands (kind 4). SumSungAttributes, SumSungModes:
 // the window's lists (defSumSungAttribute, defKeyMode without ID 6). CurRS232ToBUSMode: the mode a converter
 // last reported. ComSettingBuf: the serial settings of the last serial-port reply. SumSungReplyByte: a byte of
-// the last converter reply.
+// the last converter reply. EibNewReplyByte: the curtain mode of the newer EIB converter's last 0x0193.
 #define ZAN_CONVERTER_STATE(X)                                                                                 \
     X(TSumSungCommandArray, SumSungCommands) X(TCBUSArray200, CBUSTable) X(TRs232To485Array200, Rs232To485Table) \
     X(TCBUSArray99, CBUSTable2) X(TSumSungCommandArray, SumSungCommands2)                                      \
     X(TRs232To485Array99, Rs232To485Table2) X(std::vector<TSumSungAttribute>, SumSungAttributes)              \
     X(std::vector<TSumSungMode>, SumSungModes) X(quint8, CurRS232ToBUSMode) X(TByteDynArray, ComSettingBuf)   \
-    X(quint8, SumSungReplyByte)
+    X(quint8, SumSungReplyByte)                                                                                \
+    X(quint8, EibNewReplyByte)
 
 ZAN_CONVERTER_STATE(ZAN_DECLARE_PUBLIC_VARIANT)

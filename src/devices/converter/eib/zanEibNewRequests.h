@@ -1,0 +1,39 @@
+#pragma once
+// The reads and the curtain-mode write of the newer EIB converter (device area 27). Their answers are the
+// dispatcher's own cases: 0x0155 copied whole into RecBuf, 0x0193 handed to KeepEibNewCurtainMode (the family
+// registers it as the answer's keeper), 0x0195 confirming with 0xF8 (0xF5 refuses).
+//
+// Each sets the expected source to the converter and sends up to 4 times, waiting 2000 ms for its answer. True on
+// the answer and while the program closes; false on a refusal (public/99917), after the fourth miss
+// (frmMainZanVelmora/00989, without caption) and on an error (shown with "(TfrmEibNew.<request>)").
+//
+// ReadEIBObject: 0x0154 [kind (0 lighting, 1 curtain), zone, entry] or [2, zone, scene, entry]; the answer must echo
+// zone and entry (and the scene) and carry every byte the page reads, else the read keeps waiting:
+//   lighting and curtain payload [F8, kind, zone, entry, zone, light number, sub-net, device, parameter];
+//   scene payload [F8, 2, zone, scene, entry, kind, sub-net, device, parameter 1, parameter 2, run time (2)].
+// ReadCurtainMode: 0x0192 [zone] -> 0x0193 [F8, zone, mode]; EibNewCurtainMode() gives the mode.
+// ModifyCurtainMode: 0x0194 [zone, mode] -> 0x0195 [F8].
+
+#include <QByteArray>
+#include <QString>
+
+struct TDeviceRequestReport;
+
+inline constexpr quint8 EibNewLightingKind = 0;
+inline constexpr quint8 EibNewCurtainKind = 1;
+inline constexpr quint8 EibNewSceneKind = 2;
+inline constexpr quint8 EibNewCurtainControl = 1;
+inline constexpr quint8 EibNewSceneControl = 2;
+
+bool ReadEIBObject(quint8 subNetID, quint8 deviceID, quint8 pageKind, quint8 zone, quint8 entryNo, quint8 sceneNo = 0);
+// The payload of the last entry read (the bytes above, from the status on).
+QByteArray EibNewEntryReply();
+
+bool ReadCurtainMode(quint8 subNetID, quint8 deviceID, quint8 zone);
+quint8 EibNewCurtainMode();
+// The keeper of 0x0193 [F8, zone, mode]: the mode into EibNewReplyByte.
+void KeepEibNewCurtainMode(const QByteArray& frame);
+bool ModifyCurtainMode(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 mode);
+
+// How the converter's requests report their end: the time-out text without caption, errors under this window.
+TDeviceRequestReport EibNewReport(const QString& request);
