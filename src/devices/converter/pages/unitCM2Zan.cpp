@@ -6,11 +6,9 @@
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanBusyClose.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWindowStatusBar.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QTabWidget>
 
@@ -22,13 +20,14 @@ constexpr int CMGaugeWidth = 200;
 
 } // namespace
 
-TfrmCM2Zan::TfrmCM2Zan(QWidget* owner) : TZanFormOf<QWidget>(owner, QLatin1String(CM2ZanFormName))
+TfrmCM2Zan::TfrmCM2Zan(QWidget* owner) : TEIBHostForm(owner, CM2ZanFormName)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     pagel = NewControl<QTabWidget>("pagel", this);
     tabsheetPanel = new THaiCmDevicePage(*this, pagel, CMArea);
     tabsheetKeyFun = new TCM2ZanMapPage(*this, pagel);
     stabar = new TWindowStatusBar(this, "stabar", {CMStatusPanelWidth}, CMGaugeWidth);
+    SetHostParts(pagel, tabsheetPanel, stabar);
     CreateForm();
     tabsheetKeyFun->LayOutGrids();
     SetFormIcon(this, CMArea);
@@ -70,41 +69,6 @@ void TfrmCM2Zan::pagelChange(int index)
     } catch (const std::exception&) {
         // A failed read never stops a page change.
     }
-}
-
-void TfrmCM2Zan::EnterBusy()
-{
-    busy_.Enter(pagel);
-}
-
-void TfrmCM2Zan::LeaveBusy()
-{
-    busy_.Leave(pagel);
-}
-
-void TfrmCM2Zan::SetStatusText(const QString& text)
-{
-    stabar->SetPanelText(0, text);
-}
-
-TGauge* TfrmCM2Zan::Gauge() const
-{
-    return stabar->Gauge();
-}
-
-void TfrmCM2Zan::closeEvent(QCloseEvent* event)
-{
-    CloseUnlessBusy(this, event, IsBusy(), Caption());
-}
-
-void TfrmCM2Zan::ShowDeviceRemark(const QString& remark)
-{
-    tabsheetPanel->ShowDeviceRemark(remark);
-}
-
-void TfrmCM2Zan::ShowDeviceMAC(const QString& mac)
-{
-    tabsheetPanel->ShowDeviceMAC(mac);
 }
 
 void RegisterCM2ZanEditor()

@@ -11,11 +11,9 @@
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanBusyClose.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWindowStatusBar.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QPointer>
 #include <QTabWidget>
@@ -41,13 +39,14 @@ void LoadEIBTypes()
 
 } // namespace
 
-TfrmEIB::TfrmEIB(QWidget* owner) : TZanFormOf<QWidget>(owner, QLatin1String(EIBFormName))
+TfrmEIB::TfrmEIB(QWidget* owner) : TEIBHostForm(owner, EIBFormName)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     pagel = NewControl<QTabWidget>("pagel", this);
     tabsheetDevice = new TEIBDevicePage(*this, pagel);
     tabsheetConfig = new TEIBTablePage(*this, pagel);
     stabar = new TWindowStatusBar(this, "stabar", {EIBStatusPanelWidth}, EIBGaugeWidth);
+    SetHostParts(pagel, tabsheetDevice, stabar);
     LoadEIBTypes();
     CreateForm();
     // The grid's columns share the width its layout gives it.
@@ -109,41 +108,6 @@ void TfrmEIB::pagelChange(int index)
     } catch (const std::exception&) {
         // A failed read never stops a page change.
     }
-}
-
-void TfrmEIB::EnterBusy()
-{
-    busy_.Enter(pagel);
-}
-
-void TfrmEIB::LeaveBusy()
-{
-    busy_.Leave(pagel);
-}
-
-void TfrmEIB::SetStatusText(const QString& text)
-{
-    stabar->SetPanelText(0, text);
-}
-
-TGauge* TfrmEIB::Gauge() const
-{
-    return stabar->Gauge();
-}
-
-void TfrmEIB::closeEvent(QCloseEvent* event)
-{
-    CloseUnlessBusy(this, event, IsBusy(), Caption());
-}
-
-void TfrmEIB::ShowDeviceRemark(const QString& remark)
-{
-    tabsheetDevice->ShowDeviceRemark(remark);
-}
-
-void TfrmEIB::ShowDeviceMAC(const QString& mac)
-{
-    tabsheetDevice->ShowDeviceMAC(mac);
 }
 
 void RegisterEibEditor()

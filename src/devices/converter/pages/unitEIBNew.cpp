@@ -11,12 +11,10 @@
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanBusyClose.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QTabWidget>
 
@@ -26,11 +24,12 @@ constexpr quint8 EIBNewConverterArea = 27;
 
 } // namespace
 
-TfrmEibNew::TfrmEibNew(QWidget* owner) : TZanFormOf<QWidget>(owner, QLatin1String(EIBNewFormName))
+TfrmEibNew::TfrmEibNew(QWidget* owner) : TEIBHostForm(owner, EIBNewFormName)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     PageEIB = NewControl<QTabWidget>("PageEIB", this);
     tabsheetDevice = new TEIBNewDevicePage(*this, PageEIB);
+    SetHostParts(PageEIB, tabsheetDevice, nullptr);
     tabsheetLighting = new TEIBNewEntryPage(*this, PageEIB, EibNewLightingKind);
     tabsheetCurtain = new TEIBNewEntryPage(*this, PageEIB, EibNewCurtainKind);
     tabsheetScene = new TEIBNewScenePage(*this, PageEIB);
@@ -102,31 +101,6 @@ void TfrmEibNew::PageEIBChange(int index)
     } catch (const std::exception&) {
         // A failed read never stops a page change.
     }
-}
-
-void TfrmEibNew::EnterBusy()
-{
-    busy_.Enter(PageEIB);
-}
-
-void TfrmEibNew::LeaveBusy()
-{
-    busy_.Leave(PageEIB);
-}
-
-void TfrmEibNew::closeEvent(QCloseEvent* event)
-{
-    CloseUnlessBusy(this, event, IsBusy(), Caption());
-}
-
-void TfrmEibNew::ShowDeviceRemark(const QString& remark)
-{
-    tabsheetDevice->ShowDeviceRemark(remark);
-}
-
-void TfrmEibNew::ShowDeviceMAC(const QString& mac)
-{
-    tabsheetDevice->ShowDeviceMAC(mac);
 }
 
 TTargetGridRows TfrmEibNew::TargetGridRows(TTargetCallerGrid grid) const

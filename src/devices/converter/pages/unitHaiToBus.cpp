@@ -8,13 +8,11 @@
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanBusyClose.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWindowStatusBar.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QTabWidget>
 
@@ -26,7 +24,7 @@ constexpr int HaiGaugeWidth = 200;
 
 } // namespace
 
-TfrmHaiToBus::TfrmHaiToBus(QWidget* owner) : TZanFormOf<QWidget>(owner, QLatin1String(HaiToBusFormName))
+TfrmHaiToBus::TfrmHaiToBus(QWidget* owner) : TEIBHostForm(owner, HaiToBusFormName)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     pagel = NewControl<QTabWidget>("pagel", this);
@@ -35,6 +33,7 @@ TfrmHaiToBus::TfrmHaiToBus(QWidget* owner) : TZanFormOf<QWidget>(owner, QLatin1S
     tabRs232To485 = new THaiCommandPage(*this, pagel, HaiScenes);
     TabSheet1 = new THaiButtonPage(*this, pagel);
     stabar = new TWindowStatusBar(this, "stabar", {HaiStatusPanelWidth}, HaiGaugeWidth);
+    SetHostParts(pagel, tabsheetPanel, stabar);
     CreateForm();
     tabsheetKeyFun->LayOutGrids();
     tabRs232To485->LayOutGrids();
@@ -88,41 +87,6 @@ void TfrmHaiToBus::pagelChange(int index)
     } catch (const std::exception&) {
         // A failed read never stops a page change.
     }
-}
-
-void TfrmHaiToBus::EnterBusy()
-{
-    busy_.Enter(pagel);
-}
-
-void TfrmHaiToBus::LeaveBusy()
-{
-    busy_.Leave(pagel);
-}
-
-void TfrmHaiToBus::SetStatusText(const QString& text)
-{
-    stabar->SetPanelText(0, text);
-}
-
-TGauge* TfrmHaiToBus::Gauge() const
-{
-    return stabar->Gauge();
-}
-
-void TfrmHaiToBus::closeEvent(QCloseEvent* event)
-{
-    CloseUnlessBusy(this, event, IsBusy(), Caption());
-}
-
-void TfrmHaiToBus::ShowDeviceRemark(const QString& remark)
-{
-    tabsheetPanel->ShowDeviceRemark(remark);
-}
-
-void TfrmHaiToBus::ShowDeviceMAC(const QString& mac)
-{
-    tabsheetPanel->ShowDeviceMAC(mac);
 }
 
 THaiCommandPage* TfrmHaiToBus::PageOf(TTargetCallerGrid grid) const

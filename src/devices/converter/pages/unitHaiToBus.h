@@ -4,13 +4,8 @@
 // pages share and the status bar with the reads' gauge, refuses closing while a page waits for the device, and
 // gives the control-target editor the target grid of the active page.
 
-#include "devices/converter/pages/unitEIBHost.h"
-#include "mainwindow/zanDeviceInfoLinks.h"
+#include "devices/converter/pages/unitEIBHostForm.h"
 #include "mainwindow/zanTargetCallerGrids.h"
-#include "ui/zanEditorDeviceLists.h"
-#include "ui/zanForm.h"
-
-#include <QWidget>
 
 class QTabWidget;
 class THaiCmDevicePage;
@@ -20,10 +15,7 @@ class TWindowStatusBar;
 
 inline constexpr char HaiToBusFormName[] = "frmHaiToBus";
 
-class TfrmHaiToBus final : public TZanFormOf<QWidget>,
-                           public IEIBEditorHost,
-                           public IDeviceRemarkLink,
-                           public IDeviceMACLink,
+class TfrmHaiToBus final : public TEIBHostForm,
                            public ITargetCallerLink,
                            public ITargetCallerTexts {
 public:
@@ -31,21 +23,6 @@ public:
 
     // From the on-line list with the converter.
     void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType, const QString& model);
-
-    // IEIBEditorHost
-    QWidget* Window() override { return this; }
-    QString Caption() const override { return windowTitle(); }
-    QString CurrentDevice() const override { return CurDeviceText; }
-    void TakeDevice(const QString& deviceText) override { CurDeviceText = deviceText; }
-    void EnterBusy() override;
-    void LeaveBusy() override;
-    void SetStatusText(const QString& text) override;
-    TGauge* Gauge() const override;
-    bool IsBusy() const { return busy_.IsBusy(); }
-
-    // Remark and MAC replies (context 34).
-    void ShowDeviceRemark(const QString& remark) override;
-    void ShowDeviceMAC(const QString& mac) override;
 
     // The control-target editor's rows: the units page's target grid (Objects), the scenes page's
     // (CommandObjects); its box title is the caption of the page whose target is edited.
@@ -65,13 +42,10 @@ public:
 
 protected:
     void SetFormCaptions() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     THaiCommandPage* PageOf(TTargetCallerGrid grid) const;
 
-    QString CurDeviceText;
-    TTabsBusyCount busy_;
 };
 
 // The form factory and the editor of area 34 (the on-line list).
