@@ -1,6 +1,8 @@
 #include "devices/converter/zanConverterFamily.h"
 
 #include "comm/zanReplyRegistry.h"
+#include "devices/converter/backup/zanConverterRs232Backup.h"
+#include "devices/converter/backup/zanEibBackup.h"
 #include "devices/converter/cbus/zanConverterReply.h"
 #include "devices/converter/cbus/zanConverterRequests.h"
 #include "devices/converter/dialogs/unit485To232Group.h"
@@ -32,4 +34,6 @@ void RegisterConverterFamily()
     // The newer EIB converter (area 27) opens only its editor otherwise; its entry write's answer comes here.
     RegisterReplyEntry({27}, ReceiveUDPOfEibNew, TAfterReplyEntry::DefaultStep);
     RegisterTargetWriter(TargetWrite::ModifyEIBObject, ModifyEIBObject);
+    RegisterConverterRs232Backup();
+    RegisterEibBackup();
 }
