@@ -272,14 +272,16 @@ void TfrmDataBackup::bitbtnBackupClick()
         return;
     }
     // The sensors read the targets of the objects in the range only; an INI kind with a range (the logic
-    // controllers) the numbers in it.
+    // controllers, the RS232 converters) the numbers in it. Only a logic range may be reversed (it backs up no
+    // number); the converters' command rows are checked as the sensors' objects are.
     TObjectRange objects;
     const TIniBackupHandler* iniHandler = ini ? IniBackupHandlerOf(deviceArea_) : nullptr;
     if (deviceArea_ == 8 || deviceArea_ == 15 || (iniHandler && iniHandler->RangeLimit)) {
+        const int limit = iniHandler && iniHandler->RangeLimit ? iniHandler->RangeLimit(deviceType_)
+                                                               : SensorObjectLimit(deviceType_);
         const std::optional<TObjectRange> range =
-            iniHandler && iniHandler->RangeLimit
-                ? TakeNumberRange(editFrmObject, editToObject, iniHandler->RangeLimit(deviceType_), Caption())
-                : TakeObjectRange(editFrmObject, editToObject, SensorObjectLimit(deviceType_), Caption());
+            deviceArea_ == 51 ? TakeNumberRange(editFrmObject, editToObject, limit, Caption())
+                              : TakeObjectRange(editFrmObject, editToObject, limit, Caption());
         if (!range)
             return;
         objects = *range;

@@ -1,6 +1,8 @@
 #include "devices/converter/zanConverterFamily.h"
 
 #include "comm/zanReplyRegistry.h"
+#include "devices/converter/backup/zanConverterRs232Backup.h"
+#include "devices/converter/backup/zanEibBackup.h"
 #include "devices/converter/cbus/zanConverterReply.h"
 #include "devices/converter/cbus/zanConverterRequests.h"
 #include "devices/converter/dialogs/unit485To232Group.h"
@@ -43,4 +45,6 @@ void RegisterConverterFamily()
     RegisterEibNewEditor();
     RegisterOwnAnswerKeeper(0x0193, KeepEibNewCurtainMode);
     RegisterTargetWriter(TargetWrite::ModifyEIBObject, ModifyEIBObject);
+    RegisterConverterRs232Backup();
+    RegisterEibBackup();
 }
