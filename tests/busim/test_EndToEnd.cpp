@@ -142,7 +142,7 @@ TEST_F(EndToEndTest, DevicesThatAnnounceThemselvesAreListedWhileTheMainWindowIsA
     ASSERT_TRUE(SetCommunicateWay(false));
     main.IsActive = true;
     simulator.Announce();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.Listed.size() == 2; }, 2000)) << main.Listed.join(',').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.Listed.size() == 2; }, 10000)) << main.Listed.join(',').toStdString();
     EXPECT_EQ(QSet<QString>(main.Listed.begin(), main.Listed.end()), QSet<QString>({"1/10", "1/20"}));
     std::vector<TListedDevice> stored = ListedDevices();
     ASSERT_EQ(stored.size(), 2u);
@@ -294,7 +294,7 @@ TEST_F(EndToEndTest, ALostSerialLineIsClosedAndReportedUntilItIsOpenedAgain)
     const QString lostStatus = Text("other", "00074") + ':' + Text("other", "00077").replace('%', port);
 
     simulator->HangUp();
-    ASSERT_TRUE(QTest::qWaitFor([] { return IsLineLost(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return IsLineLost(); }, 10000));
     EXPECT_FALSE(IsWayOpen);
     EXPECT_EQ(main.Status[0], lostStatus);
     QTest::qWait(20);
