@@ -32,6 +32,28 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+// The bytes of a file, empty when it cannot be read.
+inline QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// `to` made a copy of `from` with one key changed, or removed for a null value; returns `to`.
+inline QString CopyWithKeyChanged(const QString& from, const QString& to, const QString& section, const QString& key,
+                                  const QString& value)
+{
+    QFile::remove(to);
+    EXPECT_TRUE(QFile::copy(from, to));
+    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+    TProfileIni ini(to);
+    if (value.isNull())
+        ini.DeleteKey(section, key);
+    else
+        ini.WriteString(section, key, value);
+    return to;
+}
+
 constexpr quint8 Cabinet851 = 60;   // configured 96-channel module
 constexpr quint8 Blank851 = 61;     // blank one of the same type
 constexpr quint8 Memory7 = 62;      // dimmer 7 with the simulated memory

@@ -78,25 +78,11 @@ protected:
         loop.Frames.clear();
     }
 
-    static QByteArray FileBytes(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    // A copy of the file with one key changed (or removed for a null value).
+    // A copy of the file in the test's folder with one key changed (or removed for a null value).
     QString Changed(const QString& from, const char* name, const QString& section, const QString& key,
                     const QString& value)
     {
-        const QString path = Path(name);
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(from, path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        TProfileIni ini(path);
-        if (value.isNull())
-            ini.DeleteKey(section, key);
-        else
-            ini.WriteString(section, key, value);
-        return path;
+        return CopyWithKeyChanged(from, Path(name), section, key, value);
     }
     void ExpectNoMessage()
     {
