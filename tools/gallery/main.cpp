@@ -21,6 +21,7 @@
 #include "tools/gallery/zanGalleryConverter.h"
 #include "tools/gallery/zanGalleryHaiCm.h"
 #include "tools/gallery/zanGalleryConverterEibNew.h"
+#include "tools/gallery/zanGalleryConverterSerial.h"
 #include "tools/gallery/zanGalleryRoom.h"
 #include "tools/gallery/zanGallerySecurity.h"
 #include "tools/gallery/zanGallerySecurityModule.h"
@@ -115,6 +116,8 @@ int main(int argc, char* argv[])
     for (const TGalleryView& view : LogicSmallDialogViews())
         shown.push_back(view);
     for (const TGalleryView& view : EibNewConverterViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : ConverterSerialViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))

@@ -7,6 +7,7 @@
 #include "devices/converter/cbus/zanConverterRequests.h"
 #include "devices/converter/dialogs/unit485To232Group.h"
 #include "devices/converter/dialogs/unitEditEIB.h"
+#include "devices/converter/dialogs/unitSetCom.h"
 #include "devices/converter/eib/zanEibNewRequests.h"
 #include "devices/converter/eib/zanEibReplies.h"
 #include "devices/converter/eib/zanEibRequests.h"
@@ -32,6 +33,7 @@ void RegisterConverterFamily()
     RegisterHaiToBusEditor();
     RegisterCM2ZanEditor();
     RegisterSumSungConverterEditor();
+    RegisterSetComDialog();
     // An object the device took goes into the converter window's command records as well.
     RegisterTargetWriter(TargetWrite::ModifyHaiObject, ModifyHaiObject);
     RegisterTargetWriter(TargetWrite::ModifySumSungObject,

@@ -25,7 +25,6 @@ const QByteArray ConvCommandSlot = QByteArrayLiteral("convcommand");
 const QByteArray ConvRemarkSlot = QByteArrayLiteral("convremark");
 const QByteArray ConvTriggerSlot = QByteArrayLiteral("convtrigger");
 const QByteArray ConvStringSlot = QByteArrayLiteral("convstring");
-const QByteArray ConvPortSlot = QByteArrayLiteral("convport");
 
 // The converter's tables: 0 the Samsung commands, 1..4 the C-BUS table kinds.
 enum SimConverterTable : char { Samsung = 0, Rs232ToBus = 1, BusToRs232 = 2, Rs485ToBus = 3, BusToRs485 = 4 };
@@ -135,10 +134,10 @@ TSimRules ConvPortRules(quint16 read, quint16 write, char port)
 {
     return {SimPayloadRule(read, 0,
                            [port](TSimDevice& d, const QByteArray&) -> std::optional<QByteArray> {
-                               return ConvDone(ConvKept(d, ConvPortSlot + port, ConvPortBytes));
+                               return ConvDone(ConvKept(d, SimConverterPortSlot(quint8(port)), ConvPortBytes));
                            }),
             SimConfirmedWrite(write, ConvPortBytes,
-                              [port](TSimDevice& d, const QByteArray& p) { d.Memory[ConvPortSlot + port] = p.left(ConvPortBytes); })};
+                              [port](TSimDevice& d, const QByteArray& p) { d.Memory[SimConverterPortSlot(quint8(port))] = p.left(ConvPortBytes); })};
 }
 
 TSimRules ConvModeRules()
@@ -247,7 +246,7 @@ void PresetSimConverter(TSimDevice& d)
     ConvKeep(d, ConvTriggerSlot, BusToRs232, one, QByteArray::fromHex("5801ff"));
     ConvKeep(d, ConvRemarkSlot, BusToRs232, one, SimRemark("Projector on"));
     ConvKeep(d, ConvStringSlot, BusToRs232, QByteArray::fromHex("0101"), '\2' + SimString(true, QByteArray::fromHex("aa0155")));
-    d.Memory[ConvPortSlot + char(0)] = QByteArray::fromHex("0301");
+    d.Memory[SimConverterPortSlot(0)] = QByteArray::fromHex("0301");
     d.Memory[SimConverterModeSlot] = QByteArray(1, '\0');
     if (d.DeviceType != 1013)
         return;
@@ -257,7 +256,7 @@ void PresetSimConverter(TSimDevice& d)
     ConvKeep(d, ConvTriggerSlot, BusToRs485, one, QByteArray::fromHex("580200"));
     ConvKeep(d, ConvRemarkSlot, BusToRs485, one, SimRemark("Screen down"));
     ConvKeep(d, ConvStringSlot, BusToRs485, QByteArray::fromHex("0101"), '\0' + SimString(false, "DOWN"));
-    d.Memory[ConvPortSlot + char(1)] = QByteArray::fromHex("0502");
+    d.Memory[SimConverterPortSlot(1)] = QByteArray::fromHex("0502");
 }
 
 void AddSimDemoConverters(TSimBus& bus)

@@ -24,6 +24,11 @@
 #include "tools/busim/sim/zanSimBus.h"
 
 inline const QByteArray SimConverterModeSlot = QByteArrayLiteral("convmode");
+// The memory slot of a serial port's two settings bytes (rate, stop and parity): port 0 RS232, 1 RS485.
+inline QByteArray SimConverterPortSlot(quint8 port)
+{
+    return QByteArrayLiteral("convport") + char(port);
+}
 
 // Registers the kinds above with the simulator (RegisterSimDeviceKind), once.
 void RegisterSimConverterKinds();

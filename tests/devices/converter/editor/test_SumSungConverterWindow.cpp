@@ -308,9 +308,7 @@ TEST_F(SumSungConverterWindow, TheDialogsNotBuiltYetSayWhichTheyAre)
         const char* formName;
     };
     for (const Case& c : {Case{Commands()->btnEditRemark, "frmEditSumSungCMDRemark"},
-                          Case{Commands()->btnEditConfig, "frmEditSumSungCMDConfig"},
-                          Case{window->tabsheetPanel->btnModifyOption, "frmSetCom"},
-                          Case{window->tabsheetPanel->btn485option, "frmSetCom"}}) {
+                          Case{Commands()->btnEditConfig, "frmEditSumSungCMDConfig"}}) {
         SCOPED_TRACE(c.formName);
         TestMessages().Clear();
         loop.Frames.clear();

@@ -4,7 +4,9 @@
 // back from the converter, and nothing the installer did not touch is sent. From the menu no converter is chosen.
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/endtoend/TargetEditorShows.h"
+#include "tests/support/ModalDialogShows.h"
 #include "tests/support/TypeAsUser.h"
+#include "devices/converter/dialogs/unitSetCom.h"
 #include "devices/converter/pages/unitSumSungCommandPage.h"
 #include "devices/converter/pages/unitSumSungConvertToZanBus.h"
 #include "devices/converter/pages/unitSumSungDevicePage.h"
@@ -174,6 +176,62 @@ TEST_F(SumSungConverterEditorBus, FromTheMenuNoConverterIsChosenUntilTheInstalle
         EXPECT_TRUE(editor->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mainWindow.reset();
+    }
+}
+
+TEST_F(SumSungConverterEditorBus, BothSerialPortsOfTheGatewayAreWrittenAndReadBackInBothLanguages)
+{
+    struct Port {
+        quint8 number;
+        quint16 write;
+        QByteArray preset;    // baud number, stop/parity number
+        QByteArray written;   // after the next baud entry was chosen
+        QString writtenRate;  // the rate of that baud number
+    };
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TestMessages().Clear();
+        PresetSimConverter(*bus.FindDevice(Sub, Gateway));
+        ShowBoth(language);
+        ASSERT_FALSE(HasFatalFailure());
+        auto* editor = DoubleClick<TfrmSumSungConvertToZanBus>(Sub, Gateway, FormName);
+        ASSERT_NE(editor, nullptr);
+        TSumSungDevicePage* device = editor->tabsheetPanel;
+        for (const Port& port : {Port{0, 0xE41E, QByteArray::fromHex("0301"), QByteArray::fromHex("0401"), QStringLiteral("9600")},
+                                 Port{1, 0xDA5F, QByteArray::fromHex("0502"), QByteArray::fromHex("0602"), QStringLiteral("38400")}}) {
+            SCOPED_TRACE(int(port.number));
+            QPushButton* button = port.number == 0 ? device->btnModifyOption : device->btn485option;
+            ASSERT_EQ(bus.FindDevice(Sub, Gateway)->Memory[SimConverterPortSlot(port.number)], port.preset);
+            bus.Requests.clear();
+            QStringList shown;
+            const auto escape = [](TfrmSetCom& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); };
+            EXPECT_TRUE(ThroughModalDialog<TfrmSetCom>(
+                [button] { QTest::mouseClick(button, Qt::LeftButton); },
+                [&](TfrmSetCom& dialog) {
+                    shown << dialog.windowTitle() << dialog.cboStop->currentText();
+                    QTest::keyClick(dialog.cbobaud, Qt::Key_Down);
+                    QTest::mouseClick(dialog.btnSave, Qt::LeftButton);
+                },
+                escape));
+            const QString stopText =
+                GetNoteFrmID(PublicQuery1, QStringLiteral("tmpRs232Stop"), quint8(port.preset[1]));
+            EXPECT_EQ(shown, (QStringList{GetLanguageText("frmSetCom", "00000"), stopText}));
+            // Exactly the read and the one write: the stop/parity choice goes back as it was.
+            EXPECT_EQ(bus.PayloadsOf(port.write), std::vector<QByteArray>{port.written});
+            EXPECT_EQ(bus.Requests.size(), 2u);
+            EXPECT_EQ(bus.FindDevice(Sub, Gateway)->Memory[SimConverterPortSlot(port.number)], port.written);
+
+            // Opened again, the dialog shows what the converter now keeps; closing unchanged writes nothing.
+            QString baudShown;
+            EXPECT_TRUE(ThroughModalDialog<TfrmSetCom>(
+                [button] { QTest::mouseClick(button, Qt::LeftButton); },
+                [&](TfrmSetCom& dialog) { baudShown = dialog.cbobaud->currentText(); }, escape));
+            EXPECT_EQ(baudShown, port.writtenRate);
+            EXPECT_EQ(bus.PayloadsOf(port.write).size(), 1u);
+        }
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+        EXPECT_TRUE(TestMessages().Questions.isEmpty());
+        CloseEditor(editor);
     }
 }
 

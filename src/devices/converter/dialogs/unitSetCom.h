@@ -1,0 +1,49 @@
+#pragma once
+// The serial settings dialog of an area-24 converter ("frmSetCom"): the baud rate and the stop-bit/parity choice
+// of one serial port (0 the RS232 port, 1 the RS485 port of the 1013), read from the converter when it opens and
+// written back on Save. Both go on the wire as 1-based list positions.
+
+#include "devices/converter/dialogs/unitSetComEntry.h"
+#include "ui/zanForm.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class TfrmSetCom final : public TZanFormOf<QDialog>, public ISetComEntry {
+    Q_OBJECT
+public:
+    explicit TfrmSetCom(QWidget* owner);
+
+    bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint8 port) override;
+
+    QLabel* lblBaud;
+    QComboBox* cbobaud;
+    QLabel* lblStop;
+    QComboBox* cboStop;
+    QPushButton* btnSave;
+    QPushButton* btnClose;
+
+    // Set by a choice in either list, cleared at opening and by a save the converter confirmed.
+    bool IsModified = false;
+
+    // Sends the two selections as they are, changed or not. True when the converter took them.
+    bool btnSaveClick();
+
+    // A changed choice is offered for saving before the dialog closes; refused while a save waits.
+    void done(int result) override;
+
+protected:
+    void SetFormCaptions() override;
+
+private:
+    quint8 subNetID_ = 0;
+    quint8 deviceID_ = 0;
+    quint8 port_ = 0;
+    bool saving_ = false;
+};
+
+// Registers frmSetCom.
+void RegisterSetComDialog();
