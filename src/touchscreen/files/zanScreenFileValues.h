@@ -1,5 +1,8 @@
 #pragma once
-// Values as the touch screen's files carry them, shared by the room and timer files.
+// Values as the touch screen's files carry them, shared by the writers and readers of its files.
+
+#include <QString>
+#include <optional>
 
 // Panel control (kind 14) travels as kind 8 in the screen's files; a received 8 is panel control again.
 inline constexpr int PanelControlKind = 14;
@@ -21,3 +24,6 @@ inline int RunTimeOf(int minutes, int seconds)
 {
     return static_cast<unsigned short>(SecondsOf(minutes, seconds));
 }
+
+// A value received from a screen: a whole number (TextToInt) within the range, else nothing.
+std::optional<int> ReceivedInt(const QString& text, int lowest, int highest);
