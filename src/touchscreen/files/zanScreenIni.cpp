@@ -45,16 +45,13 @@ TScreenIniReader::TScreenIniReader(const QByteArray& bytes)
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0 || line.startsWith(QLatin1Char(';')))
             continue;
-        entries.append({section, line.left(equals).trimmed(), line.mid(equals + 1).trimmed()});
+        const QString name = section.toLower() + QLatin1Char('\n') + line.left(equals).trimmed().toLower();
+        if (!values.contains(name))
+            values.insert(name, line.mid(equals + 1).trimmed());
     }
 }
 
 QString TScreenIniReader::Value(const QString& section, const QString& key) const
 {
-    for (const TEntry& entry : entries) {
-        if (entry.Section.compare(section, Qt::CaseInsensitive) == 0
-            && entry.Key.compare(key, Qt::CaseInsensitive) == 0)
-            return entry.Value;
-    }
-    return QString();
+    return values.value(section.toLower() + QLatin1Char('\n') + key.toLower());
 }

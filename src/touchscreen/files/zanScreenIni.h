@@ -4,6 +4,7 @@
 // again keeps its place and takes the new value; reading ignores the letter case of sections and keys.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <utility>
@@ -29,10 +30,6 @@ public:
     QString Value(const QString& section, const QString& key) const;
 
 private:
-    struct TEntry {
-        QString Section;
-        QString Key;
-        QString Value;
-    };
-    QList<TEntry> entries;
+    // Section and key in lower case, joined by a line break; the first value written wins, as the screen reads.
+    QHash<QString, QString> values;
 };
