@@ -26,6 +26,8 @@ public:
             refused = what + QLatin1Char('=') + text;
         return value.value_or(0);
     }
+    // True once a value could not be used: reading on can only find more.
+    bool Failed() const { return !refused.isEmpty(); }
     bool Refused() const
     {
         if (!refused.isEmpty())
@@ -76,7 +78,7 @@ void ReadIniObjects(const TScreenIniReader& ini, TReceivedValues& values, TRecei
     for (const TIniObjectSection& kind : IniObjectSections) {
         const QString countText = ini.Value(QStringLiteral("AllCount"), QLatin1String(kind.CountKey));
         const int count = countText.isEmpty() ? 0 : values.Take(countText, QLatin1String(kind.CountKey), MaxWord);
-        for (int n = 1; n <= count; ++n) {
+        for (int n = 1; n <= count && !values.Failed(); ++n) {
             const QString section = QLatin1String(kind.Section) + QString::number(n);
             const auto take = [&](const char* key, int highest = MaxByte) {
                 return values.Take(ini.Value(section, QLatin1String(key)),
@@ -141,7 +143,7 @@ int ReadTextObjects(const QStringList& lines, TReceivedValues& values, TReceived
 {
     constexpr int BlockLines = 12;
     const int count = values.Take(lines.value(0), QStringLiteral("count"), MaxWord);
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < count && !values.Failed(); ++k) {
         const QStringList block = lines.mid(1 + k * BlockLines, BlockLines);
         if (block.size() < BlockLines || !block[0].contains(QLatin1String("#LightState"))
             || block[11] != QLatin1String("#EndLight"))
