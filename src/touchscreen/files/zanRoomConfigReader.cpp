@@ -112,7 +112,7 @@ void ReadIniScenes(const TScreenIniReader& ini, TReceivedValues& values, TReceiv
     const QString countText = ini.Value(QStringLiteral("AllCount"), QStringLiteral("SceneCount"));
     const int count = countText.isEmpty() ? 0 : values.Take(countText, QStringLiteral("SceneCount"),
                                                              TRoomStore::ScenesOfRoom);
-    for (int n = 1; n <= count; ++n) {
+    for (int n = 1; n <= count && !values.Failed(); ++n) {
         const QString section = QStringLiteral("Scene%1").arg(n);
         room.SceneValues.append({n, "Remark", ini.Value(section, QStringLiteral("OpenRemark"))});
         room.SceneValues.append({n, "RemarkOff", ini.Value(section, QStringLiteral("CloseRemark"))});

@@ -4,6 +4,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "touchscreen/design/zanRoomStore.h"
+#include "touchscreen/files/zanScreenFileRows.h"
 #include "touchscreen/files/zanScreenFileValues.h"
 
 namespace {
@@ -36,11 +37,9 @@ bool InsertObject(int roomID, const TReceivedObject& object)
     const int lampID = object.LampID.value_or(NextNumber(
         QStringLiteral("select coalesce(max(LampID),0)+1 as NextNumber from tblGraphicsLampInfo where RoomID=?"),
         {roomID}));
-    const QString iconPicture =
-        GetIntFrmSQL(QStringLiteral("select count(*) as Icons from defTouchScreenIcon where ID=?"),
-                     QStringLiteral("Icons"), {object.IconID}) > 0
-            ? TRoomStore::GetIconFileName(object.IconID)
-            : QString();
+    QString iconPicture;   // the icon's on-picture name as the library holds it; empty without such an icon
+    ForEachScreenRow(QStringLiteral("select BMPOnFileName from defTouchScreenIcon where ID=?"), {object.IconID},
+                     [&](const QSqlRecord& row) { iconPicture = TextOfRow(row, "BMPOnFileName"); });
     return ExecSQL(QStringLiteral("insert into tblGraphicsLampInfo(LampID,RoomID,X,Y,SubNetID,DeviceID,ChnsID,"
                                   "ChnsBright,RunTimeMinuteOn,RunTimeSecondOn,RunTimeMinuteOff,RunTimeSecondOff,"
                                   "SwitchID,SwitchStatus,CurLampIconName,LampIconToolID,LampRemark,"
