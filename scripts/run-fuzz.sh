@@ -2,13 +2,14 @@
 # Builds the receive-path fuzz target (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in
 # build-fuzz/ and runs it for FUZZ_SECONDS (60 by default) with leak detection off, then a short run over the
 # corpus with leak detection on. Any finding fails the run; the input that caused it is kept in
-# build-fuzz/artifacts/. The serial-string target (fuzz_hex_list) then runs 20 s. Prints the rate (inputs per second) and the coverage reached.
+# build-fuzz/artifacts/. The serial-string target (fuzz_hex_list) then runs 20 s, and the touch-screen file
+# target (fuzz_screen_files) 20 s. Prints the rate (inputs per second) and the coverage reached.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
 
 cmake -S . -B build-fuzz -G Ninja -DTAVIX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build-fuzz --target fuzz_receive fuzz_hex_list
+cmake --build build-fuzz --target fuzz_receive fuzz_hex_list fuzz_screen_files
 
 target=./build-fuzz/bin/fuzz_receive
 corpus=build-fuzz/corpus
@@ -53,5 +54,18 @@ printf '\x18 1, 2 ,ff,' >build-fuzz/corpus-hex-list/seed-list
 printf '\x04ABCD<CR>' >build-fuzz/corpus-hex-list/seed-text
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" ./build-fuzz/bin/fuzz_hex_list -max_total_time=20 -max_len=256 \
   -artifact_prefix="$artifacts/" build-fuzz/corpus-hex-list >"$hexlog" 2>&1 || { tail -n 60 "$hexlog"; exit 1; }
+
+# The files received from a touch screen: byte 0 picks the reader (0 INI form, 1 text form, 2 room list, 3 icon
+# list).
+screenlog=build-fuzz/fuzz-screen-files.log
+mkdir -p build-fuzz/corpus-screen-files
+printf '\x00[AllCount]\r\nLampCount=1\r\nSceneCount=1\r\n[Lamp1]\r\nPointX=1\r\nPointY=2\r\nSubNetID=1\r\nDeviceID=2\r\nLoopOrder=3\r\nLight=4\r\nStartTime=5\r\nCloseTime=6\r\nRemark=a\r\nRemarkShow=1\r\nIconID=1\r\n[Scene1]\r\nOpenRemark=o\r\nCloseRemark=NULL\r\nSceneMode=1\r\nCommandCount=1\r\n[Scene1Element1]\r\nCommandType=8\r\nSubnetID=1\r\nDeviceID=2\r\nLParam=3\r\nCParam=4\r\nRParam=5\r\n' \
+  >build-fuzz/corpus-screen-files/seed-ini
+printf '\x011\r\n#LightState*1\r\n1\r\n2\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\na,1\r\n1\r\n#EndLight\r\n#ZoneState*1\r\no\r\n0\r\n1,2,3,4,5,4\r\n#EndZone\r\n#SceneType\r\n1\r\nNULL\r\n#EndSceneType\r\n' \
+  >build-fuzz/corpus-screen-files/seed-text
+printf '\x021,Hall|2,Bath|' >build-fuzz/corpus-screen-files/seed-room-list
+printf '\x031,Lamp1On.bmp,Lamp1Off.bmp,1\r\n2,A.bmp,B.bmp\r\n' >build-fuzz/corpus-screen-files/seed-icon-list
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" ./build-fuzz/bin/fuzz_screen_files -max_total_time=20 -max_len=2048 \
+  -artifact_prefix="$artifacts/" build-fuzz/corpus-screen-files >"$screenlog" 2>&1 || { tail -n 60 "$screenlog"; exit 1; }
 
 echo "fuzz: ${runs} inputs in ${seconds} s, ${rate} inputs/s, coverage ${coverage} edges (${features} features), no finding, no leak"

@@ -1,0 +1,35 @@
+#pragma once
+// The two list files exchanged with a touch screen: the icon list (LampBitmap/TMP/LIGHT, one line
+// "ID,on picture,off picture,type" per icon of the library but icon 0) and the screen's room list
+// (Receive File/RoomList.cfg, one line of entries "number,name|"). A received entry whose number is no whole
+// number in range or whose name is not one safe file name is skipped with a message: the names become file names.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+struct TScreenIcon {
+    int ID = 0;
+    QString OnPicture;
+    QString OffPicture;
+    int Type = 1;
+};
+
+struct TScreenRoom {
+    int Number = 0;
+    QString Name;
+};
+
+namespace ScreenListFiles {
+
+// The icon list of the library; nothing when the read fails.
+std::optional<QByteArray> IconList();
+// The icons of a received list, in the file's order. A missing fourth field means type 1.
+QList<TScreenIcon> ParseIconList(const QByteArray& bytes);
+
+// The rooms of a received room list: only the first line counts, cut at '|' until a field is empty; in each
+// field the number before the first ',' and the name after it, both trimmed.
+QList<TScreenRoom> ParseRoomList(const QByteArray& bytes);
+
+} // namespace ScreenListFiles
