@@ -1,6 +1,7 @@
 // Project databases that upgrade: numbered schema steps, the step a project records, the copy kept before an
 // upgrade, definition rows added without touching the user's, and projects that are refused or roll back.
 
+#include "tests/support/FileTestSupport.h"
 #include "tests/support/EarlierLayoutProject.h"
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanDBAccess.h"
@@ -79,12 +80,6 @@ void RunOn(const QString& path, const QStringList& statements)
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void WriteFileBytes(const QString& path, const QByteArray& bytes)

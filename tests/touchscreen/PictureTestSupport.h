@@ -2,6 +2,8 @@
 // Pictures for the designer's picture tests: a picture of two colours (left half red, right half blue) written as
 // a BMP or a JPEG file, and what a written JPEG file says about itself.
 
+#include "tests/support/FileTestSupport.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
@@ -37,12 +39,6 @@ inline bool WriteCorruptJpeg(const QString& path)
     QFile file(path);
     return file.open(QIODevice::WriteOnly)
            && file.write(QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(500, '\x5A')) == 504;
-}
-
-inline QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The quantization values of every table of the JPEG (DQT segments), in file order.

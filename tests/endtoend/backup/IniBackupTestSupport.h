@@ -3,6 +3,7 @@
 // clock), and the GPRS modules and logic controllers the tests add, configured through the program's own writes,
 // and what they keep.
 
+#include "tests/support/FileTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
 #include "backup/zanBackupDevice.h"
 #include "backup/zanIniBackup.h"
@@ -31,13 +32,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-
-// The bytes of a file, empty when it cannot be read.
-inline QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // `to` made a copy of `from` with one key changed, or removed for a null value; returns `to`.
 inline QString CopyWithKeyChanged(const QString& from, const QString& to, const QString& section, const QString& key,
