@@ -167,7 +167,14 @@ std::optional<QString> TSumSung485ToBusPage::LeftDeviceText() const
 
 bool TSumSung485ToBusPage::HasConverter(bool show)
 {
-    return IsComboChosen(cboDevice485Bus, show) && host_.Converter().DeviceType != 0;
+    if (!IsComboChosen(cboDevice485Bus, show) || host_.Converter().DeviceType == 0)
+        return false;
+    // A converter without RS485 tables (the list holds every area-24 device) is asked nothing.
+    if (HasConverterTable(host_.Converter().DeviceType, TConverterTable::Rs485ToBus))
+        return true;
+    if (show)
+        ShowMessageBox(GetLanguageText("other", "00440"), host_.Caption());
+    return false;
 }
 
 bool TSumSung485ToBusPage::CheckCommandRange(bool show)

@@ -36,6 +36,7 @@ namespace {
 
 constexpr quint8 Sub = 1;
 constexpr quint8 Gateway = 132;   // 1013
+constexpr quint8 Short = 134;     // 1009, without RS485 tables
 
 class SumSungSerialPages : public TCommTest {
 protected:
@@ -47,7 +48,9 @@ protected:
         AddSimDemoConverters(bus);
         ASSERT_TRUE(ExecSQL(QStringLiteral(
             "insert into tmpDevice (DIndex, SubNetID, DeviceID, DeviceType, Model) "
-            "select 2, 1, 132, 1013, Model from defDeviceType where DeviceType=1013")));
+            "select 2, 1, 132, 1013, Model from defDeviceType where DeviceType=1013 "
+            "union select 4, 1, 134, 1009, Model from defDeviceType where DeviceType=1009")));
+        PresetSimConverter(bus.AddDevice(Sub, Short, 1009, "Short"));
         SetBusTransport(&loop);
         CurUserIsCanModify = true;
         LanguageType = 1;
@@ -192,6 +195,21 @@ TEST_F(SumSungSerialPages, ARangeOutsideItsTableSendsNothing)
         EXPECT_FALSE(TestMessages().Messages.isEmpty()) << "the check says why";
         edit->setText(QStringLiteral("1"));
     }
+}
+
+TEST_F(SumSungSerialPages, AConverterWithoutRs485TablesIsAskedNothingOnTheRs485ToBusPage)
+{
+    Show(Rs485ToBus());
+    QComboBox* list = Rs485ToBus()->cboDevice485Bus;
+    const int shortIndex = list->findText(QStringLiteral("1-134-"), Qt::MatchStartsWith);
+    ASSERT_GE(shortIndex, 0);
+    loop.Frames.clear();
+    list->setCurrentIndex(shortIndex);
+    emit list->activated(shortIndex);
+    TestMessages().Clear();
+    Rs485ToBus()->bibtnCMD485Bus->click();
+    EXPECT_TRUE(loop.Frames.empty());
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("other", "00440")});
 }
 
 TEST_F(SumSungSerialPages, DialogOpenersNeedRowsAndTheOptionDialogsWriteShowsOnThePage)
