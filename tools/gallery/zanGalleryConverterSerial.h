@@ -1,5 +1,6 @@
 #pragma once
-// The area-24 converter's serial dialogs as they show a converter's settings, without the bus.
+// The area-24 converter's serial dialogs and pages as they show a converter's settings, triggers and strings,
+// without the bus.
 
 #include "tools/gallery/lib/zanGallery.h"
 

@@ -71,28 +71,33 @@ QStringList SamsungCommandCells(int commandNo, const TSumSungCommand& c)
             GetSumSungModeText(c.Mode)};
 }
 
-QStringList CBusCommandCells(int commandNo, TCBUS& command, quint16 deviceType, int n)
+QStringList SerialStringCells(const TConverterString& bytes, quint16 deviceType, int n)
 {
-    QStringList cells = {QString::number(commandNo), command.Remark, NoteOf("defValid", command.Valid)};
-    TConverterString& bytes = command.Command;
-    if (n <= 0 || bytes.size() < std::size_t(n) + 2) {
-        cells << NoteOf("def485To232ShowStyle", 0) << QString();
-        return cells;
-    }
+    if (n <= 0 || bytes.size() < std::size_t(n) + 2)
+        return {NoteOf("def485To232ShowStyle", 0), QString()};
     // The count never reaches past the string, whatever the converter sent.
-    quint8& count = bytes[std::size_t(n) + 1];
-    count = quint8(std::min<int>(count, n));
+    const int count = std::min<int>(bytes[std::size_t(n) + 1], n);
     const bool hexTypes = deviceType == 1009 || deviceType == 1013 || deviceType == 1016;
     if (hexTypes && bytes[0] == HexStyle) {
         QString hex;
         for (int k = 1; k <= count; ++k)
             hex += Hex2(bytes[std::size_t(k)]) + QLatin1Char(',');
-        cells << NoteOf("def485To232ShowStyle", HexStyleNote) << hex;
-    } else {
-        cells << NoteOf("def485To232ShowStyle", 0)
-              << CommandBytesToText(std::span<const quint8>(bytes.data(), std::size_t(count) + 1));
+        return {NoteOf("def485To232ShowStyle", HexStyleNote), hex};
     }
-    return cells;
+    return {NoteOf("def485To232ShowStyle", 0),
+            CommandBytesToText(std::span<const quint8>(bytes.data(), std::size_t(count) + 1))};
+}
+
+QStringList CBusCommandCells(int commandNo, TCBUS& command, quint16 deviceType, int n)
+{
+    TConverterString& bytes = command.Command;
+    // A count above N is cut in the table as well.
+    if (n > 0 && bytes.size() >= std::size_t(n) + 2) {
+        quint8& count = bytes[std::size_t(n) + 1];
+        count = quint8(std::min<int>(count, n));
+    }
+    return QStringList{QString::number(commandNo), command.Remark, NoteOf("defValid", command.Valid)}
+           + SerialStringCells(bytes, deviceType, n);
 }
 
 QStringList ConverterObjectCells(int objectNo, const TSumSungObject& o, quint8 keyMode)

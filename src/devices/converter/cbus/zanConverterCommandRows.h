@@ -11,6 +11,11 @@
 // Columns 1..5 of a Samsung command: number, remark, attribute note, "0x.. ,0x.. ,0x.." values, key-mode note.
 QStringList SamsungCommandCells(int commandNo, const TSumSungCommand& command);
 
+// The display style note and the text of a serial string of N string bytes on the type: types 1009, 1013 and
+// 1016 show a string of style 1 as hexadecimal pairs, each followed by a comma; every other string as text
+// (CommandBytesToText of the style byte and the counted bytes). A count above N shows N bytes.
+QStringList SerialStringCells(const TConverterString& bytes, quint16 deviceType, int n);
+
 // Columns 1..5 of a C-BUS command of the type: number, remark, note of its valid flag, display style note and the
 // command text. The string is N + 2 bytes [style, N bytes, count]: a count above N is cut to N in the command
 // itself as well. Types 1009, 1013 and 1016 show a string of style 1 as hexadecimal pairs, each followed by a

@@ -1,5 +1,7 @@
 #include "devices/converter/pages/unitSumSungCommandPage.h"
 
+#include "devices/converter/pages/zanConverterPageParts.h"
+
 #include "devices/converter/cbus/zanConverterCommandRows.h"
 #include "devices/converter/cbus/zanConverterContexts.h"
 #include "devices/converter/cbus/zanConverterLists.h"
@@ -40,46 +42,6 @@
 namespace {
 
 constexpr quint8 RS232ToBusTableKind = 1;
-constexpr int ObjectColumns = 8;
-
-void SelectAllOf(QLineEdit* edit)
-{
-    edit->setFocus();
-    edit->selectAll();
-}
-
-// The number of a range field in 1..top; "N/A" and anything else that is no such number is none.
-std::optional<int> CommandRangeValue(QLineEdit* edit, int top, bool show)
-{
-    const QString text = edit->text().trimmed();
-    const bool valid = text != QLatin1String("N/A") ? IsNumericOrNA(text, true, 1, top, show)
-                                                    : IsNumeric(text, true, 1, top, show);
-    if (!valid || text == QLatin1String("N/A"))
-        return std::nullopt;
-    return text.toInt();
-}
-
-std::optional<int> ObjectRangeValue(const QLineEdit* edit, int top)
-{
-    const QString text = edit->text().trimmed();
-    if (text == QLatin1String("N/A") || !IsNumericOrNA(text, true, 1, top, false))
-        return std::nullopt;
-    return text.toInt();
-}
-
-void PutCells(TZanStringGrid* grid, int row, const QStringList& cells)
-{
-    for (int col = 1; col <= cells.size() && col < grid->ColCount(); ++col)
-        grid->SetCells(col, row, cells[col - 1]);
-}
-
-QAction* NewMenuItem(const char* name, TZanStringGrid* grid)
-{
-    auto* item = new QAction(grid);
-    item->setObjectName(QLatin1String(name));
-    grid->addAction(item);
-    return item;
-}
 
 } // namespace
 
@@ -112,10 +74,10 @@ TSumSungCommandPage::TSumSungCommandPage(IConverterEditorHost& host, QTabWidget*
     btnEditConfig = NewControl<QPushButton>("btnEditConfig", this);
     btnEditKeyFun = NewControl<QPushButton>("btnEditKeyFun", this);
     bitbtnClose = NewCloseButton(host.Window(), this, "bitbtnClose");
-    pomnuitemModifyRemark = NewMenuItem("pomnuitemModifyRemark", strgrdCMD);
-    pomnuitemModifyCMDConfig = NewMenuItem("pomnuitemModifyCMDConfig", strgrdCMD);
-    pomnuitemRefresh = NewMenuItem("pomnuitemRefresh", strgrdCMD);
-    pomnuitemModifyObject = NewMenuItem("pomnuitemModifyObject", strgrdObject);
+    pomnuitemModifyRemark = NewGridMenuItem("pomnuitemModifyRemark", strgrdCMD);
+    pomnuitemModifyCMDConfig = NewGridMenuItem("pomnuitemModifyCMDConfig", strgrdCMD);
+    pomnuitemRefresh = NewGridMenuItem("pomnuitemRefresh", strgrdCMD);
+    pomnuitemModifyObject = NewGridMenuItem("pomnuitemModifyObject", strgrdObject);
     strgrdObject->addAction(pomnuitemRefresh);
     pomnuitemRefresh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     pomnuitemRefresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -127,7 +89,7 @@ TSumSungCommandPage::TSumSungCommandPage(IConverterEditorHost& host, QTabWidget*
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->SetRowCount(2);
     }
-    strgrdObject->SetColCount(ObjectColumns);
+    strgrdObject->SetColCount(ObjectGridColumns);
     editFrmCMD->setText(QStringLiteral("1"));
     editToCMD->setText(QStringLiteral("5"));
     editFrmObject->setText(QStringLiteral("1"));
@@ -213,18 +175,9 @@ void TSumSungCommandPage::SetGridLayout(quint16 deviceType)
     for (int col = 1; col <= titles.size(); ++col)
         strgrdCMD->SetCells(col, 0, titles[col - 1]);
     LayOutGridColumns(strgrdCMD, parts);
-    const QStringList objectTitles = {
-        GetLanguageText("frmSensorTouchPoint", "03312"), GetLanguageText("frmSensorTouchPoint", "03313"),
-        GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
-        GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
-        GetLanguageText("frmSensorTouchPoint", "03319"),
-    };
-    for (int col = 1; col < ObjectColumns; ++col)
-        strgrdObject->SetCells(col, 0, objectTitles[col - 1]);
-    LayOutGridColumns(strgrdObject, {0.1, 0.1, 0.1, 0.2, 0.15, 0.185, 0.3});
+    LayOutObjectGrid(strgrdObject);
     // A caption wider than its part keeps its width: the grid scrolls sideways rather than cut it.
     WidenColumnsToCaptions(strgrdCMD);
-    WidenColumnsToCaptions(strgrdObject);
 }
 
 void TSumSungCommandPage::ShowControlsOfType(quint16 deviceType)
@@ -257,42 +210,14 @@ bool TSumSungCommandPage::HasConverter(bool show)
 
 bool TSumSungCommandPage::CheckCommandRange(bool show)
 {
-    const int top = LastCommandOnPage(host_.Converter().DeviceType);
-    const std::optional<int> from = CommandRangeValue(editFrmCMD, top, show);
-    if (!from) {
-        SelectAllOf(editFrmCMD);
-        return false;
-    }
-    const std::optional<int> to = CommandRangeValue(editToCMD, top, show);
-    if (!to || *to < *from) {
-        if (to && show)
-            ShowMessageBox(GetLanguageText("frmSumSungConvertToZanBus", "00028"), host_.Caption());
-        SelectAllOf(editToCMD);
-        return false;
-    }
-    return true;
+    return CheckConverterCommandRange(editFrmCMD, editToCMD, LastCommandOnPage(host_.Converter().DeviceType), show,
+                                      host_.Caption());
 }
 
 bool TSumSungCommandPage::CheckObjectRange(bool show)
 {
-    const int top = ConverterObjectsPerCommand(host_.Converter().DeviceType);
-    const std::optional<int> from = ObjectRangeValue(editFrmObject, top);
-    const std::optional<int> to = ObjectRangeValue(editToObject, top);
-    QLineEdit* failing = !from ? editFrmObject : editToObject;
-    QString message;
-    if (!from)
-        message = GetLanguageText("frmSensorTouchPoint", "03340").replace('%', QString::number(top));
-    else if (!to)
-        message = GetLanguageText("frmSensorTouchPoint", "03341").replace('%', QString::number(top));
-    else if (*to < *from)
-        message = GetLanguageText("frmSensorTouchPoint", "03342");
-    if (message.isEmpty())
-        return true;
-    if (show) {
-        ShowMessageBox(message, host_.Caption());
-        SelectAllOf(failing);
-    }
-    return false;
+    return CheckConverterObjectRange(editFrmObject, editToObject,
+                                     ConverterObjectsPerCommand(host_.Converter().DeviceType), show, host_.Caption());
 }
 
 void TSumSungCommandPage::cboDeviceInConfigClick()
@@ -300,18 +225,9 @@ void TSumSungCommandPage::cboDeviceInConfigClick()
     try {
         ResetCommandTables();
         const QString text = cboDeviceInConfig->currentText().trimmed();
-        const std::optional<TConverterChoice> chosen = ConverterOfEntry(text);
-        if (text.isEmpty() || !chosen)
+        if (!TakeConverterOfEntry(host_, text))
             return;
-        TConverterChoice& converter = host_.Converter();
-        converter.DeviceText = text;
-        converter.SubNetID = chosen->SubNetID;
-        converter.DeviceID = chosen->DeviceID;
-        converter.Model = chosen->Model;
-        TCachedQuery query;
-        converter.DeviceType = GetDeviceTypeFrmModelOnQuery(query, converter.SubNetID, converter.DeviceID,
-                                                             converter.Model, true);
-        converter.MaxValue = GetMaxValueFrmDeviceType(converter.DeviceType);
+        const TConverterChoice& converter = host_.Converter();
         ShowControlsOfType(converter.DeviceType);
         SetGridLayout(converter.DeviceType);
         if (CheckCommandRange(false)) {
@@ -321,14 +237,6 @@ void TSumSungCommandPage::cboDeviceInConfigClick()
     } catch (const std::exception&) {
         // A failed read has said why; choosing a converter never stops the page.
     }
-}
-
-void TSumSungCommandPage::ShowProgress(bool shown, int rows)
-{
-    host_.SetStatusText(shown ? GetLanguageText("frmQueControl", "00611") : QString());
-    ShowGauge(host_.Gauge(), shown);
-    if (shown && rows > 0 && host_.Gauge())
-        host_.Gauge()->SetProgress(0);
 }
 
 bool TSumSungCommandPage::ReadCommand(int n)
@@ -372,7 +280,7 @@ void TSumSungCommandPage::bitbtnOKInCMDClick()
         strgrdCMD->SetRowCount(rows);
         lblCurCMDIDValue->clear();
         lblCMDModeValue->clear();
-        ShowProgress(true, rows);
+        ShowConverterProgress(host_, true);
         const TConverterChoice& c = host_.Converter();
         for (int n = from; n <= to; ++n) {
             StepGauge(host_.Gauge(), quint8(100 / rows));
@@ -388,7 +296,7 @@ void TSumSungCommandPage::bitbtnOKInCMDClick()
         strgrdCMD->SetRow(1);
         strgrdCMD->SetCol(1);
     }
-    ShowProgress(false, 0);
+    ShowConverterProgress(host_, false);
     if (complete) {
         strgrdCMDSelectCell();
         SelectAllOf(editFrmObject);
@@ -449,7 +357,7 @@ void TSumSungCommandPage::bitbtnOKInObjectClick()
     const int rows = to - from + 2;
     ClearGridCells(strgrdObject);
     strgrdObject->SetRowCount(rows);
-    ShowProgress(true, rows);
+    ShowConverterProgress(host_, true);
     const TConverterChoice& c = host_.Converter();
     const bool samsung = c.DeviceType == SamsungConverterType;
     bool complete = true;
@@ -463,7 +371,7 @@ void TSumSungCommandPage::bitbtnOKInObjectClick()
     }
     if (complete)
         ShowObjectsInGrid(commandNo, from, rows);
-    ShowProgress(false, 0);
+    ShowConverterProgress(host_, false);
     bitbtnOKInObject->setEnabled(true);
 }
 

@@ -83,7 +83,6 @@ private:
     // The objects `from`.. of the command, rows 1.. of the object grid.
     void ShowObjectsInGrid(int commandNo, int from, int rowCount);
     void RunCommandDialog(const char* formName);
-    void ShowProgress(bool shown, int rows);
 
     IConverterEditorHost& host_;
 };

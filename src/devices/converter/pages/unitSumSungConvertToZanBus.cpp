@@ -4,7 +4,11 @@
 #include "devices/converter/cbus/zanConverterPageRules.h"
 #include "devices/converter/cbus/zanConverterResets.h"
 #include "devices/converter/dialogs/unitConverterCommandDialogEntry.h"
+#include "devices/converter/pages/unitSumSung485ToBusPage.h"
+#include "devices/converter/pages/unitSumSungBusTo485Page.h"
+#include "devices/converter/pages/unitSumSungBusToRs232Page.h"
 #include "devices/converter/pages/unitSumSungCommandPage.h"
+#include "devices/converter/pages/zanBusToSerialPage.h"
 #include "devices/converter/pages/unitSumSungDevicePage.h"
 #include "devices/converter/protocol/zanConverterState.h"
 #include "foundation/zanConvert.h"
@@ -60,11 +64,18 @@ TfrmSumSungConvertToZanBus::TfrmSumSungConvertToZanBus(QWidget* owner)
     AddPage(tabsheetPanel);
     tabsheetKeyFun = new TSumSungCommandPage(*this, pagel);
     AddPage(tabsheetKeyFun);
+    tabRs232To485 = new TSumSungBusToRs232Page(*this, pagel);
+    AddPage(tabRs232To485);
+    tab485Tobus = new TSumSung485ToBusPage(*this, pagel);
+    AddPage(tab485Tobus);
+    tabBusTo485 = new TSumSungBusTo485Page(*this, pagel);
+    AddPage(tabBusTo485);
     stabar = new TWindowStatusBar(this, "stabar", {ConverterStatusPanelWidth}, ConverterGaugeWidth);
     LoadConverterLists();
     CreateForm();
     SetFormIcon(this, ConverterArea);
-    FillAreaDeviceLists({tabsheetPanel->cboDeviceInDevice, tabsheetKeyFun->cboDeviceInConfig}, ConverterArea);
+    FillAreaDeviceLists({tabsheetPanel->cboDeviceInDevice, tabsheetKeyFun->cboDeviceInConfig, tab485Tobus->cboDevice485Bus},
+                       ConverterArea);
     pagel->setCurrentIndex(0);
     connect(pagel, &QTabWidget::currentChanged, this, [this](int index) { pagelChange(index); });
 }
@@ -75,6 +86,9 @@ void TfrmSumSungConvertToZanBus::SetFormCaptions()
     pagel->setTabText(pagel->indexOf(tabsheetKeyFun), GetLanguageText("frmSensorTouchPoint", "03301"));
     tabsheetPanel->SetCaptions();
     tabsheetKeyFun->SetCaptions();
+    tabRs232To485->SetCaptions();
+    tab485Tobus->SetCaptions();
+    tabBusTo485->SetCaptions();
     if (converter_.DeviceType)
         ShowPagesOfType(converter_.DeviceType);
 }
@@ -231,23 +245,43 @@ void TfrmSumSungConvertToZanBus::ShowReportedMode(const QString& modeText)
     tabsheetPanel->ShowReportedMode(modeText);
 }
 
+QList<int> TfrmSumSungConvertToZanBus::BusToSerialCommandsShown(quint8 page) const
+{
+    const TBusToSerialPage* shown = page == 0 ? tabRs232To485 : tabBusTo485;
+    return shown->CommandsShown();
+}
+
+TZanStringGrid* TfrmSumSungConvertToZanBus::TargetGrid(TTargetCallerGrid grid) const
+{
+    if (grid == TTargetCallerGrid::Objects)
+        return tabsheetKeyFun->strgrdObject;
+    if (grid == TTargetCallerGrid::CommandObjects)
+        return tab485Tobus->strgridCMDs4b;
+    return nullptr;
+}
+
 TTargetGridRows TfrmSumSungConvertToZanBus::TargetGridRows(TTargetCallerGrid grid) const
 {
-    return grid == TTargetCallerGrid::Objects ? GridRowTexts(tabsheetKeyFun->strgrdObject) : TTargetGridRows{};
+    const TZanStringGrid* targets = TargetGrid(grid);
+    return targets ? GridRowTexts(targets) : TTargetGridRows{};
 }
 
 void TfrmSumSungConvertToZanBus::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,
                                                     const QList<int>& columns)
 {
-    if (grid == TTargetCallerGrid::Objects)
-        TakeGridRowTexts(tabsheetKeyFun->strgrdObject, rows, columns);
+    if (TZanStringGrid* targets = TargetGrid(grid))
+        TakeGridRowTexts(targets, rows, columns);
 }
 
 void TfrmSumSungConvertToZanBus::RefreshTargets(TTargetCallerGrid grid)
 {
     // The objects written are in the command tables already: showing them again asks the converter nothing.
-    if (grid == TTargetCallerGrid::Objects && !IsBusy())
+    if (IsBusy())
+        return;
+    if (grid == TTargetCallerGrid::Objects)
         tabsheetKeyFun->bitbtnOKInObjectClick();
+    else if (grid == TTargetCallerGrid::CommandObjects)
+        tab485Tobus->bibtnCMDsOKClick();
 }
 
 void RegisterSumSungConverterEditor()

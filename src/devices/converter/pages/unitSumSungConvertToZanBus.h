@@ -17,13 +17,17 @@
 #include <vector>
 
 class QTabWidget;
+class TBusToSerialPage;
+class TSumSung485ToBusPage;
 class TSumSungCommandPage;
 class TSumSungDevicePage;
 class TWindowStatusBar;
+class TZanStringGrid;
 
 class TfrmSumSungConvertToZanBus final : public TZanFormOf<QWidget>,
                                          public IConverterEditorHost,
                                          public IConverterWindowLink,
+                                         public IBusToSerialCommandsLink,
                                          public IDeviceRemarkLink,
                                          public IDeviceMACLink,
                                          public IDeviceNetInfoLink,
@@ -57,8 +61,11 @@ public:
     void ShowDeviceMAC(const QString& mac) override;
     void ShowDeviceNetInfo(const TDeviceNetInfo& info) override;
     void ShowReportedMode(const QString& modeText) override;
+    // The trigger option dialog's rows: the commands the bus-to-serial page shows.
+    QList<int> BusToSerialCommandsShown(quint8 page) const override;
 
-    // The control-target editor's rows: the object grid of the command page.
+    // The control-target editor's rows: the object grid of the command page (Objects) and of the RS485-to-bus
+    // page (CommandObjects).
     TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
     void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
     void RefreshTargets(TTargetCallerGrid grid) override;
@@ -68,6 +75,9 @@ public:
     QTabWidget* pagel;
     TSumSungDevicePage* tabsheetPanel;
     TSumSungCommandPage* tabsheetKeyFun;
+    TBusToSerialPage* tabRs232To485;
+    TSumSung485ToBusPage* tab485Tobus;
+    TBusToSerialPage* tabBusTo485;
     TWindowStatusBar* stabar;
 
 protected:
@@ -76,6 +86,7 @@ protected:
 
 private:
     void SetPageShown(TConverterPageRole role, bool shown);
+    TZanStringGrid* TargetGrid(TTargetCallerGrid grid) const;
     IConverterPage* PageAt(int index) const;
 
     TConverterChoice converter_;

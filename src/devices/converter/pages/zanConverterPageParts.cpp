@@ -1,0 +1,138 @@
+#include "devices/converter/pages/zanConverterPageParts.h"
+
+#include "devices/converter/pages/unitSumSungConvertHost.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanDeviceInfoStore.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "ui/zanCellEditors.h"
+#include "ui/zanColumnWidths.h"
+#include "ui/zanGauge.h"
+#include "ui/zanStringGrid.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <optional>
+
+namespace {
+
+// The number of a command range field in 1..top; "N/A" and anything else that is no such number is none.
+std::optional<int> CommandRangeValue(QLineEdit* edit, int top, bool show)
+{
+    const QString text = edit->text().trimmed();
+    const bool valid = text != QLatin1String("N/A") ? IsNumericOrNA(text, true, 1, top, show)
+                                                    : IsNumeric(text, true, 1, top, show);
+    if (!valid || text == QLatin1String("N/A"))
+        return std::nullopt;
+    return text.toInt();
+}
+
+std::optional<int> ObjectRangeValue(const QLineEdit* edit, int top)
+{
+    const QString text = edit->text().trimmed();
+    if (text == QLatin1String("N/A") || !IsNumericOrNA(text, true, 1, top, false))
+        return std::nullopt;
+    return text.toInt();
+}
+
+} // namespace
+
+void SelectAllOf(QLineEdit* edit)
+{
+    edit->setFocus();
+    edit->selectAll();
+}
+
+bool CheckConverterCommandRange(QLineEdit* fromEdit, QLineEdit* toEdit, int top, bool show, const QString& caption)
+{
+    const std::optional<int> from = CommandRangeValue(fromEdit, top, show);
+    if (!from) {
+        SelectAllOf(fromEdit);
+        return false;
+    }
+    const std::optional<int> to = CommandRangeValue(toEdit, top, show);
+    if (!to || *to < *from) {
+        if (to && show)
+            ShowMessageBox(GetLanguageText("frmSumSungConvertToZanBus", "00028"), caption);
+        SelectAllOf(toEdit);
+        return false;
+    }
+    return true;
+}
+
+bool CheckConverterObjectRange(QLineEdit* fromEdit, QLineEdit* toEdit, int top, bool show, const QString& caption)
+{
+    const std::optional<int> from = ObjectRangeValue(fromEdit, top);
+    const std::optional<int> to = ObjectRangeValue(toEdit, top);
+    QLineEdit* failing = !from ? fromEdit : toEdit;
+    QString message;
+    if (!from)
+        message = GetLanguageText("frmSensorTouchPoint", "03340").replace('%', QString::number(top));
+    else if (!to)
+        message = GetLanguageText("frmSensorTouchPoint", "03341").replace('%', QString::number(top));
+    else if (*to < *from)
+        message = GetLanguageText("frmSensorTouchPoint", "03342");
+    if (message.isEmpty())
+        return true;
+    if (show) {
+        ShowMessageBox(message, caption);
+        SelectAllOf(failing);
+    }
+    return false;
+}
+
+void PutCells(TZanStringGrid* grid, int row, const QStringList& cells)
+{
+    for (int col = 1; col <= cells.size() && col < grid->ColCount(); ++col)
+        grid->SetCells(col, row, cells[col - 1]);
+}
+
+QAction* NewGridMenuItem(const char* name, TZanStringGrid* grid)
+{
+    auto* item = new QAction(grid);
+    item->setObjectName(QLatin1String(name));
+    grid->addAction(item);
+    return item;
+}
+
+void LayOutObjectGrid(TZanStringGrid* grid)
+{
+    const QStringList titles = {
+        GetLanguageText("frmSensorTouchPoint", "03312"), GetLanguageText("frmSensorTouchPoint", "03313"),
+        GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
+        GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
+        GetLanguageText("frmSensorTouchPoint", "03319"),
+    };
+    grid->SetColCount(ObjectGridColumns);
+    for (int col = 1; col <= titles.size(); ++col)
+        grid->SetCells(col, 0, titles[col - 1]);
+    LayOutGridColumns(grid, {0.1, 0.1, 0.1, 0.2, 0.15, 0.185, 0.3});
+    WidenColumnsToCaptions(grid);
+}
+
+bool TakeConverterOfEntry(IConverterEditorHost& host, const QString& entry)
+{
+    const std::optional<TConverterChoice> chosen = ConverterOfEntry(entry);
+    if (entry.isEmpty() || !chosen)
+        return false;
+    TConverterChoice& converter = host.Converter();
+    converter.DeviceText = entry;
+    converter.SubNetID = chosen->SubNetID;
+    converter.DeviceID = chosen->DeviceID;
+    converter.Model = chosen->Model;
+    TCachedQuery query;
+    converter.DeviceType =
+        GetDeviceTypeFrmModelOnQuery(query, converter.SubNetID, converter.DeviceID, converter.Model, true);
+    converter.MaxValue = GetMaxValueFrmDeviceType(converter.DeviceType);
+    return true;
+}
+
+void ShowConverterProgress(IConverterEditorHost& host, bool shown)
+{
+    host.SetStatusText(shown ? GetLanguageText("frmQueControl", "00611") : QString());
+    ShowGauge(host.Gauge(), shown);
+    if (shown && host.Gauge())
+        host.Gauge()->SetProgress(0);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// What the area-24 converter window's pages share: the range checks of their command and object (or string)
+// edits, the status text with the gauge of a long read, and small grid and edit steps.
+
+#include <QStringList>
+
+class IConverterEditorHost;
+class QAction;
+class QLineEdit;
+class TZanStringGrid;
+
+// The edit focused with its text selected.
+void SelectAllOf(QLineEdit* edit);
+
+// Both numbers of a command range in 1..top and To not below From; with `show` the messages say what is wrong
+// (the number check's, frmSumSungConvertToZanBus/00028) and the failing edit is selected.
+bool CheckConverterCommandRange(QLineEdit* from, QLineEdit* to, int top, bool show, const QString& caption);
+// Both numbers of an object or string range in 1..top and To not below From (frmSensorTouchPoint/03340..03342).
+bool CheckConverterObjectRange(QLineEdit* from, QLineEdit* to, int top, bool show, const QString& caption);
+
+// Cells 1.. of a grid row.
+void PutCells(TZanStringGrid* grid, int row, const QStringList& cells);
+// A popup menu item of the grid.
+QAction* NewGridMenuItem(const char* name, TZanStringGrid* grid);
+
+// The columns of a bus-object grid (the fixed one included) and their titles and widths (the command page's
+// objects, the RS485-to-bus commands' objects).
+inline constexpr int ObjectGridColumns = 8;
+
+void LayOutObjectGrid(TZanStringGrid* grid);
+
+// The converter of a device list's entry "sub-net-device-model" becomes the window's: address, model, type and
+// string size. False (nothing changed) for an entry that names no converter.
+bool TakeConverterOfEntry(IConverterEditorHost& host, const QString& entry);
+
+// The status text "reading" with the gauge at 0, or neither.
+void ShowConverterProgress(IConverterEditorHost& host, bool shown);
