@@ -126,8 +126,10 @@ QSqlDatabase TDModule::Database() const
 
 bool TDModule::ExecSQL(const QString& sql, const TSqlParams& params)
 {
+    if (!IsOpen())
+        return false;
     QSqlQuery query(Database());
-    return IsOpen() && RunStatement(query, sql, params);
+    return RunStatement(query, sql, params);
 }
 
 bool TDModule::IsExsitData(const QString& sql, const TSqlParams& params)

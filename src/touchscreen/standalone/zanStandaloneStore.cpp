@@ -55,8 +55,10 @@ QString TextFault(const QString& what, const QString& text)
 // Runs the select and hands each row to `take`; false when it fails.
 bool ForEachRow(const QString& sql, const TSqlParams& params, const std::function<void(const QSqlRecord&)>& take)
 {
+    if (!DModule().IsOpen())
+        return false;
     QSqlQuery query(DModule().Database());
-    if (!DModule().IsOpen() || !RunStatement(query, sql, params))
+    if (!RunStatement(query, sql, params))
         return false;
     while (query.next())
         take(query.record());
