@@ -71,20 +71,9 @@ bool BuildTemplate(const QString& path, const QByteArray& schema, QString* error
     QSqlDatabase db = connection.Database();
     if (!db.open())
         return FailWithReason(error, db.lastError().text());
+    if (!RunSqlScript(db, QString::fromUtf8(schema), error))
+        return false;
     QSqlQuery query(db);
-    if (!db.transaction())
-        return FailWithReason(error, db.lastError().text());
-    for (const QString& statement : SplitSqlScript(QString::fromUtf8(schema))) {
-        if (!query.exec(statement)) {
-            const QString reason = query.lastError().text() + QStringLiteral(": ") + statement.simplified();
-            query.finish();
-            db.rollback();
-            return FailWithReason(error, reason);
-        }
-    }
-    query.finish();
-    if (!db.commit())
-        return FailWithReason(error, db.lastError().text());
     if (!query.exec(QStringLiteral("pragma user_version = %1").arg(SchemaStamp(schema))))
         return FailWithReason(error, query.lastError().text());
     query.finish();

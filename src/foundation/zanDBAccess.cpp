@@ -139,6 +139,25 @@ QStringList SplitSqlScript(const QString& script)
     return statements;
 }
 
+bool RunSqlScript(QSqlDatabase db, const QString& script, QString* error)
+{
+    if (!db.transaction())
+        return FailWithReason(error, db.lastError().text());
+    QSqlQuery query(db);
+    for (const QString& statement : SplitSqlScript(script)) {
+        if (!query.exec(statement)) {
+            const QString reason = query.lastError().text() + QStringLiteral(": ") + statement.simplified();
+            query.finish();
+            db.rollback();
+            return FailWithReason(error, reason);
+        }
+    }
+    query.finish();
+    if (!db.commit())
+        return FailWithReason(error, db.lastError().text());
+    return true;
+}
+
 bool IsNewProjectFile(const QString& databaseFile)
 {
     const QFileInfo file(databaseFile);

@@ -6,6 +6,7 @@
 // remark, a file) is passed in `params` and bound to a '?' placeholder; it is never joined into the text.
 // Numbers the code computes may be formatted into the text.
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -30,6 +31,9 @@ void CloseDatabase();
 QString EnvironmentDatabasePath();
 // Splits a script into statements at ';' outside quotes and comments.
 QStringList SplitSqlScript(const QString& script);
+// Runs every statement of the script on the open database in one transaction. On the first failing statement
+// everything is rolled back and *error gets the driver's reason with the statement.
+bool RunSqlScript(QSqlDatabase db, const QString& script, QString* error = nullptr);
 
 // ---- A function's own query -------------------------------------------------------------------------------
 

@@ -56,6 +56,8 @@ inline const QString DesignerTimer = QStringLiteral("Graphical interfaces/Timer"
 inline const QString DesignerScreenPictures = QStringLiteral("Graphical interfaces/ScreenPic");
 inline const QString DesignerIconList = QStringLiteral("Graphical interfaces/LampBitmap");
 inline const QString DesignerReceivedFiles = QStringLiteral("Graphical interfaces/Receive File");
+// The stand-alone designer's room list, room files and special-scene files for its screen.
+inline const QString StandaloneRoomFiles = QStringLiteral("RoomInfos");
 } // namespace UserFile
 
 // Creates the user's data folder and the folders its files are written into (a write of the language

@@ -3,6 +3,7 @@
 // simulator and the shut-down.
 
 #include "tests/support/CommTestSupport.h"
+#include "tests/support/FileTestSupport.h"
 #include "tests/support/EarlierLayoutProject.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/TestForms.h"
@@ -25,6 +26,7 @@
 #include "foundation/zanPasswordHash.h"
 #include "foundation/zanProgramDir.h"
 #include "mainwindow/zanStoredDevices.h"
+#include "touchscreen/standalone/UDModule.h"
 #include "foundation/zanProgramState.h"
 #include "foundation/zanTransportState.h"
 #include "foundation/zanUserState.h"
@@ -538,6 +540,39 @@ TEST_F(TStartUpTest, ADamagedProjectIsNamedAsDamagedAndLeftAsItWas)
     EXPECT_TRUE(TestMessages().Errors[0].contains(QString::fromUtf8("已损坏")));
     EXPECT_EQ(FolderSnapshot(QFileInfo(project).path()), folder);
 }
+
+// The stand-alone designer's database is opened by the designer, never at start: a damaged file or a folder in its
+// place (true) leaves the start-up, the login and the way to the bus as they are, and the designer then names the
+// file.
+class ADesignerDatabaseThatCannotBeOpened : public TStartUpTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ADesignerDatabaseThatCannotBeOpened, LeavesTheStartUpAloneAndTheDesignerReportsIt)
+{
+    const QString designer = UserFilePath(UserFile::DesignerDatabase);
+    ASSERT_TRUE(QDir().mkpath(GetParam() ? designer : QFileInfo(designer).path()));
+    if (!GetParam())
+        WriteTextFile(designer, QString(4096, QLatin1Char('Z')));
+    // The project database is made beside it: only the designer's file (or folder) must stay as it was.
+    const auto designerState = [&] {
+        return GetParam() ? FolderSnapshot(designer).keys().join('/').toUtf8() : FileBytes(designer);
+    };
+    const QByteArray before = designerState();
+
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}))
+        << (TestMessages().Messages + TestMessages().Errors).join('\n').toStdString();
+    if (MainWindowHooks().CreateDesignerData)
+        MainWindowHooks().CreateDesignerData();
+    EXPECT_TRUE(IsUDPOpen && IsWayOpen);
+    EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
+
+    EXPECT_FALSE(DModule().OpenOrReport());
+    ASSERT_EQ(TestMessages().Errors.size(), 1);
+    EXPECT_TRUE(TestMessages().Errors[0].contains(designer)) << TestMessages().Errors[0].toStdString();
+    EXPECT_EQ(designerState(), before);
+    EXPECT_EQ(QFileInfo(designer).isDir(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedOrAFolder, ADesignerDatabaseThatCannotBeOpened, ::testing::Bool());
 
 // An upgrade that fails at every start (here: a project that records step 1 yet already holds a table step 2
 // makes) leaves the project as it was and one copy of it, however often the user tries.
