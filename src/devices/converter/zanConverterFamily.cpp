@@ -7,6 +7,8 @@
 #include "devices/converter/cbus/zanConverterRequests.h"
 #include "devices/converter/dialogs/unit485To232Group.h"
 #include "devices/converter/dialogs/unitEditEIB.h"
+#include "devices/converter/dialogs/unitEditSumSungCMDConfig.h"
+#include "devices/converter/dialogs/unitEditSumSungCMDRemark.h"
 #include "devices/converter/dialogs/unitSetCom.h"
 #include "devices/converter/eib/zanEibNewRequests.h"
 #include "devices/converter/eib/zanEibReplies.h"
@@ -34,6 +36,8 @@ void RegisterConverterFamily()
     RegisterCM2ZanEditor();
     RegisterSumSungConverterEditor();
     RegisterSetComDialog();
+    RegisterEditSumSungCMDConfigDialog();
+    RegisterEditSumSungCMDRemarkDialog();
     // An object the device took goes into the converter window's command records as well.
     RegisterTargetWriter(TargetWrite::ModifyHaiObject, ModifyHaiObject);
     RegisterTargetWriter(TargetWrite::ModifySumSungObject,

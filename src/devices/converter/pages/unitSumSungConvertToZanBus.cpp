@@ -3,7 +3,6 @@
 #include "devices/converter/cbus/zanConverterLists.h"
 #include "devices/converter/cbus/zanConverterPageRules.h"
 #include "devices/converter/cbus/zanConverterResets.h"
-#include "devices/converter/dialogs/unitConverterCommandDialogEntry.h"
 #include "devices/converter/pages/unitSumSungCommandPage.h"
 #include "devices/converter/pages/unitSumSungDevicePage.h"
 #include "devices/converter/protocol/zanConverterState.h"
@@ -254,10 +253,6 @@ void RegisterSumSungConverterEditor()
 {
     RegisterFormFactory(ConverterWindowFormName,
                         [](QWidget* owner) -> QWidget* { return new TfrmSumSungConvertToZanBus(owner); });
-    RegisterFormCaption(QLatin1String(EditCommandRemarkFormName),
-                        [] { return GetLanguageText("frmSumSungConvertToZanBus", "00065"); });
-    RegisterFormCaption(QLatin1String(EditCommandConfigFormName),
-                        [] { return GetLanguageText("frmSumSungConvertToZanBus", "00063"); });
     RegisterDeviceEditor({ConverterArea},
                          {.FormName = ConverterWindowFormName,
                           .Entry =
