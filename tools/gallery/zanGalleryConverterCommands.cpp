@@ -4,6 +4,8 @@
 #include "devices/converter/cbus/zanConverterResets.h"
 #include "devices/converter/dialogs/unitEditSumSungCMDConfig.h"
 #include "devices/converter/dialogs/unitEditSumSungCMDRemark.h"
+#include "devices/converter/dialogs/unitRs232ObjInfo.h"
+#include "foundation/zanDBAccess.h"
 #include "devices/converter/protocol/zanConverterState.h"
 #include "ui/zanStringGrid.h"
 
@@ -49,6 +51,32 @@ void FillGalleryCommands()
     }
 }
 
+// Three strings of the 1009's bus-to-RS232 command 1 as its page has read them; the converter listed in the
+// working table, where the dialog finds its type.
+void FillGalleryStrings()
+{
+    ResetBusToRs232Flags();
+    ExecSQL(QStringLiteral("delete from tmpDevice where SubNetID=1 and DeviceID=140"));
+    ExecSQL(QStringLiteral("insert into tmpDevice (SubNetID, DeviceID, DeviceType, Model) values (1, 140, 1009, ?)"),
+            {QStringLiteral("CBUS music converter 2")});
+    const struct {
+        quint8 delay;
+        quint8 style;
+        QByteArray bytes;
+    } strings[] = {{2, 1, QByteArray::fromHex("aa0155")}, {4, 0, QByteArray("VOL+\r")}, {0, 0, QByteArray()}};
+    for (int m = 1; m <= 3; ++m) {
+        TRs232Obj& object = Rs232To485Table[1].Objects[std::size_t(m)];
+        const auto& s = strings[m - 1];
+        object.RsTime = s.delay;
+        object.Data.assign(GalleryStringBytes + 2, 0);
+        object.Data[0] = s.style;
+        for (int k = 0; k < s.bytes.size(); ++k)
+            object.Data[std::size_t(k) + 1] = quint8(s.bytes[k]);
+        object.Data[GalleryStringBytes + 1] = quint8(s.bytes.size());
+        object.IsHadUpdated = 1;
+    }
+}
+
 } // namespace
 
 std::vector<TGalleryView> ConverterCommandViews()
@@ -79,5 +107,11 @@ std::vector<TGalleryView> ConverterCommandViews()
                                                         dialog->lblDeviceRemarkValue->setText(
                                                             QStringLiteral("Lobby touch screen"));
                                                         dialog->strgrdRemark->SetRow(1);
-                                                    })};
+                                                    }),
+            GalleryViewOf<TfrmRs232ObjInfo>("frmRs232ObjInfo", "1009", [](TfrmRs232ObjInfo* dialog) {
+                FillGalleryStrings();
+                dialog->ReceiveValueFrmSrcForm(1, 140, 1, QStringLiteral("CBUS music converter 2"), 0);
+                dialog->lblDeviceRemarkValue->setText(QStringLiteral("Bar music converter"));
+                dialog->strgrdCMD->SetRow(2);
+            })};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The area-24 converter's command dialogs as they show the commands a window has read, without the bus.
+// The area-24 converter's command and serial string dialogs as they show what a window has read, without the bus.
 
 #include "tools/gallery/lib/zanGallery.h"
 

@@ -9,6 +9,7 @@
 #include "devices/converter/dialogs/unitEditEIB.h"
 #include "devices/converter/dialogs/unitEditSumSungCMDConfig.h"
 #include "devices/converter/dialogs/unitEditSumSungCMDRemark.h"
+#include "devices/converter/dialogs/unitRs232ObjInfo.h"
 #include "devices/converter/dialogs/unitSetCom.h"
 #include "devices/converter/eib/zanEibNewRequests.h"
 #include "devices/converter/eib/zanEibReplies.h"
@@ -38,6 +39,7 @@ void RegisterConverterFamily()
     RegisterSetComDialog();
     RegisterEditSumSungCMDConfigDialog();
     RegisterEditSumSungCMDRemarkDialog();
+    RegisterRs232ObjInfoDialog();
     // An object the device took goes into the converter window's command records as well.
     RegisterTargetWriter(TargetWrite::ModifyHaiObject, ModifyHaiObject);
     RegisterTargetWriter(TargetWrite::ModifySumSungObject,

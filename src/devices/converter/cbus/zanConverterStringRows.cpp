@@ -43,3 +43,8 @@ QString StoredStringText(std::span<const quint8> stored, int n)
     const std::size_t count = std::min<std::size_t>(stored[std::size_t(n) + 1], std::size_t(n));
     return CommandBytesToText(stored.first(count + 1));
 }
+
+int StoredStyleIndex(std::span<const quint8> stored)
+{
+    return !stored.empty() && stored[0] == HexStyleIndex ? HexStyleIndex : AsciiStyleIndex;
+}

@@ -25,6 +25,9 @@ struct TStringRow {
 // converter keeps it. Nothing when an element of a hexadecimal list is no byte.
 std::optional<QByteArray> StringRowBuffer(const TStringRow& row, int n, std::span<const quint8> stored);
 
+// The style of a stored string array: hexadecimal for style byte 1, else text (also for an array never sized).
+int StoredStyleIndex(std::span<const quint8> stored);
+
 // The text a stored string array of N data bytes shows as characters: CommandBytesToText of its style byte and
 // its counted data bytes.
 QString StoredStringText(std::span<const quint8> stored, int n);

@@ -214,7 +214,7 @@ void TfrmEditSumSungCMDConfig::SetUpGrid()
                   GetLanguageText("frmSumSungConvertToZanBus", "00066"),
                   GetLanguageText("frmSumSungConvertToZanBus", "00023"),
                   GetLanguageText("frmSumSungConvertToZanBus", "00067")};
-        parts = {0.12, 0.15, 0.10, 0.50, 0.12};
+        parts = {0.10, 0.15, 0.12, 0.49, 0.14};
     }
     strgrdCMD->SetColCount(int(titles.size()) + 1);
     for (int col = 1; col <= titles.size(); ++col)
@@ -264,7 +264,7 @@ void TfrmEditSumSungCMDConfig::ShowRowsOfTable()
                 continue;
             const QStringList cells = CBusCommandCells(n, *command, CurDeviceType, MaxValue);
             const TConverterString& bytes = command->Command;
-            const bool hex = !bytes.empty() && bytes[0] == HexStyleIndex;
+            const bool hex = StoredStyleIndex(bytes) == HexStyleIndex;
             // A hexadecimal string shows as the list it is sent as, with its style, whatever the window shows.
             const QString style = CboKind->itemText(hex ? HexStyleIndex : AsciiStyleIndex);
             const QString string = hex && HasKind() ? StoredHexText(bytes, MaxValue) : cells[4];
@@ -510,8 +510,7 @@ void TfrmEditSumSungCMDConfig::CboKindChange()
     const int kind = CboKind->currentIndex();
     const auto storedKind = [this](int r) {
         const TCBUS* command = StoredCommand(r);
-        return command && !command->Command.empty() && command->Command[0] == HexStyleIndex ? HexStyleIndex
-                                                                                            : AsciiStyleIndex;
+        return command ? StoredStyleIndex(command->Command) : AsciiStyleIndex;
     };
     const TCBUS* stored = StoredCommand(row);
     const bool storedIsKind = stored && storedKind(row) == kind;
@@ -537,19 +536,15 @@ void TfrmEditSumSungCMDConfig::CboKindChange()
 
 void TfrmEditSumSungCMDConfig::pomnuitemClick()
 {
-    const QString text = editStr->text().trimmed();
     if (!editStr->isVisibleTo(strgrdCMD))
         return;
-    if (text.endsWith(QLatin1String("<CR>"))) {
-        ShowMessageBox(GetLanguageText("frmSumSungConvertToZanBus", "00060"), windowTitle());
-    } else if (text.size() >= MaxValue) {
-        ShowMessageBox(GetLanguageText("frmSumSungConvertToZanBus", "00061") + QLatin1Char(':') + QString::number(MaxValue) + QLatin1Char('\n')
-                           + GetLanguageText("frmSumSungConvertToZanBus", "00062"),
-                       windowTitle());
-    } else {
-        editStr->setText(text + QLatin1String("<CR>"));
-        EnableSave();
+    const TAddEnter added = AddEnterTo(editStr->text(), MaxValue);
+    if (!added.Message.isEmpty()) {
+        ShowMessageBox(added.Message, windowTitle());
+        return;
     }
+    editStr->setText(added.Text);
+    EnableSave();
 }
 
 // ---- Storing --------------------------------------------------------------------------------------------------

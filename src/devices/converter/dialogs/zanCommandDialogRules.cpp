@@ -9,6 +9,17 @@ QStringList EndCharacterChoices()
     return {QStringLiteral("NONE"), QStringLiteral("<CR>"), QStringLiteral("<CR+LF>")};
 }
 
+TAddEnter AddEnterTo(const QString& text, int n)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.endsWith(QLatin1String("<CR>")))
+        return {trimmed, GetLanguageText("frmSumSungConvertToZanBus", "00060")};
+    if (trimmed.size() >= n)
+        return {trimmed, GetLanguageText("frmSumSungConvertToZanBus", "00061") + QLatin1Char(':') + QString::number(n)
+                             + QLatin1Char('\n') + GetLanguageText("frmSumSungConvertToZanBus", "00062")};
+    return {trimmed + QLatin1String("<CR>"), QString()};
+}
+
 bool HasHexPrefix(const QString& text)
 {
     return text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);

@@ -11,6 +11,15 @@
 // "NONE", "<CR>", "<CR+LF>": the end characters a text string may carry.
 QStringList EndCharacterChoices();
 
+// What F1 does to a typed string of at most N characters: the trimmed text with "<CR>" added, or, when it
+// already ends with one or has no room left, the message that says so (frmSumSungConvertToZanBus/00060, 00061
+// with N and 00062) and the text unchanged.
+struct TAddEnter {
+    QString Text;
+    QString Message;
+};
+TAddEnter AddEnterTo(const QString& text, int n);
+
 // Whether the text begins with "0x" (any case).
 bool HasHexPrefix(const QString& text);
 // The byte "0x" + one or two hexadecimal digits stands for, when it lies in low..high.
