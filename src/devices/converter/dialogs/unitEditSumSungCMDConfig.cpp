@@ -524,10 +524,9 @@ void TfrmEditSumSungCMDConfig::CboKindChange()
     }
     editStrExit();
     if (chkSynModifyMode->isChecked()) {
+        // Only the rows that change are marked: a row already of that style is not sent again.
         for (int other = 1; other <= LastDataRow(); ++other) {
-            SetRowCell(CfgCol::Kind, other, text);
-            MarkRow(other);
-            if (storedKind(other) != kind)
+            if (SetRowCell(CfgCol::Kind, other, text) && storedKind(other) != kind)
                 SetRowCell(StringCol(), other, QString());
         }
     }

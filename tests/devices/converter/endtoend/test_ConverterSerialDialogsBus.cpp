@@ -5,6 +5,7 @@
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
 #include "devices/converter/cbus/zanConverterStringRows.h"
+#include "devices/converter/cbus/zanConverterStrings.h"
 #include "devices/converter/cbus/zanConverterTableRequests.h"
 #include "devices/converter/cbus/zanConverterTypes.h"
 #include "devices/converter/dialogs/unitEditSumSungCMDConfig.h"
@@ -14,6 +15,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanUserState.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "ui/zanFamilyDialog.h"
@@ -234,6 +236,32 @@ TEST_F(ConverterSerialDialogsBus, RemarksAndCommandsOfTheOtherTablesAreWrittenTo
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
         mainWindow.reset();
     }
+}
+
+TEST_F(ConverterSerialDialogsBus, WithoutTheModifyRightNothingIsWrittenAndTheEditStaysMarked)
+{
+    ShowBoth(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ReadStrings(Music, 0, 1, 1, 1));
+    CurUserIsAdmin = false;
+    CurUserIsCanModify = false;
+    bus.Requests.clear();
+    auto dialog = Open<IRs232ObjInfoEntry>(Rs232ObjInfoFormName, [&](IRs232ObjInfoEntry& e) {
+        return e.ReceiveValueFrmSrcForm(Sub, Music, 1, ModelOf(Music), 0);
+    });
+    ASSERT_NE(dialog, nullptr);
+    auto& d = *static_cast<TfrmRs232ObjInfo*>(dialog.get());
+    d.strgrdCMD->SetRow(1);
+    RetypeAndLeave(d.editStr, QStringLiteral("41"));
+    EXPECT_FALSE(d.bitbtnModifyDevice->isEnabled());
+    d.bitbtnModifyDeviceClick();
+    EXPECT_TRUE(bus.Requests.empty());
+    EXPECT_EQ(d.MarkedRows(), QList<int>{1});
+    EXPECT_EQ(StoredHexText(Rs232To485Table[1].Objects[1].Data, StringBytes), QStringLiteral("AA,01,55,"));
+    TestMessages().Answers = {true};
+    dialog->close();
+    EXPECT_EQ(TestMessages().Questions.size(), 1);
+    EXPECT_TRUE(bus.Requests.empty());
 }
 
 } // namespace
