@@ -19,6 +19,7 @@
 #include "tools/gallery/zanGalleryPanel.h"
 #include "tools/gallery/zanGalleryRemote.h"
 #include "tools/gallery/zanGalleryConverter.h"
+#include "tools/gallery/zanGalleryConverterCommands.h"
 #include "tools/gallery/zanGalleryHaiCm.h"
 #include "tools/gallery/zanGalleryConverterEibNew.h"
 #include "tools/gallery/zanGalleryConverterSerial.h"
@@ -118,6 +119,8 @@ int main(int argc, char* argv[])
     for (const TGalleryView& view : EibNewConverterViews())
         shown.push_back(view);
     for (const TGalleryView& view : ConverterSerialViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : ConverterCommandViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))

@@ -7,6 +7,9 @@
 #include "devices/converter/cbus/zanConverterRequests.h"
 #include "devices/converter/dialogs/unit485To232Group.h"
 #include "devices/converter/dialogs/unitEditEIB.h"
+#include "devices/converter/dialogs/unitEditSumSungCMDConfig.h"
+#include "devices/converter/dialogs/unitEditSumSungCMDRemark.h"
+#include "devices/converter/dialogs/unitRs232ObjInfo.h"
 #include "devices/converter/dialogs/unitRs232To485Option.h"
 #include "devices/converter/dialogs/unitSetCom.h"
 #include "devices/converter/eib/zanEibNewRequests.h"
@@ -36,6 +39,9 @@ void RegisterConverterFamily()
     RegisterSumSungConverterEditor();
     RegisterSetComDialog();
     RegisterRs232To485OptionDialog();
+    RegisterEditSumSungCMDConfigDialog();
+    RegisterEditSumSungCMDRemarkDialog();
+    RegisterRs232ObjInfoDialog();
     // An object the device took goes into the converter window's command records as well.
     RegisterTargetWriter(TargetWrite::ModifyHaiObject, ModifyHaiObject);
     RegisterTargetWriter(TargetWrite::ModifySumSungObject,

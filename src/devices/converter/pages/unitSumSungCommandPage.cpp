@@ -393,9 +393,26 @@ void TSumSungCommandPage::ShowObjectsInGrid(int commandNo, int from, int rowCoun
 void TSumSungCommandPage::RunCommandDialog(const char* formName)
 {
     const TConverterChoice& c = host_.Converter();
-    RunFamilyDialog<IConverterCommandDialogEntry>(formName, host_.Window(), [&](IConverterCommandDialogEntry& entry) {
-        return entry.ReceiveValueFrmSrcForm(c.SubNetID, c.DeviceID, c.Model, c.DeviceType, RS232ToBusTableKind);
-    });
+    // The dialog writes what the converter took into the command tables: the rows show them again.
+    if (RunFamilyDialog<IConverterCommandDialogEntry>(formName, host_.Window(), [&](IConverterCommandDialogEntry& entry) {
+            return entry.ReceiveValueFrmSrcForm(c.SubNetID, c.DeviceID, c.Model, c.DeviceType, RS232ToBusTableKind);
+        }))
+        ShowCommandRowsAgain();
+}
+
+void TSumSungCommandPage::ShowCommandRowsAgain()
+{
+    const TConverterChoice& c = host_.Converter();
+    const QSignalBlocker quiet(strgrdCMD);
+    for (int row = 1; row < strgrdCMD->RowCount(); ++row) {
+        const int n = strgrdCMD->Cells(1, row).trimmed().toInt();
+        if (n < 1 || n > LastCommandOnPage(c.DeviceType))
+            continue;
+        PutCells(strgrdCMD, row,
+                 c.DeviceType == SamsungConverterType
+                     ? SamsungCommandCells(n, SumSungCommands[std::size_t(n)])
+                     : CBusCommandCells(n, CBUSTable[std::size_t(n)], c.DeviceType, c.MaxValue));
+    }
 }
 
 void TSumSungCommandPage::btnEditRemarkClick()

@@ -83,6 +83,8 @@ private:
     // The objects `from`.. of the command, rows 1.. of the object grid.
     void ShowObjectsInGrid(int commandNo, int from, int rowCount);
     void RunCommandDialog(const char* formName);
+    // The rows shown, from the command tables (after a dialog wrote some of them).
+    void ShowCommandRowsAgain();
 
     IConverterEditorHost& host_;
 };

@@ -3,13 +3,12 @@
 #include "devices/converter/cbus/zanConverterLists.h"
 #include "devices/converter/cbus/zanConverterPageRules.h"
 #include "devices/converter/cbus/zanConverterResets.h"
-#include "devices/converter/dialogs/unitConverterCommandDialogEntry.h"
 #include "devices/converter/pages/unitSumSung485ToBusPage.h"
 #include "devices/converter/pages/unitSumSungBusTo485Page.h"
 #include "devices/converter/pages/unitSumSungBusToRs232Page.h"
 #include "devices/converter/pages/unitSumSungCommandPage.h"
-#include "devices/converter/pages/zanBusToSerialPage.h"
 #include "devices/converter/pages/unitSumSungDevicePage.h"
+#include "devices/converter/pages/zanBusToSerialPage.h"
 #include "devices/converter/protocol/zanConverterState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
@@ -288,10 +287,6 @@ void RegisterSumSungConverterEditor()
 {
     RegisterFormFactory(ConverterWindowFormName,
                         [](QWidget* owner) -> QWidget* { return new TfrmSumSungConvertToZanBus(owner); });
-    RegisterFormCaption(QLatin1String(EditCommandRemarkFormName),
-                        [] { return GetLanguageText("frmSumSungConvertToZanBus", "00065"); });
-    RegisterFormCaption(QLatin1String(EditCommandConfigFormName),
-                        [] { return GetLanguageText("frmSumSungConvertToZanBus", "00063"); });
     RegisterDeviceEditor({ConverterArea},
                          {.FormName = ConverterWindowFormName,
                           .Entry =

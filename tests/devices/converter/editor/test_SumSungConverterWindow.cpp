@@ -4,8 +4,11 @@
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
 #include "comm/zanReplyRegistry.h"
+#include "tests/support/ModalDialogShows.h"
 #include "devices/converter/cbus/zanConverterLists.h"
 #include "devices/converter/cbus/zanConverterTableRequests.h"
+#include "devices/converter/dialogs/unitEditSumSungCMDConfig.h"
+#include "devices/converter/dialogs/unitEditSumSungCMDRemark.h"
 #include "devices/converter/pages/unitSumSungCommandPage.h"
 #include "devices/converter/pages/unitSumSungConvertToZanBus.h"
 #include "devices/converter/pages/unitSumSungDevicePage.h"
@@ -289,7 +292,7 @@ TEST_F(SumSungConverterWindow, TheModeAndTheNetworkSettingsAreWrittenOnlyWithThe
     EXPECT_EQ(device->grpNetInfo->maskeditIP->text(), QStringLiteral("300.1.1.1"));
 }
 
-TEST_F(SumSungConverterWindow, TheDialogsNotBuiltYetSayWhichTheyAre)
+TEST_F(SumSungConverterWindow, TheCommandDialogsOpenOnTheCommandsRead)
 {
     Open(Gateway, 1013);
     // The converter comes to the command page with a range that reads nothing: the command dialogs have nothing
@@ -302,22 +305,22 @@ TEST_F(SumSungConverterWindow, TheDialogsNotBuiltYetSayWhichTheyAre)
     QTest::mouseClick(Commands()->btnEditRemark, Qt::LeftButton);
     EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmQueControl", "00624")});
 
+    // Each opens on the one command read and, closed untouched, sends nothing.
     ReadCommands("1", "1");
-    struct Case {
-        QPushButton* button;
-        const char* formName;
-    };
-    for (const Case& c : {Case{Commands()->btnEditRemark, "frmEditSumSungCMDRemark"},
-                          Case{Commands()->btnEditConfig, "frmEditSumSungCMDConfig"}}) {
-        SCOPED_TRACE(c.formName);
-        TestMessages().Clear();
-        loop.Frames.clear();
-        c.button->click();
-        EXPECT_EQ(TestMessages().Messages, QStringList{FormNotAvailableText(QLatin1String(c.formName))});
-        EXPECT_NE(FormNotAvailableText(QLatin1String(c.formName)), FormNotAvailableText(QStringLiteral("frmUnknown")))
-            << "the window is named";
-        EXPECT_TRUE(loop.Frames.empty());
-    }
+    TestMessages().Clear();
+    loop.Frames.clear();
+    int rows = 0;
+    EXPECT_TRUE(ThroughModalDialog<TfrmEditSumSungCMDRemark>(
+        [this] { Commands()->btnEditRemark->click(); },
+        [&](TfrmEditSumSungCMDRemark& dialog) { rows = dialog.strgrdRemark->RowCount(); }));
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(ThroughModalDialog<TfrmEditSumSungCMDConfig>(
+        [this] { Commands()->btnEditConfig->click(); },
+        [&](TfrmEditSumSungCMDConfig& dialog) { rows = dialog.strgrdCMD->RowCount(); }));
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(loop.Frames.empty());
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+    EXPECT_TRUE(TestMessages().Questions.isEmpty());
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The serial strings of the C-BUS converters: a typed text or hexadecimal list into a row's send buffer (data from
 // index 2, count at N + 2) and a stored string array back into the texts the dialogs show.
 #include "tests/support/TestEnvironment.h"
+#include "devices/converter/cbus/zanConverterStringRows.h"
 #include "devices/converter/cbus/zanConverterStrings.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace test_ConverterStrings {
@@ -144,6 +146,40 @@ TEST_F(ConverterStringsTest, StoredCommandBytesShowAsTheirText)
         const auto* data = reinterpret_cast<const quint8*>(c.bytes.constData());
         EXPECT_EQ(CommandBytesToText(std::span<const quint8>(data, std::size_t(c.bytes.size()))), c.shown);
     }
+}
+
+TEST_F(ConverterStringsTest, ARowsBufferIsBuiltFreshFromItsStyleTextAndEndCharacters)
+{
+    constexpr int n = 4;
+    // What the converter keeps of the row: a text string "WXYZ" (count 4).
+    const std::vector<quint8> stored{0, 'W', 'X', 'Y', 'Z', 4};
+    struct TCase {
+        const char* name;
+        TStringRow row;
+        std::optional<QByteArray> buffer;   // [leading, style, 4 data bytes, count]
+    };
+    const std::vector<TCase> cases{
+        {"a short text after a longer row carries nothing of it", {1, AsciiStyleIndex, QStringLiteral("A"), QStringLiteral("NONE")},
+         QByteArray::fromHex("0100410000000" "1")},
+        {"a closing <CR> and <CR> chosen: two returns", {1, AsciiStyleIndex, QStringLiteral("AB<CR>"), QStringLiteral("<CR>")},
+         QByteArray::fromHex("010041420d0d04")},
+        {"<CR+LF> on a full text replaces its last two bytes", {0, AsciiStyleIndex, QStringLiteral("ABCD"), QStringLiteral("<CR+LF>")},
+         QByteArray::fromHex("000041420d0a04")},
+        {"a list keeps its first N elements", {2, HexStyleIndex, QStringLiteral("1,2,ff,4,5"), QString()},
+         QByteArray::fromHex("02010102ff0404")},
+        {"an empty element before a comma sends nothing", {2, HexStyleIndex, QStringLiteral("1,,2"), QString()}, std::nullopt},
+        {"no known style: the string as the converter keeps it", {3, -1, QStringLiteral("ignored"), QString()},
+         QByteArray::fromHex("03005758595a04")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StringRowBuffer(c.row, n, stored), c.buffer);
+    }
+    // What the converter took becomes the stored array, [style, data, count].
+    std::vector<quint8> kept(stored);
+    KeepStringRowBuffer(QByteArray::fromHex("02010102ff0404"), kept);
+    EXPECT_EQ(kept, (std::vector<quint8>{1, 1, 2, 0xFF, 4, 4}));
+    EXPECT_EQ(StoredStringText(std::vector<quint8>{0, 'A', 'B', 'C', 0x0D, 3}, n), QStringLiteral("ABC"));
 }
 
 } // namespace
