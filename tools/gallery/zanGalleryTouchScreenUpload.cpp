@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QTabWidget>
 
 namespace {
 
@@ -24,7 +23,7 @@ void GalleryUploadProject()
     Q_UNUSED(made);
 }
 
-void PrepareUploadWindow(TfrmPCToTouchScreen* window, int page)
+void PrepareUploadWindow(TfrmPCToTouchScreen* window)
 {
     GalleryUploadProject();
     window->FillIPList();
@@ -35,15 +34,12 @@ void PrepareUploadWindow(TfrmPCToTouchScreen* window, int page)
     window->TabSheet1->cboRoom->setCurrentIndex(window->TabSheet1->cboRoom->count() - 1);
     window->AddInfo(GetLanguageText("other", "00020"));
     window->AddInfo(GetLanguageText("other", "00019"));
-    window->pageTS->setCurrentIndex(page);
 }
 
 } // namespace
 
 std::vector<TGalleryView> TouchScreenUploadViews()
 {
-    return {GalleryViewOf<TfrmPCToTouchScreen>("frmPCToTouchScreen", "rooms",
-                                               [](TfrmPCToTouchScreen* window) { PrepareUploadWindow(window, 0); }),
-            GalleryViewOf<TfrmPCToTouchScreen>("frmPCToTouchScreen", "screen",
-                                               [](TfrmPCToTouchScreen* window) { PrepareUploadWindow(window, 1); })};
+    // The gallery draws the window's second page as well.
+    return {GalleryViewOf<TfrmPCToTouchScreen>("frmPCToTouchScreen", "chosen", PrepareUploadWindow)};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The touch-screen upload window on each of its pages: a screen on loopback and a room chosen, a few log lines.
+// The touch-screen upload window with a screen on loopback and a room chosen, a few log lines.
 
 #include "tools/gallery/lib/zanGallery.h"
 

@@ -170,6 +170,41 @@ TEST_P(UploadEndToEnd, ARoomReachesTheScreenAsTheProjectHoldsIt)
     EXPECT_EQ(screen.Commands().last(), "AddRoom,Hall");
 }
 
+TEST_P(UploadEndToEnd, ARefusedOrUnansweredTransferIsReportedAndGivesTheButtonsBack)
+{
+    const std::optional<int> room = TRoomStore::NewRoom(QStringLiteral("Attic.jpg"));
+    ASSERT_TRUE(room.has_value());
+    WriteFile(UserPath(UserFile::DesignerRoomPictures + QStringLiteral("/Attic.jpg")), "picture");
+    const struct {
+        const char* Command;
+        QByteArray Reply;   // empty: the screen does not answer
+        QString Message;    // empty: the link's time-out text
+    } cases[] = {
+        {"SendFile", "ERRORSEND", Text("05594")},
+        {"SendFile", "nothanks", Text("05595")},
+        {"SendFile", QByteArray(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reply.isEmpty() ? "no answer" : c.Reply.toStdString());
+        screen.SetReplyFor(QLatin1String(c.Command), c.Reply);
+        window.reset();
+        Open();
+        window->ScreenLink()->SetTimeLimits(2000, 300);
+        ChooseRoom(0);
+        TestMessages().Answers = {true};
+        QTest::mouseClick(window->TabSheet1->bitbtnCreateCfgAndUpload, Qt::LeftButton);
+        ASSERT_TRUE(WaitForIdle());
+        ASSERT_EQ(TestMessages().Messages.size(), 1) << TestMessages().Messages.join('|').toStdString();
+        if (c.Message.isEmpty())
+            EXPECT_NE(TestMessages().Messages.value(0), Text("05596"));
+        else
+            EXPECT_EQ(TestMessages().Messages.value(0), c.Message);
+        ExpectIdle();
+        EXPECT_EQ(screen.AddedRooms(), QStringList());
+        EXPECT_FALSE(screen.ReceivedFiles().contains(QStringLiteral("Attic.jpg")));
+    }
+}
+
 TEST_P(UploadEndToEnd, AScreenThatDoesNotAnswerTheProbeGetsTheTextForm)
 {
     const std::optional<int> room = TRoomStore::NewRoom(QStringLiteral("Den.jpg"));
