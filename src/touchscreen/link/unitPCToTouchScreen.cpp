@@ -7,8 +7,8 @@
 #include "touchscreen/link/zanScreenAddressStore.h"
 #include "touchscreen/link/zanScreenUploadPage.h"
 #include "touchscreen/link/zanTouchScreenLink.h"
-#include "touchscreen/link/zanUploadFiles.h"
 #include "touchscreen/link/zanUploadChecks.h"
+#include "touchscreen/link/zanUploadFiles.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanFormLayout.h"
@@ -26,9 +26,6 @@
 #include <QTabWidget>
 
 namespace {
-
-// The port the window shows; the link always uses the screen's port.
-const QString ScreenPortText = QStringLiteral("9000");
 
 QString UploadAddressEntry(const TScreenAddress& address)
 {
@@ -82,7 +79,8 @@ TfrmPCToTouchScreen::TfrmPCToTouchScreen(QWidget* owner)
     bitbtnClose = NewCloseButton(this);
 
     mmoInfo->setReadOnly(true);
-    editPort->setText(ScreenPortText);
+    // Shown only: the link always uses the screen's port.
+    editPort->setText(QString::number(TTouchScreenLink::DefaultPort));
     editPort->setEnabled(false);
     LoadFormIcon(this, QStringLiteral("TS.ico"));
     CreateForm();
