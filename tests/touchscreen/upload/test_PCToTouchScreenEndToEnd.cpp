@@ -163,6 +163,8 @@ TEST_P(UploadEndToEnd, ARoomReachesTheScreenAsTheProjectHoldsIt)
     EXPECT_EQ(TestMessages().Messages, QStringList({Text("05596")}));
     ExpectIdle();
 
+    // "AddRoom" is the last command and gets no answer: the screen may read it after the window is done.
+    EXPECT_TRUE(WaitFor([this] { return !screen.AddedRooms().isEmpty(); }));
     const QMap<QString, QByteArray> received = screen.ReceivedFiles();
     EXPECT_EQ(received.value(QStringLiteral("Hall.east.jpg")), picture);
     EXPECT_EQ(received.value(QStringLiteral("Hall.east.ini")), RoomConfigFile::IniForm(*room).value_or("(none)"));
@@ -219,6 +221,8 @@ TEST_P(UploadEndToEnd, AScreenThatDoesNotAnswerTheProbeGetsTheTextForm)
     EXPECT_EQ(TestMessages().Messages, QStringList({Text("05596")}));
     EXPECT_EQ(screen.ReceivedFiles().value(QStringLiteral("Den.ini")),
               RoomConfigFile::TextForm(*room).value_or("(none)"));
+    // "AddRoom" is the last command and gets no answer: the screen may read it after the window is done.
+    EXPECT_TRUE(WaitFor([this] { return !screen.AddedRooms().isEmpty(); }));
     EXPECT_EQ(screen.AddedRooms(), QStringList({"Den"}));
 }
 
@@ -244,6 +248,7 @@ TEST_P(UploadEndToEnd, TheTimerIsKeptWhenNotWantedAndSentWithTheCredentialMasked
     ExpectIdle();
     EXPECT_EQ(screen.ReceivedFiles().value(QStringLiteral("TIMER")), TimerFile::Content().value_or("(none)"));
     EXPECT_EQ(FileBytes(timerPath), TimerFile::Content().value_or("(none)"));
+    EXPECT_TRUE(WaitFor([this] { return screen.Resets() > 0; })) << "\"Reset\" is sent last and not answered";
     EXPECT_TRUE(screen.Commands().contains("ChangeTimer"));
     EXPECT_TRUE(screen.Commands().contains("Reset,**"));
     EXPECT_EQ(screen.Resets(), 1);
