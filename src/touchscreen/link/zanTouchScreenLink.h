@@ -114,7 +114,11 @@ public:
     bool IsOpen() const;
     bool IsConnected() const;
 
-    // ---- Operations: each returns false (and emits nothing) when another one runs or its input is unusable.
+    // ---- Operations: each returns false (and emits nothing) when another one runs, its input is unusable (no
+    // path, a room name that is no safe file name, no host) or the credential cannot be read. Once started, an
+    // operation ends with exactly one Finished; a file to send that cannot be read ends it as LocalFileFailed
+    // before it is offered. The screen's replies to a command that carries no reply ("AddRoom", "ChangeTimer",
+    // "Reset") are not awaited: the next command should come later than at once, as a window's next click does.
     bool ProbeVersion();
     bool UploadRoom(const TRoomUpload& room);
     bool UploadTimer(const QString& timerPath);
