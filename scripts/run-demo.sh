@@ -2,7 +2,8 @@
 # Installs what is needed, builds the program and the bus simulator and starts both. Everything speaks on
 # loopback only: the program's new project holds the PC address 127.0.0.1, the simulated devices answer from
 # 127.0.0.2 on the bus port 6000 and announce themselves every few seconds, so that they appear in the on-line
-# list after the login (the offered account: admin, password admin). The simulator stops when the program ends.
+# list after the login (the offered account: admin, password admin). A simulated touch screen listens on
+# 127.0.0.3, port 9000, for the designer's upload window. The simulator stops when the program ends.
 # The demo's project lives in a fresh folder of its own, removed at the end like the simulated devices: it
 # never touches the user's data folder (~/.local/share/tavix).
 set -euo pipefail
@@ -23,7 +24,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting with the offscreen platform." >&2
   export QT_QPA_PLATFORM=offscreen
 fi
-./build/bin/busim --quiet --announce 3 &
+./build/bin/busim --quiet --announce 3 --touch-screen 127.0.0.3 &
 busim_pid=$!
 # No USB IR learner here: the learner window talks to the scripted one.
 export TAVIX_IR_LEARNER=scripted

@@ -2,6 +2,7 @@
 
 #include "foundation/zanLanguage.h"
 #include "touchscreen/design/unitEditImage.h"
+#include "touchscreen/link/unitPCToTouchScreen.h"
 #include "touchscreen/link/unitTSIP.h"
 #include "touchscreen/scenes/unitEditImageQue.h"
 #include "ui/zanFormRegistry.h"
@@ -18,7 +19,6 @@ void RegisterComingWindowCaptions()
         {"frmEditTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00000"); }},
         {"frmEditAllLamp", [] { return GetLanguageText("TouchScreenWindows", "00001"); }},
         {"frmSetTSIcon", [] { return GetLanguageText("TouchScreenWindows", "00003"); }},
-        {"frmPCToTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00004"); }},
         {"frmTSDownloadPC", [] { return GetLanguageText("TouchScreenWindows", "00005"); }},
         {"frmEditRoomName", [] { return GetLanguageText("TouchScreenWindows", "00006"); }},
         {"frmModifyIconOfCurObject", [] { return GetLanguageText("TouchScreenWindows", "00007"); }},
@@ -35,4 +35,5 @@ void RegisterTouchScreenForms()
     RegisterTSIPWindow();
     RegisterSceneWindows();
     RegisterComingWindowCaptions();
+    RegisterPCToTouchScreenWindow();
 }

@@ -3,6 +3,7 @@
 // current object reset when another room opens, a room whose picture is gone, a refused insert, and every
 // command with no room open.
 
+#include "tests/support/ModalDialogShows.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
 #include "foundation/zanDBAccess.h"
@@ -13,6 +14,7 @@
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanObjectImage.h"
 #include "touchscreen/design/zanRoomStore.h"
+#include "touchscreen/link/unitPCToTouchScreen.h"
 #include "touchscreen/zanTouchScreenForms.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanFormRegistry.h"
@@ -316,7 +318,6 @@ TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailab
         {window->mnuitemAlterRoomPic, "Please open a room first!"},
         {window->mnuitemEditTiimer, FormNotAvailableText("frmEditTouchScreen")},
         {window->mnuitemSetIcon, FormNotAvailableText("frmSetTSIcon")},
-        {window->mnuitemPCToTouch, FormNotAvailableText("frmPCToTouchScreen")},
         {window->mnuitemDownload, FormNotAvailableText("frmTSDownloadPC")},
         {window->pomnuitemSetAllLampProperty, "Please open a room first!"},
         {window->pomnuitemEditRoomRemark, "Please open a room first!"},
@@ -335,6 +336,23 @@ TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailab
     TestMessages().Clear();
     QTest::mouseClick(window->bitbtnSetQue, Qt::LeftButton);
     EXPECT_EQ(TestMessages().Messages, QStringList({"Please open a room first!"}));
+}
+
+TEST_F(EditImageTest, TheTransferMenuOpensTheUploadWindowOverTheDesigner)
+{
+    Open();
+    QWidget* owner = nullptr;
+    QString caption;
+    const bool shown = ThroughModalDialog<TfrmPCToTouchScreen>(
+        [this] { window->mnuitemPCToTouch->trigger(); },
+        [&](TfrmPCToTouchScreen& upload) {
+            owner = upload.parentWidget();
+            caption = upload.windowTitle();
+        });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(owner, window.get());
+    EXPECT_EQ(caption, GetLanguageText("frmPCToTouchScreen", "05555"));
+    EXPECT_EQ(TestMessages().Messages, QStringList()) << "no longer \"not available yet\"";
 }
 
 } // namespace
