@@ -2,6 +2,7 @@
 
 #include "foundation/zanLanguage.h"
 #include "touchscreen/design/unitEditImage.h"
+#include "touchscreen/design/zanRoomDialogForms.h"
 #include "touchscreen/link/unitTSIP.h"
 #include "touchscreen/scenes/unitEditImageQue.h"
 #include "ui/zanFormRegistry.h"
@@ -20,8 +21,6 @@ void RegisterComingWindowCaptions()
         {"frmSetTSIcon", [] { return GetLanguageText("TouchScreenWindows", "00003"); }},
         {"frmPCToTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00004"); }},
         {"frmTSDownloadPC", [] { return GetLanguageText("TouchScreenWindows", "00005"); }},
-        {"frmEditRoomName", [] { return GetLanguageText("TouchScreenWindows", "00006"); }},
-        {"frmModifyIconOfCurObject", [] { return GetLanguageText("TouchScreenWindows", "00007"); }},
     };
     for (const auto& [form, caption] : captions)
         RegisterFormCaption(QLatin1String(form), caption);
@@ -34,5 +33,6 @@ void RegisterTouchScreenForms()
     RegisterEditImageWindow();
     RegisterTSIPWindow();
     RegisterSceneWindows();
+    RegisterRoomDialogs();
     RegisterComingWindowCaptions();
 }
