@@ -8,6 +8,7 @@
 #include "ui/zanStringGrid.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 

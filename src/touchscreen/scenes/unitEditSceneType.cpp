@@ -5,6 +5,7 @@
 #include "ui/zanStringGrid.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace {
 

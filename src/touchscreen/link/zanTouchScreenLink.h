@@ -1,0 +1,159 @@
+#pragma once
+// The TCP link to one touch screen (one per window). The PC is the client and speaks first; the screen only
+// answers. Commands are single text writes in the screen's code page, fields joined by ',', no terminator; a
+// reply is the whole text of one read, upper-cased and compared whole. Files travel raw after the go-ahead, and
+// files from the screen are received up to the size it announced (excess dropped), into a temporary file that
+// takes its name only when complete.
+//
+// Each operation is a chain of steps driven by socket events and single-shot timers on the GUI thread: nothing
+// blocks and nothing polls. One operation runs at a time; a second is refused while one runs. Every wait has a
+// time limit (the connection, each reply), reported as a time-out. Cancel closes the socket and ends the
+// operation; the next operation connects again.
+//
+// The screen's refusals ("ERRORSEND", "NOTHANKS", "ERROR") are reported through ScreenRefused and end the
+// operation as refused, so that a window never waits for a reply that will not come.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QDateTime>
+#include <functional>
+#include <memory>
+
+class ITouchScreenClock;
+
+enum class TLinkOperation {
+    None,
+    VersionProbe,
+    RoomUpload,
+    TimerUpload,
+    IconUpload,
+    ScreenPicture,
+    Clock,
+    Reboot,
+    RoomListRead,
+    RoomListUpdate,
+    RoomDownload,
+    IconDownload,
+};
+
+enum class TLinkOutcome {
+    Completed,
+    Cancelled,        // Cancel() or the window closed
+    TimedOut,         // no connection or no reply within the time limit
+    ScreenRefused,    // "ERRORSEND", "NOTHANKS" or "ERROR"
+    LocalFileFailed,  // a file to send could not be read or written, or a received file could not be stored
+    BadReply,         // a size outside 0..MaxFileSize or a name from the screen that is no safe file name
+    ConnectionLost,   // the socket closed or failed while the operation ran
+};
+
+enum class TScreenRefusal { ErrorSend, NoThanks, Error };
+
+// What an operation ended with, and what it brought.
+struct TLinkResult {
+    TLinkOperation Operation = TLinkOperation::None;
+    TLinkOutcome Outcome = TLinkOutcome::Completed;
+    QString Detail;                 // what failed, for the log (never the credential)
+    bool IsIniScreen = false;       // probe, room upload, room download: the screen reads INI room files
+    QString ReceivedPath;           // room list read: the list file; room download: the configuration file
+    QString PicturePath;            // room download: the picture, <room>.bmp or <room>.jpg
+    bool IsPicBmp = false;          // room download: the picture began with "BM"
+    QStringList ReceivedFiles;      // every file received and kept, in order
+};
+
+// A room upload: the picture and the configuration file that is written once the probe has told the form.
+struct TRoomUpload {
+    QString PicturePath;   // sent under its file name
+    QString ConfigPath;    // "<picture name without its extension>.ini"; sent under its file name
+    // Writes ConfigPath in the INI form (true) or the text form (false); false stops the upload before
+    // anything is sent.
+    std::function<bool(bool isIniScreen)> WriteConfig;
+};
+
+class TTouchScreenLink final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr quint16 DefaultPort = 9000;
+    static constexpr int DefaultConnectTimeLimitMs = 5000;
+    static constexpr int DefaultReplyTimeLimitMs = 15000;
+    // The largest file the link sends or accepts (a size announced above it is refused).
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+    // The most bytes taken from the socket per read while a file arrives.
+    static constexpr int ReadChunkSize = 10240;
+    // The version probe: two ticks of this interval; a "VEZER" reply before the second means an INI screen.
+    static constexpr int ProbeTickMs = 2000;
+    static constexpr int PauseAfterChangeTimerMs = 1000;
+    static constexpr int PauseAfterResetMs = 500;
+
+    explicit TTouchScreenLink(QObject* parent = nullptr);
+    ~TTouchScreenLink() override;
+
+    // ---- Connection ------------------------------------------------------------------------------------
+    // The host of an upload window's entry "<IP>-<Remark>" and of a download window's entry "<IP>(<Remark>)":
+    // the text before the separator, its four '.'-fields trimmed and joined again; empty when there are not
+    // four non-empty fields.
+    static QString UploadHostOf(const QString& entry);
+    static QString DownloadHostOf(const QString& entry);
+
+    // The port is DefaultPort; tests choose another.
+    void SetPort(quint16 port);
+    quint16 Port() const;
+    // nullptr: the real clock.
+    void SetClock(ITouchScreenClock* clock);
+    void SetTimeLimits(int connectMs, int replyMs);
+
+    // The address the operations connect to when the socket is not open.
+    void SetHost(const QString& host);
+    QString Host() const;
+    // Closes the socket and opens it to Host(); false when Host() is no IPv4 address.
+    bool Open();
+    // Closes the socket (ends a running operation as cancelled).
+    void Close();
+    // Connecting or connected.
+    bool IsOpen() const;
+    bool IsConnected() const;
+
+    // ---- Operations: each returns false (and emits nothing) when another one runs or its input is unusable.
+    bool ProbeVersion();
+    bool UploadRoom(const TRoomUpload& room);
+    bool UploadTimer(const QString& timerPath);
+    // Every icon picture in order (on picture, then off picture, per icon), then the icon list file.
+    bool UploadIcons(const QStringList& picturePaths, const QString& listPath);
+    bool UploadScreenPicture(const QString& jpegPath);
+    bool UploadClock(const QDateTime& when);
+    bool Reboot();
+    // Receives the screen's room list into "Receive File/RoomList.cfg".
+    bool ReadRoomList();
+    // Sends the room list file back to the screen.
+    bool UpdateRoomList(const QString& listPath);
+    // Receives CFG/<room>.ini and RoomPic/<room>.bmp or .jpg, then probes the version.
+    bool DownloadRoom(const QString& room);
+    // Receives the icon list into LampBitmap/TMP/LIGHT, then every picture it names into Icon/.
+    bool DownloadIcons();
+
+    bool IsBusy() const;
+    TLinkOperation Running() const;
+    // Closes the socket and ends the running operation as cancelled; a file being received is dropped.
+    void Cancel();
+
+    // The name under which a room picture's room is added: its name up to the first '.'.
+    static QString RoomNameOf(const QString& pictureName);
+    // The configuration file's name for a room picture: the name without its last extension, then ".ini".
+    static QString ConfigNameOf(const QString& pictureName);
+
+signals:
+    void Connecting();
+    void Connected();
+    void Disconnected();
+    void SocketError(const QString& reason);
+    // One line per command sent, reply received and step taken; the credential shows as "**".
+    void LogLine(const QString& line);
+    // Progress of the running operation, 0 to 100.
+    void Progress(int percent);
+    void ScreenRefused(TScreenRefusal refusal);
+    void Finished(const TLinkResult& result);
+
+private:
+    class TImpl;
+    std::unique_ptr<TImpl> impl_;
+};
