@@ -3,6 +3,7 @@
 #include "foundation/zanLanguage.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/zanRoomDialogForms.h"
+#include "touchscreen/link/unitTSDownloadPC.h"
 #include "touchscreen/link/unitTSIP.h"
 #include "touchscreen/scenes/unitEditImageQue.h"
 #include "ui/zanFormRegistry.h"
@@ -20,7 +21,6 @@ void RegisterComingWindowCaptions()
         {"frmEditAllLamp", [] { return GetLanguageText("TouchScreenWindows", "00001"); }},
         {"frmSetTSIcon", [] { return GetLanguageText("TouchScreenWindows", "00003"); }},
         {"frmPCToTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00004"); }},
-        {"frmTSDownloadPC", [] { return GetLanguageText("TouchScreenWindows", "00005"); }},
     };
     for (const auto& [form, caption] : captions)
         RegisterFormCaption(QLatin1String(form), caption);
@@ -34,5 +34,6 @@ void RegisterTouchScreenForms()
     RegisterTSIPWindow();
     RegisterSceneWindows();
     RegisterRoomDialogs();
+    RegisterTSDownloadWindow();
     RegisterComingWindowCaptions();
 }

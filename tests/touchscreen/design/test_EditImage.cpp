@@ -317,7 +317,6 @@ TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailab
         {window->mnuitemEditTiimer, FormNotAvailableText("frmEditTouchScreen")},
         {window->mnuitemSetIcon, FormNotAvailableText("frmSetTSIcon")},
         {window->mnuitemPCToTouch, FormNotAvailableText("frmPCToTouchScreen")},
-        {window->mnuitemDownload, FormNotAvailableText("frmTSDownloadPC")},
         {window->pomnuitemSetAllLampProperty, "Please open a room first!"},
         {window->pomnuitemEditRoomRemark, "Please open a room first!"},
         {window->pomnuitemSetLampProperty, QString()},
