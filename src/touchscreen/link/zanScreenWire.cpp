@@ -49,11 +49,14 @@ QString HostOfEntry(const QString& entry, QChar separator)
     const QStringList fields = entry.section(separator, 0, 0).split(QLatin1Char('.'));
     if (fields.size() != 4)
         return {};
+    // Each field a number from 0 to 255: a text that is no address never reaches the socket.
+    static const QRegularExpression octet(QStringLiteral("^[0-9]{1,3}$"));
     QStringList trimmed;
     for (const QString& field : fields) {
-        if (field.trimmed().isEmpty())
+        const QString value = field.trimmed();
+        if (!octet.match(value).hasMatch() || value.toInt() > 255)
             return {};
-        trimmed << field.trimmed();
+        trimmed << value;
     }
     return trimmed.join(QLatin1Char('.'));
 }

@@ -31,7 +31,7 @@ struct TSizeReply {
 TSizeReply ParseSizeReply(const QString& reply, qint64 max);
 
 // The text of an address entry before the separator, split at '.' into four trimmed fields joined again;
-// empty when there are not four non-empty fields.
+// empty when there are not four fields that are each a number from 0 to 255.
 QString HostOfEntry(const QString& entry, QChar separator);
 // A room picture's room name (up to the first '.') and configuration file name (last extension -> ".ini").
 QString RoomNameOf(const QString& pictureName);

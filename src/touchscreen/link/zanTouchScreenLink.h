@@ -21,6 +21,7 @@
 #include <memory>
 
 class ITouchScreenClock;
+class TTouchScreenSession;
 
 enum class TLinkOperation {
     None,
@@ -91,7 +92,7 @@ public:
     // ---- Connection ------------------------------------------------------------------------------------
     // The host of an upload window's entry "<IP>-<Remark>" and of a download window's entry "<IP>(<Remark>)":
     // the text before the separator, its four '.'-fields trimmed and joined again; empty when there are not
-    // four non-empty fields.
+    // four fields that are each a number from 0 to 255.
     static QString UploadHostOf(const QString& entry);
     static QString DownloadHostOf(const QString& entry);
 
@@ -154,6 +155,5 @@ signals:
     void Finished(const TLinkResult& result);
 
 private:
-    class TImpl;
-    std::unique_ptr<TImpl> impl_;
+    std::unique_ptr<TTouchScreenSession> session_;
 };

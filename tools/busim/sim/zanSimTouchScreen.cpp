@@ -175,8 +175,15 @@ public:
             }
             Answer(socket, goAhead);
             if (size == 0) {
+                // No bytes will come: the completion follows a moment later, so that the PC reads the two
+                // replies one by one.
                 files.insert(key, {});
-                Answer(socket, finish);
+                if (store)
+                    store({});
+                QTimer::singleShot(50, &owner_, [this, socket = QPointer<QTcpSocket>(socket), finish] {
+                    if (socket)
+                        Answer(socket, finish);
+                });
                 return;
             }
             client.incoming = TIncoming{key, size, {}, finish, std::move(store)};
@@ -342,6 +349,14 @@ void TSimTouchScreen::ReleaseHeldReplies()
     const size_t held = impl_->waiting.size() - size_t(impl_->delayedDue);
     for (size_t n = 0; n < held; ++n)
         impl_->WriteFirst();
+}
+
+bool TSimTouchScreen::ReleaseOneHeldReply()
+{
+    if (HeldReplyCount() <= 0)
+        return false;
+    impl_->WriteFirst();
+    return true;
 }
 
 int TSimTouchScreen::HeldReplyCount() const

@@ -47,6 +47,8 @@ public:
     // Held replies wait until ReleaseHeldReplies() (for tests that run the program on a fake clock).
     void SetHoldReplies(bool hold);
     void ReleaseHeldReplies();
+    // Writes only the oldest held reply; false when none is held.
+    bool ReleaseOneHeldReply();
     int HeldReplyCount() const;
     // The reply to a command, by its first field ("SendFile", "Request CFG Size", ...), in place of the usual
     // one; an empty reply: the screen does not answer it. A go-ahead replaced this way is not followed by a

@@ -1,0 +1,422 @@
+#include "touchscreen/link/zanTouchScreenSession.h"
+
+#include "foundation/zanLanguage.h"
+#include "touchscreen/link/zanScreenWire.h"
+#include "touchscreen/link/zanTouchScreenClock.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace {
+
+QString SessionSeconds(int ms)
+{
+    return QString::number(ms / 1000.0, 'g', 3);
+}
+
+} // namespace
+
+TTouchScreenSession::TTouchScreenSession(TTouchScreenLink& link) : link_(link), socket_(new QTcpSocket(&link))
+{
+    QObject::connect(socket_, &QAbstractSocket::stateChanged, &link_, [this](QAbstractSocket::SocketState state) {
+        if (state == QAbstractSocket::ConnectingState)
+            emit link_.Connecting();
+    });
+    QObject::connect(socket_, &QAbstractSocket::connected, &link_, [this] { OnConnected(); });
+    QObject::connect(socket_, &QAbstractSocket::disconnected, &link_, [this] {
+        emit link_.Disconnected();
+        OnSocketGone(GetLanguageText("other", "00727"));
+    });
+    QObject::connect(socket_, &QAbstractSocket::errorOccurred, &link_, [this](QAbstractSocket::SocketError) {
+        // The reason is the socket layer's own text; the address and port are not secret.
+        const QString reason = socket_->errorString();
+        emit link_.SocketError(reason);
+        OnSocketGone(reason);
+    });
+    QObject::connect(socket_, &QIODevice::readyRead, &link_, [this] { OnReadyRead(); });
+}
+
+TTouchScreenSession::~TTouchScreenSession()
+{
+    StopTimers();
+    if (connectTimer_)
+        Clock().Cancel(connectTimer_);
+    QObject::disconnect(socket_, nullptr, &link_, nullptr);
+}
+
+ITouchScreenClock& TTouchScreenSession::Clock() const
+{
+    return clock ? *clock : RealTouchScreenClock();
+}
+
+// ---- Connection ----------------------------------------------------------------------------------------------
+
+bool TTouchScreenSession::Open()
+{
+    const QHostAddress address(host);
+    if (address.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
+    CloseOnPurpose();
+    socket_->connectToHost(address, port);
+    const quint64 generation = generation_;
+    connectTimer_ = Clock().Schedule(connectLimitMs, [this, generation] {
+        connectTimer_ = 0;
+        if (socket_->state() == QAbstractSocket::ConnectedState)
+            return;
+        CloseOnPurpose();
+        const QString reason = GetLanguageText("other", "00720").replace('%', SessionSeconds(connectLimitMs));
+        emit link_.SocketError(reason);
+        if (IsCurrent(generation))
+            Finish(TLinkOutcome::TimedOut, reason);
+    });
+    return true;
+}
+
+void TTouchScreenSession::CloseOnPurpose()
+{
+    isClosingOnPurpose_ = true;
+    if (connectTimer_) {
+        Clock().Cancel(connectTimer_);
+        connectTimer_ = 0;
+    }
+    onConnected_.clear();
+    socket_->abort();
+    isClosingOnPurpose_ = false;
+}
+
+bool TTouchScreenSession::IsOpen() const
+{
+    return socket_->state() == QAbstractSocket::ConnectingState || socket_->state() == QAbstractSocket::HostLookupState
+           || IsConnected();
+}
+
+bool TTouchScreenSession::IsConnected() const
+{
+    return socket_->state() == QAbstractSocket::ConnectedState;
+}
+
+void TTouchScreenSession::OnConnected()
+{
+    if (connectTimer_) {
+        Clock().Cancel(connectTimer_);
+        connectTimer_ = 0;
+    }
+    emit link_.Connected();
+    // The writes of the running operation waited for the connection.
+    std::vector<std::function<void()>> actions;
+    actions.swap(onConnected_);
+    for (auto& action : actions)
+        action();
+}
+
+void TTouchScreenSession::WhenConnected(std::function<void()> action)
+{
+    if (IsConnected())
+        action();
+    else
+        onConnected_.push_back(std::move(action));
+}
+
+void TTouchScreenSession::OnSocketGone(const QString& reason)
+{
+    if (isClosingOnPurpose_ || running == TLinkOperation::None)
+        return;
+    Finish(TLinkOutcome::ConnectionLost, GetLanguageText("other", "00726").replace('%', reason));
+}
+
+// ---- Operation -----------------------------------------------------------------------------------------------
+
+bool TTouchScreenSession::Begin(TLinkOperation operation)
+{
+    if (running != TLinkOperation::None)
+        return false;
+    ++generation_;
+    running = operation;
+    result = TLinkResult{};
+    result.Operation = operation;
+    if (!IsOpen() && !Open()) {
+        running = TLinkOperation::None;
+        return false;
+    }
+    return true;
+}
+
+void TTouchScreenSession::Finish(TLinkOutcome outcome, const QString& detail)
+{
+    if (running == TLinkOperation::None)
+        return;
+    StopTimers();
+    step_ = nullptr;
+    isReceiving_ = false;
+    received_.clear();
+    onReceived_ = nullptr;
+    onConnected_.clear();
+    // A reply still on its way after a time-out or a cancel must not reach the next operation.
+    if (outcome == TLinkOutcome::TimedOut || outcome == TLinkOutcome::Cancelled)
+        CloseOnPurpose();
+    result.Outcome = outcome;
+    result.Detail = detail;
+    if (!detail.isEmpty())
+        Log(detail);
+    running = TLinkOperation::None;
+    const TLinkResult finished = result;
+    emit link_.Finished(finished);
+}
+
+void TTouchScreenSession::StopTimers()
+{
+    if (replyTimer_) {
+        Clock().Cancel(replyTimer_);
+        replyTimer_ = 0;
+    }
+    for (int id : stepTimers_)
+        Clock().Cancel(id);
+    stepTimers_.clear();
+}
+
+void TTouchScreenSession::ArmReplyLimit(const QString& waitingFor)
+{
+    if (replyTimer_)
+        Clock().Cancel(replyTimer_);
+    const quint64 generation = generation_;
+    replyTimer_ = Clock().Schedule(replyLimitMs, [this, generation, waitingFor] {
+        replyTimer_ = 0;
+        if (IsCurrent(generation))
+            Finish(TLinkOutcome::TimedOut, GetLanguageText("other", "00721")
+                                               .replace('&', SessionSeconds(replyLimitMs))
+                                               .replace('%', waitingFor));
+    });
+}
+
+// ---- Sending -------------------------------------------------------------------------------------------------
+
+void TTouchScreenSession::Write(const QByteArray& bytes)
+{
+    const quint64 generation = generation_;
+    WhenConnected([this, generation, bytes] {
+        if (IsCurrent(generation))
+            socket_->write(bytes);
+    });
+}
+
+void TTouchScreenSession::SendOnly(const QStringList& fields, bool carriesCredential)
+{
+    Log(QStringLiteral("PC: ") + ScreenWire::CommandLogText(fields, carriesCredential));
+    Write(ScreenWire::CommandBytes(fields));
+}
+
+void TTouchScreenSession::Send(const QStringList& fields, TReplyStep step, bool carriesCredential)
+{
+    step_ = std::move(step);
+    SendOnly(fields, carriesCredential);
+    ArmReplyLimit(ScreenWire::CommandLogText(fields, carriesCredential));
+}
+
+void TTouchScreenSession::SendBytes(const QByteArray& bytes, const QString& name, TReplyStep step)
+{
+    step_ = std::move(step);
+    ArmReplyLimit(name);
+    Write(bytes);
+    Log(QStringLiteral("PC: <%1: %2 bytes>").arg(name).arg(bytes.size()));
+}
+
+std::optional<QByteArray> TTouchScreenSession::ReadFileToSend(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.size() <= TTouchScreenLink::MaxFileSize) {
+        QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return bytes;
+    }
+    Finish(TLinkOutcome::LocalFileFailed,
+           GetLanguageText("other", "00723").replace('&', QString::number(TTouchScreenLink::MaxFileSize)).replace('%', path));
+    return std::nullopt;
+}
+
+// ---- Receiving -----------------------------------------------------------------------------------------------
+
+void TTouchScreenSession::OnReadyRead()
+{
+    if (running == TLinkOperation::None) {
+        // Nothing waits: what the screen says now belongs to no step.
+        const QByteArray stray = socket_->readAll();
+        Log(GetLanguageText("other", "00728").replace('%', ScreenWire::ReplyText(stray)));
+        return;
+    }
+    if (isReceiving_ && expected_ > 0) {
+        OnData();
+        return;
+    }
+    OnReply(ScreenWire::ReplyText(socket_->readAll()));
+}
+
+void TTouchScreenSession::OnReply(const QString& reply)
+{
+    Log(QStringLiteral("TS: ") + reply);
+    if (TakeScreenRefusal(reply))
+        return;
+    // The step may replace itself or end the operation: it runs from a copy.
+    const TReplyStep step = step_;
+    const int limitBefore = replyTimer_;
+    if (!step || !step(reply)) {
+        Log(GetLanguageText("other", "00728").replace('%', reply));
+        return;
+    }
+    // The reply ended that wait; a step that waits again has armed a new limit.
+    if (replyTimer_ && replyTimer_ == limitBefore) {
+        Clock().Cancel(replyTimer_);
+        replyTimer_ = 0;
+    }
+}
+
+bool TTouchScreenSession::TakeScreenRefusal(const QString& reply)
+{
+    TScreenRefusal refusal;
+    if (reply == QLatin1String("ERRORSEND"))
+        refusal = TScreenRefusal::ErrorSend;
+    else if (reply == QLatin1String("NOTHANKS"))
+        refusal = TScreenRefusal::NoThanks;
+    else if (reply == QLatin1String("ERROR"))
+        refusal = TScreenRefusal::Error;
+    else
+        return false;
+    emit link_.ScreenRefused(refusal);
+    Finish(TLinkOutcome::ScreenRefused, GetLanguageText("other", "00722").replace('%', reply));
+    return true;
+}
+
+void TTouchScreenSession::OnData()
+{
+    // Read in chunks of at most TTouchScreenLink::ReadChunkSize; whatever comes past the announced size is dropped.
+    while (socket_->bytesAvailable() > 0) {
+        const QByteArray chunk = socket_->read(TTouchScreenLink::ReadChunkSize);
+        const qint64 room = expected_ - received_.size();
+        received_ += chunk.left(room);
+        if (isProgressOn_)
+            SetProgress(int(std::nearbyint(float(received_.size()) / float(expected_) * 95.0f)) + 2);
+        if (received_.size() >= expected_) {
+            socket_->readAll();
+            break;
+        }
+    }
+    if (received_.size() < expected_) {
+        ArmReplyLimit(QStringLiteral("<%1 bytes>").arg(expected_));
+        return;
+    }
+    Log(QStringLiteral("TS: <%1 bytes>").arg(received_.size()));
+    if (replyTimer_) {
+        Clock().Cancel(replyTimer_);
+        replyTimer_ = 0;
+    }
+    isReceiving_ = false;
+    expected_ = 0;
+    const QByteArray bytes = std::move(received_);
+    received_.clear();
+    auto done = std::move(onReceived_);
+    onReceived_ = nullptr;
+    done(bytes);
+}
+
+void TTouchScreenSession::Receive(const QStringList& sizeCommand, const QStringList& dataCommand,
+                                      std::function<void(const QByteArray&)> done, bool progress)
+{
+    Send(sizeCommand, [this, dataCommand, done = std::move(done), progress](const QString& reply) mutable {
+        if (reply == QLatin1String("FINISHCANCEL")) {
+            // The screen has nothing to send: the step ends as if complete, and no bytes follow.
+            step_ = nullptr;
+            done({});
+            return true;
+        }
+        const ScreenWire::TSizeReply size = ScreenWire::ParseSizeReply(reply, TTouchScreenLink::MaxFileSize);
+        if (size.Kind == ScreenWire::TSizeReply::TKind::NotASize)
+            return false;
+        if (size.Kind == ScreenWire::TSizeReply::TKind::Refused) {
+            Finish(TLinkOutcome::BadReply, GetLanguageText("other", "00725").replace('%', reply));
+            return true;
+        }
+        expected_ = size.Size;
+        received_.clear();
+        isProgressOn_ = progress;
+        onReceived_ = std::move(done);
+        if (expected_ == 0) {
+            // No bytes are expected: only "FINISHCANCEL" ends the step.
+            Send(dataCommand, [this](const QString& next) {
+                if (next != QLatin1String("FINISHCANCEL"))
+                    return false;
+                auto finished = std::move(onReceived_);
+                onReceived_ = nullptr;
+                step_ = nullptr;
+                finished({});
+                return true;
+            });
+            return true;
+        }
+        isReceiving_ = true;
+        step_ = nullptr;
+        SendOnly(dataCommand);
+        ArmReplyLimit(ScreenWire::CommandLogText(dataCommand, false));
+        return true;
+    });
+}
+
+// ---- Probe and pauses ----------------------------------------------------------------------------------------
+
+void TTouchScreenSession::Probe(std::function<void(bool isIniScreen)> done)
+{
+    const quint64 generation = generation_;
+    auto shared = std::make_shared<std::function<void(bool)>>(std::move(done));
+    // Two ticks: the screen has until the second one to answer.
+    const int first = Clock().Schedule(TTouchScreenLink::ProbeTickMs, [this, generation, shared] {
+        if (!IsCurrent(generation))
+            return;
+        stepTimers_.push_back(Clock().Schedule(TTouchScreenLink::ProbeTickMs, [this, generation, shared] {
+            if (!IsCurrent(generation) || !*shared)
+                return;
+            step_ = nullptr;
+            auto then = std::exchange(*shared, nullptr);
+            then(false);
+        }));
+    });
+    stepTimers_.push_back(first);
+    step_ = [this, shared](const QString& reply) {
+        if (!ScreenWire::IsVersionReply(reply) || !*shared)
+            return false;
+        step_ = nullptr;
+        for (int id : stepTimers_)
+            Clock().Cancel(id);
+        stepTimers_.clear();
+        auto then = std::exchange(*shared, nullptr);
+        then(true);
+        return true;
+    };
+    // The probe has its own time limit: no reply limit here.
+    if (replyTimer_) {
+        Clock().Cancel(replyTimer_);
+        replyTimer_ = 0;
+    }
+    SendOnly({QStringLiteral("READ_VEZER_VERSION")});
+}
+
+void TTouchScreenSession::Pause(int ms, std::function<void()> then)
+{
+    const quint64 generation = generation_;
+    stepTimers_.push_back(Clock().Schedule(ms, [this, generation, then = std::move(then)] {
+        if (IsCurrent(generation))
+            then();
+    }));
+}
+
+void TTouchScreenSession::Log(const QString& line)
+{
+    emit link_.LogLine(line);
+}
+
+void TTouchScreenSession::SetProgress(int percent)
+{
+    emit link_.Progress(std::clamp(percent, 0, 100));
+}
