@@ -4,8 +4,13 @@
 #include "touchscreen/design/unitEditRoomName.h"
 #include "touchscreen/design/unitModifyIconOfCurObject.h"
 #include "touchscreen/design/zanRoomStore.h"
+#include "touchscreen/link/unitTSDownloadPC.h"
+#include "touchscreen/link/zanDownloadAddressCombo.h"
+#include "touchscreen/link/zanScreenAddressStore.h"
 
+#include <QComboBox>
 #include <QListWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -37,6 +42,19 @@ std::vector<TGalleryView> TouchScreenRoomViews()
                                                  }),
         GalleryViewOf<TfrmEditRoomListNO>("frmEditRoomListNO", "entry-3", [](TfrmEditRoomListNO* dialog) {
             dialog->ReceiveValueFrmSrcForm(QStringLiteral("3"), QStringLiteral("Lobby"));
+        }),
+        // The room list of a screen as read, the second entry selected.
+        GalleryViewOf<TfrmTSDownloadPC>("frmTSDownloadPC", "room-list", [](TfrmTSDownloadPC* window) {
+            if (!TScreenAddressStore::Exists(QStringLiteral("127.0.0.4")))
+                TScreenAddressStore::Add(QStringLiteral("127.0.0.4"), QStringLiteral("Hall screen"));
+            FillDownloadAddressCombo(window->cboIP);
+            for (const auto& [number, name] : {std::pair{"1", "Lobby"}, std::pair{"2", "Office"}, std::pair{"5", "Den"}}) {
+                auto* item = new QTreeWidgetItem(window->lsvRoomList);
+                item->setText(0, QLatin1String(number));
+                item->setText(1, QLatin1String(name));
+                window->cboRoom->addItem(QLatin1String(name));
+            }
+            window->lsvRoomList->setCurrentItem(window->lsvRoomList->topLevelItem(1));
         }),
     };
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The room dialogs with a room "Lobby" and one lamp: renaming it, another icon for the lamp (a curtain icon
-// chosen), and a new number for a room-list entry.
+// chosen), a new number for a room-list entry; and the download window with a screen's room list.
 
 #include "tools/gallery/lib/zanGallery.h"
 

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -136,6 +137,7 @@ TfrmTSDownloadPC::TfrmTSDownloadPC(QWidget* owner)
     for (const auto& [button, handler] : buttons)
         connect(button, &QPushButton::clicked, this, handler);
     connect(lsvRoomList, &QTreeWidget::itemDoubleClicked, this, &TfrmTSDownloadPC::bitbtnModifyCurRoomNOClick);
+    cboRoom->installEventFilter(this);
     connect(link_, &TTouchScreenLink::Connecting, this,
             [this] { Log(GetLanguageText("frmTSDownloadPC", "00764")); });
     connect(link_, &TTouchScreenLink::Connected, this, [this] {
@@ -179,6 +181,19 @@ void TfrmTSDownloadPC::closeEvent(QCloseEvent* event)
     link_->Cancel();
     link_->Close();
     TZanFormOf<QDialog>::closeEvent(event);
+}
+
+bool TfrmTSDownloadPC::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool opens = event->type() == QEvent::MouseButtonPress
+                       || (event->type() == QEvent::KeyPress
+                           && static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::AltModifier)
+                           && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down);
+    if (watched == cboRoom && opens && cboRoom->count() == 0 && bitbtnReadRoom->isEnabled()) {
+        bitbtnReadRoomClick();
+        return true;
+    }
+    return TZanFormOf<QDialog>::eventFilter(watched, event);
 }
 
 void TfrmTSDownloadPC::Say(const QString& text)

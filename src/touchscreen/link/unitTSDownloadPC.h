@@ -84,6 +84,8 @@ public:
 protected:
     void SetFormCaptions() override;
     void closeEvent(QCloseEvent* event) override;
+    // Opening the room choice while it is empty reads the room list first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Where a room list read goes.

@@ -157,6 +157,9 @@ TEST_P(TSDownloadPCTest, ARoomOfThatNameIsReplacedOnlyOnYesAndOnlyWhenAllOfItArr
     const int hall = TRoomStore::NewRoom("Hall.jpg").value_or(-1);
     ASSERT_TRUE(TRoomStore::PlaceObject(hall, 0, 5, 5, 1));
     const QStringList before = TablesContent({"tblGraphicsRoomInfo", "tblGraphicsLampInfo"});
+    QTest::mouseClick(window->cboRoom, Qt::LeftButton);
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("05651")}) << "opening the empty room choice reads the list";
+    TestMessages().Clear();
     window->chkConnect->setChecked(true);
     QTest::mouseClick(window->bitbtnReadRoom, Qt::LeftButton);
     Write(RoomListPath(), "1,Hall|2,Den|");
@@ -222,7 +225,6 @@ TEST_P(TSDownloadPCTest, TheIconLibraryIsRebuiltFromTheReceivedListOrLeftWhenNon
 
 TEST_P(TSDownloadPCTest, AgainstTheSimulatedScreenTheRoomListAndARoomAreDownloaded)
 {
-    GTEST_SKIP() << "waits for TTouchScreenLink's room list and room download exchanges";
     TSimTouchScreen screen;
     QString error;
     ASSERT_TRUE(screen.Start(QHostAddress(QStringLiteral("127.0.0.3")), 0, &error)) << error.toStdString();
@@ -230,7 +232,9 @@ TEST_P(TSDownloadPCTest, AgainstTheSimulatedScreenTheRoomListAndARoomAreDownload
     screen.SetRoom("Hall", "[AllCount]\r\nLampCount=0\r\nSceneCount=0\r\n", QByteArray::fromHex("ffd8ffe0"));
     window->Link().SetPort(screen.Port());
 
-    QTest::mouseClick(window->chkConnect, Qt::LeftButton);
+    // On the box itself: the caption may be shorter than the control.
+    QTest::mouseClick(window->chkConnect, Qt::LeftButton, {}, QPoint(8, window->chkConnect->height() / 2));
+    ASSERT_TRUE(window->chkConnect->isChecked());
     QSignalSpy finished(&window->Link(), &TTouchScreenLink::Finished);
     QTest::mouseClick(window->bibbtnReadList, Qt::LeftButton);
     ASSERT_TRUE(finished.wait(5000));
