@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -270,7 +271,8 @@ void TfrmTSDownloadPC::StartRoomListRead(TRoomListTarget target, QPushButton* bu
     if (!IsAddressChosen())
         return;
     if (!chkConnect->isChecked()) {
-        Say(GetLanguageText("frmTSDownloadPC", target == TRoomListTarget::RoomChoice ? "05651" : "05661"));
+        Say(target == TRoomListTarget::RoomChoice ? GetLanguageText("frmTSDownloadPC", "05651")
+                                                  : GetLanguageText("frmTSDownloadPC", "05661"));
         return;
     }
     listTarget_ = target;
@@ -370,6 +372,7 @@ void TfrmTSDownloadPC::bitbtnDownloadClick()
         return;
     downloadingRoom_ = room;
     replacedRoom_ = existing;
+    KeepRoomPictures(room);
     if (!link_->DownloadRoom(room))
         return;
     runningButton_ = bitbtnDownload;
@@ -488,8 +491,9 @@ void TfrmTSDownloadPC::LinkFinished(const TLinkResult& result)
             ShowRoomList(listTarget_);
         break;
     case TLinkOperation::RoomDownload:
-        if (completed)
-            StoreDownloadedRoom(result);
+        if (!completed || !StoreDownloadedRoom(result))
+            PutBackRoomPictures();
+        keptPictures_.clear();
         break;
     case TLinkOperation::RoomListUpdate:
         if (completed)
@@ -504,7 +508,33 @@ void TfrmTSDownloadPC::LinkFinished(const TLinkResult& result)
     }
 }
 
-void TfrmTSDownloadPC::StoreDownloadedRoom(const TLinkResult& result)
+void TfrmTSDownloadPC::KeepRoomPictures(const QString& room)
+{
+    keptPictures_.clear();
+    for (const QString& name : {room + QStringLiteral(".bmp"), room + QStringLiteral(".jpg")}) {
+        const QString path = DesignerFilePath(UserFile::DesignerRoomPictures, name);
+        if (path.isEmpty())
+            continue;
+        bool found = false;
+        const QByteArray bytes = ReadWholeFile(path, &found);
+        keptPictures_.append({path, found ? std::optional<QByteArray>(bytes) : std::nullopt});
+    }
+}
+
+void TfrmTSDownloadPC::PutBackRoomPictures()
+{
+    for (const auto& [path, bytes] : keptPictures_) {
+        if (!bytes) {
+            QFile::remove(path);
+            continue;
+        }
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size())
+            file.commit();
+    }
+}
+
+bool TfrmTSDownloadPC::StoreDownloadedRoom(const TLinkResult& result)
 {
     bool configFound = false;
     bool pictureFound = false;
@@ -512,17 +542,18 @@ void TfrmTSDownloadPC::StoreDownloadedRoom(const TLinkResult& result)
     const QByteArray picture = ReadWholeFile(result.PicturePath, &pictureFound);
     if (!configFound || !pictureFound) {
         Say(GetLanguageText("frmTSDownloadPC", "05657"));
-        return;
+        return false;
     }
     const RoomDownloadStore::TConfigForm form =
         result.IsIniScreen ? RoomDownloadStore::TConfigForm::Ini : RoomDownloadStore::TConfigForm::Text;
     if (!RoomDownloadStore::StoreReceivedRoom(downloadingRoom_, config, picture, form, replacedRoom_)) {
         Say(GetLanguageText("frmTSDownloadPC", "00761"));
-        return;
+        return false;
     }
     ShowProgress(100);
     isRoomDownloaded_ = true;
     Say(GetLanguageText("frmTSDownloadPC", "05659"));
+    return true;
 }
 
 void TfrmTSDownloadPC::StoreDownloadedIcons()

@@ -7,8 +7,11 @@
 
 #include "ui/zanForm.h"
 
+#include <QByteArray>
 #include <QDialog>
+#include <QList>
 #include <optional>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -103,16 +106,22 @@ private:
     bool CheckRoomNOUnique();
     void LinkFinished(const TLinkResult& result);
     void ScreenRefused(TScreenRefusal refusal);
-    void StoreDownloadedRoom(const TLinkResult& result);
+    // The received room into the project; false (after the message) when it was not stored.
+    bool StoreDownloadedRoom(const TLinkResult& result);
     void StoreDownloadedIcons();
     // The operation's button enabled again and the normal cursor, however it ended.
     void OperationEnded();
+    // The link puts a received picture in place under the room's name: the pictures of that name are kept
+    // before a room download and put back when the room is not stored.
+    void KeepRoomPictures(const QString& room);
+    void PutBackRoomPictures();
 
     TTouchScreenLink* link_;
     QPushButton* runningButton_ = nullptr;
     TRoomListTarget listTarget_ = TRoomListTarget::RoomChoice;
     QString downloadingRoom_;
     std::optional<int> replacedRoom_;
+    QList<std::pair<QString, std::optional<QByteArray>>> keptPictures_;   // path, bytes (none: no file)
     bool isRoomDownloaded_ = false;
 };
 

@@ -156,6 +156,8 @@ TEST_P(TSDownloadPCTest, ARoomOfThatNameIsReplacedOnlyOnYesAndOnlyWhenAllOfItArr
 {
     const int hall = TRoomStore::NewRoom("Hall.jpg").value_or(-1);
     ASSERT_TRUE(TRoomStore::PlaceObject(hall, 0, 5, 5, 1));
+    const QString oldPicture = ReceivedPath(UserFile::DesignerRoomPictures + "/Hall.jpg");
+    Write(oldPicture, "old picture");
     const QStringList before = TablesContent({"tblGraphicsRoomInfo", "tblGraphicsLampInfo"});
     QTest::mouseClick(window->cboRoom, Qt::LeftButton);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("05651")}) << "opening the empty room choice reads the list";
@@ -173,25 +175,44 @@ TEST_P(TSDownloadPCTest, ARoomOfThatNameIsReplacedOnlyOnYesAndOnlyWhenAllOfItArr
     EXPECT_EQ(TestMessages().Questions, QStringList{Text("05658")});
     EXPECT_EQ(TablesContent({"tblGraphicsRoomInfo", "tblGraphicsLampInfo"}), before);
 
-    // Yes, and the connection is lost part way: the old room stays, the failure is said.
+    // Yes; the picture arrives in place of the old one, then the connection is lost: the old room and its picture
+    // stay, the failure is said. The same when the file that arrived cannot be read.
     const QString config = ReceivedPath(UserFile::DesignerRoomFiles + "/Hall.ini");
+    const struct {
+        TLinkOutcome outcome;
+        QByteArray config;
+        QString message;
+    } failures[] = {
+        {TLinkOutcome::ConnectionLost, "[AllCount]\r\nLampCount=0\r\nSceneCount=0\r\n", Text("00760").replace('%', "closed")},
+        {TLinkOutcome::Completed, "[AllCount]\r\nLampCount=1\r\n[Lamp1]\r\nPointX=12a\r\n", Text("00761")},
+    };
+    for (const auto& failure : failures) {
+        TestMessages().Clear();
+        TestMessages().Answers = {true};
+        QTest::mouseClick(window->bitbtnDownload, Qt::LeftButton);
+        Write(config, failure.config);
+        Write(oldPicture, "\xFF\xD8 new picture");
+        TLinkResult ended;
+        ended.Detail = QStringLiteral("closed");
+        ended.ReceivedPath = config;
+        ended.PicturePath = oldPicture;
+        ended.IsIniScreen = true;
+        LinkReports(TLinkOperation::RoomDownload, failure.outcome, ended);
+        ASSERT_FALSE(TestMessages().Messages.isEmpty());
+        EXPECT_EQ(TestMessages().Messages.last(), failure.message);
+        EXPECT_EQ(TablesContent({"tblGraphicsRoomInfo", "tblGraphicsLampInfo"}), before);
+        EXPECT_EQ(Read(oldPicture), "old picture");
+        EXPECT_FALSE(window->IsRoomDownloaded());
+        EXPECT_TRUE(window->bitbtnDownload->isEnabled());
+    }
+
+    // Yes, and all of it arrived: the room is replaced, its old picture removed.
     const QString picture = ReceivedPath(UserFile::DesignerRoomPictures + "/Hall.bmp");
+    TestMessages().Clear();
+    TestMessages().Answers = {true};
+    QTest::mouseClick(window->bitbtnDownload, Qt::LeftButton);
     Write(config, "[AllCount]\r\nLampCount=0\r\nSceneCount=0\r\n");
     Write(picture, "BM new picture");
-    TestMessages().Clear();
-    TestMessages().Answers = {true};
-    QTest::mouseClick(window->bitbtnDownload, Qt::LeftButton);
-    TLinkResult lost;
-    lost.Detail = QStringLiteral("closed");
-    LinkReports(TLinkOperation::RoomDownload, TLinkOutcome::ConnectionLost, lost);
-    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00760").replace('%', "closed")});
-    EXPECT_EQ(TablesContent({"tblGraphicsRoomInfo", "tblGraphicsLampInfo"}), before);
-    EXPECT_FALSE(window->IsRoomDownloaded());
-
-    // Yes, and all of it arrived: the room is replaced.
-    TestMessages().Clear();
-    TestMessages().Answers = {true};
-    QTest::mouseClick(window->bitbtnDownload, Qt::LeftButton);
     TLinkResult arrived;
     arrived.IsIniScreen = true;
     arrived.ReceivedPath = config;
@@ -202,6 +223,8 @@ TEST_P(TSDownloadPCTest, ARoomOfThatNameIsReplacedOnlyOnYesAndOnlyWhenAllOfItArr
     EXPECT_TRUE(window->IsRoomDownloaded());
     EXPECT_EQ(TableRows("select RoomPicName from tblGraphicsRoomInfo"), QStringList{"Hall.bmp"});
     EXPECT_EQ(TableRows("select count(*) from tblGraphicsLampInfo"), QStringList{"0"});
+    EXPECT_EQ(Read(picture), "BM new picture");
+    EXPECT_FALSE(QFile::exists(oldPicture));
     EXPECT_EQ(window->lblProgressValue->text(), "100%");
 }
 
@@ -258,6 +281,44 @@ TEST_P(TSDownloadPCTest, AgainstTheSimulatedScreenTheRoomListAndARoomAreDownload
     QTest::mouseClick(window->bitbtnUpdateRoomList, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 4; }, 5000));
     EXPECT_EQ(screen.RoomList(), "1,Hall|7,Den|");
+}
+
+TEST_P(TSDownloadPCTest, AgainstTheSimulatedScreenAFailedRoomLeavesTheOldOneAndTheIconLibraryArrives)
+{
+    const int hall = TRoomStore::NewRoom("Hall.jpg").value_or(-1);
+    ASSERT_TRUE(TRoomStore::PlaceObject(hall, 0, 5, 5, 1));
+    const QStringList before = TablesContent({"tblGraphicsRoomInfo", "tblGraphicsLampInfo"});
+    TSimTouchScreen screen;
+    QString error;
+    ASSERT_TRUE(screen.Start(QHostAddress(QStringLiteral("127.0.0.3")), 0, &error)) << error.toStdString();
+    screen.SetRoomList("1,Hall|");
+    screen.SetRoom("Hall", "[AllCount]\r\nLampCount=0\r\nSceneCount=0\r\n", QByteArray::fromHex("ffd8ffe0"));
+    screen.SetReplyFor("Request room pic size", "ERROR");
+    screen.SetIconList("0,Dflt.bmp,DfltOff.bmp,1\r\n4,A.bmp,B.bmp,2\r\n");
+    for (const char* picture : {"Dflt.bmp", "DfltOff.bmp", "A.bmp", "B.bmp"})
+        screen.SetIconPicture(QLatin1String(picture), QByteArray("BM") + picture);
+    window->Link().SetPort(screen.Port());
+    QTest::mouseClick(window->chkConnect, Qt::LeftButton, {}, QPoint(8, window->chkConnect->height() / 2));
+    QSignalSpy finished(&window->Link(), &TTouchScreenLink::Finished);
+    QTest::mouseClick(window->bitbtnReadRoom, Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_EQ(window->cboRoom->currentText(), "Hall");
+
+    TestMessages().Answers = {true};
+    QTest::mouseClick(window->bitbtnDownload, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 2; }, 15000));
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("05653")});
+    EXPECT_EQ(TablesContent({"tblGraphicsRoomInfo", "tblGraphicsLampInfo"}), before);
+    EXPECT_TRUE(window->bitbtnDownload->isEnabled());
+
+    TestMessages().Clear();
+    window->PageControl1->setCurrentWidget(window->TabSheet2);
+    QTest::mouseClick(window->bitbtnDownloadBMP, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 3; }, 15000));
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("05659")});
+    EXPECT_EQ(TableRows("select ID,BMPOnFileName,BMPOffFileName,OrderNO,Type from defTouchScreenIcon order by ID"),
+              QStringList({"0,Dflt.bmp,DfltOff.bmp,1,1", "4,A.bmp,B.bmp,2,2"}));
+    EXPECT_EQ(Read(ReceivedPath(UserFile::DesignerIcons + "/A.bmp")), "BMA.bmp");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TSDownloadPCTest, ::testing::Values(quint8(0), quint8(1)));
