@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -176,12 +175,12 @@ void TfrmTSDownloadPC::SetFormCaptions()
         {GetLanguageText("frmTSDownloadPC", "05647"), GetLanguageText("frmTSDownloadPC", "05648")});
 }
 
-void TfrmTSDownloadPC::closeEvent(QCloseEvent* event)
+void TfrmTSDownloadPC::reject()
 {
     chkConnect->setChecked(false);
     link_->Cancel();
     link_->Close();
-    TZanFormOf<QDialog>::closeEvent(event);
+    TZanFormOf<QDialog>::reject();
 }
 
 bool TfrmTSDownloadPC::eventFilter(QObject* watched, QEvent* event)

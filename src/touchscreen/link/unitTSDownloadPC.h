@@ -36,6 +36,8 @@ public:
     TTouchScreenLink& Link() { return *link_; }
     // Whether a room was downloaded while the window was open.
     bool IsRoomDownloaded() const { return isRoomDownloaded_; }
+    // Closing (the frame, Close or Esc) ends a running operation and the connection.
+    void reject() override;
 
     void chkConnectClick();
     void bitbtnRefreshIPClick();
@@ -86,7 +88,6 @@ public:
 
 protected:
     void SetFormCaptions() override;
-    void closeEvent(QCloseEvent* event) override;
     // Opening the room choice while it is empty reads the room list first.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
