@@ -3,6 +3,7 @@
 #include "touchscreen/design/unitEditRoomListNO.h"
 #include "touchscreen/design/unitEditRoomName.h"
 #include "touchscreen/design/unitModifyIconOfCurObject.h"
+#include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/link/unitTSDownloadPC.h"
 #include "touchscreen/link/zanDownloadAddressCombo.h"
@@ -18,6 +19,7 @@ namespace {
 int GalleryLobby()
 {
     static const int room = [] {
+        PrepareDesignerFolders();   // the icon pictures the dialog shows
         const std::optional<int> id = TRoomStore::NewRoom(QStringLiteral("Lobby.jpg"));
         if (id)
             TRoomStore::PlaceObject(*id, 0, 20, 20, 1);

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -63,7 +65,7 @@ QByteArray ReadWholeFile(const QString& path, bool* found)
 TfrmTSDownloadPC::TfrmTSDownloadPC(QWidget* owner)
     : TZanFormOf<QDialog>(owner, QStringLiteral("frmTSDownloadPC")), link_(new TTouchScreenLink(this))
 {
-    Panel1 = NewControl<QWidget>("Panel1", this);
+    Panel1 = NewControl<QFrame>("Panel1", this);
     probarLoadData = NewControl<QProgressBar>("probarLoadData", Panel1);
     lblProgressValue = NewControl<QLabel>("lblProgressValue", Panel1);
     PageControl1 = NewControl<QTabWidget>("PageControl1", this);
@@ -173,6 +175,14 @@ void TfrmTSDownloadPC::SetFormCaptions()
     PageControl1->setTabText(1, GetLanguageText("frmSetTSIcon", "00027"));
     lsvRoomList->setHeaderLabels(
         {GetLanguageText("frmTSDownloadPC", "05647"), GetLanguageText("frmTSDownloadPC", "05648")});
+}
+
+void TfrmTSDownloadPC::resizeEvent(QResizeEvent* event)
+{
+    TZanFormOf<QDialog>::resizeEvent(event);
+    const int margin = lblProgressValue->y();
+    probarLoadData->setGeometry(margin, margin, std::max(0, lblProgressValue->x() - 2 * margin),
+                                std::max(0, Panel1->height() - 2 * margin));
 }
 
 void TfrmTSDownloadPC::reject()

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -54,7 +55,7 @@ public:
     void bitbtnDownloadBMPClick();
     void bitbtnCancelBMPClick();
 
-    QWidget* Panel1;
+    QFrame* Panel1;
     QProgressBar* probarLoadData;
     QLabel* lblProgressValue;
     QTabWidget* PageControl1;
@@ -88,6 +89,8 @@ public:
 
 protected:
     void SetFormCaptions() override;
+    // The progress bar (no layout entry of its own) fills the bottom panel up to its percentage label.
+    void resizeEvent(QResizeEvent* event) override;
     // Opening the room choice while it is empty reads the room list first.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -36,6 +36,7 @@ TEST_P(DownloadWindowsLayout, EachWindowIsLaidOutCleanlyAndFitsTheScreen)
         SCOPED_TRACE(form);
         std::unique_ptr<QWidget> window(CreateRegisteredForm(QLatin1String(form)));
         ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(HasLayoutFiles(QLatin1String(form)));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         EXPECT_EQ(CheckLayoutFiles(window.get()), QStringList());
