@@ -1,8 +1,10 @@
 // busim: simulated bus devices for trying the program without hardware. They answer on loopback (UDP, bus
 // port 6000 by default, from 127.0.0.2) and, with --pty, on a pseudo-terminal whose name is printed for the
-// program's serial settings. Stops on Ctrl+C or SIGTERM.
+// program's serial settings. With --touch-screen a simulated touch screen listens on a loopback address (TCP,
+// port 9000 by default) with two sample rooms and an icon list. Stops on Ctrl+C or SIGTERM.
 //
 //   busim [--port N] [--pty] [--quiet] [--announce SECONDS] [--device SUBNET:DEVICE:TYPE[:REMARK[:MAC]]]...
+//         [--touch-screen 127.0.0.X[:PORT]]
 //
 // With --announce every device sends its search answer unasked every SECONDS seconds over UDP, so that a
 // program that listens lists the devices it hears.
@@ -11,6 +13,7 @@
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDemo.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
+#include "tools/busim/sim/zanSimTouchScreen.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QCommandLineParser>
@@ -58,6 +61,22 @@ bool AddDeviceFromText(TSimBus& bus, const QString& text, QString* error)
     return true;
 }
 
+// Starts the simulated touch screen on "ADDRESS[:PORT]"; the screen itself refuses any address outside
+// 127.0.0.0/8.
+bool StartTouchScreenFromText(TSimTouchScreen& screen, const QString& text, QString* error)
+{
+    const QStringList parts = text.split(':');
+    bool portOk = true;
+    const uint port = parts.size() > 1 ? parts.at(1).toUInt(&portOk) : TSimTouchScreen::DefaultPort;
+    const QHostAddress address(parts.value(0));
+    if (parts.size() > 2 || address.isNull() || !portOk || port == 0 || port > 0xFFFF) {
+        *error = QStringLiteral("bad --touch-screen '%1': expected 127.0.0.X[:PORT]").arg(text);
+        return false;
+    }
+    screen.LoadSamples();
+    return screen.Start(address, quint16(port), error);
+}
+
 QString Describe(const QByteArray& request, int answers)
 {
     const TFrameView view(request);
@@ -88,6 +107,10 @@ int main(int argc, char* argv[])
                       QStringLiteral("SECONDS")});
     parser.addOption({QStringLiteral("device"), QStringLiteral("A device SUBNET:DEVICE:TYPE[:REMARK[:MAC]]."),
                       QStringLiteral("device")});
+    parser.addOption({QStringLiteral("touch-screen"),
+                      QStringLiteral("Also run a simulated touch screen on a loopback address (TCP, port 9000 by "
+                                     "default)."),
+                      QStringLiteral("127.0.0.X[:PORT]")});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -146,6 +169,19 @@ int main(int argc, char* argv[])
         }
         serial->OnTraffic = log;
         out << "busim: serial port " << serial->PortName() << Qt::endl;
+    }
+
+    TSimTouchScreen touchScreen;
+    if (parser.isSet(QStringLiteral("touch-screen"))) {
+        if (!StartTouchScreenFromText(touchScreen, parser.value(QStringLiteral("touch-screen")), &error)) {
+            err << error << Qt::endl;
+            return 2;
+        }
+        if (!quiet)
+            QObject::connect(&touchScreen, &TSimTouchScreen::TranscriptLine, &app,
+                             [&out](const QString& line) { out << "touch screen: " << line << Qt::endl; });
+        out << "busim: touch screen on tcp " << touchScreen.Address().toString() << " port " << touchScreen.Port()
+            << Qt::endl;
     }
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)

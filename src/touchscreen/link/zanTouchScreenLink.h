@@ -114,7 +114,12 @@ public:
     bool IsOpen() const;
     bool IsConnected() const;
 
-    // ---- Operations: each returns false (and emits nothing) when another one runs or its input is unusable.
+    // ---- Operations: each returns false (and emits nothing) when another one runs, its input is unusable (no
+    // path, a room name that is no safe file name, no host) or the credential cannot be read. Once started, an
+    // operation ends with exactly one Finished; a file to send that cannot be read ends it as LocalFileFailed
+    // before it is offered. A command that no reply follows ("AddRoom", "ChangeTimer", "Reset") ends its step
+    // at once; the screen reads each command as one read, so the next one should not follow at once (a window's
+    // next click does not).
     bool ProbeVersion();
     bool UploadRoom(const TRoomUpload& room);
     bool UploadTimer(const QString& timerPath);

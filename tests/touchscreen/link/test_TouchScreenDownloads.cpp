@@ -4,7 +4,10 @@
 // not complete leaves no file behind.
 
 #include "tests/touchscreen/link/TouchScreenLinkTestSupport.h"
+#include "foundation/zanDBAccess.h"
 #include "foundation/zanProgramDir.h"
+#include "touchscreen/files/zanRoomConfigReader.h"
+#include "touchscreen/files/zanScreenListFiles.h"
 
 #include <QDir>
 
@@ -189,6 +192,27 @@ TEST_F(TouchScreenDownloadTest, RoomListUpdateSendsTheFileBack)
     EXPECT_EQ(OutcomeName(Result().Outcome), std::string("Completed"));
     EXPECT_EQ(screen.Commands(), QStringList{"Update room list,8"});
     EXPECT_EQ(screen.RoomList(), QByteArray("2,Lobby|"));
+}
+
+// The demo's screen: its room list names two rooms, and a downloaded room reads into the project.
+TEST_F(TouchScreenDownloadTest, SampleScreenServesRoomsThatTheDesignerReads)
+{
+    screen.LoadSamples();
+    ASSERT_TRUE(link->ReadRoomList());
+    ASSERT_TRUE(WaitForFinish());
+    QStringList names;
+    for (const TScreenRoom& room : ScreenListFiles::ParseRoomList(FileBytes(RoomListPath())))
+        names << room.Name;
+    EXPECT_EQ(names, (QStringList{"Lobby", "Office"}));
+
+    results.clear();
+    ASSERT_TRUE(link->DownloadRoom("Office"));
+    ASSERT_TRUE(WaitForFinish());
+    EXPECT_EQ(OutcomeName(Result().Outcome), std::string("Completed"));
+    EXPECT_TRUE(Result().IsPicBmp);
+    ASSERT_TRUE(ExecSQL("insert into tblGraphicsRoomInfo(RoomID,RoomPicName) values(1,'Office.bmp')", {}));
+    EXPECT_TRUE(RoomConfigReader::ReadIniForm(1, FileBytes(Result().ReceivedPath)));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
 }
 
 } // namespace

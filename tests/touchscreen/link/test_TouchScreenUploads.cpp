@@ -269,6 +269,29 @@ TEST_F(TouchScreenUploadTest, TimeLimitsEndTheWaitForAConnectionAndForAReply)
     EXPECT_FALSE(link->IsBusy());
 }
 
+TEST_F(TouchScreenUploadTest, ScreenGoingAwayEndsTheOperationAsLost)
+{
+    screen.SetHoldReplies(true);
+    ASSERT_TRUE(link->Reboot());
+    ASSERT_TRUE(WaitForCommand("Reboot,**"));
+    screen.DropConnections();
+    ASSERT_TRUE(WaitForFinish());
+    EXPECT_EQ(OutcomeName(Result().Outcome), std::string("ConnectionLost"));
+    EXPECT_FALSE(link->IsBusy());
+}
+
+// The credential is one field of a comma-separated command: it can be neither empty nor hold a comma.
+TEST_F(TouchScreenUploadTest, CredentialSettingRefusesWhatCannotBeSent)
+{
+    EXPECT_EQ(ScreenCredential::Value(), std::optional<QString>("quvel"));
+    for (const QString& refused : {QString(), QString("a,b")}) {
+        EXPECT_FALSE(ScreenCredential::SetValue(refused)) << refused.toStdString();
+        EXPECT_EQ(ScreenCredential::Value(), std::optional<QString>("quvel"));
+    }
+    EXPECT_TRUE(ScreenCredential::SetValue("new key"));
+    EXPECT_EQ(ScreenCredential::Value(), std::optional<QString>("new key"));
+}
+
 TEST_F(TouchScreenUploadTest, CancelDuringAFileSendClosesAndTheNextOperationConnectsAgain)
 {
     // A large picture: the cancel comes while its bytes are leaving.

@@ -16,9 +16,14 @@ QByteArray SimSampleJpeg()
     return QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffd9");
 }
 
-QByteArray SimSampleRoom(const char* name, const char* picture)
+// A room configuration file in the INI form with one lamp and no scenes.
+QByteArray SimSampleRoom(int lampX, int lampY)
 {
-    return QByteArray("[Room]\r\nName=") + name + "\r\nPicture=" + picture + "\r\nObjectCount=0\r\n";
+    return QByteArray("[AllCount]\r\nLampCount=1\r\nCurtainCount=0\r\nACCount=0\r\nTelecontrolCount=0\r\n"
+                      "SceneCount=0\r\n[Lamp1]\r\nPointX=")
+           + QByteArray::number(lampX) + "\r\nPointY=" + QByteArray::number(lampY)
+           + "\r\nSubNetID=1\r\nDeviceID=2\r\nLoopOrder=1\r\nLight=100\r\nStartTime=0\r\nCloseTime=0\r\n"
+             "Remark=Lamp\r\nRemarkShow=0\r\nIconID=1\r\n";
 }
 
 } // namespace
@@ -26,8 +31,8 @@ QByteArray SimSampleRoom(const char* name, const char* picture)
 void TSimTouchScreen::LoadSamples()
 {
     SetRoomList(QByteArrayLiteral("1,Lobby|2,Office|"));
-    SetRoom(QStringLiteral("Lobby"), SimSampleRoom("Lobby", "Lobby.jpg"), SimSampleJpeg());
-    SetRoom(QStringLiteral("Office"), SimSampleRoom("Office", "Office.bmp"), SimSampleBitmap());
+    SetRoom(QStringLiteral("Lobby"), SimSampleRoom(30, 40), SimSampleJpeg());
+    SetRoom(QStringLiteral("Office"), SimSampleRoom(120, 80), SimSampleBitmap());
     SetIconList(QByteArrayLiteral("1,LampOn.bmp,LampOff.bmp,1\r\n"));
     SetIconPicture(QStringLiteral("LampOn.bmp"), SimSampleBitmap());
     SetIconPicture(QStringLiteral("LampOff.bmp"), SimSampleBitmap());
