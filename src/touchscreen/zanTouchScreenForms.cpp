@@ -2,7 +2,9 @@
 
 #include "foundation/zanLanguage.h"
 #include "touchscreen/design/unitEditImage.h"
+#include "touchscreen/design/zanRoomDialogForms.h"
 #include "touchscreen/link/unitPCToTouchScreen.h"
+#include "touchscreen/link/unitTSDownloadPC.h"
 #include "touchscreen/link/unitTSIP.h"
 #include "touchscreen/scenes/unitEditImageQue.h"
 #include "ui/zanFormRegistry.h"
@@ -19,9 +21,6 @@ void RegisterComingWindowCaptions()
         {"frmEditTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00000"); }},
         {"frmEditAllLamp", [] { return GetLanguageText("TouchScreenWindows", "00001"); }},
         {"frmSetTSIcon", [] { return GetLanguageText("TouchScreenWindows", "00003"); }},
-        {"frmTSDownloadPC", [] { return GetLanguageText("TouchScreenWindows", "00005"); }},
-        {"frmEditRoomName", [] { return GetLanguageText("TouchScreenWindows", "00006"); }},
-        {"frmModifyIconOfCurObject", [] { return GetLanguageText("TouchScreenWindows", "00007"); }},
     };
     for (const auto& [form, caption] : captions)
         RegisterFormCaption(QLatin1String(form), caption);
@@ -34,6 +33,8 @@ void RegisterTouchScreenForms()
     RegisterEditImageWindow();
     RegisterTSIPWindow();
     RegisterSceneWindows();
+    RegisterRoomDialogs();
+    RegisterTSDownloadWindow();
     RegisterComingWindowCaptions();
     RegisterPCToTouchScreenWindow();
 }

@@ -31,6 +31,7 @@
 #include "tools/gallery/zanGalleryTouchScreenAddresses.h"
 #include "tools/gallery/zanGalleryTouchScreenScenes.h"
 #include "tools/gallery/zanGalleryTouchScreenUpload.h"
+#include "tools/gallery/zanGalleryTouchScreenRooms.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "ui/zanInstallUiLinks.h"
@@ -118,6 +119,8 @@ int main(int argc, char* argv[])
     for (const TGalleryView& view : LogicSmallDialogViews())
         shown.push_back(view);
     for (const TGalleryView& view : EibNewConverterViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : TouchScreenRoomViews())
         shown.push_back(view);
     for (const TGalleryView& view : ConverterSerialViews())
         shown.push_back(view);

@@ -182,19 +182,24 @@ bool TRoomStore::DeleteRoom(int roomID)
             && query.next())
             picture = query.value(0).toString();
     }
-    const bool deleted = RunInTransaction([&] {
-        for (const char* table : {"tblGraphicsLampInfo", "tblGraphicsChnsInfoOfCurQue", "tblGraphicsQueInfo",
-                                  "tblGraphicsRoomInfo"})
-            if (!ExecSQL(QStringLiteral("delete from %1 where RoomID=?").arg(QLatin1String(table)), {roomID}))
-                return false;
-        return true;
-    });
+    const bool deleted = DeleteRoomRows(roomID);
     if (deleted && !picture.isEmpty()) {
         // FindDesignerFile refuses a stored name that is no safe file name: such a name names no file of ours.
         RemoveDesignerFile(UserFile::DesignerRoomPictures, picture);
         RemoveDesignerFile(UserFile::DesignerRoomFiles, RoomConfigFileName(picture));
     }
     return deleted;
+}
+
+bool TRoomStore::DeleteRoomRows(int roomID)
+{
+    return RunInTransaction([&] {
+        for (const char* table : {"tblGraphicsLampInfo", "tblGraphicsChnsInfoOfCurQue", "tblGraphicsQueInfo",
+                                  "tblGraphicsRoomInfo"})
+            if (!ExecSQL(QStringLiteral("delete from %1 where RoomID=?").arg(QLatin1String(table)), {roomID}))
+                return false;
+        return true;
+    });
 }
 
 std::optional<QList<TPlacedObject>> TRoomStore::OpenRoomObjects(int roomID)
@@ -283,4 +288,28 @@ std::optional<int> TRoomStore::AddIcon(TObjectKind kind)
                  {*id, *order, int(kind)}))
         return std::nullopt;
     return int(*id);
+}
+
+QList<TLibraryIcon> TRoomStore::LibraryIcons()
+{
+    QList<TLibraryIcon> icons;
+    TCachedQuery query;
+    if (!RunStatement(query, QStringLiteral("select ID, BMPOnFileName, Type from defTouchScreenIcon order by OrderNO, ID"),
+                      {}))
+        return icons;
+    while (query.next())
+        icons.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt()});
+    return icons;
+}
+
+bool TRoomStore::SetObjectIcon(int roomID, int lampID, int iconID)
+{
+    if (!RowExists(QStringLiteral("select 1 from defTouchScreenIcon where ID=?"), {iconID})
+        || !RowExists(QStringLiteral("select 1 from tblGraphicsLampInfo where RoomID=? and LampID=?"),
+                      {roomID, lampID})) {
+        ShowMessageBox(GetLanguageText("TouchScreenModel", "00003"));
+        return false;
+    }
+    return ExecSQL(QStringLiteral("update tblGraphicsLampInfo set LampIconToolID=? where LampID=? and RoomID=?"),
+                   {iconID, lampID, roomID});
 }

@@ -34,6 +34,13 @@ struct TToolIcon {
     QString PicturePath;
 };
 
+// An icon of the library as the icon-change dialog lists it.
+struct TLibraryIcon {
+    int IconID = 0;
+    QString OnPicture;
+    int Type = 1;
+};
+
 class TRoomStore {
 public:
     // The designer carries an icon's ID in one byte; the library holds at most this many icons besides icon 0.
@@ -67,6 +74,9 @@ public:
     // Deletes the room's objects, scene targets, scenes and row, in that order and in one transaction, then its
     // picture and its file for the screen. False, with the tables unchanged, when a statement fails.
     static bool DeleteRoom(int roomID);
+    // Only the rows of DeleteRoom, in one transaction (a savepoint inside another): the files stay, for a caller
+    // whose own transaction may still roll back.
+    static bool DeleteRoomRows(int roomID);
 
     // Opening a room: its objects renumbered 0, 1, 2 ... (RenumberObjects), then read in that order. Nothing
     // when the renumbering fails.
@@ -84,4 +94,9 @@ public:
     // is full, the next ID or order number would not fit in one byte, or the kind is unknown. The new ID, or
     // nothing.
     static std::optional<int> AddIcon(TObjectKind kind);
+    // Every icon of the library, the default icon 0 included, in OrderNO order.
+    static QList<TLibraryIcon> LibraryIcons();
+    // The object takes another icon, possibly of another kind; its kind values stay in the row. Refused with a
+    // message when the icon or the object does not exist.
+    static bool SetObjectIcon(int roomID, int lampID, int iconID);
 };

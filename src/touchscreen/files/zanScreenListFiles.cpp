@@ -1,5 +1,6 @@
 #include "touchscreen/files/zanScreenListFiles.h"
 
+#include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
@@ -37,20 +38,24 @@ std::optional<QByteArray> IconList()
     return lines.Bytes();
 }
 
-QList<TScreenIcon> ParseIconList(const QByteArray& bytes)
+QList<TScreenIcon> ParseIconList(const QByteArray& bytes, int* refused)
 {
     QList<TScreenIcon> icons;
+    if (refused)
+        *refused = 0;
     for (const QString& line : ScreenTextLines(bytes)) {
         if (line.trimmed().isEmpty())
             continue;
         const QStringList fields = line.split(QLatin1Char(','));
-        const std::optional<int> id = ReceivedInt(fields.value(0), 1, MaxScreenByte);
+        const std::optional<int> id = ReceivedInt(fields.value(0), 0, MaxScreenByte);
         const std::optional<int> type =
             fields.size() > 3 ? ReceivedInt(fields.value(3), 1, MaxScreenByte) : std::optional<int>(1);
         const QString on = fields.value(1).trimmed();
         const QString off = fields.value(2).trimmed();
         if (fields.size() < 3 || !id || !type || !IsSafeDesignerFileName(on) || !IsSafeDesignerFileName(off)) {
             ShowRefusedEntry(line);
+            if (refused)
+                ++*refused;
             continue;
         }
         icons.append({*id, on, off, *type});
@@ -76,6 +81,14 @@ QList<TScreenRoom> ParseRoomList(const QByteArray& bytes)
         rooms.append({*number, name});
     }
     return rooms;
+}
+
+QByteArray RoomListFile(const QList<TScreenRoom>& rooms)
+{
+    QString line;
+    for (const TScreenRoom& room : rooms)
+        line += QString::number(room.Number) + QLatin1Char(',') + room.Name + QLatin1Char('|');
+    return TextToBusBytes(line);
 }
 
 } // namespace ScreenListFiles

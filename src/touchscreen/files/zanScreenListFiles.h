@@ -25,11 +25,15 @@ namespace ScreenListFiles {
 
 // The icon list of the library; nothing when the read fails.
 std::optional<QByteArray> IconList();
-// The icons of a received list, in the file's order. A missing fourth field means type 1.
-QList<TScreenIcon> ParseIconList(const QByteArray& bytes);
+// The icons of a received list, in the file's order (icon 0, the default icon, included). A missing fourth field
+// means type 1. The count of lines skipped with a message goes to *refused.
+QList<TScreenIcon> ParseIconList(const QByteArray& bytes, int* refused = nullptr);
 
 // The rooms of a received room list: only the first line counts, cut at '|' until a field is empty; in each
 // field the number before the first ',' and the name after it, both trimmed.
 QList<TScreenRoom> ParseRoomList(const QByteArray& bytes);
+// The room list as the update sends it back: one line of "number,name|" per entry in the given order (the last
+// entry's "|" included, no line end), in the screen's code page.
+QByteArray RoomListFile(const QList<TScreenRoom>& rooms);
 
 } // namespace ScreenListFiles

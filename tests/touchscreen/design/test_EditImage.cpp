@@ -10,7 +10,10 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanProgramDir.h"
+#include "tests/support/ModalDialogShows.h"
 #include "touchscreen/design/unitEditImage.h"
+#include "touchscreen/design/unitEditRoomName.h"
+#include "touchscreen/design/unitModifyIconOfCurObject.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanObjectImage.h"
 #include "touchscreen/design/zanRoomStore.h"
@@ -25,6 +28,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -226,6 +230,41 @@ TEST_F(EditImageTest, OpeningAnotherRoomLeavesNoCurrentObjectSoADeleteThereRemov
     EXPECT_EQ(Objects(hall), QStringList({"0,10,10,1,Lamp"}));
 }
 
+TEST_F(EditImageTest, AnotherIconAndARoomNameChosenInTheirDialogsShowInTheDesigner)
+{
+    constexpr int curtainIcon = 7;
+    Open();
+    OpenRoom(hall);
+    ChooseLampTool();
+    ClickPicture(100, 100);
+    TObjectImage* image = window->ObjectImages().value(0);
+    ASSERT_NE(image, nullptr);
+    QTest::mousePress(image, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_EQ(window->CurrentLampID(), 0);
+
+    EXPECT_TRUE(ThroughModalDialog<TfrmModifyIconOfCurObject>(
+        [this] { window->pomnuitemModifyIconOfCurObject->trigger(); },
+        [](TfrmModifyIconOfCurObject& dialog) {
+            QListWidgetItem* curtain = dialog.lsv->item(curtainIcon);
+            QTest::mouseClick(dialog.lsv->viewport(), Qt::LeftButton, {}, dialog.lsv->visualItemRect(curtain).center());
+            QTest::mouseClick(dialog.bitbtnApply, Qt::LeftButton);
+        }));
+    EXPECT_EQ(TRoomStore::ObjectKind(hall, 0), TObjectKind::Curtain);
+    EXPECT_EQ(Objects(hall), QStringList({"0,100,100,7,Lamp"}));
+    ASSERT_NE(window->ObjectImages().value(0), nullptr) << "the room is opened again with the new icon";
+
+    EXPECT_TRUE(ThroughModalDialog<TfrmEditRoomName>([this] { window->pomnuitemEditRoomRemark->trigger(); },
+                                                     [](TfrmEditRoomName& dialog) {
+                                                         dialog.editRoomName->selectAll();
+                                                         QTest::keyClicks(dialog.editRoomName, "Garden");
+                                                         QTest::mouseClick(dialog.bitbtnSave, Qt::LeftButton);
+                                                     }));
+    EXPECT_EQ(window->lsvRooms->topLevelItem(0)->text(0), "Room:1 Name:Garden");
+    EXPECT_TRUE(QFile::exists(UserFilePath(UserFile::DesignerRoomPictures) + "/Garden.bmp"));
+    EXPECT_FALSE(QFile::exists(UserFilePath(UserFile::DesignerRoomPictures) + "/Hall.bmp"));
+}
+
 TEST_F(EditImageTest, TheSearchListsMatchingRoomsAndARoomWithoutItsPictureIsMarkedAndKept)
 {
     const int lost = Room("Lost.bmp", false);
@@ -318,7 +357,6 @@ TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailab
         {window->mnuitemAlterRoomPic, "Please open a room first!"},
         {window->mnuitemEditTiimer, FormNotAvailableText("frmEditTouchScreen")},
         {window->mnuitemSetIcon, FormNotAvailableText("frmSetTSIcon")},
-        {window->mnuitemDownload, FormNotAvailableText("frmTSDownloadPC")},
         {window->pomnuitemSetAllLampProperty, "Please open a room first!"},
         {window->pomnuitemEditRoomRemark, "Please open a room first!"},
         {window->pomnuitemSetLampProperty, QString()},

@@ -58,10 +58,14 @@ TEST_F(ScreenListFileTest, AReceivedIconListTakesTypeOneWhenMissingAndSkipsBadLi
                                 "4,../E.bmp,F.bmp,2\r\n"
                                 "5,G.bmp\r\n"
                                 "\r\n"
+                                "0,Z.bmp,Y.bmp,1\r\n"
                                 "6,H.bmp,I.bmp,4";
-    EXPECT_EQ(IconTexts(ScreenListFiles::ParseIconList(received)),
-              QStringList({"3,A.bmp,B.bmp,1", "6,H.bmp,I.bmp,4"}));
+    int refused = -1;
+    EXPECT_EQ(IconTexts(ScreenListFiles::ParseIconList(received, &refused)),
+              QStringList({"3,A.bmp,B.bmp,1", "0,Z.bmp,Y.bmp,1", "6,H.bmp,I.bmp,4"}))
+        << "the default icon 0 may come with the list";
     EXPECT_EQ(TestMessages().Messages.size(), 3);
+    EXPECT_EQ(refused, 3);
 }
 
 TEST_F(ScreenListFileTest, TheRoomListReadsTheFirstLineUpToAnEmptyField)
@@ -86,6 +90,16 @@ TEST_F(ScreenListFileTest, TheRoomListReadsTheFirstLineUpToAnEmptyField)
         EXPECT_EQ(RoomTexts(ScreenListFiles::ParseRoomList(c.file)), c.rooms) << c.file.toStdString();
         EXPECT_EQ(TestMessages().Messages.size(), c.refused) << c.file.toStdString();
     }
+}
+
+TEST_F(ScreenListFileTest, TheRoomListIsWrittenBackInTheGivenOrderAndReadsBackTheSame)
+{
+    const QList<TScreenRoom> rooms = {{7, "Hall"}, {2, QStringLiteral("客厅")}, {0, "Bath"}};
+    const QByteArray file = ScreenListFiles::RoomListFile(rooms);
+    EXPECT_EQ(file, QByteArray("7,Hall|2,\xbf\xcd\xcc\xfc|0,Bath|"));
+    EXPECT_EQ(RoomTexts(ScreenListFiles::ParseRoomList(file)),
+              QStringList({"7:Hall", QStringLiteral("2:客厅"), "0:Bath"}));
+    EXPECT_EQ(ScreenListFiles::RoomListFile({}), QByteArray());
 }
 
 } // namespace

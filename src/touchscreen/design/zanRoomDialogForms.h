@@ -1,0 +1,3 @@
+#pragma once
+// Registers the room dialogs: frmEditRoomName, frmModifyIconOfCurObject and frmEditRoomListNO.
+void RegisterRoomDialogs();

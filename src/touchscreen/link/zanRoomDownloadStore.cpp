@@ -1,0 +1,143 @@
+#include "touchscreen/link/zanRoomDownloadStore.h"
+
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanProgramDir.h"
+#include "touchscreen/design/zanDesignerFiles.h"
+#include "touchscreen/design/zanRoomNames.h"
+#include "touchscreen/design/zanRoomStore.h"
+#include "touchscreen/files/zanRoomConfigReader.h"
+#include "touchscreen/files/zanScreenListFiles.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// The library's copy of the icon list, beside the folder the list is received into.
+const QString LibraryIconListName = QStringLiteral("light");
+
+std::optional<QString> PictureOfRoom(int roomID)
+{
+    TCachedQuery query;
+    if (!RunStatement(query, QStringLiteral("select RoomPicName from tblGraphicsRoomInfo where RoomID=?"), {roomID})
+        || !query.next())
+        return std::nullopt;
+    return query.value(0).toString();
+}
+
+// The bytes written under a temporary name beside the file's place; in place only on Commit.
+class TPendingFile {
+public:
+    explicit TPendingFile(const QString& path) : file_(path) {}
+    bool Write(const QByteArray& bytes) { return file_.open(QIODevice::WriteOnly) && file_.write(bytes) == bytes.size(); }
+    bool Commit() { return file_.commit(); }
+
+private:
+    QSaveFile file_;
+};
+
+void RemoveFileOf(const QString& folder, const QString& name)
+{
+    const QString path = FindDesignerFile(folder, name);
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+bool ReadConfig(int roomID, const QByteArray& config, RoomDownloadStore::TConfigForm form)
+{
+    return form == RoomDownloadStore::TConfigForm::Ini ? RoomConfigReader::ReadIniForm(roomID, config)
+                                                       : RoomConfigReader::ReadTextForm(roomID, config);
+}
+
+bool StoreIconRow(const TScreenIcon& icon, int orderNO)
+{
+    if (icon.ID == 0) {
+        TCachedQuery query;
+        if (!RunStatement(query, QStringLiteral("select 1 from defTouchScreenIcon where ID=0"), {}))
+            return false;
+        if (query.next())
+            return ExecSQL(QStringLiteral("update defTouchScreenIcon set BMPOnFileName=?,BMPOffFileName=?,OrderNO=?,"
+                                          "Type=? where ID=0"),
+                           {icon.OnPicture, icon.OffPicture, orderNO, icon.Type});
+    }
+    return ExecSQL(QStringLiteral("insert into defTouchScreenIcon(ID,BMPOnFileName,BMPOffFileName,OrderNO,Type) "
+                                  "values(?,?,?,?,?)"),
+                   {icon.ID, icon.OnPicture, icon.OffPicture, orderNO, icon.Type});
+}
+
+} // namespace
+
+namespace RoomDownloadStore {
+
+QString ReceivedPictureName(const QString& roomName, const QByteArray& picture)
+{
+    return roomName + (picture.startsWith("BM") ? QStringLiteral(".bmp") : QStringLiteral(".jpg"));
+}
+
+std::optional<int> RoomOfName(const QString& roomName)
+{
+    TCachedQuery query;
+    if (!RunStatement(query, QStringLiteral("select RoomID from tblGraphicsRoomInfo where RoomPicName=? collate nocase "
+                                            "or RoomPicName=? collate nocase order by RoomID limit 1"),
+                      {roomName + QStringLiteral(".bmp"), roomName + QStringLiteral(".jpg")})
+        || !query.next())
+        return std::nullopt;
+    return query.value(0).toInt();
+}
+
+std::optional<int> StoreReceivedRoom(const QString& roomName, const QByteArray& config, const QByteArray& picture,
+                                     TConfigForm form, std::optional<int> replacedRoom)
+{
+    const QString pictureName = ReceivedPictureName(roomName, picture);
+    // The room's name is the base of its file names: one safe name, without the "." that would end it.
+    if (!IsSafeDesignerFileName(pictureName) || roomName.contains(QLatin1Char('.'))) {
+        ShowMessageBox(GetLanguageText("TouchScreenModel", "00000"));
+        return std::nullopt;
+    }
+    const std::optional<QString> oldPicture = replacedRoom ? PictureOfRoom(*replacedRoom) : std::nullopt;
+    if (replacedRoom && !oldPicture)
+        return std::nullopt;
+
+    TPendingFile pictureFile(DesignerFilePath(UserFile::DesignerRoomPictures, pictureName));
+    if (!pictureFile.Write(picture))
+        return std::nullopt;
+    std::optional<int> roomID;
+    const bool stored = RunInTransaction([&] {
+        if (replacedRoom && !TRoomStore::DeleteRoomRows(*replacedRoom))
+            return false;
+        roomID = TRoomStore::NewRoom(pictureName);
+        // The picture goes in place last: when it cannot, the rows roll back.
+        return roomID && ReadConfig(*roomID, config, form) && pictureFile.Commit();
+    });
+    if (!stored)
+        return std::nullopt;
+    if (oldPicture) {
+        RemoveFileOf(UserFile::DesignerRoomFiles, RoomConfigFileName(*oldPicture));
+        if (oldPicture->compare(pictureName, Qt::CaseInsensitive) != 0)
+            RemoveFileOf(UserFile::DesignerRoomPictures, *oldPicture);
+    }
+    return roomID;
+}
+
+bool StoreReceivedIcons(const QByteArray& list)
+{
+    int refused = 0;
+    const QList<TScreenIcon> icons = ScreenListFiles::ParseIconList(list, &refused);
+    if (refused > 0)
+        return false;
+    TPendingFile listFile(DesignerFilePath(UserFile::DesignerIconList, LibraryIconListName));
+    if (!listFile.Write(list))
+        return false;
+    return RunInTransaction([&] {
+        if (!ExecSQL(QStringLiteral("delete from defTouchScreenIcon where ID<>0")))
+            return false;
+        for (int line = 0; line < icons.size(); ++line)
+            if (!StoreIconRow(icons[line], line + 1))
+                return false;
+        return listFile.Commit();
+    });
+}
+
+} // namespace RoomDownloadStore
