@@ -6,6 +6,7 @@
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanColumnWidths.h"
