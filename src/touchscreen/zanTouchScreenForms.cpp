@@ -4,6 +4,7 @@
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/link/unitTSIP.h"
 #include "touchscreen/scenes/unitEditImageQue.h"
+#include "touchscreen/timer/unitEditTouchScreen.h"
 #include "ui/zanFormRegistry.h"
 
 #include <utility>
@@ -15,7 +16,6 @@ namespace {
 void RegisterComingWindowCaptions()
 {
     const std::pair<const char*, TFormCaption> captions[] = {
-        {"frmEditTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00000"); }},
         {"frmEditAllLamp", [] { return GetLanguageText("TouchScreenWindows", "00001"); }},
         {"frmSetTSIcon", [] { return GetLanguageText("TouchScreenWindows", "00003"); }},
         {"frmPCToTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00004"); }},
@@ -34,5 +34,6 @@ void RegisterTouchScreenForms()
     RegisterEditImageWindow();
     RegisterTSIPWindow();
     RegisterSceneWindows();
+    RegisterTouchScreenTimerWindow();
     RegisterComingWindowCaptions();
 }
