@@ -7,6 +7,7 @@
 #include "touchscreen/link/unitTSDownloadPC.h"
 #include "touchscreen/link/unitTSIP.h"
 #include "touchscreen/scenes/unitEditImageQue.h"
+#include "touchscreen/timer/unitEditTouchScreen.h"
 #include "ui/zanFormRegistry.h"
 
 #include <utility>
@@ -18,7 +19,6 @@ namespace {
 void RegisterComingWindowCaptions()
 {
     const std::pair<const char*, TFormCaption> captions[] = {
-        {"frmEditTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00000"); }},
         {"frmEditAllLamp", [] { return GetLanguageText("TouchScreenWindows", "00001"); }},
         {"frmSetTSIcon", [] { return GetLanguageText("TouchScreenWindows", "00003"); }},
     };
@@ -35,6 +35,7 @@ void RegisterTouchScreenForms()
     RegisterSceneWindows();
     RegisterRoomDialogs();
     RegisterTSDownloadWindow();
+    RegisterTouchScreenTimerWindow();
     RegisterComingWindowCaptions();
     RegisterPCToTouchScreenWindow();
 }

@@ -32,6 +32,7 @@
 #include "tools/gallery/zanGalleryTouchScreenScenes.h"
 #include "tools/gallery/zanGalleryTouchScreenUpload.h"
 #include "tools/gallery/zanGalleryTouchScreenRooms.h"
+#include "tools/gallery/zanGalleryTouchScreenTimer.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "ui/zanInstallUiLinks.h"
@@ -113,7 +114,8 @@ int main(int argc, char* argv[])
                                     GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews, BackupViews,
                                     Rs485ConverterViews, EibConverterViews, TouchScreenViews, Rs485SwitchPageViews,
                                     TouchScreenAddressViews, EditEibViews, HaiCmConverterViews, SumSungConverterViews,
-                                    TouchScreenSceneViews, TouchScreenUploadViews})
+                                    TouchScreenSceneViews, TouchScreenUploadViews,
+                                    TouchScreenTimerViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())

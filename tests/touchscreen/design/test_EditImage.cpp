@@ -10,7 +10,6 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanProgramDir.h"
-#include "tests/support/ModalDialogShows.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/unitEditRoomName.h"
 #include "touchscreen/design/unitModifyIconOfCurObject.h"
@@ -18,6 +17,7 @@
 #include "touchscreen/design/zanObjectImage.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/link/unitPCToTouchScreen.h"
+#include "touchscreen/timer/unitEditTouchScreen.h"
 #include "touchscreen/zanTouchScreenForms.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanFormRegistry.h"
@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
@@ -355,7 +356,6 @@ TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailab
     } cases[] = {
         {window->mnuitemOpenNew, QString()},   // the chooser cancelled: no room, nothing to say
         {window->mnuitemAlterRoomPic, "Please open a room first!"},
-        {window->mnuitemEditTiimer, FormNotAvailableText("frmEditTouchScreen")},
         {window->mnuitemSetIcon, FormNotAvailableText("frmSetTSIcon")},
         {window->pomnuitemSetAllLampProperty, "Please open a room first!"},
         {window->pomnuitemEditRoomRemark, "Please open a room first!"},
@@ -371,6 +371,13 @@ TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailab
     }
     EXPECT_NE(FormNotAvailableText("frmSetTSIcon"), FormNotAvailableText(QString()))
         << "the windows still to come are named";
+    // The timer needs no room: its window opens modally with its pages.
+    TestMessages().Clear();
+    EXPECT_TRUE(ThroughModalDialog<TfrmEditTouchScreen>(
+        [&] { window->mnuitemEditTiimer->trigger(); },
+        [](TfrmEditTouchScreen& timer) { EXPECT_GE(timer.pageTimer->count(), 2); },
+        [](TfrmEditTouchScreen& timer) { timer.close(); }));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
     TestMessages().Clear();
     QTest::mouseClick(window->bitbtnSetQue, Qt::LeftButton);
     EXPECT_EQ(TestMessages().Messages, QStringList({"Please open a room first!"}));
