@@ -4,6 +4,7 @@
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/link/unitTSIP.h"
 #include "touchscreen/scenes/unitEditImageQue.h"
+#include "touchscreen/timer/zanTimerRemarkDialogs.h"
 #include "ui/zanFormRegistry.h"
 
 #include <utility>
@@ -34,5 +35,6 @@ void RegisterTouchScreenForms()
     RegisterEditImageWindow();
     RegisterTSIPWindow();
     RegisterSceneWindows();
+    RegisterTimerRemarkDialogs();
     RegisterComingWindowCaptions();
 }

@@ -1,0 +1,43 @@
+#include "touchscreen/timer/unitEditModeRemarkTS.h"
+
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanLanguage.h"
+#include "touchscreen/timer/zanTimerDayRules.h"
+#include "touchscreen/timer/zanTimerStore.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmEditModeRemarkTS::TfrmEditModeRemarkTS(QWidget* owner)
+    : TTimerRemarkDialog(owner, QStringLiteral("frmEditModeRemarkTS"),
+                         {.GroupBox = "grpEditModeRemark", .NumberCaption = "lblCurMode",
+                          .NumberValue = "lblCurModeValue", .Remark = "editModeRemark"})
+{
+    CreateRemarkDialog();
+}
+
+void TfrmEditModeRemarkTS::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("other", "00800"));
+    GroupBox->setTitle(windowTitle());
+}
+
+bool TfrmEditModeRemarkTS::ReceiveValueFrmSrcForm(const QString& modeText)
+{
+    return ShowItem(GetSubString(modeText, 1, QStringLiteral("-")), TimerListRemark(modeText));
+}
+
+void TfrmEditModeRemarkTS::SaveRemark()
+{
+    bitbtnSave->setEnabled(false);
+    // Too long a remark is refused without a message: the installer shortens it and saves again.
+    const QString remark = RemarkEdit->text();
+    if (!IsValidString(remark, TTimerStore::MaxRemarkBytes, false)
+        || !TTimerStore::SaveModeRemark(Number(), remark)) {
+        bitbtnSave->setEnabled(true);
+        return;
+    }
+    MarkSaved();
+}

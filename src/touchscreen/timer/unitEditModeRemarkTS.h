@@ -1,0 +1,18 @@
+#pragma once
+// TfrmEditModeRemarkTS ("frmEditModeRemarkTS"): the remark of one day mode of the touch-screen timer, at most 20
+// bytes, stored without quote characters. A longer remark is not saved and Save is offered again.
+
+#include "touchscreen/timer/zanTimerRemarkDialog.h"
+
+class TfrmEditModeRemarkTS final : public TTimerRemarkDialog {
+    Q_OBJECT
+public:
+    explicit TfrmEditModeRemarkTS(QWidget* owner = nullptr);
+
+    // The mode's list text: its number, "-" and its remark (which may hold "-" itself).
+    bool ReceiveValueFrmSrcForm(const QString& modeText);
+
+protected:
+    void SetFormCaptions() override;
+    void SaveRemark() override;
+};

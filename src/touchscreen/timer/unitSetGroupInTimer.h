@@ -1,0 +1,17 @@
+#pragma once
+// TfrmSetGroupInTimer ("frmSetGroupInTimer"): the remark of one controlled group of the touch-screen timer; the
+// edit takes at most 20 bytes, never half a character.
+
+#include "touchscreen/timer/zanTimerRemarkDialog.h"
+
+class TfrmSetGroupInTimer final : public TTimerRemarkDialog {
+    Q_OBJECT
+public:
+    explicit TfrmSetGroupInTimer(QWidget* owner = nullptr);
+
+    bool ReceiveValueFrmSrcForm(const QString& groupText, const QString& remark);
+
+protected:
+    void SetFormCaptions() override;
+    void SaveRemark() override;
+};
