@@ -1,0 +1,9 @@
+#include "touchscreen/timer/unitEditTouchScreenPages.h"
+
+#include "touchscreen/timer/unitEditTouchScreen.h"
+
+void AddTouchScreenTimerPages(TfrmEditTouchScreen& window, QTabWidget* pages)
+{
+    (void)window;
+    (void)pages;
+}
