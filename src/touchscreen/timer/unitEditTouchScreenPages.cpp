@@ -1,9 +1,10 @@
 #include "touchscreen/timer/unitEditTouchScreenPages.h"
 
 #include "touchscreen/timer/unitEditTouchScreen.h"
+#include "touchscreen/timer/zanTimerDayPages.h"
 
 void AddTouchScreenTimerPages(TfrmEditTouchScreen& window, QTabWidget* pages)
 {
-    (void)window;
     (void)pages;
+    AddTouchScreenDayPages(window);
 }
