@@ -6,6 +6,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TypeAsUser.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
+#include "tests/touchscreen/timer/TimerPageTestSupport.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanUserState.h"
@@ -29,22 +30,6 @@ namespace test_TimerDayPages {
 namespace {
 
 using Page = TTouchScreenTimerPage;
-
-// Chooses the list's item by its text, as a click on it does.
-void Choose(QComboBox* list, const QString& text)
-{
-    const int index = list->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
-
-// A click on the middle of the row's first data cell.
-void ClickRow(TZanStringGrid* grid, int row)
-{
-    const QRect cell = grid->visualRect(grid->model()->index(grid->TableRow(row), 0));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-}
 
 // Modes 1 Office (points: type 0, type 1, 7:05, 18:30, then four more fixed), 2 Weekend, 3 Night; groups 1 Hall
 // and 2 Stairs.
@@ -177,11 +162,11 @@ TEST_F(TimerDayPagesTest, TheApplyToAllBoxesCopyTimeOnlyToFixedPointsAndTypeToEv
     page->chkSynType->setChecked(true);
     const QString type1 = page->cboTimeType->itemText(1);
     const QString fixed = page->cboTimeType->itemText(2);
-    Choose(page->cboTimeType, type1);
+    ChooseItem(page->cboTimeType, type1);
     EXPECT_EQ(PointTimes(), QStringList(8, QStringLiteral("N/A")));
     EXPECT_EQ(Column(page->strgrdNormalDtlInfo, TTimerModesPage::TypeColumn), QStringList(8, type1));
     EXPECT_FALSE(page->panTime->isVisibleTo(page));
-    Choose(page->cboTimeType, fixed);
+    ChooseItem(page->cboTimeType, fixed);
     EXPECT_EQ(PointTimes(), QStringList(8, QStringLiteral("0:0")));
     EXPECT_TRUE(page->panTime->isVisibleTo(page));
 
@@ -198,7 +183,7 @@ TEST_F(TimerDayPagesTest, ASaveWritesWhatTheGridShowsAndRefusesALongRemark)
 
     // One point from type 0 to a fixed time: 0 and 0 in the boxes, 0:0 in its cell.
     grid->SetRow(1);
-    Choose(page->cboTimeType, page->cboTimeType->itemText(2));
+    ChooseItem(page->cboTimeType, page->cboTimeType->itemText(2));
     EXPECT_EQ(page->editHour->text(), QStringLiteral("0"));
     EXPECT_EQ(page->editMinute->text(), QStringLiteral("0"));
     EXPECT_EQ(PointTimes().first(), QStringLiteral("0:0"));
@@ -211,8 +196,8 @@ TEST_F(TimerDayPagesTest, ASaveWritesWhatTheGridShowsAndRefusesALongRemark)
     EXPECT_EQ(grid->Cells(TTimerModesPage::RemarkColumn, 4), QString());
     grid->SetRow(4);
     page->editNormalDtlRemark->setText(QStringLiteral("\"Lights\" off at six"));
-    Choose(page->cboGroupInNormal, QStringLiteral("2-Stairs"));
-    Choose(page->cboStatus, page->cboStatus->itemText(0));
+    ChooseItem(page->cboGroupInNormal, QStringLiteral("2-Stairs"));
+    ChooseItem(page->cboStatus, page->cboStatus->itemText(0));
     grid->SetRow(5);
 
     // A type text not in the list is saved as type 0.
@@ -229,7 +214,7 @@ TEST_F(TimerDayPagesTest, EditsAreDroppedByAnotherModeAndReloadedAfterNo)
     TTimerModesPage* page = Modes();
     const QStringList stored = StoredPoints(1);
     page->strgrdNormalDtlInfo->SetRow(3);
-    Choose(page->cboTimeType, page->cboTimeType->itemText(0));
+    ChooseItem(page->cboTimeType, page->cboTimeType->itemText(0));
     ASSERT_TRUE(page->IsModified());
 
     ChooseMode(2);
@@ -238,7 +223,7 @@ TEST_F(TimerDayPagesTest, EditsAreDroppedByAnotherModeAndReloadedAfterNo)
     EXPECT_EQ(PointTimes()[2], QStringLiteral("7:5"));
 
     page->strgrdNormalDtlInfo->SetRow(3);
-    Choose(page->cboTimeType, page->cboTimeType->itemText(0));
+    ChooseItem(page->cboTimeType, page->cboTimeType->itemText(0));
     TestMessages().DefaultAnswer = false;
     EXPECT_TRUE(window->ShowPage(Page::WorkingDay));
     EXPECT_EQ(TestMessages().Questions, QStringList{Text("frmEditTouchScreen", "05525")});
@@ -295,8 +280,8 @@ TEST_F(TimerDayPagesTest, RestDaysAreAtMostThreeOnDifferentWeekdays)
 
     const QStringList before = TableRows("select * from tblRestDayTS order by ID");
     page->Grid->SetRow(3);
-    Choose(page->cboWeek, QStringLiteral("Sunday"));
-    Choose(page->ModeList, QStringLiteral("3-Night"));
+    ChooseItem(page->cboWeek, QStringLiteral("Sunday"));
+    ChooseItem(page->ModeList, QStringLiteral("3-Night"));
     TestMessages().Clear();
     page->SaveButton->click();
     const QString sameWeekday = Text("2006-09-09", "00008");
@@ -308,8 +293,8 @@ TEST_F(TimerDayPagesTest, RestDaysAreAtMostThreeOnDifferentWeekdays)
     EXPECT_EQ(TestMessages().Messages, QStringList({sameWeekday, sameWeekday}));
     EXPECT_EQ(Column(page->Grid, 2), QStringList({"Sunday", "Monday", "Sunday"})) << "the edits stay";
 
-    ClickRow(page->Grid, 3);
-    Choose(page->cboWeek, QStringLiteral("Saturday"));
+    ClickGridRow(page->Grid, 3);
+    ChooseItem(page->cboWeek, QStringLiteral("Saturday"));
     page->SaveButton->click();
     EXPECT_EQ(TableRows("select ID,WeekID,NormalID from tblRestDayTS order by ID"),
               QStringList({"1,0,1", "2,1,1", "3,6,3"}));
@@ -326,16 +311,16 @@ TEST_F(TimerDayPagesTest, HolidaysOnOneDateAreRefusedAndDatesAreNotCheckedAgains
 
     const QStringList before = TableRows("select * from tblFeastDayTS order by DateID");
     page->Grid->SetRow(2);
-    Choose(page->cboMonth, QStringLiteral("3"));
+    ChooseItem(page->cboMonth, QStringLiteral("3"));
     page->Grid->SetRow(1);
     page->SaveButton->click();
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("2006-09-09", "00007")});
     EXPECT_EQ(TableRows("select * from tblFeastDayTS order by DateID"), before);
 
     page->Grid->SetRow(2);
-    Choose(page->cboMonth, QStringLiteral("2"));
-    Choose(page->cboDay, QStringLiteral("31"));
-    Choose(page->ModeList, QStringLiteral("2-Weekend"));
+    ChooseItem(page->cboMonth, QStringLiteral("2"));
+    ChooseItem(page->cboDay, QStringLiteral("31"));
+    ChooseItem(page->ModeList, QStringLiteral("2-Weekend"));
     page->Grid->SetRow(1);
     page->SaveButton->click();
     EXPECT_EQ(TableRows("select MonthID,DayID,NormalID from tblFeastDayTS where DateID=2"), QStringList{"2,31,2"});
@@ -356,13 +341,13 @@ TEST_F(TimerDayPagesTest, TheWorkingDayKeepsOneRowWithTheModeSavedLast)
     page->bitbtnSaveWorkingDay->click();
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmEditTouchScreen", "05537")});
     for (const char* mode : {"1-Office", "3-Night"}) {
-        Choose(page->cboModeOfWorkingDay, QLatin1String(mode));
+        ChooseItem(page->cboModeOfWorkingDay, QLatin1String(mode));
         page->bitbtnSaveWorkingDay->click();
     }
     EXPECT_EQ(TableRows("select WorkingDayID,NormalID from tblWorkingDayTS"), QStringList{"1,3"});
 
     // Closing with an unsaved choice asks once; no leaves the row as it was.
-    Choose(page->cboModeOfWorkingDay, QStringLiteral("2-Weekend"));
+    ChooseItem(page->cboModeOfWorkingDay, QStringLiteral("2-Weekend"));
     TestMessages().Clear();
     window->close();
     EXPECT_EQ(TestMessages().Questions, QStringList{Text("frmEditTouchScreen", "05528")});

@@ -6,6 +6,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TypeAsUser.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
+#include "tests/touchscreen/timer/TimerPageTestSupport.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanUserState.h"
@@ -28,20 +29,6 @@ namespace test_TimerWindowEndToEnd {
 namespace {
 
 using Page = TTouchScreenTimerPage;
-
-void Choose(QComboBox* list, const QString& text)
-{
-    const int index = list->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
-
-void ClickRow(TZanStringGrid* grid, int row)
-{
-    const QRect cell = grid->visualRect(grid->model()->index(grid->TableRow(row), 0));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-}
 
 class TimerWindowEndToEnd : public TZanTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -92,7 +79,7 @@ TEST_P(TimerWindowEndToEnd, WhatIsTypedIsSavedAndShownAgainAfterReopening)
     auto* modes = PageOf<TTimerModesPage>(Page::Modes);
     count = QStringLiteral("2");
     modes->bitbtnAddNormal->click();
-    Choose(modes->cboCurNormal, QStringLiteral("1-"));
+    ChooseItem(modes->cboCurNormal, QStringLiteral("1-"));
     ASSERT_TRUE(ThroughModalDialog<TfrmEditModeRemarkTS>(
         [&] { modes->bitbtnEditModeRemark->click(); },
         [](TfrmEditModeRemarkTS& dialog) {
@@ -105,34 +92,34 @@ TEST_P(TimerWindowEndToEnd, WhatIsTypedIsSavedAndShownAgainAfterReopening)
     modes->bitbtnAddNormalDtl->click();
     TZanStringGrid* points = modes->strgrdNormalDtlInfo;
     ASSERT_EQ(points->RowCount(), 3);
-    ClickRow(points, 1);
+    ClickGridRow(points, 1);
     RetypeAndLeave(modes->editNormalDtlRemark, QStringLiteral("Wake up"));
-    Choose(modes->cboTimeType, modes->cboTimeType->itemText(2));
+    ChooseItem(modes->cboTimeType, modes->cboTimeType->itemText(2));
     RetypeAndLeave(modes->editHour, QStringLiteral("6"));
     RetypeAndLeave(modes->editMinute, QStringLiteral("45"));
-    Choose(modes->cboGroupInNormal, stairs);
-    ClickRow(points, 2);
-    Choose(modes->cboTimeType, modes->cboTimeType->itemText(1));
-    Choose(modes->cboGroupInNormal, QStringLiteral("1-Hall"));
+    ChooseItem(modes->cboGroupInNormal, stairs);
+    ClickGridRow(points, 2);
+    ChooseItem(modes->cboTimeType, modes->cboTimeType->itemText(1));
+    ChooseItem(modes->cboGroupInNormal, QStringLiteral("1-Hall"));
     QTest::mouseClick(modes->bitbtnSaveNormalDtl, Qt::LeftButton);
     EXPECT_FALSE(modes->IsModified());
 
     // The working day, a rest day and a holiday.
     auto* workingDay = PageOf<TTimerWorkingDayPage>(Page::WorkingDay);
-    Choose(workingDay->cboModeOfWorkingDay, QStringLiteral("1-Office-A"));
+    ChooseItem(workingDay->cboModeOfWorkingDay, QStringLiteral("1-Office-A"));
     QTest::mouseClick(workingDay->bitbtnSaveWorkingDay, Qt::LeftButton);
     auto* restDays = PageOf<TTimerRestDayPage>(Page::RestDays);
     QTest::mouseClick(restDays->AddButton, Qt::LeftButton);
-    ClickRow(restDays->Grid, 1);
-    Choose(restDays->cboWeek, restDays->cboWeek->itemText(6));
-    Choose(restDays->ModeList, QStringLiteral("2-"));
+    ClickGridRow(restDays->Grid, 1);
+    ChooseItem(restDays->cboWeek, restDays->cboWeek->itemText(6));
+    ChooseItem(restDays->ModeList, QStringLiteral("2-"));
     QTest::mouseClick(restDays->SaveButton, Qt::LeftButton);
     auto* holidays = PageOf<TTimerHolidayPage>(Page::Holidays);
     QTest::mouseClick(holidays->AddButton, Qt::LeftButton);
-    ClickRow(holidays->Grid, 1);
-    Choose(holidays->cboMonth, QStringLiteral("5"));
-    Choose(holidays->cboDay, QStringLiteral("1"));
-    Choose(holidays->ModeList, QStringLiteral("2-"));
+    ClickGridRow(holidays->Grid, 1);
+    ChooseItem(holidays->cboMonth, QStringLiteral("5"));
+    ChooseItem(holidays->cboDay, QStringLiteral("1"));
+    ChooseItem(holidays->ModeList, QStringLiteral("2-"));
     QTest::mouseClick(holidays->SaveButton, Qt::LeftButton);
 
     TestMessages().Clear();
@@ -151,7 +138,7 @@ TEST_P(TimerWindowEndToEnd, WhatIsTypedIsSavedAndShownAgainAfterReopening)
     // Opened again, the pages show what was saved.
     Open();
     modes = PageOf<TTimerModesPage>(Page::Modes);
-    Choose(modes->cboCurNormal, QStringLiteral("1-Office-A"));
+    ChooseItem(modes->cboCurNormal, QStringLiteral("1-Office-A"));
     points = modes->strgrdNormalDtlInfo;
     EXPECT_EQ(points->Cells(TTimerModesPage::RemarkColumn, 1), QStringLiteral("Wake up"));
     EXPECT_EQ(points->Cells(TTimerModesPage::TimeColumn, 1), QStringLiteral("6:45"));
