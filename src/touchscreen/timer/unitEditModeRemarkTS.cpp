@@ -3,6 +3,7 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
+#include "touchscreen/timer/unitEditTouchScreenHost.h"
 #include "touchscreen/timer/zanTimerDayRules.h"
 #include "touchscreen/timer/zanTimerStore.h"
 
@@ -26,7 +27,7 @@ void TfrmEditModeRemarkTS::SetFormCaptions()
 
 bool TfrmEditModeRemarkTS::ReceiveValueFrmSrcForm(const QString& modeText)
 {
-    return ShowItem(GetSubString(modeText, 1, QStringLiteral("-")), TimerListRemark(modeText));
+    return ShowItem(GetSubString(modeText, 1, QStringLiteral("-")), ListItemRemark(modeText));
 }
 
 void TfrmEditModeRemarkTS::SaveRemark()
@@ -40,4 +41,7 @@ void TfrmEditModeRemarkTS::SaveRemark()
         return;
     }
     MarkSaved();
+    // The timer window that opened the dialog refreshes its mode lists when it closes.
+    if (auto* timerWindow = dynamic_cast<ITouchScreenTimerHost*>(parentWidget()))
+        timerWindow->SetModeRemarkSaved(true);
 }

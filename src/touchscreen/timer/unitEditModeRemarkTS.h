@@ -1,6 +1,7 @@
 #pragma once
 // TfrmEditModeRemarkTS ("frmEditModeRemarkTS"): the remark of one day mode of the touch-screen timer, at most 20
-// bytes, stored without quote characters. A longer remark is not saved and Save is offered again.
+// bytes, stored without quote characters. A longer remark is not saved and Save is offered again. A save is
+// told to the timer window that opened the dialog (its IsModeRemarkSaved).
 
 #include "touchscreen/timer/zanTimerRemarkDialog.h"
 

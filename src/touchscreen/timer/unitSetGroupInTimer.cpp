@@ -1,5 +1,6 @@
 #include "touchscreen/timer/unitSetGroupInTimer.h"
 
+#include "foundation/zanHandBackState.h"
 #include "foundation/zanLanguage.h"
 #include "touchscreen/timer/zanTimerStore.h"
 #include "ui/zanRemarkEdit.h"
@@ -34,5 +35,6 @@ void TfrmSetGroupInTimer::SaveRemark()
     if (!TTimerStore::SaveGroupRemark(Number(), RemarkEdit->text()))
         return;
     bitbtnSave->setEnabled(false);
+    IsHadSaved = true;
     MarkSaved();
 }

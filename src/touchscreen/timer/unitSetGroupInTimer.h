@@ -1,6 +1,6 @@
 #pragma once
 // TfrmSetGroupInTimer ("frmSetGroupInTimer"): the remark of one controlled group of the touch-screen timer; the
-// edit takes at most 20 bytes, never half a character.
+// edit takes at most 20 bytes, never half a character. A save sets IsHadSaved for the window that opened it.
 
 #include "touchscreen/timer/zanTimerRemarkDialog.h"
 

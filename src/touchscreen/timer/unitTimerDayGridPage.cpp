@@ -62,7 +62,7 @@ void TTimerDayGridPage::ShowNormalList()
     const QSignalBlocker quiet(ModeList);
     ModeList->clear();
     for (const TTimerListItem& mode : TimerDayStore::Modes())
-        ModeList->addItem(TimerListText(mode.Number, mode.Remark));
+        ModeList->addItem(ListItemText(mode.Number, mode.Remark));
     ModeList->setCurrentIndex(-1);
 }
 
@@ -78,7 +78,7 @@ void TTimerDayGridPage::ShowRows()
         const TTimerDayRow& row = rows[i];
         Grid->SetCells(NumberColumn, i + 1, QString::number(row.ID));
         Grid->SetCells(DayColumn, i + 1, DayText(row));
-        Grid->SetCells(ModeColumn, i + 1, row.ModeNumber ? TimerListText(*row.ModeNumber, row.ModeRemark) : QString());
+        Grid->SetCells(ModeColumn, i + 1, row.ModeNumber ? ListItemText(*row.ModeNumber, row.ModeRemark) : QString());
     }
     modified_ = false;
 }
@@ -180,7 +180,7 @@ bool TTimerDayGridPage::SaveClick()
     QList<TTimerDayRow> rows;
     for (int row = 1; row < Grid->RowCount(); ++row) {
         TTimerDayRow day{Grid->Cells(NumberColumn, row).toInt(), 0, 0,
-                         TimerListNumber(Grid->Cells(ModeColumn, row)), QString()};
+                         ListItemNumber(Grid->Cells(ModeColumn, row)), QString()};
         if (day.ID > 0 && day.ModeNumber && TakeDay(Grid->Cells(DayColumn, row).trimmed(), day))
             rows << day;
     }

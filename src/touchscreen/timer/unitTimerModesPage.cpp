@@ -30,7 +30,7 @@ void RefillNumberedList(QComboBox* list, const QList<TTimerListItem>& items)
     const QString chosen = list->currentText();
     list->clear();
     for (const TTimerListItem& item : items)
-        list->addItem(TimerListText(item.Number, item.Remark));
+        list->addItem(ListItemText(item.Number, item.Remark));
     list->setCurrentIndex(chosen.isEmpty() ? -1 : GetItemIndexIncboCtrl(list, chosen, false, 1));
 }
 
@@ -140,7 +140,7 @@ void TTimerModesPage::mousePressEvent(QMouseEvent* event)
 
 std::optional<int> TTimerModesPage::CurrentMode() const
 {
-    return TimerListNumber(cboCurNormal->currentText());
+    return ListItemNumber(cboCurNormal->currentText());
 }
 
 void TTimerModesPage::ShowNormalList()
@@ -189,7 +189,7 @@ void TTimerModesPage::ShowPoints(int normalID)
         grid->SetCells(RemarkColumn, row, point.Remark);
         grid->SetCells(TypeColumn, row, cboTimeType->itemText(int(point.Time.Type)));
         grid->SetCells(TimeColumn, row, PointTimeText(point.Time));
-        grid->SetCells(GroupColumn, row, TimerListText(point.GroupID, point.GroupRemark));
+        grid->SetCells(GroupColumn, row, ListItemText(point.GroupID, point.GroupRemark));
         grid->SetCells(StatusColumn, row, cboStatus->itemText(point.Status));
     }
     modified_ = false;

@@ -36,7 +36,7 @@ void TTimerWorkingDayPage::ShowNormalList()
     const QString chosen = cboModeOfWorkingDay->currentText();
     cboModeOfWorkingDay->clear();
     for (const TTimerListItem& mode : TimerDayStore::Modes())
-        cboModeOfWorkingDay->addItem(TimerListText(mode.Number, mode.Remark));
+        cboModeOfWorkingDay->addItem(ListItemText(mode.Number, mode.Remark));
     // The mode chosen stays chosen (under its new remark); a deleted one leaves no choice.
     cboModeOfWorkingDay->setCurrentIndex(
         chosen.isEmpty() ? -1 : GetItemIndexIncboCtrl(cboModeOfWorkingDay, chosen, false, 1));
@@ -65,7 +65,7 @@ bool TTimerWorkingDayPage::MayLeave()
 
 void TTimerWorkingDayPage::bitbtnSaveWorkingDayClick()
 {
-    const std::optional<int> mode = TimerListNumber(cboModeOfWorkingDay->currentText());
+    const std::optional<int> mode = ListItemNumber(cboModeOfWorkingDay->currentText());
     if (!mode) {
         ShowMessageBox(GetLanguageText("frmEditTouchScreen", "05537"), host_.Caption());
         return;

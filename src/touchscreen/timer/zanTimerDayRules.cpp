@@ -18,18 +18,18 @@ bool DayRuleInRange(std::optional<int> value, int minimum, int maximum)
 
 } // namespace
 
-QString TimerListText(int number, const QString& remark)
+QString ListItemText(int number, const QString& remark)
 {
     return QString::number(number) + '-' + remark;
 }
 
-std::optional<int> TimerListNumber(const QString& listText)
+std::optional<int> ListItemNumber(const QString& listText)
 {
     const std::optional<int> number = DayRuleNumber(GetSubString(listText, 1, QStringLiteral("-")));
     return number && *number >= 1 ? number : std::nullopt;
 }
 
-QString TimerListRemark(const QString& listText)
+QString ListItemRemark(const QString& listText)
 {
     return listText.section('-', 1);
 }

@@ -10,11 +10,11 @@
 #include <utility>
 
 // A mode or group as a list shows it: "3-Office" (number, "-", remark).
-QString TimerListText(int number, const QString& remark);
+QString ListItemText(int number, const QString& remark);
 // The number of such a text: the text before its first "-"; nothing when that is no number from 1.
-std::optional<int> TimerListNumber(const QString& listText);
+std::optional<int> ListItemNumber(const QString& listText);
 // The remark of such a text: all of it after the first "-", "-" included ("Office-East" of "3-Office-East").
-QString TimerListRemark(const QString& listText);
+QString ListItemRemark(const QString& listText);
 
 // A holiday date as its grid shows it: "3-1" for 1 March.
 struct THolidayDate {

@@ -18,7 +18,7 @@ bool EditModeRemarkTS(QWidget* owner, const QString& modeText)
 bool EditGroupRemarkTS(QWidget* owner, const QString& groupText)
 {
     TfrmSetGroupInTimer dialog(owner);
-    if (!dialog.ReceiveValueFrmSrcForm(GetSubString(groupText, 1, QStringLiteral("-")), TimerListRemark(groupText)))
+    if (!dialog.ReceiveValueFrmSrcForm(GetSubString(groupText, 1, QStringLiteral("-")), ListItemRemark(groupText)))
         return false;
     dialog.exec();
     return dialog.HasSaved();

@@ -12,16 +12,16 @@ namespace {
 
 TEST(TimerDayRules, ListTextsGiveTheNumberBeforeTheFirstDash)
 {
-    EXPECT_EQ(TimerListText(3, QStringLiteral("Office-East")), QStringLiteral("3-Office-East"));
+    EXPECT_EQ(ListItemText(3, QStringLiteral("Office-East")), QStringLiteral("3-Office-East"));
     const struct {
         const char* text;
         std::optional<int> number;
     } cases[] = {{"3-Office", 3}, {"12-Office-East", 12}, {"7-", 7}, {"7", 7},
                  {"", std::nullopt}, {"-3", std::nullopt}, {"x-3", std::nullopt}, {"0-None", std::nullopt}};
     for (const auto& c : cases)
-        EXPECT_EQ(TimerListNumber(QLatin1String(c.text)), c.number) << c.text;
-    EXPECT_EQ(TimerListRemark(QStringLiteral("12-Office-East")), QStringLiteral("Office-East"));
-    EXPECT_EQ(TimerListRemark(QStringLiteral("12-")), QString());
+        EXPECT_EQ(ListItemNumber(QLatin1String(c.text)), c.number) << c.text;
+    EXPECT_EQ(ListItemRemark(QStringLiteral("12-Office-East")), QStringLiteral("Office-East"));
+    EXPECT_EQ(ListItemRemark(QStringLiteral("12-")), QString());
 }
 
 TEST(TimerDayRules, HolidayDatesAreMonthDashDayWithoutAMonthLengthCheck)

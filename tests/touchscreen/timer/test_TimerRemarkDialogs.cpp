@@ -6,9 +6,11 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TypeAsUser.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
+#include "foundation/zanHandBackState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanUserState.h"
 #include "touchscreen/timer/unitEditModeRemarkTS.h"
+#include "touchscreen/timer/unitEditTouchScreen.h"
 #include "touchscreen/timer/unitSetGroupInTimer.h"
 #include "touchscreen/timer/zanTimerRemarkDialogs.h"
 #include "touchscreen/timer/zanTimerStore.h"
@@ -131,7 +133,7 @@ TEST_F(TimerRemarkDialogTest, WithoutTheModifyRightNothingIsSaved)
 // The opener's refresh follows the dialog's outcome: a close without a save reports nothing.
 TEST_F(TimerRemarkDialogTest, TheOpenerHearsOfASaveOnly)
 {
-    QWidget owner;
+    TfrmEditTouchScreen owner;
     const struct {
         const char* typed;   // nullptr: closed without typing
         bool save;
@@ -140,6 +142,7 @@ TEST_F(TimerRemarkDialogTest, TheOpenerHearsOfASaveOnly)
                  {"Weekend", true, true}};
     for (const auto& c : cases) {
         bool reported = !c.reported;
+        owner.SetModeRemarkSaved(false);
         EXPECT_TRUE(ThroughModalDialog<TfrmEditModeRemarkTS>(
             [&] { reported = EditModeRemarkTS(&owner, QStringLiteral("2-")); },
             [&](TfrmEditModeRemarkTS& dialog) {
@@ -149,9 +152,11 @@ TEST_F(TimerRemarkDialogTest, TheOpenerHearsOfASaveOnly)
                     dialog.bitbtnSave->click();
             }));
         EXPECT_EQ(reported, c.reported) << (c.typed ? c.typed : "(nothing typed)") << " save " << c.save;
+        EXPECT_EQ(owner.IsModeRemarkSaved(), c.reported) << "the timer window's own mark";
     }
     EXPECT_EQ(TableRows("select Remark from tblNormalInfoTS where NormalID=2"), QStringList{"Weekend"});
 
+    IsHadSaved = false;
     bool groupReported = false;
     EXPECT_TRUE(ThroughModalDialog<TfrmSetGroupInTimer>(
         [&] { groupReported = EditGroupRemarkTS(&owner, QStringLiteral("4-Old-name")); },
@@ -161,6 +166,7 @@ TEST_F(TimerRemarkDialogTest, TheOpenerHearsOfASaveOnly)
             dialog.bitbtnSave->click();
         }));
     EXPECT_TRUE(groupReported);
+    EXPECT_TRUE(IsHadSaved);
     EXPECT_EQ(TableRows("select Remark from tblGraphicsGroup where GroupID=4"), QStringList{"Garden"});
 }
 
