@@ -49,6 +49,13 @@ void TTimerDayGridPage::CreateDayPage()
     connect(SaveButton, &QPushButton::clicked, this, [this] { SaveClick(); });
 }
 
+void TTimerDayGridPage::mousePressEvent(QMouseEvent* event)
+{
+    CommitEditors();
+    HideCellEditors();
+    QWidget::mousePressEvent(event);
+}
+
 void TTimerDayGridPage::EditorChanged()
 {
     modified_ = true;

@@ -83,6 +83,8 @@ protected:
     // The day editor over a row (0 hides it), and its text into the row it stands over.
     virtual void PlaceDayEditor(int row) = 0;
     virtual void CommitDayEditor() = 0;
+    // A press on the page's free area ends the editing of the row.
+    void mousePressEvent(QMouseEvent* event) override;
     // A day or mode chosen differs from its cell, or was written into it: Save offered, the page modified.
     void EditorChanged();
     // The row the editors stand over; 0 while they are hidden.

@@ -295,6 +295,10 @@ TEST_F(TimerDayPagesTest, RestDaysAreAtMostThreeOnDifferentWeekdays)
 
     ClickGridRow(page->Grid, 3);
     ChooseItem(page->cboWeek, QStringLiteral("Saturday"));
+    // A press on the page's free area takes the choice into the row and hides the lists.
+    QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(page->width() - 4, page->height() - 4));
+    EXPECT_EQ(page->Grid->Cells(2, 3), QStringLiteral("Saturday"));
+    EXPECT_FALSE(page->cboWeek->isVisibleTo(page));
     page->SaveButton->click();
     EXPECT_EQ(TableRows("select ID,WeekID,NormalID from tblRestDayTS order by ID"),
               QStringList({"1,0,1", "2,1,1", "3,6,3"}));
