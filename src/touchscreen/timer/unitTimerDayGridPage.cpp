@@ -140,7 +140,7 @@ bool TTimerDayGridPage::CheckRows(bool show)
     if (!FirstSameText(days))
         return true;
     if (show)
-        ShowMessageBox(GetLanguageText("2006-09-09", keys_.SameDay), host_.Caption());
+        ShowMessageBox(keys_.SameDay(), host_.Caption());
     return false;
 }
 
@@ -161,10 +161,10 @@ void TTimerDayGridPage::DeleteClick()
         return;
     const QString number = Grid->Cells(NumberColumn, std::max(1, Grid->Row())).trimmed();
     if (number.isEmpty()) {
-        ShowMessageBox(GetLanguageText("frmEditTouchScreen", keys_.NoRowChosen), host_.Caption());
+        ShowMessageBox(keys_.NoRowChosen(), host_.Caption());
         return;
     }
-    if (!AskYesNo(this, GetLanguageText("frmEditTouchScreen", keys_.AskDelete).replace('%', number),
+    if (!AskYesNo(this, keys_.AskDelete().replace('%', number),
                   host_.Caption()))
         return;
     const TWaitCursor hourglass;
@@ -202,7 +202,7 @@ bool TTimerDayGridPage::SaveClick()
 bool TTimerDayGridPage::AskSave()
 {
     CommitEditors();
-    if (modified_ && AskYesNo(this, GetLanguageText("frmEditTouchScreen", keys_.AskSave), host_.Caption())
+    if (modified_ && AskYesNo(this, keys_.AskSave(), host_.Caption())
         && !SaveClick())
         return false;   // a refused save keeps what the installer chose
     ShowRows();

@@ -51,12 +51,12 @@ public:
     void HideCellEditors() override;
 
 protected:
-    // The message keys of a page (section frmEditTouchScreen, the duplicate's of section 2006-09-09).
+    // The texts of a page's messages and questions ("%" in AskDelete stands for the row's number).
     struct TDayPageKeys {
-        const char* NoRowChosen;
-        const char* AskDelete;
-        const char* AskSave;
-        const char* SameDay;
+        QString (*NoRowChosen)();
+        QString (*AskDelete)();
+        QString (*AskSave)();
+        QString (*SameDay)();
     };
     struct TDayPageNames {
         const char* Page;

@@ -15,7 +15,10 @@ TTimerHolidayPage::TTimerHolidayPage(ITouchScreenTimerHost& host)
     : TTimerDayGridPage(host,
                         {.Page = "tabsht5", .Grid = "strgrdFeast", .ModeList = "cboModeOfDate", .Add = "bitbtnAddDate",
                          .Delete = "bitbtnDeleteDate", .Save = "bitbtnSaveFeast", .Close = "bitbtnCloseInDate"},
-                        {.NoRowChosen = "05543", .AskDelete = "05544", .AskSave = "05530", .SameDay = "00007"})
+                        {.NoRowChosen = [] { return GetLanguageText("frmEditTouchScreen", "05543"); },
+                         .AskDelete = [] { return GetLanguageText("frmEditTouchScreen", "05544"); },
+                         .AskSave = [] { return GetLanguageText("frmEditTouchScreen", "05530"); },
+                         .SameDay = [] { return GetLanguageText("2006-09-09", "00007"); }})
 {
     panDate = NewControl<QWidget>("panDate", Grid->viewport());
     cboMonth = NewControl<QComboBox>("cboMonth", panDate);

@@ -22,7 +22,10 @@ TTimerRestDayPage::TTimerRestDayPage(ITouchScreenTimerHost& host)
                         {.Page = "tabsht4", .Grid = "strgrdRestDay", .ModeList = "cboModeOfRestDay",
                          .Add = "bitbtnAddRestDay", .Delete = "bitbtnDeleteRestDay", .Save = "bitbtnSaveRestDay",
                          .Close = "bitbtnCloseRestDay"},
-                        {.NoRowChosen = "05546", .AskDelete = "05547", .AskSave = "05527", .SameDay = "00008"})
+                        {.NoRowChosen = [] { return GetLanguageText("frmEditTouchScreen", "05546"); },
+                         .AskDelete = [] { return GetLanguageText("frmEditTouchScreen", "05547"); },
+                         .AskSave = [] { return GetLanguageText("frmEditTouchScreen", "05527"); },
+                         .SameDay = [] { return GetLanguageText("2006-09-09", "00008"); }})
 {
     cboWeek = NewControl<QComboBox>("cboWeek", Grid->viewport());
     weekEditor_ = new TCellCombo(cboWeek, Grid, DayColumn, [this] { EditorChanged(); });
