@@ -7,7 +7,6 @@
 #include "touchscreen/timer/zanTimerDayRules.h"
 #include "touchscreen/timer/zanTimerStore.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,7 +21,6 @@ TfrmEditModeRemarkTS::TfrmEditModeRemarkTS(QWidget* owner)
 void TfrmEditModeRemarkTS::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("other", "00800"));
-    GroupBox->setTitle(windowTitle());
 }
 
 bool TfrmEditModeRemarkTS::ReceiveValueFrmSrcForm(const QString& modeText)

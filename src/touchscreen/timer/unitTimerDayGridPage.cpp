@@ -7,6 +7,7 @@
 #include "ui/zanCellCombo.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
+#include "ui/zanDisabledWhile.h"
 #include "ui/zanForm.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
@@ -146,13 +147,12 @@ bool TTimerDayGridPage::CheckRows(bool show)
 
 void TTimerDayGridPage::AddClick()
 {
+    const TDisabledWhile<QPushButton> busy(AddButton);
     const TWaitCursor hourglass;
-    AddButton->setEnabled(false);
     if (AskSave() && InsertRow()) {
         ShowRows();
         ShowMessageBox(GetLanguageText("frmEditTouchScreen", "05542"), host_.Caption());
     }
-    AddButton->setEnabled(true);
 }
 
 void TTimerDayGridPage::DeleteClick()
@@ -167,6 +167,7 @@ void TTimerDayGridPage::DeleteClick()
     if (!AskYesNo(this, keys_.AskDelete().replace('%', number),
                   host_.Caption()))
         return;
+    const TDisabledWhile<QPushButton> busy(DeleteButton);
     const TWaitCursor hourglass;
     if (DeleteRow(number.toInt())) {
         ShowRows();

@@ -10,6 +10,7 @@
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanComboHelpers.h"
+#include "ui/zanDisabledWhile.h"
 #include "ui/zanForm.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
@@ -368,6 +369,7 @@ void TTimerModesPage::bitbtnAddNormalClick()
                                                          TTimerStore::MaxModes - modes);
     if (!count)
         return;
+    const TDisabledWhile<QPushButton> busy(bitbtnAddNormal);
     const TWaitCursor hourglass;
     if (!TTimerStore::AddModes(*count))
         return;
@@ -384,6 +386,7 @@ void TTimerModesPage::bitbtnDeleteNormalClick()
     }
     if (!AskYesNo(this, GetLanguageText("frmEditTouchScreen", "05548"), host_.Caption()))
         return;
+    const TDisabledWhile<QPushButton> busy(bitbtnDeleteNormal);
     const TWaitCursor hourglass;
     if (!TTimerStore::DeleteMode(*mode))
         return;
@@ -423,6 +426,7 @@ void TTimerModesPage::bitbtnAddNormalDtlClick()
                                                          TTimerStore::MaxPointsOfMode - points);
     if (!count)
         return;
+    const TDisabledWhile<QPushButton> busy(bitbtnAddNormalDtl);
     const TWaitCursor hourglass;
     if (!TTimerStore::AddPoints(*mode, *count))
         return;
@@ -447,6 +451,7 @@ void TTimerModesPage::bitbtnDeleteNormalDtlClick()
     }
     if (!AskYesNo(this, GetLanguageText("frmEditTouchScreen", "05540").replace('%', point), host_.Caption()))
         return;
+    const TDisabledWhile<QPushButton> busy(bitbtnDeleteNormalDtl);
     const TWaitCursor hourglass;
     if (!TimerDayStore::DeletePoint(*mode, point.toInt()))
         return;
