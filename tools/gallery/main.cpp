@@ -29,7 +29,7 @@
 #include "tools/gallery/zanGalleryTouchScreen.h"
 #include "tools/gallery/zanGalleryTouchScreenAddresses.h"
 #include "tools/gallery/zanGalleryTouchScreenScenes.h"
-#include "tools/gallery/zanGalleryTouchScreenTimer.h"
+#include "tools/gallery/zanGalleryTouchScreenTimerDays.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "ui/zanInstallUiLinks.h"
@@ -120,7 +120,7 @@ int main(int argc, char* argv[])
         shown.push_back(view);
     for (const TGalleryView& view : ConverterSerialViews())
         shown.push_back(view);
-    for (const TGalleryView& view : TouchScreenTimerViews())
+    for (const TGalleryView& view : TouchScreenTimerDayViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))

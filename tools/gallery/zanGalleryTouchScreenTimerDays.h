@@ -3,4 +3,4 @@
 
 #include "tools/gallery/lib/zanGallery.h"
 
-std::vector<TGalleryView> TouchScreenTimerViews();
+std::vector<TGalleryView> TouchScreenTimerDayViews();

@@ -1,9 +1,9 @@
-#include "tools/gallery/zanGalleryTouchScreenTimer.h"
+#include "tools/gallery/zanGalleryTouchScreenTimerDays.h"
 
 #include "touchscreen/timer/unitEditModeRemarkTS.h"
 #include "touchscreen/timer/unitSetGroupInTimer.h"
 
-std::vector<TGalleryView> TouchScreenTimerViews()
+std::vector<TGalleryView> TouchScreenTimerDayViews()
 {
     return {GalleryViewOf<TfrmEditModeRemarkTS>("frmEditModeRemarkTS", "mode-3",
                                                 [](TfrmEditModeRemarkTS* dialog) {
