@@ -4,6 +4,7 @@
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/link/unitTSIP.h"
 #include "touchscreen/scenes/unitEditImageQue.h"
+#include "touchscreen/timer/unitEditTouchScreen.h"
 #include "touchscreen/timer/zanTimerRemarkDialogs.h"
 #include "ui/zanFormRegistry.h"
 
@@ -16,7 +17,6 @@ namespace {
 void RegisterComingWindowCaptions()
 {
     const std::pair<const char*, TFormCaption> captions[] = {
-        {"frmEditTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00000"); }},
         {"frmEditAllLamp", [] { return GetLanguageText("TouchScreenWindows", "00001"); }},
         {"frmSetTSIcon", [] { return GetLanguageText("TouchScreenWindows", "00003"); }},
         {"frmPCToTouchScreen", [] { return GetLanguageText("TouchScreenWindows", "00004"); }},
@@ -35,6 +35,7 @@ void RegisterTouchScreenForms()
     RegisterEditImageWindow();
     RegisterTSIPWindow();
     RegisterSceneWindows();
+    RegisterTouchScreenTimerWindow();
     RegisterTimerRemarkDialogs();
     RegisterComingWindowCaptions();
 }

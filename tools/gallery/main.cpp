@@ -29,6 +29,7 @@
 #include "tools/gallery/zanGalleryTouchScreen.h"
 #include "tools/gallery/zanGalleryTouchScreenAddresses.h"
 #include "tools/gallery/zanGalleryTouchScreenScenes.h"
+#include "tools/gallery/zanGalleryTouchScreenTimer.h"
 #include "tools/gallery/zanGalleryTouchScreenTimerDays.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
@@ -111,7 +112,7 @@ int main(int argc, char* argv[])
                                     GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews, BackupViews,
                                     Rs485ConverterViews, EibConverterViews, TouchScreenViews, Rs485SwitchPageViews,
                                     TouchScreenAddressViews, EditEibViews, HaiCmConverterViews, SumSungConverterViews,
-                                    TouchScreenSceneViews})
+                                    TouchScreenSceneViews, TouchScreenTimerViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())

@@ -54,8 +54,6 @@ TfrmEditTouchScreen::TfrmEditTouchScreen(QWidget* owner)
     AddTouchScreenTimerPages(*this, pageTimer);
     CreateForm();
     LoadFormIcon(this, QStringLiteral("TS.ico"));
-    ShowNormalListTS();
-    ShowGroupListTS();
     for (ITouchScreenTimerPage* page : pages_)
         page->HideCellEditors();
     {
@@ -64,8 +62,19 @@ TfrmEditTouchScreen::TfrmEditTouchScreen(QWidget* owner)
     }
     currentIndex_ = pageTimer->count() > 0 ? 0 : -1;
     ConnectPageChange();
-    if (currentIndex_ == 0)
-        pages_.front()->Enter();
+}
+
+void TfrmEditTouchScreen::showEvent(QShowEvent* event)
+{
+    // The lists come from the project when the window is first shown: building it reads nothing.
+    if (!loaded_) {
+        loaded_ = true;
+        ShowNormalListTS();
+        ShowGroupListTS();
+        if (currentIndex_ >= 0)
+            pages_[currentIndex_]->Enter();
+    }
+    QDialog::showEvent(event);
 }
 
 TfrmEditTouchScreen::~TfrmEditTouchScreen()

@@ -20,6 +20,7 @@ class QTabWidget;
 class TfrmEditTouchScreen final : public TZanFormOf<QDialog>,
                                   public ITouchScreenTimerHost,
                                   public ITargetCallerLink {
+    Q_OBJECT
 public:
     explicit TfrmEditTouchScreen(QWidget* owner = nullptr);
     ~TfrmEditTouchScreen() override;
@@ -64,6 +65,7 @@ public:
 
 protected:
     void SetFormCaptions() override;
+    void showEvent(QShowEvent* event) override;
     // Every way the window closes ends here: the pages' save questions in the close order, once, then it closes.
     void done(int result) override;
 
@@ -74,6 +76,7 @@ private:
     int currentIndex_ = -1;                       // the tab shown, for the page change
     bool changingPage_ = false;                   // a refused change puts the tab back without asking again
     bool closing_ = false;
+    bool loaded_ = false;                         // the lists were filled when the window was first shown
     bool isModeRemarkSaved_ = false;
 };
 

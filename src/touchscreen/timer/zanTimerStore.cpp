@@ -16,16 +16,23 @@ void ShowTimerLimit(const QString& text, int limit)
     ShowMessageBox(text + ' ' + QString::number(limit));
 }
 
+// The rows `existing` leaves room for under `limit`; nothing, after the limit's message, when it leaves none.
+std::optional<int> TimerRoomLeft(std::optional<qint64> existing, int limit)
+{
+    if (!existing)
+        return std::nullopt;
+    if (*existing >= limit) {
+        ShowTimerLimit(GetLanguageText("TouchScreen", "00001"), limit);
+        return std::nullopt;
+    }
+    return int(limit - *existing);
+}
+
 // True when `count` more rows fit beside `existing` under `limit`; else the limit's or the range's message.
 bool FitsTimerLimit(std::optional<qint64> existing, int limit, int count)
 {
-    if (!existing)
-        return false;
-    if (*existing >= limit) {
-        ShowTimerLimit(GetLanguageText("TouchScreen", "00001"), limit);
-        return false;
-    }
-    return IsNumericOrNA(QString::number(count), true, 1, int(limit - *existing), true);
+    const std::optional<int> room = TimerRoomLeft(existing, limit);
+    return room && IsNumericOrNA(QString::number(count), true, 1, *room, true);
 }
 
 bool TimerRowExists(const QString& table, const QString& column, int number)
@@ -75,6 +82,38 @@ bool DeleteInOrder(std::initializer_list<const char*> statements, int number)
 }
 
 } // namespace
+
+std::optional<int> TTimerStore::RoomForModes()
+{
+    return TimerRoomLeft(CountDesignerRows(QStringLiteral("tblNormalInfoTS")), MaxModes);
+}
+
+std::optional<int> TTimerStore::RoomForPoints(int normalID)
+{
+    return TimerRoomLeft(CountDesignerRows(QStringLiteral("tblNormalDtlTS"), QStringLiteral(" where NormalID=?"),
+                                           {normalID}),
+                         MaxPointsOfMode);
+}
+
+std::optional<int> TTimerStore::RoomForGroups()
+{
+    const std::optional<qint64> next = NextDesignerNumber(QStringLiteral("tblGraphicsGroup"),
+                                                          QStringLiteral("GroupID"));
+    if (!next)
+        return std::nullopt;
+    if (*next > MaxGroupID) {
+        ShowTimerLimit(GetLanguageText("TouchScreen", "00000"), MaxGroupID);
+        return std::nullopt;
+    }
+    return TimerRoomLeft(CountDesignerRows(QStringLiteral("tblGraphicsGroup")), MaxGroups);
+}
+
+std::optional<int> TTimerStore::RoomForMembers(int groupID)
+{
+    return TimerRoomLeft(CountDesignerRows(QStringLiteral("tblGraphicsMember"), QStringLiteral(" where GroupID=?"),
+                                           {groupID}),
+                         MaxMembersOfGroup);
+}
 
 bool TTimerStore::AddModes(int count)
 {
@@ -203,4 +242,15 @@ bool TTimerStore::DeleteGroup(int groupID)
     return DeleteInOrder({"delete from tblGraphicsMember where GroupID=?",
                           "delete from tblGraphicsGroup where GroupID=?"},
                          groupID);
+}
+
+bool TTimerStore::DeleteMembers(int groupID, const QList<int>& memberIDs)
+{
+    return RunInTransaction([&] {
+        for (int memberID : memberIDs)
+            if (!ExecSQL(QStringLiteral("delete from tblGraphicsMember where GroupID=? and MemberID=?"),
+                         {groupID, memberID}))
+                return false;
+        return true;
+    });
 }

@@ -7,7 +7,9 @@
 
 #include "touchscreen/timer/zanTimerCodecs.h"
 
+#include <QList>
 #include <QString>
+#include <optional>
 
 // A time point as its page saves it.
 struct TTimerPoint {
@@ -40,6 +42,14 @@ public:
     static constexpr int MaxRestDays = 3;
     static constexpr int MaxRemarkBytes = 20;
 
+    // How many modes, points of a mode, groups or members of a group may still be added: nothing, after the limit's
+    // message (TouchScreen/00001 and the limit; for groups TouchScreen/00000 and 65535 when the next number would
+    // pass it), when none may, or when the read fails.
+    static std::optional<int> RoomForModes();
+    static std::optional<int> RoomForPoints(int normalID);
+    static std::optional<int> RoomForGroups();
+    static std::optional<int> RoomForMembers(int groupID);
+
     // Add `count` new modes, points of a mode, groups or members of a group, numbered on from the largest.
     static bool AddModes(int count);
     static bool AddPoints(int normalID, int count);
@@ -61,4 +71,6 @@ public:
     static bool DeleteMode(int normalID);
     // A group with its members; points keep the group's number.
     static bool DeleteGroup(int groupID);
+    // Members of a group, all or none.
+    static bool DeleteMembers(int groupID, const QList<int>& memberIDs);
 };

@@ -3,6 +3,7 @@
 // current object reset when another room opens, a room whose picture is gone, a refused insert, and every
 // command with no room open.
 
+#include "tests/support/ModalDialogShows.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
 #include "foundation/zanDBAccess.h"
@@ -13,6 +14,7 @@
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanObjectImage.h"
 #include "touchscreen/design/zanRoomStore.h"
+#include "touchscreen/timer/unitEditTouchScreen.h"
 #include "touchscreen/zanTouchScreenForms.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanFormRegistry.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
@@ -314,7 +317,6 @@ TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailab
     } cases[] = {
         {window->mnuitemOpenNew, QString()},   // the chooser cancelled: no room, nothing to say
         {window->mnuitemAlterRoomPic, "Please open a room first!"},
-        {window->mnuitemEditTiimer, FormNotAvailableText("frmEditTouchScreen")},
         {window->mnuitemSetIcon, FormNotAvailableText("frmSetTSIcon")},
         {window->mnuitemPCToTouch, FormNotAvailableText("frmPCToTouchScreen")},
         {window->mnuitemDownload, FormNotAvailableText("frmTSDownloadPC")},
@@ -332,6 +334,13 @@ TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailab
     }
     EXPECT_NE(FormNotAvailableText("frmSetTSIcon"), FormNotAvailableText(QString()))
         << "the windows still to come are named";
+    // The timer needs no room: its window opens modally with its pages.
+    TestMessages().Clear();
+    EXPECT_TRUE(ThroughModalDialog<TfrmEditTouchScreen>(
+        [&] { window->mnuitemEditTiimer->trigger(); },
+        [](TfrmEditTouchScreen& timer) { EXPECT_GE(timer.pageTimer->count(), 2); },
+        [](TfrmEditTouchScreen& timer) { timer.close(); }));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
     TestMessages().Clear();
     QTest::mouseClick(window->bitbtnSetQue, Qt::LeftButton);
     EXPECT_EQ(TestMessages().Messages, QStringList({"Please open a room first!"}));

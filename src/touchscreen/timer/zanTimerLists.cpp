@@ -1,0 +1,42 @@
+#include "touchscreen/timer/zanTimerLists.h"
+
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QVariant>
+
+namespace {
+
+// The list again from the select of (number, remark); a failed read leaves it empty.
+void RefillTimerList(QComboBox* list, const QString& sql, bool keepChoice)
+{
+    const int chosen = list->currentIndex();
+    const QSignalBlocker quiet(list);
+    list->clear();
+    TCachedQuery query;
+    if (RunStatement(query, sql, {}))
+        while (query.next())
+            list->addItem(query.value(0).toString() + QLatin1Char('-') + query.value(1).toString());
+    list->setCurrentIndex(keepChoice && chosen < list->count() ? chosen : -1);
+}
+
+} // namespace
+
+void FillTimerGroupList(QComboBox* list)
+{
+    RefillTimerList(list, QStringLiteral("select GroupID,Remark from tblGraphicsGroup order by GroupID"),
+                    true);
+}
+
+void FillTimerModeList(QComboBox* list, bool keepChoice)
+{
+    RefillTimerList(list, QStringLiteral("select NormalID,Remark from tblNormalInfoTS order by NormalID"),
+                    keepChoice);
+}
+
+int TimerListNumber(const QString& itemText)
+{
+    return StrToIntDef(GetSubString(itemText, 1, QStringLiteral("-")), -1);
+}
