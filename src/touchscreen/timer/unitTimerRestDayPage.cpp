@@ -1,8 +1,6 @@
 #include "touchscreen/timer/unitTimerRestDayPage.h"
 
 #include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLookup.h"
 #include "touchscreen/timer/zanTimerDayStore.h"
 #include "ui/zanCellCombo.h"
 #include "ui/zanCellEditors.h"
@@ -38,8 +36,7 @@ void TTimerRestDayPage::SetCaptions()
     Grid->SetCells(DayColumn, 0, GetLanguageText("other", "00806"));
     Grid->SetCells(ModeColumn, 0, GetLanguageText("other", "00804"));
     cboWeek->clear();
-    for (int week = 0; week < RestDayWeekdays; ++week)
-        cboWeek->addItem(GetWeekNoteFrmWeekID(quint8(week)));
+    cboWeek->addItems(TimerDayStore::CodeTexts("defWeek"));   // by ID: the item's place is the weekday
     cboWeek->setCurrentIndex(-1);
 }
 
@@ -51,7 +48,7 @@ void TTimerRestDayPage::resizeEvent(QResizeEvent* event)
 
 QString TTimerRestDayPage::DayText(const TTimerDayRow& row) const
 {
-    return row.First >= 0 && row.First < RestDayWeekdays ? GetWeekNoteFrmWeekID(quint8(row.First)) : QString();
+    return row.First >= 0 && row.First < RestDayWeekdays ? cboWeek->itemText(row.First) : QString();
 }
 
 bool TTimerRestDayPage::TakeDay(const QString& text, TTimerDayRow& row) const
