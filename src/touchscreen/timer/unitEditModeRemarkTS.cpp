@@ -23,9 +23,9 @@ void TfrmEditModeRemarkTS::SetFormCaptions()
     setWindowTitle(GetLanguageText("other", "00800"));
 }
 
-bool TfrmEditModeRemarkTS::ReceiveValueFrmSrcForm(const QString& modeText)
+void TfrmEditModeRemarkTS::ReceiveValueFrmSrcForm(const QString& modeText)
 {
-    return ShowItem(GetSubString(modeText, 1, QStringLiteral("-")), ListItemRemark(modeText));
+    (void)ShowItem(GetSubString(modeText, 1, QStringLiteral("-")), ListItemRemark(modeText));
 }
 
 void TfrmEditModeRemarkTS::SaveRemark()

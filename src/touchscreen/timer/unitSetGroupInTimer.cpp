@@ -24,9 +24,9 @@ void TfrmSetGroupInTimer::SetFormCaptions()
     setWindowTitle(GetLanguageText("TouchScreen", "00037"));
 }
 
-bool TfrmSetGroupInTimer::ReceiveValueFrmSrcForm(const QString& groupText, const QString& remark)
+void TfrmSetGroupInTimer::ReceiveValueFrmSrcForm(const QString& groupText, const QString& remark)
 {
-    return ShowItem(groupText, remark);
+    (void)ShowItem(groupText, remark);
 }
 
 void TfrmSetGroupInTimer::SaveRemark()

@@ -9,7 +9,8 @@
 bool EditModeRemarkTS(QWidget* owner, const QString& modeText)
 {
     TfrmEditModeRemarkTS dialog(owner);
-    if (!dialog.ReceiveValueFrmSrcForm(modeText))
+    dialog.ReceiveValueFrmSrcForm(modeText);
+    if (dialog.Number() == 0)
         return false;
     dialog.exec();
     return dialog.HasSaved();
@@ -18,7 +19,8 @@ bool EditModeRemarkTS(QWidget* owner, const QString& modeText)
 bool EditGroupRemarkTS(QWidget* owner, const QString& groupText)
 {
     TfrmSetGroupInTimer dialog(owner);
-    if (!dialog.ReceiveValueFrmSrcForm(GetSubString(groupText, 1, QStringLiteral("-")), ListItemRemark(groupText)))
+    dialog.ReceiveValueFrmSrcForm(GetSubString(groupText, 1, QStringLiteral("-")), ListItemRemark(groupText));
+    if (dialog.Number() == 0)
         return false;
     dialog.exec();
     return dialog.HasSaved();

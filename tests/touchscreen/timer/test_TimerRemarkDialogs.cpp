@@ -15,6 +15,7 @@
 #include "touchscreen/timer/zanTimerRemarkDialogs.h"
 #include "touchscreen/timer/zanTimerStore.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,7 +63,8 @@ TEST_F(TimerRemarkDialogTest, TheModeTextSplitsAtItsFirstDashOnly)
     };
     for (const auto& c : cases) {
         TfrmEditModeRemarkTS dialog;
-        EXPECT_EQ(dialog.ReceiveValueFrmSrcForm(QLatin1String(c.listText)), c.taken) << c.listText;
+        dialog.ReceiveValueFrmSrcForm(QLatin1String(c.listText));
+        EXPECT_EQ(dialog.Number() != 0, c.taken) << c.listText;
         EXPECT_EQ(dialog.NumberValue->text(), QLatin1String(c.number)) << c.listText;
         EXPECT_EQ(dialog.RemarkEdit->text(), QLatin1String(c.remark)) << c.listText;
         EXPECT_FALSE(dialog.bitbtnSave->isEnabled()) << "showing the item is no change: " << c.listText;
@@ -72,7 +74,8 @@ TEST_F(TimerRemarkDialogTest, TheModeTextSplitsAtItsFirstDashOnly)
 TEST_F(TimerRemarkDialogTest, ALongModeRemarkIsRefusedQuietlyAndSaveIsOfferedAgain)
 {
     TfrmEditModeRemarkTS dialog;
-    ASSERT_TRUE(dialog.ReceiveValueFrmSrcForm(QStringLiteral("3-Office")));
+    dialog.ReceiveValueFrmSrcForm(QStringLiteral("3-Office"));
+    ASSERT_NE(dialog.Number(), 0);
     const QStringList before = ModeRemarks();
 
     TypeRemark(dialog.RemarkEdit, QString(21, 'a'));
@@ -101,7 +104,8 @@ TEST_F(TimerRemarkDialogTest, ALongModeRemarkIsRefusedQuietlyAndSaveIsOfferedAga
 TEST_F(TimerRemarkDialogTest, TheGroupRemarkTakesNoTwentyFirstByteAndIsSavedWithoutQuotes)
 {
     TfrmSetGroupInTimer dialog;
-    ASSERT_TRUE(dialog.ReceiveValueFrmSrcForm(QStringLiteral("5"), QStringLiteral("Hall-North")));
+    dialog.ReceiveValueFrmSrcForm(QStringLiteral("5"), QStringLiteral("Hall-North"));
+    ASSERT_NE(dialog.Number(), 0);
     EXPECT_EQ(dialog.NumberValue->text(), QStringLiteral("5"));
     EXPECT_EQ(dialog.RemarkEdit->text(), QStringLiteral("Hall-North"));
 
@@ -122,7 +126,8 @@ TEST_F(TimerRemarkDialogTest, WithoutTheModifyRightNothingIsSaved)
     CurUserIsCanModify = false;
     const QStringList before = ModeRemarks();
     TfrmEditModeRemarkTS dialog;
-    ASSERT_TRUE(dialog.ReceiveValueFrmSrcForm(QStringLiteral("3-Office")));
+    dialog.ReceiveValueFrmSrcForm(QStringLiteral("3-Office"));
+    ASSERT_NE(dialog.Number(), 0);
     TypeRemark(dialog.RemarkEdit, QStringLiteral("Night"));
     EXPECT_FALSE(dialog.bitbtnSave->isEnabled());
     dialog.bitbtnSave->click();
@@ -168,6 +173,27 @@ TEST_F(TimerRemarkDialogTest, TheOpenerHearsOfASaveOnly)
     EXPECT_TRUE(groupReported);
     EXPECT_TRUE(IsHadSaved);
     EXPECT_EQ(TableRows("select Remark from tblGraphicsGroup where GroupID=4"), QStringList{"Garden"});
+}
+
+// The groups page of the timer window opens the group dialog by its registered name and shows the saved remark.
+TEST_F(TimerRemarkDialogTest, TheTimerWindowFindsTheGroupDialogByItsName)
+{
+    RegisterTimerRemarkDialogs();
+    TfrmEditTouchScreen window;
+    window.show();
+    auto* groups = window.findChild<QComboBox*>(QStringLiteral("cboGroup"));
+    ASSERT_NE(groups, nullptr);
+    groups->setCurrentIndex(4);
+    emit groups->activated(4);
+    EXPECT_TRUE(ThroughModalDialog<TfrmSetGroupInTimer>(
+        [&] { window.findChild<QPushButton*>(QStringLiteral("bitbtnEditGroupRemark"))->click(); },
+        [](TfrmSetGroupInTimer& dialog) {
+            EXPECT_EQ(dialog.NumberValue->text(), QStringLiteral("5"));
+            TypeRemark(dialog.RemarkEdit, QStringLiteral("Porch"));
+            dialog.bitbtnSave->click();
+        }));
+    EXPECT_EQ(TableRows("select Remark from tblGraphicsGroup where GroupID=5"), QStringList{"Porch"});
+    EXPECT_EQ(groups->currentText(), QStringLiteral("5-Porch"));
 }
 
 } // namespace
