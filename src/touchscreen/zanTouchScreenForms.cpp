@@ -8,6 +8,7 @@
 #include "touchscreen/link/unitTSIP.h"
 #include "touchscreen/scenes/unitEditImageQue.h"
 #include "touchscreen/timer/unitEditTouchScreen.h"
+#include "touchscreen/timer/zanTimerRemarkDialogs.h"
 #include "ui/zanFormRegistry.h"
 
 #include <utility>
@@ -36,6 +37,7 @@ void RegisterTouchScreenForms()
     RegisterRoomDialogs();
     RegisterTSDownloadWindow();
     RegisterTouchScreenTimerWindow();
+    RegisterTimerRemarkDialogs();
     RegisterComingWindowCaptions();
     RegisterPCToTouchScreenWindow();
 }

@@ -33,26 +33,6 @@ namespace test_EditTouchScreen {
 
 namespace {
 
-// A page of the day modes as the window drives it: records the questions it is asked, in one list for all pages.
-class TRecordingPage final : public QWidget, public ITouchScreenTimerPage {
-public:
-    TRecordingPage(TTouchScreenTimerPage role, QStringList& log) : role_(role), log_(log) {}
-    TTouchScreenTimerPage Role() const override { return role_; }
-    QWidget* Widget() override { return this; }
-    bool MayLeave() override
-    {
-        log_ << QStringLiteral("leave %1").arg(int(role_));
-        return mayLeave;
-    }
-    void Enter() override { log_ << QStringLiteral("enter %1").arg(int(role_)); }
-    void AskSaveOnClose() override { log_ << QStringLiteral("close %1").arg(int(role_)); }
-    bool mayLeave = true;
-
-private:
-    TTouchScreenTimerPage role_;
-    QStringList& log_;
-};
-
 class EditTouchScreenTest : public TZanTest {
 protected:
     void SetUp() override
@@ -405,36 +385,48 @@ TEST_F(EditTouchScreenTest, LeavingThePositionPageWithEditsAsksAndNoKeepsThemFor
 
 TEST_F(EditTouchScreenTest, PagesTakeTheirPlacesRefuseLeavingAndAreAskedOnClosingInTheirOrder)
 {
-    QStringList log;
+    using Role = TTouchScreenTimerPage;
+    ASSERT_TRUE(TTimerStore::AddModes(1));
+    ASSERT_TRUE(TTimerStore::AddPoints(1, 1));
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tblRestDayTS(ID,WeekID,NormalID) values(1,0,1),(2,0,1)")));
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tblFeastDayTS(DateID,MonthID,DayID,NormalID) values(1,3,1,1)")));
     Open();
-    // Added in a mixed order, the pages still take the places of their roles.
-    auto* holidays = new TRecordingPage(TTouchScreenTimerPage::Holidays, log);
-    auto* modes = new TRecordingPage(TTouchScreenTimerPage::Modes, log);
-    auto* restDays = new TRecordingPage(TTouchScreenTimerPage::RestDays, log);
-    auto* workingDay = new TRecordingPage(TTouchScreenTimerPage::WorkingDay, log);
-    for (TRecordingPage* page : {holidays, modes, restDays, workingDay})
-        window->AddPage(page);
+    // Added in the order of their files, the pages take the places of their roles.
+    const Role roles[] = {Role::Groups, Role::Modes, Role::WorkingDay, Role::RestDays, Role::Holidays, Role::Position};
     ASSERT_EQ(window->pageTimer->count(), 6);
-    const QWidget* expected[] = {&Groups(), modes, workingDay, restDays, holidays, &Position()};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(window->pageTimer->widget(i), expected[i]) << i;
+        EXPECT_EQ(window->pageTimer->widget(i), window->Page(roles[i])->Widget()) << i;
     EXPECT_EQ(window->pageTimer->tabText(1), Text("05489"));
 
-    // A page that refuses to be left stays shown and the page asked for is not entered.
-    ASSERT_TRUE(window->ShowPage(TTouchScreenTimerPage::RestDays));
-    restDays->mayLeave = false;
-    log.clear();
-    EXPECT_FALSE(window->ShowPage(TTouchScreenTimerPage::Holidays));
-    EXPECT_EQ(window->pageTimer->currentWidget(), restDays);
-    EXPECT_EQ(log, QStringList{"leave 3"});
-    restDays->mayLeave = true;
+    // A page that refuses to be left (two rest days on one weekday) stays shown.
+    ASSERT_TRUE(window->ShowPage(Role::RestDays));
+    EXPECT_FALSE(window->ShowPage(Role::Holidays));
+    EXPECT_EQ(window->pageTimer->currentWidget(), window->Page(Role::RestDays)->Widget());
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tblRestDayTS set WeekID=6 where ID=2")));
+    window->Page(Role::RestDays)->ModeDeleted();   // shows the rows again
 
-    window->ShowPage(TTouchScreenTimerPage::Position);
+    // An edit on each page that keeps them: asked once each on closing, in the order of the window.
+    const auto choose = [](QComboBox* list, int index) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+    for (Role role : {Role::Modes, Role::WorkingDay, Role::RestDays, Role::Holidays})
+        ASSERT_TRUE(window->ShowPage(role));
+    window->ShowPage(Role::Modes);
+    auto* modes = window->findChild<QComboBox*>(QStringLiteral("cboCurNormal"));
+    choose(modes, 0);
+    window->findChild<TZanStringGrid*>(QStringLiteral("strgrdNormalDtlInfo"))->SetRow(1);
+    choose(window->findChild<QComboBox*>(QStringLiteral("cboTimeType")), 1);
+    choose(window->findChild<QComboBox*>(QStringLiteral("cboModeOfWorkingDay")), 0);
+    window->findChild<TZanStringGrid*>(QStringLiteral("strgrdRestDay"))->SetRow(1);
+    choose(window->findChild<QComboBox*>(QStringLiteral("cboWeek")), 3);
+    window->findChild<TZanStringGrid*>(QStringLiteral("strgrdFeast"))->SetRow(1);
+    choose(window->findChild<QComboBox*>(QStringLiteral("cboDay")), 4);
     Position().editLatitude->setText(QStringLiteral("12"));
-    log.clear();
+    TestMessages().Clear();
     window->close();
-    EXPECT_EQ(log, QStringList({"close 1", "close 3", "close 2", "close 4"}));
-    EXPECT_EQ(TestMessages().Questions.size(), 1) << "the position is asked for last, once";
+    EXPECT_EQ(TestMessages().Questions,
+              QStringList({Text("05525"), Text("05527"), Text("05528"), Text("05530"), Text("05529")}));
 }
 
 } // namespace

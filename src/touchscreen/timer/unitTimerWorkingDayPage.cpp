@@ -1,0 +1,86 @@
+#include "touchscreen/timer/unitTimerWorkingDayPage.h"
+
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "touchscreen/timer/zanTimerDayRules.h"
+#include "touchscreen/timer/zanTimerDayStore.h"
+#include "ui/zanCellEditors.h"
+#include "ui/zanCloseButton.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanForm.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+TTimerWorkingDayPage::TTimerWorkingDayPage(ITouchScreenTimerHost& host) : host_(host)
+{
+    setObjectName(QStringLiteral("tabsht3"));
+    lblModeOfWorkingDay = NewControl<QLabel>("lblModeOfWorkingDay", this);
+    cboModeOfWorkingDay = NewControl<QComboBox>("cboModeOfWorkingDay", this);
+    bitbtnSaveWorkingDay = NewDialogButton("bitbtnSaveWorkingDay", this);
+    bitbtnCloseWorkingDay = NewCloseButton(host.Window(), this, "bitbtnCloseWorkingDay");
+    bitbtnSaveWorkingDay->setEnabled(false);
+    connect(cboModeOfWorkingDay, &QComboBox::activated, this, [this] {
+        modified_ = true;
+        bitbtnSaveWorkingDay->setEnabled(true);
+    });
+    connect(bitbtnSaveWorkingDay, &QPushButton::clicked, this, [this] { bitbtnSaveWorkingDayClick(); });
+}
+
+void TTimerWorkingDayPage::ShowNormalList()
+{
+    const QSignalBlocker quiet(cboModeOfWorkingDay);
+    const QString chosen = cboModeOfWorkingDay->currentText();
+    cboModeOfWorkingDay->clear();
+    for (const TTimerListItem& mode : TimerDayStore::Modes())
+        cboModeOfWorkingDay->addItem(ListItemText(mode.Number, mode.Remark));
+    // The mode chosen stays chosen (under its new remark); a deleted one leaves no choice.
+    cboModeOfWorkingDay->setCurrentIndex(
+        chosen.isEmpty() ? -1 : GetItemIndexIncboCtrl(cboModeOfWorkingDay, chosen, false, 1));
+}
+
+void TTimerWorkingDayPage::ShowWorkingDay()
+{
+    const std::optional<int> mode = TimerDayStore::WorkingDayMode();
+    const QSignalBlocker quiet(cboModeOfWorkingDay);
+    cboModeOfWorkingDay->setCurrentIndex(
+        mode ? GetItemIndexIncboCtrl(cboModeOfWorkingDay, QString::number(*mode), false, 1) : -1);
+    modified_ = false;
+}
+
+void TTimerWorkingDayPage::Enter()
+{
+    if (cboModeOfWorkingDay->currentText().isEmpty())
+        ShowWorkingDay();
+}
+
+bool TTimerWorkingDayPage::MayLeave()
+{
+    AskSave();
+    return true;
+}
+
+void TTimerWorkingDayPage::bitbtnSaveWorkingDayClick()
+{
+    const std::optional<int> mode = ListItemNumber(cboModeOfWorkingDay->currentText());
+    if (!mode) {
+        ShowMessageBox(GetLanguageText("frmEditTouchScreen", "05537"), host_.Caption());
+        return;
+    }
+    const TWaitCursor hourglass;
+    bitbtnSaveWorkingDay->setEnabled(false);
+    if (!TTimerStore::SetWorkingDayMode(*mode)) {
+        bitbtnSaveWorkingDay->setEnabled(true);
+        return;
+    }
+    modified_ = false;
+}
+
+void TTimerWorkingDayPage::AskSave()
+{
+    if (modified_ && AskYesNo(this, GetLanguageText("frmEditTouchScreen", "05528"), host_.Caption()))
+        bitbtnSaveWorkingDayClick();
+}
