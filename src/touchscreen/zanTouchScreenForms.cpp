@@ -4,6 +4,7 @@
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/link/unitTSIP.h"
 #include "touchscreen/scenes/unitEditImageQue.h"
+#include "touchscreen/standalone/Umain.h"
 #include "ui/zanFormRegistry.h"
 
 #include <utility>
@@ -35,4 +36,5 @@ void RegisterTouchScreenForms()
     RegisterTSIPWindow();
     RegisterSceneWindows();
     RegisterComingWindowCaptions();
+    RegisterStandaloneDesignerWindows();
 }

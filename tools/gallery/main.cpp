@@ -29,6 +29,7 @@
 #include "tools/gallery/zanGalleryTouchScreen.h"
 #include "tools/gallery/zanGalleryTouchScreenAddresses.h"
 #include "tools/gallery/zanGalleryTouchScreenScenes.h"
+#include "tools/gallery/zanGalleryStandalone.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "ui/zanInstallUiLinks.h"
@@ -118,6 +119,8 @@ int main(int argc, char* argv[])
     for (const TGalleryView& view : EibNewConverterViews())
         shown.push_back(view);
     for (const TGalleryView& view : ConverterSerialViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : StandaloneDesignerViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))
