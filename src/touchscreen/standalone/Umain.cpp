@@ -6,6 +6,7 @@
 #include "touchscreen/standalone/Unisp.h"
 #include "touchscreen/standalone/Uscene.h"
 #include "touchscreen/standalone/zanStandaloneRoomPage.h"
+#include "touchscreen/standalone/zanStandaloneSpecialScenePage.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
@@ -49,6 +50,8 @@ TfrmTouchScreen::TfrmTouchScreen(QWidget* owner) : TZanFormOf<QWidget>(owner, QS
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     tabbasic = new TStandaloneRoomPage(PageControl1);
     PageControl1->addTab(tabbasic, QStringLiteral("Room List"));
+    tabScene = new TStandaloneSpecialScenePage(PageControl1);
+    PageControl1->addTab(tabScene, QStringLiteral("Special Condition"));
     tabUpload = NewLinkPage("tabUpload", QStringLiteral("Upload to the screen"), &btnUpload, PageControl1);
     PageControl1->addTab(tabUpload, QStringLiteral("PC -->Glimra"));
     tabDownload = NewLinkPage("tabDownload", QStringLiteral("Download from the screen"), &btnDownload, PageControl1);
@@ -67,6 +70,11 @@ TfrmTouchScreen::TfrmTouchScreen(QWidget* owner) : TZanFormOf<QWidget>(owner, QS
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addLayout(bottom);
+    // Entering the special-scene page lists the special scenes afresh.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        if (opened_ && PageControl1->widget(page) == tabScene)
+            tabScene->ShowScenes();
+    });
     InitForm(this, LanguageType, false);
     resize(1180, 640);
 }

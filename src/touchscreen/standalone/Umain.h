@@ -12,6 +12,7 @@ class QPushButton;
 class QStatusBar;
 class QTabWidget;
 class TStandaloneRoomPage;
+class TStandaloneSpecialScenePage;
 
 class TfrmTouchScreen final : public TZanFormOf<QWidget> {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
 
     QTabWidget* PageControl1;
     TStandaloneRoomPage* tabbasic;
+    TStandaloneSpecialScenePage* tabScene;
     QWidget* tabUpload;
     QWidget* tabDownload;
     QPushButton* btnUpload;

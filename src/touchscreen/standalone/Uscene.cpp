@@ -1,10 +1,7 @@
 #include "touchscreen/standalone/Uscene.h"
 
-#include "touchscreen/standalone/zanStandaloneCellDelegate.h"
-#include "touchscreen/standalone/zanStandaloneLists.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "touchscreen/standalone/zanStandaloneTargetGrid.h"
-#include "touchscreen/standalone/zanStandaloneTargetRules.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanStringGrid.h"
@@ -17,30 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace
-{
-
-using namespace StandaloneTargetRules;
-
-// The editors of a room scene's targets: the index and the remark are not typed here.
-TStandaloneCellEditor RoomSceneTargetEditor(const TZanStringGrid* grid, int col, int row)
-{
-    if (col <= RemarkCol || grid->Cells(IndexCol, row).isEmpty())
-        return {};
-    TStandaloneCellEditor editor{true, {}, 8};
-    if (col == ControlCol) {
-        editor.Texts = TargetControlNames();
-    } else if (col == Param2Col) {
-        const QString control = grid->Cells(ControlCol, row);
-        if (control == StandaloneLists::ControlTypeNames()[StandaloneLists::UVSwitch])
-            editor.Texts = StandaloneLists::OnOffNames();
-        else if (control == StandaloneLists::ControlTypeNames()[StandaloneLists::CurtainSwitch])
-            editor.Texts = StandaloneLists::CurtainStateNames();
-    }
-    return editor;
-}
-
-} // namespace
 
 TfrmScene::TfrmScene(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringLiteral("frmScene"))
 {
@@ -50,7 +23,7 @@ TfrmScene::TfrmScene(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringLiteral
     lblCurRoomRemarkValue = new QLabel(this);
     lblCurRoomRemarkValue->setObjectName(QStringLiteral("lblCurRoomRemarkValue"));
     grid = new TStandaloneTargetGrid(this);
-    grid->editors->EditorOf = [this](int col, int row) { return RoomSceneTargetEditor(grid->strgrd, col, row); };
+    grid->SetRemarkEditable(false); // a room scene's targets are known by their numbers
     bibtnSaveRm = NewDialogButton("bibtnSaveRm", this);
     bibtnSaveRm->setText(QStringLiteral("Save"));
     bibtnDelRM = NewDialogButton("bibtnDelRM", this);

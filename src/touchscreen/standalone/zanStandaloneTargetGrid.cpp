@@ -17,14 +17,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-using namespace StandaloneTargetRules;
-
 namespace
 {
 
 bool IsEmptyRow(const QStringList& row)
 {
-    return row.value(IndexCol - 1).isEmpty();
+    return row.value(StandaloneTargetRules::IndexCol - 1).isEmpty();
 }
 
 } // namespace
@@ -33,14 +31,15 @@ TStandaloneTargetGrid::TStandaloneTargetGrid(QWidget* parent) : QWidget(parent)
 {
     strgrd = new TZanStringGrid(this);
     strgrd->setObjectName(QStringLiteral("strgrd"));
-    strgrd->SetColCount(ColCount + 1);
+    strgrd->SetColCount(StandaloneTargetRules::ColCount + 1);
     strgrd->SetRowCount(2);
     strgrd->SetColWidths(0, 12);
-    for (int col = 1; col <= ColCount; ++col)
-        strgrd->SetCells(col, 0, ColumnTitles()[col - 1]);
+    for (int col = 1; col <= StandaloneTargetRules::ColCount; ++col)
+        strgrd->SetCells(col, 0, StandaloneTargetRules::ColumnTitles()[col - 1]);
     strgrd->horizontalHeader()->setStretchLastSection(true);
     strgrd->SetEditing(true);
     editors = new TStandaloneCellDelegate(strgrd);
+    editors->EditorOf = [this](int col, int row) { return EditorOf(col, row); };
     strgrd->setItemDelegate(editors);
     edtObjNum = new QLineEdit(this);
     edtObjNum->setObjectName(QStringLiteral("edtObjNum"));
@@ -76,7 +75,7 @@ QList<QStringList> TStandaloneTargetGrid::Rows() const
     QList<QStringList> rows;
     for (int row = 1; row < strgrd->RowCount(); ++row) {
         QStringList cells;
-        for (int col = 1; col <= ColCount; ++col)
+        for (int col = 1; col <= StandaloneTargetRules::ColCount; ++col)
             cells << strgrd->Cells(col, row);
         if (!IsEmptyRow(cells))
             rows << cells;
@@ -88,11 +87,11 @@ void TStandaloneTargetGrid::ShowRows(const QList<QStringList>& rows)
 {
     const QSignalBlocker quiet(strgrd);
     strgrd->SetRowCount(2);
-    for (int col = 1; col <= ColCount; ++col)
+    for (int col = 1; col <= StandaloneTargetRules::ColCount; ++col)
         strgrd->SetCells(col, 1, QString());
     strgrd->SetRowCount(std::max(2, int(rows.size()) + 1));
     for (int row = 0; row < rows.size(); ++row)
-        for (int col = 1; col <= ColCount; ++col)
+        for (int col = 1; col <= StandaloneTargetRules::ColCount; ++col)
             strgrd->SetCells(col, row + 1, rows[row].value(col - 1));
 }
 
@@ -117,12 +116,12 @@ int TStandaloneTargetGrid::TargetCount() const
 void TStandaloneTargetGrid::AddTargets(int count)
 {
     QList<QStringList> rows = Rows();
-    const int adding = TargetsToAdd(int(rows.size()), count);
+    const int adding = StandaloneTargetRules::TargetsToAdd(int(rows.size()), count);
     for (int n = 0; n < adding; ++n) {
         QStringList used;
         for (const QStringList& row : rows)
-            used << row.value(IndexCol - 1);
-        rows << NewTargetCells(used, int(rows.size()) + 1);
+            used << row.value(StandaloneTargetRules::IndexCol - 1);
+        rows << StandaloneTargetRules::NewTargetCells(used, int(rows.size()) + 1);
     }
     ShowRows(rows);
 }
@@ -147,7 +146,7 @@ std::optional<QList<TSceneInfo>> TStandaloneTargetGrid::Targets()
     QList<TSceneInfo> targets;
     for (const QStringList& row : Rows()) {
         QString fault;
-        const std::optional<TSceneInfo> target = TargetOfCells(row, &fault);
+        const std::optional<TSceneInfo> target = StandaloneTargetRules::TargetOfCells(row, &fault);
         if (!target) {
             ShowMessageBox(fault);
             return std::nullopt;
@@ -160,7 +159,7 @@ std::optional<QList<TSceneInfo>> TStandaloneTargetGrid::Targets()
 std::optional<int> TStandaloneTargetGrid::CurrentIndex() const
 {
     bool ok = false;
-    const int index = strgrd->Cells(IndexCol, strgrd->Row()).toInt(&ok);
+    const int index = strgrd->Cells(StandaloneTargetRules::IndexCol, strgrd->Row()).toInt(&ok);
     if (!ok || strgrd->Row() < 1)
         return std::nullopt;
     return index;
@@ -184,12 +183,29 @@ void TStandaloneTargetGrid::FillBoxTicked(QCheckBox* box, int kind)
             other->setChecked(false);
         }
     const int col = strgrd->Col();
-    if (col < SubNetCol)
+    if (col < StandaloneTargetRules::SubNetCol)
         return;
     QList<QStringList> rows = Rows();
-    FillColumn(rows, strgrd->Row() - 1, col, kind);
+    StandaloneTargetRules::FillColumn(rows, strgrd->Row() - 1, col, kind);
     const int row = strgrd->Row();
     ShowRows(rows);
     strgrd->SetRow(row);
     strgrd->SetCol(col);
+}
+
+TStandaloneCellEditor TStandaloneTargetGrid::EditorOf(int col, int row) const
+{
+    if (col == StandaloneTargetRules::IndexCol || (col == StandaloneTargetRules::RemarkCol && !remarkEditable_) || strgrd->Cells(StandaloneTargetRules::IndexCol, row).isEmpty())
+        return {};
+    TStandaloneCellEditor editor{true, {}, col == StandaloneTargetRules::RemarkCol ? 20 : 8};
+    if (col == StandaloneTargetRules::ControlCol) {
+        editor.Texts = StandaloneTargetRules::TargetControlNames();
+    } else if (col == StandaloneTargetRules::Param2Col) {
+        const QString control = strgrd->Cells(StandaloneTargetRules::ControlCol, row);
+        if (control == StandaloneLists::ControlTypeNames()[StandaloneLists::UVSwitch])
+            editor.Texts = StandaloneLists::OnOffNames();
+        else if (control == StandaloneLists::ControlTypeNames()[StandaloneLists::CurtainSwitch])
+            editor.Texts = StandaloneLists::CurtainStateNames();
+    }
+    return editor;
 }

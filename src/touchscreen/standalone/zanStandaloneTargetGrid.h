@@ -11,6 +11,7 @@ class QLineEdit;
 class TStandaloneCellDelegate;
 class TZanStringGrid;
 struct TSceneInfo;
+struct TStandaloneCellEditor;
 
 class TStandaloneTargetGrid final : public QWidget {
     Q_OBJECT
@@ -32,6 +33,10 @@ public:
     // The index (column 1) of the current data row; nothing when no target row is current.
     std::optional<int> CurrentIndex() const;
     void RemoveCurrentRow();
+    // Whether the remark column takes typing (it does unless switched off); the index never does. Columns 3 and
+    // later of a target row do: the control type from a list, Param2 from the on/off or curtain-state names
+    // when the type has them.
+    void SetRemarkEditable(bool editable) { remarkEditable_ = editable; }
 
     TZanStringGrid* strgrd;
     TStandaloneCellDelegate* editors;
@@ -44,4 +49,7 @@ private:
     QList<QStringList> Rows() const;
     void ShowRows(const QList<QStringList>& rows);
     void FillBoxTicked(QCheckBox* box, int kind);
+    TStandaloneCellEditor EditorOf(int col, int row) const;
+
+    bool remarkEditable_ = true;
 };
