@@ -12,8 +12,7 @@
 #include <QSqlRecord>
 #include <filesystem>
 
-namespace
-{
+namespace {
 
 const QString DesignerConnectionName = QStringLiteral("designer-database");
 
@@ -38,14 +37,15 @@ bool BuildDesignerDatabase(const QString& path, QString* error)
         db.close();
     }
     QSqlDatabase::removeDatabase(buildConnection);
-    std::error_code failed;
-    if (built)
-        std::filesystem::rename(building.toStdString(), path.toStdString(), failed);
-    if (!built || failed) {
+    if (!built) {
         QFile::remove(building);
-        return built
-                   ? FailWithReason(error, QStringLiteral("%1: %2").arg(path, QString::fromStdString(failed.message())))
-                   : false;
+        return false;
+    }
+    std::error_code failed;
+    std::filesystem::rename(building.toStdString(), path.toStdString(), failed);
+    if (failed) {
+        QFile::remove(building);
+        return FailWithReason(error, QStringLiteral("%1: %2").arg(path, QString::fromStdString(failed.message())));
     }
     return true;
 }
@@ -56,8 +56,9 @@ QString DesignerDatabaseFault(const QSqlDatabase& db)
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("pragma quick_check")))
         return query.lastError().text();
-    if (!query.next() || query.value(0).toString() != QLatin1String("ok"))
-        return query.value(0).toString();
+    const QString check = query.next() ? query.value(0).toString() : QString();
+    if (check != QLatin1String("ok"))
+        return check.isEmpty() ? QStringLiteral("its check gives no answer") : check;
     query.finish();
     const QStringList tables = db.tables(QSql::Tables);
     for (const char* table : {"RmIcons", "SceneInfos"})

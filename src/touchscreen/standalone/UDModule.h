@@ -14,8 +14,7 @@
 // The shipped schema of the designer's database, relative to the shipped folder.
 inline const QString DesignerDatabaseSchema = QStringLiteral("Database/Vesk.sql");
 
-class TDModule
-{
+class TDModule {
 public:
     // The designer closes the module when it goes; the module does not close itself at program exit, after the
     // database driver has gone.

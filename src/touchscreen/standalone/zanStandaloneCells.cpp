@@ -3,11 +3,9 @@
 #include "touchscreen/standalone/zanStandaloneLists.h"
 #include "touchscreen/standalone/zanStandaloneRows.h"
 
-namespace StandaloneCells
-{
+namespace StandaloneCells {
 
-namespace
-{
+namespace {
 
 using namespace StandaloneLists;
 

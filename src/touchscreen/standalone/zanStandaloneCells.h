@@ -8,8 +8,7 @@
 struct TRmIcon;
 struct TSceneInfo;
 
-namespace StandaloneCells
-{
+namespace StandaloneCells {
 
 inline const QString NotApplicable = QStringLiteral("N/A");
 

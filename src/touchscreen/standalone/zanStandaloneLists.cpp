@@ -2,11 +2,9 @@
 
 #include <array>
 
-namespace StandaloneLists
-{
+namespace StandaloneLists {
 
-namespace
-{
+namespace {
 
 struct TToolRule {
     int NewControl;

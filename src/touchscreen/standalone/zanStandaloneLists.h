@@ -6,8 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace StandaloneLists
-{
+namespace StandaloneLists {
 
 // The icon tools, by LampIconToolID 0 to 9.
 enum TTool : int { Light, AirConditioner, Dvd, PublicAddress, Security, BackgroundMusic, Video, Curtain, Tv, Scene };

@@ -13,11 +13,9 @@
 #include <QFileInfo>
 #include <algorithm>
 
-namespace StandaloneRoomFiles
-{
+namespace StandaloneRoomFiles {
 
-namespace
-{
+namespace {
 
 using namespace StandaloneLists;
 

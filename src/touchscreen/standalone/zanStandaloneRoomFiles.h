@@ -13,8 +13,7 @@
 
 struct TSpecialScene;
 
-namespace StandaloneRoomFiles
-{
+namespace StandaloneRoomFiles {
 
 inline const QString RoomListName = QStringLiteral("RoomList.ini");
 

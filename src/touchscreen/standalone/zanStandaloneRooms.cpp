@@ -13,8 +13,7 @@
 #include <QFile>
 #include <filesystem>
 
-namespace
-{
+namespace {
 
 bool RefuseRooms(const QString& reason)
 {

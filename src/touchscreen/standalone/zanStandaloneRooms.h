@@ -8,8 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-class TStandaloneRooms
-{
+class TStandaloneRooms {
 public:
     // The rooms of the room list file; a missing file is made with the three default rooms. Nothing, with a
     // message, when the file cannot be made or its names do not fit (a name used twice or no safe file name).

@@ -11,11 +11,9 @@
 #include <QSqlRecord>
 #include <functional>
 
-namespace StandaloneStore
-{
+namespace StandaloneStore {
 
-namespace
-{
+namespace {
 
 using namespace StandaloneLists;
 

@@ -23,8 +23,7 @@ struct TSpecialScene {
     QString SceRemark;
 };
 
-namespace StandaloneStore
-{
+namespace StandaloneStore {
 
 inline constexpr int Slots = 26;        // icon slots 0 to 25
 inline constexpr int MostTargets = 100; // targets of one scene, numbered 1 to 100

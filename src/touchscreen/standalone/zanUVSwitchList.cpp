@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-namespace UVSwitchList
-{
+namespace UVSwitchList {
 
 QList<TUVSwitch> Parse(const QString& list, int count)
 {

@@ -10,8 +10,7 @@ struct TUVSwitch {
     QString Number; // as typed: empty or a whole number
 };
 
-namespace UVSwitchList
-{
+namespace UVSwitchList {
 
 // The functions of a DVD or PA icon and of a TV icon.
 inline constexpr int DvdFunctions = 36;

@@ -4,6 +4,7 @@
 #include "tests/touchscreen/standalone/StandaloneTestSupport.h"
 #include "touchscreen/standalone/zanStandaloneCells.h"
 #include "touchscreen/standalone/zanStandaloneLists.h"
+#include "touchscreen/standalone/zanStandaloneRoomInfo.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "touchscreen/standalone/zanUVSwitchList.h"
 
@@ -187,6 +188,27 @@ TEST_F(StoreTest, AUVSwitchListIsStoredAndReadBackItemByItem)
     EXPECT_EQ(read[0].Name, "Power");
     EXPECT_EQ(read[25].Number, "26");
     EXPECT_EQ(UVSwitchList::Text(read), stored);
+}
+
+TEST_F(StoreTest, ARoomsCountsAndScenesComeFromItsIconsInSlotOrder)
+{
+    for (const int tool : {Scene, Light, Scene, Light, Light})
+        ASSERT_TRUE(Store::AddIcon(Master, tool));
+    ASSERT_TRUE(Store::DeleteIcon(Master, 0));
+    ASSERT_TRUE(Store::AddIcon(Master, Dvd));   // slot 0
+    for (int i = 0; i < 7; ++i)
+        ASSERT_TRUE(Store::AddIcon(Master, Scene));
+
+    const TRoomInfo info = RoomInfoOf(Master, *Store::RoomIcons(Master));
+    EXPECT_EQ(info.IconCounts[Light], 3);
+    EXPECT_EQ(info.IconCounts[Dvd], 1);
+    EXPECT_EQ(info.IconCounts[Scene], 8);
+    EXPECT_EQ(info.SceneCount, 8);
+    EXPECT_EQ(info.SceneNumbers[0], 3) << "the first scene icon is in slot 2";
+    EXPECT_EQ(info.SceneNames[0], "Device 3");
+    EXPECT_EQ(info.SceneNumbers[1], 6) << "then the new ones from slot 5 on";
+    EXPECT_EQ(info.ScenePlace(6), 1);
+    EXPECT_EQ(info.ScenePlace(1), TRoomInfo::MostScenes) << "slot 0 holds the DVD";
 }
 
 TEST(StandaloneCells, TheGridsShowNamesForListValuesARunTimeAsMinutesAndSecondsAndNotApplicableElse)
