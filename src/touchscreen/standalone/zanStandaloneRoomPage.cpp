@@ -8,6 +8,7 @@
 #include "touchscreen/standalone/zanStandaloneIconRules.h"
 #include "touchscreen/standalone/zanStandaloneLists.h"
 #include "touchscreen/standalone/zanStandaloneRoomCopy.h"
+#include "touchscreen/standalone/zanStandaloneRoomInfo.h"
 #include "touchscreen/standalone/zanStandaloneRows.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "foundation/zanMessage.h"
@@ -290,15 +291,8 @@ void TStandaloneRoomPage::ShowMoreButton(bool shown)
 
 int TStandaloneRoomPage::ScenePlace(int slot) const
 {
-    int place = 0;
-    for (const TRmIcon& icon : StandaloneStore::RoomIcons(CurrentRoom()).value_or(QList<TRmIcon>{})) {
-        if (icon.LampIconToolID != StandaloneLists::Scene)
-            continue;
-        if (icon.LampID == slot)
-            return place;
-        ++place;
-    }
-    return StandaloneStore::MostScenesOfRoom;
+    const QString room = CurrentRoom();
+    return RoomInfoOf(room, StandaloneStore::RoomIcons(room).value_or(QList<TRmIcon>{})).ScenePlace(slot + 1);
 }
 
 void TStandaloneRoomPage::MoreClick()
