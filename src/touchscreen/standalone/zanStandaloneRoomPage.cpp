@@ -219,10 +219,16 @@ void TStandaloneRoomPage::DeleteRoomClick()
     if (copiedRoom_ >= RoomNames().size())
         copiedRoom_ = 0;
     ShowRoomNodes();
+    // The room now in the deleted one's place is shown as if clicked.
+    if (CurrentRoomIndex() >= 0) {
+        TvRmInfoClick();
+        return;
+    }
     grpImage->Clear();
     ShowIconCells(NoIconCells());
     const QSignalBlocker quiet(asdProperty);
-    asdProperty->SetCells(1, 0, CurrentRoom());
+    asdProperty->SetCells(1, 0, QString());
+    asdProperty->setEnabled(false);
 }
 
 void TStandaloneRoomPage::CopyRoomClick()

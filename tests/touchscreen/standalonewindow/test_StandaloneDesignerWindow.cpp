@@ -256,6 +256,9 @@ TEST_F(DesignerWindowTest, RoomsAreMadeDeletedRenamedAndPastedWithTheirIcons)
     ClickRoom(1);
     QTest::mouseClick(page->SpeedButton2, Qt::LeftButton);
     EXPECT_EQ(RoomNodes(), QStringList({"MasterRoom", "ChildRoom", "New Room", "New Room 2"}));
+    // The room that moved into the deleted one's place shows with its icon.
+    EXPECT_EQ(page->asdProperty->Cells(1, 0), "ChildRoom");
+    EXPECT_EQ(page->grpImage->Slots(), QList<int>({0}));
 
     // Renamed through its name cell: the icons go with it.
     ClickRoom(1);
