@@ -138,7 +138,7 @@ std::vector<TMenuAction> MenuActions()
         {"mnuitemSamSung", Window("frmSumSungConvertToZanBus", Reused), TErrorReport::Plain},
         {"mnuitemTransfor", Editor("frmRS232To485", MenuDevice(11))},
         {"mnuitemEIB", Editor("frmEIB", MenuDevice(25))},
-        {"fdasf1", Window("frmTouchScreen", New), TErrorReport::Tagged, "(TfrmMain.mnuitemNetToDBClick)"},
+        {"fdasf1", Window("frmTouchScreen", New), TErrorReport::Tagged, "(TfrmMain.fdasf1Click)"},
         {"mnuitemStatusCheck6", Window("frm6ChnsLoadCheck", ReusedModal), TErrorReport::Tagged,
          "(TfrmMain.mnuitemStatusCheckClick)"},
         {"mnuitemStatusCheck12", Window("frm12ChnsLoadCheck", ReusedModal), TErrorReport::Tagged,

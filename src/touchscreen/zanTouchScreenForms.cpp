@@ -7,6 +7,7 @@
 #include "touchscreen/link/unitTSDownloadPC.h"
 #include "touchscreen/link/unitTSIP.h"
 #include "touchscreen/scenes/unitEditImageQue.h"
+#include "touchscreen/standalone/Umain.h"
 #include "touchscreen/timer/unitEditTouchScreen.h"
 #include "touchscreen/timer/zanTimerRemarkDialogs.h"
 #include "ui/zanFormRegistry.h"
@@ -40,4 +41,5 @@ void RegisterTouchScreenForms()
     RegisterTimerRemarkDialogs();
     RegisterComingWindowCaptions();
     RegisterPCToTouchScreenWindow();
+    RegisterStandaloneDesignerWindows();
 }

@@ -34,6 +34,7 @@
 #include "tools/gallery/zanGalleryTouchScreenRooms.h"
 #include "tools/gallery/zanGalleryTouchScreenTimer.h"
 #include "tools/gallery/zanGalleryTouchScreenTimerDays.h"
+#include "tools/gallery/zanGalleryStandalone.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "ui/zanInstallUiLinks.h"
@@ -130,6 +131,8 @@ int main(int argc, char* argv[])
     for (const TGalleryView& view : ConverterCommandViews())
         shown.push_back(view);
     for (const TGalleryView& view : TouchScreenTimerDayViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : StandaloneDesignerViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))
