@@ -6,6 +6,7 @@
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/TargetEditorShows.h"
+#include "tests/touchscreen/TouchScreenTestSupport.h"
 #include "mainwindow/zanMainMenus.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
@@ -18,28 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 #include <QTreeWidget>
 
 namespace test_ScenesFromDesigner {
 
 namespace {
-
-QStringList Rows(const QString& sql)
-{
-    QStringList rows;
-    QSqlQuery query(PublicConnection);
-    EXPECT_TRUE(query.exec(sql));
-    while (query.next()) {
-        QStringList cells;
-        for (int i = 0; i < query.record().count(); ++i)
-            cells << query.value(i).toString();
-        rows << cells.join(',');
-    }
-    return rows;
-}
 
 class ScenesFromDesigner : public TEditorBusTest {
 protected:
@@ -83,7 +68,7 @@ TEST_F(ScenesFromDesigner, OutsideTargetsAndRemarksSetInBothLanguagesReadBackAft
         SCOPED_TRACE(c.Language);
         ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tblGraphicsChnsInfoOfCurQue")));
         ASSERT_TRUE(ExecSQL(QStringLiteral("update tblGraphicsQueInfo set Remark=QueID, RemarkOff=''")));
-        const QStringList otherRooms = Rows(QStringLiteral("select * from tblGraphicsQueInfo where RoomID=2"));
+        const QStringList otherRooms = TableRows(QStringLiteral("select * from tblGraphicsQueInfo where RoomID=2"));
         ShowMainWindow(c.Language, {});
         OpenScenes([&](TfrmEditImageQue& scenes) {
             EXPECT_EQ(scenes.windowTitle(), c.Title);
@@ -124,12 +109,12 @@ TEST_F(ScenesFromDesigner, OutsideTargetsAndRemarksSetInBothLanguagesReadBackAft
             EXPECT_EQ(scenes.strgrdChns->Cells(1, 2), QStringLiteral("2"));
         });
         mainWindow.reset();
-        EXPECT_EQ(Rows(QStringLiteral("select ObjectID,Kind,SubNetID,DeviceID,IsOwnCurRoom from "
+        EXPECT_EQ(TableRows(QStringLiteral("select ObjectID,Kind,SubNetID,DeviceID,IsOwnCurRoom from "
                                       "tblGraphicsChnsInfoOfCurQue order by ObjectID")),
                   QStringList({"1,0,1,9,0", "2,,,,0"}));
-        EXPECT_EQ(Rows(QStringLiteral("select QueID,Remark,RemarkOff from tblGraphicsQueInfo where RoomID=1")),
+        EXPECT_EQ(TableRows(QStringLiteral("select QueID,Remark,RemarkOff from tblGraphicsQueInfo where RoomID=1")),
                   QStringList({"1,1,", "2,2,", "3,Eve,", "4,4,", "5,5,", "6,6,"}));
-        EXPECT_EQ(Rows(QStringLiteral("select * from tblGraphicsQueInfo where RoomID=2")), otherRooms);
+        EXPECT_EQ(TableRows(QStringLiteral("select * from tblGraphicsQueInfo where RoomID=2")), otherRooms);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/TargetEditorShows.h"
+#include "tests/touchscreen/TouchScreenTestSupport.h"
 #include "mainwindow/zanMainMenus.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
@@ -18,28 +19,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTest>
 
 namespace test_TimerFromDesigner {
 
 namespace {
-
-QStringList TimerRows(const QString& sql)
-{
-    QStringList rows;
-    QSqlQuery query(PublicConnection);
-    EXPECT_TRUE(query.exec(sql));
-    while (query.next()) {
-        QStringList cells;
-        for (int i = 0; i < query.record().count(); ++i)
-            cells << query.value(i).toString();
-        rows << cells.join(',');
-    }
-    return rows;
-}
 
 class TimerFromDesigner : public TEditorBusTest {
 protected:
@@ -159,10 +144,10 @@ TEST_F(TimerFromDesigner, GroupsMembersAndThePositionSetInBothLanguagesReadBackA
             EXPECT_EQ(position.editMinuteInTimeZone->text(), QStringLiteral("30"));
         });
         mainWindow.reset();
-        EXPECT_EQ(TimerRows(QStringLiteral("select GroupID,MemberID,SubNetID,DeviceID,KindID,FirstParameter,"
+        EXPECT_EQ(TableRows(QStringLiteral("select GroupID,MemberID,SubNetID,DeviceID,KindID,FirstParameter,"
                                            "SecondParameter from tblGraphicsMember order by MemberID")),
                   QStringList({"1,1,1,9,0,1,2", "1,2,,,,,"}));
-        EXPECT_EQ(TimerRows(QStringLiteral("select * from tblGraphicsTimeZone")),
+        EXPECT_EQ(TableRows(QStringLiteral("select * from tblGraphicsTimeZone")),
                   QStringList{"-,33,52,-,151,12,10.50,"});
     }
 }
