@@ -83,7 +83,8 @@ TEST_F(ScreenListFileTest, TheRoomListReadsTheFirstLineUpToAnEmptyField)
         {"1,\xbf\xcd\xcc\xfc|", {QStringLiteral("1:客厅")}, 0},
         {"", {}, 0},
         {"x,Hall|2,../Bath|3,a/b|4,|5|6,Ok|", {"6:Ok"}, 5},
-        {"300,Hall|", {}, 1},
+        {"300,Hall|2147483647,Bath|", {"300:Hall", "2147483647:Bath"}, 0},
+        {"2147483648,Hall|-1,Bath|", {}, 2},
     };
     for (const auto& c : cases) {
         TestMessages().Clear();
@@ -94,11 +95,12 @@ TEST_F(ScreenListFileTest, TheRoomListReadsTheFirstLineUpToAnEmptyField)
 
 TEST_F(ScreenListFileTest, TheRoomListIsWrittenBackInTheGivenOrderAndReadsBackTheSame)
 {
-    const QList<TScreenRoom> rooms = {{7, "Hall"}, {2, QStringLiteral("客厅")}, {0, "Bath"}};
+    // A number the renumbering took above one byte reads back too.
+    const QList<TScreenRoom> rooms = {{7, "Hall"}, {2, QStringLiteral("客厅")}, {0, "Bath"}, {1000, "Den"}};
     const QByteArray file = ScreenListFiles::RoomListFile(rooms);
-    EXPECT_EQ(file, QByteArray("7,Hall|2,\xbf\xcd\xcc\xfc|0,Bath|"));
+    EXPECT_EQ(file, QByteArray("7,Hall|2,\xbf\xcd\xcc\xfc|0,Bath|1000,Den|"));
     EXPECT_EQ(RoomTexts(ScreenListFiles::ParseRoomList(file)),
-              QStringList({"7:Hall", QStringLiteral("2:客厅"), "0:Bath"}));
+              QStringList({"7:Hall", QStringLiteral("2:客厅"), "0:Bath", "1000:Den"}));
     EXPECT_EQ(ScreenListFiles::RoomListFile({}), QByteArray());
 }
 
