@@ -156,13 +156,20 @@ QString TargetFault(const TSceneInfo& target)
     return TextFault(QStringLiteral("A target's name"), target.ObjRemark);
 }
 
+// The text columns are "not null": a null string (a remark never typed) is stored as an empty one.
+QString StoredText(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 bool InsertTarget(const TSceneKey& key, const QString& sceneName, const TSceneInfo& target)
 {
     const int runTime = target.Type == SingleLight ? target.Param3 : 0;
     return DModule().ExecSQL(QStringLiteral("insert into SceneInfos(RmName,IDInRm,SceNo,SceRemark,ObjNo,ObjRemark,"
                                             "SubID,DevID,Type,Param1,Param2,Param3,Param4) "
                                             "values(?,?,?,?,?,?,?,?,?,?,?,?,0)"),
-                             {key.RmName, key.IDInRm, key.SceNo, sceneName, target.ObjNo, target.ObjRemark,
+                             {key.RmName, key.IDInRm, key.SceNo, StoredText(sceneName), target.ObjNo,
+                              StoredText(target.ObjRemark),
                               target.SubID, target.DevID, target.Type, target.Param1, target.Param2, runTime});
 }
 

@@ -90,6 +90,15 @@ TEST_F(StoreTest, DeletingASceneIconTakesItsTargetsAndLeavesOtherScenes)
     EXPECT_EQ(RowCounts(), "0-0");
 }
 
+TEST_F(StoreTest, ASceneWithoutNamesOrRemarksIsStoredWithEmptyTexts)
+{
+    ASSERT_TRUE(Store::SaveScene({Master, 1, 0}, QString(), {TSceneInfo{1, QString(), 1, 2, SingleLight, 3, 80, 0}}));
+    const std::optional<QList<TSceneInfo>> targets = Store::SceneTargets(Master, 1);
+    ASSERT_TRUE(targets);
+    ASSERT_EQ(targets->size(), 1);
+    EXPECT_EQ(targets->at(0).ObjRemark, QString());
+}
+
 TEST_F(StoreTest, SavingASceneReplacesItsTargetsAndKeepsARunTimeForLightsOnly)
 {
     ASSERT_TRUE(Store::SaveScene({"Mode2", 1, 0}, "Party", {LightTarget(1, 45), LightTarget(2, 0), LightTarget(3, 0)}));
