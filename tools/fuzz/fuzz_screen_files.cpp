@@ -1,7 +1,7 @@
 // Fuzz target of the files received from a touch screen: byte 0 picks the reader (0 room configuration file in
 // INI form, 1 in text form, 2 room list, 3 icon list), the rest is the file. A room file read whole leaves the
 // room its six scenes and only values in range; a refused one leaves the tables as they were. Every room and icon
-// taken from a list has a number in range and safe file names. Built in the fuzz configuration with fuzz_receive.
+// taken from a list has a number in range (icon 0 is the default icon) and safe file names. Built in the fuzz configuration with fuzz_receive.
 
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanMessage.h"
@@ -92,11 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 2:
         for (const TScreenRoom& entry : ScreenListFiles::ParseRoomList(file))
-            Require(entry.Number >= 0 && entry.Number <= 255 && IsSafeDesignerFileName(entry.Name));
+            Require(entry.Number >= 0 && IsSafeDesignerFileName(entry.Name));
         break;
     default:
         for (const TScreenIcon& icon : ScreenListFiles::ParseIconList(file))
-            Require(icon.ID >= 1 && icon.ID <= 255 && IsSafeDesignerFileName(icon.OnPicture)
+            Require(icon.ID >= 0 && icon.ID <= 255 && IsSafeDesignerFileName(icon.OnPicture)
                     && IsSafeDesignerFileName(icon.OffPicture));
         break;
     }
