@@ -6,7 +6,7 @@
 #include "touchscreen/standalone/Unisp.h"
 #include "touchscreen/standalone/Uscene.h"
 #include "touchscreen/standalone/zanStandaloneRoomPage.h"
-#include "touchscreen/standalone/zanStandaloneSpecialScenePage.h"
+#include "touchscreen/standalone/zanStandaloneModeScenePage.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
@@ -50,7 +50,7 @@ TfrmTouchScreen::TfrmTouchScreen(QWidget* owner) : TZanFormOf<QWidget>(owner, QS
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     tabbasic = new TStandaloneRoomPage(PageControl1);
     PageControl1->addTab(tabbasic, QStringLiteral("Room List"));
-    tabScene = new TStandaloneSpecialScenePage(PageControl1);
+    tabScene = new TStandaloneModeScenePage(PageControl1);
     PageControl1->addTab(tabScene, QStringLiteral("Special Condition"));
     tabUpload = NewLinkPage("tabUpload", QStringLiteral("Upload to the screen"), &btnUpload, PageControl1);
     PageControl1->addTab(tabUpload, QStringLiteral("PC -->Glimra"));

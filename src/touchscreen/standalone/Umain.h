@@ -12,7 +12,7 @@ class QPushButton;
 class QStatusBar;
 class QTabWidget;
 class TStandaloneRoomPage;
-class TStandaloneSpecialScenePage;
+class TStandaloneModeScenePage;
 
 class TfrmTouchScreen final : public TZanFormOf<QWidget> {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
 
     QTabWidget* PageControl1;
     TStandaloneRoomPage* tabbasic;
-    TStandaloneSpecialScenePage* tabScene;
+    TStandaloneModeScenePage* tabScene;
     QWidget* tabUpload;
     QWidget* tabDownload;
     QPushButton* btnUpload;

@@ -5,7 +5,7 @@
 #include "tests/touchscreen/standalone/StandaloneTestSupport.h"
 #include "touchscreen/standalone/Umain.h"
 #include "touchscreen/standalone/zanStandaloneRows.h"
-#include "touchscreen/standalone/zanStandaloneSpecialScenePage.h"
+#include "touchscreen/standalone/zanStandaloneModeScenePage.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "touchscreen/standalone/zanStandaloneTargetGrid.h"
 #include "touchscreen/standalone/zanStandaloneTargetRules.h"
@@ -18,7 +18,7 @@
 #include <QTreeWidget>
 #include <memory>
 
-namespace test_StandaloneSpecialScenes {
+namespace test_StandaloneModeScenes {
 
 namespace {
 
@@ -52,7 +52,7 @@ protected:
         return names;
     }
     std::unique_ptr<TfrmTouchScreen> window;
-    TStandaloneSpecialScenePage* page = nullptr;
+    TStandaloneModeScenePage* page = nullptr;
 };
 
 TEST_F(SpecialScenesTest, EnteringThePageListsTheScenesWithTargets)
@@ -107,4 +107,4 @@ TEST_F(SpecialScenesTest, NoMoreThanEightScenesAndTargetsDeleteOneByOne)
 
 } // namespace
 
-} // namespace test_StandaloneSpecialScenes
+} // namespace test_StandaloneModeScenes

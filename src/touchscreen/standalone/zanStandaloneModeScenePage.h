@@ -13,10 +13,10 @@ class QTreeWidget;
 class TStandaloneTargetGrid;
 class TZanStringGrid;
 
-class TStandaloneSpecialScenePage final : public QWidget {
+class TStandaloneModeScenePage final : public QWidget {
     Q_OBJECT
 public:
-    explicit TStandaloneSpecialScenePage(QWidget* parent = nullptr);
+    explicit TStandaloneModeScenePage(QWidget* parent = nullptr);
 
     // Lists the special scenes that have targets.
     void ShowScenes();

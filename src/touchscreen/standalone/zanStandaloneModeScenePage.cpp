@@ -1,4 +1,4 @@
-#include "touchscreen/standalone/zanStandaloneSpecialScenePage.h"
+#include "touchscreen/standalone/zanStandaloneModeScenePage.h"
 
 #include "foundation/zanMessage.h"
 #include "touchscreen/standalone/zanStandaloneRows.h"
@@ -32,7 +32,7 @@ QTreeWidgetItem* NewSceneNode(const QString& name, int mode)
 
 } // namespace
 
-TStandaloneSpecialScenePage::TStandaloneSpecialScenePage(QWidget* parent) : QWidget(parent)
+TStandaloneModeScenePage::TStandaloneModeScenePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tabScene"));
     TvSceneOut = new QTreeWidget(this);
@@ -88,17 +88,17 @@ TStandaloneSpecialScenePage::TStandaloneSpecialScenePage(QWidget* parent) : QWid
     connect(TvSceneOut, &QTreeWidget::itemClicked, this, [this] { TvSceneOutClick(); });
     connect(TvSceneOut, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PM2->popup(TvSceneOut->viewport()->mapToGlobal(at)); });
-    connect(A1, &QAction::triggered, this, &TStandaloneSpecialScenePage::NewSceneClick);
-    connect(SpeedButton3, &QPushButton::clicked, this, &TStandaloneSpecialScenePage::NewSceneClick);
-    connect(N7, &QAction::triggered, this, &TStandaloneSpecialScenePage::DeleteSceneClick);
-    connect(SpeedButton4, &QPushButton::clicked, this, &TStandaloneSpecialScenePage::DeleteSceneClick);
+    connect(A1, &QAction::triggered, this, &TStandaloneModeScenePage::NewSceneClick);
+    connect(SpeedButton3, &QPushButton::clicked, this, &TStandaloneModeScenePage::NewSceneClick);
+    connect(N7, &QAction::triggered, this, &TStandaloneModeScenePage::DeleteSceneClick);
+    connect(SpeedButton4, &QPushButton::clicked, this, &TStandaloneModeScenePage::DeleteSceneClick);
     connect(asdScene, &QTableWidget::cellChanged, this, [this] { SceneNameEdited(); });
-    connect(BitBtn3, &QPushButton::clicked, this, &TStandaloneSpecialScenePage::BitBtn3Click);
-    connect(BitBtn9, &QPushButton::clicked, this, &TStandaloneSpecialScenePage::BitBtn9Click);
-    connect(BitBtn10, &QPushButton::clicked, this, &TStandaloneSpecialScenePage::BitBtn10Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TStandaloneModeScenePage::BitBtn3Click);
+    connect(BitBtn9, &QPushButton::clicked, this, &TStandaloneModeScenePage::BitBtn9Click);
+    connect(BitBtn10, &QPushButton::clicked, this, &TStandaloneModeScenePage::BitBtn10Click);
 }
 
-void TStandaloneSpecialScenePage::ShowScenes()
+void TStandaloneModeScenePage::ShowScenes()
 {
     TvSceneOut->clear();
     sGdscene->Clear();
@@ -106,7 +106,7 @@ void TStandaloneSpecialScenePage::ShowScenes()
         TvSceneOut->addTopLevelItem(NewSceneNode(scene.SceRemark, scene.Number));
 }
 
-std::optional<int> TStandaloneSpecialScenePage::CurrentMode() const
+std::optional<int> TStandaloneModeScenePage::CurrentMode() const
 {
     const QTreeWidgetItem* node = TvSceneOut->currentItem();
     if (!node)
@@ -114,13 +114,13 @@ std::optional<int> TStandaloneSpecialScenePage::CurrentMode() const
     return node->data(0, ModeRole).toInt();
 }
 
-QString TStandaloneSpecialScenePage::CurrentSceneName() const
+QString TStandaloneModeScenePage::CurrentSceneName() const
 {
     const QTreeWidgetItem* node = TvSceneOut->currentItem();
     return node ? node->text(0) : QString();
 }
 
-void TStandaloneSpecialScenePage::SelectScene(int index)
+void TStandaloneModeScenePage::SelectScene(int index)
 {
     if (QTreeWidgetItem* node = TvSceneOut->topLevelItem(index)) {
         TvSceneOut->setCurrentItem(node);
@@ -128,7 +128,7 @@ void TStandaloneSpecialScenePage::SelectScene(int index)
     }
 }
 
-void TStandaloneSpecialScenePage::TvSceneOutClick()
+void TStandaloneModeScenePage::TvSceneOutClick()
 {
     const std::optional<int> mode = CurrentMode();
     if (!mode)
@@ -142,7 +142,7 @@ void TStandaloneSpecialScenePage::TvSceneOutClick()
                               .value_or(QList<TSceneInfo>{}));
 }
 
-void TStandaloneSpecialScenePage::NewSceneClick()
+void TStandaloneModeScenePage::NewSceneClick()
 {
     QList<int> taken;
     for (int n = 0; n < TvSceneOut->topLevelItemCount(); ++n)
@@ -156,7 +156,7 @@ void TStandaloneSpecialScenePage::NewSceneClick()
     }
 }
 
-void TStandaloneSpecialScenePage::DeleteSceneClick()
+void TStandaloneModeScenePage::DeleteSceneClick()
 {
     const std::optional<int> mode = CurrentMode();
     if (!mode || !StandaloneStore::DeleteScene(StandaloneStore::SpecialSceneName(*mode), 1))
@@ -167,7 +167,7 @@ void TStandaloneSpecialScenePage::DeleteSceneClick()
     asdScene->SetCells(1, 0, QString());
 }
 
-void TStandaloneSpecialScenePage::SceneNameEdited()
+void TStandaloneModeScenePage::SceneNameEdited()
 {
     QTreeWidgetItem* node = TvSceneOut->currentItem();
     const QString name = asdScene->Cells(1, 0).trimmed();
@@ -181,7 +181,7 @@ void TStandaloneSpecialScenePage::SceneNameEdited()
     node->setText(0, name);
 }
 
-void TStandaloneSpecialScenePage::BitBtn3Click()
+void TStandaloneModeScenePage::BitBtn3Click()
 {
     if (!CurrentMode() || sGdscene->TargetCount() >= StandaloneStore::MostTargets ||
         sGdscene->edtObjNum->text().isEmpty())
@@ -190,7 +190,7 @@ void TStandaloneSpecialScenePage::BitBtn3Click()
         sGdscene->AddTargets(*count);
 }
 
-void TStandaloneSpecialScenePage::BitBtn9Click()
+void TStandaloneModeScenePage::BitBtn9Click()
 {
     const std::optional<int> mode = CurrentMode();
     if (!mode)
@@ -204,7 +204,7 @@ void TStandaloneSpecialScenePage::BitBtn9Click()
     BitBtn9->setEnabled(true);
 }
 
-void TStandaloneSpecialScenePage::BitBtn10Click()
+void TStandaloneModeScenePage::BitBtn10Click()
 {
     const std::optional<int> mode = CurrentMode();
     const std::optional<int> index = sGdscene->CurrentIndex();
