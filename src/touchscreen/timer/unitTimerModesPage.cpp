@@ -6,6 +6,7 @@
 #include "foundation/zanMessage.h"
 #include "touchscreen/timer/zanTimerDayRules.h"
 #include "touchscreen/timer/zanTimerDayStore.h"
+#include "touchscreen/timer/zanTimerLists.h"
 #include "touchscreen/timer/zanTimerRemarkDialogs.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
@@ -23,17 +24,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-// A list's choice kept across its refill: the item whose number (first "-" field) is the one chosen before.
-void RefillNumberedList(QComboBox* list, const QList<TTimerListItem>& items)
-{
-    const QSignalBlocker quiet(list);
-    const QString chosen = list->currentText();
-    list->clear();
-    for (const TTimerListItem& item : items)
-        list->addItem(ListItemText(item.Number, item.Remark));
-    list->setCurrentIndex(chosen.isEmpty() ? -1 : GetItemIndexIncboCtrl(list, chosen, false, 1));
-}
 
 // The limit's message of the timer model: its text followed by the limit.
 void ShowPointLimit(const QString& caption)
@@ -146,14 +136,14 @@ std::optional<int> TTimerModesPage::CurrentMode() const
 
 void TTimerModesPage::ShowNormalList()
 {
-    RefillNumberedList(cboCurNormal, TimerDayStore::Modes());
+    RefillNumberedTimerList(cboCurNormal, TimerDayStore::Modes());
     if (!CurrentMode())
         ClearPoints();
 }
 
 void TTimerModesPage::ShowGroupList()
 {
-    RefillNumberedList(cboGroupInNormal, TimerDayStore::Groups());
+    RefillNumberedTimerList(cboGroupInNormal, TimerDayStore::Groups());
 }
 
 void TTimerModesPage::cboCurNormalClick()

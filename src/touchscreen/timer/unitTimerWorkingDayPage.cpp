@@ -4,6 +4,7 @@
 #include "foundation/zanMessage.h"
 #include "touchscreen/timer/zanTimerDayRules.h"
 #include "touchscreen/timer/zanTimerDayStore.h"
+#include "touchscreen/timer/zanTimerLists.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanComboHelpers.h"
@@ -32,14 +33,7 @@ TTimerWorkingDayPage::TTimerWorkingDayPage(ITouchScreenTimerHost& host) : host_(
 
 void TTimerWorkingDayPage::ShowNormalList()
 {
-    const QSignalBlocker quiet(cboModeOfWorkingDay);
-    const QString chosen = cboModeOfWorkingDay->currentText();
-    cboModeOfWorkingDay->clear();
-    for (const TTimerListItem& mode : TimerDayStore::Modes())
-        cboModeOfWorkingDay->addItem(ListItemText(mode.Number, mode.Remark));
-    // The mode chosen stays chosen (under its new remark); a deleted one leaves no choice.
-    cboModeOfWorkingDay->setCurrentIndex(
-        chosen.isEmpty() ? -1 : GetItemIndexIncboCtrl(cboModeOfWorkingDay, chosen, false, 1));
+    RefillNumberedTimerList(cboModeOfWorkingDay, TimerDayStore::Modes());
 }
 
 void TTimerWorkingDayPage::ShowWorkingDay()

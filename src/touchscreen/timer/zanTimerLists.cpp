@@ -2,6 +2,9 @@
 
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "touchscreen/timer/zanTimerDayRules.h"
+#include "touchscreen/timer/zanTimerDayStore.h"
+#include "ui/zanComboHelpers.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -30,10 +33,14 @@ void FillTimerGroupList(QComboBox* list)
                     true);
 }
 
-void FillTimerModeList(QComboBox* list, bool keepChoice)
+void RefillNumberedTimerList(QComboBox* list, const QList<TTimerListItem>& items)
 {
-    RefillTimerList(list, QStringLiteral("select NormalID,Remark from tblNormalInfoTS order by NormalID"),
-                    keepChoice);
+    const QSignalBlocker quiet(list);
+    const QString chosen = list->currentText();
+    list->clear();
+    for (const TTimerListItem& item : items)
+        list->addItem(ListItemText(item.Number, item.Remark));
+    list->setCurrentIndex(chosen.isEmpty() ? -1 : GetItemIndexIncboCtrl(list, chosen, false, 1));
 }
 
 int TimerListNumber(const QString& itemText)
