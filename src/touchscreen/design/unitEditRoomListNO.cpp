@@ -3,6 +3,7 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
+#include "touchscreen/files/zanScreenListFiles.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanFormLayout.h"
@@ -11,11 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <limits>
 
 namespace {
 
-constexpr int MaxRoomListNumber = std::numeric_limits<int>::max();
 // "2147483647" has ten digits.
 constexpr int RoomListNumberDigits = 10;
 
@@ -26,10 +25,10 @@ bool IsRoomListNumber(const QString& text, bool show)
     bool digitsOnly = !text.isEmpty() && text.size() <= RoomListNumberDigits;
     for (const QChar character : text)
         digitsOnly = digitsOnly && character >= '0' && character <= '9';
-    if (digitsOnly && text.toLongLong() <= MaxRoomListNumber)
+    if (digitsOnly && text.toLongLong() <= ScreenListFiles::MaxRoomNumber)
         return true;
     // The shared check gives the message; what it would let pass ("N/A", a sign, blanks) is no number here.
-    if (show && IsNumericOrNA(text, true, 0, MaxRoomListNumber, true))
+    if (show && IsNumericOrNA(text, true, 0, ScreenListFiles::MaxRoomNumber, true))
         ShowMessageBox(GetLanguageText("public", "99904"));
     return false;
 }

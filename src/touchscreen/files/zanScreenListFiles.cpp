@@ -14,8 +14,6 @@ namespace {
 
 // Icon IDs and icon types travel in one byte.
 constexpr int MaxScreenByte = 255;
-// A room's number on the screen is any number the download window's renumbering takes.
-constexpr int MaxRoomListNumber = 2147483647;
 
 void ShowRefusedEntry(const QString& entry)
 {
@@ -74,7 +72,7 @@ QList<TScreenRoom> ParseRoomList(const QByteArray& bytes)
             break;
         const qsizetype comma = field.indexOf(QLatin1Char(','));
         const std::optional<int> number =
-            comma < 0 ? std::nullopt : ReceivedInt(field.left(comma).trimmed(), 0, MaxRoomListNumber);
+            comma < 0 ? std::nullopt : ReceivedInt(field.left(comma).trimmed(), 0, ScreenListFiles::MaxRoomNumber);
         const QString name = comma < 0 ? QString() : field.mid(comma + 1).trimmed();
         if (!number || !IsSafeDesignerFileName(name)) {
             ShowRefusedEntry(field);

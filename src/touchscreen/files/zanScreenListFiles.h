@@ -23,6 +23,9 @@ struct TScreenRoom {
 
 namespace ScreenListFiles {
 
+// The largest room number of a room list: any number the download window's renumbering takes.
+inline constexpr int MaxRoomNumber = 2147483647;
+
 // The icon list of the library; nothing when the read fails.
 std::optional<QByteArray> IconList();
 // The icons of a received list, in the file's order (icon 0, the default icon, included). A missing fourth field
