@@ -58,6 +58,8 @@ inline const QString DesignerIconList = QStringLiteral("Graphical interfaces/Lam
 inline const QString DesignerReceivedFiles = QStringLiteral("Graphical interfaces/Receive File");
 // The stand-alone designer's room list, room files and special-scene files for its screen.
 inline const QString StandaloneRoomFiles = QStringLiteral("RoomInfos");
+// The stand-alone designer's icon pictures (JPEG, on and off per tool), filled from the shipped ones on first use.
+inline const QString StandaloneIcons = QStringLiteral("Icon1");
 } // namespace UserFile
 
 // Creates the user's data folder and the folders its files are written into (a write of the language

@@ -20,14 +20,21 @@ QStringList DesignerFolders()
             UserFile::DesignerReceivedFiles};
 }
 
-bool CopyShippedIcons(QString* error)
+} // namespace
+
+bool CopyMissingShippedFiles(const QString& folder, QString* error)
 {
-    const QDir shipped(ShippedFilePath(UserFile::DesignerIcons));
-    const QString target = UserFilePath(UserFile::DesignerIcons);
+    const QDir shipped(ShippedFilePath(folder));
+    const QString target = UserFilePath(folder);
+    if (!QDir().mkpath(target)) {
+        if (error)
+            *error = target;
+        return false;
+    }
     if (QDir(target).canonicalPath() == shipped.canonicalPath())
         return true;   // a portable run keeps its shipped and its own files in one folder
     for (const QString& name : shipped.entryList(QDir::Files)) {
-        if (!FindDesignerFile(UserFile::DesignerIcons, name).isEmpty())
+        if (!FindDesignerFile(folder, name).isEmpty())
             continue;
         if (!QFile::copy(shipped.filePath(name), target + '/' + name)) {
             if (error)
@@ -37,8 +44,6 @@ bool CopyShippedIcons(QString* error)
     }
     return true;
 }
-
-} // namespace
 
 bool PrepareDesignerFolders(QString* error)
 {
@@ -50,7 +55,7 @@ bool PrepareDesignerFolders(QString* error)
             return false;
         }
     }
-    return CopyShippedIcons(error);
+    return CopyMissingShippedFiles(UserFile::DesignerIcons, error);
 }
 
 bool IsSafeDesignerFileName(const QString& name)

@@ -14,6 +14,9 @@ inline const QString DefaultIconPicture = QStringLiteral("DefaultOn.bmp");
 // Makes the designer's folders and copies the shipped icon pictures that the icon folder lacks (a picture the
 // user replaced stays). False with the folder or file that could not be made in *error.
 bool PrepareDesignerFolders(QString* error = nullptr);
+// Makes the folder (a UserFile:: folder) and copies into it the shipped files of the same folder that it lacks,
+// whatever their letter case there; a file the user replaced stays. False with what could not be made in *error.
+bool CopyMissingShippedFiles(const QString& folder, QString* error = nullptr);
 
 // A name usable as one file name in a designer folder: not empty, at most DesignerFileNameMaxLength characters,
 // no separator, "..", ':', ',', '|', '*', '?', '"', '<', '>' or control character, no blank at either end.
