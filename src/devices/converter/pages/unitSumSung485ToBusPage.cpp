@@ -93,27 +93,8 @@ TSumSung485ToBusPage::TSumSung485ToBusPage(IConverterEditorHost& host, QTabWidge
     pages->addTab(this, QStringLiteral("485->BUS"));
 
     connect(cboDevice485Bus, &QComboBox::activated, this, [this] { cboDevice485BusClick(); });
-    const auto checkOwnText = [this](QLineEdit* edit, int top) {
-        const QString text = edit->text().trimmed();
-        if (!text.isEmpty() && !IsNumericOrNA(text, true, 1, top, true))
-            SelectAllOf(edit);
-    };
-    const int lastCommand = int(ConverterShortTable);
-    const int lastObject = int(CBusObjectsPerCommand);
-    connect(editFrm485Bus, &QLineEdit::textEdited, this, [=, this] { checkOwnText(editFrm485Bus, lastCommand); });
-    connect(editTo485Bus, &QLineEdit::textEdited, this, [=, this] { checkOwnText(editTo485Bus, lastCommand); });
-    connect(editCMDsFrm4b, &QLineEdit::textEdited, this, [=, this] { checkOwnText(editCMDsFrm4b, lastObject); });
-    connect(editCMDsTo4b, &QLineEdit::textEdited, this, [=, this] { checkOwnText(editCMDsTo4b, lastObject); });
-    connect(editFrm485Bus, &QLineEdit::returnPressed, this, [this] { SelectAllOf(editTo485Bus); });
-    connect(editTo485Bus, &QLineEdit::returnPressed, this, [this] {
-        bibtnCMD485Bus->setFocus();
-        bibtnCMD485Bus->click();
-    });
-    connect(editCMDsFrm4b, &QLineEdit::returnPressed, this, [this] { SelectAllOf(editCMDsTo4b); });
-    connect(editCMDsTo4b, &QLineEdit::returnPressed, this, [this] {
-        bibtnCMDsOK->setFocus();
-        bibtnCMDsOK->click();
-    });
+    WireRangeEdits(editFrm485Bus, editTo485Bus, bibtnCMD485Bus, [] { return int(ConverterShortTable); });
+    WireRangeEdits(editCMDsFrm4b, editCMDsTo4b, bibtnCMDsOK, [] { return int(CBusObjectsPerCommand); });
     connect(bibtnCMD485Bus, &QPushButton::clicked, this, [this] { bibtnCMD485BusClick(); });
     connect(bibtnCMDsOK, &QPushButton::clicked, this, [this] { bibtnCMDsOKClick(); });
     connect(strgrdCMD485Bus, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {

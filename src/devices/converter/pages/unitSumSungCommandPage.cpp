@@ -98,27 +98,10 @@ TSumSungCommandPage::TSumSungCommandPage(IConverterEditorHost& host, QTabWidget*
         edit->setMaxLength(3);
 
     connect(cboDeviceInConfig, &QComboBox::activated, this, [this] { cboDeviceInConfigClick(); });
-    const auto checkOwnText = [this](QLineEdit* edit, bool command) {
-        const int top = command ? LastCommandOnPage(host_.Converter().DeviceType)
-                                : ConverterObjectsPerCommand(host_.Converter().DeviceType);
-        const QString text = edit->text().trimmed();
-        if (!text.isEmpty() && !IsNumericOrNA(text, true, 1, top, true))
-            SelectAllOf(edit);
-    };
-    connect(editFrmCMD, &QLineEdit::textEdited, this, [=, this] { checkOwnText(editFrmCMD, true); });
-    connect(editToCMD, &QLineEdit::textEdited, this, [=, this] { checkOwnText(editToCMD, true); });
-    connect(editFrmObject, &QLineEdit::textEdited, this, [=, this] { checkOwnText(editFrmObject, false); });
-    connect(editToObject, &QLineEdit::textEdited, this, [=, this] { checkOwnText(editToObject, false); });
-    connect(editFrmCMD, &QLineEdit::returnPressed, this, [this] { SelectAllOf(editToCMD); });
-    connect(editToCMD, &QLineEdit::returnPressed, this, [this] {
-        bitbtnOKInCMD->setFocus();
-        bitbtnOKInCMD->click();
-    });
-    connect(editFrmObject, &QLineEdit::returnPressed, this, [this] { SelectAllOf(editToObject); });
-    connect(editToObject, &QLineEdit::returnPressed, this, [this] {
-        bitbtnOKInObject->setFocus();
-        bitbtnOKInObject->click();
-    });
+    WireRangeEdits(editFrmCMD, editToCMD, bitbtnOKInCMD,
+                   [this] { return LastCommandOnPage(host_.Converter().DeviceType); });
+    WireRangeEdits(editFrmObject, editToObject, bitbtnOKInObject,
+                   [this] { return ConverterObjectsPerCommand(host_.Converter().DeviceType); });
     connect(bitbtnOKInCMD, &QPushButton::clicked, this, [this] { bitbtnOKInCMDClick(); });
     connect(bitbtnOKInObject, &QPushButton::clicked, this, [this] { bitbtnOKInObjectClick(); });
     connect(strgrdCMD, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {

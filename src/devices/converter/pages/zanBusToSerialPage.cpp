@@ -85,28 +85,9 @@ TBusToSerialPage::TBusToSerialPage(IConverterEditorHost& host, QTabWidget* pages
 
 void TBusToSerialPage::ConnectHandlers()
 {
-    // A typed number outside its range is said at once and selected.
-    const auto checkOwnText = [this](QLineEdit* edit, bool command) {
-        const quint16 type = host_.Converter().DeviceType;
-        const int top = command ? LastCommand(type) : ConverterObjectsPerCommand(type);
-        const QString text = edit->text().trimmed();
-        if (top > 0 && !text.isEmpty() && !IsNumericOrNA(text, true, 1, top, true))
-            SelectAllOf(edit);
-    };
-    connect(CommandFrom, &QLineEdit::textEdited, this, [=, this] { checkOwnText(CommandFrom, true); });
-    connect(CommandTo, &QLineEdit::textEdited, this, [=, this] { checkOwnText(CommandTo, true); });
-    connect(StringFrom, &QLineEdit::textEdited, this, [=, this] { checkOwnText(StringFrom, false); });
-    connect(StringTo, &QLineEdit::textEdited, this, [=, this] { checkOwnText(StringTo, false); });
-    connect(CommandFrom, &QLineEdit::returnPressed, this, [this] { SelectAllOf(CommandTo); });
-    connect(CommandTo, &QLineEdit::returnPressed, this, [this] {
-        ReadCommands->setFocus();
-        ReadCommands->click();
-    });
-    connect(StringFrom, &QLineEdit::returnPressed, this, [this] { SelectAllOf(StringTo); });
-    connect(StringTo, &QLineEdit::returnPressed, this, [this] {
-        ReadStrings->setFocus();
-        ReadStrings->click();
-    });
+    WireRangeEdits(CommandFrom, CommandTo, ReadCommands, [this] { return LastCommand(host_.Converter().DeviceType); });
+    WireRangeEdits(StringFrom, StringTo, ReadStrings,
+                   [this] { return ConverterObjectsPerCommand(host_.Converter().DeviceType); });
     connect(ReadCommands, &QPushButton::clicked, this, [this] { ReadCommandsClick(); });
     connect(ReadStrings, &QPushButton::clicked, this, [this] { ReadStringsClick(); });
     connect(CommandGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {

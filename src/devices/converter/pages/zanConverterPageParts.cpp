@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <optional>
 
 namespace {
@@ -44,6 +45,22 @@ void SelectAllOf(QLineEdit* edit)
 {
     edit->setFocus();
     edit->selectAll();
+}
+
+void WireRangeEdits(QLineEdit* from, QLineEdit* to, QPushButton* read, const std::function<int()>& top)
+{
+    for (QLineEdit* edit : {from, to})
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, top] {
+            const int last = top();
+            const QString text = edit->text().trimmed();
+            if (last > 0 && !text.isEmpty() && !IsNumericOrNA(text, true, 1, last, true))
+                SelectAllOf(edit);
+        });
+    QObject::connect(from, &QLineEdit::returnPressed, to, [to] { SelectAllOf(to); });
+    QObject::connect(to, &QLineEdit::returnPressed, read, [read] {
+        read->setFocus();
+        read->click();
+    });
 }
 
 bool CheckConverterCommandRange(QLineEdit* fromEdit, QLineEdit* toEdit, int top, bool show, const QString& caption)

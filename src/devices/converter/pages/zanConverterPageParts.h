@@ -3,10 +3,12 @@
 // edits, the status text with the gauge of a long read, and small grid and edit steps.
 
 #include <QStringList>
+#include <functional>
 
 class IConverterEditorHost;
 class QAction;
 class QLineEdit;
+class QPushButton;
 class TZanStringGrid;
 
 // The edit focused with its text selected.
@@ -17,6 +19,10 @@ void SelectAllOf(QLineEdit* edit);
 bool CheckConverterCommandRange(QLineEdit* from, QLineEdit* to, int top, bool show, const QString& caption);
 // Both numbers of an object or string range in 1..top and To not below From (frmSensorTouchPoint/03340..03342).
 bool CheckConverterObjectRange(QLineEdit* from, QLineEdit* to, int top, bool show, const QString& caption);
+
+// The keys of a From/To range: a number typed outside 1..top() is selected at once (nothing is checked while
+// top() is 0), Enter in From moves to To and Enter in To presses the read button.
+void WireRangeEdits(QLineEdit* from, QLineEdit* to, QPushButton* read, const std::function<int()>& top);
 
 // Cells 1.. of a grid row.
 void PutCells(TZanStringGrid* grid, int row, const QStringList& cells);
