@@ -535,15 +535,8 @@ void TfrmEditSumSungCMDConfig::CboKindChange()
 
 void TfrmEditSumSungCMDConfig::pomnuitemClick()
 {
-    if (!editStr->isVisibleTo(strgrdCMD))
-        return;
-    const TAddEnter added = AddEnterTo(editStr->text(), MaxValue);
-    if (!added.Message.isEmpty()) {
-        ShowMessageBox(added.Message, windowTitle());
-        return;
-    }
-    editStr->setText(added.Text);
-    EnableSave();
+    if (editStr->isVisibleTo(strgrdCMD) && AddEnterToEdit(editStr, MaxValue, windowTitle()))
+        EnableSave();
 }
 
 // ---- Storing --------------------------------------------------------------------------------------------------

@@ -325,15 +325,8 @@ void TfrmRs232ObjInfo::editStrExit()
 
 void TfrmRs232ObjInfo::pomnuitemClick()
 {
-    if (!editStr->isVisibleTo(strgrdCMD))
-        return;
-    const TAddEnter added = AddEnterTo(editStr->text(), MaxValue);
-    if (!added.Message.isEmpty()) {
-        ShowMessageBox(added.Message, windowTitle());
-        return;
-    }
-    editStr->setText(added.Text);
-    EnableSave();
+    if (editStr->isVisibleTo(strgrdCMD) && AddEnterToEdit(editStr, MaxValue, windowTitle()))
+        EnableSave();
 }
 
 // ---- Storing --------------------------------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 #include "devices/converter/dialogs/zanCommandDialogRules.h"
 
 #include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
 
 QStringList EndCharacterChoices()
@@ -18,6 +20,17 @@ TAddEnter AddEnterTo(const QString& text, int n)
         return {trimmed, GetLanguageText("frmSumSungConvertToZanBus", "00061") + QLatin1Char(':') + QString::number(n)
                              + QLatin1Char('\n') + GetLanguageText("frmSumSungConvertToZanBus", "00062")};
     return {trimmed + QLatin1String("<CR>"), QString()};
+}
+
+bool AddEnterToEdit(QLineEdit* edit, int n, const QString& caption)
+{
+    const TAddEnter added = AddEnterTo(edit->text(), n);
+    if (!added.Message.isEmpty()) {
+        ShowMessageBox(added.Message, caption);
+        return false;
+    }
+    edit->setText(added.Text);
+    return true;
 }
 
 bool HasHexPrefix(const QString& text)

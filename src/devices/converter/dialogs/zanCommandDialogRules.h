@@ -1,12 +1,14 @@
 #pragma once
 // What the area-24 converter's command dialogs share of their rules and messages: the end-character choices of a
 // text string, a Samsung command byte as typed ("0x" and one or two hexadecimal digits) and the messages that
-// refuse one.
+// refuse one, and F1 on a string editor.
 
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <optional>
+
+class QLineEdit;
 
 // "NONE", "<CR>", "<CR+LF>": the end characters a text string may carry.
 QStringList EndCharacterChoices();
@@ -19,6 +21,9 @@ struct TAddEnter {
     QString Message;
 };
 TAddEnter AddEnterTo(const QString& text, int n);
+// F1 on a string editor: its text with "<CR>" added, or the message shown under the caption and the text kept.
+// True when the text changed.
+bool AddEnterToEdit(QLineEdit* edit, int n, const QString& caption);
 
 // Whether the text begins with "0x" (any case).
 bool HasHexPrefix(const QString& text);
