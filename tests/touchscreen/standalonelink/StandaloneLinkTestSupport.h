@@ -30,6 +30,7 @@ protected:
         QObject::connect(link.get(), &TStandaloneScreenLink::LogLine, [this](const QString& line) { log << line; });
         QObject::connect(link.get(), &TStandaloneScreenLink::StatusText,
                          [this](const QString& text) { statuses << text; });
+        QObject::connect(link.get(), &TStandaloneScreenLink::Progress, [this](int percent) { progress << percent; });
         QObject::connect(link.get(), &TStandaloneScreenLink::Finished,
                          [this](const TStandaloneResult& finished) { results.push_back(finished); });
     }
@@ -76,6 +77,7 @@ protected:
     std::unique_ptr<TStandaloneScreenLink> link;
     QStringList log;
     QStringList statuses;
+    QList<int> progress;
     std::vector<TStandaloneResult> results;
 };
 

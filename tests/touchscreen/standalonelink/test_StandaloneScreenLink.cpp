@@ -6,6 +6,8 @@
 #include "touchscreen/standalone/link/zanStandaloneWire.h"
 #include "touchscreen/standalone/zanStandaloneRooms.h"
 
+#include <algorithm>
+
 namespace test_StandaloneScreenLink {
 
 namespace {
@@ -24,7 +26,8 @@ protected:
     // The screen's room files: a list of 120 bytes and one room of 800.
     void ServeListAndOneRoom(int listSize = 120, int roomSize = 800)
     {
-        screen.Standalone().SetRoomFiles({{"RoomList.ini", QByteArray(listSize, 'L')}, {"Hall.ini", RoomBytes(roomSize)}});
+        screen.Standalone().SetRoomFiles(
+            {{"RoomList.ini", QByteArray(listSize, 'L')}, {"Hall.ini", RoomBytes(roomSize)}});
     }
     static QByteArray RoomBytes(int size)
     {
@@ -103,6 +106,7 @@ TEST_F(StandaloneScreenLinkTest, RoomDownloadWaitsForTheListedTotalJoinedOverRea
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         results.clear();
+        progress.clear();
         screen.ClearTranscript();
         screen.SetLowerCase(c.lowerCase);
         screen.Standalone().SetSplitSize(c.splitSize);
@@ -118,6 +122,9 @@ TEST_F(StandaloneScreenLinkTest, RoomDownloadWaitsForTheListedTotalJoinedOverRea
                                                PathIn(UserFile::StandaloneRoomFiles, "Hall.ini")}));
         const int pieces = c.splitSize ? (120 + c.roomSize + c.splitSize - 1) / c.splitSize : 1;
         EXPECT_EQ(screen.Transcript().filter("TS: <").size(), pieces);
+        ASSERT_FALSE(progress.isEmpty());
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        EXPECT_EQ(progress.last(), 100);
         EXPECT_TRUE(screen.Transcript().contains(QString(c.lowerCase ? "TS: requestfile" : "TS: RequestFile")
                                                  + QString("0,RoomList.ini,120;0,Hall.ini,%1;").arg(c.roomSize)));
     }
@@ -226,7 +233,8 @@ TEST_F(StandaloneScreenLinkTest, EveryWaitEndsOnCancelAndOnItsTimeLimit)
         else
             clock.Advance(TStandaloneScreenLink::DefaultReplyTimeLimitMs);
         ASSERT_EQ(results.size(), 1u);
-        EXPECT_EQ(Result().Outcome, c.end == TEnd::Cancel ? TStandaloneOutcome::Cancelled : TStandaloneOutcome::TimedOut);
+        EXPECT_EQ(Result().Outcome,
+                  c.end == TEnd::Cancel ? TStandaloneOutcome::Cancelled : TStandaloneOutcome::TimedOut);
         EXPECT_FALSE(link->IsBusy());
         EXPECT_FALSE(link->IsOpen());
         if (c.isUpload) {

@@ -12,8 +12,10 @@ namespace {
 const QString SimStandaloneHeader = QStringLiteral("StartSendFileFileName");
 const QString SimStandaloneRooms = QStringLiteral("RequestFile");
 const QString SimStandaloneIcons = QStringLiteral("RequestIcon");
-// The pause between the list and the data, and between pieces of the data, so that each arrives in a read of its
-// own.
+// The pause between the list and the data: the PC takes the list as the whole of one read, so the data must not
+// join it even when the PC's event loop is slow. And the pause between pieces of the data, so that each is likely
+// to arrive in a read of its own.
+constexpr int SimStandaloneListPauseMs = 100;
 constexpr int SimStandalonePauseMs = 20;
 
 QByteArray SimStandaloneBytes(const QString& text)
@@ -76,7 +78,8 @@ void TSimStandaloneScreen::LoadSamples(const QList<TFile>& icons)
 {
     rooms_ = {
         {QStringLiteral("RoomList.ini"),
-         QByteArrayLiteral("[Room]\r\nRoomCount=2\r\nRoomName1=Lobby\r\nRoomName2=Office\r\n[Mode]\r\nModeCount=0\r\n")},
+         QByteArrayLiteral("[Room]\r\nRoomCount=2\r\nRoomName1=Lobby\r\nRoomName2=Office\r\n"
+                           "[Mode]\r\nModeCount=0\r\n")},
         {QStringLiteral("Lobby.ini"), SimStandaloneRoomFile(QStringLiteral("Lobby"))},
         {QStringLiteral("Office.ini"), SimStandaloneRoomFile(QStringLiteral("Office"))},
     };
@@ -150,7 +153,7 @@ void TSimStandaloneScreen::Serve(QObject& owner, QTcpSocket* socket, const QStri
     auto pieces = std::make_shared<QList<QByteArray>>();
     for (qsizetype at = 0; at < data.size(); at += piece)
         pieces->append(data.mid(at, piece));
-    QTimer::singleShot(SimStandalonePauseMs, &owner, [&owner, target = QPointer<QTcpSocket>(socket), pieces, note] {
-        SimStandaloneSendPieces(owner, target, pieces, note);
-    });
+    const QPointer<QTcpSocket> target(socket);
+    QTimer::singleShot(SimStandaloneListPauseMs, &owner,
+                       [&owner, target, pieces, note] { SimStandaloneSendPieces(owner, target, pieces, note); });
 }

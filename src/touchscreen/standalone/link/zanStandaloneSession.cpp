@@ -95,10 +95,12 @@ void TStandaloneSession::OnGone(const QString& reason, bool isError)
         emit link_.Disconnected();
     if (socket.IsClosingOnPurpose())
         return;
-    Status(StandaloneStampedStatus(isError ? QStringLiteral(" Connection Error") : QStringLiteral(" Connection is failed!")));
+    Status(StandaloneStampedStatus(isError ? QStringLiteral(" Connection Error")
+                                          : QStringLiteral(" Connection is failed!")));
     if (running != TStandaloneOperation::None)
         Finish(TStandaloneOutcome::ConnectionLost,
-               QStringLiteral("The connection to the Glimra was lost%1.").arg(reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+               QStringLiteral("The connection to the Glimra was lost%1.")
+                   .arg(reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
 }
 
 // ---- Operation -----------------------------------------------------------------------------------------------
@@ -152,8 +154,9 @@ void TStandaloneSession::ArmReplyLimit(const QString& waitingFor)
     replyTimer_ = socket.Clock().Schedule(replyLimitMs, [this, generation, waitingFor] {
         replyTimer_ = 0;
         if (running != TStandaloneOperation::None && generation == generation_)
-            Finish(TStandaloneOutcome::TimedOut, QStringLiteral("The Glimra did not answer within %1 s (waiting for %2).")
-                                                     .arg(StandaloneSeconds(replyLimitMs), waitingFor));
+            Finish(TStandaloneOutcome::TimedOut,
+                   QStringLiteral("The Glimra did not answer within %1 s (waiting for %2).")
+                       .arg(StandaloneSeconds(replyLimitMs), waitingFor));
     });
 }
 
@@ -271,7 +274,8 @@ void TStandaloneSession::OnData()
     QStringList written;
     QString error;
     if (!StandaloneTransferFiles::StoreDownload(folder_, files_, received_, &written, &error)) {
-        Finish(TStandaloneOutcome::LocalFileFailed, QStringLiteral("The received files are not stored: %1.").arg(error));
+        Finish(TStandaloneOutcome::LocalFileFailed,
+               QStringLiteral("The received files are not stored: %1.").arg(error));
         return;
     }
     result.Files = written;
