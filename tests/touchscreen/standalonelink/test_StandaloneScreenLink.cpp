@@ -6,6 +6,7 @@
 #include "touchscreen/standalone/link/zanStandaloneWire.h"
 #include "touchscreen/standalone/zanStandaloneRooms.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace test_StandaloneScreenLink {
@@ -279,8 +280,25 @@ TEST_F(StandaloneScreenLinkTest, ScreenThatGoesAwayEndsTheOperationAsLost)
     screen.DropConnections();
     ASSERT_TRUE(WaitForFinish());
     EXPECT_EQ(Result().Outcome, TStandaloneOutcome::ConnectionLost);
-    EXPECT_TRUE(statuses.last().endsWith("Connection is failed!") || statuses.last().contains("lost"))
-        << statuses.last().toStdString();
+    EXPECT_TRUE(Result().Detail.contains("lost")) << Result().Detail.toStdString();
+    // The status bar shows when: the date and time, a blank and the milliseconds in three digits.
+    static const QRegularExpression stamped(
+        R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d \d{3} Connection (Error|is failed!)$)");
+    const QStringList ended = statuses.filter(QRegularExpression(" Connection (Error|is failed!)$"));
+    EXPECT_FALSE(ended.isEmpty()) << statuses.join(" | ").toStdString();
+    EXPECT_EQ(ended.filter(stamped), ended);
+    EXPECT_FALSE(ReadFileIn(UserFile::StandaloneRoomFiles, "Hall.ini").size() == 800);
+}
+
+TEST_F(StandaloneScreenLinkTest, RoomWhoseFileNameWouldBreakTheHeaderIsNotSent)
+{
+    // A ';' ends an item of the header: the screen would read a file that is not there.
+    ASSERT_TRUE(link->UploadRooms({"Hall;1"}));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(Result().Outcome, TStandaloneOutcome::LocalFileFailed);
+    EXPECT_TRUE(Result().Detail.contains("\"Hall;1.ini\" cannot be sent")) << ::testing::PrintToString(Result().Detail);
+    QTest::qWait(50);
+    EXPECT_TRUE(screen.Standalone().Headers().isEmpty());
 }
 
 TEST(StandaloneScreenAddress, IsTheFirstFourFieldsOfTheAddressBox)
