@@ -190,9 +190,8 @@ TEST_F(StandaloneScreenLinkTest, DataThatStopMidwayTimeOutAndLeaveTheOldFiles)
     WriteFileIn(UserFile::StandaloneRoomFiles, "Hall.ini", "an older hall");
     link->SetTimeLimits(1000, 3000);
     ASSERT_TRUE(link->DownloadRooms());
-    ASSERT_TRUE(WaitFor([this] { return !screen.Transcript().filter("TS: <").isEmpty(); }));
-    QTest::qWait(50);
-    // The half that came re-armed the limit: short of it the link still waits.
+    ASSERT_TRUE(WaitFor([this] { return progress.contains(50); }));
+    // The half that came armed the limit anew: short of it the link still waits.
     clock.Advance(2999);
     EXPECT_TRUE(results.empty());
     clock.Advance(1);
