@@ -35,6 +35,7 @@
 #include "tools/gallery/zanGalleryTouchScreenTimer.h"
 #include "tools/gallery/zanGalleryTouchScreenTimerDays.h"
 #include "tools/gallery/zanGalleryStandalone.h"
+#include "tools/gallery/zanGalleryStandalonePictures.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "ui/zanInstallUiLinks.h"
@@ -133,6 +134,8 @@ int main(int argc, char* argv[])
     for (const TGalleryView& view : TouchScreenTimerDayViews())
         shown.push_back(view);
     for (const TGalleryView& view : StandaloneDesignerViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : StandaloneSwitchNumberViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))

@@ -5,6 +5,7 @@
 #include "touchscreen/standalone/UDModule.h"
 #include "touchscreen/standalone/Unisp.h"
 #include "touchscreen/standalone/Uscene.h"
+#include "touchscreen/standalone/zanStandaloneIconFiles.h"
 #include "touchscreen/standalone/zanStandaloneRoomPage.h"
 #include "touchscreen/standalone/zanStandaloneModeScenePage.h"
 #include "ui/zanCloseButton.h"
@@ -98,6 +99,8 @@ bool TfrmTouchScreen::OpenDesigner()
     }
     opened_ = true;
     ++DesignerWindowsOpen;
+    // The icons' pictures: a folder that cannot be filled leaves the icons drawn as named tiles.
+    StandaloneIconFiles::Prepare();
     if (!tabbasic->LoadRooms())
         return false;
     PageControl1->setCurrentIndex(0);

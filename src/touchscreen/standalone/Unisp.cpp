@@ -1,6 +1,8 @@
 #include "touchscreen/standalone/Unisp.h"
 
 #include "foundation/zanMessage.h"
+#include "foundation/zanProgramDir.h"
+#include "touchscreen/design/zanDesignerPictureReader.h"
 #include "touchscreen/standalone/zanStandaloneCellDelegate.h"
 #include "touchscreen/standalone/zanStandaloneLists.h"
 #include "touchscreen/standalone/zanStandaloneRows.h"
@@ -31,6 +33,9 @@ TfrmSp::TfrmSp(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringLiteral("frmS
     lblCurRoomIDValue->setObjectName(QStringLiteral("lblCurRoomIDValue"));
     lblCurRoomRemarkValue = new QLabel(this);
     lblCurRoomRemarkValue->setObjectName(QStringLiteral("lblCurRoomRemarkValue"));
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     advSp = new TZanStringGrid(this);
     advSp->setObjectName(QStringLiteral("advSp"));
     advSp->SetColCount(4);
@@ -60,11 +65,17 @@ TfrmSp::TfrmSp(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringLiteral("frmS
     buttons->addWidget(new QLabel(QStringLiteral("Write UV switch No for function  according you need"), this), 1);
     buttons->addWidget(bibtnSave);
     buttons->addWidget(bibtnExit);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(icon);
-    layout->addWidget(advSp, 1);
-    layout->addLayout(buttons);
-    resize(460, 620);
+    auto* picture = new QVBoxLayout;
+    picture->addWidget(new QLabel(QStringLiteral("The Picture show what to set"), this));
+    picture->addWidget(Image1, 1);
+    auto* numbers = new QVBoxLayout;
+    numbers->addLayout(icon);
+    numbers->addWidget(advSp, 1);
+    numbers->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(picture);
+    layout->addLayout(numbers, 1);
+    resize(820, 660);
 
     connect(bibtnSave, &QPushButton::clicked, this, &TfrmSp::bibtnSaveClick);
     connect(bibtnExit, &QPushButton::clicked, this, &QDialog::reject);
@@ -78,6 +89,7 @@ void TfrmSp::ReceiveValueFrmSrcForm(const QString& room, int id, const QString& 
     lblCurRoomRemarkValue->setText(toolName);
     const bool tv = toolName == StandaloneLists::ToolNames()[StandaloneLists::Tv];
     const int count = tv ? UVSwitchList::TvFunctions : UVSwitchList::DvdFunctions;
+    ShowRemotePicture(tv ? UVSwitchList::TvPicture : UVSwitchList::DvdPicture);
     const std::optional<TRmIcon> icon = StandaloneStore::RoomIcon(room, slot_);
     // "0" is the list of an icon whose numbers were never set: every function empty.
     const QString stored = icon && icon->Param4 != QLatin1String("0") ? icon->Param4 : QString();
@@ -88,6 +100,15 @@ void TfrmSp::ReceiveValueFrmSrcForm(const QString& room, int id, const QString& 
         advSp->SetCells(FunctionNameCol, row, items.value(row - 1).Name);
         advSp->SetCells(FunctionNumberCol, row, items.value(row - 1).Number);
     }
+}
+
+void TfrmSp::ShowRemotePicture(const QString& fileName)
+{
+    const QImage picture = ReadDesignerPicture(ShippedFilePath(fileName));
+    if (picture.isNull())
+        Image1->setText(QStringLiteral("%1 is missing").arg(fileName));
+    else
+        Image1->setPixmap(QPixmap::fromImage(picture));
 }
 
 void TfrmSp::bibtnSaveClick()

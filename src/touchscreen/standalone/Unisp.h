@@ -1,7 +1,8 @@
 #pragma once
 // TfrmSp ("frmSp"): the UV switch numbers of the functions of a stand-alone designer's DVD, PA or TV icon (36
-// functions for DVD and PA, 26 for TV), kept as the icon's UV switch list. Opened modally by the designer's
-// "More..." button.
+// functions for DVD and PA, 26 for TV), kept as the icon's UV switch list, beside the picture of the remote that
+// shows which button each function is ("DVD.jpg" for DVD and PA, "TV.jpg" for TV, shipped with the program).
+// Opened modally by the designer's "More..." button.
 
 #include "ui/zanForm.h"
 
@@ -23,11 +24,14 @@ public:
 
     QLabel* lblCurRoomIDValue;
     QLabel* lblCurRoomRemarkValue;
+    QLabel* Image1;
     TZanStringGrid* advSp;
     QPushButton* bibtnSave;
     QPushButton* bibtnExit;
 
 private:
+    void ShowRemotePicture(const QString& fileName);
+
     QString room_;
     int slot_ = -1;
 };

@@ -1,5 +1,8 @@
 #include "touchscreen/standalone/zanStandaloneIconCanvas.h"
 
+#include "touchscreen/design/zanDesignerPictureReader.h"
+#include "touchscreen/standalone/zanStandaloneIconFiles.h"
+#include "touchscreen/standalone/zanStandaloneIconImage.h"
 #include "touchscreen/standalone/zanStandaloneRows.h"
 
 #include <QLabel>
@@ -14,7 +17,6 @@ constexpr int CellWidth = 100;
 constexpr int CellHeight = 88;
 constexpr int FirstLeft = 16;
 constexpr int FirstTop = 18;
-constexpr int IconHeight = 77;
 // The marker sits this far right of and below an icon's corner.
 constexpr int MarkerOffset = 40;
 
@@ -41,22 +43,43 @@ void TStandaloneIconCanvas::Clear()
     HideMarker();
     qDeleteAll(icons_);
     icons_.clear();
+    pictures_.clear();
     selectedSlot_ = -1;
+}
+
+QImage TStandaloneIconCanvas::PictureOfTool(int tool)
+{
+    if (const auto known = pictures_.constFind(tool); known != pictures_.constEnd())
+        return *known;
+    const QString path = StandaloneIconFiles::PicturePath(StandaloneIconFiles::OnPictureName(tool));
+    QImage picture = path.isEmpty() ? QImage() : ReadDesignerPicture(path);
+    if (!picture.isNull() && (picture.height() != IconHeight || picture.width() > MostIconWidth))
+        picture = picture.scaled(QSize(MostIconWidth, IconHeight), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pictures_.insert(tool, picture);
+    return picture;
+}
+
+void TStandaloneIconCanvas::ShowIconNames(const TRmIcon& icon)
+{
+    if (QToolButton* image = IconOfSlot(icon.LampID)) {
+        image->setText(icon.LampIconName + QLatin1Char('\n') + icon.LampRemark);
+        image->setToolTip(icon.LampRemark);
+    }
 }
 
 void TStandaloneIconCanvas::AddIcon(const TRmIcon& icon)
 {
-    auto* image = new QToolButton(this);
+    auto* image = new TStandaloneIconImage(this);
     image->setObjectName(QStringLiteral("imgIcon%1").arg(icon.LampID));
     image->setProperty("Tag", icon.LampID);
-    image->setText(icon.LampIconName + QLatin1Char('\n') + icon.LampRemark);
-    image->setToolTip(icon.LampRemark);
-    image->setAutoRaise(true);
-    image->setCursor(Qt::PointingHandCursor);
-    image->setContextMenuPolicy(Qt::CustomContextMenu);
+    image->SetPicture(PictureOfTool(icon.LampIconToolID));
+    const QSize size = image->Picture().isNull() ? QSize(MostIconWidth, IconHeight) : image->Picture().size();
     const int place = int(icons_.size());
-    image->setGeometry(FirstLeft + (place % IconColumns) * CellWidth, FirstTop + (place / IconColumns) * CellHeight,
-                       CellWidth - 8, IconHeight);
+    image->setGeometry(QRect(QPoint(FirstLeft + (place % IconColumns) * CellWidth,
+                                    FirstTop + (place / IconColumns) * CellHeight),
+                             size));
+    icons_ << image;
+    ShowIconNames(icon);
     const int slot = icon.LampID;
     connect(image, &QToolButton::pressed, this, [this, slot] { selectedSlot_ = slot; });
     connect(image, &QToolButton::clicked, this, [this, slot] { Select(slot); });
@@ -65,7 +88,6 @@ void TStandaloneIconCanvas::AddIcon(const TRmIcon& icon)
         pm1->popup(image->mapToGlobal(at));
     });
     image->show();
-    icons_ << image;
 }
 
 QList<int> TStandaloneIconCanvas::Slots() const

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolBar>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -360,11 +359,7 @@ void TStandaloneRoomPage::BitBtn5Click()
         BitBtn5->setEnabled(true);
         return;
     }
-    // The canvas shows the new name.
-    if (QToolButton* image = grpImage->IconOfSlot(icon->LampID)) {
-        image->setText(icon->LampIconName + QLatin1Char('\n') + icon->LampRemark);
-        image->setToolTip(icon->LampRemark);
-    }
+    grpImage->ShowIconNames(*icon);
 }
 
 void TStandaloneRoomPage::DeleteIconClick()

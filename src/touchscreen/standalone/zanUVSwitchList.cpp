@@ -1,8 +1,40 @@
 #include "touchscreen/standalone/zanUVSwitchList.h"
 
-#include <QStringList>
-
 namespace UVSwitchList {
+
+const QStringList& DvdFunctionNames()
+{
+    // Three buttons a row, top to bottom, as the picture shows them.
+    static const QStringList names{"Power",    "Mute",     "Open/Close", //
+                                   "Menu",     "Up",       "Title",      //
+                                   "Left",     "OK",       "Right",      //
+                                   "Return",   "Down",     "Setup",      //
+                                   "Previous", "Play",     "Next",       //
+                                   "Rewind",   "Pause",    "Forward",    //
+                                   "Stop",     "Repeat",   "Display",    //
+                                   "Audio",    "Subtitle", "Angle",      //
+                                   "1",        "2",        "3",          //
+                                   "4",        "5",        "6",          //
+                                   "7",        "8",        "9",          //
+                                   "Volume Down", "0",     "Volume Up"};
+    return names;
+}
+
+const QStringList& TvFunctionNames()
+{
+    // Three buttons a row, top to bottom; the volume and channel keys stand at the sides of their two rows.
+    static const QStringList names{"Power",       "Mute",         "Source", //
+                                   "Menu",        "Up",           "Info",   //
+                                   "Left",        "OK",           "Right",  //
+                                   "Return",      "Down",         "Exit",   //
+                                   "Volume Up",   "Channel Up",             //
+                                   "Volume Down", "Channel Down",           //
+                                   "1",           "2",            "3",      //
+                                   "4",           "5",            "6",      //
+                                   "7",           "8",            "9",      //
+                                   "0"};
+    return names;
+}
 
 QList<TUVSwitch> Parse(const QString& list, int count)
 {

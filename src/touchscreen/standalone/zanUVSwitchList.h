@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct TUVSwitch {
     QString Name;
@@ -18,6 +19,14 @@ inline constexpr int TvFunctions = 26;
 inline constexpr int MostFunctions = DvdFunctions;
 // The highest UV switch number.
 inline constexpr int MaxNumber = 255;
+
+// The pictures of the remotes in the program's folder: which button is which function, numbered as the rows of
+// the switch-number grid. A DVD and a PA icon share the first, a TV icon has the second.
+inline const QString DvdPicture = QStringLiteral("DVD.jpg");
+inline const QString TvPicture = QStringLiteral("TV.jpg");
+// The functions the two pictures name, function i at index i - 1 (DvdFunctions and TvFunctions of them).
+const QStringList& DvdFunctionNames();
+const QStringList& TvFunctionNames();
 
 // The first `count` items of a stored list, split at ','; an item's name is the text before its first '-' and
 // its number the text after it (an item without '-' is a number alone). Items the list lacks are empty.

@@ -1,8 +1,11 @@
 // The stand-alone designer's two dialogs and the rules of their target grid: targets added by the count typed
 // (never beyond 100), column fills, a scene's targets and a DVD's or TV's UV switch numbers saved and read back,
-// values that do not read refused with nothing stored, and the designer's "More..." button opening them.
+// values that do not read refused with nothing stored, the remote pictured beside the switch numbers, and the
+// designer's "More..." button opening them.
 
 #include "tests/touchscreen/standalone/StandaloneTestSupport.h"
+#include "foundation/zanProgramDir.h"
+#include "touchscreen/design/zanDesignerPictureReader.h"
 #include "touchscreen/standalone/Umain.h"
 #include "touchscreen/standalone/Unisp.h"
 #include "touchscreen/standalone/Uscene.h"
@@ -13,6 +16,7 @@
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "touchscreen/standalone/zanStandaloneTargetGrid.h"
 #include "touchscreen/standalone/zanStandaloneTargetRules.h"
+#include "touchscreen/standalone/zanUVSwitchList.h"
 #include "touchscreen/zanTouchScreenForms.h"
 #include "ui/zanStringGrid.h"
 
@@ -250,6 +254,27 @@ TEST_F(SwitchNumbersTest, ATvHasTwentySixFunctionsAndABadNumberStoresNothing)
     dialog.bibtnSaveClick();
     EXPECT_EQ(TestMessages().Messages.size(), 1);
     EXPECT_EQ(Store::RoomIcon("Hall", 0)->Param4, "0");
+}
+
+TEST_F(SwitchNumbersTest, TheDialogShowsTheRemoteOfItsIcon)
+{
+    const struct {
+        int Tool;
+        QString Picture;
+    } cases[] = {{Dvd, UVSwitchList::DvdPicture},
+                 {PublicAddress, UVSwitchList::DvdPicture},
+                 {Tv, UVSwitchList::TvPicture}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToolNames()[c.Tool].toStdString());
+        const std::optional<TRmIcon> icon = Store::AddIcon("Hall", c.Tool);
+        ASSERT_TRUE(icon);
+        TfrmSp dialog;
+        dialog.ReceiveValueFrmSrcForm("Hall", icon->LampID + 1, ToolNames()[c.Tool]);
+        const QImage remote = ReadDesignerPicture(ShippedFilePath(c.Picture));
+        ASSERT_FALSE(remote.isNull());
+        EXPECT_EQ(dialog.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                  remote.convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 // The designer's "More..." button opens the dialog that goes with the icon, modally.

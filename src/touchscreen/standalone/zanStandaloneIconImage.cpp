@@ -1,0 +1,26 @@
+#include "touchscreen/standalone/zanStandaloneIconImage.h"
+
+#include <QPainter>
+
+TStandaloneIconImage::TStandaloneIconImage(QWidget* parent) : QToolButton(parent)
+{
+    setAutoRaise(true);
+    setCursor(Qt::PointingHandCursor);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void TStandaloneIconImage::SetPicture(const QImage& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void TStandaloneIconImage::paintEvent(QPaintEvent* event)
+{
+    if (picture_.isNull()) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}

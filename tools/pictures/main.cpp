@@ -1,0 +1,63 @@
+// Draws the stand-alone designer's shipped pictures into a data folder: Icon1/ with the on and off picture of
+// every tool, and the DVD and TV remotes beside it. Usage: tavix_pictures <data folder>
+
+#include "tools/pictures/zanRemotePictures.h"
+#include "tools/pictures/zanToolPictures.h"
+#include "foundation/zanProgramDir.h"
+#include "touchscreen/standalone/zanStandaloneIconFiles.h"
+#include "touchscreen/standalone/zanStandaloneLists.h"
+#include "touchscreen/standalone/zanUVSwitchList.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+
+#include <cstdio>
+
+namespace {
+
+// Small files that still show every edge cleanly.
+constexpr int JpegQuality = 90;
+
+bool WriteJpeg(const QImage& picture, const QString& path)
+{
+    QImageWriter writer(path, "jpg");
+    writer.setQuality(JpegQuality);
+    if (!writer.write(picture)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// The buttons of the remotes, row by row (the columns that hold one); the functions fill them in order.
+const TRemoteRows DvdRows(12, {0, 1, 2});
+const TRemoteRows TvRows{{0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 2},
+                         {0, 2},    {0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {1}};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tavix_pictures <data folder>\n");
+        return 2;
+    }
+    const QDir data(QString::fromLocal8Bit(argv[1]));
+    if (!data.mkpath(UserFile::StandaloneIcons))
+        return 1;
+    bool written = true;
+    for (int tool = 0; tool < StandaloneLists::ToolCount; ++tool) {
+        const QString icons = data.filePath(UserFile::StandaloneIcons) + '/';
+        written &= WriteJpeg(DrawToolPicture(tool, true), icons + StandaloneIconFiles::OnPictureName(tool));
+        written &= WriteJpeg(DrawToolPicture(tool, false), icons + StandaloneIconFiles::OffPictureName(tool));
+    }
+    written &= WriteJpeg(DrawRemotePicture(QStringLiteral("DVD / PA"), UVSwitchList::DvdFunctionNames(), DvdRows),
+                         data.filePath(UVSwitchList::DvdPicture));
+    written &= WriteJpeg(DrawRemotePicture(QStringLiteral("TV"), UVSwitchList::TvFunctionNames(), TvRows),
+                         data.filePath(UVSwitchList::TvPicture));
+    return written ? 0 : 1;
+}
