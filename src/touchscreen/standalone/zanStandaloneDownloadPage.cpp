@@ -87,7 +87,7 @@ void TStandaloneDownloadPage::BitBtn4Click()
 
 void TStandaloneDownloadPage::Start(bool rooms)
 {
-    if (running_ || link_->IsBusy() || cboIPDl->currentText().isEmpty())
+    if (running_ || link_->IsBusy())
         return;
     if (!linkBar->ConnectIfClosed())
         return;

@@ -63,7 +63,11 @@ void TStandaloneLinkBar::ConnectClick()
     }
     if (!link_->IsOpen()) {
         link_->SetHost(host);
-        link_->Open();
+        if (!link_->Open()) {
+            ShowTicked(false);
+            emit StatusText(QStringLiteral("The connection can not be opened"));
+            return;
+        }
     }
     emit Ticked(true);
     emit StatusText(QStringLiteral("Connect is built!"));

@@ -171,7 +171,7 @@ void TStandaloneUploadPage::SetRunning(bool running)
 
 void TStandaloneUploadPage::bitbtnCancelTimerUploadClick()
 {
-    if (running_ || link_->IsBusy() || cboIP->currentText().isEmpty())
+    if (running_ || link_->IsBusy())
         return;
     for (int i = 0; i < lvListAll->topLevelItemCount(); ++i)
         lvListAll->topLevelItem(i)->setCheckState(0, Qt::Checked);
@@ -193,7 +193,7 @@ void TStandaloneUploadPage::bitbtnEditTimerSetupClick()
 
 void TStandaloneUploadPage::BitBtn6Click()
 {
-    if (running_ || link_->IsBusy() || cboIP->currentText().isEmpty())
+    if (running_ || link_->IsBusy())
         return;
     StandaloneIconFiles::Prepare();
     if (!linkBar->ConnectIfClosed())
