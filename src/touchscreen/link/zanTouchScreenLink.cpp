@@ -31,18 +31,18 @@ QString TTouchScreenLink::ConfigNameOf(const QString& pictureName)
     return ScreenWire::ConfigNameOf(pictureName);
 }
 
-void TTouchScreenLink::SetPort(quint16 port) { session_->port = port; }
-quint16 TTouchScreenLink::Port() const { return session_->port; }
-void TTouchScreenLink::SetClock(ITouchScreenClock* clock) { session_->clock = clock; }
+void TTouchScreenLink::SetPort(quint16 port) { session_->socket.port = port; }
+quint16 TTouchScreenLink::Port() const { return session_->socket.port; }
+void TTouchScreenLink::SetClock(ITouchScreenClock* clock) { session_->socket.clock = clock; }
 
 void TTouchScreenLink::SetTimeLimits(int connectMs, int replyMs)
 {
-    session_->connectLimitMs = connectMs;
+    session_->socket.connectLimitMs = connectMs;
     session_->replyLimitMs = replyMs;
 }
 
-void TTouchScreenLink::SetHost(const QString& host) { session_->host = host; }
-QString TTouchScreenLink::Host() const { return session_->host; }
+void TTouchScreenLink::SetHost(const QString& host) { session_->socket.host = host; }
+QString TTouchScreenLink::Host() const { return session_->socket.host; }
 
 bool TTouchScreenLink::Open()
 {

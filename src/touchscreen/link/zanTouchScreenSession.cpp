@@ -5,7 +5,6 @@
 #include "touchscreen/link/zanTouchScreenClock.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QTcpSocket>
 #include <algorithm>
 #include <cmath>
@@ -21,110 +20,74 @@ QString SessionSeconds(int ms)
 
 } // namespace
 
-TTouchScreenSession::TTouchScreenSession(TTouchScreenLink& link) : link_(link), socket_(new QTcpSocket(&link))
+TTouchScreenSession::TTouchScreenSession(TTouchScreenLink& link)
+    : socket(link, TScreenSocket::THandlers{
+                       .connecting = [this] { emit link_.Connecting(); },
+                       .connected = [this] { emit link_.Connected(); },
+                       .gone =
+                           [this](const QString& reason, bool isError) {
+                               if (isError) {
+                                   emit link_.SocketError(reason);
+                                   OnSocketGone(reason);
+                               } else {
+                                   emit link_.Disconnected();
+                                   OnSocketGone(GetLanguageText("other", "00727"));
+                               }
+                           },
+                       .connectTimedOut = [this] { OnConnectTimedOut(); },
+                       .readyRead = [this] { OnReadyRead(); },
+                       .bytesWritten = {},
+                   }),
+      link_(link)
 {
-    QObject::connect(socket_, &QAbstractSocket::stateChanged, &link_, [this](QAbstractSocket::SocketState state) {
-        if (state == QAbstractSocket::ConnectingState)
-            emit link_.Connecting();
-    });
-    QObject::connect(socket_, &QAbstractSocket::connected, &link_, [this] { OnConnected(); });
-    QObject::connect(socket_, &QAbstractSocket::disconnected, &link_, [this] {
-        emit link_.Disconnected();
-        OnSocketGone(GetLanguageText("other", "00727"));
-    });
-    QObject::connect(socket_, &QAbstractSocket::errorOccurred, &link_, [this](QAbstractSocket::SocketError) {
-        // The reason is the socket layer's own text; the address and port are not secret.
-        const QString reason = socket_->errorString();
-        emit link_.SocketError(reason);
-        OnSocketGone(reason);
-    });
-    QObject::connect(socket_, &QIODevice::readyRead, &link_, [this] { OnReadyRead(); });
+    socket.port = TTouchScreenLink::DefaultPort;
+    socket.connectLimitMs = TTouchScreenLink::DefaultConnectTimeLimitMs;
 }
 
 TTouchScreenSession::~TTouchScreenSession()
 {
     StopTimers();
-    if (connectTimer_)
-        Clock().Cancel(connectTimer_);
-    QObject::disconnect(socket_, nullptr, &link_, nullptr);
 }
 
 ITouchScreenClock& TTouchScreenSession::Clock() const
 {
-    return clock ? *clock : RealTouchScreenClock();
+    return socket.Clock();
 }
 
 // ---- Connection ----------------------------------------------------------------------------------------------
 
 bool TTouchScreenSession::Open()
 {
-    const QHostAddress address(host);
-    if (address.protocol() != QAbstractSocket::IPv4Protocol)
-        return false;
-    CloseOnPurpose();
-    socket_->connectToHost(address, port);
-    const quint64 generation = generation_;
-    connectTimer_ = Clock().Schedule(connectLimitMs, [this, generation] {
-        connectTimer_ = 0;
-        if (socket_->state() == QAbstractSocket::ConnectedState)
-            return;
-        CloseOnPurpose();
-        const QString reason = GetLanguageText("other", "00720").replace('%', SessionSeconds(connectLimitMs));
-        emit link_.SocketError(reason);
-        if (IsCurrent(generation))
-            Finish(TLinkOutcome::TimedOut, reason);
-    });
-    return true;
+    openGeneration_ = generation_;
+    return socket.Open();
+}
+
+void TTouchScreenSession::OnConnectTimedOut()
+{
+    const QString reason = GetLanguageText("other", "00720").replace('%', SessionSeconds(socket.connectLimitMs));
+    emit link_.SocketError(reason);
+    if (IsCurrent(openGeneration_))
+        Finish(TLinkOutcome::TimedOut, reason);
 }
 
 void TTouchScreenSession::CloseOnPurpose()
 {
-    isClosingOnPurpose_ = true;
-    if (connectTimer_) {
-        Clock().Cancel(connectTimer_);
-        connectTimer_ = 0;
-    }
-    onConnected_.clear();
-    socket_->abort();
-    isClosingOnPurpose_ = false;
+    socket.CloseOnPurpose();
 }
 
 bool TTouchScreenSession::IsOpen() const
 {
-    return socket_->state() == QAbstractSocket::ConnectingState || socket_->state() == QAbstractSocket::HostLookupState
-           || IsConnected();
+    return socket.IsOpen();
 }
 
 bool TTouchScreenSession::IsConnected() const
 {
-    return socket_->state() == QAbstractSocket::ConnectedState;
-}
-
-void TTouchScreenSession::OnConnected()
-{
-    if (connectTimer_) {
-        Clock().Cancel(connectTimer_);
-        connectTimer_ = 0;
-    }
-    emit link_.Connected();
-    // The writes of the running operation waited for the connection.
-    std::vector<std::function<void()>> actions;
-    actions.swap(onConnected_);
-    for (auto& action : actions)
-        action();
-}
-
-void TTouchScreenSession::WhenConnected(std::function<void()> action)
-{
-    if (IsConnected())
-        action();
-    else
-        onConnected_.push_back(std::move(action));
+    return socket.IsConnected();
 }
 
 void TTouchScreenSession::OnSocketGone(const QString& reason)
 {
-    if (isClosingOnPurpose_ || running == TLinkOperation::None)
+    if (socket.IsClosingOnPurpose() || running == TLinkOperation::None)
         return;
     Finish(TLinkOutcome::ConnectionLost, GetLanguageText("other", "00726").replace('%', reason));
 }
@@ -155,7 +118,7 @@ void TTouchScreenSession::Finish(TLinkOutcome outcome, const QString& detail)
     isReceiving_ = false;
     received_.clear();
     onReceived_ = nullptr;
-    onConnected_.clear();
+    socket.DropWaitingWrites();
     // A reply still on its way after a time-out or a cancel must not reach the next operation.
     if (outcome == TLinkOutcome::TimedOut || outcome == TLinkOutcome::Cancelled)
         CloseOnPurpose();
@@ -198,9 +161,9 @@ void TTouchScreenSession::ArmReplyLimit(const QString& waitingFor)
 void TTouchScreenSession::Write(const QByteArray& bytes)
 {
     const quint64 generation = generation_;
-    WhenConnected([this, generation, bytes] {
+    socket.WhenConnected([this, generation, bytes] {
         if (IsCurrent(generation))
-            socket_->write(bytes);
+            socket.Socket().write(bytes);
     });
 }
 
@@ -244,7 +207,7 @@ void TTouchScreenSession::OnReadyRead()
 {
     if (running == TLinkOperation::None) {
         // Nothing waits: what the screen says now belongs to no step.
-        const QByteArray stray = socket_->readAll();
+        const QByteArray stray = socket.Socket().readAll();
         Log(GetLanguageText("other", "00728").replace('%', ScreenWire::ReplyText(stray)));
         return;
     }
@@ -252,7 +215,7 @@ void TTouchScreenSession::OnReadyRead()
         OnData();
         return;
     }
-    OnReply(ScreenWire::ReplyText(socket_->readAll()));
+    OnReply(ScreenWire::ReplyText(socket.Socket().readAll()));
 }
 
 void TTouchScreenSession::OnReply(const QString& reply)
@@ -293,14 +256,14 @@ bool TTouchScreenSession::TakeScreenRefusal(const QString& reply)
 void TTouchScreenSession::OnData()
 {
     // Read in chunks of at most TTouchScreenLink::ReadChunkSize; whatever comes past the announced size is dropped.
-    while (socket_->bytesAvailable() > 0) {
-        const QByteArray chunk = socket_->read(TTouchScreenLink::ReadChunkSize);
+    while (socket.Socket().bytesAvailable() > 0) {
+        const QByteArray chunk = socket.Socket().read(TTouchScreenLink::ReadChunkSize);
         const qint64 room = expected_ - received_.size();
         received_ += chunk.left(room);
         if (isProgressOn_)
             SetProgress(int(std::nearbyint(float(received_.size()) / float(expected_) * 95.0f)) + 2);
         if (received_.size() >= expected_) {
-            socket_->readAll();
+            socket.Socket().readAll();
             break;
         }
     }

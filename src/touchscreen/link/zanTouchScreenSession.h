@@ -4,13 +4,12 @@
 // version probe and the pauses on the link's clock, and ends the running operation once. The operations
 // (uploads, downloads) are chains of these steps.
 
+#include "touchscreen/link/zanScreenSocket.h"
 #include "touchscreen/link/zanTouchScreenLink.h"
 
 #include <QByteArray>
 #include <functional>
 #include <vector>
-
-class QTcpSocket;
 
 class TTouchScreenSession {
 public:
@@ -20,12 +19,9 @@ public:
     explicit TTouchScreenSession(TTouchScreenLink& link);
     ~TTouchScreenSession();
 
-    // ---- Settings ------------------------------------------------------------------------------------------
-    quint16 port = TTouchScreenLink::DefaultPort;
-    ITouchScreenClock* clock = nullptr;   // nullptr: the real clock
-    int connectLimitMs = TTouchScreenLink::DefaultConnectTimeLimitMs;
+    // ---- Settings (the port, the host, the clock and the connection's time limit are the socket's) ----------
+    TScreenSocket socket;
     int replyLimitMs = TTouchScreenLink::DefaultReplyTimeLimitMs;
-    QString host;
 
     // ---- Connection -----------------------------------------------------------------------------------------
     bool Open();
@@ -68,8 +64,7 @@ public:
 private:
     ITouchScreenClock& Clock() const;
     void Write(const QByteArray& bytes);
-    void WhenConnected(std::function<void()> action);
-    void OnConnected();
+    void OnConnectTimedOut();
     void OnReadyRead();
     void OnReply(const QString& reply);
     void OnData();
@@ -79,11 +74,8 @@ private:
     void StopTimers();
 
     TTouchScreenLink& link_;
-    QTcpSocket* socket_;
-    bool isClosingOnPurpose_ = false;
     quint64 generation_ = 0;
-    std::vector<std::function<void()>> onConnected_;
-    int connectTimer_ = 0;
+    quint64 openGeneration_ = 0;   // the operation that opened the connection
     int replyTimer_ = 0;
     std::vector<int> stepTimers_;   // probe ticks and pauses
     TReplyStep step_;

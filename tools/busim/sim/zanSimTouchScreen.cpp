@@ -76,6 +76,7 @@ public:
     std::map<QString, std::pair<QByteArray, QByteArray>> rooms;   // name -> (configuration, picture)
     QByteArray iconList;
     std::map<QString, QByteArray> iconPictures;
+    TSimStandaloneScreen standalone;
 
     QStringList transcript;
     QStringList commands;
@@ -125,7 +126,8 @@ public:
                 TIncoming done = std::move(file);
                 client.incoming.reset();
                 Note(QStringLiteral("PC: <%1 bytes>").arg(done.bytes.size()));
-                files.insert(done.name, done.bytes);
+                if (!done.name.isEmpty())
+                    files.insert(done.name, done.bytes);
                 if (done.store)
                     done.store(done.bytes);
                 Answer(socket, done.finishReply);
@@ -147,6 +149,10 @@ public:
 
     void Command(QTcpSocket* socket, TClient& client, const QString& text)
     {
+        if (TSimStandaloneScreen::IsStandaloneText(text)) {
+            StandaloneCommand(socket, client, text);
+            return;
+        }
         const QStringList fields = text.split(QLatin1Char(','));
         const QString name = fields.value(0);
         const QString shown = Masked(fields);
@@ -255,6 +261,30 @@ public:
                    || name == QLatin1String("Request room pic") || name == QLatin1String("REQUEST_BMP_CONFIG_FILE")
                    || name == QLatin1String("REQUEST_BMP"))
             serve();
+    }
+
+    // The stand-alone designer's upload header and requests: the upload's files arrive as one block that is cut
+    // into them once complete.
+    void StandaloneCommand(QTcpSocket* socket, TClient& client, const QString& text)
+    {
+        commands << text;
+        Note(QStringLiteral("PC: ") + text);
+        if (!text.startsWith(QLatin1String("StartSendFile"), Qt::CaseInsensitive)) {
+            standalone.Serve(owner_, socket, text, lowerCase, [this](const QString& line) { Note(line); });
+            return;
+        }
+        const std::optional<qint64> total = standalone.TakeHeader(text);
+        if (!total)
+            return;
+        Answer(socket, "StartSendFile");
+        auto keep = [this](const QByteArray& bytes) {
+            for (const auto& [name, file] : standalone.TakeUpload(bytes))
+                files.insert(name, file);
+        };
+        if (*total == 0)
+            keep({});
+        else
+            client.incoming = TIncoming{QString(), *total, {}, {}, keep};
     }
 
     // Queues an answer behind those not written yet; it is written at once unless answers are late or held.
@@ -394,6 +424,11 @@ void TSimTouchScreen::SetIconList(const QByteArray& list) { impl_->iconList = li
 void TSimTouchScreen::SetIconPicture(const QString& name, const QByteArray& bytes)
 {
     impl_->iconPictures[name] = bytes;
+}
+
+TSimStandaloneScreen& TSimTouchScreen::Standalone()
+{
+    return impl_->standalone;
 }
 
 QStringList TSimTouchScreen::Transcript() const { return impl_->transcript; }

@@ -5,6 +5,8 @@
 // "Reset", "ChangeSystemTimer" and "Reboot" against its own, and can answer late, in lower case, with a reply of
 // the test's choice, or not at all. Its transcript and output never show the credential.
 
+#include "tools/busim/sim/zanSimStandaloneScreen.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QHostAddress>
@@ -66,8 +68,11 @@ public:
     // The icon list served on "REQUEST_BMP_CONFIG_SIZE" and the pictures it names.
     void SetIconList(const QByteArray& list);
     void SetIconPicture(const QString& name, const QByteArray& bytes);
-    // Two sample rooms and an icon list with its pictures, for the demo and manual tries.
+    // Two sample rooms and an icon list with its pictures, and for the stand-alone designer's protocol a room
+    // list, two room files and icon pictures, for the demo and manual tries.
     void LoadSamples();
+    // The stand-alone designer's protocol, served on the same connections: its files and the faults to show.
+    TSimStandaloneScreen& Standalone();
 
     // ---- What it received ---------------------------------------------------------------------------------
     // One line per event, in order: "PC: <command>" (the credential as "**"), "PC: <n bytes>" for file bytes,
@@ -78,7 +83,8 @@ public:
     QStringList Commands() const;
     // Files received whole, by the name they were offered under: room files and "TIMER" as named, "LIGHT" for
     // the icon list, "Icon/<name>" for an icon picture, "ScreenPic/<name>" for a screen picture and
-    // "RoomList.cfg" for an updated room list.
+    // "RoomList.cfg" for an updated room list; "RoomInfos/<name>" and "Icon1/<name>" for the files of a
+    // stand-alone designer's upload.
     QMap<QString, QByteArray> ReceivedFiles() const;
     QStringList AddedRooms() const;
     int TimerChanges() const;

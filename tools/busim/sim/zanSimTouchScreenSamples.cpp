@@ -36,4 +36,5 @@ void TSimTouchScreen::LoadSamples()
     SetIconList(QByteArrayLiteral("1,LampOn.bmp,LampOff.bmp,1\r\n"));
     SetIconPicture(QStringLiteral("LampOn.bmp"), SimSampleBitmap());
     SetIconPicture(QStringLiteral("LampOff.bmp"), SimSampleBitmap());
+    Standalone().LoadSamples({{QStringLiteral("001.jpg"), SimSampleJpeg()}, {QStringLiteral("01.jpg"), SimSampleJpeg()}});
 }

@@ -61,7 +61,7 @@ public:
     static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
     static constexpr qint64 MaxTotalSize = 64 * 1024 * 1024;
     // The most files one list may name.
-    static constexpr int MaxFileCount = 1000;
+    static constexpr int MaxFileCount = 256;
 
     explicit TStandaloneScreenLink(QObject* parent = nullptr);
     ~TStandaloneScreenLink() override;
