@@ -4,7 +4,7 @@
 // the link refuses leaves the files as they were, and unticking the connect box ends any wait.
 
 #include "tests/touchscreen/PictureTestSupport.h"
-#include "tests/touchscreen/standalonewindow/StandaloneLinkTestSupport.h"
+#include "tests/touchscreen/standalonewindow/StandaloneLinkPagesSupport.h"
 #include "foundation/zanProgramDir.h"
 #include "tools/busim/sim/zanSimTouchScreen.h"
 #include "touchscreen/standalone/link/zanStandaloneScreenLink.h"
@@ -35,11 +35,11 @@ using TFile = TSimStandaloneScreen::TFile;
 
 const QHostAddress ScreenAddress(QStringLiteral("127.0.0.3"));
 
-class LinkEndToEnd : public TStandaloneLinkTest {
+class LinkEndToEnd : public TStandaloneLinkPagesTest {
 protected:
     void SetUp() override
     {
-        TStandaloneLinkTest::SetUp();
+        TStandaloneLinkPagesTest::SetUp();
         QString error;
         ASSERT_TRUE(screen.Start(ScreenAddress, 0, &error)) << error.toStdString();
         ASSERT_TRUE(TScreenAddressStore::Add(ScreenAddress.toString(), "Glimra"));
@@ -56,7 +56,7 @@ protected:
     {
         window.reset();
         screen.Stop();
-        TStandaloneLinkTest::TearDown();
+        TStandaloneLinkPagesTest::TearDown();
     }
     static bool WaitFor(const std::function<bool()>& done, int ms = 10000)
     {

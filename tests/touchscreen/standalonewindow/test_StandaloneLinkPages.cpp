@@ -3,7 +3,7 @@
 // checks driven by a double click on a picture.
 
 #include "tests/touchscreen/PictureTestSupport.h"
-#include "tests/touchscreen/standalonewindow/StandaloneLinkTestSupport.h"
+#include "tests/touchscreen/standalonewindow/StandaloneLinkPagesSupport.h"
 #include "touchscreen/standalone/link/zanStandaloneScreenLink.h"
 #include "touchscreen/standalone/zanStandaloneDownloadPage.h"
 #include "touchscreen/standalone/zanStandaloneIconFiles.h"
@@ -22,12 +22,12 @@ namespace test_StandaloneLinkPages {
 
 namespace {
 
-class LinkPagesTest : public TStandaloneLinkTest {
+class LinkPagesTest : public TStandaloneLinkPagesTest {
 protected:
     void TearDown() override
     {
         SetPictureChooser(nullptr);
-        TStandaloneLinkTest::TearDown();
+        TStandaloneLinkPagesTest::TearDown();
     }
     static QStringList Column(QTreeWidget* list, int column)
     {

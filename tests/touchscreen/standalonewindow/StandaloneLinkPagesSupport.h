@@ -11,7 +11,7 @@
 #include <QTest>
 #include <memory>
 
-class TStandaloneLinkTest : public TZanTest {
+class TStandaloneLinkPagesTest : public TZanTest {
 protected:
     void SetUp() override
     {
