@@ -70,9 +70,10 @@ TfrmTouchScreen::TfrmTouchScreen(QWidget* owner) : TZanFormOf<QWidget>(owner, QS
 
 TfrmTouchScreen::~TfrmTouchScreen()
 {
-    // The pages go before the link's last events could reach them.
-    link_->disconnect();
+    // A transfer still running ends while the pages can still give back the cursor; the link's later events
+    // would reach pages that are gone.
     link_->Close();
+    link_->disconnect();
     if (opened_ && --DesignerWindowsOpen == 0 && DesignerWindowsOpenedDatabase) {
         DModule().Close();
         DesignerWindowsOpenedDatabase = false;

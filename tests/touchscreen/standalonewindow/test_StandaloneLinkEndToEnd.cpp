@@ -245,6 +245,18 @@ TEST_F(LinkEndToEnd, UntickingTheConnectBoxEndsAnyWait)
     }
 }
 
+TEST_F(LinkEndToEnd, ClosingTheWindowDuringATransferEndsItAndGivesTheCursorBack)
+{
+    screen.SetHoldReplies(true);
+    EnterPage(upload);
+    Connect(upload->chkConnect);
+    QTest::mouseClick(upload->bitbtnCancelTimerUpload, Qt::LeftButton);
+    ASSERT_TRUE(upload->IsTransferRunning());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    window.reset();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 } // namespace
 
 } // namespace test_StandaloneLinkEndToEnd
