@@ -1,7 +1,8 @@
 // busim: simulated bus devices for trying the program without hardware. They answer on loopback (UDP, bus
 // port 6000 by default, from 127.0.0.2) and, with --pty, on a pseudo-terminal whose name is printed for the
 // program's serial settings. With --touch-screen a simulated touch screen listens on a loopback address (TCP,
-// port 9000 by default) with two sample rooms and an icon list. Stops on Ctrl+C or SIGTERM.
+// port 9000 by default) with two sample rooms and an icon list, and for the stand-alone designer's own protocol a
+// room list, two room files and icon pictures. Stops on Ctrl+C or SIGTERM.
 //
 //   busim [--port N] [--pty] [--quiet] [--announce SECONDS] [--device SUBNET:DEVICE:TYPE[:REMARK[:MAC]]]...
 //         [--touch-screen 127.0.0.X[:PORT]]

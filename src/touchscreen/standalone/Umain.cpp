@@ -15,7 +15,6 @@
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
 
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -151,22 +150,14 @@ void TfrmTouchScreen::ConnectLinkPages()
     }
     connect(tabUpload, &TStandaloneUploadPage::StatusText, this, &TfrmTouchScreen::ShowLinkStatus);
     connect(tabDownload, &TStandaloneDownloadPage::StatusText, this, &TfrmTouchScreen::ShowLinkStatus);
+    // The link says what the connection and the transfers do; a connection that goes or fails unticks both boxes.
     connect(link_, &TStandaloneScreenLink::StatusText, this, &TfrmTouchScreen::ShowLinkStatus);
-    connect(link_, &TStandaloneScreenLink::Connecting, this,
-            [this] { ShowLinkStatus(QStringLiteral("Connecting, please wait...")); });
-    connect(link_, &TStandaloneScreenLink::Connected, this,
-            [this] { ShowLinkStatus(QStringLiteral("Connection is built...")); });
-    // A connection that goes or fails unticks both boxes, with the time it happened.
-    const auto lost = [this, bars](const QString& what) {
+    const auto untickBoth = [bars] {
         for (TStandaloneLinkBar* bar : bars)
             bar->ShowTicked(false);
-        const QDateTime now = QDateTime::currentDateTime();
-        ShowLinkStatus(now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss zzz")) + what);
     };
-    connect(link_, &TStandaloneScreenLink::Disconnected, this, [lost] { lost(QStringLiteral(" Connection is failed!")); });
-    connect(link_, &TStandaloneScreenLink::SocketError, this, [lost](const QString& reason) {
-        lost(QStringLiteral(" Connection Error: ") + reason);
-    });
+    connect(link_, &TStandaloneScreenLink::Disconnected, this, untickBoth);
+    connect(link_, &TStandaloneScreenLink::SocketError, this, untickBoth);
 }
 
 void RegisterStandaloneDesignerWindows()

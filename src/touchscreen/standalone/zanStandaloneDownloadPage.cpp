@@ -2,7 +2,6 @@
 
 #include "touchscreen/standalone/link/zanStandaloneScreenLink.h"
 #include "touchscreen/standalone/zanStandaloneLinkBar.h"
-#include "touchscreen/standalone/zanStandaloneTransferText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -117,13 +116,10 @@ void TStandaloneDownloadPage::Finished(const TStandaloneResult& result)
     if (!running_)
         return;
     SetRunning(false);
-    const bool done = result.Outcome == TStandaloneOutcome::Completed;
-    if (done) {
+    // The link says in the status bar and the log how the transfer ended; the log names what arrived.
+    if (result.Outcome == TStandaloneOutcome::Completed) {
         pgbDownload->setValue(100);
         for (const QString& path : result.Files)
             Memo1->appendPlainText(QStringLiteral("Received ") + QFileInfo(path).fileName());
     }
-    const QString text = StandaloneTransferEndText(result, QStringLiteral("Download is done"));
-    Memo1->appendPlainText(text);
-    emit StatusText(text);
 }

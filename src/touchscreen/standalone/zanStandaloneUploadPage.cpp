@@ -7,7 +7,6 @@
 #include "touchscreen/standalone/zanStandaloneIconLibrary.h"
 #include "touchscreen/standalone/zanStandaloneLinkBar.h"
 #include "touchscreen/standalone/zanStandaloneLists.h"
-#include "touchscreen/standalone/zanStandaloneTransferText.h"
 #include "ui/zanDevicePic.h"
 
 #include <QApplication>
@@ -25,6 +24,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace
 {
@@ -73,6 +73,8 @@ TStandaloneUploadPage::TStandaloneUploadPage(TStandaloneScreenLink* link, QWidge
     lsv->setObjectName(QStringLiteral("lsv"));
     lsv->setHeaderLabels({QStringLiteral("Index"), QStringLiteral("Type"), QStringLiteral("ON"), QStringLiteral("OFF")});
     lsv->setRootIsDecorated(false);
+    for (const auto& [column, width] : {std::pair{0, 50}, {1, 140}, {2, 80}})
+        lsv->header()->resizeSection(column, width);
     imgOn = NewIconPictureFrame("imgOn", grpIcon);
     imgOff = NewIconPictureFrame("imgOff", grpIcon);
     imgOn->installEventFilter(this);
@@ -211,11 +213,11 @@ void TStandaloneUploadPage::Finished(const TStandaloneResult& result)
     const bool done = result.Outcome == TStandaloneOutcome::Completed;
     if (done)
         pgbUpload->setValue(100);
+    // The link says in the status bar how the transfer ended.
     if (result.Operation == TStandaloneOperation::RoomUpload) {
         for (int i = 0; i < rooms_.size(); ++i)
             lvListAll->topLevelItem(i)->setText(0, done ? QStringLiteral("Sent") : QStringLiteral("Not sent"));
     }
-    emit StatusText(StandaloneTransferEndText(result, QStringLiteral("Upload is done")));
 }
 
 int TStandaloneUploadPage::CurrentTool() const

@@ -118,7 +118,7 @@ TEST_F(LinkEndToEnd, RoomsGoUpAsTheDesignerWroteThemAndComeBackAsTheSameFiles)
     EnterPage(upload);
     Connect(upload->chkConnect);
     RunTransfer(upload->bitbtnCancelTimerUpload);
-    EXPECT_EQ(window->LinkStatus(), "Upload is done");
+    EXPECT_EQ(window->LinkStatus(), "3 room files uploaded to the Glimra.");
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(upload->lvListAll->topLevelItem(i)->checkState(0), Qt::Checked);
         EXPECT_EQ(upload->lvListAll->topLevelItem(i)->text(0), "Sent");
@@ -145,7 +145,7 @@ TEST_F(LinkEndToEnd, RoomsGoUpAsTheDesignerWroteThemAndComeBackAsTheSameFiles)
     screen.Standalone().SetSplitSize(7);
     EnterPage(download);
     RunTransfer(download->BitBtn1);
-    EXPECT_EQ(window->LinkStatus(), "Download is done");
+    EXPECT_EQ(window->LinkStatus(), "3 room files downloaded from the Glimra.");
     ExpectOnThePC(folder, screen.Standalone().RoomFiles());
     EXPECT_TRUE(download->Memo1->toPlainText().contains("Received Hall.ini")) << download->Memo1->toPlainText().toStdString();
 }
@@ -162,10 +162,10 @@ TEST_F(LinkEndToEnd, IconPicturesGoUpAndComeBackAsTheSameFiles)
     EnterPage(upload);
     Connect(upload->chkConnect);
     RunTransfer(upload->BitBtn6);
-    EXPECT_EQ(window->LinkStatus(), "Upload is done");
     const QDir icons(UserFilePath(UserFile::StandaloneIcons));
     const QStringList pictures = icons.entryList({"*.jpg"}, QDir::Files, QDir::Name);
     ASSERT_GE(pictures.size(), 6);
+    EXPECT_EQ(window->LinkStatus(), QStringLiteral("%1 icon pictures uploaded to the Glimra.").arg(pictures.size()));
     for (const QString& name : pictures)
         EXPECT_EQ(screen.ReceivedFiles().value("Icon1/" + name), FileBytes(icons.filePath(name))) << name.toStdString();
 
@@ -178,7 +178,7 @@ TEST_F(LinkEndToEnd, IconPicturesGoUpAndComeBackAsTheSameFiles)
     screen.Standalone().SetIcons(onTheScreen);
     EnterPage(download);
     RunTransfer(download->BitBtn2);
-    EXPECT_EQ(window->LinkStatus(), "Download is done");
+    EXPECT_EQ(window->LinkStatus(), QStringLiteral("%1 icon pictures downloaded from the Glimra.").arg(onTheScreen.size()));
     ExpectOnThePC(UserFile::StandaloneIcons, onTheScreen);
 }
 
@@ -196,7 +196,7 @@ TEST_F(LinkEndToEnd, AListTheLinkRefusesIsReportedAndLeavesTheFilesAsTheyWere)
         if (!window->ScreenLink()->IsOpen())
             Connect(download->CheckBox3);
         RunTransfer(download->BitBtn1);
-        EXPECT_TRUE(window->LinkStatus().startsWith("The screen's answer was refused")) << window->LinkStatus().toStdString();
+        EXPECT_TRUE(window->LinkStatus().startsWith("The Glimra's file list is refused")) << window->LinkStatus().toStdString();
         EXPECT_EQ(FileBytes(Path(folder, "RoomList.ini")), before);
         EXPECT_FALSE(QFile::exists(Path(folder, "Attic.ini")));
         EXPECT_FALSE(QFile::exists(UserFilePath("x")));
