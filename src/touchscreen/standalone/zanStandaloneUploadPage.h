@@ -1,8 +1,9 @@
 #pragma once
 // The upload page of the stand-alone designer ("PC -->Glimra"): the screen's address from the project's address
-// list, the connect box, the rooms and special scenes about to be sent, the room upload with its progress and
-// cancel button, and the icon library: the ten tools' on and off pictures, replaced by a double click on one of
-// them (77 pixels wide, at most 87 high) and sent with "Upload Icon". The transfers run on the window's link.
+// list, the connect box, the design's rooms and special scenes (the rooms' files are sent), the room upload with
+// its progress and cancel button, and the icon library: the ten tools' on and off pictures, replaced by a double
+// click on one of them (77 pixels wide, at most 87 high) and sent with "Upload Icon". The transfers run on the
+// window's link.
 
 #include <QWidget>
 
