@@ -8,11 +8,15 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
+class TStandaloneDownloadPage;
 class TStandaloneRoomPage;
 class TStandaloneModeScenePage;
+class TStandaloneScreenLink;
+class TStandaloneUploadPage;
 
 class TfrmTouchScreen final : public TZanFormOf<QWidget> {
     Q_OBJECT
@@ -27,17 +31,26 @@ public:
     QTabWidget* PageControl1;
     TStandaloneRoomPage* tabbasic;
     TStandaloneModeScenePage* tabScene;
-    QWidget* tabUpload;
-    QWidget* tabDownload;
-    QPushButton* btnUpload;
-    QPushButton* btnDownload;
+    TStandaloneUploadPage* tabUpload;
+    TStandaloneDownloadPage* tabDownload;
     QStatusBar* stabar;
     QPushButton* bitbtnClose;
+
+    // The link both transfer pages use (tests point it at their simulated screen).
+    TStandaloneScreenLink* ScreenLink() const { return link_; }
+    // The text of the status bar's link panel.
+    QString LinkStatus() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ConnectLinkPages();
+    void ShowLinkStatus(const QString& text);
+    void PageEntered(int page);
+
+    TStandaloneScreenLink* link_;
+    QLabel* linkStatus_;
     bool opened_ = false;
 };
 

@@ -281,16 +281,6 @@ TEST_F(DesignerWindowTest, RoomsAreMadeDeletedRenamedAndPastedWithTheirIcons)
     EXPECT_EQ(reread->Names(), RoomNodes());
 }
 
-TEST_F(DesignerWindowTest, TheLinkPagesSayTheyAreNotAvailableYet)
-{
-    for (QPushButton* button : {window->btnUpload, window->btnDownload}) {
-        TestMessages().Clear();
-        button->click();
-        ASSERT_EQ(TestMessages().Messages.size(), 1);
-        EXPECT_TRUE(TestMessages().Messages[0].contains("not available yet"));
-    }
-}
-
 } // namespace
 
 } // namespace test_StandaloneDesignerWindow

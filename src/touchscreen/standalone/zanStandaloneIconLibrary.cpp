@@ -1,0 +1,46 @@
+#include "touchscreen/standalone/zanStandaloneIconLibrary.h"
+
+#include "touchscreen/design/zanDesignerPictureReader.h"
+#include "touchscreen/files/zanScreenTextFile.h"
+#include "touchscreen/standalone/zanStandaloneIconFiles.h"
+
+#include <QFile>
+#include <QImage>
+
+namespace StandaloneIconLibrary {
+
+QString SizeFault(const QImage& picture)
+{
+    if (picture.height() > MostPictureHeight)
+        return QStringLiteral("The height of the picture can not be more than %1 pix").arg(MostPictureHeight);
+    if (picture.width() != PictureWidth)
+        return QStringLiteral("The width of the picture must be %1 pix").arg(PictureWidth);
+    return {};
+}
+
+QString ReplacePicture(int tool, bool isOn, const QString& chosenPath)
+{
+    QFile chosen(chosenPath);
+    if (chosen.size() > MaxDesignerPictureBytes || !chosen.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1 can not be read").arg(chosenPath);
+    const QByteArray bytes = chosen.readAll();
+    // The screen reads JPEG pictures only, whatever the file is called.
+    if (!bytes.startsWith("\xFF\xD8"))
+        return QStringLiteral("%1 is no JPEG picture").arg(chosenPath);
+    QString reason;
+    const QImage picture = DecodeDesignerPicture(bytes, &reason);
+    if (picture.isNull())
+        return reason;
+    if (const QString fault = SizeFault(picture); !fault.isEmpty())
+        return fault;
+    using namespace StandaloneIconFiles;
+    QString error;
+    if (!Prepare(&error))
+        return error;
+    const QString target = PicturePath(isOn ? OnPictureName(tool) : OffPictureName(tool));
+    if (target.isEmpty() || !WriteScreenFile(target, bytes))
+        return QStringLiteral("%1 can not be written").arg(target);
+    return {};
+}
+
+} // namespace StandaloneIconLibrary
