@@ -6,7 +6,7 @@
 #include "touchscreen/timer/zanTimerDialogEntries.h"
 #include "touchscreen/timer/zanTimerRemarkDialog.h"
 
-class TfrmEditModeRemarkTS final : public TTimerRemarkDialog, public ITimerModeRemarkEntry {
+class TfrmEditModeRemarkTS final : public TTimerRemarkDialog, public IScreenTimerModeRemarkEntry {
     Q_OBJECT
 public:
     explicit TfrmEditModeRemarkTS(QWidget* owner = nullptr);

@@ -5,7 +5,7 @@
 #include "touchscreen/timer/zanTimerDialogEntries.h"
 #include "touchscreen/timer/zanTimerRemarkDialog.h"
 
-class TfrmSetGroupInTimer final : public TTimerRemarkDialog, public ITimerGroupRemarkEntry {
+class TfrmSetGroupInTimer final : public TTimerRemarkDialog, public IScreenTimerGroupRemarkEntry {
     Q_OBJECT
 public:
     explicit TfrmSetGroupInTimer(QWidget* owner = nullptr);

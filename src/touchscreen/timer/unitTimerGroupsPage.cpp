@@ -223,7 +223,7 @@ void TTimerGroupsPage::bitbtnEditGroupRemarkClick()
     }
     // The dialog may free itself when it closes; what is left of it is freed here.
     QPointer<QWidget> dialog = CreateRegisteredForm(GroupRemarkDialogName, host_.Window());
-    auto* entry = dynamic_cast<ITimerGroupRemarkEntry*>(dialog.data());
+    auto* entry = dynamic_cast<IScreenTimerGroupRemarkEntry*>(dialog.data());
     if (!entry) {
         delete dialog.data();
         ShowFormNotAvailable(GroupRemarkDialogName);

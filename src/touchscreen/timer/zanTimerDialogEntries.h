@@ -8,16 +8,16 @@
 inline const QString GroupRemarkDialogName = QStringLiteral("frmSetGroupInTimer");
 inline const QString ModeRemarkDialogName = QStringLiteral("frmEditModeRemarkTS");
 
-class ITimerGroupRemarkEntry {
+class IScreenTimerGroupRemarkEntry {
 public:
-    virtual ~ITimerGroupRemarkEntry() = default;
+    virtual ~IScreenTimerGroupRemarkEntry() = default;
     // The group's number and its remark (all of the list text after the number's "-").
     virtual void ReceiveValueFrmSrcForm(const QString& groupID, const QString& remark) = 0;
 };
 
-class ITimerModeRemarkEntry {
+class IScreenTimerModeRemarkEntry {
 public:
-    virtual ~ITimerModeRemarkEntry() = default;
+    virtual ~IScreenTimerModeRemarkEntry() = default;
     // The mode's list text: its number, "-" and its remark.
     virtual void ReceiveValueFrmSrcForm(const QString& modeText) = 0;
 };
