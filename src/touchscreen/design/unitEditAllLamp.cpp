@@ -172,7 +172,8 @@ void TfrmEditAllLamp::SetFormCaptions()
 void TfrmEditAllLamp::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    LayOutGridColumns(strgrd, {0.03, 0.1, 0.1, 0.06, 0.06, 0.08, 0.07, 0.1, 0.1, 0.11, 0.08, 0.09});
+    // The parts leave every English title whole at 1024 x 768.
+    LayOutGridColumns(strgrd, {0.03, 0.09, 0.08, 0.072, 0.072, 0.066, 0.07, 0.115, 0.115, 0.095, 0.095, 0.1});
     if (editorRow_ > 0) {
         CommitEditors();
         PlaceEditors();
