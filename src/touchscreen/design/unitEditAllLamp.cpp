@@ -4,6 +4,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
+#include "mainwindow/accounts/zanUserRights.h"
 #include "touchscreen/design/zanAirConditionerText.h"
 #include "touchscreen/design/zanCodeTableTexts.h"
 #include "touchscreen/design/zanObjectPropertyCells.h"
@@ -270,6 +271,8 @@ void TfrmEditAllLamp::ReceiveValueFrmSrcForm(int roomID, const QString& roomName
     const QString caption = oneObject ? GetLanguageText("TouchScreen", "00011") : GetLanguageText("TouchScreen", "00004");
     setWindowTitle(caption);
     grpModifyLamp->setTitle(caption);
+    // Only a user with the modify right saves: without it the dialog shows the settings.
+    bitbtnSave->setEnabled(CanModify());
     ShowObjects();
 }
 
@@ -533,6 +536,8 @@ bool TfrmEditAllLamp::SaveMarkedRows()
 
 void TfrmEditAllLamp::bitbtnSaveClick()
 {
+    if (!CanModify())
+        return;
     const TDisabledWhile<QPushButton> busy(bitbtnSave);
     const TWaitCursor hourglass;
     SaveMarkedRows();
@@ -547,7 +552,7 @@ void TfrmEditAllLamp::done(int result)
         Quietly([this] {
             CommitEditors();
             const bool marked = std::find(changed_.begin(), changed_.end(), true) != changed_.end();
-            if (marked && AskYesNo(this, GetLanguageText("public", "99910"), windowTitle()))
+            if (marked && CanModify() && AskYesNo(this, GetLanguageText("public", "99910"), windowTitle()))
                 SaveMarkedRows();
         });
     }

@@ -10,6 +10,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
+#include "foundation/zanUserState.h"
 #include "touchscreen/design/unitEditAllLamp.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "ui/zanStringGrid.h"
@@ -47,6 +48,7 @@ protected:
         OpenLanguageFile(1);
         LanguageType = 1;
         ScreenScaleX = ScreenScaleY = 1.0f;
+        CurUserIsCanModify = true;
         hall = TRoomStore::NewRoom(QStringLiteral("Hall.bmp")).value_or(-1);
         ASSERT_GT(hall, 0);
     }
@@ -328,6 +330,21 @@ TEST_F(EditAllLampTest, ClosingWithUnsavedEditsAsksAndNoLeavesTheObjects)
     TestMessages().Answers = {false};
     QTest::keyClick(dialog->editChns, Qt::Key_Escape);
     EXPECT_EQ(TestMessages().Questions.value(0), GetLanguageText("public", "99910"));
+    EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(EditAllLampTest, AUserWithoutTheModifyRightSeesTheSettingsButSavesNothing)
+{
+    Object(0, LampIcon, 1, 100, 0, 0);
+    const QStringList before = Stored();
+    CurUserIsCanModify = false;
+    Open();
+    EXPECT_FALSE(dialog->bitbtnSave->isEnabled());
+    Choose(1);
+    Retype(dialog->editChns, QStringLiteral("4"));
+    dialog->bitbtnSaveClick();
+    QTest::keyClick(dialog->editChns, Qt::Key_Escape);
+    EXPECT_TRUE(TestMessages().Questions.isEmpty());
     EXPECT_EQ(Stored(), before);
 }
 
