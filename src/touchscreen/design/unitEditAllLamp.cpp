@@ -244,11 +244,11 @@ void TfrmEditAllLamp::ConnectEditors()
     connect(cboCurtainStatus, &QComboBox::activated, this, [this] {
         // Only curtains share their state: an air conditioner's on/off value belongs to its own control type.
         const bool curtain = ObjectKindOfText(strgrd->Cells(Kind, editorRow_)) == TObjectKind::Curtain;
-        SetCell(Status, AirConditionerValueOfEditor(),
+        SetCell(Status, StatusOfEditors(),
                 curtain ? SyncBy(chkSynSwitchStatus, TSyncRows::SameKind) : TSyncRows::None);
     });
     for (QComboBox* combo : {cboAirControlTem, cboAirControlFen, cboAirControlMode})
-        connect(combo, &QComboBox::activated, this, [this] { SetCell(Status, AirConditionerValueOfEditor()); });
+        connect(combo, &QComboBox::activated, this, [this] { SetCell(Status, StatusOfEditors()); });
     connect(cboIsShowRemark, &QComboBox::activated, this, [this] {
         SetCell(ShowRemark, cboIsShowRemark->currentText(), SyncBy(chkSynIsShowRemark, TSyncRows::Every));
     });
@@ -378,12 +378,12 @@ void TfrmEditAllLamp::ShowValueEditor(int controlType)
     for (QWidget* editor : std::initializer_list<QWidget*>{cboCurtainStatus, cboAirControlTem, cboAirControlFen,
                                                            cboAirControlMode, editSecond})
         editor->hide();
+    if (controlType <= 0 || controlType > LastObjectControlType)
+        return;   // no value (type 0), or a type the list does not offer
     const QString value = CellValue(strgrd->Cells(Status, editorRow_));
     QWidget* editor = nullptr;
     QComboBox* list = nullptr;
-    if (controlType <= 0 || controlType > LastObjectControlType) {
-        return;
-    } else if (IsTemperatureType(controlType)) {
+    if (IsTemperatureType(controlType)) {
         list = cboAirControlTem;
     } else if (controlType == 5) {
         list = cboAirControlFen;
@@ -420,7 +420,7 @@ void TfrmEditAllLamp::cboPanelControlChange()
     CommitEditors();
 }
 
-QString TfrmEditAllLamp::AirConditionerValueOfEditor() const
+QString TfrmEditAllLamp::StatusOfEditors() const
 {
     const bool airConditioner =
         ObjectKindOfText(strgrd->Cells(Kind, editorRow_)) == TObjectKind::AirConditioner;
@@ -496,7 +496,7 @@ void TfrmEditAllLamp::CommitEditors()
         SetCell(Switch, cboPanelControl->currentText());
     for (QComboBox* list : {cboCurtainStatus, cboAirControlTem, cboAirControlFen, cboAirControlMode}) {
         if (!list->isHidden() && list->currentIndex() >= 0)
-            SetCell(Status, AirConditionerValueOfEditor());
+            SetCell(Status, StatusOfEditors());
     }
     commitText(editSecond, Status);
     if (!cboIsShowRemark->isHidden() && cboIsShowRemark->currentIndex() >= 0)

@@ -99,7 +99,8 @@ private:
     TSyncRows SyncBy(const QCheckBox* box, TSyncRows rows) const;
     // Every shown editor's value into the row it stands over.
     void CommitEditors();
-    QString AirConditionerValueOfEditor() const;
+    // What the shown state or value editor holds, as column 11 shows it for the row's kind.
+    QString StatusOfEditors() const;
     bool SaveMarkedRows();
 
     int roomID_ = 0;
