@@ -1,6 +1,7 @@
 #include "touchscreen/zanTouchScreenForms.h"
 
 #include "foundation/zanLanguage.h"
+#include "touchscreen/design/unitEditAllLamp.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/zanRoomDialogForms.h"
 #include "touchscreen/link/unitPCToTouchScreen.h"
@@ -21,7 +22,6 @@ namespace {
 void RegisterComingWindowCaptions()
 {
     const std::pair<const char*, TFormCaption> captions[] = {
-        {"frmEditAllLamp", [] { return GetLanguageText("TouchScreenWindows", "00001"); }},
         {"frmSetTSIcon", [] { return GetLanguageText("TouchScreenWindows", "00003"); }},
     };
     for (const auto& [form, caption] : captions)
@@ -33,6 +33,7 @@ void RegisterComingWindowCaptions()
 void RegisterTouchScreenForms()
 {
     RegisterEditImageWindow();
+    RegisterEditAllLampWindow();
     RegisterTSIPWindow();
     RegisterSceneWindows();
     RegisterRoomDialogs();

@@ -1,10 +1,10 @@
 #include "touchscreen/design/zanAirConditionerText.h"
 
-#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
+#include "touchscreen/design/zanCodeTableTexts.h"
 
 #include <QStringList>
 
@@ -16,16 +16,7 @@ constexpr int AirConditionerFahrenheitFrom = 31;
 // The curtain states other than stop, by ID: the texts an on/off control shows.
 QStringList AirConditionerOnOffTexts()
 {
-    QStringList texts;
-    TCachedQuery query;
-    if (!RunStatement(query,
-                      QStringLiteral("select %1 from defCurtainStatus where ID<>0 order by ID")
-                          .arg(LanguageNoteColumn()),
-                      {}))
-        return texts;
-    while (query.next())
-        texts << query.value(0).toString();
-    return texts;
+    return CodeTableTexts(QStringLiteral("defCurtainStatus"), QStringLiteral(" where ID<>0"));
 }
 
 QString AirConditionerOnOffText(int value)
@@ -63,5 +54,41 @@ QString AirConditionerValueText(int controlType, int value)
         return QString::number(value);
     default:
         return NotApplicable;   // type 0 and the types above 12
+    }
+}
+
+std::optional<int> AirConditionerValueFromText(int controlType, const QString& valueText)
+{
+    const QString value = CellValue(valueText);
+    const auto position = [&value](const QStringList& texts) -> std::optional<int> {
+        const int p = int(texts.indexOf(value));
+        return p >= 0 ? std::optional<int>(p) : std::nullopt;
+    };
+    switch (controlType) {
+    case 0:
+        return 0;
+    case 4:
+    case 7:
+    case 8:
+        return value.isEmpty() ? std::nullopt : CellNumber(value.chopped(1));   // the unit letter goes
+    case 5:
+        return position(CodeTableTexts(QStringLiteral("tmpAirControlMode2")));
+    case 6:
+        return position(CodeTableTexts(QStringLiteral("tmpAirControlMode1")));
+    case 9:
+    case 10:
+        return CellNumber(value);
+    case 1:
+    case 2:
+    case 3:
+    case 11:
+    case 12: {
+        const std::optional<int> p = position(AirConditionerOnOffTexts());
+        if (!p)
+            return std::nullopt;
+        return *p == 0 ? 1 : *p == 1 ? 0 : *p;   // the first text is on (1), the second off (0)
+    }
+    default:
+        return controlType > 12 ? std::optional<int>(1) : std::nullopt;
     }
 }

@@ -1,13 +1,13 @@
 #include "touchscreen/scenes/unitEditObjectOfTS.h"
 
 #include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
 #include "touchscreen/design/zanAirConditionerText.h"
+#include "touchscreen/design/zanCodeTableTexts.h"
 #include "touchscreen/scenes/zanSceneStore.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
@@ -35,30 +35,12 @@ constexpr int AirConditionerKind = 14;
 constexpr int LastPanelControlType = 12;
 constexpr int MaxRunMinutes = 60;
 
-// The texts of a code table in ID order, in the current language.
-QStringList OwnTargetCodeTexts(const QString& table, const QString& where = QString())
-{
-    QStringList texts;
-    TCachedQuery query;
-    if (!RunStatement(query, QStringLiteral("select %1 from %2%3 order by ID").arg(LanguageNoteColumn(), table, where),
-                      {}))
-        return texts;
-    while (query.next())
-        texts << query.value(0).toString();
-    return texts;
-}
-
 QComboBox* NewListCombo(const char* name, QWidget* parent, const QStringList& items)
 {
     auto* combo = NewControl<QComboBox>(name, parent);
     combo->addItems(items);
     combo->hide();
     return combo;
-}
-
-bool IsOnOffControl(int type)
-{
-    return type == 1 || type == 2 || type == 3 || type == 11 || type == 12;
 }
 
 bool IsTemperatureControl(int type)
@@ -110,14 +92,14 @@ void TfrmEditObjectOfTS::BuildEditors()
     spineditSecond = NewControl<QSpinBox>("spineditSecond", panRunTime);
     spineditSecond->setRange(0, 59);
     cboPanelControl = NewListCombo("cboPanelControl", cells,
-                                   OwnTargetCodeTexts(QStringLiteral("tmpAirControlTypeForPanelControl"),
+                                   CodeTableTexts(QStringLiteral("tmpAirControlTypeForPanelControl"),
                                                       QStringLiteral(" where ID<=%1").arg(LastPanelControlType)));
     cboCurtainStatus =
-        NewListCombo("cboCurtainStatus", cells, OwnTargetCodeTexts(QStringLiteral("defCurtainStatus"), " where ID<>0"));
+        NewListCombo("cboCurtainStatus", cells, CodeTableTexts(QStringLiteral("defCurtainStatus"), " where ID<>0"));
     cboAirControlFen =
-        NewListCombo("cboAirControlFen", cells, OwnTargetCodeTexts(QStringLiteral("tmpAirControlMode2")));
+        NewListCombo("cboAirControlFen", cells, CodeTableTexts(QStringLiteral("tmpAirControlMode2")));
     cboAirControlMode =
-        NewListCombo("cboAirControlMode", cells, OwnTargetCodeTexts(QStringLiteral("tmpAirControlMode1")));
+        NewListCombo("cboAirControlMode", cells, CodeTableTexts(QStringLiteral("tmpAirControlMode1")));
     cboAirControlTem = NewListCombo("cboAirControlTem", cells, TemperatureItems());
     editSecond = NewControl<QLineEdit>("editSecond", cells);
     HideEditors();
@@ -407,19 +389,8 @@ std::optional<TOwnTargetValues> TfrmEditObjectOfTS::RowValues(int row) const
         second = index >= 0 ? index + 1 : -1;   // the list holds the states from ID 1
     } else if (v.Kind == AirConditionerKind) {
         v.FirstParameter = ControlTypeOfRow(row);
-        const int type = v.FirstParameter;
-        if (type == 0)
-            second = 0;
-        else if (IsTemperatureControl(type))
-            second = CellNumber(value.chopped(value.isEmpty() ? 0 : 1)).value_or(-1);
-        else if (type == 5)
-            second = cboAirControlFen->findText(value);
-        else if (type == 6)
-            second = cboAirControlMode->findText(value);
-        else if (type == 9 || type == 10)
-            second = CellNumber(value).value_or(-1);
-        else if (IsOnOffControl(type) && cboCurtainStatus->findText(value) >= 0)
-            second = cboCurtainStatus->findText(value) == 0 ? 1 : 0;   // the first state is on (1)
+        if (v.FirstParameter >= 0)
+            second = AirConditionerValueFromText(v.FirstParameter, value).value_or(-1);
     } else {
         return v;   // other kinds have no value here and are not written
     }
