@@ -119,6 +119,8 @@ TEST_F(LinkEndToEnd, RoomsGoUpAsTheDesignerWroteThemAndComeBackAsTheSameFiles)
     Connect(upload->chkConnect);
     RunTransfer(upload->bitbtnCancelTimerUpload);
     EXPECT_EQ(window->LinkStatus(), "3 room files uploaded to the Glimra.");
+    // The PC is done once its bytes are written; the screen may still be reading them.
+    ASSERT_TRUE(WaitFor([this] { return !screen.Transcript().filter("PC: <").isEmpty(); }));
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(upload->lvListAll->topLevelItem(i)->checkState(0), Qt::Checked);
         EXPECT_EQ(upload->lvListAll->topLevelItem(i)->text(0), "Sent");
@@ -162,6 +164,7 @@ TEST_F(LinkEndToEnd, IconPicturesGoUpAndComeBackAsTheSameFiles)
     EnterPage(upload);
     Connect(upload->chkConnect);
     RunTransfer(upload->BitBtn6);
+    ASSERT_TRUE(WaitFor([this] { return !screen.Transcript().filter("PC: <").isEmpty(); }));
     const QDir icons(UserFilePath(UserFile::StandaloneIcons));
     const QStringList pictures = icons.entryList({"*.jpg"}, QDir::Files, QDir::Name);
     ASSERT_GE(pictures.size(), 6);
