@@ -3,6 +3,7 @@
 #include "foundation/zanLanguage.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/zanRoomDialogForms.h"
+#include "touchscreen/icons/unitSetTSIcon.h"
 #include "touchscreen/link/unitPCToTouchScreen.h"
 #include "touchscreen/link/unitTSDownloadPC.h"
 #include "touchscreen/link/unitTSIP.h"
@@ -22,7 +23,6 @@ void RegisterComingWindowCaptions()
 {
     const std::pair<const char*, TFormCaption> captions[] = {
         {"frmEditAllLamp", [] { return GetLanguageText("TouchScreenWindows", "00001"); }},
-        {"frmSetTSIcon", [] { return GetLanguageText("TouchScreenWindows", "00003"); }},
     };
     for (const auto& [form, caption] : captions)
         RegisterFormCaption(QLatin1String(form), caption);
@@ -36,6 +36,7 @@ void RegisterTouchScreenForms()
     RegisterTSIPWindow();
     RegisterSceneWindows();
     RegisterRoomDialogs();
+    RegisterIconLibraryWindows();
     RegisterTSDownloadWindow();
     RegisterTouchScreenTimerWindow();
     RegisterTimerRemarkDialogs();
