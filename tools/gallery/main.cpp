@@ -29,6 +29,7 @@
 #include "tools/gallery/zanGalleryTimer.h"
 #include "tools/gallery/zanGalleryTouchScreen.h"
 #include "tools/gallery/zanGalleryTouchScreenAddresses.h"
+#include "tools/gallery/zanGalleryTouchScreenIcons.h"
 #include "tools/gallery/zanGalleryTouchScreenScenes.h"
 #include "tools/gallery/zanGalleryTouchScreenUpload.h"
 #include "tools/gallery/zanGalleryTouchScreenRooms.h"
@@ -133,6 +134,8 @@ int main(int argc, char* argv[])
     for (const TGalleryView& view : TouchScreenTimerDayViews())
         shown.push_back(view);
     for (const TGalleryView& view : StandaloneDesignerViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : TouchScreenIconViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))

@@ -86,7 +86,7 @@ void TfrmModifyOrderNO::ShowIcons()
 void TfrmModifyOrderNO::resizeEvent(QResizeEvent* event)
 {
     TZanFormOf<QDialog>::resizeEvent(event);
-    LayOutGridColumns(strgrd, {0.1, 0.1, 0.3, 0.24, 0.25});
+    LayOutGridColumns(strgrd, {0.08, 0.13, 0.27, 0.26, 0.26});
     PlaceEditors(editorRow_);
 }
 
