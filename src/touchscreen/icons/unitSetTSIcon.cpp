@@ -31,11 +31,6 @@ namespace {
 // The library list's columns.
 enum IconListColumn { IconIDColumn, IconOrderColumn, IconKindColumn, IconOnColumn, IconOffColumn };
 
-QString SetTSIconText(const char* key)
-{
-    return GetLanguageText("frmSetTSIcon", key);
-}
-
 // Shows the picture file of the icon folder in the label, or nothing when the name is empty or names no file.
 void ShowIconPicture(QLabel* image, QLabel* title, const QString& name)
 {
@@ -94,8 +89,9 @@ TfrmSetTSIcon::TfrmSetTSIcon(QWidget* owner)
     }
     LoadFormIcon(this, QStringLiteral("TS.ico"));
     CreateForm();
-    SetUpListView(lsv, {QStringLiteral("ID"), SetTSIconText("00016"), GetLanguageText("TouchScreen", "00012"),
-                        SetTSIconText("00017"), SetTSIconText("00018")});
+    SetUpListView(lsv, {QStringLiteral("ID"), GetLanguageText("frmSetTSIcon", "00016"),
+                        GetLanguageText("TouchScreen", "00012"), GetLanguageText("frmSetTSIcon", "00017"),
+                        GetLanguageText("frmSetTSIcon", "00018")});
     lsv->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lsv->setRootIsDecorated(false);
     ShowIcons();
@@ -120,8 +116,8 @@ TfrmSetTSIcon::TfrmSetTSIcon(QWidget* owner)
 
 void TfrmSetTSIcon::SetFormCaptions()
 {
-    setWindowTitle(SetTSIconText("00000"));
-    pomnuitemModify->setText(SetTSIconText("00019") + QStringLiteral("..."));
+    setWindowTitle(GetLanguageText("frmSetTSIcon", "00000"));
+    pomnuitemModify->setText(GetLanguageText("frmSetTSIcon", "00019") + QStringLiteral("..."));
     pomnuitemDelete->setText(GetLanguageText("frmQueControl", "00605"));
     pomnuitemAddIcon->setText(GetLanguageText("TouchScreen", "00038") + QStringLiteral("..."));
 }
@@ -175,7 +171,7 @@ bool TfrmSetTSIcon::IsAllIconHasBMP() const
     for (int row = 0; row < lsv->topLevelItemCount(); ++row) {
         const QTreeWidgetItem* item = lsv->topLevelItem(row);
         if (item->text(IconOnColumn).trimmed().isEmpty() || item->text(IconOffColumn).trimmed().isEmpty()) {
-            ShowMessageBox(SetTSIconText("00009"));
+            ShowMessageBox(GetLanguageText("frmSetTSIcon", "00009"));
             return false;
         }
     }
@@ -186,12 +182,12 @@ void TfrmSetTSIcon::ChoosePicture(TIconPicture which)
 {
     const QList<int> selected = SelectedIconIDs();
     if (selected.isEmpty()) {
-        ShowMessageBox(SetTSIconText("00014"));
+        ShowMessageBox(GetLanguageText("frmSetTSIcon", "00014"));
         return;
     }
     const int iconID = selected.first();
     if (IconLibraryStore::IsBuiltIn(iconID)) {
-        ShowMessageBox(SetTSIconText("00029"));
+        ShowMessageBox(GetLanguageText("frmSetTSIcon", "00029"));
         return;
     }
     const QString chosen = ChoosePictureFile(this, QStringLiteral("bmp(*.bmp)"));
@@ -225,7 +221,8 @@ void TfrmSetTSIcon::bitbtnSelBMPOffClick()
 void TfrmSetTSIcon::bitbtnAddClick()
 {
     if (lsv->topLevelItemCount() >= TRoomStore::MaxLibraryIcons) {
-        ShowMessageBox(SetTSIconText("00010") + QLatin1Char(' ') + QString::number(TRoomStore::MaxLibraryIcons));
+        ShowMessageBox(GetLanguageText("frmSetTSIcon", "00010") + QLatin1Char(' ')
+                       + QString::number(TRoomStore::MaxLibraryIcons));
         return;
     }
     IsHadSaved = false;
@@ -240,14 +237,15 @@ void TfrmSetTSIcon::bitbtnDeleteClick()
 {
     const QList<int> selected = SelectedIconIDs();
     if (selected.isEmpty()) {
-        ShowMessageBox(SetTSIconText("00012"));
+        ShowMessageBox(GetLanguageText("frmSetTSIcon", "00012"));
         return;
     }
     if (std::any_of(selected.begin(), selected.end(), IconLibraryStore::IsBuiltIn)) {
-        ShowMessageBox(SetTSIconText("00028"));
+        ShowMessageBox(GetLanguageText("frmSetTSIcon", "00028"));
         return;
     }
-    if (!AskYesNo(this, SetTSIconText("00013"), windowTitle()) || !IconLibraryStore::DeleteIcons(selected))
+    if (!AskYesNo(this, GetLanguageText("frmSetTSIcon", "00013"), windowTitle())
+        || !IconLibraryStore::DeleteIcons(selected))
         return;
     changed_ = true;
     ShowIcons();
@@ -260,11 +258,11 @@ void TfrmSetTSIcon::bitbtnModifyOrderNOClick()
     IsHadSaved = false;
     const QList<int> selected = SelectedIconIDs();
     if (selected.isEmpty()) {
-        ShowMessageBox(SetTSIconText("00012"));
+        ShowMessageBox(GetLanguageText("frmSetTSIcon", "00012"));
         return;
     }
     if (IconLibraryStore::IsBuiltIn(selected.first())) {
-        ShowMessageBox(SetTSIconText("00029"));
+        ShowMessageBox(GetLanguageText("frmSetTSIcon", "00029"));
         return;
     }
     ShowModalOver<TfrmModifyOrderNO>(this);

@@ -18,11 +18,6 @@ namespace {
 // A 60 x 60 BMP is some 11 KB; a larger file is no icon picture and is not read whole.
 constexpr qint64 MaxIconPictureBytes = 1024 * 1024;
 
-QString IconLibraryText(const char* key)
-{
-    return GetLanguageText("frmSetTSIcon", key);
-}
-
 // The chosen file's bytes when it is a BMP of 60 x 60 pixels.
 std::optional<QByteArray> ReadIconPicture(const QString& path)
 {
@@ -123,7 +118,7 @@ bool DeleteIcons(const QList<int>& iconIDs)
 {
     // Every icon is checked, whatever its place in the selection.
     if (std::any_of(iconIDs.begin(), iconIDs.end(), IsBuiltIn)) {
-        ShowMessageBox(IconLibraryText("00028"));
+        ShowMessageBox(GetLanguageText("frmSetTSIcon", "00028"));
         return false;
     }
     return !iconIDs.isEmpty() && RunInTransaction([&] {
@@ -137,12 +132,12 @@ bool DeleteIcons(const QList<int>& iconIDs)
 std::optional<QString> SetPicture(int iconID, TIconPicture which, const QString& chosenPath)
 {
     if (IsBuiltIn(iconID)) {
-        ShowMessageBox(IconLibraryText("00029"));
+        ShowMessageBox(GetLanguageText("frmSetTSIcon", "00029"));
         return std::nullopt;
     }
     const std::optional<QByteArray> bytes = ReadIconPicture(chosenPath);
     if (!bytes) {
-        ShowMessageBox(IconLibraryText("00015"));
+        ShowMessageBox(GetLanguageText("frmSetTSIcon", "00015"));
         return std::nullopt;
     }
     const QString name = QFileInfo(chosenPath).fileName();
@@ -151,7 +146,7 @@ std::optional<QString> SetPicture(int iconID, TIconPicture which, const QString&
         return std::nullopt;
     }
     if (IsPictureNameTaken(iconID, which, name)) {
-        ShowMessageBox(IconLibraryText("00008"));
+        ShowMessageBox(GetLanguageText("frmSetTSIcon", "00008"));
         return std::nullopt;
     }
     const QString path = DesignerFilePath(UserFile::DesignerIcons, name);

@@ -83,7 +83,10 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
     static QString IconFile(const QString& name) { return QDir(UserFilePath(UserFile::DesignerIcons)).filePath(name); }
-    static QStringList Icons() { return TableRows("select ID,BMPOnFileName,BMPOffFileName,OrderNO,Type from defTouchScreenIcon order by ID"); }
+    static QStringList Icons()
+    {
+        return TableRows("select ID,BMPOnFileName,BMPOffFileName,OrderNO,Type from defTouchScreenIcon order by ID");
+    }
     void Open()
     {
         window = std::make_unique<TfrmSetTSIcon>();
