@@ -29,6 +29,7 @@
 #include "tools/gallery/zanGalleryTimer.h"
 #include "tools/gallery/zanGalleryTouchScreen.h"
 #include "tools/gallery/zanGalleryTouchScreenAddresses.h"
+#include "tools/gallery/zanGalleryTouchScreenIcons.h"
 #include "tools/gallery/zanGalleryTouchScreenObjects.h"
 #include "tools/gallery/zanGalleryTouchScreenScenes.h"
 #include "tools/gallery/zanGalleryTouchScreenUpload.h"
@@ -139,6 +140,8 @@ int main(int argc, char* argv[])
     for (const TGalleryView& view : StandaloneSwitchNumberViews())
         shown.push_back(view);
     for (const TGalleryView& view : TouchScreenObjectViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : TouchScreenIconViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))

@@ -16,6 +16,7 @@
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanObjectImage.h"
 #include "touchscreen/design/zanRoomStore.h"
+#include "touchscreen/icons/unitSetTSIcon.h"
 #include "touchscreen/link/unitPCToTouchScreen.h"
 #include "touchscreen/timer/unitEditTouchScreen.h"
 #include "touchscreen/zanTouchScreenForms.h"
@@ -356,7 +357,6 @@ TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailab
     } cases[] = {
         {window->mnuitemOpenNew, QString()},   // the chooser cancelled: no room, nothing to say
         {window->mnuitemAlterRoomPic, "Please open a room first!"},
-        {window->mnuitemSetIcon, FormNotAvailableText("frmSetTSIcon")},
         {window->pomnuitemSetAllLampProperty, "Please open a room first!"},
         {window->pomnuitemEditRoomRemark, "Please open a room first!"},
         {window->pomnuitemSetLampProperty, QString()},
@@ -369,8 +369,15 @@ TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailab
         EXPECT_EQ(TestMessages().Messages, c.Message.isEmpty() ? QStringList() : QStringList({c.Message}))
             << c.Command->objectName().toStdString();
     }
-    EXPECT_NE(FormNotAvailableText("frmSetTSIcon"), FormNotAvailableText(QString()))
-        << "the windows still to come are named";
+    // The icon library needs no room: it opens modally; a library left unchanged keeps the tool bar.
+    const int toolButtons = window->toolButtons->buttons().size();
+    TestMessages().Clear();
+    EXPECT_TRUE(ThroughModalDialog<TfrmSetTSIcon>([&] { window->mnuitemSetIcon->trigger(); },
+                                                  [](TfrmSetTSIcon& library) {
+                                                      EXPECT_EQ(library.lsv->topLevelItemCount(), 15);
+                                                  }));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+    EXPECT_EQ(window->toolButtons->buttons().size(), toolButtons);
     // The timer needs no room: its window opens modally with its pages.
     TestMessages().Clear();
     EXPECT_TRUE(ThroughModalDialog<TfrmEditTouchScreen>(
