@@ -12,9 +12,9 @@ namespace StandaloneIconLibrary {
 QString SizeFault(const QImage& picture)
 {
     if (picture.height() > MostPictureHeight)
-        return QStringLiteral("The height of the picture can not be more than %1 pix").arg(MostPictureHeight);
+        return QStringLiteral("The Height of Picture can not be more than %1pix").arg(MostPictureHeight);
     if (picture.width() != PictureWidth)
-        return QStringLiteral("The width of the picture must be %1 pix").arg(PictureWidth);
+        return QStringLiteral("The width of Picture must be %1pix").arg(PictureWidth);
     return {};
 }
 

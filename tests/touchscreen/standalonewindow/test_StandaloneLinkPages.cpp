@@ -117,8 +117,8 @@ TEST_F(LinkPagesTest, APictureReplacesTheLibrarysOnlyWhenItIs77WideAndAtMost87Hi
     ASSERT_EQ(page->stxtOnFileName->text(), "003.jpg");
 
     const QString chosen = userDir->Path() + "/chosen.jpg";
-    const QString width = "The width of the picture must be 77 pix";
-    const QString height = "The height of the picture can not be more than 87 pix";
+    const QString width = "The width of Picture must be 77pix";
+    const QString height = "The Height of Picture can not be more than 87pix";
     const struct {
         QSize Size;
         const char* Format;
