@@ -71,18 +71,24 @@ QImage DecodeDesignerPicture(const QByteArray& bytes, QString* error)
     return image;
 }
 
-QImage ReadDesignerPicture(const QString& path, QString* error)
+std::optional<QByteArray> ReadDesignerPictureBytes(const QString& path, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = file.errorString();
-        return QImage();
+        return std::nullopt;
     }
     if (file.size() > MaxDesignerPictureBytes) {
         if (error)
             *error = QStringLiteral("the picture file is too large");
-        return QImage();
+        return std::nullopt;
     }
-    return DecodeDesignerPicture(file.readAll(), error);
+    return file.readAll();
+}
+
+QImage ReadDesignerPicture(const QString& path, QString* error)
+{
+    const std::optional<QByteArray> bytes = ReadDesignerPictureBytes(path, error);
+    return bytes ? DecodeDesignerPicture(*bytes, error) : QImage();
 }

@@ -3,7 +3,6 @@
 #include "touchscreen/design/zanDesignerPictureReader.h"
 #include "touchscreen/pictures/zanJpegErrorManager.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdlib>
@@ -93,18 +92,8 @@ QImage DecodePictureOfKind(const QByteArray& bytes, TPictureKind kind, QString* 
 
 QImage JPEGFileToBitmap(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return QImage();
-    }
-    if (file.size() > MaxDesignerPictureBytes) {
-        if (error)
-            *error = QStringLiteral("the picture file is too large");
-        return QImage();
-    }
-    return DecodePictureOfKind(file.readAll(), TPictureKind::Jpeg, error);
+    const std::optional<QByteArray> bytes = ReadDesignerPictureBytes(path, error);
+    return bytes ? DecodePictureOfKind(*bytes, TPictureKind::Jpeg, error) : QImage();
 }
 
 QByteArray BitmapToJPEG(const QImage& bitmap, QString* error)

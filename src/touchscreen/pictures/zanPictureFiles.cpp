@@ -5,24 +5,15 @@
 #include "touchscreen/design/zanDesignerPictureReader.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 QByteArray ConvertPictureFile(const QString& sourcePath, TPictureKind kind, QSize size, QString* error)
 {
-    QFile file(sourcePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    const std::optional<QByteArray> bytes = ReadDesignerPictureBytes(sourcePath, error);
+    if (!bytes)
         return QByteArray();
-    }
-    if (file.size() > MaxDesignerPictureBytes) {
-        if (error)
-            *error = QStringLiteral("the picture file is too large");
-        return QByteArray();
-    }
-    const QImage picture = DecodePictureOfKind(file.readAll(), kind, error);
+    const QImage picture = DecodePictureOfKind(*bytes, kind, error);
     if (picture.isNull())
         return QByteArray();
     return BitmapToJPEG(StretchPictureToSize(picture, size), error);

@@ -4,7 +4,6 @@
 #include "touchscreen/files/zanScreenTextFile.h"
 #include "touchscreen/standalone/zanStandaloneIconFiles.h"
 
-#include <QFile>
 #include <QImage>
 
 namespace StandaloneIconLibrary {
@@ -20,10 +19,10 @@ QString SizeFault(const QImage& picture)
 
 QString ReplacePicture(int tool, bool isOn, const QString& chosenPath)
 {
-    QFile chosen(chosenPath);
-    if (chosen.size() > MaxDesignerPictureBytes || !chosen.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> read = ReadDesignerPictureBytes(chosenPath);
+    if (!read)
         return QStringLiteral("%1 can not be read").arg(chosenPath);
-    const QByteArray bytes = chosen.readAll();
+    const QByteArray& bytes = *read;
     // The screen reads JPEG pictures only, whatever the file is called.
     if (!bytes.startsWith("\xFF\xD8"))
         return QStringLiteral("%1 is no JPEG picture").arg(chosenPath);
