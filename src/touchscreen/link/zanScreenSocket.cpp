@@ -35,8 +35,7 @@ TScreenSocket::TScreenSocket(QObject& owner, THandlers handlers)
 
 TScreenSocket::~TScreenSocket()
 {
-    if (connectTimer_)
-        Clock().Cancel(connectTimer_);
+    CancelScheduled(Clock(), connectTimer_);
     // The socket is the owner's child and may outlive this object by a moment: it must not call back.
     QObject::disconnect(socket_, nullptr, nullptr, nullptr);
 }
@@ -67,10 +66,7 @@ bool TScreenSocket::Open()
 void TScreenSocket::CloseOnPurpose()
 {
     isClosingOnPurpose_ = true;
-    if (connectTimer_) {
-        Clock().Cancel(connectTimer_);
-        connectTimer_ = 0;
-    }
+    CancelScheduled(Clock(), connectTimer_);
     onConnected_.clear();
     socket_->abort();
     isClosingOnPurpose_ = false;
@@ -89,10 +85,7 @@ bool TScreenSocket::IsConnected() const
 
 void TScreenSocket::OnConnected()
 {
-    if (connectTimer_) {
-        Clock().Cancel(connectTimer_);
-        connectTimer_ = 0;
-    }
+    CancelScheduled(Clock(), connectTimer_);
     if (handlers_.connected)
         handlers_.connected();
     // The writes of the running operation waited for the connection.

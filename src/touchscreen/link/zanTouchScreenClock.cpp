@@ -45,3 +45,16 @@ ITouchScreenClock& RealTouchScreenClock()
     static TRealTouchScreenClock clock;
     return clock;
 }
+
+void CancelScheduled(ITouchScreenClock& clock, int& id)
+{
+    if (id) {
+        clock.Cancel(id);
+        id = 0;
+    }
+}
+
+QString TimeLimitSeconds(int ms)
+{
+    return QString::number(ms / 1000.0, 'g', 3);
+}

@@ -3,6 +3,7 @@
 // "Reset", and the time limits of the connection and of each reply. They run on the GUI thread as single-shot
 // callbacks, never as a blocking sleep; tests install a fake that fires them when the test advances its time.
 
+#include <QString>
 #include <functional>
 
 class ITouchScreenClock {
@@ -16,3 +17,8 @@ public:
 
 // The real clock (QTimer single shots).
 ITouchScreenClock& RealTouchScreenClock();
+
+// Cancels the call of `id` when one is scheduled and sets `id` to 0.
+void CancelScheduled(ITouchScreenClock& clock, int& id);
+// A time limit as the links' messages show it: seconds with up to three digits ("2.5" for 2500 ms).
+QString TimeLimitSeconds(int ms);

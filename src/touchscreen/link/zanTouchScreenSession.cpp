@@ -13,11 +13,6 @@
 
 namespace {
 
-QString SessionSeconds(int ms)
-{
-    return QString::number(ms / 1000.0, 'g', 3);
-}
-
 } // namespace
 
 TTouchScreenSession::TTouchScreenSession(TTouchScreenLink& link)
@@ -64,7 +59,7 @@ bool TTouchScreenSession::Open()
 
 void TTouchScreenSession::OnConnectTimedOut()
 {
-    const QString reason = GetLanguageText("other", "00720").replace('%', SessionSeconds(socket.connectLimitMs));
+    const QString reason = GetLanguageText("other", "00720").replace('%', TimeLimitSeconds(socket.connectLimitMs));
     emit link_.SocketError(reason);
     if (IsCurrent(openGeneration_))
         Finish(TLinkOutcome::TimedOut, reason);
@@ -133,10 +128,7 @@ void TTouchScreenSession::Finish(TLinkOutcome outcome, const QString& detail)
 
 void TTouchScreenSession::StopTimers()
 {
-    if (replyTimer_) {
-        Clock().Cancel(replyTimer_);
-        replyTimer_ = 0;
-    }
+    CancelScheduled(Clock(), replyTimer_);
     for (int id : stepTimers_)
         Clock().Cancel(id);
     stepTimers_.clear();
@@ -144,14 +136,13 @@ void TTouchScreenSession::StopTimers()
 
 void TTouchScreenSession::ArmReplyLimit(const QString& waitingFor)
 {
-    if (replyTimer_)
-        Clock().Cancel(replyTimer_);
+    CancelScheduled(Clock(), replyTimer_);
     const quint64 generation = generation_;
     replyTimer_ = Clock().Schedule(replyLimitMs, [this, generation, waitingFor] {
         replyTimer_ = 0;
         if (IsCurrent(generation))
             Finish(TLinkOutcome::TimedOut, GetLanguageText("other", "00721")
-                                               .replace('&', SessionSeconds(replyLimitMs))
+                                               .replace('&', TimeLimitSeconds(replyLimitMs))
                                                .replace('%', waitingFor));
     });
 }
@@ -231,10 +222,8 @@ void TTouchScreenSession::OnReply(const QString& reply)
         return;
     }
     // The reply ended that wait; a step that waits again has armed a new limit.
-    if (replyTimer_ && replyTimer_ == limitBefore) {
-        Clock().Cancel(replyTimer_);
-        replyTimer_ = 0;
-    }
+    if (replyTimer_ == limitBefore)
+        CancelScheduled(Clock(), replyTimer_);
 }
 
 bool TTouchScreenSession::TakeScreenRefusal(const QString& reply)
@@ -272,10 +261,7 @@ void TTouchScreenSession::OnData()
         return;
     }
     Log(QStringLiteral("TS: <%1 bytes>").arg(received_.size()));
-    if (replyTimer_) {
-        Clock().Cancel(replyTimer_);
-        replyTimer_ = 0;
-    }
+    CancelScheduled(Clock(), replyTimer_);
     isReceiving_ = false;
     expected_ = 0;
     const QByteArray bytes = std::move(received_);
@@ -358,10 +344,7 @@ void TTouchScreenSession::Probe(std::function<void(bool isIniScreen)> done)
         return true;
     };
     // The probe has its own time limit: no reply limit here.
-    if (replyTimer_) {
-        Clock().Cancel(replyTimer_);
-        replyTimer_ = 0;
-    }
+    CancelScheduled(Clock(), replyTimer_);
     SendOnly({QStringLiteral("READ_VEZER_VERSION")});
 }
 

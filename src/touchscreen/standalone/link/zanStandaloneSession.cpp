@@ -9,11 +9,6 @@
 
 namespace {
 
-QString StandaloneSeconds(int ms)
-{
-    return QString::number(ms / 1000.0, 'g', 3);
-}
-
 // The status of a connection that ended: the date and time, a blank and the milliseconds in three digits first.
 QString StandaloneStampedStatus(const QString& text)
 {
@@ -80,7 +75,7 @@ void TStandaloneSession::OnConnectTimedOut()
     const QString reason = QStringLiteral("No connection to %1:%2 within %3 s.")
                                .arg(socket.host)
                                .arg(socket.port)
-                               .arg(StandaloneSeconds(socket.connectLimitMs));
+                               .arg(TimeLimitSeconds(socket.connectLimitMs));
     emit link_.SocketError(reason);
     Status(reason);
     if (running != TStandaloneOperation::None && generation_ == openGeneration_)
@@ -156,16 +151,13 @@ void TStandaloneSession::ArmReplyLimit(const QString& waitingFor)
         if (running != TStandaloneOperation::None && generation == generation_)
             Finish(TStandaloneOutcome::TimedOut,
                    QStringLiteral("The Glimra did not answer within %1 s (waiting for %2).")
-                       .arg(StandaloneSeconds(replyLimitMs), waitingFor));
+                       .arg(TimeLimitSeconds(replyLimitMs), waitingFor));
     });
 }
 
 void TStandaloneSession::StopReplyLimit()
 {
-    if (replyTimer_) {
-        socket.Clock().Cancel(replyTimer_);
-        replyTimer_ = 0;
-    }
+    CancelScheduled(socket.Clock(), replyTimer_);
 }
 
 void TStandaloneSession::Write(const QByteArray& bytes)
