@@ -3,7 +3,6 @@
 #include "touchscreen/standalone/link/zanStandaloneScreenLink.h"
 #include "touchscreen/standalone/zanStandaloneLinkBar.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -100,15 +99,7 @@ void TStandaloneDownloadPage::SetRunning(bool running)
     if (running == running_)
         return;
     running_ = running;
-    BitBtn1->setEnabled(!running);
-    BitBtn2->setEnabled(!running);
-    BitBtn4->setEnabled(running);
-    if (running) {
-        pgbDownload->setValue(0);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
+    ShowTransferRunning(running, {BitBtn1, BitBtn2}, BitBtn4, pgbDownload);
 }
 
 void TStandaloneDownloadPage::Finished(const TStandaloneResult& result)

@@ -3,12 +3,28 @@
 #include "touchscreen/link/zanDownloadAddressCombo.h"
 #include "touchscreen/standalone/link/zanStandaloneScreenLink.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSignalBlocker>
+
+void ShowTransferRunning(bool running, const QList<QPushButton*>& starts, QPushButton* cancel, QProgressBar* progress)
+{
+    for (QPushButton* start : starts)
+        start->setEnabled(!running);
+    cancel->setEnabled(running);
+    if (running) {
+        progress->setValue(0);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
 
 TStandaloneLinkBar::TStandaloneLinkBar(TStandaloneScreenLink* link, const char* addressName, const char* portName,
                                        const char* boxName, QWidget* parent)

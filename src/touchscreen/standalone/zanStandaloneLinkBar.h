@@ -3,12 +3,19 @@
 // list, "<IP>(<Remark>)"), the port (always 9000, shown only) and the connect box. Ticking the box opens the
 // window's link to the address; unticking it closes the link, which ends whatever transfer waits on it.
 
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class TStandaloneScreenLink;
+
+// A link page's buttons while a transfer runs or not: its start buttons off and its cancel button on while it
+// runs, the progress back to 0 and the hourglass shown when it starts, the cursor given back when it ends.
+void ShowTransferRunning(bool running, const QList<QPushButton*>& starts, QPushButton* cancel, QProgressBar* progress);
 
 class TStandaloneLinkBar final : public QWidget {
     Q_OBJECT

@@ -9,7 +9,6 @@
 #include "touchscreen/standalone/zanStandaloneLists.h"
 #include "ui/zanDevicePic.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -160,15 +159,7 @@ void TStandaloneUploadPage::SetRunning(bool running)
     if (running == running_)
         return;
     running_ = running;
-    bitbtnCancelTimerUpload->setEnabled(!running);
-    BitBtn6->setEnabled(!running);
-    bitbtnEditTimerSetup->setEnabled(running);
-    if (running) {
-        pgbUpload->setValue(0);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
+    ShowTransferRunning(running, {bitbtnCancelTimerUpload, BitBtn6}, bitbtnEditTimerSetup, pgbUpload);
 }
 
 void TStandaloneUploadPage::bitbtnCancelTimerUploadClick()
@@ -197,7 +188,7 @@ void TStandaloneUploadPage::BitBtn6Click()
 {
     if (running_ || link_->IsBusy())
         return;
-    StandaloneIconFiles::Prepare();
+    // The link fills the icon folder with the shipped pictures it lacks before it lists it.
     if (!linkBar->ConnectIfClosed())
         return;
     SetRunning(true);
