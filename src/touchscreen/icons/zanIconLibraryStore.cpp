@@ -7,11 +7,11 @@
 #include "foundation/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanDesignerRows.h"
+#include "touchscreen/pictures/zanPictureFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 
 namespace {
 
@@ -47,16 +47,6 @@ bool IsPictureNameTaken(int iconID, TIconPicture which, const QString& name)
         {iconID, name, name, iconID, name});
     // A failed read refuses the name too: nothing is replaced on a guess.
     return !read || query.next();
-}
-
-bool WriteIconPicture(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    ShowErrorBox(GetLanguageText("other", "00724").replace(QLatin1Char('%'), path),
-                 QStringLiteral("(IconLibraryStore::SetPicture)"));
-    return false;
 }
 
 } // namespace
@@ -149,9 +139,12 @@ std::optional<QString> SetPicture(int iconID, TIconPicture which, const QString&
         ShowMessageBox(GetLanguageText("frmSetTSIcon", "00008"));
         return std::nullopt;
     }
-    const QString path = DesignerFilePath(UserFile::DesignerIcons, name);
-    if (path.isEmpty() || !WriteIconPicture(path, *bytes))
+    if (WriteDesignerPicture(UserFile::DesignerIcons, name, *bytes).isEmpty()) {
+        const QString path = UserFilePath(UserFile::DesignerIcons + '/' + name);
+        ShowErrorBox(GetLanguageText("other", "00724").replace(QLatin1Char('%'), path),
+                     QStringLiteral("(IconLibraryStore::SetPicture)"));
         return std::nullopt;
+    }
     const QString column = which == TIconPicture::On ? QStringLiteral("BMPOnFileName")
                                                      : QStringLiteral("BMPOffFileName");
     if (!ExecSQL(QStringLiteral("update defTouchScreenIcon set %1=? where ID=?").arg(column), {name, iconID}))
