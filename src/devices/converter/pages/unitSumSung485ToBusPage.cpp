@@ -131,14 +131,8 @@ void TSumSung485ToBusPage::LayOutGrids(quint16 /*deviceType*/)
 
 void TSumSung485ToBusPage::EnterPage(const QString& deviceText)
 {
-    if (deviceText.isEmpty()) {
-        cboDevice485Bus->setCurrentIndex(-1);
-        return;
-    }
-    if (cboDevice485Bus->currentText().trimmed() == deviceText)
-        return;
-    cboDevice485Bus->setCurrentIndex(GetItemIndexIncboCtrl(cboDevice485Bus, deviceText, true, 0));
-    cboDevice485BusClick();
+    if (ChoosePageConverter(cboDevice485Bus, deviceText))
+        cboDevice485BusClick();
 }
 
 std::optional<QString> TSumSung485ToBusPage::LeftDeviceText() const

@@ -171,14 +171,8 @@ void TSumSungCommandPage::ShowControlsOfType(quint16 deviceType)
 
 void TSumSungCommandPage::EnterPage(const QString& deviceText)
 {
-    if (deviceText.isEmpty()) {
-        cboDeviceInConfig->setCurrentIndex(-1);
-        return;
-    }
-    if (cboDeviceInConfig->currentText().trimmed() == deviceText)
-        return;
-    cboDeviceInConfig->setCurrentIndex(GetItemIndexIncboCtrl(cboDeviceInConfig, deviceText, true, 0));
-    cboDeviceInConfigClick();
+    if (ChoosePageConverter(cboDeviceInConfig, deviceText))
+        cboDeviceInConfigClick();
 }
 
 std::optional<QString> TSumSungCommandPage::LeftDeviceText() const

@@ -10,10 +10,12 @@
 #include "foundation/zanMessage.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanColumnWidths.h"
+#include "ui/zanComboHelpers.h"
 #include "ui/zanGauge.h"
 #include "ui/zanStringGrid.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
@@ -61,6 +63,18 @@ void WireRangeEdits(QLineEdit* from, QLineEdit* to, QPushButton* read, const std
         read->setFocus();
         read->click();
     });
+}
+
+bool ChoosePageConverter(QComboBox* devices, const QString& deviceText)
+{
+    if (deviceText.isEmpty()) {
+        devices->setCurrentIndex(-1);
+        return false;
+    }
+    if (devices->currentText().trimmed() == deviceText)
+        return false;
+    devices->setCurrentIndex(GetItemIndexIncboCtrl(devices, deviceText, true, 0));
+    return true;
 }
 
 bool CheckConverterCommandRange(QLineEdit* fromEdit, QLineEdit* toEdit, int top, bool show, const QString& caption)

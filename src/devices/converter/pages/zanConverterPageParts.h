@@ -7,6 +7,7 @@
 
 class IConverterEditorHost;
 class QAction;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class TZanStringGrid;
@@ -23,6 +24,10 @@ bool CheckConverterObjectRange(QLineEdit* from, QLineEdit* to, int top, bool sho
 // The keys of a From/To range: a number typed outside 1..top() is selected at once (nothing is checked while
 // top() is 0), Enter in From moves to To and Enter in To presses the read button.
 void WireRangeEdits(QLineEdit* from, QLineEdit* to, QPushButton* read, const std::function<int()>& top);
+
+// A page entered with the device list's entry of the window's converter: the page's own device list chooses
+// it (an empty entry chooses nothing). True when the choice changed, so the page reads the converter afresh.
+bool ChoosePageConverter(QComboBox* devices, const QString& deviceText);
 
 // Cells 1.. of a grid row.
 void PutCells(TZanStringGrid* grid, int row, const QStringList& cells);
