@@ -226,6 +226,15 @@ void TZanDialogFrame::MarkRow(int row)
         RowModified[size_t(row - 1)] = 1;
 }
 
+bool TZanDialogFrame::SetRowCell(int col, int row, const QString& text)
+{
+    if (row < 1 || row > LastDataRow() || ValueGrid->Cells(col, row).trimmed() == text)
+        return false;
+    ValueGrid->SetCells(col, row, text);
+    MarkRow(row);
+    return true;
+}
+
 void TZanDialogFrame::MarkAllRows()
 {
     std::fill(RowModified.begin(), RowModified.end(), quint8(1));

@@ -126,6 +126,9 @@ protected:
     void ShowRows(const QList<QStringList>& rows);
     void HideEditor();
     void MarkRow(int row);
+    // Puts the text into a cell of a data row of the value grid and marks the row, only when the cell's trimmed
+    // text differs: false (nothing marked) for an unchanged cell or a row outside the data rows.
+    bool SetRowCell(int col, int row, const QString& text);
     void MarkAllRows();
     void ClearMarks();
 

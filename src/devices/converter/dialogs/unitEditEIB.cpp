@@ -287,15 +287,6 @@ void TfrmEditEIB::LayEditorsOver(int row)
     PlaceOverCell(cboIsValid, strgrdEIB, ValidCol(), row, 0, EditEIBEditorWider);
 }
 
-bool TfrmEditEIB::SetRowCell(int col, int row, const QString& text)
-{
-    if (row < 1 || row > LastDataRow() || strgrdEIB->Cells(col, row).trimmed() == text)
-        return false;
-    strgrdEIB->SetCells(col, row, text);
-    MarkRow(row);
-    return true;
-}
-
 void TfrmEditEIB::EnableSave()
 {
     if (!placing_)

@@ -105,8 +105,6 @@ private:
     int KindOfRow(int row) const;
     // The parameter editors of the current row's kind, shown with its cells' values.
     void ShowKindEditors();
-    // Writes the cell; a cell that changed marks its row. True when it changed.
-    bool SetRowCell(int col, int row, const QString& text);
     void EnableSave();
     // The rows an apply-to-all box covers: every data row when ticked, else the current row.
     QList<int> RowsOf(const QCheckBox* sync) const;

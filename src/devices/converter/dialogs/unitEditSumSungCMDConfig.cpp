@@ -374,15 +374,6 @@ TCBUS* TfrmEditSumSungCMDConfig::StoredCommand(int row) const
                        : ToBusCommandEntry(CurTable, strgrdCMD->Cells(CfgCol::Number, row).trimmed().toInt());
 }
 
-bool TfrmEditSumSungCMDConfig::SetRowCell(int col, int row, const QString& text)
-{
-    if (row < 1 || row > LastDataRow() || strgrdCMD->Cells(col, row).trimmed() == text)
-        return false;
-    strgrdCMD->SetCells(col, row, text);
-    MarkRow(row);
-    return true;
-}
-
 void TfrmEditSumSungCMDConfig::SetAllRows(int col, const QString& text)
 {
     for (int row = 1; row <= LastDataRow(); ++row)

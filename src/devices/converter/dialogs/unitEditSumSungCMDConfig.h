@@ -81,8 +81,6 @@ private:
     void EnterPressed(QLineEdit* edit);
     // The row's command in the table kind's table; null for the 1005.
     TCBUS* StoredCommand(int row) const;
-    // Writes the cell; a cell that changed marks its row. True when it changed.
-    bool SetRowCell(int col, int row, const QString& text);
     void SetAllRows(int col, const QString& text);
     void EnableSave();
     // A list's change: with its apply-to-all box the text goes to every row; the row whose cell took it is marked.

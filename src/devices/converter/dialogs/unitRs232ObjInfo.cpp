@@ -242,15 +242,6 @@ TRs232Obj* TfrmRs232ObjInfo::StoredObject(int row) const
     return &command->Objects[std::size_t(m)];
 }
 
-bool TfrmRs232ObjInfo::SetRowCell(int col, int row, const QString& text)
-{
-    if (row < 1 || row > LastDataRow() || strgrdCMD->Cells(col, row).trimmed() == text)
-        return false;
-    strgrdCMD->SetCells(col, row, text);
-    MarkRow(row);
-    return true;
-}
-
 void TfrmRs232ObjInfo::EnableSave()
 {
     bitbtnModifyDevice->setEnabled(CanModify());

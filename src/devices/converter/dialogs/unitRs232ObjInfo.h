@@ -67,7 +67,6 @@ private:
     // string off.
     void ShowStringEditors(int row);
     TRs232Obj* StoredObject(int row) const;
-    bool SetRowCell(int col, int row, const QString& text);
     void EnableSave();
 
     TCellCombo* time_ = nullptr;   // the lists over their cells, each owned by its list

@@ -201,14 +201,6 @@ void TfrmRs232To485Option::ShowParamEditors(int kind)
     cboOnOff->setVisible(row >= 1 && universalSwitch);
 }
 
-void TfrmRs232To485Option::SetRowCell(int col, int row, const QString& text)
-{
-    if (row < 1 || row > LastDataRow() || strGrd->Cells(col, row).trimmed() == text)
-        return;
-    strGrd->SetCells(col, row, text);
-    MarkRow(row);
-}
-
 QList<int> TfrmRs232To485Option::RowsOf(const QCheckBox* sync) const
 {
     QList<int> rows;

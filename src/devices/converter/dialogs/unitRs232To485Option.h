@@ -57,8 +57,6 @@ private:
     int KindOfRow(int row) const;
     // The parameter editors of a kind over the current row, with its cells' values.
     void ShowParamEditors(int kind);
-    // Writes the cell; a cell that changed marks its row.
-    void SetRowCell(int col, int row, const QString& text);
     // The rows an apply-to-all box covers: every data row when ticked, else the current row.
     QList<int> RowsOf(const QCheckBox* sync) const;
     // Parameter 2 of a row to send: a state's ID, or a number 0..255; nothing (with a message) for another text.
