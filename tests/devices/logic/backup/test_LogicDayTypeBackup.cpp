@@ -529,6 +529,8 @@ TEST_F(TBackDataDialogTest, BackDataBacksUpADayTypeAndRestoresItIntoAnother)
 {
     ConfigureDevice(Logic1102, 1102, {1, 2});
     auto dialog = Open(Logic1102, 1102);
+    // Shown, so that its labels have their laid-out widths when a path is fitted into one.
+    dialog->show();
     EXPECT_EQ(dialog->Mode(), TfrmBackData::RestoreMode);
     dialog->pageBack->setCurrentWidget(dialog->TabBackUp);
     EXPECT_EQ(dialog->Mode(), TfrmBackData::BackupMode);
