@@ -529,8 +529,6 @@ TEST_F(TBackDataDialogTest, BackDataBacksUpADayTypeAndRestoresItIntoAnother)
 {
     ConfigureDevice(Logic1102, 1102, {1, 2});
     auto dialog = Open(Logic1102, 1102);
-    // Shown, so that its labels have their laid-out widths when a path is fitted into one.
-    dialog->show();
     EXPECT_EQ(dialog->Mode(), TfrmBackData::RestoreMode);
     dialog->pageBack->setCurrentWidget(dialog->TabBackUp);
     EXPECT_EQ(dialog->Mode(), TfrmBackData::BackupMode);
@@ -548,6 +546,9 @@ TEST_F(TBackDataDialogTest, BackDataBacksUpADayTypeAndRestoresItIntoAnother)
     EXPECT_EQ(dialog->listBackTwo->count(), 2);
 
     nextFile = folder.filePath("day1");
+    // The label shortens a path that does not fit it; given room, it shows the whole path (the room a laid-out
+    // label has depends on the fonts and the temporary folder's name, which differ between machines).
+    dialog->lblSavePath->resize(4000, dialog->lblSavePath->height());
     dialog->btnSelSavePathClick();
     EXPECT_EQ(chooserSaved, std::vector<bool>{true});
     EXPECT_EQ(dialog->BackupFile(), folder.filePath("day1.db"));
