@@ -4,10 +4,12 @@
 #include "tools/pictures/zanRemotePictures.h"
 #include "tools/pictures/zanToolPictures.h"
 #include "foundation/zanProgramDir.h"
+#include "foundation/zanProgramOptions.h"
 #include "touchscreen/standalone/zanStandaloneIconFiles.h"
 #include "touchscreen/standalone/zanStandaloneLists.h"
 #include "touchscreen/standalone/zanUVSwitchList.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -42,11 +44,14 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tavix_pictures <data folder>\n");
-        return 2;
-    }
-    const QDir data(QString::fromLocal8Bit(argv[1]));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Draws the stand-alone designer's shipped pictures (the tools' icons and the two remotes) into a data "
+        "folder."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The data folder to write into."));
+    ParseProgramOptions(parser, QCoreApplication::arguments(), 1, 1);
+    const QDir data(parser.positionalArguments().constFirst());
     if (!data.mkpath(UserFile::StandaloneIcons))
         return 1;
     bool written = true;
