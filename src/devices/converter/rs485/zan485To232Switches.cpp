@@ -46,7 +46,8 @@ bool Load485To232Switch(quint8 subNetID, quint8 deviceID, const QString& dIndex,
         || !stepped(row().HasOnCommand || Read485ToRS232COMVariant(subNetID, deviceID, number, 1, 0)))
         return false;
     const TRs485Switch now = row();
-    return stepped(now.Status != 2 || now.HasOffCommand || Read485ToRS232COMVariant(subNetID, deviceID, number, 0, 0));
+    return stepped(Rs485SwitchStatusOf(quint8(now.Status)) != Rs485OnOffStatus || now.HasOffCommand
+                   || Read485ToRS232COMVariant(subNetID, deviceID, number, 0, 0));
 }
 
 QString Rs485SwitchCommandText(const QString& dIndex, int switchNo, bool isOn, quint8 showStyle)
