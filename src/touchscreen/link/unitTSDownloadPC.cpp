@@ -140,8 +140,11 @@ TfrmTSDownloadPC::TfrmTSDownloadPC(QWidget* owner)
         connect(button, &QPushButton::clicked, this, handler);
     connect(lsvRoomList, &QTreeWidget::itemDoubleClicked, this, &TfrmTSDownloadPC::bitbtnModifyCurRoomNOClick);
     cboRoom->installEventFilter(this);
-    connect(link_, &TTouchScreenLink::Connecting, this,
-            [this] { Log(GetLanguageText("frmTSDownloadPC", "00764")); });
+    // The box shows the connection, whoever opened it: the box itself or a room download that found it closed.
+    connect(link_, &TTouchScreenLink::Connecting, this, [this] {
+        chkConnect->setChecked(true);
+        Log(GetLanguageText("frmTSDownloadPC", "00764"));
+    });
     connect(link_, &TTouchScreenLink::Connected, this, [this] {
         lblCurStatusValue->setText(GetLanguageText("frmTSDownloadPC", "00765"));
         lblCurIPInfoInSysSetupValue->setText(cboIP->currentText());
@@ -379,6 +382,14 @@ void TfrmTSDownloadPC::bitbtnDownloadClick()
     const std::optional<int> existing = RoomDownloadStore::RoomOfName(room);
     if (existing && !AskYesNo(this, GetLanguageText("frmTSDownloadPC", "05658"), windowTitle()))
         return;
+    // The download connects to the chosen screen when the box has not.
+    if (!link_->IsOpen()) {
+        link_->SetHost(TTouchScreenLink::DownloadHostOf(cboIP->currentText()));
+        if (link_->Host().isEmpty()) {
+            Say(GetLanguageText("frmTSDownloadPC", "05649"));
+            return;
+        }
+    }
     downloadingRoom_ = room;
     replacedRoom_ = existing;
     KeepRoomPictures(room);
@@ -489,6 +500,8 @@ void TfrmTSDownloadPC::ScreenRefused(TScreenRefusal refusal)
 
 void TfrmTSDownloadPC::LinkFinished(const TLinkResult& result)
 {
+    // A time-out or cancel closes the connection, also one still being made (which tells no disconnection).
+    chkConnect->setChecked(link_->IsOpen());
     OperationEnded();
     const bool completed = result.Outcome == TLinkOutcome::Completed;
     if (!completed && result.Outcome != TLinkOutcome::Cancelled && result.Outcome != TLinkOutcome::ScreenRefused)

@@ -266,11 +266,18 @@ TEST_P(TSDownloadPCTest, AgainstTheSimulatedScreenTheRoomListAndARoomAreDownload
     QTest::mouseClick(window->bitbtnReadRoom, Qt::LeftButton);
     ASSERT_TRUE(finished.wait(5000));
     window->cboRoom->setCurrentIndex(0);
+    // The box unticked closes the connection; the download opens it again, and the box shows it.
+    QTest::mouseClick(window->chkConnect, Qt::LeftButton, {}, QPoint(8, window->chkConnect->height() / 2));
+    ASSERT_FALSE(window->chkConnect->isChecked());
+    ASSERT_FALSE(window->Link().IsOpen());
     TestMessages().Clear();
     QTest::mouseClick(window->bitbtnDownload, Qt::LeftButton);
+    EXPECT_TRUE(window->chkConnect->isChecked());
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 3; }, 15000));
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("05659")});
     EXPECT_EQ(TableRows("select RoomPicName from tblGraphicsRoomInfo"), QStringList{"Hall.jpg"});
+    EXPECT_TRUE(window->Link().IsConnected());
+    EXPECT_TRUE(window->chkConnect->isChecked());
 
     Renumber("Den", "1");
     screen.ClearTranscript();
