@@ -321,7 +321,7 @@ TEST_F(EditImageQueTest, RemarksAreCleanedSavedOnceAndShownInTheSceneWindow)
             EXPECT_TRUE(dialog.IsRowChanged(2));
             EXPECT_FALSE(dialog.IsRowChanged(1));
             dialog.bitbtnModifyDevice->click();
-            EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("other", "00563")})
+            EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmPCToTouchScreen", "05619")})
                 << "one message, for the open remark";
             EXPECT_EQ(dialog.Grid->Cells(3, 2), QStringLiteral("abcd"));
             dialog.bitbtnModifyDevice->click();
