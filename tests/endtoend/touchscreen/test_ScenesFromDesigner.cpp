@@ -84,8 +84,36 @@ TEST_F(ScenesFromDesigner, OutsideTargetsAndRemarksSetInBothLanguagesReadBackAft
             ASSERT_EQ(scenes.strgrdChns->RowCount(), 3);
             EXPECT_EQ(scenes.strgrdChns->Cells(8, 1), QStringLiteral("NO"));
 
-            // The first outside target becomes scene 2 of 1/9 in the control-target editor.
-            EXPECT_TRUE(WriteSceneAsFirstTarget(scenes.bitbtnEditObjectOfNotCurRoom, 9));
+            // The first outside target becomes scene 2 of zone 1 of 1/9, typed into the control-target editor: an
+            // outside target not filled in yet takes the editors like any other.
+            bool saved = false;
+            WhenTargetEditorShows([&saved](TfrmEditGroupMember& editor) {
+                TZanStringGrid* grid = editor.strgrdMember;
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                  grid->visualRect(grid->model()->index(grid->TableRow(1), 1)).center());
+                EXPECT_TRUE(editor.editSubNetID->isVisible());
+                EXPECT_TRUE(editor.editFirst->isVisible());
+                const auto type = [](QLineEdit* edit, const char* text) {
+                    ASSERT_TRUE(GiveFocus(edit));
+                    edit->selectAll();
+                    QTest::keyClicks(edit, QLatin1String(text));
+                    QTest::keyClick(edit, Qt::Key_Tab);
+                };
+                type(editor.editSubNetID, "1");
+                type(editor.editDeviceID, "9");
+                type(editor.editFirst, "1");
+                type(editor.editSecond, "2");
+                QTest::mouseClick(editor.bitbtnModifyDevice, Qt::LeftButton);
+                saved = !editor.bitbtnModifyDevice->isEnabled();
+                editor.close();
+            });
+            scenes.bitbtnEditObjectOfNotCurRoom->click();
+            EXPECT_TRUE(saved);
+            EXPECT_EQ(TableRows(QStringLiteral("select SubNetID,DeviceID,Kind,FirstParameter,SecondParameter from "
+                                               "tblGraphicsChnsInfoOfCurQue where RoomID=1 and QueID=1 order by "
+                                               "ObjectID")),
+                      QStringList({"1,9,0,1,2", ",,,,"}))
+                << "the second, not touched, is not written";
             EXPECT_EQ(scenes.strgrdChns->Cells(2, 1), QStringLiteral("1")) << "shown again after the save";
             EXPECT_EQ(scenes.strgrdChns->Cells(3, 1), QStringLiteral("9"));
 
