@@ -86,29 +86,7 @@ TEST_F(ScenesFromDesigner, OutsideTargetsAndRemarksSetInBothLanguagesReadBackAft
 
             // The first outside target becomes scene 2 of zone 1 of 1/9, typed into the control-target editor: an
             // outside target not filled in yet takes the editors like any other.
-            bool saved = false;
-            WhenTargetEditorShows([&saved](TfrmEditGroupMember& editor) {
-                TZanStringGrid* grid = editor.strgrdMember;
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                                  grid->visualRect(grid->model()->index(grid->TableRow(1), 1)).center());
-                EXPECT_TRUE(editor.editSubNetID->isVisible());
-                EXPECT_TRUE(editor.editFirst->isVisible());
-                const auto type = [](QLineEdit* edit, const char* text) {
-                    ASSERT_TRUE(GiveFocus(edit));
-                    edit->selectAll();
-                    QTest::keyClicks(edit, QLatin1String(text));
-                    QTest::keyClick(edit, Qt::Key_Tab);
-                };
-                type(editor.editSubNetID, "1");
-                type(editor.editDeviceID, "9");
-                type(editor.editFirst, "1");
-                type(editor.editSecond, "2");
-                QTest::mouseClick(editor.bitbtnModifyDevice, Qt::LeftButton);
-                saved = !editor.bitbtnModifyDevice->isEnabled();
-                editor.close();
-            });
-            scenes.bitbtnEditObjectOfNotCurRoom->click();
-            EXPECT_TRUE(saved);
+            EXPECT_TRUE(TypeSceneAsFirstTarget(scenes.bitbtnEditObjectOfNotCurRoom, 9));
             EXPECT_EQ(TableRows(QStringLiteral("select SubNetID,DeviceID,Kind,FirstParameter,SecondParameter from "
                                                "tblGraphicsChnsInfoOfCurQue where RoomID=1 and QueID=1 order by "
                                                "ObjectID")),
