@@ -16,7 +16,7 @@ struct TRs485Switch {
     int SwitchNo = 0;
     QString Remark;
     int Status = 0;        // 1 on only, 2 on and off; 0 not read
-    QString StatusNote;
+    QString StatusNote;    // the status named in the language in use (empty while not read)
     quint8 ShowStyle = 0;
     bool HasRemark = false, HasStatus = false, HasOnCommand = false, HasOffCommand = false;
 };

@@ -6,6 +6,7 @@
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/pages/unitRS232To485DevicePage.h"
 #include "devices/converter/pages/unitRS232To485GroupPage.h"
+#include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanUserState.h"
 
@@ -169,6 +170,24 @@ TEST_F(RS232To485Window, TheRefreshReadsRemarkAndMACAgain)
     window->tabsheetDevice->pomnuitemRefleshDevice->trigger();
     EXPECT_EQ(SentOps(), (QList<quint16>{0x000E, 0xF003}));
     EXPECT_EQ(window->tabsheetDevice->editDeviceRemark->text(), QStringLiteral("Projector")) << "the simulator's remark";
+}
+
+TEST_F(RS232To485Window, AStatusReadInOneLanguageIsShownInTheLanguageInUse)
+{
+    // Read while the program speaks English, shown again (from the working rows) after a switch to Chinese.
+    const auto groupStatuses = [this](quint8 language) {
+        LanguageType = language;
+        delete window;
+        window = new TfrmRS232To485();
+        window->ReceiveValueFrmSrcForm(Sub, Switches, Field(QStringLiteral("select Model from tmpDevice where DIndex=1")));
+        window->pageTransfor->setCurrentWidget(window->tabsheetGroup);
+        return Column(window->tabsheetGroup->strgrdSwitchInfoOfCurGroup, 2);
+    };
+    EXPECT_EQ(groupStatuses(1), (QStringList{"On only", "On only"}));
+    loop.Frames.clear();
+    EXPECT_EQ(groupStatuses(0), (QStringList{"仅开", "仅开"}));
+    for (const quint16 read : {0xF800, 0xF804, 0xF808, 0xF80C})
+        EXPECT_FALSE(SentOps().contains(read)) << "the switches and groups are not read again: " << read;
 }
 
 TEST_F(RS232To485Window, TheGroupPageListsTheGroupsAndTheirOnOnlySwitches)
