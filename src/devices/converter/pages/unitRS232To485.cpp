@@ -97,6 +97,8 @@ void TfrmRS232To485::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, co
 {
     if (IsBusy())
         return;
+    // The transform types are read before a converter is chosen: the window is busy from the first of them on.
+    const TRs485Busy busy(*this);
     try {
         for (const TDeviceAddress& converter : SwitchConverters())
             if (!Read485ToRS232Type(converter.SubNetID, converter.DeviceID, false))

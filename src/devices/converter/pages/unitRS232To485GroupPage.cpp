@@ -177,6 +177,8 @@ void TRs485GroupPage::btnEditGroupClick()
     if (!device)
         return;
     btnEditGroup->setEnabled(false);
+    // The dialog reads the switches it lacks before it shows: the window, which owns it, stays open meanwhile.
+    const TRs485Busy busy(host_);
     auto [dialog, entry] = OpenFamilyDialog<I485To232GroupEntry>(Rs485GroupFormName, host_.Window());
     if (entry && entry->ReceiveValueFrmSrcForm(device->Model, device->SubNetID, device->DeviceID, device->DIndex)) {
         dialog->exec();

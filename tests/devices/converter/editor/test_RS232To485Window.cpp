@@ -112,6 +112,22 @@ TEST_F(RS232To485Window, TheTransformTypesAreReadUpToTheFirstSilentConverter)
     EXPECT_EQ(window->tabsheetDevice->cboDeviceInDevice->count(), 3);
 }
 
+TEST_F(RS232To485Window, ItsEntryKeepsTheWindowOpenWhileItReadsTheTransformTypes)
+{
+    // The entry asks every switch converter for its transform type before anything else: a close asked while a
+    // silent one is waited for (the window opened once more and closed by Escape) is refused, rather than
+    // taking the window from under the read.
+    OpenLanguageFile(1);
+    Device(Switches).Silent = true;
+    window->show();
+    bool closed = true;
+    clock.At(clock.now + 100, [&] { closed = window->close(); });
+    window->ReceiveValueFrmSrcForm(Sub, Plain, Field(QStringLiteral("select Model from tmpDevice where DIndex=2")));
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(TestMessages().Messages.first(), GetLanguageText("public", "99908"));
+}
+
 TEST_F(RS232To485Window, TheTransformTypeSavedDecidesTheGroupPage)
 {
     StoreRemarkAndMAC(Switches);
@@ -228,6 +244,24 @@ TEST_F(RS232To485Window, TheGroupPageListsTheGroupsAndTheirOnOnlySwitches)
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
     EXPECT_TRUE(loop.Frames.empty());
     EXPECT_TRUE(page->btnEditGroup->isEnabled());
+}
+
+TEST_F(RS232To485Window, TheWindowStaysOpenWhileTheGroupsDialogReadsItsSwitches)
+{
+    // The dialog, which the window owns, reads the status of a grouped switch not read yet before it shows: a close
+    // asked meanwhile is refused rather than taking the dialog away from under its read.
+    OpenLanguageFile(1);
+    window->ReceiveValueFrmSrcForm(Sub, Switches, Field(QStringLiteral("select Model from tmpDevice where DIndex=1")));
+    window->show();
+    window->pageTransfor->setCurrentWidget(window->tabsheetGroup);
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tmp485To232SwitchBaseInfo set IsHadUpdatedStatus=0 where SwitchID=3")));
+    Device(Switches).Silent = true;
+    bool closed = true;
+    clock.At(clock.now + 100, [&] { closed = window->close(); });
+    window->tabsheetGroup->btnEditGroup->click();
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(TestMessages().Messages.value(0), GetLanguageText("public", "99908"));
 }
 
 } // namespace
