@@ -233,15 +233,9 @@ const std::vector<std::pair<const char*, TDraw>>& IconDrawings()
         {"RS232.ico",
          [](QPainter& p) {
              // The serial connector: its D-shaped shell with nine pins.
-             QPainterPath shell;
-             shell.moveTo(3, 9);
-             shell.lineTo(29, 9);
-             shell.lineTo(26, 23);
-             shell.lineTo(6, 23);
-             shell.closeSubpath();
              p.setPen(QPen(DarkBlue, 2));
              p.setBrush(Blue);
-             p.drawPath(shell);
+             p.drawPolygon(QPolygonF{QPointF(3, 9), QPointF(29, 9), QPointF(26, 23), QPointF(6, 23)});
              p.setPen(Qt::NoPen);
              p.setBrush(Paper);
              for (int i = 0; i < 5; ++i)
@@ -295,15 +289,9 @@ const std::vector<std::pair<const char*, TDraw>>& IconDrawings()
         {"ShowController.ico",
          [](QPainter& p) {
              // A stage light and its beam.
-             QPainterPath beam;
-             beam.moveTo(12, 12);
-             beam.lineTo(4, 30);
-             beam.lineTo(24, 30);
-             beam.lineTo(18, 12);
-             beam.closeSubpath();
              p.setPen(Qt::NoPen);
              p.setBrush(QColor(0xF5, 0xC0, 0x28, 0x90));
-             p.drawPath(beam);
+             p.drawPolygon(QPolygonF{QPointF(12, 12), QPointF(4, 30), QPointF(24, 30), QPointF(18, 12)});
              Box(p, QRectF(9, 3, 12, 10), Ink, Ink, 1.5);
              p.setPen(QPen(Grey, 2));
              p.drawLine(QPointF(6, 4), QPointF(24, 4));
