@@ -99,8 +99,9 @@ bool WriteProjectTemplate(const QString& schemaDir, const QString& path, QString
     QSqlDatabase::removeDatabase(connection);
     if (result != TProjectUpgrade::Created) {
         QFile::remove(made);
-        return error && !error->isEmpty() ? false
-                                          : FailWithReason(error, QStringLiteral("%1 made no new project").arg(schemaDir));
+        if (error && error->isEmpty())
+            *error = QStringLiteral("%1 made no new project").arg(schemaDir);
+        return false;
     }
     QFile::remove(path);
     if (!QFile::rename(made, path)) {

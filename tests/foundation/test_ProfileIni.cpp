@@ -87,8 +87,9 @@ TEST(ProfileIni, MergedFilesAddOnlyWhatTheFirstLacks)
     };
     const QByteArray first = "[public]\nA=first\n[Only]\nx=1\n";
     TProfileIni texts(write("first.ini", first));
-    const std::vector<TProfileIni> families{TProfileIni(write("second.ini", "[PUBLIC]\na=second\nB=second\nb=dup\n")),
-                                            TProfileIni(write("third.ini", "[Public]\nb=third\nC=third\n[New]\ny=2\n"))};
+    const std::vector<TProfileIni> families{
+        TProfileIni(write("second.ini", "[PUBLIC]\na=second\nB=second\nb=dup\n")),
+        TProfileIni(write("third.ini", "[Public]\nb=third\nC=third\n[New]\ny=2\n"))};
     texts.MergeFrom(families);
     EXPECT_EQ(texts.ReadSection("public"), QStringList({"A", "B", "C"}));
     EXPECT_EQ(texts.ReadString("public", "a"), "first");

@@ -2,6 +2,7 @@
 // makes (schema objects, columns with their types and defaults, indexes, definition rows, step), and a first
 // start takes it only when it is a whole database at the program's step.
 
+#include "tests/support/DatabaseFileSupport.h"
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanDBAccess.h"
@@ -72,22 +73,6 @@ TSchemaDump DumpProject(const QString& path)
     return dump;
 }
 
-void RunOn(const QString& path, const QStringList& statements)
-{
-    const QString name = QStringLiteral("ProjectTemplateWrite");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        for (const QString& statement : statements)
-            EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
-        query.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
 int StepCount(const QString& schemaDir)
 {
     QList<TSchemaStep> steps;
@@ -156,12 +141,12 @@ TEST_F(ProjectTemplate, AFirstStartTakesTheTemplateOnlyWhenItIsWholeAndAtTheProg
     const QString marked = dir_.filePath("marked.db");
     ASSERT_TRUE(QFile::copy(ShippedProjectTemplatePath(), marked));
     QFile::setPermissions(marked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    RunOn(marked, {"create table tblFromTemplate (ID integer)"});
+    RunOnDatabaseFile(marked, {"create table tblFromTemplate (ID integer)"});
     const QByteArray markedBytes = FileBytes(marked);
     ASSERT_FALSE(markedBytes.isEmpty());
 
     // The mode SQLite gives a database it creates, within the umask of this run.
-    RunOn(dir_.filePath("reference.db"), {"create table t (a)"});
+    RunOnDatabaseFile(dir_.filePath("reference.db"), {"create table t (a)"});
     const QFileDevice::Permissions sqliteMode = QFileInfo(dir_.filePath("reference.db")).permissions();
 
     const TTempProgramDir program;
@@ -190,7 +175,7 @@ TEST_F(ProjectTemplate, AFirstStartTakesTheTemplateOnlyWhenItIsWholeAndAtTheProg
         {"at an earlier step",
          [&] {
              writeTemplate(markedBytes);
-             RunOn(templatePath, {QStringLiteral("PRAGMA user_version = %1").arg(step - 1)});
+             RunOnDatabaseFile(templatePath, {QStringLiteral("PRAGMA user_version = %1").arg(step - 1)});
          },
          false},
         {"cut short", [&] { writeTemplate(markedBytes.left(markedBytes.size() / 2)); }, false},
