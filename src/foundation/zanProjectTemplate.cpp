@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtEndian>
 
 namespace {
@@ -90,10 +91,15 @@ bool WriteProjectTemplate(const QString& schemaDir, const QString& path, QString
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(made);
-        if (db.open())
-            result = UpgradeProjectDatabase(db, made, schemaDir, error);
-        else
+        if (!db.open()) {
             FailWithReason(error, QStringLiteral("Cannot create %1").arg(made));
+        } else {
+            result = UpgradeProjectDatabase(db, made, schemaDir, error);
+            // In the journal mode every project is opened in, as a clean close leaves it: a first start then has
+            // no mode to change (which writes and syncs the file again).
+            if (result == TProjectUpgrade::Created && !QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+                result = TProjectUpgrade::Failed;
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);

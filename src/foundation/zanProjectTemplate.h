@@ -14,6 +14,6 @@ QString ShippedProjectTemplatePath();
 // template is a whole SQLite database file that records `step`. False, with nothing written, otherwise.
 bool MakeProjectFromTemplate(const QString& templateFile, int step, const QString& databaseFile);
 
-// Makes a template at `path` (replacing a file there) by running every step of schemaDir into an empty project.
-// False with the reason in *error.
+// Makes a template at `path` (replacing a file there) by running every step of schemaDir into an empty project,
+// left in the journal mode the program opens projects in (WAL). False with the reason in *error.
 bool WriteProjectTemplate(const QString& schemaDir, const QString& path, QString* error = nullptr);

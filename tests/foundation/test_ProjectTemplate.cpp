@@ -130,6 +130,8 @@ TEST_F(ProjectTemplate, TheShippedTemplateIsWhatReplayingTheStepsMakes)
         EXPECT_EQ(fromTemplate.Rows.value(table.key()), table.value()) << table.key().toStdString();
     EXPECT_EQ(fromTemplate, steps);
     EXPECT_EQ(DumpProject(PathIn("first start")), steps);
+    EXPECT_EQ(FileBytes(ShippedProjectTemplatePath()).mid(18, 2), QByteArray("\x02\x02", 2))
+        << "the template is in WAL mode, which a first start would otherwise write";
 }
 
 // The template in a program folder of the test's own: the shipped steps, and as its template either the shipped
