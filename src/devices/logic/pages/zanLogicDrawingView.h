@@ -58,7 +58,8 @@ public:
     // nullptr: the bus (the family's remark requests on the window's device).
     void SetSource(ILogicDrawingSource* source);
     void SetGauge(TGauge* gauge) { gauge_ = gauge; }
-    // The double click on a block picture (its record position 0-23): the page opens the graphical editor.
+    // The double click on a block picture (its record position 0-23): the page opens the graphical editor, once the
+    // click has returned.
     void SetOpenEditor(std::function<void(int position)> openEditor) { openEditor_ = std::move(openEditor); }
 
     // Draws the blocks of LogicImages for logic number `logicNo`, then their link lines. Nothing for a type outside
@@ -92,6 +93,7 @@ public:
     QWidget* LinkPicture(int index) const { return lines_.at(std::size_t(index)); }
 
 private:
+    void OpenEditorLater(int position);
     bool DrawBlock(quint16 logicNo, int position);
     QLabel* CreateBlockPicture(int position);
     void PaintBlockPicture(int position);

@@ -279,7 +279,7 @@ TEST_F(LogicCanvasTest, DrawingALoadedLogicNumberReadsOnlyGroupRemarksAndStopsAt
     ASSERT_NE(remove, actions.end());
     (*remove)->trigger();
     menu->hide();
-    EXPECT_FALSE(Picture(1));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Picture(1); })) << "deleted once the menu's click has returned";
     UseAndTool();
     QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(300, 400));
     EXPECT_EQ(std::vector<quint8>(CurPartIndexList.begin(), CurPartIndexList.begin() + 4),
