@@ -49,10 +49,11 @@ TLogicCanvas::TLogicCanvas(QWidget* parent)
     : QScrollArea(parent), drawing_(new TLogicDrawingView), editorSource_(std::make_unique<TEditorDrawingSource>())
 {
     setObjectName(QStringLiteral("scrbox"));
-    // Black under the blocks whatever the skin paints other windows with.
+    // Black under the blocks whatever the skin paints other windows with. Only the box, its viewport and the
+    // drawing: the block menu is a child of the box too, and shows as every other menu does.
     drawing_->setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("QScrollArea#scrbox, QScrollArea#scrbox > QWidget, QWidget#LogicDrawing "
-                                 "{ background-color: black; }"));
+    setStyleSheet(QStringLiteral("QScrollArea#scrbox, QScrollArea#scrbox > QWidget#qt_scrollarea_viewport, "
+                                 "QWidget#LogicDrawing { background-color: black; }"));
     drawing_->setMouseTracking(true);
     drawing_->installEventFilter(this);
     drawing_->SetBlockEventFilter(this);
