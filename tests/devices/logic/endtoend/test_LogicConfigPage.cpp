@@ -165,6 +165,52 @@ TEST_F(LogicConfigPageTest, TheDemoControllersDrawLogicNumberOneFromTheirDayType
     }
 }
 
+// A right click on the weekday tree offers the day type's dialogs; each opens over the page and closes by Esc and
+// by its own close button.
+TEST_F(LogicConfigPageTest, TheWeekdayTreesMenuOpensEachDayTypeDialog)
+{
+    const struct {
+        QAction* TLogicConfigPage::*Item;
+        const char* Dialog;
+        const char* CloseButton;
+    } items[] = {{&TLogicConfigPage::pomnuitemModifyHolidayInfo, "frmModifyHoliday", "bitbtnClose"},
+                 {&TLogicConfigPage::pomnuitemModifyMode, "frmModiflyLogicNoFor1102", "bitbtnClose"},
+                 {&TLogicConfigPage::popCopyHoliday, "frmCopyHoliday", "btnExit"},
+                 {&TLogicConfigPage::popDateBack, "frmBackData", "btnexit"}};
+    ASSERT_TRUE(PresetSimDemoLogic(bus, 1, 90));
+    CurLogicDeviceType = 1102;
+    for (const quint8 language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        OpenLanguageFile(language);
+        LanguageType = language;
+        TLogicConfigPage* page = OpenConfigPage(90, 1102);
+        ASSERT_NE(page, nullptr);
+        page->window()->show();
+        Choose(page->cboDayType, 0, [page] { page->cboDayTypeClick(); });
+        QTreeWidget* tree = page->trvDay;
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        tree->setCurrentItem(LogicNode(tree, 1));
+        page->trvDayClick();
+        const QPoint monday = tree->visualItemRect(LogicNode(tree, 1)).center();
+        for (const auto& item : items)
+            for (const bool byEsc : {true, false}) {
+                SCOPED_TRACE(testing::Message() << item.Dialog << (byEsc ? " by Esc" : " by its button"));
+                QMenu* menu = RightClickMenu(tree->viewport(), monday);
+                ASSERT_EQ(menu, page->pomnuModifyMode);
+                EXPECT_EQ(ThroughModalDialogOpenedLater([&] { ClickMenuItem(menu, page->*item.Item); },
+                                                        [&](QDialog& dialog) {
+                                                            if (byEsc)
+                                                                QTest::keyClick(&dialog, Qt::Key_Escape);
+                                                            else
+                                                                dialog.findChild<QPushButton*>(item.CloseButton)->click();
+                                                        }),
+                          item.Dialog);
+            }
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join("\n").toStdString();
+        delete page->window();
+    }
+}
+
 // The drawing's menu opens the graphical editor on the logic number drawn; there the menu of a block opens the
 // block's three dialogs, each closed by Esc, by its close button, and by its close button after a save. The block
 // menu deletes itself once it has closed: it must outlive its click, which is still being handled when a dialog
