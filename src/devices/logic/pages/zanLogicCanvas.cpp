@@ -57,8 +57,9 @@ TLogicCanvas::TLogicCanvas(QWidget* parent)
     drawing_->setMouseTracking(true);
     drawing_->installEventFilter(this);
     drawing_->SetBlockEventFilter(this);
+    // A block's double click opens its input settings; one on the free canvas opens nothing here.
     drawing_->SetOpenEditor([this](int block) {
-        if (OnInputSettings)
+        if (block >= 0 && OnInputSettings)
             OnInputSettings(block);
     });
     setWidget(drawing_);

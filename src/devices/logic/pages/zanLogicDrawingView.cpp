@@ -166,6 +166,13 @@ void TLogicDrawingView::OpenEditorLater(int position)
     });
 }
 
+// A double click on the drawing around the blocks (a strip, a line, the free canvas).
+void TLogicDrawingView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    OpenEditorLater(-1);
+}
+
 void TLogicDrawingView::SetSource(ILogicDrawingSource* source)
 {
     source_ = source ? source : &busSource;

@@ -58,8 +58,8 @@ public:
     // nullptr: the bus (the family's remark requests on the window's device).
     void SetSource(ILogicDrawingSource* source);
     void SetGauge(TGauge* gauge) { gauge_ = gauge; }
-    // The double click on a block picture (its record position 0-23): the page opens the graphical editor, once the
-    // click has returned.
+    // A double click on a block picture (its record position 0-23) or elsewhere on the drawing (-1): the page opens
+    // the graphical editor. Called once the click has returned.
     void SetOpenEditor(std::function<void(int position)> openEditor) { openEditor_ = std::move(openEditor); }
 
     // Draws the blocks of LogicImages for logic number `logicNo`, then their link lines. Nothing for a type outside
@@ -91,6 +91,9 @@ public:
 
     const TLogicDrawnBlock& DrawnBlock(int position) const { return blocks_.at(std::size_t(position)); }
     QWidget* LinkPicture(int index) const { return lines_.at(std::size_t(index)); }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void OpenEditorLater(int position);

@@ -211,6 +211,51 @@ TEST_F(LogicConfigPageTest, TheWeekdayTreesMenuOpensEachDayTypeDialog)
     }
 }
 
+// A double click anywhere on the drawn logic number opens the graphical editor on it, as its menu item does: on a
+// block, on a block's title or group strip and on the free canvas around the blocks.
+TEST_F(LogicConfigPageTest, ADoubleClickOnTheDrawingOpensTheEditor)
+{
+    OpenLanguageFile(1);
+    LanguageType = 1;
+    ASSERT_TRUE(PresetSimDemoLogic(bus, 1, 90));
+    CurLogicDeviceType = 1102;
+    TLogicConfigPage* page = OpenConfigPage(90, 1102);
+    ASSERT_NE(page, nullptr);
+    page->window()->show();
+    Choose(page->cboDayType, 0, [page] { page->cboDayTypeClick(); });
+    page->trvDay->setCurrentItem(LogicNode(page->trvDay, 1));
+    page->trvDayClick();
+    const TLogicDrawnBlock& drawn = page->drawing->DrawnBlock(0);
+    ASSERT_TRUE(drawn.BlockImage && drawn.TitleImage && drawn.GroupImage);
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> places{
+        {"block", [&drawn] { return drawn.BlockImage.data(); }},
+        {"title strip", [&drawn] { return drawn.TitleImage.data(); }},
+        {"group strip", [&drawn] { return drawn.GroupImage.data(); }},
+        {"free canvas", [page] { return page->drawing; }}};
+    for (const auto& [place, widget] : places) {
+        SCOPED_TRACE(place);
+        QWidget* clicked = widget();
+        ASSERT_TRUE(clicked);
+        // The free canvas is clicked right of the blocks, below the title strips.
+        const QPoint at = clicked == page->drawing ? QPoint(page->drawing->width() - 5, 10) : QPoint(5, 5);
+        if (clicked == page->drawing) {
+            ASSERT_EQ(page->drawing->childAt(at), nullptr) << "nothing covers the free canvas there";
+        }
+        QString logicNo;
+        EXPECT_EQ(ThroughModalDialogOpenedLater([&] { QTest::mouseDClick(clicked, Qt::LeftButton, {}, at); },
+                                                [&logicNo](QDialog& editor) {
+                                                    logicNo = static_cast<TfrmModifyLogicDrawing&>(editor)
+                                                                  .editLogicNO->text();
+                                                    QTest::keyClick(&editor, Qt::Key_Escape);
+                                                }),
+                  "frmModifyLogicDrawing");
+        EXPECT_EQ(logicNo, "1");
+        ASSERT_TRUE(page->drawing->DrawnBlock(0).BlockImage) << "the logic number is drawn again";
+    }
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join("\n").toStdString();
+    delete page->window();
+}
+
 // The drawing's menu opens the graphical editor on the logic number drawn; there the menu of a block opens the
 // block's three dialogs, each closed by Esc, by its close button, and by its close button after a save. The block
 // menu deletes itself once it has closed: it must outlive its click, which is still being handled when a dialog
