@@ -397,6 +397,17 @@ void TLogicDrawingView::DrawPlacedBlock(int position, const QString& title, cons
     FitToDrawing();
 }
 
+void TLogicDrawingView::RewriteBlockStrips(int position, const QString& title, const QString& groupText)
+{
+    if (position < 0 || position >= LogicBlockCount)
+        return;
+    TLogicDrawnBlock& drawn = blocks_[std::size_t(position)];
+    drawn.Title = title;
+    drawn.GroupText = groupText;
+    PaintTitle(position);
+    PaintGroup(position);
+}
+
 void TLogicDrawingView::MoveBlockPictures(int position)
 {
     if (position < 0 || position >= LogicBlockCount)

@@ -76,6 +76,9 @@ public:
     // The editor's canvas draws and moves blocks without asking the device. A block drawn from its record alone:
     // picture, a title strip with `title` and the relation, a group strip with `groupText`, `hint` as its hint.
     void DrawPlacedBlock(int position, const QString& title, const QString& groupText, const QString& hint);
+    // The title strip's first line and the group strip's text written anew; the block's picture, delay, relation,
+    // hint and lines stay.
+    void RewriteBlockStrips(int position, const QString& title, const QString& groupText);
     // The block's three pictures moved to its record's X and Y.
     void MoveBlockPictures(int position);
     void FreeBlockPictures(int position);
