@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the program and the bus simulator and starts both. Everything speaks on
 # loopback only: the program's new project holds the PC address 127.0.0.1, the simulated devices answer from
-# 127.0.0.2 on the bus port 6000 and announce themselves every few seconds, so that they appear in the on-line
-# list after the login (the offered account: admin, password admin). A simulated touch screen listens on
-# 127.0.0.3, port 9000, for the designer's upload window. The simulator stops when the program ends.
+# 127.0.0.2 on the bus port 6000 and announce themselves every few seconds (the program lists the few that no
+# reply unit takes before any search; a search finds them all). The offered account: admin, password admin. A
+# simulated touch screen listens on 127.0.0.3, port 9000, for the designer's upload window. The simulator stops
+# when the program ends.
 # The demo's project lives in a fresh folder of its own, removed at the end like the simulated devices: it
 # never touches the user's data folder (~/.local/share/tavix).
 set -euo pipefail

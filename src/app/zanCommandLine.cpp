@@ -1,11 +1,10 @@
 #include "app/zanCommandLine.h"
 
 #include "foundation/zanProgramDir.h"
+#include "foundation/zanProgramOptions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -51,12 +50,8 @@ QString DataDirFromCommandLine()
 {
     QCommandLineParser parser;
     DescribeOptions(parser);
-    parser.process(QCoreApplication::arguments());
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "Unexpected argument '%s'. See --help.\n",
-                     qPrintable(parser.positionalArguments().constFirst()));
-        std::exit(1);
-    }
+    // --help and --version were answered before the application object; the program takes no arguments.
+    ParseProgramOptions(parser, QCoreApplication::arguments(), 0);
     if (parser.isSet(DataDirOption))
         return parser.value(DataDirOption);
     return qEnvironmentVariable(DataDirVariable);

@@ -9,5 +9,5 @@ void AnswerHelpOrVersion(int argc, char* argv[]);
 
 // After QApplication took the window system's own options: the data folder chosen by --data-dir or the
 // TAVIX_DATA_DIR variable (empty: the user's standard data folder). An unknown option or a stray argument is
-// reported on standard error and ends the program.
+// reported on standard error with the usage line and ends the program with 2.
 QString DataDirFromCommandLine();

@@ -52,8 +52,15 @@ void RouteByDeviceArea(const TDispatchFrame& frame)
     const TRegisteredReplyEntry* entry = FindReplyEntry(area);
     if (entry) {
         entry->Entry(frame.Frame, frame.O(), CurContextCode);
-        if (entry->After == TAfterReplyEntry::End)
+        switch (entry->After) {
+        case TAfterReplyEntry::End:
             return;
+        case TAfterReplyEntry::WatchingWindows:
+            RunOpenWindowFrameHandlers(frame.Frame, frame.O());
+            return;
+        case TAfterReplyEntry::DefaultStep:
+            break;
+        }
     }
     RunDefaultStep(frame, area);
 }

@@ -16,8 +16,11 @@
 // Every decoder reads the frame through TFrameView, which never reads past the bytes it was given.
 using TReplyEntry = std::function<void(const QByteArray& frame, quint16 op, quint16 contextCode)>;
 
-// What follows the entry: usually nothing; the audio player's frames also go on to the default step.
-enum class TAfterReplyEntry { End, DefaultStep };
+// What follows the entry. Usually nothing. WatchingWindows: the tools that watch every frame while they are open
+// (the universal switch tool) see the frame too, but the on-line list does not (its default step is for devices
+// that no family answers for). DefaultStep: the whole default step, which also lists a device not yet listed
+// (the audio players).
+enum class TAfterReplyEntry { End, WatchingWindows, DefaultStep };
 
 struct TRegisteredReplyEntry {
     TReplyEntry Entry;

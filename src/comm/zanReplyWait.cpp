@@ -22,6 +22,14 @@ namespace {
 
 constexpr int DrainMs = 5;
 
+// What SendAndWaitReply shows behind its text after the last try, in the language in use; the English words while
+// no language file is open (the bus layer run on its own, in its tests).
+QString SendAndWaitTimeOutWords()
+{
+    const QString words = GetLanguageText(QStringLiteral("public"), QStringLiteral("99951"));
+    return words.isEmpty() ? QStringLiteral("Time out!") : words;
+}
+
 class TRealWaitClock final : public IReplyWaitClock {
 public:
     TRealWaitClock() { timer_.start(); }
@@ -267,7 +275,7 @@ bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, 
             ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), QString());
             return false;
         case TWaitOutcome::TimedOut:
-            ShowMessageBox(text + QStringLiteral(" Time out!"), caption);
+            ShowMessageBox(text + QLatin1Char(' ') + SendAndWaitTimeOutWords(), caption);
             return false;
         case TWaitOutcome::Cancelled:
         case TWaitOutcome::Busy:

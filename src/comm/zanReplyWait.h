@@ -122,7 +122,7 @@ bool TakeRefusalOfPendingWrite(const TFrameView& frame);
 
 // The generic request: sends Op with the first Count bytes of Data (behind the two-byte long-frame count of
 // the data bytes when IsLong) to the device and waits for Op + 1. True on the reply or when the program
-// began closing; false on a refusal (public/99917 at once), after four time-outs (Text + " Time out!" under
-// Caption), when another request is waiting, or on an error.
+// began closing; false on a refusal (public/99917 at once), after four time-outs (Text, a blank and "Time out!"
+// in the language in use, public/99951, under Caption), when another request is waiting, or on an error.
 bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, int count, quint16 op,
                       bool isLong, const QString& text, const QString& caption, int extraTimeout);

@@ -17,9 +17,13 @@ namespace {
 constexpr double TitleFontScale = 1.25;
 constexpr int TitleBarControls = 4 * 32;
 
-// Every box the program shows: its buttons in the chosen language, room for its title.
+// Every box the program shows: its buttons in the chosen language, room for its title. A box without a caption
+// is titled by the window system with the program's name: it gets that title from us, so that its width is
+// measured for the title it shows.
 void PrepareBox(QMessageBox& box)
 {
+    if (box.windowTitle().isEmpty())
+        box.setWindowTitle(QApplication::applicationDisplayName());
     CaptionMessageBoxButtons(box);
     MakeRoomForTitle(box);
 }

@@ -4,6 +4,7 @@
 #include "comm/zanDispatcher.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanLineLoss.h"
+#include "foundation/zanLanguage.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -117,6 +118,17 @@ TEST_F(ReplyWaitTest, SilentDeviceGetsFourTriesThenTheTimeOutMessage)
         ASSERT_EQ(TestMessages().Messages, QStringList{QStringLiteral("Read zone Time out!")});
         EXPECT_EQ(CurSubNetID, Sub);
         EXPECT_EQ(CurDeviceID, Dev);
+    }
+}
+
+TEST_F(ReplyWaitTest, TheTimeOutMessageIsInTheLanguageInUse)
+{
+    for (const auto& [language, shown] : {std::pair{quint8(0), QStringLiteral("Read zone 超时！")},
+                                          std::pair{quint8(1), QStringLiteral("Read zone Time out!")}}) {
+        OpenLanguageFile(language);
+        TestMessages().Clear();
+        EXPECT_FALSE(Send(0x0031));
+        EXPECT_EQ(TestMessages().Messages, QStringList{shown}) << int(language);
     }
 }
 

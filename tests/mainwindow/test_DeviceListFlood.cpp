@@ -122,8 +122,8 @@ TEST_F(DeviceListFlood, EveryDeviceIsListedOnceWithItsTextsAndTheWindowKeepsItsT
     EXPECT_EQ(main->StatusPanel(3), QStringLiteral("Devices on line:%1").arg(Devices));
 
     // Once the stream is over the list is painted again and its columns are fitted as a refill would fit them.
-    QTest::qWait(RefitIntervalMs + 50);
-    EXPECT_TRUE(List()->updatesEnabled());
+    // While a refit is due the list is not painted: painted again, it has had its last refit.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return List()->updatesEnabled(); }, 10000));
     std::vector<int> widths;
     for (int column = 0; column < List()->columnCount(); ++column)
         widths.push_back(List()->columnWidth(column));

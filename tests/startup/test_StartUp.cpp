@@ -2,6 +2,8 @@
 // window's start-up with the login answered as a user would, the UDP way on loopback, a search against the
 // simulator and the shut-down.
 
+#include "tests/support/QStringPrinting.h"
+#include "tests/support/WhenReady.h"
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/EarlierLayoutProject.h"
@@ -35,6 +37,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -364,7 +367,7 @@ TEST_F(TStartUpTest, InChineseAUserWithoutTheAdminRightNeverSeesTheCommandTest)
 TEST_F(TStartUpTest, ClosingTheProgramEndsAWaitAtOnce)
 {
     ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}));
-    QTimer::singleShot(20, main.get(), [this] { main->close(); });
+    WhileARequestWaits(main.get(), [this] { main->close(); });
     TBusRequest request;
     request.SubNetID = 9;
     request.DeviceID = 9;   // nobody answers
@@ -652,6 +655,55 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, SearchAgainstTheSimulator, ::testing::Va
                          [](const ::testing::TestParamInfo<quint8>& info) {
                              return std::string(info.param == 0 ? "Chinese" : "English");
                          });
+
+// Before any search, the devices' unasked search answers (the demo's announcements) list, marked off line, only
+// the devices whose frames no family's reply unit takes and the audio players, whose reply unit hands every frame
+// on; a device of a family that answers for its devices waits for a search.
+TEST_F(TStartUpTest, BeforeASearchTheAnnouncementsListOnlyTheDevicesNoReplyUnitTakes)
+{
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}));
+    const struct {
+        quint8 Device;
+        quint16 Type;
+        const char* Kind;
+        bool Listed;
+    } devices[] = {{10, 423, "relay module", false},  {11, 80, "dry contact sensor", false},
+                   {12, 91, "linear sensor", false},   {13, 114, "12-channel sensor", false},
+                   {14, 302, "IR sender", false},      {15, 3055, "security module", false},
+                   {16, 3049, "newer security module", false}, {17, 898, "energy meter", false},
+                   {18, 33, "GPRS module", false},     {19, 307, "multi-function sensor", false},
+                   {20, 901, "audio player", true},    {21, 2600, "card reader", true},
+                   {22, 1040, "newer EIB converter", true}};
+    QStringList expected;
+    for (const auto& d : devices) {
+        bus.AddDevice(3, d.Device, d.Type, QByteArray(d.Kind).left(20), QByteArray::fromHex("5A56000000030000"));
+        if (d.Listed)
+            expected << QStringLiteral("3/%1").arg(d.Device);
+    }
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+
+    simulator->Announce();
+    // The simulator answers in order: once a question asked after the announcements is answered, every
+    // announcement has been taken in. (A MAC read: the search answers are no answer to it.)
+    TBusRequest mac;
+    mac.SubNetID = 3;
+    mac.DeviceID = 10;
+    mac.Op = 0xF003;
+    ASSERT_EQ(RunBusRequest(mac), TWaitOutcome::Replied);
+    ASSERT_TRUE(main->isActiveWindow()) << "the main window stayed active meanwhile";
+
+    QStringList listed;
+    for (int i = 0; i < main->lsvDeviceOnLine->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = main->lsvDeviceOnLine->topLevelItem(i);
+        listed << SubItem(row, 0) + "/" + SubItem(row, 1);
+        EXPECT_EQ(ItemImageIndex(row), 1) << "heard, not searched: off line";
+    }
+    EXPECT_EQ(listed, expected);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty() && TestMessages().Errors.isEmpty());
+    main->close();
+}
 
 } // namespace
 

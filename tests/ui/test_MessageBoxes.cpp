@@ -1,11 +1,15 @@
 // The platform's message boxes: a short message under a long window caption keeps the caption readable.
 #include "tests/support/TestEnvironment.h"
+#include "foundation/zanMessage.h"
 #include "ui/zanMessageBoxes.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 
 namespace test_MessageBoxes {
 
@@ -28,6 +32,39 @@ TEST(MessageBoxes, ABoxIsAtLeastAsWideAsItsTitleNeeds)
     EXPECT_GT(room, QFontMetrics(QApplication::font()).horizontalAdvance(title));
     ASSERT_LT(plainWidth, room) << "a box sized by its short text alone leaves no room for the title";
     EXPECT_GE(shownWidth(true).first, room);
+}
+
+// The window system titles a box without a caption with the program's name (as start-up sets it): the box shown
+// by the platform's message and question is that wide too.
+TEST(MessageBoxes, ABoxWithoutACaptionIsTitledAndSizedWithTheProgramsName)
+{
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Tavix Configuration Software"));
+    const std::function<void()> asks[] = {
+        [] { PlatformMessageSink().ShowMessage(QStringLiteral("Saved."), QString()); },
+        [] { PlatformMessageSink().AskYesNo(nullptr, QStringLiteral("Delete?"), QString()); },
+    };
+    for (const auto& ask : asks) {
+        QString title;
+        int width = 0;
+        int room = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            title = box->windowTitle();
+            width = box->width();
+            room = TitleRoomWidth(*box);
+            box->done(0);
+        });
+        poll.start(10);
+        ask();
+        EXPECT_EQ(title, QStringLiteral("Tavix Configuration Software"));
+        EXPECT_GE(width, room);
+    }
+    QCoreApplication::setApplicationName(name);
 }
 
 using MessageBoxButtons = TLanguageTest;

@@ -21,6 +21,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPCIdentity.h"
 #include "foundation/zanProgramDir.h"
+#include "foundation/zanProgramOptions.h"
 #include "foundation/zanUserState.h"
 #include "mainwindow/accounts/unitLogIn.h"
 #include "mainwindow/unitMainZanVelmora.h"
@@ -29,6 +30,7 @@
 #include "ui/zanOnlineList.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
@@ -41,9 +43,14 @@ namespace {
 constexpr int SearchSizes[] = {0, 250, 1000};   // 0: the demo installation
 constexpr int IdleSeconds = 20;
 
-int IntArgument(char** argv, int argc, int at, int fallback)
+// A whole number the option or argument gives, or a usage error.
+int CountOf(const QCommandLineParser& parser, const QString& text, const char* what)
 {
-    return at < argc ? std::max(0, QByteArray(argv[at]).toInt()) : fallback;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 0)
+        RefuseProgramOptions(parser, QStringLiteral("%1 takes a whole number, not '%2'").arg(QLatin1String(what), text));
+    return value;
 }
 
 QString LoadAverage()
@@ -81,16 +88,46 @@ int RunEveryPhase(int count)
 
 int main(int argc, char** argv)
 {
-    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode == "--echo")
+    // The echo side of the ping-pong, started by the requests phase itself (not for a user).
+    if (argc > 1 && QByteArray(argv[1]) == "--echo")
         return RunEcho();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (mode == "--requests")
-        return RunRequests(std::max(1, IntArgument(argv, argc, 2, 2000)));
-    if (mode == "--search")
-        return RunSearch(IntArgument(argv, argc, 2, 0));
-    if (mode == "--idle")
-        return RunIdle(std::max(1, IntArgument(argv, argc, 2, IdleSeconds)), IntArgument(argv, argc, 3, 0));
-    return RunEveryPhase(std::max(1, IntArgument(argv, argc, 1, 2000)));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Measures the program's fast paths against what the machine itself needs (not a test). Without an option "
+        "it runs every phase, each in a process of its own. It binds the bus port: scripts/run-bench.sh runs it in "
+        "a network namespace of its own."));
+    parser.addHelpOption();
+    const QCommandLineOption requests(QStringLiteral("requests"), QStringLiteral("Only the round trips, N of each."),
+                                      QStringLiteral("N"));
+    const QCommandLineOption search(QStringLiteral("search"),
+                                    QStringLiteral("Only a fast search of DEVICES devices (0: the demo installation)."),
+                                    QStringLiteral("DEVICES"));
+    const QCommandLineOption idle(QStringLiteral("idle"),
+                                  QStringLiteral("Only the program idle for SECONDS with [devices] announcing "
+                                                 "(0: the demo's), then silent."),
+                                  QStringLiteral("SECONDS"));
+    parser.addOptions({requests, search, idle});
+    parser.addPositionalArgument(QStringLiteral("count"),
+                                 QStringLiteral("Round trips of every phase (2000); with --idle: its devices (0)."),
+                                 QStringLiteral("[count | devices]"));
+    ParseProgramOptions(parser, QCoreApplication::arguments(), 1);
+    const int phases = int(parser.isSet(requests)) + int(parser.isSet(search)) + int(parser.isSet(idle));
+    if (phases > 1)
+        RefuseProgramOptions(parser, QStringLiteral("one phase at a time"));
+    const QStringList positional = parser.positionalArguments();
+    if ((parser.isSet(requests) || parser.isSet(search)) && !positional.isEmpty())
+        RefuseProgramOptions(parser, QStringLiteral("unexpected argument '%1'").arg(positional.constFirst()));
+    const auto positionalCount = [&](int fallback) {
+        return positional.isEmpty() ? fallback : CountOf(parser, positional.constFirst(), "the argument");
+    };
+
+    if (parser.isSet(requests))
+        return RunRequests(std::max(1, CountOf(parser, parser.value(requests), "--requests")));
+    if (parser.isSet(search))
+        return RunSearch(CountOf(parser, parser.value(search), "--search"));
+    if (parser.isSet(idle))
+        return RunIdle(std::max(1, CountOf(parser, parser.value(idle), "--idle")), positionalCount(0));
+    return RunEveryPhase(std::max(1, positionalCount(2000)));
 }

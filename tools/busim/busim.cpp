@@ -7,10 +7,11 @@
 //   busim [--port N] [--pty] [--quiet] [--announce SECONDS] [--device SUBNET:DEVICE:TYPE[:REMARK[:MAC]]]...
 //         [--touch-screen 127.0.0.X[:PORT]]
 //
-// With --announce every device sends its search answer unasked every SECONDS seconds over UDP, so that a
-// program that listens lists the devices it hears.
+// With --announce every device sends its search answer unasked every SECONDS seconds over UDP, as a search
+// would have it answered: a listening program lists the devices among them that none of its families answers for.
 // TYPE is decimal or 0x-hexadecimal; MAC is eight bytes in hexadecimal ("0102030405060708").
 
+#include "foundation/zanProgramOptions.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDemo.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
@@ -112,7 +113,7 @@ int main(int argc, char* argv[])
                       QStringLiteral("Also run a simulated touch screen on a loopback address (TCP, port 9000 by "
                                      "default)."),
                       QStringLiteral("127.0.0.X[:PORT]")});
-    parser.process(app);
+    ParseProgramOptions(parser, QCoreApplication::arguments(), 0);
 
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -130,10 +131,8 @@ int main(int argc, char* argv[])
 
     bool portOk = false;
     const uint port = parser.value(QStringLiteral("port")).toUInt(&portOk);
-    if (!portOk || port == 0 || port > 0xFFFF) {
-        err << "bad --port" << Qt::endl;
-        return 2;
-    }
+    if (!portOk || port == 0 || port > 0xFFFF)
+        RefuseProgramOptions(parser, QStringLiteral("bad --port: expected 1 to 65535"));
     const bool quiet = parser.isSet(QStringLiteral("quiet"));
     const auto log = [&](const QByteArray& request, int answers) {
         if (!quiet)
@@ -153,10 +152,8 @@ int main(int argc, char* argv[])
     if (parser.isSet(QStringLiteral("announce"))) {
         bool secondsOk = false;
         const int seconds = parser.value(QStringLiteral("announce")).toInt(&secondsOk);
-        if (!secondsOk || seconds < 1 || seconds > 3600) {
-            err << "bad --announce: expected 1 to 3600 seconds" << Qt::endl;
-            return 2;
-        }
+        if (!secondsOk || seconds < 1 || seconds > 3600)
+            RefuseProgramOptions(parser, QStringLiteral("bad --announce: expected 1 to 3600 seconds"));
         QObject::connect(&announce, &QTimer::timeout, &udp, &TSimUdpLink::Announce);
         announce.start(seconds * 1000);
     }

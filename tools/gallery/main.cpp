@@ -40,14 +40,17 @@
 #include "tools/gallery/zanGalleryStandalonePictures.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
+#include "foundation/zanProgramOptions.h"
 #include "ui/zanInstallUiLinks.h"
 #include "mainwindow/zanMainStartUp.h"
 #include "mainwindow/settings/zanSkin.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -80,16 +83,28 @@ int main(int argc, char* argv[])
     TPrintingMessageSink sink;
     SetMessageSink(&sink);
 
-    QStringList arguments = app.arguments().mid(1);
-    if (arguments.value(0) == QStringLiteral("--screen")) {
-        const auto size = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(arguments.value(1));
-        if (!size.hasMatch()) {
-            std::fprintf(stderr, "--screen takes WIDTHxHEIGHT, e.g. 1280x800\n");
-            return 2;
-        }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Renders every registered window of the program (or the named ones) in Chinese and English to PNG files "
+        "and reports layout problems."));
+    parser.addHelpOption();
+    const QCommandLineOption screenOption(QStringLiteral("screen"),
+                                          QStringLiteral("Lay the windows out for this screen (default 1024x768)."),
+                                          QStringLiteral("WIDTHxHEIGHT"));
+    parser.addOption(screenOption);
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Output folder (default ./gallery)."),
+                                 QStringLiteral("[folder]"));
+    parser.addPositionalArgument(QStringLiteral("forms"), QStringLiteral("Form names (default: every window)."),
+                                 QStringLiteral("[form...]"));
+    ParseProgramOptions(parser, QCoreApplication::arguments(), std::numeric_limits<int>::max());
+    if (parser.isSet(screenOption)) {
+        const auto size =
+            QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(parser.value(screenOption));
+        if (!size.hasMatch())
+            RefuseProgramOptions(parser, QStringLiteral("--screen takes WIDTHxHEIGHT, e.g. 1280x800"));
         SetGalleryScreenSize(size.captured(1).toInt(), size.captured(2).toInt());
-        arguments = arguments.mid(2);
     }
+    const QStringList arguments = parser.positionalArguments();
     const QString outDir = arguments.value(0, QStringLiteral("gallery"));
     QStringList names = arguments.mid(1);
 
@@ -151,6 +166,12 @@ int main(int argc, char* argv[])
     for (const QString& problem : viewed.Problems)
         if (!result.Problems.contains(problem))
             result.Problems << problem;
+    // The room designer's menus as they drop down.
+    if (everyWindow || names.contains(QStringLiteral("frmEditImage"))) {
+        const TGalleryResult drawn = RenderGalleryWidgets(TouchScreenMenuViews(), outDir);
+        result.Files << drawn.Files;
+        result.Problems << drawn.Problems;
+    }
     // The logic drawing, which no page shows yet, on fixture logic numbers.
     if (everyWindow || names.contains(QStringLiteral("frmLogicDevice"))) {
         const TGalleryResult drawn = RenderGalleryWidgets(LogicDrawingViews(), outDir);

@@ -76,11 +76,13 @@ std::vector<TGalleryView> EibNewConverterViews()
                 window->PageEIB->setCurrentWidget(page);
                 page->cboScene->addItem(GalleryEibNewDevice);
                 page->cboScene->setCurrentIndex(0);
-                page->editSceneTo->setText(QStringLiteral("2"));
+                page->editSceneTo->setText(QStringLiteral("3"));
+                // A single channel, a scene and a panel's buzzer switched on.
                 const QByteArray payloads[] = {QByteArray::fromHex("f80201010104010a0364012c"),
-                                               QByteArray::fromHex("f8020101020001320102" "0000")};
+                                               QByteArray::fromHex("f8020101020001320102" "0000"),
+                                               QByteArray::fromHex("f8020101030e010a0c01" "0000")};
                 TZanStringGrid* grid = page->strVacation;
-                grid->SetRowCount(3);
+                grid->SetRowCount(4);
                 int row = 0;
                 for (const QByteArray& payload : payloads) {
                     ++row;

@@ -84,7 +84,8 @@ std::vector<TGalleryView> HaiCmConverterViews()
                                             for (int unit = 1; unit <= 5; ++unit) {
                                                 page->asdButtons->SetCells(1, unit, QString::number(unit));
                                                 page->asdButtons->SetCells(
-                                                    2, unit, QStringLiteral("%1 Button Tab/Press <->OFF/ON").arg(unit));
+                                                    2, unit,
+                                                    GetLanguageText("frmHaiToBus", "00026").replace('%', QString::number(unit)));
                                             }
                                             for (int button = 1; button <= HaiButtonsPerUnit; ++button) {
                                                 const QStringList cells = {

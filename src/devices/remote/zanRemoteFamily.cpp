@@ -25,8 +25,8 @@
 void RegisterRemoteFamily()
 {
     // The remote sensor's logic-target write (0xD98D: 0xF8 done, 0xF5 refused) is the shared write
-    // confirmation's; every other code goes to the IR reply unit. The default step still sees every frame of
-    // area 13.
+    // confirmation's; every other code goes to the IR reply unit. The universal switch tool still sees every
+    // frame of area 13; the on-line list takes these devices from a search only.
     RegisterReplyEntry(
         {13},
         [](const QByteArray& frame, quint16 op, quint16 contextCode) {
@@ -35,7 +35,7 @@ void RegisterRemoteFamily()
             else
                 ProcessIRReply(frame, op, contextCode);
         },
-        TAfterReplyEntry::DefaultStep);
+        TAfterReplyEntry::WatchingWindows);
     RegisterRemoteSensorRequests({.ModifyRemark = ModifyRemoteRemark,
                                   .ModifySettings = Remote305InTotalDB04,
                                   .ReadTarget = ReadSensorBlockObjectInfoD814});

@@ -16,10 +16,10 @@
 
 void RegisterSecurityFamily()
 {
-    // The default step still sees these devices, as it did before the family took their replies.
-    RegisterReplyEntry({9}, ReceiveUDPOfSecurityModule, TAfterReplyEntry::DefaultStep);
-    RegisterReplyEntry({19}, ReceiveUDPOfAmmeter, TAfterReplyEntry::DefaultStep);
-    RegisterReplyEntry({33}, ReceiveUDPOfGPRS, TAfterReplyEntry::DefaultStep);
+    // The universal switch tool still sees these devices' frames; the on-line list takes them from a search only.
+    RegisterReplyEntry({9}, ReceiveUDPOfSecurityModule, TAfterReplyEntry::WatchingWindows);
+    RegisterReplyEntry({19}, ReceiveUDPOfAmmeter, TAfterReplyEntry::WatchingWindows);
+    RegisterReplyEntry({33}, ReceiveUDPOfGPRS, TAfterReplyEntry::WatchingWindows);
     RegisterTargetWriter(TargetWrite::ModifySecurity0118, ModifySecurity0118);
     RegisterTargetWriter(TargetWrite::ModifyNewSecurityTarget, ModifyNewSecurityTarget);
     // The history clear and the password change carry the module's passwords.

@@ -22,9 +22,9 @@ void RegisterSensorFamily()
 {
     // The family's values join the program-wide reset on their own (zanSensorState.cpp); the windows register
     // here as they are built.
-    // The reply unit of areas 8, 15 and 16; the default step still runs after it, so that the universal switch
-    // tool and the on-line list see these devices as they see every other.
-    RegisterReplyEntry({8, 15, 16}, ReceiveUDPOfSwitchSensor, TAfterReplyEntry::DefaultStep);
+    // The reply unit of areas 8, 15 and 16. The universal switch tool still sees their frames (a dry contact
+    // works universal switches); the on-line list takes these devices from a search only.
+    RegisterReplyEntry({8, 15, 16}, ReceiveUDPOfSwitchSensor, TAfterReplyEntry::WatchingWindows);
     RegisterReplyEntry({30}, ReceiveUDPOfSensorsH);
     // The switch sensor editor (area 8).
     RegisterSensorTouchPointEditor();

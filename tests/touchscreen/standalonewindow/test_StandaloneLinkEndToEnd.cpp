@@ -226,10 +226,14 @@ TEST_F(LinkEndToEnd, UntickingTheConnectBoxEndsAnyWait)
         EnterPage(page);
         Connect(box);
         const QByteArray before = FileBytes(Path(folder, "RoomList.ini"));
+        screen.ClearTranscript();
         const qsizetype sent = screen.Commands().size();
         QTest::mouseClick(start, Qt::LeftButton);
         ASSERT_TRUE(WaitFor([&] { return screen.Commands().size() > sent; }));
-        QTest::qWait(300); // the screen holds its answer, or stopped sending
+        // The screen holds its answer, or sent the first half of the data and stopped.
+        ASSERT_TRUE(WaitFor([&] {
+            return c.IsUpload ? screen.HeldReplyCount() > 0 : !screen.Transcript().filter("TS: <").isEmpty();
+        }));
         EXPECT_FALSE(start->isEnabled());
         EXPECT_TRUE(cancel->isEnabled());
         QTest::mouseClick(box, Qt::LeftButton);

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr quint16 SamsungType = 1005;
+constexpr quint16 RS232ToBusOnlyType = 1006;
 constexpr quint16 LongTableType = 1016;
 constexpr int ConvRemarkBytes = 20;
 constexpr int ConvStringBytes = 26;              // style, 24 string bytes, count
@@ -180,19 +181,27 @@ constexpr TSideCodes Rs232Side{Rs232ToBus, BusToRs232, 0xE410, 0xE412, 0xE414, 0
 constexpr TSideCodes Rs485Side{Rs485ToBus, BusToRs485, 0xDA51, 0xDA53, 0xDA55, 0xDA57, 0xDA59, 0xDA5B,
                                0xDA61,     0xDA63,     0xDA65, 0xDA67, 0xDA69, 0xDA6B, 0xDA5D, 0xDA5F, 1};
 
-TSimRules ConvSideRules(const TSideCodes& c)
+// The serial-to-bus table of one side: commands, their bus objects and remarks.
+TSimRules ConvToBusRules(const TSideCodes& c)
 {
     // A command write carries the valid byte and at least the style byte of its string.
     TSimRules rules{ConvCommandRead(c.CommandRead, c.ToBus, ConvCommandSlot, ConvCommandBytes),
                     ConvCommandWrite(c.CommandWrite, c.ToBus, ConvCommandSlot, ConvCommandBytes, 2),
-                    BusObjectRead(c.ObjectRead, c.ToBus, c.ObjectWrite),
-                    ConvCommandRead(c.TriggerRead, c.FromBus, ConvTriggerSlot, ConvTriggerBytes),
+                    BusObjectRead(c.ObjectRead, c.ToBus, c.ObjectWrite)};
+    const TSimRules remarks = ConvRemarkRules(c.RemarkRead, c.RemarkWrite, c.ToBus);
+    rules.insert(rules.end(), remarks.begin(), remarks.end());
+    return rules;
+}
+
+TSimRules ConvSideRules(const TSideCodes& c)
+{
+    TSimRules rules = ConvToBusRules(c);
+    for (const TSimRules& more :
+         {TSimRules{ConvCommandRead(c.TriggerRead, c.FromBus, ConvTriggerSlot, ConvTriggerBytes),
                     ConvCommandWrite(c.TriggerWrite, c.FromBus, ConvTriggerSlot, ConvTriggerBytes, ConvTriggerBytes),
-                    SerialStringRead(c.StringRead, c.FromBus),
-                    SerialStringWrite(c.StringWrite, c.FromBus)};
-    for (const TSimRules& more : {ConvRemarkRules(c.RemarkRead, c.RemarkWrite, c.ToBus),
-                                  ConvRemarkRules(c.FromBusRemarkRead, c.FromBusRemarkWrite, c.FromBus),
-                                  ConvPortRules(c.PortRead, c.PortWrite, c.Port)})
+                    SerialStringRead(c.StringRead, c.FromBus), SerialStringWrite(c.StringWrite, c.FromBus)},
+          ConvRemarkRules(c.FromBusRemarkRead, c.FromBusRemarkWrite, c.FromBus),
+          ConvPortRules(c.PortRead, c.PortWrite, c.Port)})
         rules.insert(rules.end(), more.begin(), more.end());
     return rules;
 }
@@ -219,6 +228,8 @@ void ConvKeep(TSimDevice& d, const QByteArray& slot, SimConverterTable table, co
 void RegisterSimConverterKinds()
 {
     RegisterSimDeviceKind({SamsungType}, ConvSamsungRules());
+    // The 1006 has the RS232-to-bus table alone, without serial settings or modes.
+    RegisterSimDeviceKind({RS232ToBusOnlyType}, ConvToBusRules(Rs232Side));
     const TSimRules rs232 = ConvSideRules(Rs232Side);
     RegisterSimDeviceKind({1009, 1013, LongTableType}, rs232);
     RegisterSimDeviceKind({1009, 1013, LongTableType}, ConvModeRules());
@@ -243,6 +254,8 @@ void PresetSimConverter(TSimDevice& d)
     ConvKeep(d, ConvCommandSlot, Rs232ToBus, one, '\1' + SimString(false, "PLAY"));
     ConvKeep(d, ConvRemarkSlot, Rs232ToBus, one, SimRemark("Music play"));
     d.Memory[SimConverterObjectSlot + QByteArray::fromHex("e4160101")] = QByteArray::fromHex("59010b01640003");
+    if (d.DeviceType == RS232ToBusOnlyType)
+        return;
     ConvKeep(d, ConvTriggerSlot, BusToRs232, one, QByteArray::fromHex("5801ff"));
     ConvKeep(d, ConvRemarkSlot, BusToRs232, one, SimRemark("Projector on"));
     ConvKeep(d, ConvStringSlot, BusToRs232, QByteArray::fromHex("0101"), '\2' + SimString(true, QByteArray::fromHex("aa0155")));

@@ -1,11 +1,11 @@
 #pragma once
-// The simulated area-24 converters: the Samsung converter 1005 and the C-BUS converters 1009, 1016 (RS232-to-bus
-// and bus-to-RS232 tables) and 1013 (those and the RS485 ones). Each keeps every table it is written and answers
-// every read with it (zeros, and remarks of 0xFF bytes, until written). The answers carry the status first:
-// [F8, command, ...]; a write is confirmed with [F8, command] ([F8] for the serial ports and the mode), or with
-// F5 and nothing kept while RefuseWrites is set. A request too short for its record, or a command or object
-// number outside the type's table (commands 1..99, 1..200 in the 1016's RS232 tables; objects 1..48 on the
-// 1005, 1..20 on the others), gets no answer.
+// The simulated area-24 converters: the Samsung converter 1005 and the C-BUS converters 1006 (the RS232-to-bus
+// table alone), 1009, 1016 (RS232-to-bus and bus-to-RS232 tables) and 1013 (those and the RS485 ones). Each keeps
+// every table it is written and answers every read with it (zeros, and remarks of 0xFF bytes, until written).
+// The answers carry the status first: [F8, command, ...]; a write is confirmed with [F8, command] ([F8] for the
+// serial ports and the mode), or with F5 and nothing kept while RefuseWrites is set. A request too short for its
+// record, or a command or object number outside the type's table (commands 1..99, 1..200 in the 1016's RS232
+// tables; objects 1..48 on the 1005, 1..20 on the others), gets no answer.
 //
 // - 1005: command 0xE401 -> [F8, command, attribute, value 1..3, mode, 0, 0], written by 0xE403; object 0xE405
 //   [command, object] -> [F8, command, object, the 7 bytes 0xE407 wrote]; remark 0xE409 -> [F8, command,
@@ -34,7 +34,7 @@ inline QByteArray SimConverterPortSlot(quint8 port)
 void RegisterSimConverterKinds();
 
 // A configured converter: remarks, commands, objects, triggers and strings in its first commands, both serial
-// ports and mode 0.
+// ports and mode 0 (of the tables, ports and mode its type has).
 void PresetSimConverter(TSimDevice& device);
 
 // The demo installation's converters: a 1005 "Lobby touch screen" at 1/131 and a 1013 "Hall C-BUS gateway" at

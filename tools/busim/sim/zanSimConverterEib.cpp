@@ -26,10 +26,9 @@ constexpr int Eib254Entries = 254;
 constexpr int Eib60RecordBytes = 6;
 constexpr int Eib254RecordBytes = 10;
 constexpr int SimRemarkBytes = 20;
-constexpr int HaiButtonBytes = 50;
-constexpr int HaiTargetReplyBytes = 59;
-constexpr int CMSettingsBytes = 13;
-constexpr int CMReplyBytes = 22;
+constexpr int HaiButtonBytes = 50;      // ten records of five bytes
+constexpr int HaiTargetBytes = 10;      // [category, number, 0, type, sub-net, device, parameters (2), run time (2)]
+constexpr int CMSettingsBytes = 13;     // after the number
 constexpr int CMUnits = 16;
 
 QByteArray KeptConverterBytes(const TSimDevice& device, const QByteArray& slot, int size)
@@ -125,7 +124,8 @@ QByteArray LastHaiTarget(const TSimDevice& d, quint8 category, quint8 number)
         if (quint8(record[0]) == category && quint8(record[1]) == number)
             found = record;
     }
-    return found.isEmpty() ? QByteArray(1, char(category)) + char(number) + QByteArray(8, '\0') : found;
+    return found.isEmpty() ? (QByteArray(1, char(category)) + char(number)).leftJustified(HaiTargetBytes, '\0')
+                           : found.leftJustified(HaiTargetBytes, '\0', true);
 }
 
 // The remark key: category and number, and for a button its number too.
@@ -138,11 +138,11 @@ TSimRules HaiRules()
 {
     return {SimPayloadRule(0x0238, 2,
                            [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-                               const QByteArray reply =
-                                   quint8(p[0]) == 3
-                                       ? p.left(2) + KeptConverterBytes(d, HaiButtonsSlot + p.mid(1, 1), HaiButtonBytes)
-                                       : LastHaiTarget(d, quint8(p[0]), quint8(p[1]));
-                               return reply.leftJustified(HaiTargetReplyBytes, '\0', true);
+                               // A unit's buttons: [3, unit, ten records]; a unit's or scene's target.
+                               if (quint8(p[0]) == 3)
+                                   return p.left(2)
+                                          + KeptConverterBytes(d, HaiButtonsSlot + p.mid(1, 1), HaiButtonBytes);
+                               return LastHaiTarget(d, quint8(p[0]), quint8(p[1]));
                            }),
             SimWrite(0x023A, 10, StatusOnly,
                      [](TSimDevice& d, const QByteArray& p) {
@@ -168,8 +168,7 @@ TSimRules CMRules()
 {
     return {SimPayloadRule(0x0240, 1,
                            [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-                               return (p.left(1) + KeptConverterBytes(d, CMSettingsSlot + p.left(1), CMSettingsBytes))
-                                   .leftJustified(CMReplyBytes, '\0', true);
+                               return p.left(1) + KeptConverterBytes(d, CMSettingsSlot + p.left(1), CMSettingsBytes);
                            }),
             SimWrite(0x0242, 1 + CMSettingsBytes, StatusOnly,
                      [](TSimDevice& d, const QByteArray& p) {
@@ -177,8 +176,7 @@ TSimRules CMRules()
                      }),
             SimPayloadRule(0x0244, 1,
                            [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-                               return (p.left(1) + KeptConverterBytes(d, CMRemarkSlot + p.left(1), SimRemarkBytes))
-                                   .leftJustified(CMReplyBytes, '\0');
+                               return p.left(1) + KeptConverterBytes(d, CMRemarkSlot + p.left(1), SimRemarkBytes);
                            }),
             SimWrite(0x0246, 1 + SimRemarkBytes, StatusOnly, [](TSimDevice& d, const QByteArray& p) {
                 d.Memory[CMRemarkSlot + p.left(1)] = p.mid(1, SimRemarkBytes);

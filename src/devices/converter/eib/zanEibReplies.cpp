@@ -42,11 +42,12 @@ void TakeEibWriteStatus(quint8 status, quint16 op)
         RefuseEibReply();
 }
 
-// Payload bytes [from, from + count) of the frame into RecBuf from index 0.
+// Payload bytes [from, from + count) of the frame into RecBuf from index 0; a byte the answer does not carry
+// becomes 0, so that neither its CRC nor an earlier answer shows through.
 void KeepEibReplyInRecBuf(const TFrameView& reply, int from, int count)
 {
     for (int i = 0; i < count; ++i)
-        RecBuf[std::size_t(i)] = reply.At(9 + from + i);
+        RecBuf[std::size_t(i)] = reply.Payload(from + i);
 }
 
 // The record of an entry, the table grown to the model's size when the caller did not size it.
@@ -107,18 +108,42 @@ void TakeEIBReply(const TFrameView& reply, quint16 op, quint16 context)
     }
 }
 
+// What the HAI and CM answers carry: a target [category, number, 0, type, sub-net, device, parameter 1,
+// parameter 2, run time (2)]; a unit's buttons [3, unit, ten records of five bytes]; an air conditioner's
+// settings [number, enable, two address bytes, count A, four indexes A, count B, four indexes B]; a remark
+// [category, number, 20 bytes], a button's with its button number after the unit, an air conditioner's [number,
+// 20 bytes].
+constexpr int HaiTargetReplyBytes = 10;
+constexpr int HaiButtonsReplyBytes = 2 + 10 * 5;
+constexpr quint8 HaiButtonsCategory = 3;
+constexpr int HaiRemarkReplyBytes = 22;
+constexpr int CMSettingsReplyBytes = 14;
+constexpr int CMRemarkReplyBytes = 21;
+// The HAI windows read a target or the buttons from RecBuf behind the target address: frame bytes 7 and 8,
+// then this much of the payload.
+constexpr int HaiTargetsKeptPayload = 59;
+// What RecBuf keeps of an air conditioner's answer, the settings' and the remark's alike.
+constexpr int CMKeptPayload = 22;
+
+void KeepHaiTargetsInRecBuf(const TFrameView& reply)
+{
+    RecBuf[0] = reply.TargetSubNetID();
+    RecBuf[1] = reply.TargetDeviceID();
+    for (int i = 0; i < HaiTargetsKeptPayload; ++i)
+        RecBuf[std::size_t(2 + i)] = reply.Payload(i);
+}
+
 void TakeHaiCmReply(const TFrameView& reply, quint16 op)
 {
-    constexpr int haiTargetsBytes = 61;   // the target address and payload[0..58]
-    constexpr int remarkReplyBytes = 22;
     switch (op) {
-    case 0x0239:
-        if (reply.Payload(1) == CurObjNo && reply.HasPayload(haiTargetsBytes - 3)) {
-            for (int i = 0; i < haiTargetsBytes; ++i)
-                RecBuf[std::size_t(i)] = reply.At(7 + i);
+    case 0x0239: {
+        const int bytes = reply.Payload(0) == HaiButtonsCategory ? HaiButtonsReplyBytes : HaiTargetReplyBytes;
+        if (reply.Payload(1) == CurObjNo && reply.HasPayload(bytes - 1)) {
+            KeepHaiTargetsInRecBuf(reply);
             ConfirmEibReply(op);
         }
         break;
+    }
     case 0x023B:
     case 0x0243:
     case 0x0247:
@@ -127,7 +152,7 @@ void TakeHaiCmReply(const TFrameView& reply, quint16 op)
         break;
     case 0x023D: {
         // A button's remark (category 3) sits one byte further on, behind its button number.
-        const int bytes = reply.Payload(0) == 3 ? remarkReplyBytes + 1 : remarkReplyBytes;
+        const int bytes = reply.Payload(0) == HaiButtonsCategory ? HaiRemarkReplyBytes + 1 : HaiRemarkReplyBytes;
         if (reply.Payload(1) == CurObjNo && reply.HasPayload(bytes - 1)) {
             KeepEibReplyInRecBuf(reply, 0, bytes);
             ConfirmEibReply(op);
@@ -143,12 +168,14 @@ void TakeHaiCmReply(const TFrameView& reply, quint16 op)
         }
         break;
     case 0x0241:
-    case 0x0245:
-        if (reply.Payload(0) == CurObjNo && reply.HasPayload(remarkReplyBytes - 1)) {
-            KeepEibReplyInRecBuf(reply, 0, remarkReplyBytes);
+    case 0x0245: {
+        const int bytes = op == 0x0241 ? CMSettingsReplyBytes : CMRemarkReplyBytes;
+        if (reply.Payload(0) == CurObjNo && reply.HasPayload(bytes - 1)) {
+            KeepEibReplyInRecBuf(reply, 0, CMKeptPayload);
             ConfirmEibReply(op);
         }
         break;
+    }
     default:
         break;
     }

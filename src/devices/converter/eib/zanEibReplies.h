@@ -9,11 +9,13 @@
 // 0xC083 (context 1504): [1] the entry asked and [0] = F8 confirmed, anything else refused.
 // 0xF256 (context 1505): zone [0] >> 4, line [0] & 15, device address [1] shown in the open EIB window.
 // 0xF258 (context 1506): [0] = F8 confirmed, F5 refused.
-// 0x0239 ([1] = CurObjNo): RecBuf[0..60] := frame bytes 7..67 (target address, payload[0..58]).
+// 0x0239 ([1] = CurObjNo; a target 10 bytes, a unit's buttons (category 3) 52): RecBuf[0..1] := the frame's
+//   target address, RecBuf[2..60] := payload[0..58].
 // 0x023B, 0x0243, 0x0247: [0] = F8 confirmed, F5 refused.
 // 0x023D ([1] = CurObjNo): RecBuf[0..21] := payload[0..21]; a button's (category 3) one byte more, [22].
 // 0x023F: [1] = CurObjNo and [0] = F8 confirmed, anything else refused.
-// 0x0241, 0x0245 ([0] = CurObjNo): RecBuf[0..21] := payload[0..21].
+// 0x0241, 0x0245 ([0] = CurObjNo; the settings 14 bytes, the remark 21): RecBuf[0..21] := payload[0..21].
+// RecBuf gets 0 for a byte the answer does not carry.
 
 #include <QByteArray>
 #include <functional>

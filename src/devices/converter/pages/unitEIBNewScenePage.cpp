@@ -6,7 +6,10 @@
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanTargetRowCells.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanColumnWidths.h"
@@ -29,6 +32,11 @@ constexpr int SceneColumns = 10;
 constexpr int SceneTargetFirstCol = 4;
 constexpr int SceneTargetCells = 6;
 constexpr int SceneReplyBytes = 12;
+constexpr int SceneTargetKindAt = 5;
+constexpr int SceneTargetSecondAt = 9;
+constexpr quint8 PanelControlKind = 14;
+// A panel control's type that this page names ON or OFF beyond the types the shared target display does.
+constexpr int BuzzerControlType = 12;
 
 } // namespace
 
@@ -47,6 +55,15 @@ QStringList EIBNewSceneTargetCells(const QByteArray& payload)
     QStringList cells;
     for (int col = 2; col < 2 + SceneTargetCells; ++col)
         cells << scratch.Cells(col, 1);
+    if (quint8(payload[SceneTargetKindAt]) == PanelControlKind) {
+        const int controlType =
+            GetIDFrmNote(PublicQuery2, QStringLiteral("tmpAirControlTypeForPanelControl"), cells[3]);
+        if (controlType == BuzzerControlType) {
+            TTargetCellStyle onOff;
+            onOff.OnOffControlTypes = {BuzzerControlType};
+            cells[4] = PanelControlValueText(controlType, quint8(payload[SceneTargetSecondAt]), onOff);
+        }
+    }
     return cells;
 }
 

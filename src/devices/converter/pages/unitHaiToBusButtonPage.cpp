@@ -211,7 +211,8 @@ void THaiButtonPage::bibtnReadbtnClick()
     asdButtons->SetRowCount(to - from + 2);
     for (int unit = from; unit <= to; ++unit) {
         asdButtons->SetCells(1, unit - from + 1, QString::number(unit));
-        asdButtons->SetCells(2, unit - from + 1, QString::number(unit) + QStringLiteral(" Button Tab/Press <->OFF/ON"));
+        asdButtons->SetCells(2, unit - from + 1,
+                             GetLanguageText("frmHaiToBus", "00026").replace('%', QString::number(unit)));
     }
     asdButtons->SetRow(1);
     loading_ = false;

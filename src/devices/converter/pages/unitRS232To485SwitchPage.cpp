@@ -348,7 +348,7 @@ bool TRs485SwitchPage::ShowSwitchRow(const TRs485ListedConverter& device, int ro
     grid->SetCells(StyleCol, row, style);
     grid->SetCells(OnCol, row, Rs485SwitchCommandText(device.DIndex, switchNo, true, values->ShowStyle));
     grid->SetCells(OffCol, row,
-                   values->Status == Rs485OnOffStatus
+                   Rs485SwitchStatusOf(quint8(values->Status)) == Rs485OnOffStatus
                        ? Rs485SwitchCommandText(device.DIndex, switchNo, false, values->ShowStyle)
                        : QString::fromLatin1(Rs485NoOffCommand));
     return true;

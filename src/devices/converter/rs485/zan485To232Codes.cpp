@@ -48,6 +48,11 @@ quint8 Rs485ShowStyleOf(quint8 reported)
     return reported == Rs485TextStyle ? Rs485TextStyle : Rs485HexStyle;
 }
 
+int Rs485SwitchStatusOf(quint8 reported)
+{
+    return reported == Rs485OnOnlyStatus ? Rs485OnOnlyStatus : Rs485OnOffStatus;
+}
+
 quint8 Rs485SerialByte(const TRs485SerialSettings& settings)
 {
     quint8 frameCode = 0;

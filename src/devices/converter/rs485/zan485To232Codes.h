@@ -25,6 +25,12 @@ QString Rs485CommandShownText(const QString& storedHex, int length, quint8 showS
 // A reported show style: 0 stays text, anything else is hexadecimal.
 quint8 Rs485ShowStyleOf(quint8 reported);
 
+constexpr int Rs485OnOnlyStatus = 1;   // a switch with an On command only
+constexpr int Rs485OnOffStatus = 2;    // with an On and an Off command
+// The status a reported status byte stands for, and is shown as: 1 on only, any other byte on and off. The row
+// keeps the byte as reported.
+int Rs485SwitchStatusOf(quint8 reported);
+
 struct TRs485SerialSettings {
     quint8 BaudIndex = 4;   // an ID of defBoundRate, 1..8
     quint8 StopBits = 1;    // 1 or 2

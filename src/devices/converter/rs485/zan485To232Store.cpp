@@ -23,7 +23,7 @@ bool Save485To232SwitchCOMVariant(const QString& dIndex, quint8 switchNo, bool i
 QString Get485To232SwitchStatusNoteFrmID(quint8 status)
 {
     QString note;
-    GetNoteFrmIDInTable(QStringLiteral("def485To232SwitchStatus"), status == 1 ? 1 : 2, note);
+    GetNoteFrmIDInTable(QStringLiteral("def485To232SwitchStatus"), Rs485SwitchStatusOf(status), note);
     return note.trimmed();
 }
 

@@ -11,10 +11,9 @@
 std::optional<TRs485Switch> Rs485SwitchRow(const QString& dIndex, int switchNo)
 {
     TCachedQuery query;
-    if (!RunStatement(query, QStringLiteral("select Remark, Status, StatusNote, ShowStyle, IsHadUpdatedRemark, "
-                                            "IsHadUpdatedStatus, IsHadUpdatedOnCOMVariantHEX, "
-                                            "IsHadUpdatedOffCOMVariantHEX from tmp485To232SwitchBaseInfo "
-                                            "where DIndex=? and SwitchID=?"),
+    if (!RunStatement(query, QStringLiteral("select Remark, Status, ShowStyle, IsHadUpdatedRemark, IsHadUpdatedStatus, "
+                                            "IsHadUpdatedOnCOMVariantHEX, IsHadUpdatedOffCOMVariantHEX "
+                                            "from tmp485To232SwitchBaseInfo where DIndex=? and SwitchID=?"),
                       {dIndex, switchNo})
         || !query.next())
         return std::nullopt;
@@ -22,12 +21,13 @@ std::optional<TRs485Switch> Rs485SwitchRow(const QString& dIndex, int switchNo)
     row.SwitchNo = switchNo;
     row.Remark = query.value(0).toString();
     row.Status = query.value(1).toInt();
-    row.StatusNote = query.value(2).toString().trimmed();
-    row.ShowStyle = Rs485ShowStyleOf(quint8(query.value(3).toInt()));
-    row.HasRemark = query.value(4).toBool();
-    row.HasStatus = query.value(5).toBool();
-    row.HasOnCommand = query.value(6).toBool();
-    row.HasOffCommand = query.value(7).toBool();
+    row.ShowStyle = Rs485ShowStyleOf(quint8(query.value(2).toInt()));
+    row.HasRemark = query.value(3).toBool();
+    row.HasStatus = query.value(4).toBool();
+    row.HasOnCommand = query.value(5).toBool();
+    row.HasOffCommand = query.value(6).toBool();
+    // The row's StatusNote is in the language the status was read or saved in: the text shown is named anew.
+    row.StatusNote = row.HasStatus ? Get485To232SwitchStatusNoteFrmID(quint8(row.Status)) : QString();
     return row;
 }
 
@@ -46,7 +46,8 @@ bool Load485To232Switch(quint8 subNetID, quint8 deviceID, const QString& dIndex,
         || !stepped(row().HasOnCommand || Read485ToRS232COMVariant(subNetID, deviceID, number, 1, 0)))
         return false;
     const TRs485Switch now = row();
-    return stepped(now.Status != 2 || now.HasOffCommand || Read485ToRS232COMVariant(subNetID, deviceID, number, 0, 0));
+    return stepped(Rs485SwitchStatusOf(quint8(now.Status)) != Rs485OnOffStatus || now.HasOffCommand
+                   || Read485ToRS232COMVariant(subNetID, deviceID, number, 0, 0));
 }
 
 QString Rs485SwitchCommandText(const QString& dIndex, int switchNo, bool isOn, quint8 showStyle)

@@ -7,24 +7,23 @@
 #include <functional>
 #include <optional>
 
-inline constexpr int Rs485OnOnlyStatus = 1;   // a switch with an On command only
-inline constexpr int Rs485OnOffStatus = 2;    // with an On and an Off command
 inline constexpr char Rs485NoOffCommand[] = "N/A";   // the Off cell of an on-only switch or of an empty command
 
 // What a switch's working row holds.
 struct TRs485Switch {
     int SwitchNo = 0;
     QString Remark;
-    int Status = 0;        // 1 on only, 2 on and off; 0 not read
-    QString StatusNote;
+    int Status = 0;        // the status byte as reported (see Rs485SwitchStatusOf); 0 before a read
+    QString StatusNote;    // the status named in the language in use (empty while not read)
     quint8 ShowStyle = 0;
     bool HasRemark = false, HasStatus = false, HasOnCommand = false, HasOffCommand = false;
 };
 std::optional<TRs485Switch> Rs485SwitchRow(const QString& dIndex, int switchNo);
 
 // Reads from the converter, in this order, whichever of the switch's remark, status, On command (which brings
-// the show style) and, for an on/off switch, Off command its row does not hold; `step` runs after each of the
-// four. False at the first value the converter did not give (the request has said why).
+// the show style) and, for a switch shown as on and off (any status byte but 1), Off command its row does not
+// hold; `step` runs after each of the four. False at the first value the converter did not give (the request has
+// said why).
 bool Load485To232Switch(quint8 subNetID, quint8 deviceID, const QString& dIndex, int switchNo,
                         const std::function<void()>& step = {});
 

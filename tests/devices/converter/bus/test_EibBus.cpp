@@ -3,6 +3,7 @@
 // written; a refusing device and a check byte that does not match the converter's addend fail the write.
 #include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanCommunicateWay.h"
+#include "comm/zanFrame.h"
 #include "comm/zanReplyRegistry.h"
 #include "devices/converter/eib/zanEibCheckAddend.h"
 #include "devices/converter/eib/zanEibReplies.h"
@@ -60,6 +61,19 @@ protected:
         return QByteArray(reinterpret_cast<const char*>(RecBuf.data()) + from, count);
     }
     TSimDevice& Device(quint8 deviceID) { return *bus.FindDevice(Sub, deviceID); }
+    // The payload of the one answer the simulated converter gives the PC's request, as hex; empty without one.
+    QString AnswerHex(quint8 deviceID, quint16 op, const QByteArray& payload)
+    {
+        const QByteArray frame = BuildFrameFrom({1, 254, 0xFFFE}, reinterpret_cast<const quint8*>(payload.constData()),
+                                                int(payload.size()), op, Sub, deviceID, false);
+        const std::vector<QByteArray> answers = bus.Answer(frame.mid(2));
+        if (answers.size() != 1)
+            return QString();
+        const QByteArray reply = answers.front().mid(2);
+        const TFrameView view(reply);
+        EXPECT_EQ(view.OperationCode(), op + 1);
+        return QString::fromLatin1(reply.mid(9, view.FrameLength() - FrameHeaderSize).toHex(' '));
+    }
 
     TSimBus bus;
     std::unique_ptr<TSimUdpLink> udp;
@@ -147,6 +161,27 @@ TEST_F(EibBusTest, HaiRemarksButtonsAndTargetsAreReadBack)
 
     ExpectAnswered([] { return ReadHaiTarget(Sub, Hai, HaiUnits, 3, Caption); });
     EXPECT_EQ(RecBufBytes(2, 2).toHex(), "0103");
+}
+
+TEST_F(EibBusTest, TheSimulatedHaiAndCmConvertersAnswerWithTheirRepliesOwnSizes)
+{
+    // A unit's target: [category, number, 0, type, sub-net, device, parameter 1, parameter 2, run time (2)].
+    ASSERT_FALSE(AnswerHex(Hai, 0x023A, QByteArray::fromHex("0103000401" "0a0364012c")).isEmpty());
+    EXPECT_EQ(AnswerHex(Hai, 0x0238, QByteArray::fromHex("010300")), "01 03 00 04 01 0a 03 64 01 2c");
+    EXPECT_EQ(AnswerHex(Hai, 0x0238, QByteArray::fromHex("020700")), "02 07 00 00 00 00 00 00 00 00");
+    // A unit's buttons: [3, unit] and ten records of five bytes.
+    QByteArray buttons = QByteArray::fromHex("0302");
+    for (int b = 1; b <= 10; ++b)
+        buttons += BytesOf({quint8(b % 2), 1, quint8(10 + b), quint8(b), 1});
+    ASSERT_FALSE(AnswerHex(Hai, 0x023A, buttons).isEmpty());
+    EXPECT_EQ(AnswerHex(Hai, 0x0238, QByteArray::fromHex("0302")), QString::fromLatin1(buttons.toHex(' ')));
+    // An air conditioner's settings: [number, enable, two address bytes, count A, four indexes, count B, four].
+    const QByteArray settings = QByteArray::fromHex("0501010902030100000102000000");
+    ASSERT_FALSE(AnswerHex(CM, 0x0242, settings).isEmpty());
+    EXPECT_EQ(AnswerHex(CM, 0x0240, QByteArray::fromHex("05")), QString::fromLatin1(settings.toHex(' ')));
+    // Its remark: [number, 20 bytes].
+    EXPECT_EQ(AnswerHex(CM, 0x0244, QByteArray::fromHex("05")),
+              QString::fromLatin1((QByteArray::fromHex("05") + QByteArray("AC 5").leftJustified(20, ' ')).toHex(' ')));
 }
 
 TEST_F(EibBusTest, CmSettingsAndRemarksAreReadBack)

@@ -13,6 +13,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanUserState.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimConverterEibNew.h"
@@ -253,9 +254,13 @@ TEST_F(EIBNewWindow, SceneTargetsShowTheirKindsTexts)
     // Target 3 of scene 1: a single channel with run time 0x012C; target 4: a kind the window shows as numbers.
     SetSimEibNewEntry(Converter(), QByteArray::fromHex("02010103" "04010a0364" "012c"));
     SetSimEibNewEntry(Converter(), QByteArray::fromHex("02010104" "0b010a0708" "0000"));
+    // Targets 5 to 7: panel controls of type 12 (the buzzer) with ON as 1, OFF, and of type 13, which shows nothing.
+    SetSimEibNewEntry(Converter(), QByteArray::fromHex("02010105" "0e010a0c01" "0000"));
+    SetSimEibNewEntry(Converter(), QByteArray::fromHex("02010106" "0e010a0c00" "0000"));
+    SetSimEibNewEntry(Converter(), QByteArray::fromHex("02010107" "0e010a0d32" "0000"));
     TEIBNewScenePage* page = window->tabsheetScene;
     window->PageEIB->setCurrentWidget(page);
-    page->editSceneTo->setText(QStringLiteral("4"));
+    page->editSceneTo->setText(QStringLiteral("7"));
     loop.Frames.clear();
     QTest::mouseClick(page->btnSceneRead, Qt::LeftButton);
     EXPECT_EQ(Payloads(0x0154).front(), QByteArray::fromHex("02010101")) << "zone, scene, then the entry";
@@ -276,10 +281,18 @@ TEST_F(EIBNewWindow, SceneTargetsShowTheirKindsTexts)
                                    "2(" + GetLanguageText("public", "99841") + ")", "N/A"}));
     EXPECT_EQ(row(3)[8], "5:0(" + runTime + ")");
     EXPECT_EQ(row(4).mid(6), QStringList({"7", "8", "N/A"}));
+    const QString state = GetLanguageText("public", "99844");
+    const auto controlType = [](int id) {
+        return GetNoteFrmID(PublicQuery2, QStringLiteral("tmpAirControlTypeForPanelControl"), id);
+    };
+    EXPECT_EQ(row(5).mid(5), QStringList({GetGroupMemberTypeNoteFrmGroupMemberType(14), controlType(12),
+                                          "ON(" + state + ")", "N/A"}));
+    EXPECT_EQ(row(6)[7], "OFF(" + state + ")");
+    EXPECT_EQ(row(7).mid(6), QStringList({controlType(13), "", "N/A"}));
 
     // The control-target editor takes these rows and gives its columns back.
     const TTargetGridRows rows = window->TargetGridRows(TTargetCallerGrid::VacationTargets);
-    ASSERT_EQ(rows.size(), 5);
+    ASSERT_EQ(rows.size(), 8);
     EXPECT_EQ(rows[3][9], "5:0(" + runTime + ")");
     window->TakeTargetGridRows(TTargetCallerGrid::VacationTargets, {{"3", "2", "20"}}, {1, 4, 5});
     EXPECT_EQ(row(1).mid(0, 5), QStringList({"3", "1", "1", "2", "20"}));

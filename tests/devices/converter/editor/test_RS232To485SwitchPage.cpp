@@ -175,6 +175,28 @@ TEST_F(RS232To485SwitchPage, ARangeNeverReadAsksEachValueOnceAndTheTablesAfterwa
     EXPECT_EQ(Field(QStringLiteral("select count(*) from tmp485To232BoundRate where DIndex=1")), QStringLiteral("0"));
 }
 
+TEST_F(RS232To485SwitchPage, AStatusByteOtherThanOneOrTwoIsShownOnAndOffAndItsOffCommandRead)
+{
+    // Switch 3 reports status 7 and keeps an Off command [length, 25 bytes, text style].
+    Device(Switches).Memory[SimRs485StatusSlot + char(3)] = QByteArray(1, 7);
+    Device(Switches).Memory[SimRs485CommandSlot + char(3) + char(0)] =
+        char(4) + QByteArray("STOP").leftJustified(25, ' ') + char(0);
+    EnterPage();
+    ReadRange("3", "3");
+    EXPECT_EQ(Asked(), (std::vector<TAsked>{{0xF808, Bytes({3})}, {0xF804, Bytes({3})}, {0xF800, Bytes({3, 1})},
+                                            {0xF800, Bytes({3, 0})}}));
+    ASSERT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->Cells(StatusCol, 1), Note("def485To232SwitchStatus", 2));
+    EXPECT_EQ(grid->Cells(OnCol, 1), QStringLiteral("AB"));
+    EXPECT_EQ(grid->Cells(OffCol, 1), QStringLiteral("STOP"));
+    EXPECT_EQ(SwitchField("Status", 3), QStringLiteral("7")) << "kept as reported";
+
+    // Read again from the working row: the same row, nothing asked.
+    ReadRange("3", "3");
+    EXPECT_TRUE(loop.Frames.empty());
+    EXPECT_EQ(grid->Cells(OffCol, 1), QStringLiteral("STOP"));
+}
+
 TEST_F(RS232To485SwitchPage, TheRangeIsCheckedAndALongOneShowsTheProgress)
 {
     EnterPage();

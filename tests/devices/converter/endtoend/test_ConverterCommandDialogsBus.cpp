@@ -1,6 +1,6 @@
 // The area-24 converter window's command configuration and remark dialogs as an installer drives them from the
-// command page, against the simulated 1005 and 1009 over UDP on loopback, in Chinese and in English: exactly the
-// rows edited are written, what the converter took reads back equal, bad input sends nothing.
+// command page, against the simulated 1005, 1006 and 1009 over UDP on loopback, in Chinese and in English: exactly
+// the rows edited are written, what the converter took reads back equal, bad input sends nothing.
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/ModalDialogShows.h"
 #include "tests/support/TypeAsUser.h"
@@ -29,6 +29,7 @@ namespace {
 constexpr quint8 Sub = 1;
 constexpr quint8 Samsung = 131;   // 1005
 constexpr quint8 Music = 140;     // 1009
+constexpr quint8 NoKind = 141;    // 1006: no display style, its string in the dialog's column 3
 
 const QString FormName = QStringLiteral("frmSumSungConvertToZanBus");
 
@@ -49,11 +50,13 @@ protected:
         AddSimDemoConverters(bus);
         PresetSimConverter(bus.AddDevice(Sub, Music, 1009, QByteArrayLiteral("Bar music converter"),
                                          QByteArray::fromHex("5A56000000008C01")));
+        PresetSimConverter(bus.AddDevice(Sub, NoKind, 1006, QByteArrayLiteral("Gate converter"),
+                                         QByteArray::fromHex("5A56000000008D01")));
     }
     // The converter's window on its command page, which has read commands 1..5.
     TSumSungCommandPage* OpenCommandPage(quint8 language, quint8 deviceID)
     {
-        ShowMainWindow(language, {{Sub, Samsung, 1005}, {Sub, Music, 1009}});
+        ShowMainWindow(language, {{Sub, Samsung, 1005}, {Sub, Music, 1009}, {Sub, NoKind, 1006}});
         if (HasFatalFailure())
             return nullptr;
         auto* editor = DoubleClick<TfrmSumSungConvertToZanBus>(Sub, deviceID, FormName);
@@ -135,6 +138,32 @@ TEST_F(ConverterCommandDialogsBus, A1009CommandStringIsWrittenWithItsEnterAndRea
         page->strgrdCMD->SetCells(5, 1, QString());
         page->pomnuitemRefresh->trigger();
         EXPECT_EQ(page->strgrdCMD->Cells(5, 1), QStringLiteral("ABC"));
+        CloseEditor();
+    }
+}
+
+TEST_F(ConverterCommandDialogsBus, A1006CommandStringIsSentAsTwentyFiveBytesTheLastABlank)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TestMessages().Clear();
+        PresetSimConverter(*bus.FindDevice(Sub, NoKind));
+        TSumSungCommandPage* page = OpenCommandPage(language, NoKind);
+        ASSERT_NE(page, nullptr);
+        bus.Requests.clear();
+        EXPECT_TRUE(ThroughDialog<TfrmEditSumSungCMDConfig>(page->btnEditConfig, [&](TfrmEditSumSungCMDConfig& d) {
+            EXPECT_EQ(d.strgrdCMD->Cells(3, 1), QStringLiteral("PLAY")) << "the string in column 3";
+            ChooseRow(d.strgrdCMD, 1);
+            ASSERT_FALSE(d.editStr->isHidden());
+            EXPECT_TRUE(d.CboKind->isHidden()) << "the 1006 has no display style";
+            RetypeAndLeave(d.editStr, QStringLiteral("ABC"));
+            QTest::mouseClick(d.bitbtnModifyDevice, Qt::LeftButton);
+        }));
+        // The command number, then 25 bytes: valid, style, the string's first 22 bytes and a blank.
+        const QByteArray sent = QByteArray::fromHex("010100") + "ABC" + QByteArray(19, '\0') + ' ';
+        EXPECT_EQ(bus.PayloadsOf(0xE412), std::vector<QByteArray>{sent});
+        EXPECT_EQ(bus.Requests.size(), 1u);
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
         CloseEditor();
     }
 }

@@ -125,7 +125,8 @@ TEST_F(EIBEditorBus, ThePhysicalAddressIsWrittenAndTheTableReadInBothLanguages)
         EXPECT_EQ(table->strgrdEIB->Cells(7, 1), GetLanguageText("frmEIB", "00030"));
         EXPECT_EQ(table->strgrdEIB->Cells(7, 2), GetLanguageText("frmEIB", "00034"));
         EXPECT_EQ(table->strgrdEIB->Cells(10, 2), QStringLiteral("1:30"));
-        EXPECT_EQ(table->strgrdEIB->Cells(11, 2), QStringLiteral("EIB-->Zan BUS"));
+        EXPECT_EQ(table->strgrdEIB->Cells(11, 2),
+                  language == 1 ? QStringLiteral("EIB-->Zan BUS") : QStringLiteral("EIB-->Zan总线"));
 
         // The table dialog: row 2's sub-net typed, its other cells left as read. Exactly that is written, and
         // closing asks nothing: nothing is left unsaved.

@@ -223,7 +223,8 @@ TEST_F(HaiCmEditorBus, ButtonsAreSavedAsTenRemarksAndOneSettingsWriteAndReadBack
         editor->pagel->setCurrentWidget(editor->TabSheet1);
         THaiButtonPage* page = editor->TabSheet1;
         TZanStringGrid* buttons = page->asdBtnInfos;
-        EXPECT_EQ(page->asdButtons->Cells(2, 3), QStringLiteral("3 Button Tab/Press <->OFF/ON"));
+        EXPECT_EQ(page->asdButtons->Cells(2, 3), language == 1 ? QStringLiteral("3 Button Tab/Press <->OFF/ON")
+                                                               : QStringLiteral("3号单元的按键 轻按/按住 <->关/开"));
         ASSERT_EQ(bus.PayloadsOf(0x023C).size(), 10u);
         EXPECT_EQ(bus.PayloadsOf(0x023C).back(), QByteArray::fromHex("03010a"));
         EXPECT_EQ(bus.PayloadsOf(0x0238), std::vector<QByteArray>{QByteArray::fromHex("0301")});

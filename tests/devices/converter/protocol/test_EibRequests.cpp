@@ -89,10 +89,12 @@ TEST_F(EibRequestsTest, EachRequestSendsItsPayloadAndEndsOnTheAnswerTheEntryTake
         {"physical address write: zone 3, line 2",
          [] { return ModifyEIBPhysicalAddress(Sub, Dev, 3, 2, 20, 1506, Eib254); }, 0xF257, "32 14", Eib254, 0xF258,
          Bytes("f8")},
-        {"HAI unit target", [&] { return ReadHaiTarget(Sub, Dev, HaiUnits, 7, caption); }, 0x0238, "01 07 00", Hai,
-         0x0239, Bytes("0107").leftJustified(59, '\0')},
-        {"HAI buttons", [&] { return ReadHaiButtons(Sub, Dev, 2, caption); }, 0x0238, "03 02", Hai, 0x0239,
-         Bytes("0302").leftJustified(59, '\0')},
+        {"HAI unit target: ten bytes", [&] { return ReadHaiTarget(Sub, Dev, HaiUnits, 7, caption); }, 0x0238,
+         "01 07 00", Hai, 0x0239, Bytes("0107000001" "0a0464012c")},
+        {"HAI scene target: ten bytes", [&] { return ReadHaiTarget(Sub, Dev, HaiScenes, 9, caption); }, 0x0238,
+         "02 09 00", Hai, 0x0239, Bytes("0209000401" "0a03640000")},
+        {"HAI buttons: ten five-byte records", [&] { return ReadHaiButtons(Sub, Dev, 2, caption); }, 0x0238, "03 02",
+         Hai, 0x0239, Bytes("0302") + Bytes("01010a0301").repeated(10)},
         {"HAI button settings write", [&] {
              THaiButtons buttons{};
              buttons[0] = {.Broadcast = true, .SubNetID = 1, .DeviceID = 10, .SwitchNo = 3};
@@ -106,7 +108,7 @@ TEST_F(EibRequestsTest, EachRequestSendsItsPayloadAndEndsOnTheAnswerTheEntryTake
         {"HAI unit remark write: zero-filled", [&] { return ModifyHaiRemark(Sub, Dev, HaiUnits, 7, "Hall", caption); },
          0x023E, "01 07 48 61 6c 6c 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", Hai, 0x023F, Bytes("f801")},
         {"CM settings", [&] { return ReadCMSettings(Sub, Dev, 16, caption); }, 0x0240, "10", CM, 0x0241,
-         Bytes("1001020302000100000103020100").leftJustified(22, '\0')},
+         Bytes("1001020302000100000103020100")},
         {"CM settings write", [&] {
              return ModifyCMSettings(Sub, Dev,
                                      {.Number = 3, .Enabled = true, .Address1 = 2, .Address2 = 7, .CountA = 2,
@@ -115,7 +117,7 @@ TEST_F(EibRequestsTest, EachRequestSendsItsPayloadAndEndsOnTheAnswerTheEntryTake
          },
          0x0242, "03 01 02 07 02 00 03 00 00 01 02 00 00 00", CM, 0x0243, Bytes("f8")},
         {"CM remark", [&] { return ReadCMRemark(Sub, Dev, 4, caption); }, 0x0244, "04", CM, 0x0245,
-         Bytes("04") + QByteArray(21, 'c')},
+         Bytes("04") + QByteArray(20, 'c')},
         {"CM remark write: blank-filled", [&] { return ModifyCMRemark(Sub, Dev, 4, "AC", caption); }, 0x0246,
          "04 41 43 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20", CM, 0x0247, Bytes("f8")},
     };
@@ -176,12 +178,18 @@ TEST_F(EibRequestsTest, AnswersThatFailTheirTestsAreIgnoredUntilTheTimeOut)
         {"a write answer for another entry", write60, Eib60, 0xF253, Bytes("05f8")},
         {"a physical address without its device byte", [] { return ReadEIBPhysicalAddress(Sub, Dev, 1505); }, Eib60,
          0xF256, Bytes("32")},
-        {"HAI targets shorter than the 61 bytes kept", [] { return ReadHaiTarget(Sub, Dev, 1, 7, "HAI"); }, Hai,
-         0x0239, Bytes("0107000101")},
-        {"HAI targets of another unit", [] { return ReadHaiTarget(Sub, Dev, 1, 7, "HAI"); }, Hai, 0x0239,
-         Bytes("0108").leftJustified(59, '\0')},
+        {"a HAI target without its run time's last byte", [] { return ReadHaiTarget(Sub, Dev, 1, 7, "HAI"); }, Hai,
+         0x0239, Bytes("0107000001" "0a046401")},
+        {"a HAI target of another unit", [] { return ReadHaiTarget(Sub, Dev, 1, 7, "HAI"); }, Hai, 0x0239,
+         Bytes("0108000001" "0a0464012c")},
+        {"HAI buttons without the last record's last byte", [] { return ReadHaiButtons(Sub, Dev, 2, "HAI"); }, Hai,
+         0x0239, (Bytes("0302") + Bytes("01010a0301").repeated(10)).chopped(1)},
+        {"CM settings without the last index of group B", [] { return ReadCMSettings(Sub, Dev, 16, "CM"); }, CM,
+         0x0241, Bytes("10010203020001000001030201")},
+        {"a CM remark one byte short", [] { return ReadCMRemark(Sub, Dev, 4, "CM"); }, CM, 0x0245,
+         Bytes("04") + QByteArray(19, 'c')},
         {"a CM remark of another air conditioner", [] { return ReadCMRemark(Sub, Dev, 4, "CM"); }, CM, 0x0245,
-         Bytes("05") + QByteArray(21, 'c')},
+         Bytes("05") + QByteArray(20, 'c')},
     };
     for (const TIgnoredCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -366,6 +374,25 @@ TEST_F(EibRequestsTest, APhysicalAddressReadGoesToTheOpenWindowOnly)
     ConverterAnswersAt(30, Eib60, 0xF256, Bytes("f3fe"));
     EXPECT_TRUE(ReadEIBPhysicalAddress(Sub, Dev, 1505));
     EXPECT_EQ(shown, (std::vector<int>{15, 3, 254}));
+}
+
+TEST_F(EibRequestsTest, TheHaiAndCmAnswersLeaveWhatTheyCarryInRecBufAndZerosBehind)
+{
+    // A unit's target: RecBuf holds the answer's target address (the PC), then the ten payload bytes.
+    RecBuf.fill(0xAA);
+    ConverterAnswersAt(30, Hai, 0x0239, Bytes("0101000001" "0a0464012c"));
+    ASSERT_TRUE(ReadHaiTarget(Sub, Dev, HaiUnits, 1, "HAI"));
+    EXPECT_EQ(RecBufHex(12), "01 fe 01 01 00 00 01 0a 04 64 01 2c");
+    EXPECT_EQ(RecBufHex(61).mid(12 * 3), QString::fromLatin1(QByteArray(49, '\0').toHex(' ')))
+        << "nothing of the CRC or of what RecBuf held before";
+
+    // An air conditioner's remark: 21 bytes, the 22nd kept byte 0.
+    Restart();
+    RecBuf.fill(0xAA);
+    ConverterAnswersAt(30, CM, 0x0245, Bytes("04") + QByteArray(20, 'c'));
+    ASSERT_TRUE(ReadCMRemark(Sub, Dev, 4, "CM"));
+    EXPECT_EQ(RecBuf[20], 'c');
+    EXPECT_EQ(RecBuf[21], 0);
 }
 
 TEST_F(EibRequestsTest, TheHaiButtonRemarkAnswerKeepsItsLastByte)

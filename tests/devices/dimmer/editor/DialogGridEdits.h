@@ -7,6 +7,7 @@
 
 #include "tests/devices/dimmer/protocol/DimmerTestSupport.h"
 #include "tests/devices/dimmer/protocol/QueWindowFakes.h"
+#include "tests/support/ModalDialogShows.h"
 #include "devices/dimmer/dialogs/unitEditChnsLimit.h"
 #include "devices/dimmer/dialogs/unitEditChnsLoadType.h"
 #include "devices/dimmer/dialogs/unitEditChnsRemark.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -55,12 +57,14 @@ inline const char* LeaveName(TLeave leave)
 
 inline constexpr TLeave EveryLeave[] = {TLeave::Tab, TLeave::ShiftTab, TLeave::ClickOtherCell, TLeave::Enter};
 
-// The dialog on screen and active, as its modal show leaves it.
+// The dialog on screen and active, as its modal show leaves it (activated again while another window takes the
+// activation: focus moves only reach an active window).
 inline void ShowActive(QWidget* dialog)
 {
     dialog->show();
     QApplication::setActiveWindow(dialog);
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    KeepActive(dialog);
 }
 
 inline QPoint CellCentre(const TZanStringGrid* grid, int col, int row)
@@ -73,6 +77,20 @@ inline QWidget* Focused()
     return QApplication::focusWidget();
 }
 
+// The editor the dialog laid over the cell (a child of the grid's viewport), or nullptr.
+inline QWidget* EditorOver(const TZanStringGrid* grid, int col, int row)
+{
+    QWidget* editor = grid->viewport()->childAt(CellCentre(grid, col, row));
+    while (editor && editor->parentWidget() != grid->viewport())
+        editor = editor->parentWidget();
+    return editor;
+}
+
+inline bool HoldsFocus(const QWidget* editor)
+{
+    return editor && (editor == Focused() || editor->isAncestorOf(Focused()));
+}
+
 inline void ClickCell(TZanStringGrid* grid, int col, int row)
 {
     grid->scrollTo(grid->model()->index(grid->TableRow(row), grid->TableCol(col)));
@@ -80,19 +98,18 @@ inline void ClickCell(TZanStringGrid* grid, int col, int row)
 }
 
 // The editor that the click on the cell laid over it, clicked where it lacks the focus (a dialog that does not
-// move the focus into its editors).
+// move the focus into its editors); the focus is in it afterwards.
 inline void ClickIntoEditor(TZanStringGrid* grid, int col, int row)
 {
-    const QPoint at = CellCentre(grid, col, row);
-    QWidget* over = grid->viewport()->childAt(at);
-    if (!over)
-        return;
-    QWidget* editor = over;
-    while (editor->parentWidget() != grid->viewport())
-        editor = editor->parentWidget();
-    if (editor == Focused() || editor->isAncestorOf(Focused()))
-        return;
-    QTest::mouseClick(over, Qt::LeftButton, {}, over->mapFrom(grid->viewport(), at));
+    QWidget* editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = EditorOver(grid, col, row)) != nullptr; }))
+        << "the click laid an editor over the cell";
+    if (!HoldsFocus(editor)) {
+        const QPoint at = CellCentre(grid, col, row);
+        QWidget* over = grid->viewport()->childAt(at);
+        QTest::mouseClick(over, Qt::LeftButton, {}, over->mapFrom(grid->viewport(), at));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HoldsFocus(editor); })) << "the focus is in the editor";
 }
 
 // Typed over what the focused editor holds.
@@ -102,15 +119,40 @@ inline void TypeOver(const QString& text)
     QTest::keyClicks(Focused(), text);
 }
 
-// The list opened with a click and the item clicked in it.
+// The pointer moved over the widget to `at`, no button held. (QTest moves the pointer without any event on the
+// offscreen platform.)
+inline void MovePointer(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// The list opened with a click and the item clicked in it, as a user's hand does it: the list shown, the pointer
+// moved onto the item, the click, the list closed. The list takes no release that closely follows the click that
+// opened it unless the pointer moved on since; the move, not a pause, is what makes it take the click.
 inline void PickFromList(QComboBox* list, const QString& item)
 {
+    ASSERT_NE(list, nullptr) << "the click laid the list over the cell";
     QTest::mouseClick(list, Qt::LeftButton);
     QAbstractItemView* view = list->view();
-    // The list takes no release that closely follows the click that opened it.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); })) << "the list opened";
     const QModelIndex index = view->model()->index(list->findText(item), 0);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    ASSERT_TRUE(index.isValid()) << item.toStdString();
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    // Away from where the list was opened first, then onto the item: a move of a few pixels counts as none.
+    for (const QPoint& to : {view->viewport()->rect().topLeft(), view->viewport()->rect().bottomRight(), at})
+        MovePointer(view->viewport(), to);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); })) << "the list took the click";
+    EXPECT_EQ(list->currentText(), item);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return HoldsFocus(list); })) << "the focus is back in the list";
+}
+
+// Whether the focus has left the editor that held it (`typedInto` or a widget inside it).
+inline bool FocusLeft(const QWidget* typedInto)
+{
+    return Focused() && Focused() != typedInto && !typedInto->isAncestorOf(Focused());
 }
 
 inline void Leave(TLeave leave, TZanStringGrid* grid, int col, int otherRow)
@@ -385,8 +427,11 @@ inline TTypedEdit TypeInto(TSimBus& bus, TFakeQueControl& editor, const TGridEdi
     // A click only chooses: the editor opens at the stored value, no cell changes.
     EXPECT_EQ(GridColumn(edit.Grid, c.Col), before);
     if (c.IsList) {
-        PickFromList(qobject_cast<QComboBox*>(edit.Grid->viewport()->childAt(CellCentre(edit.Grid, c.Col, c.Row))),
-                     c.Typed);
+        QComboBox* list = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return (list = qobject_cast<QComboBox*>(EditorOver(edit.Grid, c.Col, c.Row))) != nullptr;
+        })) << "the click laid the list over the cell";
+        PickFromList(list, c.Typed);
     } else {
         ClickIntoEditor(edit.Grid, c.Col, c.Row);
         TypeOver(c.Typed);
@@ -417,21 +462,24 @@ inline void RunGridEdit(TSimBus& bus, const TGridEditCase& c, TLeave leave)
     const TTypedEdit edit = TypeInto(bus, editor, c);
     TZanDialogFrame* dialog = edit.Dialog.get();
     QWidget* const typedInto = Focused();
+    ASSERT_NE(typedInto, nullptr) << "the focus is in the dialog";
     Leave(leave, edit.Grid, c.Col, c.OtherRow);
     // Where the user went: Tab and Shift+Tab leave the editor for another control (the row's next editor, when it
     // has one), the row stays chosen; a click chooses its row, Enter the next one.
     switch (leave) {
     case TLeave::Tab:
     case TLeave::ShiftTab:
-        EXPECT_TRUE(Focused() != typedInto && !typedInto->isAncestorOf(Focused())) << "the editor was left";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FocusLeft(typedInto); })) << "the editor was left";
         EXPECT_EQ(edit.Grid->Row(), c.Row);
         break;
     case TLeave::ClickOtherCell:
-        EXPECT_EQ(edit.Grid->Row(), c.OtherRow);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit.Grid->Row() == c.OtherRow; })) << edit.Grid->Row();
         break;
-    case TLeave::Enter:
-        EXPECT_EQ(edit.Grid->Row(), c.EnterMovesOn ? c.Row + 1 : c.Row);
+    case TLeave::Enter: {
+        const int next = c.EnterMovesOn ? c.Row + 1 : c.Row;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit.Grid->Row() == next; })) << edit.Grid->Row();
         break;
+    }
     }
     if (c.Refused) {
         EXPECT_EQ(GridColumn(edit.Grid, c.Col).value(c.Row - 1), QString::fromLatin1(c.Expected)) << "the stored value stays";

@@ -2,6 +2,7 @@
 // over UDP on loopback, in both languages: a control-object key is switched through the universal switch of its
 // number, and the other keys keep the press ways; a 306's IR function and a 304's or 306's memory use are what the
 // device reports, and the function switched by the box is what the device keeps.
+#include "tests/support/WhenReady.h"
 #include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/pages/unitRemoteCodeUpload.h"
 #include "devices/remote/pages/unitRemoteKeySend.h"
@@ -145,7 +146,7 @@ TEST_F(IRSenderSwitchBus, ASwitchSendHoldsTheWindowOpenAndAFailureIsShown)
     sender.FailFrom(0xE01C, 1);
     bool closedDuringSend = true;
     QWidget* editor = page->window();
-    QTimer::singleShot(300, editor, [&] { closedDuringSend = editor->close(); });
+    WhileARequestWaits(editor, [&] { closedDuringSend = editor->close(); });
     TestMessages().Clear();
     QTest::mouseClick(box->btnSendTwo, Qt::LeftButton);
     EXPECT_FALSE(closedDuringSend);

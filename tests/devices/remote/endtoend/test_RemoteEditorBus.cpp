@@ -2,6 +2,7 @@
 // simulated IR sender 302, receiver 303 and remote sensor 305 over UDP on loopback, in Chinese and in English;
 // what is typed and saved is exactly what the device receives, and what the device keeps is shown again after
 // the refresh.
+#include "tests/support/WhenReady.h"
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
 #include "familylinks/zanRemoteDialogLinks.h"
@@ -249,7 +250,7 @@ TEST_F(RemoteEditorBus, AFailedReadEndsThePageReadAndClosingWaitsForIt)
     bus.FindDevice(Sub, Receiver)->Silent = true;
     // A close asked while the receiver's remark read waits is refused.
     bool closedDuringRead = true;
-    QTimer::singleShot(300, editor, [&] { closedDuringRead = editor->close(); });
+    WhileARequestWaits(editor, [&] { closedDuringRead = editor->close(); });
     ChooseWithKeys(page, Receiver);
     EXPECT_FALSE(closedDuringRead);
     EXPECT_TRUE(TestMessages().Messages.contains(GetLanguageText("public", "99908")));

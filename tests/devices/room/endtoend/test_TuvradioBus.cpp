@@ -1,6 +1,7 @@
 // The audio players' window as an installer drives it: opened from the main window's on-line list against the
 // simulated 901 and 902 over UDP on loopback, in Chinese and in English; the basic page writes exactly what was
 // typed and reads it back, the songs page shows the player's folders and songs and opens a folder.
+#include "tests/support/WhenReady.h"
 #include "tests/devices/room/endtoend/TuvradioBusTest.h"
 #include "devices/room/audio/pages/unitFileAttri.h"
 #include "devices/room/audio/pages/unitTuvradio.h"
@@ -716,10 +717,8 @@ TEST_F(TuvradioBus, ANetworkPlayerRebuildsItsListsUntilItReportsTheEndOrTheUserC
     EXPECT_FALSE(editor->IsBusy());
 
     // Cancelled while it waits: the player's later report changes nothing.
-    QTimer::singleShot(50, editor->bibtncancel, [editor] {
-        EXPECT_TRUE(editor->bibtncancel->isVisible());
-        QTest::mouseClick(editor->bibtncancel, Qt::LeftButton);
-    });
+    WhenReady(editor->bibtncancel, [editor] { return editor->bibtncancel->isVisible(); },
+              [editor] { QTest::mouseClick(editor->bibtncancel, Qt::LeftButton); });
     songs->FTP1->trigger();
     EXPECT_EQ(SimAudioLastCommand(*player), QByteArray("*S2UPDATELIST\r"));
     EXPECT_EQ(editor->stabarPanel3->text(), GetLanguageText("frmtuvaudio", "00009"));

@@ -2,6 +2,7 @@
 // simulated meters over UDP on loopback (898 at 1/113, 899 at 1/114), in Chinese and in English. The status page's
 // poll reads the live values in the meter's order only while the window is active on that page; the delay and
 // rate are checked, written and read back; the 899 has its own layout.
+#include "tests/support/WhenReady.h"
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
 #include "comm/zanFrame.h"
@@ -169,7 +170,7 @@ TEST_F(AmmeterEditorBus, ASilentMeterEndsTheChainQuietlyAndClosingDuringAReadSto
 
     // Closed while the first read waits: the window goes, the tick sends nothing more and touches nothing.
     mark = bus.Requests.size();
-    QTimer::singleShot(300, editor, [editor] { editor->close(); });
+    WhileARequestWaits(editor, [editor] { editor->close(); });
     const QPointer<TfrmAmmeter> watched(editor);
     editor->Timer1Timer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

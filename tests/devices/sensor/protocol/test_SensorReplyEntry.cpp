@@ -8,12 +8,13 @@ namespace {
 
 using TSensorReplyEntry = TSensorReplyTest;
 
-TEST_F(TSensorReplyEntry, IsRegisteredForTheThreeAreasWithTheDefaultStepAfterIt)
+TEST_F(TSensorReplyEntry, IsRegisteredForTheThreeAreasWithTheWatchingWindowsAfterIt)
 {
     for (int area : {8, 15, 16}) {
         const TRegisteredReplyEntry* entry = FindReplyEntry(area);
         ASSERT_NE(entry, nullptr) << area;
-        EXPECT_EQ(entry->After, TAfterReplyEntry::DefaultStep) << "the on-line list still sees area " << area;
+        EXPECT_EQ(entry->After, TAfterReplyEntry::WatchingWindows)
+            << "the universal switch tool still sees area " << area << ", the on-line list does not";
     }
 }
 

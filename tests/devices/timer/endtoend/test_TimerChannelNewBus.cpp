@@ -3,6 +3,7 @@
 // groups, sun times and holiday dates as the timer holds them, nothing asked twice, and what a silent or partly
 // answering timer leaves shown.
 
+#include "tests/support/WhenReady.h"
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
 #include "devices/timer/pages/unitTimerChannelNewPage.h"
@@ -273,7 +274,7 @@ TEST_F(TimerChannelNewBus, AnUnansweredDateAsksNoSunTimesAndAWaitKeepsTheWindowO
     bus.FindDevice(Sub, Newer)->FailFrom(0xD000, 1);
     // A close tried while the date read waits is refused; the window is still there afterwards.
     bool closed = true;
-    QTimer::singleShot(300, editor, [&] { closed = editor->close(); });
+    WhileARequestWaits(editor, [&] { closed = editor->close(); });
     Click(page->trvChannelInInNew, page->trvChannelInInNew->topLevelItem(0)->child(12));
     EXPECT_FALSE(closed);
     EXPECT_EQ(page->lsvDtlInNew->topLevelItemCount(), 0);
