@@ -14,6 +14,7 @@ set(TAVIX_FUZZ_INSTRUMENTED_PATHS
   "^src/foundation/"          # the core: frames' helpers, database access, conversions
   "^src/comm/"                # the receive path: datagrams, serial assembler, dispatcher, request/wait
   "/protocol/"                # every family's requests, reply entries and stores
+  "^src/mainwindow/zanReplyDisplay\\."   # the display of remark, MAC and network replies
   "^src/devices/converter/cbus/"   # fuzz_hex_list: the converters' serial strings
   "^src/touchscreen/files/"   # fuzz_screen_files: the files a touch screen sends
 )
