@@ -2,8 +2,8 @@
 # Checks that the fuzz target's seeds reach every registered reply unit, from what the target printed when it ran
 # the seeds once each with -print_coverage=1: every function a registration names (a family's reply entry, a
 # keeper of the dispatcher's own answers, an open window's handler, the dispatcher) and every store of the unit
-# (a function whose name says it stores, saves, keeps or shows what an answer says: Store..., Save..., Keep...,
-# Show...) ran at least once.
+# (a free function whose name says it stores, saves, keeps or shows what an answer says: Store..., Save...,
+# Keep..., Show...) ran at least once.
 #
 #   check-reach.sh <units> <coverage log>    <units>: what tools/fuzz/gather-reply-codes.sh --units printed
 #
@@ -49,8 +49,10 @@ awk -F'\t' '
     }
     $1 == "unit" { label[$2] = $3 " (" $4 ")"; order[++units] = $2 }
     $1 == "func" {
-        key = $3 SUBSEP $5
-        required = $6 == "named" || $5 ~ /^(Store|Save|Keep|Show)[A-Z0-9]/
+        name = $5
+        sub(/.*::/, "", name)   # a member function is printed by its name alone
+        key = $3 SUBSEP name
+        required = $6 == "named" || ($5 !~ /::/ && name ~ /^(Store|Save|Keep|Show)[A-Z0-9]/)
         # A function the compiler put inline into its callers has no coverage of its own: its callers tell.
         if (!required || (!(key in instrumented) && ($3 in instrumented_file)))
             next

@@ -619,7 +619,7 @@ int timerUnit = 0;         // where the timer and logic units sit, for their see
 int logicUnit = 0;
 int converterUnit = 0;
 int audioUnit = 0;
-int dimmerSceneUnit = 0;   // the dimmer's scene level and scene remark stores, side by side
+std::pair<int, int> dimmerStoreUnits;   // the dimmer's stores, from first to before second
 std::map<int, std::vector<int>> areaUnits;   // the units that take a device area's replies, for the seeds
 
 // Adds a unit that drives the entry of `areas` in its own way.
@@ -662,7 +662,7 @@ void AddReplyUnits()
     replyUnits.push_back(ListDecoder([](auto& b, quint16 c) { ShowChnsDistributeTable(b, c); }));
     replyUnits.push_back(ListDecoder([](auto& b, quint16 c) { ShowSeriesStatus(b, c); }));
     // The dimmer family's stores that its reply entry reaches only for some modules and states.
-    dimmerSceneUnit = int(replyUnits.size());
+    dimmerStoreUnits.first = int(replyUnits.size());
     replyUnits.push_back([](const QByteArray& f) { ShowQueLight(Bytes(f), CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { ShowQueRemark(Bytes(f), CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { ShowCircuitWarning(Bytes(f), TFrameView(f).OperationCode()); });
@@ -673,6 +673,7 @@ void AddReplyUnits()
     replyUnits.push_back([](const QByteArray& f) { ShowLoadTestEnd(Bytes(f)); });
     replyUnits.push_back([](const QByteArray& f) { Save96ChannelDMXGroupLevel(Bytes(f)); });
     replyUnits.push_back([](const QByteArray& f) { Save96ChannelDMXGroupRemark(Bytes(f)); });
+    dimmerStoreUnits.second = int(replyUnits.size());
     AddAreaUnit({13}, [](const QByteArray& f) { fuzz_ir::DriveIRReply(f, inputFlags); });
     // A read request's reply handed to the main window's display routines, as the requesting window does, with
     // one of the contexts that take their own way through them.
@@ -799,12 +800,12 @@ void WriteUnitCodeSeeds(const QDir& folder, const QString& unitsPath)
             WriteTimerWaitingSeeds(folder, unit.Codes);
 }
 
-// The dimmer's scene level and scene remark answers under every context of the dimmer's requests, the scene
-// asked for being the one answered: the flags (a dimmer request, windows open) and the frame's size pick it.
+// The dimmer's stores under every context of the dimmer's requests, the zone and scene asked for being the ones
+// answered: the flags (a dimmer request, windows open) and the frame's size pick the context.
 void WriteDimmerContextSeeds(const QDir& folder)
 {
     const QByteArray done = fuzz_seeds::DoneAnswerPayload();
-    for (const int unit : {dimmerSceneUnit, dimmerSceneUnit + 1})
+    for (int unit = dimmerStoreUnits.first; unit < dimmerStoreUnits.second; ++unit)
         for (std::size_t context = 0; context < std::size(DimmerContexts); ++context)
             [&] {
                 // Flags 0x02, 0x04, 0x10 and 0x20 change nothing these stores read.
@@ -812,7 +813,7 @@ void WriteDimmerContextSeeds(const QDir& folder)
                     for (int length = 24; length <= 64; ++length) {
                         const QByteArray frame = AreaFrame(1, 0x0001, done.left(length));
                         if ((flags ^ quint8(frame.size())) % std::size(DimmerContexts) == context) {
-                            WriteSeed(folder, QStringLiteral("dimmer-scene-%1-%2").arg(unit).arg(DimmerContexts[context]),
+                            WriteSeed(folder, QStringLiteral("dimmer-store-%1-%2").arg(unit).arg(DimmerContexts[context]),
                                       4, flags, QByteArray(1, char(unit)) + frame);
                             return;
                         }

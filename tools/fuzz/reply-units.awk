@@ -15,7 +15,7 @@
 #   lost  <n>                                         a registration that names no function the sources define
 #
 # Functions are found as the project's sources write them: a definition starts at column 0 and its body ends at
-# the next "}" at column 0. Member functions (Class::Name) are not followed.
+# the next "}" at column 0. A member function (Class::Name) is followed from a function that names its class.
 
 function folder_of(file,   rest) {
     rest = file
@@ -27,13 +27,27 @@ function folder_of(file,   rest) {
 }
 
 # Notes the identifiers and the codes of one line for the region (a function, or a file's file-scope lines).
-# A name reached through an object ("x.Name", "x->Name") is marked with a leading ".".
-function note_line(region, text,   rest, before) {
+# A name reached through an object ("x.Name", "x->Name") is marked with a leading "."; a name handed on is noted
+# for the folder: called as a global name ("::Name(", an interface's implementation handing on to the free
+# function) or given as a value ("= Name;", "(Name)": a function put into a table or a registry).
+function note_line(region, text,   rest, before, name) {
     rest = text
     while (match(rest, /[A-Za-z_][A-Za-z0-9_]*/)) {
         before = RSTART > 1 ? substr(rest, RSTART - 1, 1) : ""
         names[region] = names[region] " " (before == "." || before == ">" ? "." : "") substr(rest, RSTART, RLENGTH)
         rest = substr(rest, RSTART + RLENGTH)
+    }
+    rest = " " text
+    while (match(rest, /[^A-Za-z0-9_>:]::[A-Za-z_][A-Za-z0-9_]*\(/)) {
+        handed_on[folder_of(FILENAME) SUBSEP substr(rest, RSTART + 3, RLENGTH - 4)] = 1
+        rest = substr(rest, RSTART + RLENGTH)
+    }
+    rest = text
+    while (match(rest, /[=(,{&][ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*[;,)}]/)) {
+        name = substr(rest, RSTART + 1, RLENGTH - 2)
+        gsub(/[ \t]/, "", name)
+        handed_on[folder_of(FILENAME) SUBSEP name] = 1
+        rest = substr(rest, RSTART + RLENGTH - 1)
     }
     rest = text
     while (match(rest, /0x[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]/)) {
@@ -44,6 +58,7 @@ function note_line(region, text,   rest, before) {
 }
 
 FNR == 1 {
+    local_scope = 0
     region = ""
     scope = FILENAME SUBSEP 0
     region_file[scope] = FILENAME
@@ -55,6 +70,11 @@ FNR == 1 {
     sub(/\/\/.*/, "", text)
     if (text ~ /^#include/)
         next
+    # An anonymous namespace's functions are the file's own.
+    if (text ~ /^namespace[ \t]*\{/)
+        local_scope = 1
+    else if (local_scope && text ~ /^\}/)
+        local_scope = 0
 
     # A registration: its text up to the closing parenthesis.
     if (!registering && text ~ /(^|[^A-Za-z0-9_])Register(ReplyEntry|OwnAnswerKeeper|OpenWindowFrameHandler)\(/ \
@@ -95,8 +115,16 @@ FNR == 1 {
         region_file[region] = FILENAME
         region_line[region] = FNR
         region_name[region] = name
-        if (name !~ /::/)
+        if (name !~ /::/) {
             defined[name] = defined[name] " " region
+            if (local_scope || text ~ /^static /)
+                file_local[region] = 1
+        } else if (name ~ /^[A-Za-z_][A-Za-z0-9_]*::[A-Za-z_][A-Za-z0-9_]*$/) {
+            # A member function, followed where its class is named (a reply's own frame reader).
+            split(name, parts, "::")
+            member_defined[parts[1] SUBSEP parts[2]] = member_defined[parts[1] SUBSEP parts[2]] " " region
+            has_members[parts[1]] = 1
+        }
     }
     note_line(region == "" ? scope : region, text)
     # A named number at file scope (a device area), for the labels.
@@ -134,16 +162,16 @@ function add_unit(kind, file, registration,   label, head, list, n, i) {
     unit_text[unit_count] = registration
 }
 
-# The functions a name stands for, seen from a function of `file`: those of the file, else those of its folder
-# (anywhere when `anywhere` is set and the folder has none). A name reached through an object stands for a free
-# function of the same name in the caller's own directory only (an interface whose implementation hands on to
-# the function of its name).
+# The functions a name stands for, seen from a function of `file`: those of the file, else those its folder
+# shares (anywhere when `anywhere` is set and the folder has none); a function in an anonymous namespace or static
+# is its file's own. A name reached through an object stands for the free function of that name only where the
+# folder hands it on (note_line): an interface's implementation or a registry filled at start-up.
 function resolve(name, file, anywhere,   found, n, i, list, result, scope) {
     scope = folder_of(file)
     if (name ~ /^\./) {
         name = substr(name, 2)
-        scope = file
-        sub(/[^\/]*$/, "", scope)
+        if (!((scope SUBSEP name) in handed_on))
+            return ""
     }
     if (!(name in defined))
         return ""
@@ -155,14 +183,17 @@ function resolve(name, file, anywhere,   found, n, i, list, result, scope) {
     if (result != "")
         return result
     for (i = 1; i <= n; i++)
-        if (index(region_file[list[i]], scope) == 1)
+        if (index(region_file[list[i]], scope) == 1 && !(list[i] in file_local))
             result = result " " list[i]
     if (result != "" || !anywhere)
         return result
-    return defined[name]
+    for (i = 1; i <= n; i++)
+        if (!(list[i] in file_local))
+            result = result " " list[i]
+    return result
 }
 
-function walk(u,   queue, head, tail, r, n, i, list, found, k, m, more, seen, code_seen, c, cl, reached, file_scope, code, named) {
+function walk(u,   queue, head, tail, r, n, i, list, found, k, m, more, seen, code_seen, c, cl, reached, file_scope, code, named, classes, cls) {
     split("", seen)
     split("", named)
     split("", code_seen)
@@ -202,8 +233,16 @@ function walk(u,   queue, head, tail, r, n, i, list, found, k, m, more, seen, co
         if (!(file_scope in seen))
             queue[++tail] = file_scope
         n = split(names[r], list, " ")
+        split("", classes)
+        for (i = 1; i <= n; i++)
+            if (list[i] in has_members)
+                classes[list[i]] = 1
         for (i = 1; i <= n; i++) {
             found = resolve(list[i], region_file[r], 0)
+            if (list[i] ~ /^\./)
+                for (cls in classes)
+                    if ((cls SUBSEP substr(list[i], 2)) in member_defined)
+                        found = found member_defined[cls SUBSEP substr(list[i], 2)]
             m = split(found, more, " ")
             for (k = 1; k <= m; k++)
                 if (!(more[k] in seen))
