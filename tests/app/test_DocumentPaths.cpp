@@ -234,6 +234,21 @@ TEST(DocumentPaths, EveryLinkedFileAndPictureExists)
     ExpectEveryPathExists(LinkedFiles());
 }
 
+// The guide's pictures are made by scripts/make-guide-pictures.sh into docs/pictures: the guide shows each of them,
+// so a picture the script still makes but the guide no longer names (or one left from an old name) shows up here.
+TEST(DocumentPaths, TheGuideShowsEveryPictureOfItsFolder)
+{
+    QStringList shown;
+    for (const TNamedPath& path : LinkedFiles())
+        if (path.Document == QLatin1String("docs/USER-GUIDE.md"))
+            shown << path.Candidates.first();
+    const QStringList pictures = QDir(sourceDir + QStringLiteral("/docs/pictures")).entryList({"*.png"}, QDir::Files);
+    ASSERT_FALSE(pictures.isEmpty());
+    for (const QString& picture : pictures)
+        EXPECT_TRUE(shown.contains(QStringLiteral("docs/pictures/") + picture))
+            << "docs/pictures/" << picture.toStdString() << " is shown nowhere in docs/USER-GUIDE.md";
+}
+
 } // namespace
 
 } // namespace test_DocumentPaths
