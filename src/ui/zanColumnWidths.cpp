@@ -160,29 +160,13 @@ private:
     bool paintHeld_ = false;   // this stream turned the list's painting off
 };
 
-} // namespace
-
-void FitListColumns(QTreeView* list, std::initializer_list<double> parts)
+// The widths of the view's columns for their parts of its width (0: hidden), each at least as wide as its caption
+// and its contents; when they come to more than the view shows beside a vertical scroll bar, the columns with the
+// most width to spare beyond their captions give it back, and room left over goes to the last column shown.
+std::vector<int> FittedColumnWidths(const QAbstractItemView* view, const QHeaderView* header, const QList<double>& parts)
 {
-    list->setProperty(columnPartsProperty, QVariant::fromValue(QList<double>(parts)));
-    RefitListColumns(list);
-}
-
-void RefitListColumnsSoon(QTreeView* list)
-{
-    TRowStream* stream = TRowStream::Of(list);
-    (stream ? stream : new TRowStream(list))->RowsCame();
-}
-
-void RefitListColumns(QTreeView* list)
-{
-    if (TRowStream* stream = TRowStream::Of(list))
-        stream->Refitted();
-    const QList<double> parts = list->property(columnPartsProperty).value<QList<double>>();
-    const QHeaderView* header = list->header();
-    const int whole = list->width();
-    const int room = whole - 2 * list->frameWidth() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    const QAbstractItemView* view = list;   // the tree view hides the measure of a column's contents
+    const int whole = view->width();
+    const int room = whole - 2 * view->frameWidth() - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
     std::vector<int> widths;
     std::vector<int> needs;
     for (int column = 0; column < int(parts.size()); ++column) {
@@ -207,17 +191,50 @@ void RefitListColumns(QTreeView* list)
         widths[most] -= given;
         excess -= given;
     }
-    // What is left of the room goes to the last column shown, so the columns end where the list does.
+    // What is left of the room goes to the last column shown, so the columns end where the view does.
     for (auto last = widths.rbegin(); excess < 0 && last != widths.rend(); ++last)
         if (*last > 0) {
             *last -= excess;
             break;
         }
+    return widths;
+}
+
+} // namespace
+
+void FitListColumns(QTreeView* list, std::initializer_list<double> parts)
+{
+    list->setProperty(columnPartsProperty, QVariant::fromValue(QList<double>(parts)));
+    RefitListColumns(list);
+}
+
+void RefitListColumnsSoon(QTreeView* list)
+{
+    TRowStream* stream = TRowStream::Of(list);
+    (stream ? stream : new TRowStream(list))->RowsCame();
+}
+
+void RefitListColumns(QTreeView* list)
+{
+    if (TRowStream* stream = TRowStream::Of(list))
+        stream->Refitted();
+    const QList<double> parts = list->property(columnPartsProperty).value<QList<double>>();
+    const std::vector<int> widths = FittedColumnWidths(list, list->header(), parts);
     for (std::size_t i = 0; i < widths.size(); ++i) {
         // A header keeps a section at its minimum size: a column out of sight is hidden.
         list->setColumnHidden(int(i), widths[i] == 0);
         if (widths[i] > 0)
             list->setColumnWidth(int(i), widths[i]);
+    }
+}
+
+void FitTableColumns(QTableView* table, std::initializer_list<double> parts)
+{
+    const std::vector<int> widths = FittedColumnWidths(table, table->horizontalHeader(), QList<double>(parts));
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        table->setColumnHidden(int(i), widths[i] == 0);
+        if (widths[i] > 0)
+            table->setColumnWidth(int(i), widths[i]);
     }
 }
 

@@ -19,6 +19,8 @@ void WidenColumnsToCaptions(QTableView* table);
 // scroll bar, the columns with the most width to spare beyond their captions give it back; room left over goes
 // to the last column shown. The parts are kept for RefitListColumns.
 void FitListColumns(QTreeView* list, std::initializer_list<double> parts);
+// The same for a table's columns, once (for a table of fixed size, after its captions or rows changed).
+void FitTableColumns(QTableView* table, std::initializer_list<double> parts);
 // The same again after the list's rows changed, with the parts last given.
 void RefitListColumns(QTreeView* list);
 // RefitListColumns for a list whose rows come one at a time (a device answering a search or announcing itself),

@@ -1,6 +1,7 @@
 // Requests through the program's real communication way against the simulator: UDP on the bus port 6000 of
 // loopback (PC 127.0.0.1, simulator 127.0.0.2) and a pty as the serial port. These tests bind port 6000.
 #include "tests/support/SimLoopbackSupport.h"
+#include "comm/zanSearchRequests.h"
 #include "comm/zanCommWindows.h"
 #include "comm/zanCommunicateWay.h"
 #include "foundation/zanDBAccess.h"
@@ -122,7 +123,8 @@ TEST_F(EndToEndTest, BroadcastSearchCollectsEveryDevice)
     ASSERT_TRUE(SetCommunicateWay(false));
     TOpenSearchWindow search;
 
-    EXPECT_EQ(RunBusRequest(BroadcastSearch(300, [] { return ListedDevices().size() == 2; })), TWaitOutcome::Replied);
+    // The search ends once both have answered; its time only guards a machine too busy to answer soon.
+    EXPECT_EQ(RunBusRequest(BroadcastSearch(BroadcastSearchMs, [] { return ListedDevices().size() == 2; })), TWaitOutcome::Replied);
     std::vector<TListedDevice> found = ListedDevices();
     ASSERT_EQ(found.size(), 2u);
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.DeviceID < b.DeviceID; });

@@ -10,6 +10,7 @@
 #include "touchscreen/design/zanObjectPropertyCells.h"
 #include "touchscreen/scenes/zanSceneRules.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanDisabledWhile.h"
 #include "ui/zanFormLayout.h"
@@ -175,6 +176,8 @@ void TfrmEditAllLamp::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     // The parts leave every English title whole at 1024 x 768.
     LayOutGridColumns(strgrd, {0.03, 0.09, 0.08, 0.072, 0.072, 0.066, 0.07, 0.115, 0.115, 0.095, 0.095, 0.1});
+    // A caption wider than its part keeps its width: the grid scrolls sideways rather than cut it.
+    WidenColumnsToCaptions(strgrd);
     if (editorRow_ > 0) {
         CommitEditors();
         PlaceEditors();

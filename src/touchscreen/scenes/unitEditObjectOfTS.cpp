@@ -10,6 +10,7 @@
 #include "touchscreen/design/zanCodeTableTexts.h"
 #include "touchscreen/scenes/zanSceneStore.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanStringGrid.h"
@@ -125,6 +126,8 @@ void TfrmEditObjectOfTS::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     LayOutGridColumns(strgrdMember, {0.05, 0.08, 0.08, 0.19, 0.09, 0.12, 0.14, 0.12, 0.13});
+    // A caption wider than its part keeps its width: the grid scrolls sideways rather than cut it.
+    WidenColumnsToCaptions(strgrdMember);
     PlaceEditors(editorRow_);
 }
 

@@ -248,7 +248,8 @@ void PresetSimConverter(TSimDevice& d)
         ConvKeep(d, ConvRemarkSlot, Samsung, one, SimRemark("Lights on"));
         ConvKeep(d, ConvCommandSlot, Samsung, two, QByteArray::fromHex("02405060010000"));
         ConvKeep(d, ConvRemarkSlot, Samsung, two, SimRemark("Curtains open"));
-        d.Memory[SimConverterObjectSlot + QByteArray::fromHex("e4070101")] = QByteArray::fromHex("59010a64000005");
+        // Channel 1 of 1/10 to 100 % in 5 s.
+        d.Memory[SimConverterObjectSlot + QByteArray::fromHex("e4070101")] = QByteArray::fromHex("59010a01640005");
         return;
     }
     ConvKeep(d, ConvCommandSlot, Rs232ToBus, one, '\1' + SimString(false, "PLAY"));
@@ -265,7 +266,8 @@ void PresetSimConverter(TSimDevice& d)
         return;
     ConvKeep(d, ConvCommandSlot, Rs485ToBus, one, '\1' + SimString(false, "SCENE1"));
     ConvKeep(d, ConvRemarkSlot, Rs485ToBus, one, SimRemark("Scene one"));
-    d.Memory[SimConverterObjectSlot + QByteArray::fromHex("da570101")] = QByteArray::fromHex("02010c01640000");
+    // Universal switch 1 of 1/12 on.
+    d.Memory[SimConverterObjectSlot + QByteArray::fromHex("da570101")] = QByteArray::fromHex("58010c01ff0000");
     ConvKeep(d, ConvTriggerSlot, BusToRs485, one, QByteArray::fromHex("580200"));
     ConvKeep(d, ConvRemarkSlot, BusToRs485, one, SimRemark("Screen down"));
     ConvKeep(d, ConvStringSlot, BusToRs485, QByteArray::fromHex("0101"), '\0' + SimString(false, "DOWN"));

@@ -2,6 +2,7 @@
 
 #include "devices/converter/cbus/zanConverterLists.h"
 #include "devices/converter/cbus/zanConverterStrings.h"
+#include "devices/converter/cbus/zanConverterTypes.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
@@ -96,8 +97,10 @@ QStringList CBusCommandCells(int commandNo, TCBUS& command, quint16 deviceType, 
         quint8& count = bytes[std::size_t(n) + 1];
         count = quint8(std::min<int>(count, n));
     }
-    return QStringList{QString::number(commandNo), command.Remark, NoteOf("defValid", command.Valid)}
-           + SerialStringCells(bytes, deviceType, n);
+    QStringList string = SerialStringCells(bytes, deviceType, n);
+    if (!HasDisplayStyle(deviceType))
+        string.removeFirst();
+    return QStringList{QString::number(commandNo), command.Remark, NoteOf("defValid", command.Valid)} + string;
 }
 
 QStringList ConverterObjectCells(int objectNo, const TSumSungObject& o, quint8 keyMode)

@@ -17,7 +17,7 @@ QStringList SamsungCommandCells(int commandNo, const TSumSungCommand& command);
 QStringList SerialStringCells(const TConverterString& bytes, quint16 deviceType, int n);
 
 // Columns 1..5 of a C-BUS command of the type: number, remark, note of its valid flag, display style note and the
-// command text. The string is N + 2 bytes [style, N bytes, count]: a count above N is cut to N in the command
+// command text; four columns on a type without display style (the 1006), whose command text is column 4. The string is N + 2 bytes [style, N bytes, count]: a count above N is cut to N in the command
 // itself as well. Types 1009, 1013 and 1016 show a string of style 1 as hexadecimal pairs, each followed by a
 // comma; every other string as text (CommandBytesToText of the style byte and the counted bytes).
 QStringList CBusCommandCells(int commandNo, TCBUS& command, quint16 deviceType, int n);

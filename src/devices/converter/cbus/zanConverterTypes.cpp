@@ -46,6 +46,12 @@ bool IsCBusConverterType(quint16 deviceType)
     return deviceType != SamsungConverterType && ConverterTypeRow(deviceType) != nullptr;
 }
 
+bool HasDisplayStyle(quint16 deviceType)
+{
+    constexpr quint16 TextOnlyType = 1006;
+    return deviceType != TextOnlyType;
+}
+
 bool HasConverterTable(quint16 deviceType, TConverterTable table)
 {
     const TConverterTypeRow* row = ConverterTypeRow(deviceType);

@@ -22,6 +22,9 @@ enum class TConverterTable : quint8 {
 
 // Whether the type is a C-BUS converter (1006-1009, 1013, 1016).
 bool IsCBusConverterType(quint16 deviceType);
+// Whether a C-BUS type's commands carry a display style (ASCII or HEX): all but the 1006, whose strings are text
+// alone.
+bool HasDisplayStyle(quint16 deviceType);
 // Whether the type has that table; the Samsung commands are the 1005's only table.
 bool HasConverterTable(quint16 deviceType, TConverterTable table);
 // The last command number of the table on the type; 0 when the type has no such table.

@@ -46,7 +46,7 @@ constexpr int Kind = 3;
 constexpr int End = 5;
 } // namespace CfgCol
 
-constexpr quint16 NoKindType = 1006;
+constexpr quint16 Type1006 = 1006;
 constexpr int Type1006FillerIndex = 24;
 constexpr quint8 Type1006Filler = 0x20;
 constexpr int SamsungCommandBytes = 3;
@@ -141,7 +141,7 @@ bool TfrmEditSumSungCMDConfig::IsSamsung() const
 
 bool TfrmEditSumSungCMDConfig::HasKind() const
 {
-    return !IsSamsung() && CurDeviceType != NoKindType;
+    return !IsSamsung() && HasDisplayStyle(CurDeviceType);
 }
 
 bool TfrmEditSumSungCMDConfig::HasEndCharacters() const
@@ -151,7 +151,7 @@ bool TfrmEditSumSungCMDConfig::HasEndCharacters() const
 
 int TfrmEditSumSungCMDConfig::StringCol() const
 {
-    return CurDeviceType == NoKindType ? 3 : 4;
+    return HasKind() ? 4 : 3;
 }
 
 // ---- Entry ----------------------------------------------------------------------------------------------------
@@ -197,7 +197,7 @@ void TfrmEditSumSungCMDConfig::SetUpGrid()
                   GetLanguageText("frmSumSungConvertToZanBus", "00035"),
                   GetLanguageText("frmSumSungConvertToZanBus", "00021")};
         parts = {0.10, 0.15, 0.15, 0.12, 0.12, 0.12, 0.20};
-    } else if (CurDeviceType == NoKindType) {
+    } else if (!HasKind()) {
         titles = {GetLanguageText("frmSumSungConvertToZanBus", "00017"),
                   GetLanguageText("frmSumSungConvertToZanBus", "00022"),
                   GetLanguageText("frmSumSungConvertToZanBus", "00023")};
@@ -267,8 +267,8 @@ void TfrmEditSumSungCMDConfig::ShowRowsOfTable()
             const bool hex = StoredStyleIndex(bytes) == HexStyleIndex;
             // A hexadecimal string shows as the list it is sent as, with its style, whatever the window shows.
             const QString style = CboKind->itemText(hex ? HexStyleIndex : AsciiStyleIndex);
-            const QString string = hex && HasKind() ? StoredHexText(bytes, MaxValue) : cells[4];
-            if (CurDeviceType == NoKindType)
+            const QString string = hex && HasKind() ? StoredHexText(bytes, MaxValue) : cells.last();
+            if (!HasKind())
                 rows << QStringList{cells[0], cells[2], string};
             else if (!HasEndCharacters())
                 rows << QStringList{cells[0], cells[2], style, string};
@@ -601,7 +601,7 @@ bool TfrmEditSumSungCMDConfig::SaveCBusRow(int row)
         return false;
     }
     // The 1006 takes 25 bytes, the last of them a blank.
-    if (CurDeviceType == NoKindType && buffer->size() > Type1006FillerIndex)
+    if (CurDeviceType == Type1006 && buffer->size() > Type1006FillerIndex)
         (*buffer)[Type1006FillerIndex] = char(Type1006Filler);
     if (!ModifySumSungCMDConfigFor1006(subNetID_, deviceID_, quint8(commandNo), *buffer, CurDeviceType, CurTable))
         return false;

@@ -54,6 +54,7 @@ TfrmRS232To485::TfrmRS232To485(QWidget* owner) : TZanFormOf<QWidget>(owner, QLat
     tabsheetGroup = new TRs485GroupPage(*this, pageTransfor);
     CreateForm();
     tabsheetConfig->FinishLayout();
+    tabsheetGroup->FitColumns();
     // The progress panel lies over the grid while a range is read.
     DeclareOverlap(tabsheetConfig->panShowProcess, tabsheetConfig->strgrdUniversalSwitch);
     LoadFormIcon(this, QStringLiteral("RS232.ico"));

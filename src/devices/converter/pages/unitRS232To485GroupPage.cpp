@@ -9,6 +9,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "ui/zanCloseButton.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanForm.h"
 #include "ui/zanWaitCursor.h"
@@ -71,6 +72,13 @@ void TRs485GroupPage::SetCaptions()
          GetLanguageText("frmRS232To485", "00048"), GetLanguageText("frmRS232To485", "00044"),
          GetLanguageText("frmRS232To485", "00045"), GetLanguageText("frmRS232To485", "00046")});
     mnuitemRefreshInGroup->setText(GetLanguageText("public", "99830"));
+    FitColumns();
+}
+
+void TRs485GroupPage::FitColumns()
+{
+    FitTableColumns(strgrdGroup, {0.3, 0.7});
+    FitTableColumns(strgrdSwitchInfoOfCurGroup, {0.1, 0.2, 0.1, 0.16, 0.22, 0.22});
 }
 
 void TRs485GroupPage::Enter(const QString& deviceText)
@@ -129,6 +137,7 @@ void TRs485GroupPage::FillGroups(const QString& dIndex)
     if (strgrdGroup->rowCount() > 0)
         strgrdGroup->setCurrentCell(0, 0);
     strgrdGroupSelectCell();
+    FitColumns();
 }
 
 void TRs485GroupPage::strgrdGroupSelectCell()
@@ -169,6 +178,7 @@ void TRs485GroupPage::strgrdGroupSelectCell()
                      Rs485SwitchCommandText(device->DIndex, switchNo, true, row->ShowStyle));
         SetRs485Cell(strgrdSwitchInfoOfCurGroup, line, 5, QString::fromLatin1(Rs485NoOffCommand));
     }
+    FitColumns();
 }
 
 void TRs485GroupPage::btnEditGroupClick()

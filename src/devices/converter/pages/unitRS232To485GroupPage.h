@@ -30,6 +30,10 @@ public:
     QAction* mnuitemRefreshInGroup;
 
     void SetCaptions();
+    // The grids' columns share their widths by the parts each column has, none narrower than its caption: they
+    // end where the grid does, with no sideways scrolling. Run once the layout has sized the grids, and again
+    // whenever captions or rows change.
+    void FitColumns();
     // The page entered: the window's current device chosen and read when the list shows another.
     void Enter(const QString& deviceText);
     void cboDeviceInGroupClick();

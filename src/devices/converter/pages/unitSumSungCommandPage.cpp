@@ -139,8 +139,8 @@ void TSumSungCommandPage::SetGridLayout(quint16 deviceType)
                   GetLanguageText("frmSumSungConvertToZanBus", "00020"),
                   GetLanguageText("frmSumSungConvertToZanBus", "00021")};
         parts = {0.12, 0.2, 0.12, 0.3, 0.2};
-    } else if (deviceType == 1006) {
-        // No column for the command text: the grid has four columns.
+    } else if (!HasDisplayStyle(deviceType)) {
+        // No display style: the command text is column 4.
         titles = {GetLanguageText("frmSumSungConvertToZanBus", "00017"),
                   GetLanguageText("frmSumSungConvertToZanBus", "00018"),
                   GetLanguageText("frmSumSungConvertToZanBus", "00022"),

@@ -282,7 +282,11 @@ private:
     // A stored value the row was loaded with lies outside minimum..maximum: the editor shows it as it is,
     // marked, and the window says so with the range. The row is not changed for it.
     void FlagStoredValue(QWidget* editor, const QString& value, int minimum, int maximum);
+    // The editor's value was changed by the user and accepted, or the editors were put away (a save hides them):
+    // the note no longer speaks of it.
+    void UnflagStoredValue(QWidget* editor);
     void ClearStoredValueFlags();
+    void ShowStoredValueNotes();
     // Marks the edited row as changed by the user (any change of an editor outside loading).
     void NoteEditorChange();
     void FlagIfOutside(QLineEdit* edit, const std::optional<TParamRange>& range);
@@ -309,7 +313,8 @@ private:
     bool loadingRow_ = false;
     // The user changed an editor since the row was loaded: only then do the exits write into the row.
     bool rowTouched_ = false;
-    QList<QWidget*> flaggedEditors_;
+    // The flagged editors, each with its note, in the order they were flagged.
+    QList<std::pair<QWidget*, QString>> flaggedEditors_;
     int busy_ = 0;
     bool closeAsked_ = false;
 };

@@ -113,6 +113,8 @@ void TfrmEditGroupMember::HideParamWidgets()
 {
     for (QWidget* editor : CellEditors())
         editor->hide();
+    // The note speaks of the editors shown: choosing the row again flags what is still outside its range.
+    ClearStoredValueFlags();
 }
 
 void TfrmEditGroupMember::ShowParamWidgets(quint8 code)

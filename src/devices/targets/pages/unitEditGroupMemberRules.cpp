@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +82,7 @@ void TfrmEditGroupMember::AddressPartChange(QLineEdit* edit, QCheckBox* sync, in
     }
     if (!AcceptAddressPart(edit))
         return;
+    UnflagStoredValue(edit);
     const QString text = edit->text().trimmed();
     if (sync->isChecked()) {
         SyncColumn(col, text, false);
@@ -196,20 +198,37 @@ void TfrmEditGroupMember::FlagStoredValue(QWidget* editor, const QString& value,
 {
     editor->setStyleSheet(QStringLiteral("color: #b00000;"));
     editor->setToolTip(GetLanguageText("public", "99905") + QStringLiteral("%1-%2").arg(minimum).arg(maximum));
-    flaggedEditors_ << editor;
     QString text = GetLanguageText("frmEditGroupMember", "00020");
     text.replace(QLatin1Char('%'), value).replace(QLatin1Char('*'), QStringLiteral("%1-%2").arg(minimum).arg(maximum));
-    lblOutOfRange->setText(lblOutOfRange->text().isEmpty() ? text : lblOutOfRange->text() + QLatin1Char(' ') + text);
+    UnflagStoredValue(editor);
+    flaggedEditors_.append({editor, text});
+    ShowStoredValueNotes();
+}
+
+void TfrmEditGroupMember::UnflagStoredValue(QWidget* editor)
+{
+    const auto flagged = std::find_if(flaggedEditors_.begin(), flaggedEditors_.end(),
+                                      [editor](const auto& entry) { return entry.first == editor; });
+    if (flagged == flaggedEditors_.end())
+        return;
+    editor->setStyleSheet(QString());
+    editor->setToolTip(QString());
+    flaggedEditors_.erase(flagged);
+    ShowStoredValueNotes();
 }
 
 void TfrmEditGroupMember::ClearStoredValueFlags()
 {
-    for (QWidget* editor : std::as_const(flaggedEditors_)) {
-        editor->setStyleSheet(QString());
-        editor->setToolTip(QString());
-    }
-    flaggedEditors_.clear();
-    lblOutOfRange->clear();
+    while (!flaggedEditors_.isEmpty())
+        UnflagStoredValue(flaggedEditors_.first().first);
+}
+
+void TfrmEditGroupMember::ShowStoredValueNotes()
+{
+    QStringList notes;
+    for (const auto& entry : std::as_const(flaggedEditors_))
+        notes << entry.second;
+    lblOutOfRange->setText(notes.join(QLatin1Char(' ')));
 }
 
 void TfrmEditGroupMember::NoteEditorChange()
@@ -231,6 +250,7 @@ void TfrmEditGroupMember::editFirstChange()
     }
     if (!AcceptParam(editFirst, range))
         return;
+    UnflagStoredValue(editFirst);
     if (CellValue(strgrdMember->Cells(TargetCol::First, curRow_)) != text.trimmed())
         UpdateSaveButton();
 }
@@ -247,6 +267,7 @@ void TfrmEditGroupMember::editSecondChange()
     }
     if (!AcceptParam(editSecond, range))
         return;
+    UnflagStoredValue(editSecond);
     if (CellValue(strgrdMember->Cells(TargetCol::Second, curRow_)) != text.trimmed())
         UpdateSaveButton();
 }
@@ -318,6 +339,8 @@ void TfrmEditGroupMember::scrbarBrightChange()
 {
     const int position = scrbarBright->value();
     editBright->setText(QString::number(position));
+    if (!loadingRow_)
+        UnflagStoredValue(editBright);
     UpdateSaveButton();
     if (chkSynBright->isChecked())
         SyncColumn(TargetCol::Second, WithUnit(QString::number(position), TTargetText::Level), true);

@@ -9,6 +9,8 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanUserState.h"
+#include "ui/zanColumnWidths.h"
+#include "ui/zanFormLayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -244,6 +247,39 @@ TEST_F(RS232To485Window, TheGroupPageListsTheGroupsAndTheirOnOnlySwitches)
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
     EXPECT_TRUE(loop.Frames.empty());
     EXPECT_TRUE(page->btnEditGroup->isEnabled());
+}
+
+// On a 1280x800 screen, in both languages, the group page's grids show every column whole inside the grid: no
+// sideways scrolling, no caption cut.
+TEST_F(RS232To485Window, TheGroupPageGridsFitTheirWidthAt1280x800)
+{
+    const QSize screen = LayoutScreenSize();
+    const auto restore = qScopeGuard([screen] {
+        SetLayoutScreenSize(screen);
+        RecordScreenScale();
+    });
+    SetLayoutScreenSize(QSize(1280, 800));
+    RecordScreenScale();
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        LanguageType = language;
+        delete window;
+        window = new TfrmRS232To485();
+        window->ReceiveValueFrmSrcForm(Sub, Switches, Field(QStringLiteral("select Model from tmpDevice where DIndex=1")));
+        window->pageTransfor->setCurrentWidget(window->tabsheetGroup);
+        window->show();
+        TRs485GroupPage* page = window->tabsheetGroup;
+        ASSERT_EQ(page->strgrdSwitchInfoOfCurGroup->rowCount(), 2);
+        for (QTableWidget* grid : {page->strgrdGroup, page->strgrdSwitchInfoOfCurGroup}) {
+            SCOPED_TRACE(grid->objectName().toStdString());
+            int columns = 0;
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                EXPECT_GE(grid->columnWidth(column), HeaderCaptionWidth(grid->horizontalHeader(), column)) << column;
+                columns += grid->columnWidth(column);
+            }
+            EXPECT_LE(columns, grid->width() - 2 * grid->frameWidth());
+        }
+    }
 }
 
 TEST_F(RS232To485Window, TheWindowStaysOpenWhileTheGroupsDialogReadsItsSwitches)

@@ -150,6 +150,8 @@ TEST_F(ConverterCommandDialogsBus, A1006CommandStringIsSentAsTwentyFiveBytesTheL
         PresetSimConverter(*bus.FindDevice(Sub, NoKind));
         TSumSungCommandPage* page = OpenCommandPage(language, NoKind);
         ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->strgrdCMD->ColCount(), 5);
+        EXPECT_EQ(page->strgrdCMD->Cells(4, 1), QStringLiteral("PLAY")) << "the command under its title, no style";
         bus.Requests.clear();
         EXPECT_TRUE(ThroughDialog<TfrmEditSumSungCMDConfig>(page->btnEditConfig, [&](TfrmEditSumSungCMDConfig& d) {
             EXPECT_EQ(d.strgrdCMD->Cells(3, 1), QStringLiteral("PLAY")) << "the string in column 3";
@@ -163,6 +165,14 @@ TEST_F(ConverterCommandDialogsBus, A1006CommandStringIsSentAsTwentyFiveBytesTheL
         const QByteArray sent = QByteArray::fromHex("010100") + "ABC" + QByteArray(19, '\0') + ' ';
         EXPECT_EQ(bus.PayloadsOf(0xE412), std::vector<QByteArray>{sent});
         EXPECT_EQ(bus.Requests.size(), 1u);
+        EXPECT_EQ(page->strgrdCMD->Cells(4, 1), QStringLiteral("ABC"));
+        // What the converter took is what the dialog lists next, so a later save of the row cannot send the string
+        // read before.
+        bus.Requests.clear();
+        EXPECT_TRUE(ThroughDialog<TfrmEditSumSungCMDConfig>(page->btnEditConfig, [&](TfrmEditSumSungCMDConfig& d) {
+            EXPECT_EQ(d.strgrdCMD->Cells(3, 1), QStringLiteral("ABC"));
+        }));
+        EXPECT_TRUE(bus.Requests.empty());
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
         CloseEditor();
     }

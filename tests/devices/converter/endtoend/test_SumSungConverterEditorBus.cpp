@@ -7,6 +7,7 @@
 #include "tests/support/ModalDialogShows.h"
 #include "tests/support/TypeAsUser.h"
 #include "devices/converter/dialogs/unitSetCom.h"
+#include "devices/converter/pages/unitSumSung485ToBusPage.h"
 #include "devices/converter/pages/unitSumSungCommandPage.h"
 #include "devices/converter/pages/unitSumSungConvertToZanBus.h"
 #include "devices/converter/pages/unitSumSungDevicePage.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -150,6 +152,46 @@ TEST_F(SumSungConverterEditorBus, ASamsungCommandsObjectIsWrittenThroughTheTarge
         CloseEditor(editor);
     }
     EXPECT_EQ(SimConverterObject(*bus.FindDevice(Sub, Samsung), 0xE407, 1, 1), QByteArray::fromHex("55011401020000"));
+}
+
+// The bus objects the demo's converters hold are ones their target editor offers: a kind of its list and values
+// inside their ranges, on the Samsung command page and on both command tables of the gateway.
+TEST_F(SumSungConverterEditorBus, EveryBusObjectOfTheDemoOpensValidInTheTargetEditor)
+{
+    const struct {
+        quint8 Device;
+        bool Rs485;
+    } cases[] = {{Samsung, false}, {Gateway, false}, {Gateway, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.Device) << (c.Rs485 ? " RS485-to-bus" : " commands"));
+        ShowBoth(1);
+        ASSERT_FALSE(HasFatalFailure());
+        auto* editor = DoubleClick<TfrmSumSungConvertToZanBus>(Sub, c.Device, FormName);
+        ASSERT_NE(editor, nullptr);
+        QPushButton* opener = editor->tabsheetKeyFun->btnEditKeyFun;
+        editor->pagel->setCurrentWidget(editor->tabsheetKeyFun);
+        if (c.Rs485) {
+            editor->pagel->setCurrentWidget(editor->tab485Tobus);
+            opener = editor->tab485Tobus->btnCmds4b;
+        }
+        bool shown = false;
+        QString kind;
+        int kindIndex = -1;
+        QString note;
+        WhenTargetEditorShows([&](TfrmEditGroupMember& target) {
+            shown = true;
+            target.strgrdMember->SetRow(1);
+            kind = target.strgrdMember->Cells(4, 1);
+            kindIndex = target.cboKind->currentIndex();
+            note = target.lblOutOfRange->text();
+            target.close();
+        });
+        opener->click();
+        EXPECT_TRUE(shown);
+        EXPECT_GE(kindIndex, 0) << "kind \"" << kind.toStdString() << "\" is not in the list";
+        EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+        CloseEditor(editor);
+    }
 }
 
 TEST_F(SumSungConverterEditorBus, FromTheMenuNoConverterIsChosenUntilTheInstallerPicksOne)

@@ -112,6 +112,8 @@ TEST_F(ConverterPageRowsTest, ACBusCommandShowsItsStringByStyleAndType)
         {"never written", 1016, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, textNote, "", N},
         {"a count beyond the string, hexadecimal", 1009, {1, 1, 2, 3, 4, 9}, hexNote, "01,02,03,04,", N},
         {"a count beyond the string, text", 1013, {0, 'W', 'X', 'Y', 'Z', 200}, textNote, "WXYZ", N},
+        // The 1006 has no display style: its command text is the fourth column, under the command's title.
+        {"a type without display style", 1006, {0, 'A', 'B', 0, 0, 2}, QString(), "AB", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +122,10 @@ TEST_F(ConverterPageRowsTest, ACBusCommandShowsItsStringByStyleAndType)
         command.Remark = QStringLiteral("Play");
         command.Command = c.string;
         const QStringList cells = CBusCommandCells(7, command, c.type, N);
-        EXPECT_EQ(cells, QStringList({"7", "Play", Note("defValid", 1), c.style, c.shown}));
+        QStringList expected{"7", "Play", Note("defValid", 1), c.style, c.shown};
+        if (c.style.isNull())
+            expected.removeAt(3);
+        EXPECT_EQ(cells, expected);
         EXPECT_EQ(command.Command[N + 1], c.countKept) << "the count is kept as shown";
     }
     // A command not sized for a read shows no text rather than reading past it.

@@ -7,8 +7,11 @@
 #include "ui/zanFormRegistry.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
 
 namespace test_TargetEditorSave {
 
@@ -259,6 +262,34 @@ TEST_F(TargetEditorSaveTest, KindEditorsAndNormalisingOnTheGrid)
     e.ClearGrid();
     EXPECT_TRUE(Cell(5, 1).isEmpty());
     EXPECT_FALSE(Cell(1, 0).isEmpty());
+}
+
+// A stored value outside its range is noted while its editor shows it: each value put right loses its part of the
+// note, and a save, which writes what the editors hold and puts them away, leaves no note behind.
+TEST_F(TargetEditorSaveTest, TheOutOfRangeNoteGoesWithTheValuesItNamed)
+{
+    RegisterFakeWriter(TTargetWriterId::KeyFun);
+    TfrmEditGroupMember& e = OpenPanel(2);
+    for (int row : {1, 2}) {
+        e.strgrdMember->SetCells(4, row, "Single channel");
+        e.strgrdMember->SetCells(5, row, "3(Channel)");
+        e.strgrdMember->SetCells(6, row, "150");
+        e.strgrdMember->SetCells(7, row, "1:30");
+    }
+    const auto note = [&e] { return e.lblOutOfRange->text(); };
+    e.strgrdMember->SetRow(1);
+    ASSERT_TRUE(note().contains("150")) << note().toStdString();
+    e.scrbarBright->setValue(40);
+    EXPECT_TRUE(note().isEmpty()) << note().toStdString();
+    EXPECT_TRUE(e.editBright->styleSheet().isEmpty());
+
+    e.strgrdMember->SetRow(2);
+    ASSERT_FALSE(note().isEmpty());
+    e.spineditMinute->setValue(2);
+    e.bitbtnModifyDeviceClick();
+    EXPECT_EQ(written, QList<int>({11, 12}));
+    EXPECT_TRUE(note().isEmpty()) << note().toStdString();
+    EXPECT_TRUE(e.editBright->styleSheet().isEmpty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // loopback lists an older and a newer timer. The loopback test binds the bus port 6000.
 
 #include "tests/support/SimLoopbackSupport.h"
+#include "comm/zanSearchRequests.h"
 #include "comm/zanCommWindows.h"
 #include "comm/zanFrame.h"
 #include "ui/zanForm.h"
@@ -196,7 +197,7 @@ TEST_F(SimTimerLoopbackTest, ABroadcastSearchListsAnOlderAndANewerTimer)
         int AdvSearchIndex() const override { return 0; }
     } search;
 
-    EXPECT_EQ(RunBusRequest(BroadcastSearch(300, [] { return ListedDevices().size() == 2; })), TWaitOutcome::Replied);
+    EXPECT_EQ(RunBusRequest(BroadcastSearch(BroadcastSearchMs, [] { return ListedDevices().size() == 2; })), TWaitOutcome::Replied);
     std::vector<TListedDevice> found = ListedDevices();
     ASSERT_EQ(found.size(), 2u);
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.DeviceID < b.DeviceID; });
