@@ -9,6 +9,7 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   sqlite3 desktop-file-utils iproute2
   clang-14 libclang-rt-14-dev llvm-14 lld
+  valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 #pragma once
 // A popup menu of one of the editor's grids, shown where the grid is right-clicked, and its named items.
 
+#include "ui/zanContextMenu.h"
+
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QMenu>
@@ -9,9 +11,7 @@ inline QMenu* NewGridMenu(QWidget* window, QAbstractScrollArea* grid, const char
 {
     auto* menu = new QMenu(window);
     menu->setObjectName(QLatin1String(name));
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
-                     [menu, grid](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(grid, menu);
     return menu;
 }
 

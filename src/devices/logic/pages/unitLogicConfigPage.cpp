@@ -20,6 +20,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanComboHelpers.h"
+#include "ui/zanContextMenu.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanForm.h"
@@ -142,16 +143,10 @@ void TLogicConfigPage::BuildMenus()
     pomnuitemRefreshInMember = item(pomnuModifyMember, "pomnuitemRefreshInMember", &TLogicConfigPage::RefreshClick);
     connect(lsvMember, &QTreeWidget::itemDoubleClicked, this, [this] { pomnuitemModifyMemberClick(); });
 
-    // A list's or box's viewport hands its context-menu requests (the drawing's too) to the list or box itself,
-    // which names the place in the viewport's coordinates.
-    for (auto [control, menu] : {std::pair<QAbstractScrollArea*, QMenu*>{scrbox, pomnuModifyLogicDrawing},
-                                 {trvDay, pomnuModifyMode},
-                                 {lsvMember, pomnuModifyMember}}) {
-        control->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(control, &QWidget::customContextMenuRequested, this, [control = control, menu = menu](const QPoint& at) {
-            menu->popup(control->viewport()->mapToGlobal(at));
-        });
-    }
+    // The drawing's requests reach the box around it.
+    PopUpOnRightClick(scrbox, pomnuModifyLogicDrawing);
+    PopUpOnRightClick(trvDay, pomnuModifyMode);
+    PopUpOnRightClick(lsvMember, pomnuModifyMember);
 }
 
 void TLogicConfigPage::SetCaptions()

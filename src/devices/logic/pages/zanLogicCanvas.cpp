@@ -66,6 +66,7 @@ TLogicCanvas::TLogicCanvas(QWidget* parent)
     setWidgetResizable(false);
     SetSource(nullptr);
     drawing_->SetSource(editorSource_.get());
+    drawing_->SetNoGroupRemarkText(QStringLiteral("N/A"));
 }
 
 void TLogicCanvas::SetSource(ILogicDrawingSource* source)

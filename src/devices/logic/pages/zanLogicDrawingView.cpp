@@ -352,7 +352,8 @@ bool TLogicDrawingView::DrawGroupStrip(quint16 logicNo, int position)
     const quint16 groupNo = quint16((logicNo - 1) * 20 + position + 1);
     if (!source_->ReadGroupRemark(groupNo))
         return false;
-    drawn.GroupText = LogicRemarkOf(LogicGroupRemarks, groupNo);
+    const QString remark = LogicRemarkOf(LogicGroupRemarks, groupNo);
+    drawn.GroupText = remark.isEmpty() ? noGroupRemark_ : remark;
     PaintGroup(position);
     return true;
 }

@@ -58,6 +58,9 @@ public:
     // nullptr: the bus (the family's remark requests on the window's device).
     void SetSource(ILogicDrawingSource* source);
     void SetGauge(TGauge* gauge) { gauge_ = gauge; }
+    // What a loaded block's group strip says when its group has no remark: nothing on the logic-table page, "N/A"
+    // in the graphical editor.
+    void SetNoGroupRemarkText(const QString& text) { noGroupRemark_ = text; }
     // A double click on a block picture (its record position 0-23) or elsewhere on the drawing (-1): the page opens
     // the graphical editor. Called once the click has returned.
     void SetOpenEditor(std::function<void(int position)> openEditor) { openEditor_ = std::move(openEditor); }
@@ -116,6 +119,7 @@ private:
     ILogicDrawingSource* source_;
     QPointer<TGauge> gauge_;
     std::function<void(int)> openEditor_;
+    QString noGroupRemark_;
     QPointer<QObject> blockEventFilter_;
     std::array<TLogicDrawnBlock, LogicBlockCount> blocks_;
     std::array<QPointer<QWidget>, LogicBlockCount> lines_;

@@ -3,6 +3,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanPublicConnection.h"
+#include "ui/zanContextMenu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -50,8 +51,6 @@ QAction* NewPopupMenuItem(QWidget* holder, QMenu*& menu, const char* menuName, c
     menu->setObjectName(QLatin1String(menuName));
     QAction* item = menu->addAction(QString());
     item->setObjectName(QLatin1String(itemName));
-    holder->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(holder, &QWidget::customContextMenuRequested, menu,
-                     [holder, menu](const QPoint& at) { menu->popup(holder->mapToGlobal(at)); });
+    PopUpOnRightClick(holder, menu);
     return item;
 }

@@ -14,6 +14,7 @@
 #include "foundation/zanTargetCells.h"
 #include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanCloseButton.h"
+#include "ui/zanContextMenu.h"
 #include "ui/zanDropDownCombo.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormRegistry.h"
@@ -161,11 +162,8 @@ void TRoomDivisionKeyPage::BuildMenu()
     pomnuitemRefreshConfig->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(pomnuitemRefreshConfig);
     for (QWidget* place : {static_cast<QWidget*>(this), static_cast<QWidget*>(strgrdKey),
-                           static_cast<QWidget*>(strgrdObject)}) {
-        place->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(place, &QWidget::customContextMenuRequested, this,
-                [this, place](const QPoint& at) { pomnuRefreshConfig->popup(place->mapToGlobal(at)); });
-    }
+                           static_cast<QWidget*>(strgrdObject)})
+        PopUpOnRightClick(place, pomnuRefreshConfig);
     connect(pomnuitemEditKeyRemark, &QAction::triggered, this, [this] { bitbtnEditKeyRemarkClick(); });
     connect(pomnuitemEditKeyMode, &QAction::triggered, this, [this] { bitbtnEditKeyModeClick(); });
     connect(pomnuitemEditObject, &QAction::triggered, this, [this] { bitbtnEditObjectClick(); });

@@ -17,6 +17,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
+#include "ui/zanContextMenu.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanForm.h"
 #include "ui/zanWaitCursor.h"
@@ -68,14 +69,9 @@ void TTimerChannelNewPage::BuildActions()
     bitbtnEditChannelEnable = NewControl<QPushButton>("bitbtnEditChannelEnable", grpChannelNew);
     HideChannelNewMenuItems();
 
-    const auto popup = [](QWidget* owner, QMenu* menu) {
-        owner->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(owner, &QWidget::customContextMenuRequested, menu,
-                         [owner, menu](const QPoint& at) { menu->popup(owner->mapToGlobal(at)); });
-    };
-    popup(trvChannelInInNew, pomnuChannelNew);
-    popup(lsvDtlInNew, pomnuLsvNew);
-    popup(this, pomnuRefreshInChannelNew);
+    PopUpOnRightClick(trvChannelInInNew, pomnuChannelNew);
+    PopUpOnRightClick(lsvDtlInNew, pomnuLsvNew);
+    PopUpOnRightClick(this, pomnuRefreshInChannelNew);
     const auto on = [this](QAction* item, void (TTimerChannelNewPage::*handler)()) {
         connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };

@@ -18,6 +18,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
+#include "ui/zanContextMenu.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanForm.h"
 
@@ -69,13 +70,8 @@ void TTimerChannelPage::BuildActions()
     popmnuReleshInChannel->setObjectName(QStringLiteral("popmnuReleshInChannel"));
     pomnuitemRefreshInChannel = AddPageMenuItem(popmnuReleshInChannel, "pomnuitemRefreshInChannel");
 
-    const auto popup = [](QWidget* owner, QMenu* menu) {
-        owner->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(owner, &QWidget::customContextMenuRequested, menu,
-                         [owner, menu](const QPoint& at) { menu->popup(owner->mapToGlobal(at)); });
-    };
-    popup(trvChannelInfo, pomnuEditTimer);
-    popup(this, popmnuReleshInChannel);
+    PopUpOnRightClick(trvChannelInfo, pomnuEditTimer);
+    PopUpOnRightClick(this, popmnuReleshInChannel);
     connect(pomnuEditTimer, &QMenu::aboutToShow, this, [this] { SetEditTimerMenuItems(); });
     const auto onItem = [this](QAction* item, void (TTimerChannelPage::*handler)()) {
         connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });

@@ -34,13 +34,14 @@ public:
     bool ReadGroupRemark(quint16 groupNo) override
     {
         Asked << QStringLiteral("group %1").arg(groupNo);
-        LogicGroupRemarks[groupNo] = QStringLiteral("Group %1").arg(groupNo);
+        LogicGroupRemarks[groupNo] = Unnamed.contains(groupNo) ? QString() : QStringLiteral("Group %1").arg(groupNo);
         return groupNo != FailingGroup;
     }
     bool ReadSwitchRemark(quint8) override { return true; }
 
     QStringList Asked;
     int FailingGroup = -1;
+    QList<int> Unnamed;   // groups the device holds no remark for
 };
 
 // The link-line dialog as the canvas finds it by name: it links the two blocks' first free input and closes.
@@ -293,6 +294,20 @@ TEST_F(LogicCanvasTest, DrawingALoadedLogicNumberReadsOnlyGroupRemarksAndStopsAt
     EXPECT_EQ(remarks.Asked, QStringList({"group 21", "group 22"}));
     EXPECT_FALSE(Picture(3)) << "the drawing stopped";
     EXPECT_FALSE(canvas.Drawing()->LinkPicture(0));
+}
+
+// A loaded block whose group has no remark says "N/A" on its group strip in the editor, as a block just placed does.
+TEST_F(LogicCanvasTest, ALoadedBlockWhoseGroupHasNoRemarkSaysNotAvailable)
+{
+    for (const quint16 type : {quint16(1102), quint16(1106)}) {
+        SCOPED_TRACE(type);
+        ShowBlock(0, 40, 60);
+        ShowBlock(1, 340, 60);
+        remarks.Unnamed = {21};
+        Draw(type, 2);
+        EXPECT_EQ(canvas.Drawing()->DrawnBlock(0).GroupText, "N/A");
+        EXPECT_EQ(canvas.Drawing()->DrawnBlock(1).GroupText, "Group 22");
+    }
 }
 
 // The colour most of the picture has: a menu's background.

@@ -29,7 +29,7 @@ public:
         Asked << QStringLiteral("group %1").arg(groupNo);
         if (groupNo == FailingGroup)
             return false;
-        LogicGroupRemarks[groupNo] = QStringLiteral("Group %1").arg(groupNo);
+        LogicGroupRemarks[groupNo] = Unnamed.contains(groupNo) ? QString() : QStringLiteral("Group %1").arg(groupNo);
         return true;
     }
     bool ReadSwitchRemark(quint8 switchNo) override
@@ -45,6 +45,7 @@ public:
     QMap<int, QString> BlockRemarks;
     int FailingGroup = -1;
     int FailingSwitch = -1;
+    QList<int> Unnamed;   // groups the device holds no remark for
 };
 
 // Block n (1-based) placed on a grid of three columns; every output unlinked.
@@ -128,6 +129,17 @@ TEST_F(LogicDrawingViewTest, The1102DrawsItsBlocksStripsAndExactlyOneLinkBetween
     EXPECT_EQ(view.LinkPicture(0)->geometry().left(), 220);
     EXPECT_FALSE(view.LinkPicture(1));
     EXPECT_FALSE(gauge.isVisible());
+}
+
+// The logic-table page writes a group's remark as the device holds it, nothing for a group without one.
+TEST_F(LogicDrawingViewTest, TheGroupStripOfAGroupWithoutRemarkStaysEmptyOnThePage)
+{
+    CurLogicDeviceType = 1104;
+    PlaceBlocks(2);
+    source.Unnamed = {21};
+    ASSERT_TRUE(view.ShowLogicTable(2));
+    EXPECT_EQ(view.DrawnBlock(0).GroupText, "");
+    EXPECT_EQ(view.DrawnBlock(1).GroupText, "Group 22");
 }
 
 TEST_F(LogicDrawingViewTest, AFailedGroupRemarkReadKeepsTheBlocksDrawnAndDrawsNoLine)

@@ -256,12 +256,19 @@ TEST_F(LogicConfigPageTest, ADoubleClickOnTheDrawingOpensTheEditor)
     delete page->window();
 }
 
+enum class TCloseWay { Esc, Button, SaveThenButton };
+
+class LogicBlockMenuTest : public LogicConfigPageTest, public testing::WithParamInterface<TCloseWay> {};
+
 // The drawing's menu opens the graphical editor on the logic number drawn; there the menu of a block opens the
-// block's three dialogs, each closed by Esc, by its close button, and by its close button after a save. The block
-// menu deletes itself once it has closed: it must outlive its click, which is still being handled when a dialog
-// opened from inside it returns (its own event loop would have deleted the menu under it).
-TEST_F(LogicConfigPageTest, TheBlockMenusDialogsOpenFromTheEditorAndCloseEachWay)
+// block's three dialogs, each closed one way: by Esc, by its close button, or by its close button after a save. The
+// block menu deletes itself once it has closed: it must outlive its click, which is still being handled when a
+// dialog opened from inside it returns (its own event loop would have deleted the menu under it). The Esc case
+// also runs under valgrind (tests/devices/logic/endtoend/CMakeLists.txt), which sees the toolkit's writes into
+// a menu so freed.
+TEST_P(LogicBlockMenuTest, EachDialogOpensFromTheEditorAndCloses)
 {
+    const TCloseWay way = GetParam();
     const struct {
         quint8 DeviceID;
         quint16 Type;
@@ -296,56 +303,63 @@ TEST_F(LogicConfigPageTest, TheBlockMenusDialogsOpenFromTheEditorAndCloseEachWay
                       model.Type == 1102 ? "bitbtnClose" : "btnExit"},
                      {"00046", "frmSetLogicPart", "bitbtnSave", "bitbtnClose"},
                      {"00055", "frmModifilyLogicTableRemark", "btnModifily", "btnExit"}};
-        enum class TClose { Esc, Button, SaveThenButton };
         int walks = 0;
         const QString editor = ThroughModalDialogOpenedLater(
             [&] { ClickMenuItem(drawingMenu, page->pomnuitemModifyLogicDrawing); },
             [&](QDialog& window) {
                 auto* drawing = dynamic_cast<TfrmModifyLogicDrawing*>(&window);
                 ASSERT_TRUE(drawing);
-                for (const auto& item : items)
-                    for (const TClose way : {TClose::Esc, TClose::Button, TClose::SaveThenButton}) {
-                        SCOPED_TRACE(testing::Message() << item.Item << " closed " << int(way));
-                        QLabel* block = drawing->scrbox->Drawing()->DrawnBlock(0).BlockImage;
-                        ASSERT_TRUE(block);
-                        QMenu* menu = RightClickMenu(block, {20, 20});
-                        ASSERT_TRUE(menu);
-                        QAction* chosen = MenuItem(menu, GetLanguageText("frmModifyLogicDrawing", item.Item));
-                        ASSERT_TRUE(chosen);
-                        const QPointer<QMenu> alive(menu);
-                        bool clicking = true;
-                        bool deletedInItsClick = false;
-                        QObject watch;
-                        QObject::connect(menu, &QObject::destroyed, &watch, [&] { deletedInItsClick = clicking; });
-                        EXPECT_EQ(ThroughModalDialogOpenedLater(
-                                      [&] {
-                                          ClickMenuItem(menu, chosen);
-                                          clicking = false;
-                                      },
-                                      [&](QDialog& dialog) {
-                                          if (way == TClose::Esc) {
-                                              QTest::keyClick(&dialog, Qt::Key_Escape);
-                                              return;
-                                          }
-                                          if (way == TClose::SaveThenButton)
-                                              dialog.findChild<QPushButton*>(item.SaveButton)->click();
-                                          dialog.findChild<QPushButton*>(item.CloseButton)->click();
-                                      },
-                                      &window),
-                                  item.Dialog);
-                        EXPECT_FALSE(deletedInItsClick) << "the menu was deleted while its click was handled";
-                        EXPECT_TRUE(QTest::qWaitFor([&] { return !alive; })) << "the menu goes once closed";
-                        ++walks;
-                    }
+                for (const auto& item : items) {
+                    SCOPED_TRACE(item.Item);
+                    QLabel* block = drawing->scrbox->Drawing()->DrawnBlock(0).BlockImage;
+                    ASSERT_TRUE(block);
+                    QMenu* menu = RightClickMenu(block, {20, 20});
+                    ASSERT_TRUE(menu);
+                    QAction* chosen = MenuItem(menu, GetLanguageText("frmModifyLogicDrawing", item.Item));
+                    ASSERT_TRUE(chosen);
+                    const QPointer<QMenu> alive(menu);
+                    bool clicking = true;
+                    bool deletedInItsClick = false;
+                    QObject watch;
+                    QObject::connect(menu, &QObject::destroyed, &watch, [&] { deletedInItsClick = clicking; });
+                    EXPECT_EQ(ThroughModalDialogOpenedLater(
+                                  [&] {
+                                      ClickMenuItem(menu, chosen);
+                                      clicking = false;
+                                  },
+                                  [&](QDialog& dialog) {
+                                      if (way == TCloseWay::Esc) {
+                                          QTest::keyClick(&dialog, Qt::Key_Escape);
+                                          return;
+                                      }
+                                      if (way == TCloseWay::SaveThenButton)
+                                          dialog.findChild<QPushButton*>(item.SaveButton)->click();
+                                      dialog.findChild<QPushButton*>(item.CloseButton)->click();
+                                  },
+                                  &window),
+                              item.Dialog);
+                    EXPECT_FALSE(deletedInItsClick) << "the menu was deleted while its click was handled";
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !alive; })) << "the menu goes once closed";
+                    ++walks;
+                }
                 IsLogicTableModified = 0;   // the dialogs' saves are on the device: nothing to ask about
                 window.close();
             });
         EXPECT_EQ(editor, "frmModifyLogicDrawing");
-        EXPECT_EQ(walks, 9);
+        EXPECT_EQ(walks, 3);
         TestMessages().Clear();
         delete page->window();
     }
 }
+
+std::string CloseWayName(const testing::TestParamInfo<TCloseWay>& way)
+{
+    constexpr const char* names[] = {"Esc", "Button", "SaveThenButton"};
+    return names[int(way.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseWays, LogicBlockMenuTest,
+                         testing::Values(TCloseWay::Esc, TCloseWay::Button, TCloseWay::SaveThenButton), CloseWayName);
 
 TEST_F(LogicConfigPageTest, The1102ShowsADayTypesWeekdaysAndLoadsALogicNumberOnceFromTheDevice)
 {

@@ -18,6 +18,7 @@
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanBusyClose.h"
 #include "ui/zanComboHelpers.h"
+#include "ui/zanContextMenu.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanGauge.h"
@@ -63,11 +64,8 @@ TfrmTuvradio::TfrmTuvradio(QWidget* owner) : TZanFormOf<QWidget>(owner, Tuvradio
     N4->setShortcut(QKeySequence(Qt::Key_F5));
     N4->setShortcutContext(Qt::WindowShortcut);
     addAction(N4);
-    for (QWidget* control : {static_cast<QWidget*>(pageTuvvideo->tabBar()), static_cast<QWidget*>(tabBasicInfo)}) {
-        control->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(control, &QWidget::customContextMenuRequested, this,
-                [this, control](const QPoint& at) { pomnuPages->popup(control->mapToGlobal(at)); });
-    }
+    for (QWidget* control : {static_cast<QWidget*>(pageTuvvideo->tabBar()), static_cast<QWidget*>(tabBasicInfo)})
+        PopUpOnRightClick(control, pomnuPages);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
 

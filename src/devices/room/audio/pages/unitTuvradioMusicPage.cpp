@@ -14,6 +14,7 @@
 #include "ui/zanCloseButton.h"
 #include "ui/zanColumnWidths.h"
 #include "ui/zanComboHelpers.h"
+#include "ui/zanContextMenu.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanForm.h"
 #include "ui/zanListView.h"
@@ -180,14 +181,9 @@ void TTuvradioMusicPage::BuildMenus()
     trvMusicList->addActions(pomnuMusicList->actions());
     TrvPlayList->addActions(pomnuPlayList->actions());
     lsvMember->addActions(pomnuMember->actions());
-    const auto popUp = [](QWidget* control, QMenu* menu) {
-        control->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(control, &QWidget::customContextMenuRequested, menu,
-                [control, menu](const QPoint& at) { menu->popup(control->mapToGlobal(at)); });
-    };
-    popUp(trvMusicList, pomnuMusicList);
-    popUp(TrvPlayList, pomnuPlayList);
-    popUp(lsvMember, pomnuMember);
+    PopUpOnRightClick(trvMusicList, pomnuMusicList);
+    PopUpOnRightClick(TrvPlayList, pomnuPlayList);
+    PopUpOnRightClick(lsvMember, pomnuMember);
 }
 
 void TTuvradioMusicPage::SetCaptions()

@@ -15,6 +15,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanReplyState.h"
 #include "ui/zanCloseButton.h"
+#include "ui/zanContextMenu.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWaitCursor.h"
@@ -110,11 +111,8 @@ TfrmSwitch::TfrmSwitch(QWidget* owner) : TZanFormOf<QDialog>(owner, SwitchFormNa
     pomnuitemReflesh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     pomnuitemReflesh->setShortcutContext(Qt::WindowShortcut);
     addAction(pomnuitemReflesh);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    trvSwitch->setContextMenuPolicy(Qt::CustomContextMenu);
     for (QWidget* area : {static_cast<QWidget*>(this), static_cast<QWidget*>(trvSwitch)})
-        connect(area, &QWidget::customContextMenuRequested, this,
-                [this, area](const QPoint& at) { pomnuRefresh->popup(area->mapToGlobal(at)); });
+        PopUpOnRightClick(area, pomnuRefresh);
     CreateForm();
     LoadFormIconIfExists(this, QStringLiteral("BUS.ico"));
 
