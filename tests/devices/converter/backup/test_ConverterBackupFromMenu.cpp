@@ -4,8 +4,9 @@
 // and the EIB converters 1000 and 1001 backed up from the backup window into INI files and restored from the
 // restore window into blank converters, which then read back equal; the bar back at 100 after an EIB run.
 
-#include "tests/endtoend/backup/BackupFromMenuTestSupport.h"
-#include "tests/endtoend/backup/RoundTripTestSupport.h"
+#include "tests/backup/BackupFromMenuTestSupport.h"
+#include "tests/backup/BackupWindowTestSupport.h"
+#include "backup/zanBackupDevice.h"
 #include "backup/zanIniBackup.h"
 #include "devices/converter/zanConverterFamily.h"
 #include "foundation/zanProfileIni.h"

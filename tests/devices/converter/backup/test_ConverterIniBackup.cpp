@@ -4,7 +4,8 @@
 // restore's byte buffers and remarks per object and row, a reversed range, files refused before anything is sent
 // (lists cut short, an EIB file of the other model's table), and a converter that falls silent (no file).
 
-#include "tests/endtoend/backup/IniBackupTestSupport.h"
+#include "tests/backup/SimBackupTestSupport.h"
+#include "backup/zanIniBackup.h"
 #include "devices/converter/backup/zanConverterRs232Backup.h"
 #include "devices/converter/backup/zanEibBackup.h"
 #include "devices/converter/cbus/zanConverterTableRequests.h"
@@ -30,11 +31,11 @@ constexpr quint8 BlankEib1000 = 85;
 constexpr quint8 Eib1001 = 86;
 constexpr quint8 BlankEib1001 = 87;
 
-class TConverterIniBackupTest : public TIniBackupTest {
+class TConverterIniBackupTest : public TSimBackupTest {
 protected:
     void SetUp() override
     {
-        TIniBackupTest::SetUp();
+        TSimBackupTest::SetUp();
         RegisterConverterFamily();
         RegisterSimConverterKinds();
         RegisterSimTargetWriteKinds();   // the bus objects' writes
