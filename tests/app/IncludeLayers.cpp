@@ -356,20 +356,26 @@ QStringList FindStrayFamilyFolders(const QString& root, const TFamilies& familie
     return violations;
 }
 
-// A family's test programs are named by what they test: protocol/ (requests and replies against the simulated
-// devices in the same process), bus/ (the same over UDP), editor/ (windows in the same process), endtoend/ (windows
-// from the main window over UDP) and backup/.
-QStringList FindUnnamedTestPrograms(const QString& root, const TFamilies& families)
+// The folders of `tests` (relative to the root) that are not a test program's name. A program is named by what it
+// tests: protocol/ (requests, replies, rules and codecs in the same process), bus/ (the same over the real link),
+// editor/ (windows in the same process), endtoend/ (windows over the real link) and backup/.
+QStringList UnnamedTestPrograms(const QString& root, const QString& tests)
 {
     static const QStringList programs{QStringLiteral("protocol"), QStringLiteral("bus"), QStringLiteral("editor"),
                                       QStringLiteral("endtoend"), QStringLiteral("backup")};
     QStringList violations;
-    for (const QString& family : families.Names) {
-        const QDir tests(root + QStringLiteral("/tests/devices/") + family);
-        for (const QString& program : tests.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (!programs.contains(program))
-                violations << QStringLiteral("tests/devices/%1/%2: not a test program's name").arg(family, program);
-    }
+    for (const QString& program : QDir(root + QLatin1Char('/') + tests).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!programs.contains(program))
+            violations << QStringLiteral("%1/%2: not a test program's name").arg(tests, program);
+    return violations;
+}
+
+// A family's test programs, and the touch-screen designer's, which are named as a family's are.
+QStringList FindUnnamedTestPrograms(const QString& root, const TFamilies& families)
+{
+    QStringList violations = UnnamedTestPrograms(root, QStringLiteral("tests/touchscreen"));
+    for (const QString& family : families.Names)
+        violations << UnnamedTestPrograms(root, QStringLiteral("tests/devices/") + family);
     return violations;
 }
 

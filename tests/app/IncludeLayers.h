@@ -16,7 +16,7 @@
 // core, ui, comm, the main window or the backup is named after a family (by its folder or the names its devices
 // go by; those of familylinks are the families' faces and may be), nor is a value their headers declare (a state
 // list's or an extern one); and every folder of tests/devices is a family holding one folder per test program,
-// named protocol, bus, editor, endtoend or backup.
+// named protocol, bus, editor, endtoend or backup; tests/touchscreen holds its test programs under those names too.
 
 #include <QString>
 #include <QStringList>

@@ -127,6 +127,13 @@ TEST(IncludeLayers, PlantedFoldersOutsideTheTemplateAreFound)
     Plant(root, "tests/devices/sensor/endtoend/test_SensorTargetsBus.cpp", "");
     Plant(root, "tests/devices/sensor/backup/test_SensorBackup.cpp", "");
     Plant(root, "tests/devices/sensor/ultrasonic/test_UltrasonicWindow.cpp", "");
+    // The touch-screen designer's test programs go by the same names, its shared helpers beside them.
+    Plant(root, "tests/touchscreen/TouchScreenTestSupport.h", "");
+    Plant(root, "tests/touchscreen/protocol/test_RoomStore.cpp", "");
+    Plant(root, "tests/touchscreen/bus/test_TouchScreenUploads.cpp", "");
+    Plant(root, "tests/touchscreen/editor/test_EditImage.cpp", "");
+    Plant(root, "tests/touchscreen/endtoend/test_TSDownloadPC.cpp", "");
+    Plant(root, "tests/touchscreen/standalonewindow/test_StandaloneDesignerWindow.cpp", "");
     // A shared layer's file named by what a family's devices go by, not only by the family's folder; words that
     // several families share, and a family's word inside a longer word, name nobody.
     Plant(root, "src/devices/remote/zanRemoteFamily.h", "");
@@ -158,6 +165,7 @@ TEST(IncludeLayers, PlantedFoldersOutsideTheTemplateAreFound)
                   "src/ui/zanAudioTree.h: named after the room family",
                   "src/ui/zanRoomPicture.h: named after the room family",
                   "tests/devices/sensor/ultrasonic: not a test program's name",
+                  "tests/touchscreen/standalonewindow: not a test program's name",
               }).join('\n').toStdString());
 }
 

@@ -3,8 +3,7 @@
 // clock), and the GPRS modules and logic controllers the tests add, configured through the program's own writes,
 // and what they keep.
 
-#include "tests/support/FileTestSupport.h"
-#include "tests/support/SimLoopTransport.h"
+#include "tests/backup/SimBackupTestSupport.h"
 #include "backup/zanBackupDevice.h"
 #include "backup/zanIniBackup.h"
 #include "backup/zanMemoryBackup.h"
@@ -32,21 +31,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-
-// `to` made a copy of `from` with one key changed, or removed for a null value; returns `to`.
-inline QString CopyWithKeyChanged(const QString& from, const QString& to, const QString& section, const QString& key,
-                                  const QString& value)
-{
-    QFile::remove(to);
-    EXPECT_TRUE(QFile::copy(from, to));
-    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
-    TProfileIni ini(to);
-    if (value.isNull())
-        ini.DeleteKey(section, key);
-    else
-        ini.WriteString(section, key, value);
-    return to;
-}
 
 constexpr quint8 Cabinet851 = 60;   // configured 96-channel module
 constexpr quint8 Blank851 = 61;     // blank one of the same type
@@ -162,11 +146,11 @@ inline void ConfigureLogicController(quint8 id, quint16 type)
     CurPartIndexList.fill(0);
 }
 
-class TIniBackupTest : public TCommTest {
+class TIniBackupTest : public TSimBackupTest {
 protected:
     void SetUp() override
     {
-        TCommTest::SetUp();
+        TSimBackupTest::SetUp();
         RegisterDimmerFamily();
         RegisterSimDimmerKinds();
         RegisterSimMemoryKinds();
@@ -177,32 +161,6 @@ protected:
         }
         SetSimMemoryBytes(Device(BlankMemory7), 1, QByteArray(1000, char(0)));
         SetSimMemoryBytes(Device(BlankMemory7), 2, QByteArray(128, char(0)));
-        SetBusTransport(&loop);
-        ASSERT_TRUE(dir.isValid());
-        TestMessages().Clear();
-    }
-    void TearDown() override
-    {
-        TestMessages().Clear();
-        TCommTest::TearDown();
-    }
-
-    TSimDevice& Device(quint8 id) { return *bus.FindDevice(1, id); }
-
-    TBackupDevice DeviceOf(quint8 id)
-    {
-        QString dIndex;
-        GetTmpDIndexFrmSubNetIDAndDeviceID(QStringLiteral("1"), QString::number(id), QString(), dIndex);
-        const quint16 type = Device(id).DeviceType;
-        return MakeBackupDevice(1, id, type, GetDeviceAreaFrmDeviceType(type), dIndex);
-    }
-
-    // What the device keeps under a slot name and one key byte; empty for nothing.
-    QByteArray Stored(quint8 id, const char* slot, int key)
-    {
-        const auto& memory = bus.FindDevice(1, id)->Memory;
-        const auto found = memory.find(QByteArray(slot) + char(key));
-        return found == memory.end() ? QByteArray() : found->second;
     }
 
     void ConfigureCabinet()
@@ -210,26 +168,4 @@ protected:
         ConfigureCabinet851(Cabinet851);
         loop.Frames.clear();
     }
-
-    // The codes sent so far, how many of one, and the payloads of one code in order.
-    int Sent(quint16 op) const
-    {
-        return int(std::count_if(loop.Frames.begin(), loop.Frames.end(),
-                                 [op](const QByteArray& frame) { return TFrameView(frame.mid(2)).OperationCode() == op; }));
-    }
-    QList<QByteArray> PayloadsOf(quint16 op) const
-    {
-        QList<QByteArray> payloads;
-        for (const QByteArray& frame : loop.Frames)
-            if (TFrameView(frame.mid(2)).OperationCode() == op)
-                payloads << PayloadOf(TFrameView(frame.mid(2)));
-        return payloads;
-    }
-
-    QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
-    QStringList FilesInFolder() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
-
-    TSimBus bus;
-    TSimLoopTransport loop{bus, clock};
-    QTemporaryDir dir;
 };

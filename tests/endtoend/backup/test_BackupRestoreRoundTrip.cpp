@@ -3,7 +3,7 @@
 // from the restore window into a blank module of the same type, which then answers every read of a backup as the
 // first one did (dimmer 7, relay 429, show controller 20, hotel module 603, wall panel 172).
 
-#include "tests/endtoend/backup/BackupFromMenuTestSupport.h"
+#include "tests/backup/BackupFromMenuTestSupport.h"
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/panel/zanPanelFamily.h"

@@ -3,7 +3,7 @@
 // and remote sensor 305 each backed up from the backup window into an INI file, restored from the restore window
 // into a blank module of the same type, and that module backed up again into the same file.
 
-#include "tests/endtoend/backup/BackupFromMenuTestSupport.h"
+#include "tests/backup/BackupFromMenuTestSupport.h"
 #include "tests/endtoend/backup/IRBackupTestSupport.h"
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
 #include "devices/remote/zanRemoteFamily.h"

@@ -5,7 +5,7 @@
 // of logic numbers backed up and restored into blank devices, which then read back equal; a device's memory backed
 // up from the memory page and restored into another device of the same type; the memory page's file check.
 
-#include "tests/endtoend/backup/BackupFromMenuTestSupport.h"
+#include "tests/backup/BackupFromMenuTestSupport.h"
 #include "tests/endtoend/backup/IniBackupTestSupport.h"
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
 #include "devices/logic/zanLogicFamily.h"

@@ -3,7 +3,7 @@
 // the backup window (the object range typed into its edits), restored from the restore window into a blank sensor
 // of the same type, which then answers every read of a backup as the first one did.
 
-#include "tests/endtoend/backup/BackupFromMenuTestSupport.h"
+#include "tests/backup/BackupFromMenuTestSupport.h"
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
 #include "tests/endtoend/backup/SensorBackupTestSupport.h"
 #include "devices/remote/zanRemoteFamily.h"
