@@ -126,7 +126,8 @@ TEST_F(TConverterIniBackupTest, CBusRoundTripReadsBackEqualOnBothTypes)
             const QStringList keys = ini.ReadSection("485ToBUS1");
             EXPECT_TRUE(keys.contains("Remark") && keys.contains("StringContent") && keys.contains("Command20"));
             EXPECT_EQ(ini.ReadString("485ToBUS1", "Remark"), "Scene one");
-            EXPECT_EQ(ini.ReadString("485Tobus1", "Command1"), "1,1,2,1,12,1,100,0,0");
+            // Universal switch 1 of 1/12 on, as the simulated gateway holds it.
+            EXPECT_EQ(ini.ReadString("485Tobus1", "Command1"), "1,1,88,1,12,1,255,0,0");
             EXPECT_EQ(ini.ReadString("BusTo4851", "Par1"), "2");
             EXPECT_EQ(ini.ReadString("BusTo4851", "Remark"), "Screen down");
             EXPECT_TRUE(ini.ReadSection("BusTo4851").contains("Rs232ObjStr20"));
