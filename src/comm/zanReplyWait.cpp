@@ -1,6 +1,7 @@
 #include "comm/zanReplyWait.h"
 #include "comm/zanPendingRequest.h"
 
+#include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -9,6 +10,7 @@
 #include "foundation/zanReplyState.h"
 #include "comm/zanLineLoss.h"
 #include "comm/zanSendAddBuf.h"
+#include "comm/zanWaitPaintHold.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,7 +28,11 @@ class TRealWaitClock final : public IReplyWaitClock {
 public:
     TRealWaitClock() { timer_.start(); }
     qint64 NowMs() override { return timer_.elapsed(); }
-    void Pass() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+    void Pass() override
+    {
+        const TWaitPaintHold hold;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
     void PassUntil(qint64 untilMs) override
     {
         const qint64 left = untilMs - NowMs();
@@ -34,6 +40,7 @@ public:
             Pass();
             return;
         }
+        const TWaitPaintHold hold;
         // The timer only ends the sleep at the time-out; any other event ends it earlier.
         QTimer wake;
         wake.setSingleShot(true);
@@ -105,6 +112,9 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
             request.Pass(deadline);
         else
             clock.PassUntil(deadline);
+        // A device that keeps the program waiting does not keep a read's stores uncommitted meanwhile.
+        if (clock.NowMs() - sentAt >= StoreBatchWaitMs)
+            CommitStoreBatch();
         if (pending.GaveWay)
             return TWaitOutcome::Cancelled;
         if (IsRequestJobStopped())
@@ -158,6 +168,7 @@ IReplyWaitClock& ReplyWaitClock()
 
 void PauseOnWaitClock(int ms)
 {
+    CommitStoreBatch();
     IReplyWaitClock& clock = ReplyWaitClock();
     const qint64 until = clock.NowMs() + ms;
     while (!IsAppClosing && clock.NowMs() < until)

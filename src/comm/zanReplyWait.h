@@ -20,6 +20,10 @@
 
 constexpr int RequestTries = 4;
 constexpr int ReplyTimeoutMs = 2000;
+// A read's store batch (zanDBAccess) keeps its transaction open across waits for replies that come promptly; a
+// wait that lasts longer than this commits it, so no transaction stays open while a slow or silent device keeps
+// the program waiting.
+constexpr int StoreBatchWaitMs = 100;
 
 // Clears the bookkeeping of the last reply before a send: LastReplyCommand -1, no refusal, no search mode,
 // the channel-remark echo, the two reset marks and the echoes the families registered. The expected source,

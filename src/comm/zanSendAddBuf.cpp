@@ -3,7 +3,6 @@
 #include "comm/zanBusTransport.h"
 #include "foundation/zanError.h"
 #include "comm/zanFrame.h"
-#include "foundation/zanDBAccess.h"
 #include "foundation/zanMessage.h"
 
 namespace {
@@ -28,8 +27,6 @@ void SendAddBuf(const quint8* buf, int len, quint16 cmd, quint8 dstSubNetID, qui
                                 .arg(len)
                                 .arg(MaxFramePayload));
         const QByteArray frame = BuildFrame(buf, len, cmd, dstSubNetID, dstDeviceID, longFrame);
-        // The rows a read stored so far are committed before it waits for the bus again.
-        CommitStoreBatch();
         if (currentTransport)
             currentTransport->SendFrame(frame);
     } catch (const std::exception& e) {

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringMatcher>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -29,6 +30,7 @@ void JoinStoreBatch(const QString& sql);
 bool RunOn(QSqlQuery& query, const QString& sql, const TSqlParams& params, QString* error = nullptr)
 {
     NoteCatalogueStatement(sql);
+    NoteTmpDeviceStatement(sql);
     if (PublicConnection.isOpen() && query.driver() == PublicConnection.driver()) {
         JoinStoreBatch(sql);
         return RunCachedStatement(PublicConnection, query, sql, params, error);
@@ -216,6 +218,7 @@ void CloseDatabase()
     CommitStoreBatch();
     ClearStatementCache();
     NoteCatalogueChanged();
+    ForgetTmpDeviceRows();
     for (QSqlQuery* query : {&PublicQuery1, &PublicQuery2, &PublicQuery3, &PublicQuery4, &PublicQuery5,
                              &PublicQuery6})
         *query = QSqlQuery();
@@ -428,9 +431,9 @@ void GetTmpDIndexFrmSubNetIDAndDeviceID(const QString& subNetID, const QString& 
         out = TmpDeviceRowAt(subNetID.trimmed().toInt(), deviceID.trimmed().toInt());
         return;
     }
-    GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=? and Model=?"),
-                         QStringLiteral("DIndex"), QString(), out,
-                         {subNetID.trimmed().toInt(), deviceID.trimmed().toInt(), model});
+    if (IsAppClosing)
+        return;   // as the one-field reads: `out` stays as it is
+    out = TmpDeviceRowOfModel(subNetID.trimmed().toInt(), deviceID.trimmed().toInt(), model);
 }
 
 void GetDIndexFrmSubNetIDAndDeviceID(quint8 subNetID, quint8 deviceID, QString& out)
@@ -569,6 +572,12 @@ bool RunInTransaction(const std::function<bool()>& body)
         return level.Commit();
     level.RollBack();
     return false;
+}
+
+bool MayWriteTable(const QString& sql, const QStringMatcher& table)
+{
+    const QStringView head = QStringView(sql).trimmed().left(6);
+    return head.compare(QLatin1String("select"), Qt::CaseInsensitive) != 0 && table.indexIn(sql) >= 0;
 }
 
 bool IsPlainSqlName(const QString& name)

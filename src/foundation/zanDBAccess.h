@@ -14,6 +14,8 @@
 
 using TSqlParams = QVariantList;
 
+class QStringMatcher;
+
 // ---- Connection -------------------------------------------------------------------------------------------
 
 // Opens PublicConnection on the given database file and creates the six shared queries on it. The file is
@@ -119,10 +121,12 @@ bool RunInTransaction(const std::function<bool()>& body);
 
 // A read of many items from a device (an editor page reading its scenes, say) stores a few rows per reply: each
 // store its own transaction would cost a commit per reply. While a batch lives, the writes go into one
-// transaction, begun by the first write and committed before the next request goes on the bus
-// (CommitStoreBatch, called by SendAddBuf) and when the batch ends, so the transaction never waits for the bus;
-// RunInTransaction inside it runs in a savepoint, its failure undoes only its own statements as before. Batches
-// made inside a batch join it.
+// transaction, begun by the first write and committed when the batch ends (a read done, failed or stopped), so a
+// whole read is one commit. It is committed earlier, and the next write begins another, whenever the program would
+// otherwise keep it open while it waits for something else than a prompt reply: before a message box or question
+// (zanMessage, zanQuestion), when a wait for the bus lasts longer than StoreBatchWaitMs or pauses on the wait
+// clock (zanReplyWait), and when the database closes. RunInTransaction inside it runs in a savepoint, its failure
+// undoes only its own statements as before. Batches made inside a batch join it.
 class TStoreBatch {
 public:
     TStoreBatch();
@@ -130,8 +134,14 @@ public:
     TStoreBatch(const TStoreBatch&) = delete;
     TStoreBatch& operator=(const TStoreBatch&) = delete;
 };
-// Commits what the batch wrote so far; nothing without a batch, or inside a RunInTransaction body.
+// Commits what the batch wrote so far; nothing without an open batch transaction, or inside a RunInTransaction
+// body.
 void CommitStoreBatch();
+
+// True when the statement may change rows of the table: it is no select and names the table (any case). The
+// catalogue and the device rows kept in memory are forgotten on such a statement, so more is forgotten than
+// strictly needed, never less.
+bool MayWriteTable(const QString& sql, const QStringMatcher& table);
 
 // A table or column name that the code passes: letters, digits and '_' only.
 bool IsPlainSqlName(const QString& name);

@@ -2,6 +2,7 @@
 
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCatalogue.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
@@ -18,9 +19,14 @@ namespace {
 // Linked in with the values it resets.
 const bool resetRegistered = RegisterStateReset([] { ZAN_DEVICE_CATALOGUE_STATE(ZAN_RESET_PUBLIC_VARIANT) });
 
-// The column names are the code's own; the device type is bound.
+// From the catalogue in memory; asked of the database (its failure shown as before) only while the catalogue
+// cannot be read or lacks the column. The column names are the code's own; the device type is bound.
 bool HasCapability(quint16 deviceType, const char* column)
 {
+    if (IsAppClosing)
+        return false;   // as the row test says while closing
+    if (const std::optional<bool> flag = CatalogueFlag(deviceType, QLatin1StringView(column)))
+        return *flag;
     return IsExsitData(
         QStringLiteral("select * from defDeviceType where DeviceType=? and %1=1").arg(QLatin1String(column)),
         {deviceType});
@@ -72,6 +78,10 @@ bool DeviceTypeIsHotel(quint16 t) { return HasCapability(t, "IsHotel"); }
 
 bool DeviceTypeIsHasIP(quint16 deviceType)
 {
+    if (IsAppClosing)
+        return false;
+    if (const std::optional<bool> flag = CatalogueFlag(deviceType, QLatin1StringView("IsHasIP")))
+        return *flag;
     try {
         return HasRows(QStringLiteral("select IsHasIP from defDeviceType where DeviceType=? and IsHasIP=1"),
                        {deviceType});

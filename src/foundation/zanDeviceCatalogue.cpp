@@ -1,16 +1,28 @@
 #include "foundation/zanDeviceCatalogue.h"
+#include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicConnection.h"
-
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringMatcher>
 
 namespace {
 
+// The capability columns kept, at most one bit each of a type's flags.
+constexpr int MaxFlagColumns = 64;
+
+struct TCatalogueRow {
+    int Area = 0;
+    TCatalogueTexts Texts;
+    QString MaxValue;
+    quint64 Flags = 0;   // bit n: the capability column FlagColumns[n] holds 1
+};
+
 struct TCatalogue {
     bool Loaded = false;
-    QHash<quint16, int> AreaOfType;
-    QHash<quint16, TCatalogueTexts> TextsOfType;
+    QHash<quint16, TCatalogueRow> Rows;
+    QHash<QString, int> FlagBit;   // capability column -> its bit
 };
 
 TCatalogue& Catalogue()
@@ -19,43 +31,101 @@ TCatalogue& Catalogue()
     return catalogue;
 }
 
+QString TrimmedText(const QSqlQuery& query, int field)
+{
+    return field < 0 ? QString() : query.value(field).toString().trimmed();
+}
+
 void Load(TCatalogue& catalogue)
 {
-    catalogue.AreaOfType.clear();
-    catalogue.TextsOfType.clear();
+    catalogue.Rows.clear();
+    catalogue.FlagBit.clear();
     if (!PublicConnection.isOpen())
         return;
     QSqlQuery query(PublicConnection);
-    if (!query.exec(QStringLiteral(
-            "select DeviceType, DeviceArea, Model, ModelEng, DescribeInChn, DescribeInEng from defDeviceType")))
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select * from defDeviceType")))
         return;
+    const QSqlRecord columns = query.record();
+    const auto field = [&columns](const char* name) { return columns.indexOf(QLatin1String(name)); };
+    const int typeField = field("DeviceType");
+    const int areaField = field("DeviceArea");
+    const int model = field("Model");
+    const int modelEng = field("ModelEng");
+    const int describeInChn = field("DescribeInChn");
+    const int describeInEng = field("DescribeInEng");
+    const int maxValue = field("MaxValue");
+    std::vector<int> flagFields;
+    for (int i = 0; i < columns.count() && int(flagFields.size()) < MaxFlagColumns; ++i)
+        if (columns.fieldName(i).startsWith(QLatin1String("Is"))) {
+            catalogue.FlagBit.insert(columns.fieldName(i), int(flagFields.size()));
+            flagFields.push_back(i);
+        }
     while (query.next()) {
-        const auto type = quint16(query.value(0).toUInt());
-        catalogue.AreaOfType.insert(type, query.value(1).toInt());
-        catalogue.TextsOfType.insert(type, {query.value(2).toString().trimmed(), query.value(3).toString().trimmed(),
-                                            query.value(4).toString().trimmed(), query.value(5).toString().trimmed()});
+        TCatalogueRow row;
+        row.Area = query.value(areaField).toInt();
+        row.Texts = {TrimmedText(query, model), TrimmedText(query, modelEng), TrimmedText(query, describeInChn),
+                     TrimmedText(query, describeInEng)};
+        row.MaxValue = TrimmedText(query, maxValue);
+        // As the flag tests' "<column>=1" selects.
+        for (std::size_t bit = 0; bit < flagFields.size(); ++bit)
+            if (query.value(flagFields[bit]).toDouble() == 1.0)
+                row.Flags |= quint64(1) << bit;
+        catalogue.Rows.insert(quint16(query.value(typeField).toUInt()), row);
     }
     catalogue.Loaded = true;
+}
+
+// The catalogue, loaded when it is not; null while it cannot be read.
+const TCatalogue* LoadedCatalogue()
+{
+    TCatalogue& catalogue = Catalogue();
+    if (!catalogue.Loaded)
+        Load(catalogue);
+    return catalogue.Loaded ? &catalogue : nullptr;
+}
+
+// The type's row; an empty one for a type the catalogue does not list.
+const TCatalogueRow& RowOf(const TCatalogue& catalogue, quint16 deviceType)
+{
+    static const TCatalogueRow unlisted;
+    const auto row = catalogue.Rows.constFind(deviceType);
+    return row == catalogue.Rows.cend() ? unlisted : *row;
 }
 
 } // namespace
 
 int CatalogueDeviceArea(quint16 deviceType)
 {
-    TCatalogue& catalogue = Catalogue();
-    if (!catalogue.Loaded)
-        Load(catalogue);
-    return catalogue.AreaOfType.value(deviceType, 0);
+    const TCatalogue* catalogue = LoadedCatalogue();
+    return catalogue ? RowOf(*catalogue, deviceType).Area : 0;
 }
 
 std::optional<TCatalogueTexts> CatalogueTexts(quint16 deviceType)
 {
-    TCatalogue& catalogue = Catalogue();
-    if (!catalogue.Loaded)
-        Load(catalogue);
-    if (!catalogue.Loaded)
+    const TCatalogue* catalogue = LoadedCatalogue();
+    if (!catalogue)
         return std::nullopt;
-    return catalogue.TextsOfType.value(deviceType);
+    return RowOf(*catalogue, deviceType).Texts;
+}
+
+std::optional<bool> CatalogueFlag(quint16 deviceType, QLatin1StringView column)
+{
+    const TCatalogue* catalogue = LoadedCatalogue();
+    if (!catalogue)
+        return std::nullopt;
+    const auto bit = catalogue->FlagBit.constFind(QString(column));
+    if (bit == catalogue->FlagBit.cend())
+        return std::nullopt;
+    return (RowOf(*catalogue, deviceType).Flags >> *bit & 1) != 0;
+}
+
+std::optional<QString> CatalogueMaxValue(quint16 deviceType)
+{
+    const TCatalogue* catalogue = LoadedCatalogue();
+    if (!catalogue)
+        return std::nullopt;
+    return RowOf(*catalogue, deviceType).MaxValue;
 }
 
 void NoteCatalogueChanged()
@@ -65,9 +135,7 @@ void NoteCatalogueChanged()
 
 void NoteCatalogueStatement(const QString& sql)
 {
-    if (!Catalogue().Loaded || !sql.contains(QLatin1String("defDeviceType"), Qt::CaseInsensitive))
-        return;
-    const QString head = sql.trimmed().left(7).toLower();
-    if (!head.startsWith(QLatin1String("select")))
+    static const QStringMatcher catalogueTable(QStringLiteral("defDeviceType"), Qt::CaseInsensitive);
+    if (Catalogue().Loaded && MayWriteTable(sql, catalogueTable))
         NoteCatalogueChanged();
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The device area, model names and descriptions of each device type, from the catalogue defDeviceType, held in
-// memory: the receive path needs them for every frame. It is loaded on first use and loaded again after the catalogue may have changed
+// The device area, model names, descriptions, per-type count (MaxValue) and capability flags of each device type,
+// from the catalogue defDeviceType, held in memory: the receive path needs them for every frame and the editors
+// test the flags over and over. It is loaded on first use and loaded again after the catalogue may have changed
 // (the database was opened or closed, or a statement run through the database helpers wrote the table).
 
+#include <QLatin1StringView>
 #include <QString>
 #include <optional>
 
@@ -17,6 +19,12 @@ struct TCatalogueTexts {
 };
 // Nothing while no database is open (or the catalogue cannot be read).
 std::optional<TCatalogueTexts> CatalogueTexts(quint16 deviceType);
+// Whether the type's capability column (one of the catalogue's columns whose name starts with "Is") holds 1;
+// false for a type the catalogue does not list. Nothing while the catalogue cannot be read or has no such column.
+std::optional<bool> CatalogueFlag(quint16 deviceType, QLatin1StringView column);
+// The type's MaxValue as the catalogue holds it, trimmed text (empty when null or for an unlisted type). Nothing
+// while the catalogue cannot be read.
+std::optional<QString> CatalogueMaxValue(quint16 deviceType);
 // The next lookup loads the catalogue again.
 void NoteCatalogueChanged();
 // Called with every statement the database helpers run: one that writes defDeviceType marks the catalogue changed.

@@ -325,6 +325,11 @@ quint8 GetDeviceAreaFrmDeviceType(quint16 deviceType)
 
 quint16 GetMaxValueFrmDeviceType(quint16 deviceType)
 {
+    if (IsAppClosing)
+        return 0;
+    if (const std::optional<QString> text = CatalogueMaxValue(deviceType))
+        return text->isEmpty() ? 0
+                               : static_cast<quint16>(ConvertCode(*text, 0, ErrorTag("GetMaxValueFrmDeviceType")));
     return CatalogueWord(QStringLiteral("select MaxValue from defDeviceType where DeviceType=?"), {deviceType},
                          "GetMaxValueFrmDeviceType");
 }

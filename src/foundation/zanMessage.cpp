@@ -1,5 +1,6 @@
 #include "foundation/zanMessage.h"
 
+#include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
 
 #include <QDebug>
@@ -41,18 +42,22 @@ void SetMessageSink(IMessageSink* sink)
     currentSink = sink ? sink : defaultSink;
 }
 
+// The rows a read stored so far are committed before the program waits for the user.
 void ShowMessageBox(const QString& text, const QString& caption)
 {
+    CommitStoreBatch();
     currentSink->ShowMessage(text, caption);
 }
 
 bool AskYesNo(QWidget* owner, const QString& text, const QString& caption)
 {
+    CommitStoreBatch();
     return currentSink->AskYesNo(owner, text, caption);
 }
 
 void ShowErrorBox(const QString& message, const QString& tag)
 {
+    CommitStoreBatch();
     currentSink->ShowError(message + tag);
 }
 

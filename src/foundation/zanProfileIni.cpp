@@ -3,10 +3,10 @@
 #include "foundation/zanConvert.h"
 
 #include <QFile>
-#include <QStringDecoder>
-#include <QSaveFile>
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
+#include <QSaveFile>
 #include <algorithm>
 #include <optional>
 
@@ -36,8 +36,32 @@ TProfileIni::TProfileIni(const QString& fileName) : fileName_(fileName)
     Reload();
 }
 
+struct TProfileIni::TIndex {
+    QHash<QString, std::size_t> Sections;             // folded name -> position in sections_
+    std::vector<QHash<QString, std::size_t>> Keys;    // per section: folded key -> position in its lines
+};
+
+const TProfileIni::TIndex& TProfileIni::Index() const
+{
+    if (!index_) {
+        auto index = std::make_shared<TIndex>();
+        index->Keys.resize(sections_.size());
+        // Walked from the end, so that the first of equal names is the one kept.
+        for (std::size_t s = sections_.size(); s-- > 0;) {
+            index->Sections.insert(sections_[s].Name.toCaseFolded(), s);
+            const std::vector<TLine>& lines = sections_[s].Lines;
+            for (std::size_t l = lines.size(); l-- > 0;)
+                if (!lines[l].Key.isEmpty())
+                    index->Keys[s].insert(lines[l].Key.toCaseFolded(), l);
+        }
+        index_ = std::move(index);
+    }
+    return *index_;
+}
+
 void TProfileIni::Reload()
 {
+    Changed();
     preamble_.clear();
     sections_.clear();
     QFile file(fileName_);
@@ -74,26 +98,35 @@ void TProfileIni::Reload()
     }
 }
 
-const TProfileIni::TSection* TProfileIni::FindSection(const QString& name) const
+std::optional<std::size_t> TProfileIni::SectionAt(const QString& name) const
 {
-    const auto it = std::find_if(sections_.begin(), sections_.end(),
-                                 [&](const TSection& s) { return SameName(s.Name, name); });
-    return it == sections_.end() ? nullptr : &*it;
+    const TIndex& index = Index();
+    const auto it = index.Sections.constFind(name.toCaseFolded());
+    return it == index.Sections.cend() ? std::nullopt : std::optional<std::size_t>(*it);
 }
 
+const TProfileIni::TSection* TProfileIni::FindSection(const QString& name) const
+{
+    const std::optional<std::size_t> at = SectionAt(name);
+    return at ? &sections_[*at] : nullptr;
+}
+
+// The caller changes the section it gets: the index is built again when next asked for.
 TProfileIni::TSection* TProfileIni::FindSection(const QString& name)
 {
-    return const_cast<TSection*>(std::as_const(*this).FindSection(name));
+    const std::optional<std::size_t> at = SectionAt(name);
+    Changed();
+    return at ? &sections_[*at] : nullptr;
 }
 
 QString TProfileIni::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    if (const TSection* s = FindSection(section)) {
-        for (const TLine& line : s->Lines)
-            if (!line.Key.isEmpty() && SameName(line.Key, key))
-                return line.Value;
-    }
-    return defaultValue;
+    const std::optional<std::size_t> at = SectionAt(section);
+    if (!at)
+        return defaultValue;
+    const QHash<QString, std::size_t>& keys = Index().Keys[*at];
+    const auto line = keys.constFind(key.toCaseFolded());
+    return line == keys.cend() ? defaultValue : sections_[*at].Lines[*line].Value;
 }
 
 int TProfileIni::ReadInteger(const QString& section, const QString& key, int defaultValue) const
@@ -113,6 +146,7 @@ bool TProfileIni::WriteString(const QString& section, const QString& key, const 
 {
     TSection* s = FindSection(section);
     if (!s) {
+        Changed();
         sections_.push_back({section, {}});
         s = &sections_.back();
     }
@@ -146,7 +180,8 @@ bool TProfileIni::SectionExists(const QString& section) const
 
 bool TProfileIni::ValueExists(const QString& section, const QString& key) const
 {
-    return ReadSection(section).contains(key, Qt::CaseInsensitive);
+    const std::optional<std::size_t> at = SectionAt(section);
+    return at && Index().Keys[*at].contains(key.toCaseFolded());
 }
 
 QStringList TProfileIni::ReadSections() const
@@ -173,6 +208,7 @@ bool TProfileIni::EraseSection(const QString& section)
                                  [&](const TSection& s) { return SameName(s.Name, section); });
     if (it == sections_.end())
         return true;
+    Changed();
     sections_.erase(it);
     return Save();
 }
@@ -250,4 +286,5 @@ void TProfileIni::MergeFrom(std::span<const TProfileIni> others)
             }
         }
     }
+    Changed();
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -53,6 +55,12 @@ private:
         std::vector<TLine> Lines;
     };
 
+    // Where each section and key is, by its case-folded name (the first of equal names), built when first asked
+    // for after a change: windows read hundreds of entries of a file when they are made.
+    struct TIndex;
+    const TIndex& Index() const;
+    void Changed() { index_.reset(); }
+    std::optional<std::size_t> SectionAt(const QString& name) const;
     const TSection* FindSection(const QString& name) const;
     TSection* FindSection(const QString& name);
     bool Save() const;
@@ -60,4 +68,5 @@ private:
     QString fileName_;
     std::vector<TLine> preamble_;    // lines before the first section
     std::vector<TSection> sections_;
+    mutable std::shared_ptr<const TIndex> index_;   // shared by copies until either changes
 };

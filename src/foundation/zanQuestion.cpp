@@ -1,5 +1,6 @@
 #include "foundation/zanQuestion.h"
 
+#include "foundation/zanDBAccess.h"
 #include "foundation/zanMessage.h"
 
 namespace {
@@ -25,6 +26,7 @@ void SetYesNoCancelAsker(TYesNoCancelAsker asker)
 
 TAnswer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption)
 {
+    CommitStoreBatch();   // nothing a read stored waits on the user's answer uncommitted
     if (Asker())
         return Asker()(owner, text, caption);
     return AskYesNo(owner, text, caption) ? TAnswer::Yes : TAnswer::No;
@@ -37,6 +39,7 @@ void SetYesToAllAsker(TYesToAllAsker asker)
 
 TAnswerForAll AskYesNoCancelYesToAll(QWidget* owner, const QString& text, const QString& caption)
 {
+    CommitStoreBatch();
     if (YesToAllAsker())
         return YesToAllAsker()(owner, text, caption);
     switch (AskYesNoCancel(owner, text, caption)) {

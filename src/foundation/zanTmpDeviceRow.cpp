@@ -1,10 +1,13 @@
 #include "foundation/zanTmpDeviceRow.h"
 
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanProgramState.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringMatcher>
 
 namespace {
 
@@ -14,8 +17,38 @@ QString& RowInUse()
     return dIndex;
 }
 
+// The rows found, by address and model (empty for the lookup by address alone).
+QHash<QString, QString>& FoundRows()
+{
+    static QHash<QString, QString> rows;
+    return rows;
+}
+
+QString FoundRowKey(int subNetID, int deviceID, const QString& model)
+{
+    return QStringLiteral("%1/%2/").arg(subNetID).arg(deviceID) + model;
+}
+
+// The lookup's row from memory, or from the database (kept when it names a row). While the program closes the
+// database helpers find nothing, and neither does this.
+template <class TLookup>
+QString KeptRow(const QString& key, TLookup lookup)
+{
+    if (IsAppClosing)
+        return lookup();
+    if (const auto kept = FoundRows().constFind(key); kept != FoundRows().cend())
+        return *kept;
+    const QString dIndex = lookup();
+    if (!dIndex.isEmpty())
+        FoundRows().insert(key, dIndex);
+    return dIndex;
+}
+
 // A new project (or run) starts with no row in use.
-const bool tmpDeviceRowResetRegistered = RegisterStateReset([] { RowInUse().clear(); });
+const bool tmpDeviceRowResetRegistered = RegisterStateReset([] {
+    RowInUse().clear();
+    ForgetTmpDeviceRows();
+});
 
 // The row in use when it also meets the condition (on its own columns); empty otherwise.
 QString RowInUseWhere(const QString& condition, const TSqlParams& params)
@@ -31,7 +64,21 @@ QString RowInUseWhere(const QString& condition, const TSqlParams& params)
 
 void UseTmpDeviceRow(const QString& dIndex)
 {
+    if (RowInUse() != dIndex.trimmed())
+        ForgetTmpDeviceRows();
     RowInUse() = dIndex.trimmed();
+}
+
+void NoteTmpDeviceStatement(const QString& sql)
+{
+    static const QStringMatcher deviceTable(QStringLiteral("tmpDevice"), Qt::CaseInsensitive);
+    if (!FoundRows().isEmpty() && MayWriteTable(sql, deviceTable))
+        ForgetTmpDeviceRows();
+}
+
+void ForgetTmpDeviceRows()
+{
+    FoundRows().clear();
 }
 
 QString TmpDeviceRowInUseAt(int subNetID, int deviceID, int deviceType)
@@ -41,14 +88,26 @@ QString TmpDeviceRowInUseAt(int subNetID, int deviceID, int deviceType)
 
 QString TmpDeviceRowAt(int subNetID, int deviceID)
 {
-    const QString inUse = RowInUseWhere(QStringLiteral("SubNetID=? and DeviceID=?"), {subNetID, deviceID});
-    if (!inUse.isEmpty())
-        return inUse;
-    QString dIndex;
-    GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=? "
-                                        "order by DIndex limit 1"),
-                         QStringLiteral("DIndex"), QString(), dIndex, {subNetID, deviceID});
-    return dIndex.trimmed();
+    return KeptRow(FoundRowKey(subNetID, deviceID, QString()), [&] {
+        const QString inUse = RowInUseWhere(QStringLiteral("SubNetID=? and DeviceID=?"), {subNetID, deviceID});
+        if (!inUse.isEmpty())
+            return inUse;
+        QString dIndex;
+        GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=? "
+                                            "order by DIndex limit 1"),
+                             QStringLiteral("DIndex"), QString(), dIndex, {subNetID, deviceID});
+        return dIndex.trimmed();
+    });
+}
+
+QString TmpDeviceRowOfModel(int subNetID, int deviceID, const QString& model)
+{
+    return KeptRow(FoundRowKey(subNetID, deviceID, QStringLiteral("=") + model), [&] {
+        QString dIndex;
+        GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=? and Model=?"),
+                             QStringLiteral("DIndex"), QString(), dIndex, {subNetID, deviceID, model});
+        return dIndex;
+    });
 }
 
 QString UseListedTmpDeviceRow(int subNetID, int deviceID, const QString& model)

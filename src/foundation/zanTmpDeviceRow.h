@@ -20,3 +20,11 @@ QString TmpDeviceRowInUseAt(int subNetID, int deviceID, int deviceType);
 // The DIndex text of the row for the address: the row in use when it lies at that address, else the address's
 // row with the lowest DIndex; empty when the address has no row.
 QString TmpDeviceRowAt(int subNetID, int deviceID);
+// The DIndex text of a row at the address with that model; empty when there is none.
+QString TmpDeviceRowOfModel(int subNetID, int deviceID, const QString& model);
+
+// Every reply of a read asks for its device's row: the rows found by the two lookups above are kept in memory
+// until tmpDevice may have changed (a statement run through the database helpers that writes it, the row in use
+// changed, the database opened or closed). A lookup that finds nothing is asked of the database again next time.
+void NoteTmpDeviceStatement(const QString& sql);
+void ForgetTmpDeviceRows();

@@ -2,7 +2,10 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
 #include "foundation/zanProgramState.h"
+#include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTmpDeviceRow.h"
+#include "foundation/zanWorkTable.h"
 #include "tests/support/SqliteCounters.h"
 
 namespace test_DBAccess {
@@ -173,6 +176,45 @@ TEST_F(DBAccessTest, AStoreBatchCommitsOnlyWhenAskedOrAtItsEndAndANestedFailureU
     ASSERT_TRUE(insert(6));
     EXPECT_EQ(SqliteCommitCount(), 3) << "without a batch each write commits on its own again";
     EXPECT_EQ(CountRows("defSubNetID"), 5);
+}
+
+TEST_F(DBAccessTest, AStoreBatchKeepsWhatAFailedReadStoredAndCommitsBeforeTheUserIsAsked)
+{
+    const auto insert = [](int id) { return ExecSQL("insert into defSubNetID(SubNetID) values (?)", {id}); };
+    ASSERT_TRUE(CountProjectCommits());
+    try {
+        const TStoreBatch batch;
+        ASSERT_TRUE(insert(1));
+        ShowMessageBox("the device answered nothing", "");
+        EXPECT_EQ(SqliteCommitCount(), 1) << "no row waits uncommitted while a message is on screen";
+        ASSERT_TRUE(insert(2));
+        throw EZanError("the read failed");
+    } catch (const EZanError&) {
+    }
+    EXPECT_EQ(SqliteCommitCount(), 2) << "the batch's end commits what the failed read stored";
+    EXPECT_EQ(CountRows("defSubNetID"), 2);
+    ASSERT_TRUE(insert(3)) << "no transaction is left open";
+    EXPECT_EQ(SqliteCommitCount(), 3);
+}
+
+TEST_F(DBAccessTest, ADeviceRowFoundIsAskedAgainOnceTheListChanged)
+{
+    SaveSearchedDevice(1, 50, 7, 0, 0, false, QString(), true);
+    QString model;
+    GetSearchResultFrmDB("select Model from tmpDevice", "Model", "", model);
+    ASSERT_FALSE(model.isEmpty());
+    QString found;
+    GetTmpDIndexFrmSubNetIDAndDeviceID("1", "50", model, found);
+    ASSERT_FALSE(found.isEmpty());
+    EXPECT_EQ(TmpDeviceRowAt(1, 50), found);
+
+    ASSERT_TRUE(ExecSQL("update tmpDevice set Model=?, DeviceID=51", {model + "-B"}));   // the device was readdressed
+    QString again = "unchanged";
+    GetTmpDIndexFrmSubNetIDAndDeviceID("1", "50", model, again);
+    EXPECT_EQ(again, "");
+    EXPECT_EQ(TmpDeviceRowAt(1, 50), "");
+    GetTmpDIndexFrmSubNetIDAndDeviceID("1", "51", model + "-B", again);
+    EXPECT_EQ(again, found);
 }
 
 TEST(SqlScript, SplitsAtSemicolonsOutsideQuotesAndComments)

@@ -3,6 +3,7 @@
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguageState.h"
+#include "foundation/zanLookup.h"
 
 namespace test_DeviceCaps {
 
@@ -55,6 +56,15 @@ TEST_F(DeviceCapsTest, FlagsComeFromTheCatalogue)
     EXPECT_TRUE(DeviceTypeIsHasKeyLock(172));
     EXPECT_TRUE(DeviceTypeIsHasPagination(172));
     EXPECT_FALSE(DeviceTypeIsHasDownloadPic(172));
+
+    // The flags and counts held in memory follow a change of the catalogue made after they were asked.
+    EXPECT_EQ(GetMaxValueFrmDeviceType(430), 6);
+    ASSERT_TRUE(ExecSQL("update defDeviceType set IsHotel=0, IsHasIP=1, MaxValue=8 where DeviceType=603"));
+    ASSERT_TRUE(ExecSQL("update defDeviceType set MaxValue=4 where DeviceType=430"));
+    EXPECT_FALSE(DeviceTypeIsHotel(603));
+    EXPECT_TRUE(DeviceTypeIsHasIP(603));
+    EXPECT_EQ(GetMaxValueFrmDeviceType(430), 4);
+    EXPECT_EQ(GetMaxQueNum(6, 430, 0), 8);
 
     EXPECT_TRUE(IsCombinationKeyMode(4));
     EXPECT_TRUE(IsCombinationKeyMode(5));

@@ -1,10 +1,15 @@
 #pragma once
 // The benchmark's phases; each runs in a process of its own (tavix_bench --phase ...).
 
+class QString;
+
 // The echo side of the raw ping-pong: answers every datagram to its sender, until killed.
 int RunEcho();
-// `count` round trips of each kind and the dimmer editor's scene read.
+// `count` round trips of each kind.
 int RunRequests(int count);
+// Whole reads of the dimmer editor and the converter windows, each `rounds` times after a warm-up; `only` one kind
+// of them ("dimmer", "converters", "eib") when not empty.
+int RunReads(int rounds, const QString& only);
 // A fast search of the demo installation (devices 0) or of that many simulated devices.
 int RunSearch(int devices);
 // The program idle for `seconds` with that many devices (0: the demo's) announcing, then with none.

@@ -3,8 +3,11 @@
 //   tavix_bench [N]                    every phase below, each in a process of its own, N round trips (2000)
 //   tavix_bench --requests N           round trips: a raw UDP ping-pong between two processes, the program's
 //                                      request and answer (remark read of a relay), a scene-level read through
-//                                      the dimmer's reply unit, interleaved; then the dimmer editor's scene page
-//                                      read with SQLite's transactions and prepares per scene
+//                                      the dimmer's reply unit, interleaved
+//   tavix_bench --reads ROUNDS         whole reads: the dimmer editor opened and its scene page read, every page
+//                                      of each converter window, the EIB converter's 254 entries; the median of
+//                                      the rounds beside the floor (frames x the raw round trip);
+//                                      --read dimmer|converters|eib: only that one
 //   tavix_bench --search DEVICES       a fast search of the search window (0: the demo installation)
 //   tavix_bench --idle SECONDS [DEVICES]  the program idle with the devices announcing, then silent
 //
@@ -42,6 +45,7 @@ namespace {
 
 constexpr int SearchSizes[] = {0, 250, 1000};   // 0: the demo installation
 constexpr int IdleSeconds = 20;
+constexpr int ReadRounds = 5;
 
 // A whole number the option or argument gives, or a usage error.
 int CountOf(const QCommandLineParser& parser, const QString& text, const char* what)
@@ -74,6 +78,7 @@ int RunEveryPhase(int count)
     std::printf("tavix_bench on %d logical processors, load average %s at the start\n",
                 QThread::idealThreadCount(), qPrintable(LoadAverage()));
     bool ok = RunPhase({QStringLiteral("--requests"), QString::number(count)});
+    ok = RunPhase({QStringLiteral("--reads"), QString::number(ReadRounds)}) && ok;
     std::printf("Search\n");
     for (const int devices : SearchSizes)
         ok = RunPhase({QStringLiteral("--search"), QString::number(devices)}) && ok;
@@ -101,6 +106,12 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption requests(QStringLiteral("requests"), QStringLiteral("Only the round trips, N of each."),
                                       QStringLiteral("N"));
+    const QCommandLineOption reads(QStringLiteral("reads"),
+                                   QStringLiteral("Only the whole reads of the editors, ROUNDS times each."),
+                                   QStringLiteral("ROUNDS"));
+    const QCommandLineOption readKind(QStringLiteral("read"),
+                                      QStringLiteral("With --reads: only this read (dimmer, converters or eib)."),
+                                      QStringLiteral("KIND"));
     const QCommandLineOption search(QStringLiteral("search"),
                                     QStringLiteral("Only a fast search of DEVICES devices (0: the demo installation)."),
                                     QStringLiteral("DEVICES"));
@@ -108,16 +119,17 @@ int main(int argc, char** argv)
                                   QStringLiteral("Only the program idle for SECONDS with [devices] announcing "
                                                  "(0: the demo's), then silent."),
                                   QStringLiteral("SECONDS"));
-    parser.addOptions({requests, search, idle});
+    parser.addOptions({requests, reads, readKind, search, idle});
     parser.addPositionalArgument(QStringLiteral("count"),
                                  QStringLiteral("Round trips of every phase (2000); with --idle: its devices (0)."),
                                  QStringLiteral("[count | devices]"));
     ParseProgramOptions(parser, QCoreApplication::arguments(), 1);
-    const int phases = int(parser.isSet(requests)) + int(parser.isSet(search)) + int(parser.isSet(idle));
+    const int phases = int(parser.isSet(requests)) + int(parser.isSet(reads)) + int(parser.isSet(search))
+                       + int(parser.isSet(idle));
     if (phases > 1)
         RefuseProgramOptions(parser, QStringLiteral("one phase at a time"));
     const QStringList positional = parser.positionalArguments();
-    if ((parser.isSet(requests) || parser.isSet(search)) && !positional.isEmpty())
+    if ((parser.isSet(requests) || parser.isSet(reads) || parser.isSet(search)) && !positional.isEmpty())
         RefuseProgramOptions(parser, QStringLiteral("unexpected argument '%1'").arg(positional.constFirst()));
     const auto positionalCount = [&](int fallback) {
         return positional.isEmpty() ? fallback : CountOf(parser, positional.constFirst(), "the argument");
@@ -125,6 +137,11 @@ int main(int argc, char** argv)
 
     if (parser.isSet(requests))
         return RunRequests(std::max(1, CountOf(parser, parser.value(requests), "--requests")));
+    const QStringList readKinds{QStringLiteral("dimmer"), QStringLiteral("converters"), QStringLiteral("eib")};
+    if (parser.isSet(readKind) && (!parser.isSet(reads) || !readKinds.contains(parser.value(readKind))))
+        RefuseProgramOptions(parser, QStringLiteral("--read takes dimmer, converters or eib, with --reads"));
+    if (parser.isSet(reads))
+        return RunReads(std::max(1, CountOf(parser, parser.value(reads), "--reads")), parser.value(readKind));
     if (parser.isSet(search))
         return RunSearch(CountOf(parser, parser.value(search), "--search"));
     if (parser.isSet(idle))

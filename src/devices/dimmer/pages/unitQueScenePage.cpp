@@ -252,7 +252,7 @@ bool TQueScenePage::ShowQueFrmTmp(int code, const QString& dIndex, const QString
             return true;
         }
         case 5: {
-            const auto rows = ReadQueRecords(QStringLiteral("select * from tmpQue where DIndex=? and ZoneIndex=?"
+            const auto rows = ReadQueRecords(QStringLiteral("select QueIndex, Remark from tmpQue where DIndex=? and ZoneIndex=?"
                                                             " and QueIndex=? and IsQueCtrl=1 and IsHadUpdatedQueName=1"),
                                              {device, zoneNo, DIndexParam(scene)});
             found = !rows.empty();
@@ -318,7 +318,8 @@ bool TQueScenePage::ShowQueFrmTmp(int code, const QString& dIndex, const QString
 bool TQueScenePage::ShowQueRunTimeFrmTmp(const QString& dIndex, const QString& zone, const QString& scene)
 {
     try {
-        const auto row = FirstQueRecord(QStringLiteral("select * from tmpQue where DIndex=? and ZoneIndex=? and QueIndex=?"
+        const auto row = FirstQueRecord(QStringLiteral("select QtyRunTimeMinute, QtyRunTimeSecond, QtyRunTimeTenthSecond"
+                                                     " from tmpQue where DIndex=? and ZoneIndex=? and QueIndex=?"
                                                      " and IsQueCtrl=1 and IsHadUpdatedRunTime=1"),
                                      {DIndexParam(dIndex), DIndexParam(zone), DIndexParam(scene)});
         if (!row)

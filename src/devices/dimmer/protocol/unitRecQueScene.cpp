@@ -90,17 +90,16 @@ bool WriteQueBright(const QVariant& device, quint8 zone, quint16 scene, const TQ
     const std::vector<QVariantList> channels =
         ReadQueRows(QStringLiteral("select ChnsIndex from tmpChns where DIndex=? and ZoneIndex=? order by ChnsIndex"),
                     {device, zone});
+    std::vector<TQueRow> levels;
     for (const QVariantList& row : channels) {
         const int channel = row.value(0).toInt();
         const std::optional<int> level = LevelOf(f, scene, channel, area7, is512);
         if (!level)
             return false;
-        const TQueColumns key{{"DIndex", device}, {"ZoneIndex", zone}, {"QueIndex", scene}, {"ChnsIndex", channel}};
-        const TQueColumns values{{"QtyBright", *level}, {"IsHadUpdatedQtyBright", 1}};
-        if (!UpsertQueRow("tmpQueBright", key, values) || (alsoEdit && !UpsertQueRow("tmpEditQueBright", key, values)))
-            return false;
+        levels.push_back({{{"DIndex", device}, {"ZoneIndex", zone}, {"QueIndex", scene}, {"ChnsIndex", channel}},
+                          {{"QtyBright", *level}, {"IsHadUpdatedQtyBright", 1}}});
     }
-    return true;
+    return UpsertQueRows("tmpQueBright", levels) && (!alsoEdit || UpsertQueRows("tmpEditQueBright", levels));
 }
 
 } // namespace

@@ -9,30 +9,64 @@
 #include <QSqlRecord>
 #include <QStringList>
 
-bool UpsertQueRow(const char* table, const TQueColumns& key, const TQueColumns& values, const TQueColumns& insertOnly)
+#include <algorithm>
+
+namespace {
+
+// Rows of one upsert statement at most: far below the database's limit of bound values.
+constexpr std::size_t MaxRowsAStatement = 100;
+
+// "insert into <table> (<columns>) values (?, ...), ... on conflict (<key>) do ..." for `rows` rows of the columns.
+QString UpsertText(const char* table, const TQueColumns& key, const TQueColumns& values, const TQueColumns& insertOnly,
+                   std::size_t rows)
 {
     QStringList columns;
     QStringList keyColumns;
     QStringList updates;
-    TSqlParams params;
     for (const TQueColumns* part : {&key, &values, &insertOnly})
-        for (const TQueColumn& column : *part) {
+        for (const TQueColumn& column : *part)
             columns << QString::fromLatin1(column.Name);
-            params << column.Value;
-        }
     for (const TQueColumn& column : key)
         keyColumns << QString::fromLatin1(column.Name);
     for (const TQueColumn& column : values)
         updates << QStringLiteral("%1=excluded.%1").arg(QString::fromLatin1(column.Name));
-    QStringList marks;
-    for (int i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
+    const QString marks = QStringLiteral("(") + QStringList(columns.size(), QStringLiteral("?")).join(',') + ')';
     const QString action = updates.isEmpty() ? QStringLiteral("nothing")
                                              : QStringLiteral("update set ") + updates.join(',');
-    return ExecSQL(QStringLiteral("insert into %1 (%2) values (%3) on conflict (%4) do %5")
-                       .arg(QString::fromLatin1(table), columns.join(','), marks.join(','), keyColumns.join(','),
-                            action),
-                   params);
+    return QStringLiteral("insert into %1 (%2) values %3 on conflict (%4) do %5")
+        .arg(QString::fromLatin1(table), columns.join(','), QStringList(qsizetype(rows), marks).join(','),
+             keyColumns.join(','), action);
+}
+
+void BindColumns(TSqlParams& params, const TQueColumns& columns)
+{
+    for (const TQueColumn& column : columns)
+        params << column.Value;
+}
+
+} // namespace
+
+bool UpsertQueRow(const char* table, const TQueColumns& key, const TQueColumns& values, const TQueColumns& insertOnly)
+{
+    TSqlParams params;
+    for (const TQueColumns* part : {&key, &values, &insertOnly})
+        BindColumns(params, *part);
+    return ExecSQL(UpsertText(table, key, values, insertOnly, 1), params);
+}
+
+bool UpsertQueRows(const char* table, const std::vector<TQueRow>& rows)
+{
+    for (std::size_t first = 0; first < rows.size(); first += MaxRowsAStatement) {
+        const std::size_t count = std::min(MaxRowsAStatement, rows.size() - first);
+        TSqlParams params;
+        for (std::size_t r = first; r < first + count; ++r) {
+            BindColumns(params, rows[r].Key);
+            BindColumns(params, rows[r].Values);
+        }
+        if (!ExecSQL(UpsertText(table, rows[first].Key, rows[first].Values, {}, count), params))
+            return false;
+    }
+    return true;
 }
 
 std::vector<QSqlRecord> ReadQueRecords(const QString& sql, const TSqlParams& params)

@@ -20,6 +20,13 @@ using TQueColumns = std::vector<TQueColumn>;
 // `insertOnly` columns are written only into a new row. False when the statement failed.
 bool UpsertQueRow(const char* table, const TQueColumns& key, const TQueColumns& values,
                   const TQueColumns& insertOnly = {});
+// The same for several rows whose columns are named alike (a scene's channel levels), in as few statements as the
+// database takes. False when a statement failed: the caller's transaction undoes the others.
+struct TQueRow {
+    TQueColumns Key;
+    TQueColumns Values;
+};
+bool UpsertQueRows(const char* table, const std::vector<TQueRow>& rows);
 
 // The rows of a select, each as its values in column order (or as a record, read by column name). Throws
 // EZanError when the select fails; nothing while the program is closing.
