@@ -6,7 +6,6 @@
 
 #include "tests/devices/dimmer/backup/BackupEngineTestSupport.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
-#include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
 #include "backup/unitDataBackup.h"
 #include "backup/zanBackupForms.h"
 #include "devices/dimmer/backup/zanBackupSelection.h"
@@ -54,7 +53,6 @@ protected:
         RegisterSimPanelKinds();
         bus.AddDevice(1, Panel172, 172, QByteArrayLiteral("panel"));
         SaveSearchedDevice(1, Panel172, 172, 0, 0, false, QString(), true);
-        new TPowerOnMain; // freed with the other open windows
         ASSERT_TRUE(folder.isValid());
         TestMessages().Clear();
     }
