@@ -1,7 +1,8 @@
 # What `cmake --install` puts under the prefix, and the Debian package CPack makes of it.
 #   bin/tavix                                  the program
 #   share/tavix/                               the shipped files (data/), read-only; the program finds them
-#                                              as ../share/tavix from its own folder
+#                                              as ../share/tavix from its own folder; with them the new-project
+#                                              template the build made from the schema steps (tools/schema)
 #   share/applications/tavix.desktop           the menu entry
 #   share/icons/hicolor/<size>/apps/tavix.*    the icon in the sizes desktops ask for
 # The user's files are never installed: the program makes them in the user's data folder on first start.
@@ -10,6 +11,7 @@
 
 install(TARGETS tavix RUNTIME DESTINATION bin)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION share/tavix)
+install(FILES ${TAVIX_PROJECT_TEMPLATE} DESTINATION share/tavix/Database)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/tavix.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/tavix.svg DESTINATION share/icons/hicolor/scalable/apps)
 foreach(size 16 22 24 32 48 64 128 256)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the receive-path fuzz target (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in
-# build-fuzz/ and runs it for FUZZ_SECONDS (60 by default) with leak detection off, then a short run over the
-# corpus with leak detection on. Any finding fails the run; the input that caused it is kept in
-# build-fuzz/artifacts/. The serial-string target (fuzz_hex_list) then runs 20 s, and the touch-screen file
+# build-fuzz/, checks that its seeds reach every registered reply unit, runs it for FUZZ_SECONDS (60 by default)
+# with leak detection off, then a short run over the corpus with leak detection on. Any finding fails the run;
+# the input that caused it is kept in build-fuzz/artifacts/. The serial-string target (fuzz_hex_list) then runs 20 s, and the touch-screen file
 # target (fuzz_screen_files) 20 s. Prints the rate (inputs per second) and the coverage reached.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,34 +13,46 @@ cmake --build build-fuzz --target fuzz_receive fuzz_hex_list fuzz_screen_files
 
 target=./build-fuzz/bin/fuzz_receive
 corpus=build-fuzz/corpus
+seeds=build-fuzz/seeds
 artifacts=build-fuzz/artifacts
-mkdir -p "$corpus" "$artifacts"
-# Seeds: byte 0 picks the path (0 datagram, 1 serial stream, 2 and 5 frames, 3 while a request waits, 4 one
-# reply unit), byte 1 the state. The target writes one for every reply unit and every registered family.
-search='\xAA\xAA\x0B\x01\xFE\xFF\xFE\x00\x0E\xFF\xFF\xFC\x37'
-printf "\x00\x00\x7F\x00\x00\x02ZANVELMORA${search}" >"$corpus/seed-datagram"
-printf "\x01\x03\x55${search}${search}" >"$corpus/seed-serial"
-printf "\x05\x00\x20\x01\x14\x02\x58\x00\x0F\x01\xFE%s\x02\x05\x00\x00" "Hall                " >"$corpus/seed-remark"
-printf "\x05\x30\x0D\x01\x14\x02\x58\xF0\x04\x01\xFE\x01\x02\x03\x04\x05\x06\x07\x08\x00\x00" >"$corpus/seed-mac"
-# Path 5 routes a frame by its sender's type: a scene-level reply of a dimmer (area 1) that is listed.
-printf "\x05\x00\x0F\x01\x0A\x70\x01\x00\x01\x01\xFE\x02\x03\x00\x05\x00\x00" >"$corpus/seed-dimmer"
-# The same path with the windows open: a 12-channel dimmer's zone configuration.
-printf "\x05\x88\x14\x01\x0A\x00\x07\x00\x05\x01\xFE\x01\x0A\x00\x00\x02\x01\x01\x02\x02\x00\x00" >"$corpus/seed-dimmer-list"
-# A wall panel's HVAC connection state (0xE0E9, object 3) for the panel family's entry.
-printf "\x05\x00\x10\x01\x28\x00\xAC\xE0\xE9\x01\xFE\xF8\x03\x07\xFF\xFF\x00\x00" >"$corpus/seed-panel"
-TAVIX_FUZZ_SEEDS="$corpus" "$target" >/dev/null 2>&1
-
+rm -rf "$seeds"
+mkdir -p "$corpus" "$seeds" "$artifacts"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Seeds: byte 0 picks the path (0 datagram, 1 serial stream, 2 and 5 frames, 3 while a request waits, 4 one
+# reply unit), byte 1 the state. The target writes one for every reply unit and every registered family, and one
+# for every code of every reply unit that the dispatcher's registrations reach (gather-reply-codes.sh --units).
+search='\xAA\xAA\x0B\x01\xFE\xFF\xFE\x00\x0E\xFF\xFF\xFC\x37'
+printf "\x00\x00\x7F\x00\x00\x02ZANVELMORA${search}" >"$seeds/seed-datagram"
+printf "\x01\x03\x55${search}${search}" >"$seeds/seed-serial"
+printf "\x05\x00\x20\x01\x14\x02\x58\x00\x0F\x01\xFE%s\x02\x05\x00\x00" "Hall                " >"$seeds/seed-remark"
+printf "\x05\x30\x0D\x01\x14\x02\x58\xF0\x04\x01\xFE\x01\x02\x03\x04\x05\x06\x07\x08\x00\x00" >"$seeds/seed-mac"
+# Path 5 routes a frame by its sender's type: a scene-level reply of a dimmer (area 1) that is listed.
+printf "\x05\x00\x0F\x01\x0A\x70\x01\x00\x01\x01\xFE\x02\x03\x00\x05\x00\x00" >"$seeds/seed-dimmer"
+# The same path with the windows open: a 12-channel dimmer's zone configuration.
+printf "\x05\x88\x14\x01\x0A\x00\x07\x00\x05\x01\xFE\x01\x0A\x00\x00\x02\x01\x01\x02\x02\x00\x00" >"$seeds/seed-dimmer-list"
+# A wall panel's HVAC connection state (0xE0E9, object 3) for the panel family's entry.
+printf "\x05\x00\x10\x01\x28\x00\xAC\xE0\xE9\x01\xFE\xF8\x03\x07\xFF\xFF\x00\x00" >"$seeds/seed-panel"
+units=build-fuzz/reply-units.txt
+tools/fuzz/gather-reply-codes.sh --units >"$units"
+TAVIX_FUZZ_SEEDS="$seeds" TAVIX_FUZZ_REPLY_UNITS="$units" "$target" >/dev/null 2>&1
+
+# Every registered reply unit is reached: the seeds once each, with what each function ran printed at the end.
+ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" \
+  "$target" -runs=0 -print_coverage=1 -artifact_prefix="$artifacts/" "$seeds" >build-fuzz/reach.log 2>&1 \
+  || { tail -n 60 build-fuzz/reach.log; exit 1; }
+tools/fuzz/check-reach.sh "$units" build-fuzz/reach.log >build-fuzz/reach.txt \
+  || { grep -B1 '^    ' build-fuzz/reach.txt; echo "fuzz: the seeds miss reply units (build-fuzz/reach.txt)"; exit 1; }
+
 log=build-fuzz/fuzz.log
 status=0
 ASAN_OPTIONS="quarantine_size_mb=16:detect_leaks=0:abort_on_error=1" \
   "$target" -max_total_time="$seconds" -max_len=2048 -detect_leaks=0 -print_final_stats=1 \
-  -dict=tools/fuzz/fuzz_receive.dict -artifact_prefix="$artifacts/" "$corpus" >"$log" 2>&1 || status=$?
+  -dict=tools/fuzz/fuzz_receive.dict -artifact_prefix="$artifacts/" "$corpus" "$seeds" >"$log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || { tail -n 60 "$log"; exit "$status"; }
 
-# Leaks: every input of the corpus once more, with leak detection.
+# Leaks: every input of the corpus and every seed once more, with leak detection.
 ASAN_OPTIONS="quarantine_size_mb=16:detect_leaks=1:abort_on_error=1" \
-  "$target" -runs=0 -detect_leaks=1 -artifact_prefix="$artifacts/" "$corpus" >build-fuzz/leaks.log 2>&1 \
+  "$target" -runs=0 -detect_leaks=1 -artifact_prefix="$artifacts/" "$corpus" "$seeds" >build-fuzz/leaks.log 2>&1 \
   || { tail -n 60 build-fuzz/leaks.log; exit 1; }
 
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

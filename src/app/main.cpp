@@ -1,7 +1,9 @@
 #include "mainwindow/unitMainZanVelmora.h"
 #include "app/families/zanFamilies.h"
 #include "app/zanCommandLine.h"
+#include "mainwindow/zanMainStartUp.h"
 #include "mainwindow/zanMainWindowHooks.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanUserState.h"
 #include "ui/zanInstallUiLinks.h"
@@ -23,6 +25,9 @@ int main(int argc, char* argv[])
         UseDataDir(dataDir);
 
     UserLevel = 3;   // the login dialog offers the default account
+    // The main window is built in the chosen language's fonts: built in the other language's first, it would
+    // load and measure fonts that start-up then throws away.
+    LanguageType = ReadLanguageChoice();
     RegisterAllFamilies();
 
     TfrmMainZanVelmora mainWindow;

@@ -1,5 +1,6 @@
 #include "backup/unitDataBackup.h"
 
+#include "backup/zanBackupFileDialog.h"
 #include "backup/zanBackupHandlers.h"
 #include "backup/zanIniBackup.h"
 #include "backup/zanBackupWindowParts.h"
@@ -18,7 +19,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
@@ -75,8 +75,12 @@ void TfrmDataBackup::BuildDevicePage()
     rdobtnSelect = NewControl<QRadioButton>("rdobtnSelect", grpSelWay);
     bitbtnSetBKCondition = NewControl<QPushButton>("bitbtnSetBKCondition", grpSelWay);
     panSetObjectRange = NewControl<QFrame>("panSetObjectRange", grpSelWay);
+    lblFrmObject = NewControl<QLabel>("lblFrmObject", panSetObjectRange);
     editFrmObject = NewControl<QLineEdit>("editFrmObject", panSetObjectRange);
+    lblToObject = NewControl<QLabel>("lblToObject", panSetObjectRange);
     editToObject = NewControl<QLineEdit>("editToObject", panSetObjectRange);
+    lblFrmObject->setBuddy(editFrmObject);
+    lblToObject->setBuddy(editToObject);
     // The three kinds of choice lie on one place; only one is shown at a time.
     DeclareOverlap(rdobtnAll, rdobtnSelect);
     DeclareOverlap(rdobtnAll, panSetObjectRange);
@@ -179,11 +183,25 @@ void TfrmDataBackup::cboDeviceAreaClick()
     else if (!range)
         rdobtnAll->setChecked(true);
     else {
+        ShowRangeLabel(area);
         rdobtnSelect->setAutoExclusive(false);
         rdobtnSelect->setChecked(false);
         rdobtnSelect->setAutoExclusive(true);
     }
     bitbtnBackup->setEnabled(true);
+}
+
+void TfrmDataBackup::ShowRangeLabel(int area)
+{
+    // What the two numbers count: a sensor's objects, a logic controller's numbers, a converter's command rows.
+    static const QHash<int, QString (*)()> names = {
+        {8, [] { return GetLanguageText("frmDataBackup", "00057"); }},
+        {15, [] { return GetLanguageText("frmDataBackup", "00057"); }},
+        {51, [] { return GetLanguageText("frmDataBackup", "00058"); }},
+        {24, [] { return GetLanguageText("frmDataBackup", "00059"); }},
+    };
+    if (const auto name = names.value(area))
+        lblFrmObject->setText(name());
 }
 
 bool TfrmDataBackup::TakeChosenDevice()
@@ -222,14 +240,11 @@ void TfrmDataBackup::bitbtnSaveDlgClick()
     bitbtnBackup->setEnabled(true);
     // The kind decides the file's form, whatever the device type.
     const bool ini = IsIniBackupArea(deviceArea_);
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(ini ? QStringLiteral("ini") : QStringLiteral("db"));
-    dialog.setNameFilter(ini ? QStringLiteral("ini(*.ini)") : QStringLiteral("db(*.db)"));
     // The overwrite question is the window's own (00038), asked when the backup starts.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        SetBackupPath(dialog.selectedFiles().constFirst());
+    if (const auto file = ChooseBackupFile(this, {.Save = true,
+                                                  .Suffix = ini ? QStringLiteral("ini") : QStringLiteral("db"),
+                                                  .Filter = ini ? QStringLiteral("ini(*.ini)") : QStringLiteral("db(*.db)")}))
+        SetBackupPath(*file);
 }
 
 bool TfrmDataBackup::CheckBackupFile(const QString& path)
@@ -261,7 +276,9 @@ void TfrmDataBackup::bitbtnBackupClick()
 {
     if (run_.IsRunning())
         return;
+    // The last run's result goes before anything else happens: it must not stand beside this run.
     ResetProgress();
+    lblTooltip->clear();
     if (!TakeChosenDevice())
         return;
     // The row listed for the chosen entry; the module's replies during the backup are stored under it.

@@ -59,7 +59,9 @@ public:
     QRadioButton* rdobtnSelect;
     QPushButton* bitbtnSetBKCondition;
     QFrame* panSetObjectRange;
+    QLabel* lblFrmObject;
     QLineEdit* editFrmObject;
+    QLabel* lblToObject;
     QLineEdit* editToObject;
     QLabel* lblObjFilePath;
     QPushButton* bitbtnSaveDlg;
@@ -117,6 +119,8 @@ private:
     void RunLibraryJob(const std::function<bool(const TLibraryStep& step)>& job);
     // A device kind without a backup here: says so, writes nothing.
     void SayNotAvailable();
+    // The range edits' label names what they count for the kind of `area`.
+    void ShowRangeLabel(int area);
 
     quint8 subNetID_ = 0;
     quint8 deviceID_ = 0;

@@ -3,13 +3,13 @@
 
 #include "backup/unitDataBackup.h"
 
+#include "backup/zanBackupFileDialog.h"
 #include "backup/zanBackupWindowParts.h"
 #include "backup/zanTouchScreenBackup.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -49,18 +49,12 @@ void TfrmDataBackup::SetLibraryBackupPath(TLibraryKind kind, const QString& path
 void TfrmDataBackup::ChooseLibraryBackupFile(TLibraryKind kind)
 {
     ResetProgress();
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (kind == TLibraryKind::TouchScreen) {
-        dialog.setNameFilter(QStringLiteral("*(*)"));
-    } else {
-        dialog.setDefaultSuffix(QStringLiteral("db"));
-        dialog.setNameFilter(QStringLiteral("db(*.db)"));
-    }
+    const bool folder = kind == TLibraryKind::TouchScreen;
     // The overwrite question is the window's own (00038), asked when the backup starts.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        SetLibraryBackupPath(kind, dialog.selectedFiles().constFirst());
+    if (const auto file = ChooseBackupFile(this, {.Save = true,
+                                                  .Suffix = folder ? QString() : QStringLiteral("db"),
+                                                  .Filter = folder ? QStringLiteral("*(*)") : QStringLiteral("db(*.db)")}))
+        SetLibraryBackupPath(kind, *file);
 }
 
 void TfrmDataBackup::bitbtnSaveToRemoteClick()

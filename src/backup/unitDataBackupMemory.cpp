@@ -4,13 +4,13 @@
 #include "backup/unitDataBackup.h"
 
 #include "backup/zanBackupDevice.h"
+#include "backup/zanBackupFileDialog.h"
 #include "backup/zanBackupWindowParts.h"
 #include "backup/zanMemoryBackup.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -39,13 +39,9 @@ void TfrmDataBackup::SetMemoryBackupPath(const QString& path)
 void TfrmDataBackup::bibtnSaveASClick()
 {
     ResetProgress();
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("ini"));
-    dialog.setNameFilter(QStringLiteral("ini(*.ini)"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        SetMemoryBackupPath(dialog.selectedFiles().constFirst());
+    if (const auto file = ChooseBackupFile(this, {.Save = true, .Suffix = QStringLiteral("ini"),
+                                                  .Filter = QStringLiteral("ini(*.ini)")}))
+        SetMemoryBackupPath(*file);
 }
 
 void TfrmDataBackup::bibtnCPUStartClick()

@@ -1,5 +1,6 @@
 #include "backup/unitDataRestore.h"
 
+#include "backup/zanBackupFileDialog.h"
 #include "backup/zanBackupWindowParts.h"
 #include "backup/zanBackupHandlers.h"
 #include "backup/zanIniBackup.h"
@@ -13,7 +14,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
@@ -181,13 +181,9 @@ void TfrmDataRestore::bitbtnSaveDlgClick()
 {
     ResetRestoreProgress();
     bitbtnRestore->setEnabled(true);
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("db"));
-    dialog.setNameFilter(QStringLiteral("db, ini (*.db *.ini)"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        SetSourcePath(dialog.selectedFiles().constFirst());
+    if (const auto file = ChooseBackupFile(this, {.Save = false, .Suffix = QStringLiteral("db"),
+                                                  .Filter = QStringLiteral("db, ini (*.db *.ini)")}))
+        SetSourcePath(*file);
 }
 
 bool TfrmDataRestore::HasRestore(int area) const

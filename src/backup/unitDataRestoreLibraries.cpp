@@ -5,6 +5,7 @@
 
 #include "backup/unitDataRestore.h"
 
+#include "backup/zanBackupFileDialog.h"
 #include "backup/zanBackupWindowParts.h"
 #include "backup/zanTouchScreenBackup.h"
 #include "familylinks/zanDesignerRoomListLink.h"
@@ -13,7 +14,6 @@
 #include "foundation/zanMessage.h"
 #include "ui/zanFormRegistry.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -75,9 +75,8 @@ void TfrmDataRestore::SetLibrarySourcePath(TLibraryKind kind, const QString& pat
 
 void TfrmDataRestore::ChooseLibrarySource(TLibraryKind kind)
 {
-    const QString file = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("db(*.db)"));
-    if (!file.isEmpty())
-        SetLibrarySourcePath(kind, file);
+    if (const auto file = ChooseBackupFile(this, {.Save = false, .Suffix = {}, .Filter = QStringLiteral("db(*.db)")}))
+        SetLibrarySourcePath(kind, *file);
 }
 
 void TfrmDataRestore::bitbtnOpenForRemoteClick()

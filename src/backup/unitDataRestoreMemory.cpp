@@ -5,6 +5,7 @@
 #include "backup/unitDataRestore.h"
 
 #include "backup/zanBackupDevice.h"
+#include "backup/zanBackupFileDialog.h"
 #include "backup/zanBackupWindowParts.h"
 #include "backup/zanMemoryBackup.h"
 #include "foundation/zanLanguage.h"
@@ -13,7 +14,6 @@
 #include "mainwindow/tools/zanBusToolHelpers.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,13 +33,9 @@ void TfrmDataRestore::BitBtnCPUOpenClick()
 {
     ResetRestoreProgress();
     BitBtnCPUStart->setEnabled(true);
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("ini"));
-    dialog.setNameFilter(QStringLiteral("ini(*.ini)"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        SetMemorySourcePath(dialog.selectedFiles().constFirst());
+    if (const auto file = ChooseBackupFile(this, {.Save = false, .Suffix = QStringLiteral("ini"),
+                                                  .Filter = QStringLiteral("ini(*.ini)")}))
+        SetMemorySourcePath(*file);
 }
 
 void TfrmDataRestore::BitBtnCPUStartClick()

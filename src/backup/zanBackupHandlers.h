@@ -36,7 +36,7 @@ struct TBackupHandler {
     std::vector<TBackupCopyStep> CopySteps;
 
     // What a backup of the kind must hold before anything is written to a device (zanDownload.h checks it).
-    std::function<TRestoreChecks(int channelCount)> RestoreChecks;
+    std::function<TRestoreChecks(int channelCount, quint16 deviceType)> RestoreChecks;
     // Writes the checked backup (its device row `key`) into the target, showing each step's text; false at the
     // first failed write or a cancel.
     std::function<bool(const TBackupDevice& target, QSqlDatabase backup, const QString& key,

@@ -15,9 +15,9 @@ QString BackupFileDamage(QSqlDatabase backup);
 
 // Why the backup cannot be restored into a device of this kind, or an empty text: the checks the kind's handler
 // gives (zanBackupHandlers.h, zanRestoreChecks.h): every table and column the restore reads is present
-// (other/00395), every number in its range and the kind's own checks passed (other/00393 naming the table); a
-// select that fails gives other/00396 with the database's words. Only reads the backup; a kind without checks
-// passes.
+// (other/00395), every number in its range and the kind's own checks passed (other/00393 naming the table), a
+// value wherever the restore sends one (other/00399 naming table and column); a select that fails gives
+// other/00396 with the database's words. Only reads the backup; a kind without checks passes.
 QString BackupRestoreRefusal(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,
                              quint16 deviceType);
 
@@ -25,6 +25,9 @@ QString BackupRestoreRefusal(QSqlDatabase backup, const QString& key, int channe
 // type): every row of each table is checked, and every table named in `checks` must be readable from its first
 // row to its last (other/00396 otherwise). `key` handed to the kind's own checks is empty.
 QString WholeBackupRefusal(QSqlDatabase backup, const TRestoreChecks& checks, quint16 deviceType);
+
+// other/00399: the table's column holds no value where the restore needs one (for the kinds' own checks).
+QString BackupLacksValue(const QString& table, const QString& column);
 
 // BackupRestoreRefusal with its text shown in a box; true when the backup may be restored. The kinds' writes run
 // it before their first write.

@@ -26,18 +26,32 @@ struct TCheckedRows {
     QVariantList Values() const { return Key ? QVariantList{DIndexParam(*Key)} : QVariantList{}; }
 };
 
-// The rows of the table whose column holds no number or one outside the range (a null is allowed).
+bool CountsRows(QSqlDatabase backup, const TCheckedRows& rows, const QString& table, const QString& condition)
+{
+    const auto found = BackupRows(backup, QStringLiteral("select count(*) from %1 where %2(%3)")
+                                              .arg(table, rows.Where(), condition),
+                                  rows.Values());
+    return !found.empty() && found.front().value(0).toInt() > 0;
+}
+
+// The rows of the table whose column holds no number or one outside the range.
 bool HasValueOutside(QSqlDatabase backup, const TCheckedRows& rows, const QString& table,
                      const TBackupColumnRange& range)
 {
     const QString column = QString::fromLatin1(range.Column);
-    const QString sql = QStringLiteral("select count(*) from %1 where %2%3 is not null and "
-                                       "(typeof(%3) not in ('integer', 'real') or %3 < %4 or %3 > %5)")
-                            .arg(table, rows.Where(), column)
-                            .arg(range.Minimum)
-                            .arg(QString::number(range.Maximum));
-    const auto outside = BackupRows(backup, sql, rows.Values());
-    return !outside.empty() && outside.front().value(0).toInt() > 0;
+    return CountsRows(backup, rows, table,
+                      QStringLiteral("%1 is not null and (typeof(%1) not in ('integer', 'real') or %1 < %2 or %1 > %3)")
+                          .arg(column)
+                          .arg(range.Minimum)
+                          .arg(QString::number(range.Maximum)));
+}
+
+// The rows whose column holds no value where the restore needs one: it would send a 0 the device never held.
+bool HasNullWhereNeeded(QSqlDatabase backup, const TCheckedRows& rows, const QString& table,
+                        const TBackupColumnRange& range)
+{
+    return range.Null == TBackupNull::Refused
+           && CountsRows(backup, rows, table, QStringLiteral("%1 is null").arg(QString::fromLatin1(range.Column)));
 }
 
 // The columns of a table as the backup has them (none when it lacks the table).
@@ -97,9 +111,13 @@ QString RefusalOf(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreC
     if (!rows.Key)
         ReadWholeTables(backup, checks);
     for (const TBackupTableRanges& table : checks.Ranges)
-        for (const TBackupColumnRange& range : table.Ranges)
-            if (HasValueOutside(backup, rows, QString::fromLatin1(table.Table), range))
-                return OutOfRange(QString::fromLatin1(table.Table));
+        for (const TBackupColumnRange& range : table.Ranges) {
+            const QString name = QString::fromLatin1(table.Table);
+            if (HasValueOutside(backup, rows, name, range))
+                return OutOfRange(name);
+            if (HasNullWhereNeeded(backup, rows, name, range))
+                return BackupLacksValue(name, QString::fromLatin1(range.Column));
+        }
     const QString key = rows.Key.value_or(QString());
     if (checks.OutOfRangeTable)
         if (const QString table = checks.OutOfRangeTable(backup, key, deviceType); !table.isEmpty())
@@ -121,6 +139,13 @@ QString CheckedRefusal(QSqlDatabase backup, const TCheckedRows& rows, const TRes
 }
 
 } // namespace
+
+QString BackupLacksValue(const QString& table, const QString& column)
+{
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00399"))
+        .replace(QLatin1Char('%'), table)
+        .replace(QLatin1Char('&'), column);
+}
 
 QString BackupFileDamage(QSqlDatabase backup)
 {
@@ -150,7 +175,7 @@ QString BackupRestoreRefusal(QSqlDatabase backup, const QString& key, int channe
     const TBackupHandler* handler = BackupHandlerOf(deviceArea);
     if (!handler || !handler->RestoreChecks)
         return {};
-    return CheckedRefusal(backup, {key}, handler->RestoreChecks(channelCount), deviceType);
+    return CheckedRefusal(backup, {key}, handler->RestoreChecks(channelCount, deviceType), deviceType);
 }
 
 QString WholeBackupRefusal(QSqlDatabase backup, const TRestoreChecks& checks, quint16 deviceType)

@@ -6,6 +6,7 @@
 #include "foundation/zanTextBytes.h"
 #include "mainwindow/zanDeviceDelete.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <map>
@@ -88,9 +89,11 @@ TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* refusa
     const TIniBackupHandler* handler = IniBackupHandlerOf(target.DeviceArea);
     if (!handler || !handler->Plan)
         return TDeviceRestoreResult::Failed;
+    QString why = IniFileRefusal(job.Path);
     const TProfileIni ini(job.Path);
-    QString why;
-    const std::optional<TIniRestoreWrites> writes = handler->Plan(ini, target, why);
+    std::optional<TIniRestoreWrites> writes;
+    if (why.isEmpty())
+        writes = handler->Plan(ini, target, why);
     if (!writes) {
         if (refusal)
             *refusal = why;
@@ -100,6 +103,15 @@ TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* refusa
         return TDeviceRestoreResult::Failed;
     DeleteQueData(target.DeviceArea, false, target.DIndex, true);
     return TDeviceRestoreResult::Succeeded;
+}
+
+QString IniFileRefusal(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.isFile() && file.isReadable())
+        return {};
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00401"))
+        .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }
 
 QString ValueListText(std::span<const int> values)
@@ -151,6 +163,13 @@ int TIniBackupReader::Bytes(const QString& section, const QString& key, int firs
         return 0;
     }
     return *count;
+}
+
+void TIniBackupReader::AllBytes(const QString& section, const QString& key, int firstIndex, std::span<quint8> out)
+{
+    const int count = Bytes(section, key, firstIndex, out);
+    if (!Failed() && count != int(out.size()) - firstIndex)
+        Reject(section, key);
 }
 
 QString TIniBackupReader::Refusal() const

@@ -42,9 +42,13 @@ const TIniBackupHandler* IniBackupHandlerOf(quint8 deviceArea);
 // Backs the job's device up into its INI file (job.Replace as for a database backup); no file is made or changed
 // unless the backup completes.
 TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job);
-// Checks the job's INI file with the kind's Plan and writes it into the target; a success deletes the target's
-// working rows so that its editor reads the device again.
+// Checks the job's INI file (IniFileRefusal, then the kind's Plan) and writes it into the target; a success
+// deletes the target's working rows so that its editor reads the device again.
 TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* refusal = nullptr);
+
+// other/00401 naming the file when `path` is no file this program can read (a restore would otherwise read it
+// as an empty file and name a key it lacks), or an empty text.
+QString IniFileRefusal(const QString& path);
 
 // Builds an INI file at `target` through `write` in a building file beside it; the target is replaced only when
 // `write` succeeded. False leaves the target as it was.
@@ -65,6 +69,9 @@ public:
     int Number(const QString& section, const QString& key, int low, int high);
     // The list of the key cut with ParseByteList into out from `firstIndex`; the number of values stored.
     int Bytes(const QString& section, const QString& key, int firstIndex, std::span<quint8> out);
+    // The same for a list of fixed length: exactly enough values to fill `out` from `firstIndex`, so that a list
+    // cut short (a file cut inside it) is a fault rather than zeros the device never held.
+    void AllBytes(const QString& section, const QString& key, int firstIndex, std::span<quint8> out);
 
     // Records a value the caller found invalid.
     void Reject(const QString& section, const QString& key);

@@ -171,6 +171,7 @@ void EndMemoryTransfer(const TBackupDevice& target, quint16 number)
 {
     CurTransferType = StepEnd;
     CurPacketNo = number;
+    const TUnstoppableRequests evenAfterACancel;
     SendMemoryRequest(target, MemoryTransferStep(StepEnd, number), MemoryWrite);
 }
 
@@ -234,6 +235,10 @@ bool RunMemoryBackup(const TBackupDevice& device, const QString& path)
 
 TMemoryRestoreResult DownloadCPUMemory(const TBackupDevice& target, const TProfileIni& ini, QString& refusal)
 {
+    // A file that cannot be read is named before the device is asked anything.
+    refusal = IniFileRefusal(ini.FileName());
+    if (!refusal.isEmpty())
+        return TMemoryRestoreResult::Refused;
     const std::optional<TMemoryLayout> layout = ReadMemoryLayout(target);
     std::optional<std::vector<TBlockFrame>> frames;
     if (layout)

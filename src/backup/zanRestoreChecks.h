@@ -10,11 +10,22 @@
 inline constexpr int BackupByteMax = 255;
 inline constexpr int BackupWordMax = 65535;
 
-// A column and the range its numbers must lie in (a null is allowed); a text column ignores the range.
+// Whether a column may hold no value (NULL): only where the restore sends nothing from it, or where a sound
+// backup of the kind leaves it empty.
+enum class TBackupNull { Refused, Allowed };
+
+// Refused where the restore sends the column's value for this device type, else allowed.
+constexpr TBackupNull NullRefusedWhen(bool restoreSendsIt)
+{
+    return restoreSendsIt ? TBackupNull::Refused : TBackupNull::Allowed;
+}
+
+// A column and the range its numbers must lie in; a text column ignores the range and its null rule.
 struct TBackupColumnRange {
     const char* Column;
     int Minimum;
     double Maximum;
+    TBackupNull Null = TBackupNull::Refused;
 };
 
 struct TBackupTableRanges {
@@ -24,7 +35,7 @@ struct TBackupTableRanges {
 
 struct TRestoreChecks {
     std::vector<TBackupTableRanges> TextColumns; // read as texts: only their presence is checked
-    std::vector<TBackupTableRanges> Ranges;      // numbers: present and in range
+    std::vector<TBackupTableRanges> Ranges;      // numbers: present, in range and, unless allowed, not null
     // The table whose rows of the device `key` the restore cannot send, or an empty text; run after the ranges
     // held. May throw EZanError when a select fails (zanDownloadRows).
     std::function<QString(QSqlDatabase backup, const QString& key, quint16 deviceType)> OutOfRangeTable;

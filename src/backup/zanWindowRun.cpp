@@ -1,5 +1,6 @@
 #include "backup/zanWindowRun.h"
 
+#include "comm/zanReplyWait.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramState.h"
 #include "ui/zanWaitCursor.h"
@@ -41,6 +42,8 @@ bool TWindowRun::Run(QWidget* window, const std::function<void()>& job)
     running_ = true;
     {
         TWaitCursor wait;
+        // A cancel ends the request being waited for at once, not after its last try.
+        const TRequestStopScope stopOnCancel(CancelCheck(window));
         job();
     }
     if (!guard)

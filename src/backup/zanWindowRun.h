@@ -23,8 +23,9 @@ public:
     // What a job asks between its steps: the window is gone, its cancel was asked or the program closes.
     std::function<bool()> CancelCheck(QWidget* window) const;
 
-    // Runs the job under the wait cursor with the cancel cleared. False when the window is gone or was closed
-    // during the job (it is then freed once the handler returns): the caller must not touch it any more.
+    // Runs the job under the wait cursor with the cancel cleared; a cancel ends the request the job waits for at
+    // once (TRequestStopScope) and sends nothing more. False when the window is gone or was closed during the job
+    // (it is then freed once the handler returns): the caller must not touch it any more.
     bool Run(QWidget* window, const std::function<void()>& job);
 
     // For the window's close event: while a job runs the user is asked `question` (not when the program

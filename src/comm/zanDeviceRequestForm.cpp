@@ -39,6 +39,7 @@ bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRe
             return false;
         case TWaitOutcome::Busy:
         case TWaitOutcome::LineLost:
+        case TWaitOutcome::Abandoned:
             return false;
         }
         return false;

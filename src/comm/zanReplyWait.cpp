@@ -50,6 +50,7 @@ private:
 };
 
 IReplyWaitClock* installedClock = nullptr;
+TRequestStopScope* innermostStopScope = nullptr;
 
 std::vector<void (*)()>& FamilyEchoResets()
 {
@@ -106,6 +107,8 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
             clock.PassUntil(deadline);
         if (pending.GaveWay)
             return TWaitOutcome::Cancelled;
+        if (IsRequestJobStopped())
+            return TWaitOutcome::Abandoned;
         // A stop the user asked for during the wait wins over the time running out meanwhile (the question may
         // have stayed on screen past the time-out): the user stopped the request, it did not time out.
         if ((request.StopOnCancelRead && IsCancelRead) || (request.StopOnStopSearch && IsStopSearch)
@@ -159,6 +162,35 @@ void PauseOnWaitClock(int ms)
     const qint64 until = clock.NowMs() + ms;
     while (!IsAppClosing && clock.NowMs() < until)
         clock.PassUntil(until);
+}
+
+TRequestStopScope::TRequestStopScope(std::function<bool()> stopped)
+    : outer_(innermostStopScope), stopped_(std::move(stopped))
+{
+    innermostStopScope = this;
+}
+
+TRequestStopScope::~TRequestStopScope()
+{
+    innermostStopScope = outer_;
+}
+
+TUnstoppableRequests::TUnstoppableRequests() : suspended_(innermostStopScope)
+{
+    innermostStopScope = nullptr;
+}
+
+TUnstoppableRequests::~TUnstoppableRequests()
+{
+    innermostStopScope = suspended_;
+}
+
+bool IsRequestJobStopped()
+{
+    for (const TRequestStopScope* scope = innermostStopScope; scope; scope = scope->outer_)
+        if (scope->stopped_ && scope->stopped_())
+            return true;
+    return false;
 }
 
 bool IsRequestPending()
@@ -226,6 +258,10 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
             outcome = TWaitOutcome::LineLost;
             break;
         }
+        if (IsRequestJobStopped()) {
+            outcome = TWaitOutcome::Abandoned;
+            break;
+        }
         if (request.ResetOnlyLastReply)
             LastReplyCommand = -1;
         else
@@ -272,6 +308,7 @@ bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, 
         case TWaitOutcome::Cancelled:
         case TWaitOutcome::Busy:
         case TWaitOutcome::LineLost:
+        case TWaitOutcome::Abandoned:
             return false;
         }
         return false;

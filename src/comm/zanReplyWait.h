@@ -56,6 +56,7 @@ enum class TWaitOutcome {
     Cancelled,  // IsCancelRead or IsStopSearch was set while the request watched it
     Busy,       // another request was waiting; nothing was sent
     LineLost,   // the line went away before or during the wait (zanLineLoss); nothing more was sent
+    Abandoned,  // the job that sent it was stopped by its user (TRequestStopScope); nothing more was sent
 };
 
 // How a request behaves when another one is waiting.
@@ -103,6 +104,39 @@ struct TBusRequest {
     // A background check: a request with the Refuse policy (the user's) that starts during this one's wait
     // runs, and this wait then ends as Cancelled.
     bool GivesWay = false;
+};
+
+// While it lives, every request ends as Abandoned as soon as `stopped` says so: before its next send and, checked
+// after each pass of the event loop, during its wait. A window that runs a long job of many requests (a backup,
+// a restore) runs it in one, so that its cancel is acted on at once even while a silent device is waited for,
+// not after the request's last try. Scopes nest; the inner one is asked first, then the outer ones.
+class TRequestStopScope {
+public:
+    explicit TRequestStopScope(std::function<bool()> stopped);
+    ~TRequestStopScope();
+    TRequestStopScope(const TRequestStopScope&) = delete;
+    TRequestStopScope& operator=(const TRequestStopScope&) = delete;
+
+private:
+    TRequestStopScope* outer_;
+    std::function<bool()> stopped_;
+    friend bool IsRequestJobStopped();
+    friend class TUnstoppableRequests;
+};
+// Whether a living scope says its job was stopped.
+bool IsRequestJobStopped();
+
+// The requests that close what a stopped job had begun on a device (the end step of a transfer, the drop of a
+// part sent) go out all the same: while it lives, no stop scope stops a request.
+class TUnstoppableRequests {
+public:
+    TUnstoppableRequests();
+    ~TUnstoppableRequests();
+    TUnstoppableRequests(const TUnstoppableRequests&) = delete;
+    TUnstoppableRequests& operator=(const TUnstoppableRequests&) = delete;
+
+private:
+    TRequestStopScope* suspended_;
 };
 
 // Sets the expected source and context, then up to Tries times: ResetReplyState, send (SendAddBuf), wait.

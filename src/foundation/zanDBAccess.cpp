@@ -5,6 +5,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanProgramState.h"
+#include "foundation/zanProjectTemplate.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanSchemaSteps.h"
 #include "foundation/zanStatementCache.h"
@@ -172,6 +173,15 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
     // A database in memory has no folder (its name would make a folder called ":").
     if (isNew && !inMemory)
         QDir().mkpath(QFileInfo(databaseFile).absolutePath());
+    QList<TSchemaStep> steps;
+    if (!ReadSchemaSteps(schemaDir.isEmpty() ? ShippedFilePath(QStringLiteral("Database/schema")) : schemaDir, steps,
+                         error))
+        return false;
+    // A new project of the shipped schema is a copy of the template the build made from its steps (when that
+    // template is whole and at the steps' end; else the steps below make it).
+    const bool madeFromTemplate = schemaDir.isEmpty() && !inMemory && IsNewProjectFile(databaseFile)
+                                  && MakeProjectFromTemplate(ShippedProjectTemplatePath(), int(steps.size()),
+                                                             databaseFile);
 
     PublicConnection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     PublicConnection.setDatabaseName(databaseFile);
@@ -182,12 +192,11 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
         return false;
     }
     // The step is checked before anything is written: a project this program refuses stays byte for byte.
-    const QString dir = schemaDir.isEmpty() ? ShippedFilePath(QStringLiteral("Database/schema")) : schemaDir;
-    const TProjectUpgrade upgrade = UpgradeProjectDatabase(PublicConnection, databaseFile, dir, error);
+    const TProjectUpgrade upgrade = UpgradeProjectDatabase(PublicConnection, databaseFile, steps, error);
     if (upgrade == TProjectUpgrade::Newer || upgrade == TProjectUpgrade::Damaged ||
         upgrade == TProjectUpgrade::Failed) {
         CloseDatabase();
-        if (isNew && !inMemory)
+        if ((isNew && !inMemory) || madeFromTemplate)
             QFile::remove(databaseFile);
         return false;
     }

@@ -18,8 +18,9 @@ using TSqlParams = QVariantList;
 
 // Opens PublicConnection on the given database file and creates the six shared queries on it. The file is
 // brought to the last schema step of schemaDir, by default the shipped Database/schema (see
-// zanSchemaSteps): a missing or 0-byte file is created from every step, an older project gets the later steps
-// after a copy of it is kept. Returns false with a reason in *error when the file cannot be opened, created or
+// zanSchemaSteps): a missing or 0-byte file is created from every step (of the shipped schema: as a copy of the
+// template the build made from them, zanProjectTemplate), an older project gets the later steps after a copy of
+// it is kept. Returns false with a reason in *error when the file cannot be opened, created or
 // upgraded, is damaged or no project, or comes from a newer program (then it is left untouched).
 bool OpenPublicConnection(const QString& databaseFile, QString* error = nullptr,
                           const QString& schemaDir = QString());

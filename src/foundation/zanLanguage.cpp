@@ -27,8 +27,10 @@ std::shared_ptr<TProfileIni> LoadLanguageTexts(quint8 language)
 {
     const QStringList paths = LanguageFilePaths(language);
     auto texts = std::make_shared<TProfileIni>(paths.first());
+    std::vector<TProfileIni> families;
     for (const QString& path : paths.mid(1))
-        texts->MergeFrom(TProfileIni(path));
+        families.emplace_back(path);
+    texts->MergeFrom(families);
     return texts;
 }
 

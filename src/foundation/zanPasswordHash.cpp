@@ -5,7 +5,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-#include <openssl/evp.h>
+#include <nettle/pbkdf2.h>
 
 namespace {
 
@@ -45,17 +45,18 @@ bool ParseHash(const QString& stored, THashParts& parts)
            && DecodeBase64(fields[2], parts.Salt) && DecodeBase64(fields[3], parts.Key) && parts.Key.size() <= maxKeyBytes;
 }
 
-// PBKDF2-HMAC-SHA256 as defined for the stored form; the library's derivation is several times faster than
-// a loop over a generic HMAC, which the login feels.
+// PBKDF2-HMAC-SHA256 as defined for the stored form, by Nettle: a small library that loads in a fraction of the
+// time of a general one at every start, and whose derivation is several times faster than a loop over a generic
+// HMAC, which the login feels.
 QByteArray DeriveKey(const QString& password, const QByteArray& salt, int iterations, int length)
 {
     const QByteArray secret = password.toUtf8();
     QByteArray key(length, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
-                          int(salt.size()), iterations, EVP_sha256(), length,
-                          reinterpret_cast<unsigned char*>(key.data()))
-        != 1)
+    if (iterations <= 0 || length <= 0)
         throw EZanError(QStringLiteral("The password could not be derived"));
+    pbkdf2_hmac_sha256(std::size_t(secret.size()), reinterpret_cast<const uint8_t*>(secret.constData()),
+                       unsigned(iterations), std::size_t(salt.size()), reinterpret_cast<const uint8_t*>(salt.constData()),
+                       std::size_t(length), reinterpret_cast<uint8_t*>(key.data()));
     return key;
 }
 

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QSaveFile>
+#include <QHash>
+#include <QSet>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -40,28 +43,34 @@ void TProfileIni::Reload()
     QFile file(fileName_);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    QString text = DecodeIniText(file.readAll());
+    const QString decoded = DecodeIniText(file.readAll());
+    QStringView text(decoded);
     if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    const QStringList lines = text.split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith('\r'))
+        text = text.mid(1);
+    // Line by line through views of the text: only the keys and values kept become strings of their own (the
+    // language files are read at every start).
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        QStringView line = text.mid(start, end - start);
+        start = end + 1;
+        if (line.endsWith(u'\r'))
             line.chop(1);
-        if (i == lines.size() - 1 && line.isEmpty())
-            break; // the newline that ends the file
-        const QString trimmed = line.trimmed();
+        if (end == text.size() && line.isEmpty())
+            break; // what follows the newline that ends the file
+        const QStringView trimmed = line.trimmed();
         std::vector<TLine>& target = sections_.empty() ? preamble_ : sections_.back().Lines;
-        if (trimmed.startsWith('[') && trimmed.contains(']')) {
-            sections_.push_back({trimmed.mid(1, trimmed.indexOf(']') - 1).trimmed(), {}});
+        if (trimmed.startsWith(u'[') && trimmed.contains(u']')) {
+            sections_.push_back({trimmed.mid(1, trimmed.indexOf(u']') - 1).trimmed().toString(), {}});
             continue;
         }
-        const qsizetype eq = line.indexOf('=');
-        if (trimmed.isEmpty() || trimmed.startsWith(';') || eq < 0 || line.left(eq).trimmed().isEmpty()) {
-            target.push_back({QString(), line});
+        const qsizetype eq = line.indexOf(u'=');
+        if (trimmed.isEmpty() || trimmed.startsWith(u';') || eq < 0 || line.left(eq).trimmed().isEmpty()) {
+            target.push_back({QString(), line.toString()});
             continue;
         }
-        target.push_back({line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+        target.push_back({line.left(eq).trimmed().toString(), line.mid(eq + 1).trimmed().toString()});
     }
 }
 
@@ -198,14 +207,47 @@ bool TProfileIni::Save() const
 
 void TProfileIni::MergeFrom(const TProfileIni& other)
 {
-    for (const TSection& section : other.sections_) {
-        TSection* mine = FindSection(section.Name);
-        if (!mine) {
-            sections_.push_back({section.Name, {}});
-            mine = &sections_.back();
+    MergeFrom(std::span<const TProfileIni>(&other, 1));
+}
+
+void TProfileIni::MergeFrom(std::span<const TProfileIni> others)
+{
+    // The sections and each merged section's keys by their case-folded names, each collected once for all the
+    // files: a search per merged section or key would make merging the language files (read at every start)
+    // quadratic in their size.
+    QHash<QString, std::size_t> sectionAt;
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        const QString folded = sections_[i].Name.toCaseFolded();
+        if (!sectionAt.contains(folded))   // the first of a name, as FindSection finds it
+            sectionAt.insert(folded, i);
+    }
+    std::vector<std::optional<QSet<QString>>> keysOf(sections_.size());
+    for (const TProfileIni& other : others) {
+        for (const TSection& section : other.sections_) {
+            const QString folded = section.Name.toCaseFolded();
+            if (!sectionAt.contains(folded)) {
+                sectionAt.insert(folded, sections_.size());
+                sections_.push_back({section.Name, {}});
+                keysOf.emplace_back();
+            }
+            const std::size_t at = sectionAt.value(folded);
+            TSection& mine = sections_[at];
+            std::optional<QSet<QString>>& keys = keysOf[at];
+            if (!keys) {
+                keys.emplace();
+                for (const TLine& line : mine.Lines)
+                    if (!line.Key.isEmpty())
+                        keys->insert(line.Key.toCaseFolded());
+            }
+            for (const TLine& line : section.Lines) {
+                if (line.Key.isEmpty())
+                    continue;
+                const QString key = line.Key.toCaseFolded();
+                if (!keys->contains(key)) {
+                    keys->insert(key);
+                    mine.Lines.push_back(line);
+                }
+            }
         }
-        for (const TLine& line : section.Lines)
-            if (!line.Key.isEmpty() && !ValueExists(section.Name, line.Key))
-                mine->Lines.push_back(line);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <vector>
 
 class TProfileIni {
@@ -39,6 +40,8 @@ public:
     // Adds the entries of `other` that this one lacks, in memory only (nothing is saved): several read-only
     // files read as one. An entry this one has already keeps its value.
     void MergeFrom(const TProfileIni& other);
+    // The same for several files in turn, an earlier file's entry winning.
+    void MergeFrom(std::span<const TProfileIni> others);
 
 private:
     struct TLine {

@@ -190,9 +190,12 @@ bool ReadSchemaSteps(const QString& schemaDir, QList<TSchemaStep>& steps, QStrin
             continue;
         TSchemaStep step;
         step.Number = match.captured(1).toInt();
-        for (const QFileInfo& file : QDir(folder.filePath()).entryInfoList({QStringLiteral("*.sql")}, QDir::Files,
-                                                                           QDir::Name))
-            step.Files << file.filePath();
+        // Chosen by their suffix here rather than by a name filter, which costs a pattern compiled per folder at
+        // every start.
+        const QDir stepFolder(folder.filePath());
+        for (const QString& file : stepFolder.entryList(QDir::Files, QDir::Name))
+            if (file.endsWith(QLatin1String(".sql"), Qt::CaseInsensitive))
+                step.Files << stepFolder.filePath(file);
         if (step.Files.isEmpty())
             return FailWithReason(error, QStringLiteral("Schema step %1 has no *.sql files").arg(folder.filePath()));
         steps << step;
@@ -225,6 +228,12 @@ TProjectUpgrade UpgradeProjectDatabase(QSqlDatabase db, const QString& databaseF
     QList<TSchemaStep> steps;
     if (!ReadSchemaSteps(schemaDir, steps, error))
         return TProjectUpgrade::Failed;
+    return UpgradeProjectDatabase(db, databaseFile, steps, error);
+}
+
+TProjectUpgrade UpgradeProjectDatabase(QSqlDatabase db, const QString& databaseFile, const QList<TSchemaStep>& steps,
+                                       QString* error)
+{
     const int programStep = int(steps.size());
     TProjectState project;
     QString reason;

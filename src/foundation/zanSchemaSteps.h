@@ -39,6 +39,9 @@ enum class TProjectUpgrade {
 // and the copies kept of it) and Failed.
 TProjectUpgrade UpgradeProjectDatabase(QSqlDatabase db, const QString& databaseFile, const QString& schemaDir,
                                        QString* error = nullptr);
+// The same with the steps of the schema folder already read (ReadSchemaSteps).
+TProjectUpgrade UpgradeProjectDatabase(QSqlDatabase db, const QString& databaseFile, const QList<TSchemaStep>& steps,
+                                       QString* error = nullptr);
 
 // The step recorded in the database (PRAGMA user_version); -1 when it cannot be read.
 int ProjectStep(QSqlDatabase db);

@@ -4,12 +4,9 @@
 #include "foundation/zanError.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
 #include "foundation/zanTmpDeviceRow.h"
 
-#include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <vector>
 
 namespace {
@@ -255,17 +252,44 @@ const QStringList& KeptTmpTables()
     return tables;
 }
 
+// The tables that hold a row, asked with one statement for up to 200 tables (SQLite takes 500 parts of a compound
+// select): a statement per table cost a start more than the clearing it saves. False when a name is not a plain
+// name or a statement fails.
+bool TablesWithRows(const QStringList& tables, QStringList& withRows)
+{
+    QStringList tests;
+    for (const QString& table : tables) {
+        if (!IsPlainSqlName(table))
+            return false;
+        tests << QStringLiteral("select '%1' where exists (select 1 from %1)").arg(table);
+    }
+    for (qsizetype first = 0; first < tests.size(); first += 200) {
+        TCachedQuery query;
+        if (!RunStatement(query, tests.mid(first, 200).join(QStringLiteral(" union all ")), {}))
+            return false;
+        while (query.next())
+            withRows << query.value(0).toString();
+    }
+    return true;
+}
+
 } // namespace
 
 QStringList WorkingTables()
 {
+    // Code-to-text tables named like working tables hold shipped definition rows (a NoteInChn column); the
+    // backup's scene choices are kept from run to run. One statement reads them all: start-up runs this.
+    TCachedQuery query;
+    if (!RunStatement(query,
+                      QStringLiteral("select m.name from sqlite_master m where m.type='table' and m.name like 'tmp%' "
+                                     "and not exists (select 1 from pragma_table_info(m.name) c "
+                                     "where c.name like 'NoteInChn') order by m.name"),
+                      {}))
+        return {};
     QStringList tables;
-    for (const QString& table : PublicConnection.tables(QSql::Tables)) {
-        // Code-to-text tables named like working tables hold shipped definition rows; the backup's scene
-        // choices are kept from run to run.
-        if (table.startsWith(QLatin1String("tmp"), Qt::CaseInsensitive)
-            && PublicConnection.record(table).indexOf(QStringLiteral("NoteInChn")) < 0
-            && !KeptTmpTables().contains(table, Qt::CaseInsensitive))
+    while (query.next()) {
+        const QString table = query.value(0).toString();
+        if (!KeptTmpTables().contains(table, Qt::CaseInsensitive))
             tables << table;
     }
     return tables;
@@ -275,7 +299,12 @@ bool ClearWorkingTables()
 {
     try {
         if (!RunInTransaction([] {
-                for (const QString& table : WorkingTables())
+                // An empty table is left alone: clearing it would still write its pages (and a new project's
+                // tables are all empty).
+                QStringList withRows;
+                if (!TablesWithRows(WorkingTables(), withRows))
+                    return false;
+                for (const QString& table : withRows)
                     if (!ClearTable(table))
                         return false;
                 return true;

@@ -26,7 +26,6 @@
 #include "mainwindow/zanMainStartUp.h"
 #include "mainwindow/zanMainWindowHooks.h"
 #include "mainwindow/zanMenuWindowOpen.h"
-#include "mainwindow/accounts/zanProjectSalts.h"
 #include "foundation/zanMessage.h"
 #include "ui/zanOnlineList.h"
 #include "foundation/zanProgramDir.h"
@@ -370,11 +369,8 @@ bool TfrmMainZanVelmora::OpenCnn()
 
 bool TfrmMainZanVelmora::OpenProject()
 {
-    const bool isNewProject = !PublicConnection.isOpen() && IsNewProjectFile(EnvironmentDatabasePath());
     if (!OpenCnn())
         return false;
-    if (isNewProject)
-        GiveShippedSecretsOwnSalts();
     ClearWorkingTables();
     return true;
 }

@@ -52,8 +52,8 @@ public:
     // ---- Start-up steps that the language switch and the settings run again -------------------------------
     void SetLanguage();
     bool OpenCnn();
-    // OpenCnn, then a new project's shipped secrets get salts of their own, and the working tables are emptied
-    // as a clean close leaves them (a killed run leaves its rows), before anything reads them.
+    // OpenCnn, then the working tables are emptied as a clean close leaves them (a killed run leaves its rows),
+    // before anything reads them.
     bool OpenProject();
     void ApplyCurSkin();
     void LayoutMainForm();

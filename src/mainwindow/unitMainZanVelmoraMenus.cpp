@@ -78,8 +78,10 @@ void TfrmMainZanVelmora::mnuitemDefaultClick(int skin)
         return;
     for (const char* name : SkinItemNames)
         MenuItem(QLatin1String(name))->setChecked(false);
-    // A choice that cannot be stored or a skin file that cannot be read leaves the item checked all the same.
-    ExecSQLOnQuery(PublicQuery1, QStringLiteral("update tblCurSkin set SkinName=?"), {QString::number(skin)});
+    // A choice that cannot be stored or a skin file that cannot be read leaves the item checked all the same. The
+    // stored skin put on again at start-up writes nothing.
+    ExecSQLOnQuery(PublicQuery1, QStringLiteral("update tblCurSkin set SkinName=? where SkinName is not ?"),
+                   {QString::number(skin), QString::number(skin)});
     MenuItem(QLatin1String(SkinItemNames[std::size_t(skin)]))->setChecked(true);
     if (SkinData1->LoadFromFile(SkinFilePath(skin)))
         SkinData1->SetActive(true);

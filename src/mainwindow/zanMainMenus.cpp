@@ -136,15 +136,15 @@ struct TIconRow {
     const char* Item;
 };
 
-// Menu image list: image index = row number (Tool.ICO is loaded twice; the test item ends with the second).
+// Menu image list: image index = row number (Tool.ico is loaded twice; the test item ends with the second).
 const TIconRow menuIconRows[] = {
     {"NET1.ico", "mnuitemSetCommunicateWay"},   {"PC.ico", "mnuitemSetPCSubNetID"},
-    {"Address.ICO", "mnuitemAddrManage1"},      {"SceneController.ico", "mnuItemQueCtrl"},
-    {"ShowController.ICO", "mnuitemShowController"}, {"Relay.ico", "mnuitemRelay"},
+    {"Address.ico", "mnuitemAddrManage1"},      {"SceneController.ico", "mnuItemQueCtrl"},
+    {"ShowController.ico", "mnuitemShowController"}, {"Relay.ico", "mnuitemRelay"},
     {"Panel1.ico", "mnuitemPanel"},             {"Timer.ico", "mnuitemTimer"},
-    {"BUS.ico", "mnuitemSwitch"},               {"TS.ICO", "mnuitemTouchScreen"},
-    {"Backup.ICO", "mnuitemDataBackup"},        {"Restore.ICO", "mnuitemDataRestore"},
-    {"Tool.ICO", "mnuitemTestCommand"},         {"Tool.ICO", "mnuitemTestCommand"},
+    {"BUS.ico", "mnuitemSwitch"},               {"TS.ico", "mnuitemTouchScreen"},
+    {"Backup.ico", "mnuitemDataBackup"},        {"Restore.ico", "mnuitemDataRestore"},
+    {"Tool.ico", "mnuitemTestCommand"},         {"Tool.ico", "mnuitemTestCommand"},
     {"UserGroup.ico", "mnuitemAddNewAccount"},  {"Key3.ico", "mnuitemModifyPassword"},
     {"curtain.ico", "mnuitemCurtainController"}, {"LinearitySenosr.ico", "mnuitemSensorLinearity"},
     {"OnOffSensor.ico", "mnuitemSensorOnOff"},  {"Ammeter.ico", "mnuitemAmmeter"},
@@ -163,11 +163,11 @@ const TIconRow toolBarIconRows[] = {
     {"Address.ico", "tobtnAddressMassage"},     {"SceneController.ico", "tobtnQueCtrl"},
     {"Relay.ico", "tobtnRelay"},                {"ShowController.ico", "tobtnShowController"},
     {"Panel1.ico", "tobtnPanel"},               {"LinearitySenosr.ico", "tobtnSensorLinearity"},
-    {"OnOffSensor.ico", "tobtnSensorOnOff"},    {"Mutl-sensor.ICO", "tobtn12ChannelSensor"},
+    {"OnOffSensor.ico", "tobtnSensorOnOff"},    {"Mutl-sensor.ico", "tobtn12ChannelSensor"},
     {"RS232.ico", "tobtnTransfor"},             {"curtain.ico", "tobtnCurtainController"},
-    {"remodeLearner.ico", "tobtnRemoteLearner"}, {"RemoteSender.ICO", "tobtnRemoteSenderAndReceiver"},
+    {"remodeLearner.ico", "tobtnRemoteLearner"}, {"RemoteSender.ico", "tobtnRemoteSenderAndReceiver"},
     {"Timer.ico", "tobtnTimer"},                {"Tool.ico", nullptr},
-    {"BUS.ico", "tobtnSwitch"},                 {"wireless.ico", "tobtnWirelessReceiver"},
+    {"BUS.ico", "tobtnSwitch"},                 {"Wireless.ico", "tobtnWirelessReceiver"},
     {"TS.ico", "tobtnTS"},                      {"DALI.ico", "tobtnDALI"},
 };
 

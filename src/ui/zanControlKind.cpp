@@ -66,6 +66,7 @@ constexpr TKindRule kindRules[] = {
     {TControlKind::Splitter, "splitter", false, false, true, false},
     {TControlKind::ToolBar, "tool bar", false, false, true, false},
     {TControlKind::Panel, "panel", true, false, true, false},
+    {TControlKind::MenuBar, "menu bar", false, false, false, false},
 };
 
 constexpr bool RulesFollowTheEnumeration()
@@ -73,7 +74,7 @@ constexpr bool RulesFollowTheEnumeration()
     for (int i = 0; i < int(std::size(kindRules)); ++i)
         if (int(kindRules[i].Kind) != i)
             return false;
-    return std::size(kindRules) == std::size_t(TControlKind::Panel) + 1;
+    return std::size(kindRules) == std::size_t(TControlKind::MenuBar) + 1;
 }
 static_assert(RulesFollowTheEnumeration());
 
@@ -105,8 +106,8 @@ bool HoldsControls(const QWidget* widget, TControlKind kind)
 {
     switch (kind) {
     case TControlKind::None:
-        return !qobject_cast<const QTabBar*>(widget) && !qobject_cast<const QMenuBar*>(widget)
-               && !qobject_cast<const QStatusBar*>(widget) && !qobject_cast<const QAbstractItemView*>(widget);
+        return !qobject_cast<const QTabBar*>(widget) && !qobject_cast<const QStatusBar*>(widget)
+               && !qobject_cast<const QAbstractItemView*>(widget);
     case TControlKind::GroupBox:
     case TControlKind::Panel:
     case TControlKind::Splitter:
@@ -193,6 +194,8 @@ TControlKind ControlKind(const QWidget* w)
         return TControlKind::Splitter;
     if (qobject_cast<const QToolBar*>(w))
         return TControlKind::ToolBar;
+    if (qobject_cast<const QMenuBar*>(w))
+        return TControlKind::MenuBar;
     if (qobject_cast<const QAbstractItemView*>(w))
         return TControlKind::None;
     if (qobject_cast<const QFrame*>(w))

@@ -12,7 +12,7 @@
 class QWidget;
 
 enum class TControlKind {
-    None,           // not a layout control (plain containers, tab pages, menus, status bars, ...)
+    None,           // not a layout control (plain containers, tab pages, popup menus, status bars, ...)
     GroupBox,       // QGroupBox
     Label,          // QLabel showing text
     Image,          // QLabel showing a picture
@@ -37,6 +37,7 @@ enum class TControlKind {
     Splitter,       // QSplitter
     ToolBar,        // QToolBar
     Panel,          // any other QFrame (panels, shapes, bevels)
+    MenuBar,        // QMenuBar that keeps itself along its window's top edge (a main window's own bar is its layout's)
 };
 
 TControlKind ControlKind(const QWidget* widget);

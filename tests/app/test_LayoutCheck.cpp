@@ -6,12 +6,15 @@
 #include "ui/zanColumnWidths.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanGauge.h"
+#include "ui/zanWindowMenuBar.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -147,6 +150,82 @@ TEST_F(LayoutCheck, FindsColumnsNarrowerThanTheirCaptionsAndFittedColumnsPass)
     list->resize(500, list->height());
     EXPECT_EQ(headerProblems(), QStringList());
     EXPECT_GE(list->columnWidth(0) + list->columnWidth(2), list->width() * 9 / 10) << "the columns end near where the list does";
+}
+
+TEST_F(LayoutCheck, FindsAMenuBarThatCannotShowItsMenusInEitherLanguage)
+{
+    for (quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        UseLanguage(language);
+        TfrmLayoutSample form;
+        auto* bar = new QMenuBar(&form);
+        bar->setObjectName("mnuMain");
+        const QStringList titles = language == 0 ? QStringList({"文件(&F)", "编辑(&E)", "传送(&T)", "备份(&B)"})
+                                                 : QStringList({"&File", "&Edit", "&Transfer", "&Backup"});
+        for (const QString& title : titles)
+            bar->addMenu(title)->addAction("x");
+        form.show();
+        // What the check says of the bar, and of the menus it cannot show whole.
+        const auto barProblems = [&] {
+            QStringList found;
+            for (const QString& problem : CheckFormLayout(&form))
+                if (problem.contains("mnuMain (menu bar):"))
+                    found << problem;
+            return found;
+        };
+        const auto cutMenus = [&] {
+            QStringList found;
+            for (const QString& problem : barProblems())
+                if (problem.contains("does not lie inside the bar"))
+                    found << problem;
+            return found;
+        };
+        const QString first = QString(titles.first()).remove('&');
+        const QString last = QString(titles.last()).remove('&');
+        const int needed = bar->sizeHint().height();
+
+        // A bar no one placed: a strip under the title that shows no menu whole.
+        bar->setGeometry(0, 0, 100, 3);
+        EXPECT_EQ(cutMenus().size(), titles.size()) << barProblems().join("\n").toStdString();
+        EXPECT_TRUE(Mentions(barProblems(), "mnuMain", "does not span the top of the window"));
+        // As wide as the window but lower than its menus.
+        bar->setGeometry(0, 0, form.width(), needed - 4);
+        EXPECT_EQ(cutMenus().size(), titles.size()) << barProblems().join("\n").toStdString();
+        // High enough but too narrow for the last menu, or placed below the window's top.
+        bar->setGeometry(0, 0, bar->actionGeometry(bar->actions().last()).left() + 2, needed);
+        EXPECT_TRUE(Mentions(cutMenus(), last, "")) << barProblems().join("\n").toStdString();
+        EXPECT_FALSE(Mentions(cutMenus(), first, "")) << "the first menu still fits";
+        bar->setGeometry(0, 20, form.width(), needed);
+        EXPECT_EQ(cutMenus(), QStringList());
+        EXPECT_TRUE(Mentions(barProblems(), "mnuMain", "does not span the top of the window"));
+        // Along the top, across the window, as high as its menus: usable.
+        bar->setGeometry(0, 0, form.width(), needed);
+        EXPECT_EQ(barProblems(), QStringList());
+        bar->hide();
+        EXPECT_TRUE(Mentions(barProblems(), "mnuMain", "is not shown"));
+    }
+}
+
+TEST_F(LayoutCheck, AWindowMenuBarShowsItsMenusAndTheControlsMustLeaveItRoom)
+{
+    for (quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        UseLanguage(language);
+        TfrmLayoutSample form;
+        auto* bar = new TWindowMenuBar(&form, "mnuMain");
+        for (const char* title : {"&File", "&Edit", "&Transfer", "&Backup"})
+            bar->addMenu(title)->addAction("x");
+        form.show();
+        EXPECT_EQ(bar->geometry(), QRect(0, 0, form.width(), bar->sizeHint().height()));
+        // The sample's group box starts 8 pixels below the window's top: under the bar.
+        QStringList problems = CheckFormLayout(&form);
+        EXPECT_TRUE(Mentions(problems, "mnuMain", "overlap")) << problems.join("\n").toStdString();
+        EXPECT_FALSE(Mentions(problems, "mnuMain (menu bar):", "")) << problems.join("\n").toStdString();
+
+        // The window wider: the bar follows it.
+        form.resize(form.width() + 100, form.height());
+        EXPECT_EQ(bar->width(), form.width());
+    }
 }
 
 TEST_F(LayoutCheck, FindsMissingFilesEntriesAndCaptions)

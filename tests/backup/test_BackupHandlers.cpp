@@ -35,7 +35,7 @@ TCalls& Calls()
 }
 
 // A handler whose every step only counts, with the given restore checks.
-TBackupHandler CountingHandler(std::function<TRestoreChecks(int)> checks = {})
+TBackupHandler CountingHandler(std::function<TRestoreChecks(int, quint16)> checks = {})
 {
     TBackupHandler handler;
     handler.ReadDevice = [](const TBackupDevice&, bool, const TShowBackupStep&) {
@@ -134,18 +134,24 @@ TEST_F(TBackupHandlersTest, BackupStopsBeforeAnyFileWithoutHandlerOrWithoutTheCh
 
 TEST_F(TBackupHandlersTest, HandlersChecksRefuseARestoreBeforeAnythingIsWritten)
 {
-    const auto rangeOfDeviceID = [](int channels) {
+    const auto rangeOfDeviceID = [](int channels, quint16) {
         TRestoreChecks checks;
         checks.TextColumns = {{"tmpDevice", {{"Remark", 0, 0}}}};
         checks.Ranges = {{"tmpDevice", {{"DeviceID", 0, double(channels)}}}};
         return checks;
     };
-    const auto missingColumn = [](int) {
+    const auto missingColumn = [](int, quint16) {
         TRestoreChecks checks;
         checks.TextColumns = {{"tmpDevice", {{"NoSuchColumn", 0, 0}}}};
         return checks;
     };
-    const auto ownCheck = [](int) {
+    // MaxLevel is empty in the backup's device row: refused only where the type's restore needs it.
+    const auto maxLevelOfType = [](int, quint16 type) {
+        TRestoreChecks checks;
+        checks.Ranges = {{"tmpDevice", {{"MaxLevel", 0, 255, NullRefusedWhen(type == TestKindType)}}}};
+        return checks;
+    };
+    const auto ownCheck = [](int, quint16) {
         TRestoreChecks checks;
         checks.OutOfRangeTable = [](QSqlDatabase, const QString& key, quint16 type) {
             return key == QLatin1String("1") && type == TestKindType ? QStringLiteral("tmpKindTable") : QString();
@@ -156,13 +162,15 @@ TEST_F(TBackupHandlersTest, HandlersChecksRefuseARestoreBeforeAnythingIsWritten)
     const struct {
         const char* Name;
         quint8 Area;
-        std::function<TRestoreChecks(int)> Checks;
+        std::function<TRestoreChecks(int, quint16)> Checks;
         QString Refusal;
     } cases[] = {
         {"a number above the kind's range", 205, rangeOfDeviceID, QString(outOfRange).replace('%', "tmpDevice")},
         {"a column the kind reads is missing", 206, missingColumn,
          GetLanguageText(QStringLiteral("other"), QStringLiteral("00395")).replace('%', "tmpDevice").replace('&', "NoSuchColumn")},
         {"the kind's own check", 207, ownCheck, QString(outOfRange).replace('%', "tmpKindTable")},
+        {"no value where the restore needs one", 214, maxLevelOfType,
+         GetLanguageText(QStringLiteral("other"), QStringLiteral("00399")).replace('%', "tmpDevice").replace('&', "MaxLevel")},
     };
     ASSERT_FALSE(outOfRange.isEmpty());
     const QString path = BackupWithDevice(50);   // DeviceID 50 is beyond the 4 channels of the target
@@ -177,9 +185,12 @@ TEST_F(TBackupHandlersTest, HandlersChecksRefuseARestoreBeforeAnythingIsWritten)
         EXPECT_EQ(refusal, c.Refusal);
     }
     EXPECT_EQ(Calls().Writes, 0);
-    // A kind without checks passes them.
+    // A kind without checks passes them, and so does an empty value a type's restore does not send.
     RegisterBackupHandler({208}, CountingHandler());
     EXPECT_EQ(BackupRestoreRefusal(QSqlDatabase(), QString(), 4, 208, TestKindType), QString());
+    TBackupConnection backup(path);
+    ASSERT_TRUE(backup.Open());
+    EXPECT_EQ(BackupRestoreRefusal(backup.Database(), QStringLiteral("1"), 4, 214, TestKindType + 1), QString());
 }
 
 TEST_F(TBackupHandlersTest, RestoreWindowRefreshesEachHandlerOnceHoweverManyAreasItServes)

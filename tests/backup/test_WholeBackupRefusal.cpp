@@ -43,11 +43,12 @@ protected:
         QSqlQuery query(backup.Database());
         ASSERT_TRUE(query.exec(QString::fromLatin1(statement))) << statement;
     }
-    static TRestoreChecks LevelChecks()
+    // The level of a row may be empty unless the kind's restore needs it.
+    static TRestoreChecks LevelChecks(TBackupNull empty = TBackupNull::Allowed)
     {
         TRestoreChecks checks;
         checks.TextColumns = {{"tmpKindRows", {{"Name", 0, 0}}}};
-        checks.Ranges = {{"tmpKindRows", {{"Level", 0, BackupByteMax}}}};
+        checks.Ranges = {{"tmpKindRows", {{"Level", 0, BackupByteMax, empty}}}};
         return checks;
     }
 
@@ -64,11 +65,14 @@ TEST_F(TWholeBackupRefusalTest, EveryRowOfTheTablesIsChecked)
         const char* Spoil;
         QString Refusal;   // the whole refusal, or how it starts
         bool Whole = true;
+        TBackupNull Empty = TBackupNull::Allowed;
     } cases[] = {
         {"a sound table", "select 1", QString()},
         {"the last row above its range", "update tmpKindRows set Level=256 where Name='last'", outOfRange},
         {"a row below its range", "update tmpKindRows set Level=-1 where Name='first'", outOfRange},
         {"text in a number", "update tmpKindRows set Level='x' where Name='unset'", outOfRange},
+        {"no level where the restore needs one", "select 1",
+         QString(OtherText("00399")).replace('%', "tmpKindRows").replace('&', "Level"), true, TBackupNull::Refused},
         {"a column the restore reads missing", "alter table tmpKindRows drop column Name",
          QString(OtherText("00395")).replace('%', "tmpKindRows").replace('&', "Name")},
         {"a value that cannot be read",
@@ -80,7 +84,7 @@ TEST_F(TWholeBackupRefusalTest, EveryRowOfTheTablesIsChecked)
         SCOPED_TRACE(c.Name);
         Run("savepoint spoil");
         Run(c.Spoil);
-        const QString refusal = WholeBackupRefusal(backup.Database(), LevelChecks(), KindType);
+        const QString refusal = WholeBackupRefusal(backup.Database(), LevelChecks(c.Empty), KindType);
         if (c.Whole)
             EXPECT_EQ(refusal, c.Refusal);
         else

@@ -214,6 +214,30 @@ TEST_F(ReplyWaitTest, ClosingEndsTheWaitAsSuccessWithoutAMessage)
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
 }
 
+// A job stopped by its user (the backup window's cancel) ends the request it waits for at once, without the
+// time-out message, and sends nothing more; a request that closes what the job began goes out all the same.
+TEST_F(ReplyWaitTest, AStoppedJobEndsItsWaitAtOnceAndSendsNothingMore)
+{
+    bool stopped = false;
+    const TRequestStopScope scope([&stopped] { return stopped; });
+    clock.At(700, [&stopped] { stopped = true; });
+    EXPECT_FALSE(Send(0x0031));
+    EXPECT_EQ(transport.Frames.size(), 1u);
+    EXPECT_LT(clock.now, 710);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+
+    EXPECT_FALSE(Send(0x0033));
+    EXPECT_EQ(transport.Frames.size(), 1u) << "a stopped job sends no further request";
+    {
+        const TUnstoppableRequests closing;
+        DeviceAnswersAt(clock.now + 5, 0x0032);
+        EXPECT_TRUE(Send(0x0031));
+    }
+    EXPECT_EQ(transport.Frames.size(), 2u);
+    EXPECT_FALSE(Send(0x0031)) << "the scope stops requests again once the closing request is out";
+    EXPECT_EQ(transport.Frames.size(), 2u);
+}
+
 TEST_F(ReplyWaitTest, LongPayloadStartsWithTheCountOfItsDataBytes)
 {
     const QByteArray data(900, char(0x42));

@@ -2,11 +2,15 @@
 // A test's work inside the modal control-target editor: the editor's own loop runs it once the editor shows.
 
 #include "devices/targets/pages/unitEditGroupMember.h"
+#include "tests/support/ModalDialogShows.h"
 #include "foundation/zanLookup.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -41,6 +45,38 @@ inline bool WriteSceneAsFirstTarget(QPushButton* button, int device)
         editor.UpdateSaveButton();
         editor.bitbtnModifyDevice->click();
         saved = !editor.bitbtnModifyDevice->isEnabled();
+        editor.close();
+    });
+    button->click();
+    return saved;
+}
+
+// The same typed as an installer types it: a click on the first row lays the editors over it, then the address,
+// the kind (Scene, the first of its list), zone 1 and scene 2 are typed, each left with Tab, and Save is clicked.
+inline bool TypeSceneAsFirstTarget(QPushButton* button, int device)
+{
+    bool saved = false;
+    WhenTargetEditorShows([&](TfrmEditGroupMember& editor) {
+        TZanStringGrid* grid = editor.strgrdMember;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(grid->TableRow(1), 1)).center());
+        const auto type = [](QLineEdit* edit, const QString& text) {
+            GiveFocus(edit);
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Tab);
+        };
+        if (editor.editSubNetID->isVisible()) {
+            type(editor.editSubNetID, QStringLiteral("1"));
+            type(editor.editDeviceID, QString::number(device));
+            GiveFocus(editor.cboKind);
+            QTest::keyClick(editor.cboKind, Qt::Key_Home);
+            QTest::keyClick(editor.cboKind, Qt::Key_Tab);
+            type(editor.editFirst, QStringLiteral("1"));
+            type(editor.editSecond, QStringLiteral("2"));
+            QTest::mouseClick(editor.bitbtnModifyDevice, Qt::LeftButton);
+            saved = !editor.bitbtnModifyDevice->isEnabled();
+        }
         editor.close();
     });
     button->click();

@@ -74,6 +74,47 @@ TEST(ProfileIni, FileNotInUtf8IsReadInTheGbkCodePage)
     EXPECT_EQ(TProfileIni(utf8).ReadString("GroupInfo", "GroupRemark0"), QString::fromUtf8("舞台"));
 }
 
+// Language files are read as one: the first file's entries win, names match whatever their case, and nothing is
+// saved.
+TEST(ProfileIni, MergedFilesAddOnlyWhatTheFirstLacks)
+{
+    QTemporaryDir dir;
+    const auto write = [&dir](const char* name, const QByteArray& content) {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return dir.filePath(name);
+    };
+    const QByteArray first = "[public]\nA=first\n[Only]\nx=1\n";
+    TProfileIni texts(write("first.ini", first));
+    const std::vector<TProfileIni> families{
+        TProfileIni(write("second.ini", "[PUBLIC]\na=second\nB=second\nb=dup\n")),
+        TProfileIni(write("third.ini", "[Public]\nb=third\nC=third\n[New]\ny=2\n"))};
+    texts.MergeFrom(families);
+    EXPECT_EQ(texts.ReadSection("public"), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(texts.ReadString("public", "a"), "first");
+    EXPECT_EQ(texts.ReadString("public", "b"), "second");
+    EXPECT_EQ(texts.ReadString("public", "c"), "third");
+    EXPECT_EQ(texts.ReadSections(), QStringList({"public", "Only", "New"}));
+    EXPECT_EQ(texts.ReadString("new", "Y"), "2");
+    EXPECT_EQ(ReadFile(dir.filePath("first.ini")), first);
+}
+
+// Every way a line may end reads alike, blank and comment lines are kept, and what follows the newline that ends
+// the file is no line.
+TEST(ProfileIni, LineEndsAndBlankLinesSurviveASave)
+{
+    QTemporaryDir dir;
+    for (const QByteArray& content : {QByteArray("[S]\r\nk = v \r\n\r\n;c\r\n"), QByteArray("[S]\nk = v \n\n;c"),
+                                      QByteArray("[S]\nk = v \n\n;c\n\r")}) {
+        const QString path = WriteFile(dir, content);
+        TProfileIni ini(path);
+        EXPECT_EQ(ini.ReadString("s", "K"), "v");
+        ASSERT_TRUE(ini.WriteString("S", "n", "1"));
+        EXPECT_EQ(ReadFile(path), QByteArray("[S]\nk=v\nn=1\n\n;c\n")) << content.toStdString();
+    }
+}
+
 } // namespace
 
 } // namespace test_ProfileIni

@@ -1,6 +1,7 @@
 // Project databases that upgrade: numbered schema steps, the step a project records, the copy kept before an
 // upgrade, definition rows added without touching the user's, and projects that are refused or roll back.
 
+#include "tests/support/DatabaseFileSupport.h"
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/EarlierLayoutProject.h"
 #include "tests/support/TestEnvironment.h"
@@ -64,22 +65,6 @@ TDump DumpDatabase(const QString& path)
     }
     QSqlDatabase::removeDatabase(name);
     return dump;
-}
-
-void RunOn(const QString& path, const QStringList& statements)
-{
-    const QString name = QStringLiteral("SchemaStepsWrite");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        for (const QString& statement : statements)
-            EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
-        query.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
 }
 
 void WriteFileBytes(const QString& path, const QByteArray& bytes)
@@ -186,7 +171,7 @@ protected:
         QString error;
         ASSERT_TRUE(OpenPublicConnection(ProjectPath(), &error, MakeSchema("release", {}))) << error.toStdString();
         CloseDatabase();
-        RunOn(ProjectPath(),
+        RunOnDatabaseFile(ProjectPath(),
               {"PRAGMA user_version = 0",
                "insert into tblDevice (DIndex, SubNetID, DeviceID, DeviceType, Remark, Model) "
                "values (1, 1, 10, 7, 'Hall', 'Dimmer 12ch'), (2, 3, 20, 425, 'Stairs', 'Relay 8ch')",
@@ -254,7 +239,7 @@ TEST_F(SchemaStepsTest, AProjectOfANewerProgramIsRefusedAndLeftByteForByte)
     QString error;
     ASSERT_TRUE(OpenPublicConnection(ProjectPath(), &error, schema)) << error.toStdString();
     CloseDatabase();
-    RunOn(ProjectPath(), {"PRAGMA user_version = 3", "insert into defSubNetID (SubNetID) values (9)"});
+    RunOnDatabaseFile(ProjectPath(), {"PRAGMA user_version = 3", "insert into defSubNetID (SubNetID) values (9)"});
     const QByteArray bytes = FileBytes(ProjectPath());
     ASSERT_FALSE(bytes.isEmpty());
 
@@ -296,7 +281,7 @@ TEST_F(SchemaStepsTest, AFailingStepLeavesTheProjectAsItWasAndFailingStartsKeepO
 
     // The project changed since (an older program went on with it): its copy is kept beside the first, which
     // stays as it was.
-    RunOn(ProjectPath(), {"insert into defSubNetID (SubNetID) values (42)"});
+    RunOnDatabaseFile(ProjectPath(), {"insert into defSubNetID (SubNetID) values (42)"});
     const TDump changed = DumpDatabase(ProjectPath());
     QString error;
     EXPECT_FALSE(OpenPublicConnection(ProjectPath(), &error, schema));
@@ -344,7 +329,7 @@ TEST_F(SchemaStepsTest, EveryKindOfProjectFileOpensOrIsRefusedUntouched)
         {"newer",
          [&](const QString& path) {
              current(path);
-             RunOn(path, {QStringLiteral("PRAGMA user_version = %1").arg(programStep + 1)});
+             RunOnDatabaseFile(path, {QStringLiteral("PRAGMA user_version = %1").arg(programStep + 1)});
          },
          TOutcome::Newer, 0, {}, true},
         {"truncated to 40 %", truncated(-40), TOutcome::Damaged, 0, malformed, true},
@@ -357,9 +342,9 @@ TEST_F(SchemaStepsTest, EveryKindOfProjectFileOpensOrIsRefusedUntouched)
          },
          TOutcome::Damaged, 0, "file is not a database"},
         {"a database without tables",
-         [](const QString& path) { RunOn(path, {"create table t (a)", "drop table t"}); }, TOutcome::Damaged, 0,
-         notAProject},
-        {"another program's database", [](const QString& path) { RunOn(path, {"create table notes (a)"}); },
+         [](const QString& path) { RunOnDatabaseFile(path, {"create table t (a)", "drop table t"}); },
+         TOutcome::Damaged, 0, notAProject},
+        {"another program's database", [](const QString& path) { RunOnDatabaseFile(path, {"create table notes (a)"}); },
          TOutcome::Damaged, 0, notAProject, true},
     };
     int n = 0;
@@ -486,7 +471,7 @@ TEST_F(SchemaStepsTest, EveryShippedDefinitionFileIsSafeToApplyAgain)
         }
     }
     ASSERT_FALSE(statements.isEmpty());
-    RunOn(ProjectPath(), statements);
+    RunOnDatabaseFile(ProjectPath(), statements);
     EXPECT_EQ(DumpDatabase(ProjectPath()), created);
 }
 

@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 
 namespace test_LanguageAndSkin {
@@ -144,6 +146,47 @@ TEST_F(Skins, EveryStateOfACheckBoxAndARadioButtonShowsInEverySkin)
             EXPECT_NE(unticked, ticked);
             EXPECT_GE(LargestContrastToSurface(ticked), 64);
         }
+        skinData.SetActive(false);
+    }
+}
+
+// A scroll bar's handle is where a press takes it, at either end of the bar too: a skin that lets the handle run
+// over the arrow buttons makes a press on it an arrow's step (a level at 100 could not be dragged back).
+class TScrollBarOption final : public QScrollBar {
+public:
+    static QStyleOptionSlider Of(const QScrollBar* bar)
+    {
+        QStyleOptionSlider option;
+        static_cast<const TScrollBarOption*>(bar)->initStyleOption(&option);
+        return option;
+    }
+};
+
+TEST_F(Skins, InEverySkinAPressOnAScrollBarsHandleTakesTheHandleAtBothEnds)
+{
+    TSkinData skinData;
+    QWidget surface;
+    surface.resize(200, 200);
+    auto* across = new QScrollBar(Qt::Horizontal, &surface);
+    across->setGeometry(0, 0, 90, 16);
+    auto* down = new QScrollBar(Qt::Vertical, &surface);
+    down->setGeometry(0, 20, 16, 120);
+    surface.show();
+    for (int skin = 0; skin < 5; ++skin) {
+        ASSERT_TRUE(skinData.LoadFromFile(SkinFilePath(skin)));
+        skinData.SetActive(true);
+        QCoreApplication::processEvents();
+        for (QScrollBar* bar : {across, down})
+            for (int value : {0, 50, 100}) {
+                SCOPED_TRACE(QString("Skin/%1.skn, %2 at %3").arg(skin).arg(bar == across ? "across" : "down").arg(value).toStdString());
+                bar->setRange(0, 100);
+                bar->setValue(value);
+                const QStyleOptionSlider option = TScrollBarOption::Of(bar);
+                const QRect handle =
+                    bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+                EXPECT_EQ(bar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, handle.center(), bar),
+                          QStyle::SC_ScrollBarSlider);
+            }
         skinData.SetActive(false);
     }
 }

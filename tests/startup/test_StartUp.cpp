@@ -447,8 +447,9 @@ TEST_F(TStartUpTest, AStartAfterAKilledRunFindsNoWorkingRowsAndTheProjectIntact)
 
 class ANewProject : public TStartUpTest, public ::testing::WithParamInterface<bool> {};
 
-// A new project is made for a missing file and for a file that holds nothing (0 bytes).
-TEST_P(ANewProject, StartsWithSaltsOfItsOwnForTheShippedPasswords)
+// A new project is made for a missing file and for a file that holds nothing (0 bytes); its shipped secrets get
+// salts of their own when first used, the account's at the log-in.
+TEST_P(ANewProject, GivesTheShippedPasswordsSaltsOfTheirOwnWhenFirstUsed)
 {
     if (GetParam()) {
         QDir().mkpath(QFileInfo(EnvironmentDatabasePath()).path());
@@ -468,13 +469,14 @@ TEST_P(ANewProject, StartsWithSaltsOfItsOwnForTheShippedPasswords)
         shipped = hashes();
     }
     ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"})) << "the shipped password still logs in";
+    EXPECT_EQ(hashes()[1], shipped[1]) << "the service password is not used yet";
+    EXPECT_TRUE(IsMACEditorPassword("58417760495")) << "the service password still unlocks";
     const QStringList own = hashes();
     ASSERT_EQ(own.size(), 2);
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(IsPasswordHash(own[i]));
         EXPECT_NE(own[i].section('$', 2, 2), shipped[i].section('$', 2, 2));
     }
-    EXPECT_TRUE(IsMACEditorPassword("58417760495")) << "the service password still unlocks";
     main->close();
 }
 

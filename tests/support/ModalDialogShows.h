@@ -2,7 +2,9 @@
 // A test's work inside a dialog that a click opens modally: the dialog's own loop runs it.
 
 #include <QApplication>
+#include <QDialog>
 #include <QObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -70,4 +72,31 @@ template <typename TDialog>
 bool ThroughModalDialog(QPushButton* button, const std::function<void(TDialog&)>& use)
 {
     return ThroughModalDialog<TDialog>([button] { button->click(); }, use);
+}
+
+// Runs `open`, which asks for a dialog that opens modally at once or once the event being handled has returned
+// (a menu item's), then runs `close` on the first modal dialog other than `under` (the window already modal, if
+// any) and waits until that dialog has gone. The dialog's name; empty when none showed within the time, and the
+// name followed by " stayed open" when `close` did not close it.
+inline QString ThroughModalDialogOpenedLater(const std::function<void()>& open,
+                                             const std::function<void(QDialog&)>& close, QWidget* under = nullptr)
+{
+    QString shown;
+    QPointer<QDialog> dialog;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal || modal == under)
+            return;
+        poll.stop();
+        dialog = modal;
+        shown = modal->objectName();
+        KeepActive(modal);
+        close(*modal);
+    });
+    poll.start();
+    open();
+    const bool gone = QTest::qWaitFor([&] { return !shown.isEmpty() && (!dialog || !dialog->isVisible()); }, 10000);
+    return gone || shown.isEmpty() ? shown : shown + QStringLiteral(" stayed open");
 }

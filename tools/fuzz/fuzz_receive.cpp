@@ -16,7 +16,8 @@
 // to it, the working tables are emptied again.
 //
 // With TAVIX_FUZZ_SEEDS=<folder> the target writes seeds for every reply unit and every registered family's
-// device area into the folder and ends.
+// device area into the folder and ends; with TAVIX_FUZZ_REPLY_UNITS=<file> also one for every code of every unit
+// that tools/fuzz/gather-reply-codes.sh --units wrote into the file.
 
 #include "comm/zanBusTransport.h"
 #include "comm/zanCommState.h"
@@ -59,6 +60,8 @@
 #include "devices/sensor/area30/protocol/zanSensorHLinks.h"
 #include "devices/sensor/area30/protocol/zanSensorHState.h"
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerAskedItem.h"
+#include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerWindowLinks.h"
 #include "familylinks/zanPanelKeyRemarkLinks.h"
@@ -77,6 +80,7 @@
 #include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "tools/fuzz/FuzzSensorReply.h"
+#include "tools/fuzz/FuzzUnitSeeds.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,6 +95,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <span>
 #include <utility>
@@ -563,7 +568,9 @@ void DriveSensorsHReply(QByteArray frame, quint8 flags)
 }
 
 // Every context of the timer requests, and the echo values of the pending member write and monitor from the
-// frame, so that both the matching and the other case are reached.
+// frame, so that both the matching and the other case are reached. With flag 0x04 the frame arrives while its
+// read waits, the read having asked for the payload from the byte the frame's last byte (its CRC, not checked
+// here) names on: the timer takes an answer only then, and only when it names the item asked for.
 constexpr quint16 TimerContexts[] = {0, 222, 224, 225, 226, 227, 228, 230, 234, 235, 236, 237};
 
 void DriveTimerReply(const QByteArray& frame, quint8 flags)
@@ -576,7 +583,15 @@ void DriveTimerReply(const QByteArray& frame, quint8 flags)
     TimerMonitorDayType = view.Payload(2);
     TimerMonitorDayDtl = flags & 0x02 ? view.Payload(4) : view.Payload(5);
     TimerRunStatusSeason = view.Payload(1) % 6;
-    ReceiveUDPOfTimer(frame, view.OperationCode(), CurContextCode);
+    const auto receive = [&frame, &view] { ReceiveUDPOfTimer(frame, view.OperationCode(), CurContextCode); };
+    if (!(flags & 0x04) || frame.isEmpty()) {
+        receive();
+        return;
+    }
+    QByteArray asked;
+    for (int i = quint8(frame.back()) % 64; view.HasPayload(i); ++i)
+        asked.append(char(view.Payload(i)));
+    RunWhileWaiting(quint16(view.OperationCode() - 1), asked, receive);
 }
 
 // A list reply as the dimmer pages hand it on after their wait: copied into RecBuf, then to one decoder.
@@ -596,22 +611,33 @@ int familyUnitCount = 0;   // the first ones: the families' reply entries, in th
 int timerUnit = 0;         // where the timer and logic units sit, for their seeds
 int logicUnit = 0;
 int converterUnit = 0;
+int audioUnit = 0;
+std::pair<int, int> dimmerStoreUnits;   // the dimmer's stores, from first to before second
+std::map<int, std::vector<int>> areaUnits;   // the units that take a device area's replies, for the seeds
+
+// Adds a unit that drives the entry of `areas` in its own way.
+void AddAreaUnit(std::initializer_list<int> areas, std::function<void(const QByteArray&)> unit)
+{
+    for (int area : areas)
+        areaUnits[area].push_back(int(replyUnits.size()));
+    replyUnits.push_back(std::move(unit));
+}
 
 void AddReplyUnits()
 {
     for (int area : RegisteredReplyAreas())
-        replyUnits.push_back([area](const QByteArray& frame) {
+        AddAreaUnit({area}, [area](const QByteArray& frame) {
             if (const TRegisteredReplyEntry* entry = FindReplyEntry(area))
                 entry->Entry(frame, TFrameView(frame).OperationCode(), CurContextCode);
         });
     familyUnitCount = int(replyUnits.size());
-    replyUnits.push_back([](const QByteArray& f) { DrivePanelReply(f, inputFlags); });
-    replyUnits.push_back([](const QByteArray& f) { DriveSensorsHReply(f, inputFlags); });
+    AddAreaUnit({2, 14, 22}, [](const QByteArray& f) { DrivePanelReply(f, inputFlags); });
+    AddAreaUnit({30}, [](const QByteArray& f) { DriveSensorsHReply(f, inputFlags); });
     timerUnit = int(replyUnits.size());
-    replyUnits.push_back([](const QByteArray& f) { DriveTimerReply(f, inputFlags); });
-    replyUnits.push_back([](const QByteArray& f) { fuzz_sensor::DriveSensorReply(f, inputFlags); });
+    AddAreaUnit({4}, [](const QByteArray& f) { DriveTimerReply(f, inputFlags); });
+    AddAreaUnit({8, 15, 16}, [](const QByteArray& f) { fuzz_sensor::DriveSensorReply(f, inputFlags); });
     logicUnit = int(replyUnits.size());
-    replyUnits.push_back([](const QByteArray& f) { fuzz_logic::DriveLogicReply(f, inputFlags); });
+    AddAreaUnit({51}, [](const QByteArray& f) { fuzz_logic::DriveLogicReply(f, inputFlags); });
     // The stores of the main window's and the panel test window's reads.
     replyUnits.push_back([](const QByteArray& f) { SaveTestPanelKeyModes(f, CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { SaveKeyTargets(f, CurContextCode); });
@@ -629,6 +655,7 @@ void AddReplyUnits()
     replyUnits.push_back(ListDecoder([](auto& b, quint16 c) { ShowChnsDistributeTable(b, c); }));
     replyUnits.push_back(ListDecoder([](auto& b, quint16 c) { ShowSeriesStatus(b, c); }));
     // The dimmer family's stores that its reply entry reaches only for some modules and states.
+    dimmerStoreUnits.first = int(replyUnits.size());
     replyUnits.push_back([](const QByteArray& f) { ShowQueLight(Bytes(f), CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { ShowQueRemark(Bytes(f), CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { ShowCircuitWarning(Bytes(f), TFrameView(f).OperationCode()); });
@@ -639,7 +666,8 @@ void AddReplyUnits()
     replyUnits.push_back([](const QByteArray& f) { ShowLoadTestEnd(Bytes(f)); });
     replyUnits.push_back([](const QByteArray& f) { Save96ChannelDMXGroupLevel(Bytes(f)); });
     replyUnits.push_back([](const QByteArray& f) { Save96ChannelDMXGroupRemark(Bytes(f)); });
-    replyUnits.push_back([](const QByteArray& f) { fuzz_ir::DriveIRReply(f, inputFlags); });
+    dimmerStoreUnits.second = int(replyUnits.size());
+    AddAreaUnit({13}, [](const QByteArray& f) { fuzz_ir::DriveIRReply(f, inputFlags); });
     // A read request's reply handed to the main window's display routines, as the requesting window does, with
     // one of the contexts that take their own way through them.
     static constexpr quint16 DisplayContexts[] = {0, 3, 8, 9, 30, 177, 187, 205, 240, 1810, 1811, 2, 5, 33};
@@ -653,11 +681,12 @@ void AddReplyUnits()
         ShowDeviceNetInfo(Bytes(f), DisplayContexts[f.size() % std::size(DisplayContexts)]);
     });
     // The audio players' entry as a 901 or a 902 (behind the others, so that their seeds stay theirs).
-    replyUnits.push_back([](const QByteArray& f) { fuzz_audio::DriveAudioReply(f, inputFlags); });
+    audioUnit = int(replyUnits.size());
+    AddAreaUnit({28}, [](const QByteArray& f) { fuzz_audio::DriveAudioReply(f, inputFlags); });
     // The area-24 converters' entry as each converter type, inside a waiting read or not.
     converterUnit = int(replyUnits.size());
-    replyUnits.push_back(
-        [](const QByteArray& f) { fuzz_converter::DriveConverterReply(f, inputFlags, RunWhileWaiting); });
+    AddAreaUnit({24},
+                [](const QByteArray& f) { fuzz_converter::DriveConverterReply(f, inputFlags, RunWhileWaiting); });
 }
 
 void ListWorkingTables()
@@ -697,9 +726,115 @@ void WriteSeed(const QDir& folder, const QString& name, quint8 path, quint8 flag
         file.write(QByteArray(1, char(path)) + char(flags) + data);
 }
 
+QString Hex4(quint16 code)
+{
+    return QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0'));
+}
+
+// The timer's answers inside their waiting reads under each context of the timer's requests (the flags and the
+// frame's size pick it), each asked from the payload byte where the answer repeats the item asked for; once with
+// item numbers counting up, once with every item 1 (the first channel, season and day of every model).
+void WriteTimerWaitingSeeds(const QDir& folder, const std::vector<quint16>& codes)
+{
+    constexpr quint8 flags = 0x0C;
+    const QByteArray payloads[] = {fuzz_seeds::DoneAnswerPayload(), QByteArray(1, '\xF8') + QByteArray(63, '\x01')};
+    for (std::size_t kind = 0; kind < std::size(payloads); ++kind)
+        for (const quint16 op : codes) {
+            const QByteArray& done = payloads[kind];
+            for (std::size_t context = 0; context < std::size(TimerContexts); ++context) {
+                int length = 40;
+                while ((flags ^ quint8(AreaFrame(4, op, done.left(length)).size())) % std::size(TimerContexts) != context)
+                    ++length;
+                QByteArray frame = AreaFrame(4, op, done.left(length));
+                quint8 askedFrom = 0;
+                for (quint8 from = 0; from < 64; ++from)
+                    if (NamesAskedItem(TTimerReply(frame, op, TimerContexts[context]), done.mid(from, length - from))) {
+                        askedFrom = from;
+                        break;
+                    }
+                frame[frame.size() - 1] = char(askedFrom);
+                WriteSeed(folder, QStringLiteral("timer-waiting-%1-%2-%3").arg(Hex4(op)).arg(TimerContexts[context]).arg(kind),
+                          4, flags, QByteArray(1, char(timerUnit)) + frame);
+            }
+        }
+}
+
+// Every code of every reply unit (gather-reply-codes.sh --units, in the file `unitsPath`) as a done answer: to
+// each unit that takes its areas' replies, windows open, with and without the unit's own flags; routed by the
+// dispatcher from the area's type; a keeper's and the dispatcher's codes and an open window's through the
+// dispatcher. Fails when the list holds no unit.
+void WriteUnitCodeSeeds(const QDir& folder, const QString& unitsPath)
+{
+    using fuzz_seeds::TReplyUnit;
+    const std::vector<TReplyUnit> units = fuzz_seeds::ReadReplyUnits(unitsPath);
+    if (units.empty())
+        qFatal("no reply unit in %s", qPrintable(unitsPath));
+    const QByteArray done = fuzz_seeds::DoneAnswerPayload();
+    for (std::size_t u = 0; u < units.size(); ++u)
+        for (const quint16 op : units[u].Codes) {
+            const QString name = QStringLiteral("u%1-%2").arg(u).arg(Hex4(op));
+            if (units[u].Kind != TReplyUnit::TKind::Entry) {
+                // Windows closed, open, open under the address-management context.
+                const QByteArray frame = AreaFrame(1, op, done);
+                for (const quint8 flags : {0x00, 0x08, 0x18})
+                    WriteSeed(folder, name + QStringLiteral("-routed-%1").arg(flags), 5, flags, frame);
+                continue;
+            }
+            const int area = units[u].Areas.front();
+            const QByteArray frame = AreaFrame(area, op, done);
+            WriteSeed(folder, name + "-routed", 5, 0x08, frame);
+            for (const int unit : areaUnits[area])
+                for (const quint8 flags : {0x08, 0x0F})
+                    WriteSeed(folder, name + QStringLiteral("-unit%1-%2").arg(unit).arg(flags), 4, flags,
+                              QByteArray(1, char(unit)) + frame);
+        }
+    for (const TReplyUnit& unit : units)
+        if (unit.Kind == TReplyUnit::TKind::Entry && unit.Areas.front() == 4)
+            WriteTimerWaitingSeeds(folder, unit.Codes);
+}
+
+// The dimmer's stores under every context of the dimmer's requests, the zone and scene asked for being the ones
+// answered: the flags (a dimmer request, windows open) and the frame's size pick the context.
+void WriteDimmerContextSeeds(const QDir& folder)
+{
+    const QByteArray done = fuzz_seeds::DoneAnswerPayload();
+    for (int unit = dimmerStoreUnits.first; unit < dimmerStoreUnits.second; ++unit)
+        for (std::size_t context = 0; context < std::size(DimmerContexts); ++context)
+            [&] {
+                // Flags 0x02, 0x04, 0x10 and 0x20 change nothing these stores read.
+                for (const quint8 flags : {0x88, 0x8A, 0x8C, 0x8E, 0x98, 0xA8, 0xB8, 0xBE})
+                    for (int length = 24; length <= 64; ++length) {
+                        const QByteArray frame = AreaFrame(1, 0x0001, done.left(length));
+                        if ((flags ^ quint8(frame.size())) % std::size(DimmerContexts) == context) {
+                            WriteSeed(folder, QStringLiteral("dimmer-store-%1-%2").arg(unit).arg(DimmerContexts[context]),
+                                      4, flags, QByteArray(1, char(unit)) + frame);
+                            return;
+                        }
+                    }
+            }();
+}
+
+// The converter's stored answers as each converter type under each of its contexts, inside the read: the flags
+// pick the context (bits 4 and 5) and, with the frame's size, the type.
+void WriteConverterStoreSeeds(const QDir& folder)
+{
+    const QByteArray done = fuzz_seeds::DoneAnswerPayload();
+    for (const quint16 op : {0xE402, 0xE411, 0xDA52, 0xE421, 0xDA62, 0xE40A, 0xE419, 0xDA5A, 0xE429, 0xDA6A, 0xE406,
+                             0xE415, 0xDA56, 0xE425, 0xDA66})
+        for (quint8 context = 0; context < 4; ++context)
+            for (quint8 type = 0; type < 8; ++type) {
+                const quint8 flags = quint8(0x0B | context << 4);
+                QByteArray payload = done.left(40);
+                while (quint8(flags ^ quint8(AreaFrame(24, op, payload).size())) % 8 != type)
+                    payload.append(char(payload.size()));
+                WriteSeed(folder, QStringLiteral("converter-store-%1-%2-%3").arg(Hex4(op)).arg(context).arg(type), 4,
+                          flags, QByteArray(1, char(converterUnit)) + AreaFrame(24, op, payload));
+            }
+}
+
 // Every reply unit gets a reply of a listed device; every registered area gets routed frames with its page
 // contexts, windows open and closed.
-void WriteSeeds(const QString& folderPath)
+void WriteSeeds(const QString& folderPath, const QString& unitsPath)
 {
     QDir folder(folderPath);
     folder.mkpath(QStringLiteral("."));
@@ -737,7 +872,6 @@ void WriteSeeds(const QString& folderPath)
             WriteSeed(folder, name + "-closed", 5, 0x00, AreaFrame(area, op, payload));
         }
     // The audio unit with each answer it takes, as a 902 and as a 901; the blocks come in long frames.
-    const char audioUnit = char(replyUnits.size() - 1);
     for (const auto& [op, answer] : fuzz_audio::AudioSeedAnswers())
         for (const quint8 type : {0x00, 0x01}) {
             const bool isLong = answer.size() > MaxShortFrameLength - FrameHeaderSize;
@@ -746,7 +880,7 @@ void WriteSeeds(const QString& folderPath)
                                                     int(payload.size()), op, 1, 254, isLong)
                                          .mid(2);
             WriteSeed(folder, QStringLiteral("audio-%1-%2").arg(op, 4, 16, QLatin1Char('0')).arg(int(answer.size())) + (type ? "-901" : "-902"),
-                      4, type, QByteArray(1, audioUnit) + frame);
+                      4, type, QByteArray(1, char(audioUnit)) + frame);
         }
     // The entries that take only their own answers (a write's confirmation, a port's answer): those answers,
     // done (0xF8) and refused (0xF5), so that the fuzzer starts inside them rather than at their first test.
@@ -784,6 +918,10 @@ void WriteSeeds(const QString& folderPath)
             WriteSeed(folder, QStringLiteral("security%1-%2").arg(type).arg(op, 4, 16, QLatin1Char('0')), 5, 0x08,
                       frame);
         }
+    WriteConverterStoreSeeds(folder);
+    WriteDimmerContextSeeds(folder);
+    if (!unitsPath.isEmpty())
+        WriteUnitCodeSeeds(folder, unitsPath);
 }
 
 } // namespace
@@ -828,7 +966,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     WatchWrittenTables();
     writtenTables.clear();
     if (const QString seeds = qEnvironmentVariable("TAVIX_FUZZ_SEEDS"); !seeds.isEmpty()) {
-        WriteSeeds(seeds);
+        WriteSeeds(seeds, qEnvironmentVariable("TAVIX_FUZZ_REPLY_UNITS"));
         std::exit(0);
     }
     return 0;

@@ -166,6 +166,12 @@ int main(int argc, char* argv[])
     for (const QString& problem : viewed.Problems)
         if (!result.Problems.contains(problem))
             result.Problems << problem;
+    // The room designer's menus as they drop down.
+    if (everyWindow || names.contains(QStringLiteral("frmEditImage"))) {
+        const TGalleryResult drawn = RenderGalleryWidgets(TouchScreenMenuViews(), outDir);
+        result.Files << drawn.Files;
+        result.Problems << drawn.Problems;
+    }
     // The logic drawing, which no page shows yet, on fixture logic numbers.
     if (everyWindow || names.contains(QStringLiteral("frmLogicDevice"))) {
         const TGalleryResult drawn = RenderGalleryWidgets(LogicDrawingViews(), outDir);

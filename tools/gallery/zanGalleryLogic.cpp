@@ -20,11 +20,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <memory>
 
 namespace {
 
@@ -120,6 +124,22 @@ QWidget* Canvas(quint16 deviceType, const std::function<void()>& fill)
     return canvas;
 }
 
+// The canvas with the menu of its first block shown over it, where a right click on the block opens it.
+QWidget* CanvasWithBlockMenu(quint16 deviceType, const std::function<void()>& fill)
+{
+    auto* canvas = static_cast<TLogicCanvas*>(Canvas(deviceType, fill));
+    canvas->OnEditGroups = canvas->OnInputSettings = canvas->OnEditRemark = [](int) {};
+    const std::unique_ptr<QMenu> menu(canvas->BlockMenu(0));
+    menu->ensurePolished();
+    menu->adjustSize();
+    auto* shown = new QLabel(canvas->Drawing());
+    shown->setPixmap(menu->grab());
+    shown->adjustSize();
+    shown->move(QPoint(LogicImages[1].X, LogicImages[1].Y) + QPoint(60, 40));
+    shown->show();
+    return canvas;
+}
+
 // A chain of three and a link running back to the left.
 void Fill1104()
 {
@@ -163,6 +183,7 @@ std::vector<TGalleryWidgetView> LogicDrawingViews()
         {"LogicCanvas-1102", [] { return Canvas(1102, Fill1102); }},
         {"LogicCanvas-1104", [] { return Canvas(1104, Fill1104); }},
         {"LogicCanvas-1106", [] { return Canvas(1106, Fill1106); }},
+        {"LogicCanvas-BlockMenu", [] { return CanvasWithBlockMenu(1102, Fill1102); }},
     };
 }
 

@@ -6,9 +6,14 @@
 #include "touchscreen/design/zanObjectImage.h"
 #include "touchscreen/design/zanRoomStore.h"
 
+#include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -48,4 +53,32 @@ std::vector<TGalleryView> TouchScreenViews()
         if (TObjectImage* lamp = window->ObjectImages().value(0))
             lamp->SetSelected(true);
     })};
+}
+
+std::vector<TGalleryWidgetView> TouchScreenMenuViews()
+{
+    return {{"frmEditImage-menus", [] {
+                 auto* sheet = new QWidget;
+                 auto* rows = new QVBoxLayout(sheet);
+                 auto* menus = new QHBoxLayout;
+                 TfrmEditImage designer;
+                 designer.show();
+                 const auto picture = [](QWidget* widget) {
+                     auto* label = new QLabel;
+                     label->setPixmap(widget->grab());
+                     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                     return label;
+                 };
+                 rows->addWidget(picture(designer.MainMenu));
+                 for (QMenu* menu : {designer.mnuFile, designer.mnuEdit, designer.mnuTransfer, designer.mnuBackup}) {
+                     menu->ensurePolished();
+                     menu->adjustSize();
+                     menus->addWidget(picture(menu));
+                 }
+                 menus->addStretch();
+                 rows->addLayout(menus);
+                 rows->addStretch();
+                 sheet->adjustSize();
+                 return sheet;
+             }}};
 }

@@ -4,6 +4,7 @@
 #include "foundation/zanError.h"
 #include "foundation/zanPasswordHash.h"
 #include "foundation/zanPublicConnection.h"
+#include "mainwindow/accounts/zanProjectSalts.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -58,6 +59,10 @@ TLogInCheck CheckLogIn(const QString& userName, const QString& password, TUserRi
     query.finish();
     if (!IsPasswordHash(stored) && !StorePasswordHash(userName, password))
         throw EZanError(QStringLiteral("The password of the account could not be stored as a hash."));
+    // The shipped account's first log-in gives its hash a salt of the project's own (the shipped hash still
+    // verifies when that write fails).
+    if (HasShippedSalt(stored))
+        StorePasswordHash(userName, password);
     if (!rights.IsCurrent)
         return TLogInCheck::NotCurrent;
     if (!rights.IsCanRead)

@@ -27,7 +27,7 @@ TfrmSetSystemCheckInfo::TfrmSetSystemCheckInfo(QWidget* owner)
         button->setAutoDefault(false);
     rdobtnNeedCheck->setChecked(true);
     LoadFormIcon(this, QStringLiteral("tick1.ico"));
-    LoadButtonGlyph(bitbtnModify, QStringLiteral("Save.bmp"));
+    LoadButtonGlyph(bitbtnModify, QStringLiteral("SAVE.bmp"));
     CreateForm();
     bitbtnModify->setEnabled(false);
     for (QRadioButton* choice : {rdobtnNeedCheck, rdobtnStopCheck})

@@ -7,9 +7,9 @@
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/tools/zanMACNumbers.h"
+#include "mainwindow/accounts/zanProjectSalts.h"
 #include "comm/zanMACRequests.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPasswordHash.h"
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanPublicConnection.h"
@@ -66,10 +66,7 @@ bool WriteMACEditorCounter(const TMACBytes& mac)
 
 bool IsMACEditorPassword(const QString& typed)
 {
-    TCachedQuery query;
-    if (!RunStatement(query, QStringLiteral("select PSW from tblMACModifyPassword limit 1"), {}) || !query.next())
-        return false;
-    return VerifyPasswordHash(typed, query.value(0).toString());
+    return VerifyProjectSecret(QStringLiteral("tblMACModifyPassword"), typed);
 }
 
 TfrmModifyMAC::TfrmModifyMAC(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringLiteral("frmModifyMAC"))

@@ -114,6 +114,13 @@ TfrmSearchDevice::TfrmSearchDevice(QWidget* owner) : TZanFormOf<QDialog>(owner, 
     connect(rows, &QAbstractItemModel::modelReset, this, [this] { lsvOnlineDeviceChange(); });
 }
 
+// The list's model empties itself when the list goes, which is after this window's own part has gone: the count
+// it would update then belongs to a window no longer there.
+TfrmSearchDevice::~TfrmSearchDevice()
+{
+    lsvOnlineDevice->model()->disconnect(this);
+}
+
 void TfrmSearchDevice::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmSearchDevice", "00800"));

@@ -20,6 +20,7 @@ class TfrmSearchDevice : public TZanFormOf<QDialog>, public ISearchWindowLink {
     Q_OBJECT
 public:
     explicit TfrmSearchDevice(QWidget* owner = nullptr);
+    ~TfrmSearchDevice() override;
 
     // ---- Search-window link ---------------------------------------------------------------------------------
     int AdvSearchIndex() const override { return advSearchIndex_; }

@@ -67,7 +67,7 @@ TfrmSubNetTable::TfrmSubNetTable(QWidget* owner) : TZanFormOf<QDialog>(owner, QS
     bitbtnAdd = NewButton("bitbtnAdd", this);
     bitbtnEdit = NewButton("bitbtnEdit", this);
     bitbtnDelete = NewButton("bitbtnDelete", this);
-    LoadButtonGlyph(bitbtnDelete, QStringLiteral("Delete.bmp"));
+    LoadButtonGlyph(bitbtnDelete, QStringLiteral("delete.bmp"));
     bitbtnClose = NewButton("bitbtnClose", this);
     LoadFormIcon(this, QStringLiteral("Search1.ico"));
     CreateForm();

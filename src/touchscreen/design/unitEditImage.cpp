@@ -18,6 +18,7 @@
 #include "ui/zanFormRegistry.h"
 #include "ui/zanListView.h"
 #include "ui/zanWaitCursor.h"
+#include "ui/zanWindowMenuBar.h"
 #include "ui/zanWindowStatusBar.h"
 
 #include <QAction>
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -102,7 +102,7 @@ void TfrmEditImage::BuildMenus()
         owner->setObjectName(QLatin1String(name));
         return owner;
     };
-    MainMenu = NewControl<QMenuBar>("MainMenu", this);
+    MainMenu = new TWindowMenuBar(this, "MainMenu");
     mnuFile = menu(MainMenu->addMenu(QString()), "mnuFile");
     mnuitemOpenNew = item(mnuFile, "mnuitemOpenNew");
     mnuitemExit = item(mnuFile, "mnuitemExit");

@@ -160,7 +160,11 @@ void TfrmPCToTouchScreen::ConnectTS()
 
 void TfrmPCToTouchScreen::ConnectLinkEvents()
 {
-    connect(link_, &TTouchScreenLink::Connecting, this, [this] { AddInfo(GetLanguageText("other", "00020")); });
+    // The box shows the connection, whoever opened it: the box itself or a transfer that found it closed.
+    connect(link_, &TTouchScreenLink::Connecting, this, [this] {
+        chkConnect->setChecked(true);
+        AddInfo(GetLanguageText("other", "00020"));
+    });
     connect(link_, &TTouchScreenLink::Connected, this, [this] {
         AddInfo(GetLanguageText("other", "00021"));
         ShowStatus(GetLanguageText("other", "00021"));
@@ -293,6 +297,8 @@ bool TfrmPCToTouchScreen::StartOnLink(const TUploadRequest& request)
 
 void TfrmPCToTouchScreen::LinkFinished(const TLinkResult& result)
 {
+    // A time-out or cancel closes the connection, also one still being made (which tells no disconnection).
+    chkConnect->setChecked(link_->IsOpen());
     if (!transferRunning_)
         return;
     const TUploadKind kind = runningKind_;
@@ -322,6 +328,7 @@ void TfrmPCToTouchScreen::LinkFinished(const TLinkResult& result)
 void TfrmPCToTouchScreen::CancelTransfer()
 {
     link_->Cancel();
+    chkConnect->setChecked(link_->IsOpen());
     EndTransfer();
 }
 

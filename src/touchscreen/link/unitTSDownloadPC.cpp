@@ -28,7 +28,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <algorithm>
@@ -49,9 +48,6 @@ enum RoomListColumn { RoomNumberColumn = 0, RoomNameColumn = 1 };
 
 // The room list as the screen sends it and as the update sends it back.
 const QString RoomListFileName = QStringLiteral("RoomList.cfg");
-// The icon list as the icon download receives it, in the list folder's TMP folder.
-const QString ReceivedIconListFolder = UserFile::DesignerIconList + QStringLiteral("/TMP");
-const QString ReceivedIconList = QStringLiteral("LIGHT");
 
 QByteArray ReadWholeFile(const QString& path, bool* found)
 {
@@ -140,8 +136,11 @@ TfrmTSDownloadPC::TfrmTSDownloadPC(QWidget* owner)
         connect(button, &QPushButton::clicked, this, handler);
     connect(lsvRoomList, &QTreeWidget::itemDoubleClicked, this, &TfrmTSDownloadPC::bitbtnModifyCurRoomNOClick);
     cboRoom->installEventFilter(this);
-    connect(link_, &TTouchScreenLink::Connecting, this,
-            [this] { Log(GetLanguageText("frmTSDownloadPC", "00764")); });
+    // The box shows the connection, whoever opened it: the box itself or a room download that found it closed.
+    connect(link_, &TTouchScreenLink::Connecting, this, [this] {
+        chkConnect->setChecked(true);
+        Log(GetLanguageText("frmTSDownloadPC", "00764"));
+    });
     connect(link_, &TTouchScreenLink::Connected, this, [this] {
         lblCurStatusValue->setText(GetLanguageText("frmTSDownloadPC", "00765"));
         lblCurIPInfoInSysSetupValue->setText(cboIP->currentText());
@@ -379,9 +378,16 @@ void TfrmTSDownloadPC::bitbtnDownloadClick()
     const std::optional<int> existing = RoomDownloadStore::RoomOfName(room);
     if (existing && !AskYesNo(this, GetLanguageText("frmTSDownloadPC", "05658"), windowTitle()))
         return;
+    // The download connects to the chosen screen when the box has not.
+    if (!link_->IsOpen()) {
+        link_->SetHost(TTouchScreenLink::DownloadHostOf(cboIP->currentText()));
+        if (link_->Host().isEmpty()) {
+            Say(GetLanguageText("frmTSDownloadPC", "05649"));
+            return;
+        }
+    }
     downloadingRoom_ = room;
     replacedRoom_ = existing;
-    KeepRoomPictures(room);
     if (!link_->DownloadRoom(room))
         return;
     runningButton_ = bitbtnDownload;
@@ -489,6 +495,8 @@ void TfrmTSDownloadPC::ScreenRefused(TScreenRefusal refusal)
 
 void TfrmTSDownloadPC::LinkFinished(const TLinkResult& result)
 {
+    // A time-out or cancel closes the connection, also one still being made (which tells no disconnection).
+    chkConnect->setChecked(link_->IsOpen());
     OperationEnded();
     const bool completed = result.Outcome == TLinkOutcome::Completed;
     if (!completed && result.Outcome != TLinkOutcome::Cancelled && result.Outcome != TLinkOutcome::ScreenRefused)
@@ -500,9 +508,8 @@ void TfrmTSDownloadPC::LinkFinished(const TLinkResult& result)
             ShowRoomList(listTarget_);
         break;
     case TLinkOperation::RoomDownload:
-        if (!completed || !StoreDownloadedRoom(result))
-            PutBackRoomPictures();
-        keptPictures_.clear();
+        if (completed)
+            StoreDownloadedRoom(result);
         break;
     case TLinkOperation::RoomListUpdate:
         if (completed)
@@ -510,66 +517,35 @@ void TfrmTSDownloadPC::LinkFinished(const TLinkResult& result)
         break;
     case TLinkOperation::IconDownload:
         if (completed)
-            StoreDownloadedIcons();
+            StoreDownloadedIcons(result);
         break;
     default:
         break;
     }
 }
 
-void TfrmTSDownloadPC::KeepRoomPictures(const QString& room)
+void TfrmTSDownloadPC::StoreDownloadedRoom(const TLinkResult& result)
 {
-    keptPictures_.clear();
-    for (const QString& name : {room + QStringLiteral(".bmp"), room + QStringLiteral(".jpg")}) {
-        const QString path = DesignerFilePath(UserFile::DesignerRoomPictures, name);
-        if (path.isEmpty())
-            continue;
-        bool found = false;
-        const QByteArray bytes = ReadWholeFile(path, &found);
-        keptPictures_.append({path, found ? std::optional<QByteArray>(bytes) : std::nullopt});
-    }
-}
-
-void TfrmTSDownloadPC::PutBackRoomPictures()
-{
-    for (const auto& [path, bytes] : keptPictures_) {
-        if (!bytes) {
-            QFile::remove(path);
-            continue;
-        }
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size())
-            file.commit();
-    }
-}
-
-bool TfrmTSDownloadPC::StoreDownloadedRoom(const TLinkResult& result)
-{
-    bool configFound = false;
-    bool pictureFound = false;
-    const QByteArray config = ReadWholeFile(result.ReceivedPath, &configFound);
-    const QByteArray picture = ReadWholeFile(result.PicturePath, &pictureFound);
-    if (!configFound || !pictureFound) {
-        Say(GetLanguageText("frmTSDownloadPC", "05657"));
-        return false;
-    }
     const RoomDownloadStore::TConfigForm form =
         result.IsIniScreen ? RoomDownloadStore::TConfigForm::Ini : RoomDownloadStore::TConfigForm::Text;
-    if (!RoomDownloadStore::StoreReceivedRoom(downloadingRoom_, config, picture, form, replacedRoom_)) {
+    if (!RoomDownloadStore::StoreReceivedRoom(downloadingRoom_, result.RoomConfig, result.RoomPicture, form,
+                                              replacedRoom_)) {
         Say(GetLanguageText("frmTSDownloadPC", "00761"));
-        return false;
+        return;
     }
     ShowProgress(100);
     isRoomDownloaded_ = true;
     Say(GetLanguageText("frmTSDownloadPC", "05659"));
-    return true;
 }
 
-void TfrmTSDownloadPC::StoreDownloadedIcons()
+void TfrmTSDownloadPC::StoreDownloadedIcons(const TLinkResult& result)
 {
-    bool found = false;
-    const QByteArray list = ReadWholeFile(FindDesignerFile(ReceivedIconListFolder, ReceivedIconList), &found);
-    const bool stored = found && RoomDownloadStore::StoreReceivedIcons(list);
+    // A list without a single line would empty the library: it counts as no list.
+    const bool found = !result.IconList.trimmed().isEmpty();
+    QList<RoomDownloadStore::TReceivedIconPicture> pictures;
+    for (const TReceivedScreenFile& picture : result.IconPictures)
+        pictures.append({picture.Name, picture.Bytes});
+    const bool stored = found && RoomDownloadStore::StoreReceivedIcons(result.IconList, pictures);
     if (!found)
         Say(GetLanguageText("frmTSDownloadPC", "05669"));
     else if (!stored)

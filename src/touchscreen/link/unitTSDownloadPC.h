@@ -110,22 +110,18 @@ private:
     bool CheckRoomNOUnique();
     void LinkFinished(const TLinkResult& result);
     void ScreenRefused(TScreenRefusal refusal);
-    // The received room into the project; false (after the message) when it was not stored.
-    bool StoreDownloadedRoom(const TLinkResult& result);
-    void StoreDownloadedIcons();
+    // What a completed download brought, into the project with its files; a download that is not stored leaves
+    // nothing on disk.
+    void StoreDownloadedRoom(const TLinkResult& result);
+    void StoreDownloadedIcons(const TLinkResult& result);
     // The operation's button enabled again and the normal cursor, however it ended.
     void OperationEnded();
-    // The link puts a received picture in place under the room's name: the pictures of that name are kept
-    // before a room download and put back when the room is not stored.
-    void KeepRoomPictures(const QString& room);
-    void PutBackRoomPictures();
 
     TTouchScreenLink* link_;
     QPushButton* runningButton_ = nullptr;
     TRoomListTarget listTarget_ = TRoomListTarget::RoomChoice;
     QString downloadingRoom_;
     std::optional<int> replacedRoom_;
-    QList<std::pair<QString, std::optional<QByteArray>>> keptPictures_;   // path, bytes (none: no file)
     bool isRoomDownloaded_ = false;
 };
 

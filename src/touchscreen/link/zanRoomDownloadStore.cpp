@@ -7,15 +7,17 @@
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanRoomNames.h"
 #include "touchscreen/design/zanRoomStore.h"
+#include "touchscreen/files/zanPendingFiles.h"
 #include "touchscreen/files/zanRoomConfigReader.h"
 #include "touchscreen/files/zanScreenListFiles.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
-// The library's copy of the icon list, beside the folder the list is received into.
+// The icon list as received, in the list folder's TMP folder, and the library's copy of it beside that folder.
+const QString ReceivedIconListFolder = UserFile::DesignerIconList + QStringLiteral("/TMP");
+const QString ReceivedIconListName = QStringLiteral("LIGHT");
 const QString LibraryIconListName = QStringLiteral("light");
 
 std::optional<QString> PictureOfRoom(int roomID)
@@ -26,17 +28,6 @@ std::optional<QString> PictureOfRoom(int roomID)
         return std::nullopt;
     return query.value(0).toString();
 }
-
-// The bytes written under a temporary name beside the file's place; in place only on Commit.
-class TPendingFile {
-public:
-    explicit TPendingFile(const QString& path) : file_(path) {}
-    bool Write(const QByteArray& bytes) { return file_.open(QIODevice::WriteOnly) && file_.write(bytes) == bytes.size(); }
-    bool Commit() { return file_.commit(); }
-
-private:
-    QSaveFile file_;
-};
 
 void RemoveFileOf(const QString& folder, const QString& name)
 {
@@ -100,16 +91,18 @@ std::optional<int> StoreReceivedRoom(const QString& roomName, const QByteArray& 
     if (replacedRoom && !oldPicture)
         return std::nullopt;
 
-    TPendingFile pictureFile(DesignerFilePath(UserFile::DesignerRoomPictures, pictureName));
-    if (!pictureFile.Write(picture))
+    TPendingFiles files;
+    if (!PrepareDesignerFolders()
+        || !files.Add(DesignerFilePath(UserFile::DesignerRoomFiles, roomName + QStringLiteral(".ini")), config)
+        || !files.Add(DesignerFilePath(UserFile::DesignerRoomPictures, pictureName), picture))
         return std::nullopt;
     std::optional<int> roomID;
     const bool stored = RunInTransaction([&] {
         if (replacedRoom && !TRoomStore::DeleteRoomRows(*replacedRoom))
             return false;
         roomID = TRoomStore::NewRoom(pictureName);
-        // The picture goes in place last: when it cannot, the rows roll back.
-        return roomID && ReadConfig(*roomID, config, form) && pictureFile.Commit();
+        // The files go in place last: when they cannot, the rows roll back.
+        return roomID && ReadConfig(*roomID, config, form) && files.Commit();
     });
     if (!stored)
         return std::nullopt;
@@ -121,22 +114,26 @@ std::optional<int> StoreReceivedRoom(const QString& roomName, const QByteArray& 
     return roomID;
 }
 
-bool StoreReceivedIcons(const QByteArray& list)
+bool StoreReceivedIcons(const QByteArray& list, const QList<TReceivedIconPicture>& pictures)
 {
     int refused = 0;
     const QList<TScreenIcon> icons = ScreenListFiles::ParseIconList(list, &refused);
-    if (refused > 0)
+    if (refused > 0 || !PrepareDesignerFolders())
         return false;
-    TPendingFile listFile(DesignerFilePath(UserFile::DesignerIconList, LibraryIconListName));
-    if (!listFile.Write(list))
+    TPendingFiles files;
+    if (!files.Add(DesignerFilePath(ReceivedIconListFolder, ReceivedIconListName), list)
+        || !files.Add(DesignerFilePath(UserFile::DesignerIconList, LibraryIconListName), list))
         return false;
+    for (const TReceivedIconPicture& picture : pictures)
+        if (!files.Add(DesignerFilePath(UserFile::DesignerIcons, picture.Name), picture.Bytes))
+            return false;
     return RunInTransaction([&] {
         if (!ExecSQL(QStringLiteral("delete from defTouchScreenIcon where ID<>0")))
             return false;
         for (int line = 0; line < icons.size(); ++line)
             if (!StoreIconRow(icons[line], line + 1))
                 return false;
-        return listFile.Commit();
+        return files.Commit();
     });
 }
 

@@ -6,37 +6,12 @@
 #include "touchscreen/files/zanScreenListFiles.h"
 #include "touchscreen/files/zanScreenTextFile.h"
 
+#include <functional>
 #include <memory>
-#include <vector>
 
 namespace {
 
 using TSession = TTouchScreenSession;
-
-// A received file and where it goes.
-struct TReceivedScreenFile {
-    QString path;
-    QByteArray bytes;
-};
-
-// Writes every received file (each through a temporary file) and records them in the result; false, with the
-// operation ended, when a folder cannot be made or a file cannot be written.
-bool StoreReceivedScreenFiles(TSession& session, const std::vector<TReceivedScreenFile>& files)
-{
-    QString error;
-    if (!PrepareDesignerFolders(&error)) {
-        session.Finish(TLinkOutcome::LocalFileFailed, GetLanguageText("other", "00724").replace('%', error));
-        return false;
-    }
-    for (const TReceivedScreenFile& file : files) {
-        if (file.path.isEmpty() || !WriteScreenFile(file.path, file.bytes)) {
-            session.Finish(TLinkOutcome::LocalFileFailed, GetLanguageText("other", "00724").replace('%', file.path));
-            return false;
-        }
-        session.result.ReceivedFiles << file.path;
-    }
-    return true;
-}
 
 // A room picture is a bitmap when it begins with the letters B and M, else it is kept as a JPEG.
 bool IsScreenBitmapStart(const QByteArray& bytes)
@@ -52,9 +27,13 @@ void RunRoomListRead(TSession& session)
 {
     session.Receive({QStringLiteral("Request room list size")}, {QStringLiteral("Request room list")},
                     [&session](const QByteArray& list) {
+                        QString error;
                         const QString path = UserFilePath(UserFile::DesignerReceivedFiles + "/RoomList.cfg");
-                        if (!StoreReceivedScreenFiles(session, {{path, list}}))
+                        if (!PrepareDesignerFolders(&error) || !WriteScreenFile(path, list)) {
+                            session.Finish(TLinkOutcome::LocalFileFailed,
+                                           GetLanguageText("other", "00724").replace('%', error.isEmpty() ? path : error));
                             return;
+                        }
                         session.result.ReceivedPath = path;
                         session.Finish(TLinkOutcome::Completed);
                     });
@@ -67,16 +46,11 @@ void RunRoomDownload(TSession& session, const QString& room)
                     [&session, room](const QByteArray& config) {
         session.SetProgress(2);
         session.Receive({QStringLiteral("Request room pic size"), room}, {QStringLiteral("Request room pic")},
-                        [&session, room, config](const QByteArray& picture) {
-            const bool isBmp = IsScreenBitmapStart(picture);
-            const QString configPath = DesignerFilePath(UserFile::DesignerRoomFiles, room + QStringLiteral(".ini"));
-            const QString picturePath = DesignerFilePath(UserFile::DesignerRoomPictures,
-                                                         room + (isBmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg")));
-            if (!StoreReceivedScreenFiles(session, {{configPath, config}, {picturePath, picture}}))
-                return;
-            session.result.ReceivedPath = configPath;
-            session.result.PicturePath = picturePath;
-            session.result.IsPicBmp = isBmp;
+                        [&session, config](const QByteArray& picture) {
+            // Nothing is written here: the window stores the room, its files with its rows, when it takes it.
+            session.result.RoomConfig = config;
+            session.result.RoomPicture = picture;
+            session.result.IsPicBmp = IsScreenBitmapStart(picture);
             session.SetProgress(98);
             session.Probe([&session](bool isIniScreen) {
                 session.result.IsIniScreen = isIniScreen;
@@ -95,27 +69,23 @@ void RunIconDownload(TSession& session)
         QStringList names;
         for (const TScreenIcon& icon : ScreenListFiles::ParseIconList(list))
             names << icon.OnPicture << icon.OffPicture;
-        auto files = std::make_shared<std::vector<TReceivedScreenFile>>();
-        files->push_back({DesignerFilePath(UserFile::DesignerIconList + QStringLiteral("/TMP"),
-                                           QStringLiteral("LIGHT")),
-                          list});
+        session.result.IconList = list;
+        // Nothing is written here: the window stores the pictures with the library when it takes them.
         auto next = std::make_shared<std::function<void(int)>>();
-        *next = [&session, names, files, weak = std::weak_ptr(next)](int index) {
+        *next = [&session, names, weak = std::weak_ptr(next)](int index) {
             const auto self = weak.lock();
             if (!self)
                 return;
             session.SetProgress(int(index * 100 / (names.size() + 1)));
             if (index == names.size()) {
-                if (!StoreReceivedScreenFiles(session, *files))
-                    return;
                 session.SetProgress(100);
                 session.Finish(TLinkOutcome::Completed);
                 return;
             }
             const QString name = names.at(index);
             session.Receive({QStringLiteral("REQUEST_BMP_SIZE"), name}, {QStringLiteral("REQUEST_BMP"), name},
-                            [self, files, name, index](const QByteArray& picture) {
-                                files->push_back({DesignerFilePath(UserFile::DesignerIcons, name), picture});
+                            [&session, self, name, index](const QByteArray& picture) {
+                                session.result.IconPictures.append({name, picture});
                                 (*self)(index + 1);
                             });
         };

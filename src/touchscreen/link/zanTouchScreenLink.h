@@ -2,8 +2,8 @@
 // The TCP link to one touch screen (one per window). The PC is the client and speaks first; the screen only
 // answers. Commands are single text writes in the screen's code page, fields joined by ',', no terminator; a
 // reply is the whole text of one read, upper-cased and compared whole. Files travel raw after the go-ahead, and
-// files from the screen are received up to the size it announced (excess dropped), into a temporary file that
-// takes its name only when complete.
+// files from the screen are received in memory up to the size it announced (excess dropped); the room list is
+// written through a temporary file once whole, a room and the icons are handed to the window in the result.
 //
 // Each operation is a chain of steps driven by socket events and single-shot timers on the GUI thread: nothing
 // blocks and nothing polls. One operation runs at a time; a second is refused while one runs. Every wait has a
@@ -13,6 +13,8 @@
 // The screen's refusals ("ERRORSEND", "NOTHANKS", "ERROR") are reported through ScreenRefused and end the
 // operation as refused, so that a window never waits for a reply that will not come.
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -50,16 +52,26 @@ enum class TLinkOutcome {
 
 enum class TScreenRefusal { ErrorSend, NoThanks, Error };
 
-// What an operation ended with, and what it brought.
+// A file received from the screen, kept in memory under the name the screen gave it.
+struct TReceivedScreenFile {
+    QString Name;
+    QByteArray Bytes;
+};
+
+// What an operation ended with, and what it brought. A room and the icons are handed over in memory: the window
+// stores them, files and rows together, only when it takes them, so a download refused or cut short leaves
+// nothing on disk.
 struct TLinkResult {
     TLinkOperation Operation = TLinkOperation::None;
     TLinkOutcome Outcome = TLinkOutcome::Completed;
     QString Detail;                 // what failed, for the log (never the credential)
     bool IsIniScreen = false;       // probe, room upload, room download: the screen reads INI room files
-    QString ReceivedPath;           // room list read: the list file; room download: the configuration file
-    QString PicturePath;            // room download: the picture, <room>.bmp or <room>.jpg
+    QString ReceivedPath;           // room list read: the list file, written when it arrived whole
+    QByteArray RoomConfig;          // room download: the room's configuration file
+    QByteArray RoomPicture;         // room download: the room's picture, a bitmap when it begins with "BM"
     bool IsPicBmp = false;          // room download: the picture began with "BM"
-    QStringList ReceivedFiles;      // every file received and kept, in order
+    QByteArray IconList;            // icon download: the icon list
+    QList<TReceivedScreenFile> IconPictures;   // icon download: each picture the list names, in list order
 };
 
 // A room upload: the picture and the configuration file that is written once the probe has told the form.
@@ -132,9 +144,9 @@ public:
     bool ReadRoomList();
     // Sends the room list file back to the screen.
     bool UpdateRoomList(const QString& listPath);
-    // Receives CFG/<room>.ini and RoomPic/<room>.bmp or .jpg, then probes the version.
+    // Receives the room's configuration file and picture (into the result), then probes the version.
     bool DownloadRoom(const QString& room);
-    // Receives the icon list into LampBitmap/TMP/LIGHT, then every picture it names into Icon/.
+    // Receives the icon list, then every picture it names (into the result).
     bool DownloadIcons();
 
     bool IsBusy() const;

@@ -67,11 +67,12 @@ void TfrmAddChnsOfQue::ReceiveValueFrmSrcForm(int roomID, const QString&, int qu
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
         const bool lamp = object.IconType == 1;
-        SetSubItem(item, 1, QString::number(object.SubNetID));
-        SetSubItem(item, 2, QString::number(object.DeviceID));
-        SetSubItem(item, 3, GetNoteFrmID(PublicQuery1, QStringLiteral("defTouchScreenIconType"), object.IconType));
-        SetSubItem(item, 4, lamp ? QString::number(object.ChnsID) : NotApplicable);
-        SetSubItem(item, 5, lamp ? NotApplicable : QString::number(object.SwitchID));
+        // Column 0 holds the tick box; the values are its sub-items 0 to 4 (columns 1 to 5).
+        SetSubItem(item, 0, QString::number(object.SubNetID));
+        SetSubItem(item, 1, QString::number(object.DeviceID));
+        SetSubItem(item, 2, GetNoteFrmID(PublicQuery1, QStringLiteral("defTouchScreenIconType"), object.IconType));
+        SetSubItem(item, 3, lamp ? QString::number(object.ChnsID) : NotApplicable);
+        SetSubItem(item, 4, lamp ? NotApplicable : QString::number(object.SwitchID));
     }
 }
 

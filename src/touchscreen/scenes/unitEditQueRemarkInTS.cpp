@@ -99,7 +99,7 @@ bool TfrmEditQueRemarkInTS::SaveRows(const QList<int>& rows)
         bool hadComma = false;
         const QString open = CleanSceneRemark(Grid->Cells(OpenColumn, row), &hadComma);
         if (hadComma)
-            ShowMessageBox(GetLanguageText("other", "00563"), windowTitle());
+            ShowMessageBox(GetLanguageText("frmPCToTouchScreen", "05619"), windowTitle());
         remarks << TSceneRemarks{Grid->Cells(RemarkSceneColumn, row).toInt(), open,
                                  CleanSceneRemark(Grid->Cells(CloseColumn, row))};
     }

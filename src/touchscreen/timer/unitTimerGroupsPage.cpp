@@ -314,7 +314,20 @@ void TTimerGroupsPage::bitbtnEditGroupMemberClick()
 
 TTargetGridRows TTimerGroupsPage::TargetGridRows(TTargetCallerGrid grid) const
 {
-    return grid == TTargetCallerGrid::GroupMembers ? GridRowTexts(strgrdMember) : TTargetGridRows{};
+    if (grid != TTargetCallerGrid::GroupMembers)
+        return {};
+    // A member added and not filled in yet has no address, which reads as 0: the editor then lays its editors over
+    // the row as over any other (a row without an address takes none).
+    TTargetGridRows rows = GridRowTexts(strgrdMember);
+    for (int row = 1; row < rows.size(); ++row) {
+        QStringList& cells = rows[row];
+        if (cells.value(1).trimmed().isEmpty())
+            continue;
+        for (int col : {2, 3})
+            if (col < cells.size() && cells[col].trimmed().isEmpty())
+                cells[col] = QStringLiteral("0");
+    }
+    return rows;
 }
 
 void TTimerGroupsPage::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,

@@ -65,6 +65,7 @@ inline void ConfigureHotel(TSimBus&, quint8 id)
         ASSERT_TRUE(ModifyHotelFireInterface(1, id, item, hex("01550e") + char(item) + hex("64000a0300")));
     ASSERT_TRUE(ModifyCurtainStartDelay(1, id, 1, 125));
     ASSERT_TRUE(ModifyCurtainCloseDelay(1, id, 1, 60));
+    ASSERT_TRUE(ModifyCurtainRunTime(1, id, 1, 4, 30));   // 270 s: more than its low byte holds
     ASSERT_TRUE(ModifyChnsTurnOnDelayTime(1, id, 9, hex("000014141414000000"), 603));
     ASSERT_TRUE(ModifyChnsPowerOnDelayTime(1, id, 9, hex("00001e1e1e1e000000"), 603));
     ASSERT_TRUE(ModifyQueRemark(1, id, 1, 1, QStringLiteral("Welcome"), false));
@@ -98,7 +99,7 @@ inline const std::vector<TRoundTripKind>& RoundTripKinds()
         {"dimmer 7", 7, 70, 71, ConfigureDimmer, {{1, {0, 1, 2, 3, 4, 5}}, {2, {0, 1, 2, 3}}}, "Remark='Reading'"},
         {"relay 429", 429, 72, 73, ConfigureRelay, {{1, {0, 1}}, {2, {0, 1, 2}}}, "Remark='All on'"},
         {"show controller 20", 20, 74, 75, ConfigureShowController, {{2, {1, 300}}}, "Remark='Finale'"},
-        {"hotel 603", 603, 76, 77, ConfigureHotel, {{1, {0, 1, 2}}}, "CurtainStartDelay=125"},
+        {"hotel 603", 603, 76, 77, ConfigureHotel, {{1, {0, 1, 2}}}, "QtyChnsDistribute=270 IsHadUpdatedChnsDistribute=0 CurtainStartDelay=125"},
         {"panel 172", 172, 78, 79, ConfigurePanel, {}, "Remark='Lights'"},
     };
     return kinds;

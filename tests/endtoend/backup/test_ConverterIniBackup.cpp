@@ -1,8 +1,8 @@
 // The INI backups of the area-24 C-BUS converters and the EIB converters against simulated converters in this
 // process (fake clock): round trips into blank converters read back equal (1009, 1013; EIB models 1000 and
-// 1001), the 1013's RS485 keys in one section with their lower-case twins, the restore's byte buffers and
-// remarks per object and row, a reversed range, files refused before anything is sent, and a converter that
-// falls silent (no file).
+// 1001, every byte an EIB entry held), the 1013's RS485 keys in one section with their lower-case twins, the
+// restore's byte buffers and remarks per object and row, a reversed range, files refused before anything is sent
+// (lists cut short, an EIB file of the other model's table), and a converter that falls silent (no file).
 
 #include "tests/endtoend/backup/IniBackupTestSupport.h"
 #include "devices/converter/backup/zanConverterRs232Backup.h"
@@ -10,6 +10,7 @@
 #include "devices/converter/cbus/zanConverterTableRequests.h"
 #include "devices/converter/protocol/zanConverterState.h"
 #include "devices/converter/zanConverterFamily.h"
+#include "foundation/zanLanguage.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimConverterEib.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
@@ -146,24 +147,18 @@ TEST_F(TConverterIniBackupTest, CBusRoundTripReadsBackEqualOnBothTypes)
     }
 }
 
-TEST_F(TConverterIniBackupTest, RestoreStartsEveryObjectAndRowFromZerosAndKeepsEachRemarkInItsOwnTable)
+TEST_F(TConverterIniBackupTest, RestoreWritesEveryObjectAsItWasAndKeepsEachRemarkInItsOwnTable)
 {
     ASSERT_NO_FATAL_FAILURE(ConfigureSecondRow(Cbus1009, 1009));
     const QString path = Path("cbus.ini");
     ASSERT_EQ(BackUp(Cbus1009, path), TDeviceBackupResult::Succeeded);
-    // Row 2's first string is long, its second listed shorter; row 2's command string shorter than row 1's.
-    QString edited = Changed(path, "edited1.ini", "485To2322", "StringContent", "1,0,65,");
-    edited = Changed(edited, "edited2.ini", "232To4852", "Rs232ObjStr2", "0,79,75,");
     loop.Frames.clear();
-    ASSERT_EQ(Restore(BlankCbus1009, edited), TDeviceRestoreResult::Succeeded);
+    ASSERT_EQ(Restore(BlankCbus1009, path), TDeviceRestoreResult::Succeeded);
     const QList<QByteArray> strings = PayloadsOf(0xE426);
     ASSERT_EQ(strings.size(), 40);
     // Delay code, then style 0, "OK" and zeros: none of the long string written just before.
     EXPECT_EQ(strings[20], QByteArray::fromHex("02010300") + QByteArray(24, 'L') + char(24));
-    EXPECT_EQ(strings[21], QByteArray::fromHex("02020100") + QByteArray("OK").leftJustified(25, '\0'));
-    const QList<QByteArray> commands = PayloadsOf(0xE412);
-    ASSERT_EQ(commands.size(), 2);
-    EXPECT_EQ(commands[1], QByteArray::fromHex("02010041") + QByteArray(24, '\0'));
+    EXPECT_EQ(strings[21], QByteArray::fromHex("02020100") + QByteArray("OK").leftJustified(24, '\0') + char(2));
     // Each direction's remark in its own table, row by row.
     EXPECT_EQ(CBUSTable[1].Remark, "Music play");
     EXPECT_EQ(Rs232To485Table[1].Remark, "Projector on");
@@ -185,6 +180,10 @@ TEST_F(TConverterIniBackupTest, ReversedRangeBacksUpTheRangeAloneAndRestoresNoth
 
 TEST_F(TConverterIniBackupTest, EibRoundTripReadsBackEqualOnBothModels)
 {
+    // Entries whose bytes the decoded record cannot hold: on the 1000 a group byte of 0x80 (main group 16) and a
+    // byte A of 0x80 (data type 4), on the 1001 bit 7 of the group byte.
+    SetSimEIBEntry(Device(Eib1000), 5, QByteArray::fromHex("800102148005"));
+    SetSimEIBEntry(Device(Eib1001), 5, QByteArray::fromHex("8a0301020b0502030000"));
     for (const auto& [source, blank, type, entries] :
          {std::tuple<quint8, quint8, quint16, int>{Eib1000, BlankEib1000, 1000, 60}, {Eib1001, BlankEib1001, 1001, 254}}) {
         SCOPED_TRACE(type);
@@ -208,12 +207,29 @@ TEST_F(TConverterIniBackupTest, EibRoundTripReadsBackEqualOnBothModels)
         ASSERT_EQ(Restore(blank, path), TDeviceRestoreResult::Succeeded);
         ExpectNoMessage();
         EXPECT_EQ(Sent(type == 1000 ? 0xF252 : 0xC082), entries);
-        if (type == 1001) {
-            EXPECT_EQ(SimEIBEntry(Device(blank), 1), SimEIBEntry(Device(source), 1));
-        }
+        // The converter gets back every byte it held.
+        for (const quint8 entry : {0, 1, 5})
+            EXPECT_EQ(SimEIBEntry(Device(blank), entry).toHex(), SimEIBEntry(Device(source), entry).toHex()) << int(entry);
         const QString again = Path(type == 1000 ? "again1000.ini" : "again1001.ini");
         ASSERT_EQ(BackUp(blank, again), TDeviceBackupResult::Succeeded);
         EXPECT_EQ(FileBytes(again), FileBytes(path));
+    }
+}
+
+TEST_F(TConverterIniBackupTest, EibFileOfTheOtherModelsTableIsRefusedBeforeAnyFrame)
+{
+    ASSERT_EQ(BackUp(Eib1000, Path("eib1000.ini")), TDeviceBackupResult::Succeeded);
+    ASSERT_EQ(BackUp(Eib1001, Path("eib1001.ini")), TDeviceBackupResult::Succeeded);
+    const QString otherTable = GetLanguageText("other", "00402");
+    for (const auto& [file, target, held, holds] :
+         {std::tuple<const char*, quint8, const char*, const char*>{"eib1001.ini", BlankEib1000, "254", "60"},
+          {"eib1000.ini", BlankEib1001, "60", "254"}}) {
+        SCOPED_TRACE(file);
+        loop.Frames.clear();
+        QString refusal;
+        EXPECT_EQ(Restore(target, Path(file), &refusal), TDeviceRestoreResult::Refused);
+        EXPECT_EQ(refusal, QString(otherTable).replace('%', held).replace('&', holds));
+        EXPECT_TRUE(loop.Frames.empty());
     }
 }
 
@@ -235,6 +251,10 @@ TEST_F(TConverterIniBackupTest, FaultyFileIsRefusedNamingItsSectionBeforeAnythin
         {"a string byte that is no number", BlankCbus1013, false, "485To2322", "StringContent", "1,0,x,"},
         {"a string longer than its buffer", BlankCbus1013, false, "232To4852", "Rs232ObjStr3", QString("1,").repeated(27)},
         {"an object longer than nine bytes", BlankCbus1013, false, "485Tobus2", "Command4", "2,4,1,1,1,1,1,1,1,1"},
+        // A list of fixed length cut short (a file cut inside it) would send zeros the converter never held.
+        {"a string cut short", BlankCbus1013, false, "485To2322", "StringContent", "1,0,65,"},
+        {"an object's string cut short", BlankCbus1013, false, "232To4852", "Rs232ObjStr2", "0,79,75,"},
+        {"an object of eight bytes", BlankCbus1013, false, "485Tobus2", "Command4", "2,4,1,1,1,1,1,1"},
         {"a trigger value beyond a byte", BlankCbus1013, false, "BusTo4852", "DecKind", "256"},
         {"a delay code that is no number", BlankCbus1013, false, "busTo4852", "RsTime9", "soon"},
         {"an object missing", BlankCbus1013, false, "485To2321", "Command20", QString()},

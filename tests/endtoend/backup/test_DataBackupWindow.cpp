@@ -7,6 +7,7 @@
 #include "tests/devices/dimmer/backup/BackupEngineTestSupport.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "backup/unitDataBackup.h"
+#include "backup/unitDataRestore.h"
 #include "backup/zanBackupForms.h"
 #include "devices/dimmer/backup/zanBackupSelection.h"
 #include "devices/panel/zanPanelFamily.h"
@@ -18,8 +19,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QCoreApplication>
@@ -31,7 +35,9 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTabBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace test_DataBackupWindow {
 
@@ -300,6 +306,34 @@ TEST_F(TDataBackupWindowTest, CloseButtonAndEscCloseTheWindowAndEveryKindIsListe
     }
 }
 
+TEST_F(TDataBackupWindowTest, RangeEditsSayWhatTheyCountForEveryKindThatTakesARange)
+{
+    for (quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        OpenLanguageFile(language);
+        QPointer<TfrmDataBackup> window = OpenWindow();
+        window->show();
+        const auto* from = window->findChild<QLabel*>(QStringLiteral("lblFrmObject"));
+        const auto* to = window->findChild<QLabel*>(QStringLiteral("lblToObject"));
+        ASSERT_TRUE(from && to);
+        for (const auto& [area, key] : {std::pair<int, const char*>{8, "00057"}, {15, "00057"}, {24, "00059"},
+                                        {51, "00058"}}) {
+            SCOPED_TRACE(area);
+            window->cboDeviceArea->setCurrentIndex(window->cboDeviceArea->findData(area));
+            emit window->cboDeviceArea->activated(window->cboDeviceArea->currentIndex());
+            ASSERT_TRUE(window->editFrmObject->isVisible());
+            EXPECT_TRUE(from->isVisible());
+            EXPECT_EQ(from->text(), Text(key));
+            EXPECT_EQ(to->text(), language == 0 ? QStringLiteral("到") : QStringLiteral("to"));
+            EXPECT_EQ(from->buddy(), window->editFrmObject);
+            EXPECT_EQ(to->buddy(), window->editToObject);
+            for (const QLabel* label : {from, to})
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
+        delete window;
+    }
+}
+
 TEST_F(TDataBackupWindowTest, FileChecksBeforeAnythingStarts)
 {
     // A module whose zone holds the chosen scene: the backup that replaces the file has something to keep.
@@ -373,6 +407,45 @@ TEST_F(TDataBackupWindowTest, CancelDuringTheSceneReadsLeavesNoFile)
     EXPECT_TRUE(TestMessages().Questions.isEmpty());
 }
 
+TEST_F(TDataBackupWindowTest, CancelWhileTheModuleIsSilentEndsTheWaitAtOnceAndTheLastResultIsGone)
+{
+    ConfigureTwelveChannels(Dimmer12);
+    Tick(Dimmer12, 1, {0});
+    Tick(Silent, 1, {0});
+    TfrmDataBackup* window = OpenWindow();
+    ChooseDevice(window, Dimmer12);
+    window->SetBackupPath(Path("first.db"));
+    window->bitbtnBackup->click();
+    ASSERT_EQ(window->lblTooltip->text(), Text("00041"));
+
+    ChooseDevice(window, Silent);
+    window->SetBackupPath(Path("silent.db"));
+    TestMessages().Clear();
+    bus.Requests.clear();
+    QString shownWhileWaiting;
+    QString shownAfterCancel;
+    qint64 cancelledAt = -1;
+    const qint64 start = clock.now;
+    clock.OnPass = [&] {
+        if (cancelledAt >= 0 || clock.now - start < 500)
+            return;
+        shownWhileWaiting = window->lblTooltip->text();
+        cancelledAt = clock.now;
+        TestMessages().Answers = {true};
+        window->bitbtnCancel->click();
+        shownAfterCancel = window->lblTooltip->text();
+    };
+    window->bitbtnBackup->click();
+    clock.OnPass = nullptr;
+    ASSERT_GE(cancelledAt, 0);
+    EXPECT_NE(shownWhileWaiting, Text("00041")) << "a new run clears the last one's result first";
+    EXPECT_EQ(shownAfterCancel, GetLanguageText("other", "00011"));
+    EXPECT_LT(clock.now - cancelledAt, 1000) << "the cancel ends the wait for the silent module";
+    EXPECT_EQ(bus.Requests.size(), 1u) << "nothing is sent again after the cancel";
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00042")}) << "no time-out message after a cancel";
+    EXPECT_FALSE(QFileInfo::exists(Path("silent.db")));
+}
+
 TEST_F(TDataBackupWindowTest, SilentModuleFailsAfterTheRequestsOwnMessage)
 {
     Tick(Silent, 1, {0});
@@ -410,6 +483,61 @@ TEST_F(TDataBackupWindowTest, ClosingDuringABackupAsksFirst)
     EXPECT_FALSE(QFileInfo::exists(Path("closed.db")));
     // The No kept the backup running: scenes were read after it.
     EXPECT_GE(Sent(0x0000), 2);
+}
+
+// Answers the next file dialog once it shows (it is modal): notes the folder it opened in and chooses `file`.
+void AnswerFileDialog(QString* openedIn, const QString& file)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, openedIn, file, triesLeft = 500]() mutable {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog && --triesLeft > 0)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!dialog)
+            return;
+        *openedIn = dialog->directory().absolutePath();
+        // The folder, then the name typed in the name field, as the user chooses a file.
+        dialog->setDirectory(QFileInfo(file).absolutePath());
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(QFileInfo(file).fileName());
+        static_cast<QDialog*>(dialog)->accept();   // as the dialog's own button does
+    });
+    poll->start();
+}
+
+TEST_F(TDataBackupWindowTest, FileDialogsStartInTheDocumentsAndThenInTheFolderLastUsed)
+{
+    TfrmDataBackup* window = OpenWindow();
+    window->show();
+    QString openedIn;
+    AnswerFileDialog(&openedIn, Path("first.db"));
+    window->bitbtnSaveDlgClick();
+    ASSERT_EQ(window->lblObjFilePath->text(), Path("first.db"));
+    EXPECT_NE(openedIn, QDir::currentPath()) << "not where the program happens to run";
+    EXPECT_TRUE(openedIn == QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                || openedIn == QDir::homePath())
+        << openedIn.toStdString();
+
+    // Every later dialog of both windows opens where the last file was chosen.
+    const QString folderPath = QFileInfo(Path("first.db")).absolutePath();
+    openedIn.clear();
+    AnswerFileDialog(&openedIn, Path("memory.ini"));
+    window->bibtnSaveASClick();
+    EXPECT_EQ(openedIn, folderPath);
+    QFile existing(Path("kept.db"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    auto* restore = qobject_cast<TfrmDataRestore*>(OpenOrCreateForm(QStringLiteral("frmDataRestore")));
+    ASSERT_TRUE(restore);
+    restore->show();
+    openedIn.clear();
+    AnswerFileDialog(&openedIn, Path("kept.db"));
+    restore->bitbtnSaveDlgClick();
+    EXPECT_EQ(openedIn, folderPath);
+    EXPECT_EQ(restore->lblSrcFilePath->text(), Path("kept.db"));
 }
 
 TEST_F(TDataBackupWindowTest, LibraryBackupsWithoutAChosenFileAskForOneAndWriteNothing)

@@ -1,7 +1,7 @@
 // The INI backups of the GPRS module and the logic controllers against simulated devices in this process (fake
-// clock): round trips into blank devices read back equal (GPRS, logic 1102 and 1106), every group and message
-// part restored from zeros of its own, an empty or reversed range, a file refused before anything is sent, and a
-// device that falls silent midway (no file; the logic replies are taken as usual afterwards).
+// clock): round trips into blank devices read back equal (GPRS, logic 1102 and 1106), an empty or reversed range,
+// a file refused before anything is sent (lists cut short too), and a device that falls silent midway (no file;
+// the logic replies are taken as usual afterwards).
 
 #include "tests/endtoend/backup/IniBackupTestSupport.h"
 #include "devices/logic/backup/zanLogicIniBackup.h"
@@ -93,22 +93,6 @@ TEST_F(TGPRSAndLogicBackupTest, GprsBackupSends171RequestsAndRoundTripsIntoABlan
     EXPECT_EQ(FileBytes(again), FileBytes(path));
 }
 
-TEST_F(TGPRSAndLogicBackupTest, EveryGprsGroupAndMessagePartIsRestoredFromZerosOfItsOwn)
-{
-    ConfigureGprs();
-    const QString path = Path("gprs.ini");
-    ASSERT_EQ(BackUp(Gprs, path), TDeviceBackupResult::Succeeded);
-    // Shorter lists after a full group and a full part: the rest is zeros, not the bytes written before.
-    QString shorter = Changed(path, "short1.ini", "GPRS", "GroupNo3", "2,5,6,");
-    shorter = Changed(shorter, "short2.ini", "GPRSMSM1", "MSM2", "9,9");
-    ASSERT_EQ(Restore(BlankGprs, shorter), TDeviceRestoreResult::Succeeded);
-    const QByteArray group = Stored(BlankGprs, "gprsgroup", 2);
-    EXPECT_EQ(group, QByteArray::fromHex("020506") + QByteArray(868, char(0)));
-    const auto& memory = Device(BlankGprs).Memory;
-    const QByteArray part = memory.at(QByteArrayLiteral("gprsreport") + char(0) + char(1));
-    EXPECT_EQ(part, QByteArray::fromHex("0909") + QByteArray(596, char(0)));
-}
-
 TEST_F(TGPRSAndLogicBackupTest, LogicRoundTripReadsBackEqualOnBothModels)
 {
     for (const auto& [source, blank, type] : {std::tuple<quint8, quint8, quint16>{Logic1102, BlankLogic1102, 1102},
@@ -196,6 +180,10 @@ TEST_F(TGPRSAndLogicBackupTest, FaultyFileIsRefusedNamingItsSectionBeforeAnythin
         {"a list longer than the record", BlankGprs, false, "GPRS", "GroupNo50", longGroup},
         {"a record naming another group", BlankGprs, false, "GPRS", "GroupNo50", "12,0,0"},
         {"a message part missing", BlankGprs, false, "GPRSMSM24", "MSM3", QString()},
+        // A list of fixed length cut short (a file cut inside it) would send zeros the module never held.
+        {"a group cut short", BlankGprs, false, "GPRS", "GroupNo3", "2,5,6,"},
+        {"a message part cut short", BlankGprs, false, "GPRSMSM1", "MSM2", "9,9"},
+        {"a block's content cut short", BlankLogic1106, true, "Logic3Table1", "Content", "0,3,1,"},
         {"a range beyond the device's numbers", BlankLogic1106, true, "LogicModule", "ToNo", "26"},
         {"more blocks than the device holds", BlankLogic1106, true, "Logic3", "TotalTables", "21,1,"},
         {"a block list shorter than its count", BlankLogic1106, true, "Logic2", "TotalTables", "2,2,"},

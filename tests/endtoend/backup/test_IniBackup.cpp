@@ -5,6 +5,9 @@
 
 #include "tests/endtoend/backup/IniBackupTestSupport.h"
 #include "devices/dimmer/backup/zan96ChannelBackup.h"
+#include "foundation/zanLanguage.h"
+
+#include <QFileInfo>
 
 namespace test_IniBackup {
 
@@ -147,6 +150,28 @@ TEST_F(TIniBackupEngineTest, FaultyFileIsRefusedBeforeAnythingIsSent)
     for (const char* name : {"missing.ini", "empty.ini", "memory.ini"})
         EXPECT_EQ(Restore(Blank851, Path(name)), TDeviceRestoreResult::Refused) << name;
     EXPECT_TRUE(loop.Frames.empty());
+}
+
+TEST_F(TIniBackupEngineTest, FileThatCannotBeReadIsNamedRatherThanAKeyItLacks)
+{
+    const QString unreadable = CompleteCabinetFile("unreadable.ini");
+    QFile::setPermissions(unreadable, QFileDevice::Permissions());
+    const bool canReadAnyway = QFileInfo(unreadable).isReadable();   // the superuser reads it all the same
+    for (const QString& path : {Path("missing.ini"), unreadable}) {
+        if (path == unreadable && canReadAnyway)
+            continue;
+        SCOPED_TRACE(path.toStdString());
+        const QString named = GetLanguageText("other", "00401").replace('%', QDir::toNativeSeparators(path));
+        ASSERT_TRUE(named.contains(QFileInfo(path).fileName()));
+        loop.Frames.clear();
+        QString refusal;
+        EXPECT_EQ(Restore(Blank851, path, &refusal), TDeviceRestoreResult::Refused);
+        EXPECT_EQ(refusal, named);
+        refusal.clear();
+        EXPECT_EQ(DownloadCPUMemory(DeviceOf(BlankMemory7), TProfileIni(path), refusal), TMemoryRestoreResult::Refused);
+        EXPECT_EQ(refusal, named);
+        EXPECT_TRUE(loop.Frames.empty()) << "the device is asked nothing";
+    }
 }
 
 TEST_F(TIniBackupEngineTest, FailedOrCancelledBackupLeavesTheEarlierFileAsItWas)

@@ -115,11 +115,19 @@ TEST_F(TRestoreTest, RelayAndHotelBackupsKeepTheirOwnItems)
 {
     TBackupConnection relay(BackupOf("2", 6));
     ASSERT_TRUE(relay.Open());
+    // The 423 keeps turn-on delays: a backup without them would write 0 over the module's own, so it is refused
+    // before any frame; their power-on values are empty too, which only leaves them unwritten.
+    EXPECT_EQ(BackupRestoreRefusal(relay.Database(), QStringLiteral("2"), 4, 6, 423),
+              BackupLacksValue(QStringLiteral("tmpChns"), QStringLiteral("QtyTurnOnDelayTime")));
+    EXPECT_TRUE(loop.Frames.empty());
+    OnBackup(relay.Database(), "update tmpChns set QtyTurnOnDelayTime=ChnsIndex*0.5, QtyPowerOnDelayTime=ChnsIndex "
+                               "where DIndex=2");
     ASSERT_TRUE(RestoreModule(relay.Database(), QStringLiteral("2"), BlankRelay, 423, 6, 4));
     EXPECT_EQ(Stored(BlankRelay, Slot("chnremark", {2})), Remark("Pump"));
-    // Relays have no limits or maximum levels; their delays are written (null in the backup: 0).
+    // Relays have no limits or maximum levels; their delays are written in tenths.
     EXPECT_EQ(Sent(0xF018) + Sent(0xF022), 0);
-    EXPECT_EQ(Stored(BlankRelay, "turnondelay"), Hex("00000000"));
+    EXPECT_EQ(Stored(BlankRelay, "turnondelay"), Hex("050A0F14"));
+    EXPECT_EQ(Sent(0xF053), 0) << "no power-on kinds the backup does not hold";
     EXPECT_EQ(Stored(BlankRelay, Slot("scene", {1, 1})), Hex("0001 64000000"));
     // Relays 423..437 write their sequences without clearing: the backup has none, so nothing is asked.
     EXPECT_EQ(Sent(0xF067) + Sent(0xF072), 0);
@@ -128,9 +136,14 @@ TEST_F(TRestoreTest, RelayAndHotelBackupsKeepTheirOwnItems)
     ASSERT_TRUE(hotel.Open());
     // Channel 9 keeps the curtain: its delays and, in QtyChnsDistribute, the run time in seconds (270 s, which the
     // module gets back as 4 min 30 s, not as the bytes 1 and 14).
-    OnBackup(hotel.Database(), "insert into tmpChns (ChnsIndex, ZoneIndex, DIndex, Remark, QtyLoadType, "
-                               "QtyTurnOnDelayTime, QtyPowerOnDelayTime, QtyChnsDistribute, CurtainStartDelay, "
-                               "CurtainCloseDelay) values (9, 1, 3, 'Curtain', 9, 2.5, 7, 270, 12, 300)");
+    OnBackup(hotel.Database(), "insert into tmpChns (ChnsIndex, ZoneIndex, DIndex, Remark, QtyLoadType, QtyLowLimit, "
+                               "QtyHighLimit, QtyMaxLevel, QtyTurnOnDelayTime, QtyPowerOnDelayTime, QtyChnsDistribute, "
+                               "CurtainStartDelay, CurtainCloseDelay) "
+                               "values (9, 1, 3, 'Curtain', 9, 0, 100, 100, 2.5, 7, null, 12, 300)");
+    // A curtain without its run time would be written 0 s: refused before any frame.
+    EXPECT_EQ(BackupRestoreRefusal(hotel.Database(), QStringLiteral("3"), 9, 1, 603),
+              BackupLacksValue(QStringLiteral("tmpChns"), QStringLiteral("QtyChnsDistribute")));
+    OnBackup(hotel.Database(), "update tmpChns set QtyChnsDistribute=270 where DIndex=3 and ChnsIndex=9");
     ASSERT_TRUE(RestoreModule(hotel.Database(), QStringLiteral("3"), BlankHotel, 603, 1, 9));
     EXPECT_EQ(Stored(BlankHotel, Slot("curtainstart", {1})), Hex("000C"));
     EXPECT_EQ(Stored(BlankHotel, Slot("curtainclose", {1})), Hex("012C"));

@@ -31,6 +31,7 @@ namespace {
 
 constexpr quint8 Linear81 = 40;
 constexpr quint8 Motion125 = 41;
+constexpr quint8 Linear91 = 42;
 
 class TSensorBackupWindowTest : public TCommTest {
 protected:
@@ -45,7 +46,7 @@ protected:
         RegisterRemoteFamily();
         RegisterBackupForms();
         RegisterSimSensorKinds();
-        for (const auto& [id, type] : {std::pair<quint8, quint16>{Linear81, 81}, {Motion125, 125}}) {
+        for (const auto& [id, type] : {std::pair<quint8, quint16>{Linear81, 81}, {Motion125, 125}, {Linear91, 91}}) {
             bus.AddDevice(1, id, type, QByteArrayLiteral("sensor"));
             SaveSearchedDevice(1, id, type, 0, 0, false, QString(), true);
         }
@@ -101,6 +102,7 @@ TEST_F(TSensorBackupWindowTest, RangeOutsideTheTypesObjectsIsNamedWithTheFaultyE
     window->show();
     for (const TCase& c : {TCase{Linear81, "1", "99", limited("03341", "8"), false},
                            TCase{Linear81, "9", "9", limited("03340", "8"), true},
+                           TCase{Linear91, "1", "9", limited("03341", "8"), false},
                            TCase{Motion125, "0", "5", limited("03340", "99"), true},
                            TCase{Motion125, "5", "3", GetLanguageText("frmSensorTouchPoint", "03342"), false},
                            TCase{Motion125, "1", "", limited("03341", "99"), false}}) {

@@ -84,8 +84,14 @@ TEST_F(ScenesFromDesigner, OutsideTargetsAndRemarksSetInBothLanguagesReadBackAft
             ASSERT_EQ(scenes.strgrdChns->RowCount(), 3);
             EXPECT_EQ(scenes.strgrdChns->Cells(8, 1), QStringLiteral("NO"));
 
-            // The first outside target becomes scene 2 of 1/9 in the control-target editor.
-            EXPECT_TRUE(WriteSceneAsFirstTarget(scenes.bitbtnEditObjectOfNotCurRoom, 9));
+            // The first outside target becomes scene 2 of zone 1 of 1/9, typed into the control-target editor: an
+            // outside target not filled in yet takes the editors like any other.
+            EXPECT_TRUE(TypeSceneAsFirstTarget(scenes.bitbtnEditObjectOfNotCurRoom, 9));
+            EXPECT_EQ(TableRows(QStringLiteral("select SubNetID,DeviceID,Kind,FirstParameter,SecondParameter from "
+                                               "tblGraphicsChnsInfoOfCurQue where RoomID=1 and QueID=1 order by "
+                                               "ObjectID")),
+                      QStringList({"1,9,0,1,2", ",,,,"}))
+                << "the second, not touched, is not written";
             EXPECT_EQ(scenes.strgrdChns->Cells(2, 1), QStringLiteral("1")) << "shown again after the save";
             EXPECT_EQ(scenes.strgrdChns->Cells(3, 1), QStringLiteral("9"));
 

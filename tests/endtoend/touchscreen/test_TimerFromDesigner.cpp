@@ -104,8 +104,9 @@ TEST_F(TimerFromDesigner, GroupsMembersAndThePositionSetInBothLanguagesReadBackA
             QTest::mouseClick(groups.bitbtnAddNewMember, Qt::LeftButton);
             ASSERT_EQ(groups.strgrdMember->RowCount(), 3);
 
-            // The first member becomes scene 2 of 1/9 in the control-target editor and is shown again.
-            EXPECT_TRUE(WriteSceneAsFirstTarget(groups.bitbtnEditGroupMember, 9));
+            // The first member becomes scene 2 of 1/9, typed into the control-target editor (a member not filled in
+            // yet takes the editors like any other), and is shown again.
+            EXPECT_TRUE(TypeSceneAsFirstTarget(groups.bitbtnEditGroupMember, 9));
             EXPECT_EQ(groups.strgrdMember->Cells(3, 1), QStringLiteral("9"));
             EXPECT_EQ(groups.strgrdMember->Cells(4, 1), GetGroupMemberTypeNoteFrmGroupMemberType(0));
             EXPECT_EQ(groups.strgrdMember->Cells(3, 2), QString()) << "the other member is left alone";

@@ -30,6 +30,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QPushButton>
 #include <QTabWidget>
@@ -388,6 +390,38 @@ TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailab
     TestMessages().Clear();
     QTest::mouseClick(window->bitbtnSetQue, Qt::LeftButton);
     EXPECT_EQ(TestMessages().Messages, QStringList({"Please open a room first!"}));
+}
+
+TEST_F(EditImageTest, EachMenuOfTheBarOpensUnderAClickOnItsTitleInBothLanguages)
+{
+    for (const quint8 language : {quint8(1), quint8(0)}) {
+        SCOPED_TRACE(int(language));
+        OpenLanguageFile(language);
+        LanguageType = language;
+        Open();
+        QMenuBar* bar = window->MainMenu;
+        EXPECT_EQ(bar->geometry(), QRect(0, 0, window->width(), bar->sizeHint().height()));
+        const auto clickTitle = [bar](QMenu* menu) {
+            const QRect title = bar->actionGeometry(menu->menuAction());
+            ASSERT_TRUE(bar->rect().contains(title)) << menu->title().toStdString();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
+            ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << menu->title().toStdString();
+        };
+        for (QMenu* menu : {window->mnuFile, window->mnuEdit, window->mnuTransfer, window->mnuBackup}) {
+            clickTitle(menu);
+            QTest::keyClick(menu, Qt::Key_Escape);
+            EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+        }
+        // An item chosen with the mouse runs its command: the timer window opens over the designer.
+        clickTitle(window->mnuEdit);
+        EXPECT_TRUE(ThroughModalDialog<TfrmEditTouchScreen>(
+            [this] {
+                QTest::mouseClick(window->mnuEdit, Qt::LeftButton, {},
+                                  window->mnuEdit->actionGeometry(window->mnuitemEditTiimer).center());
+            },
+            [](TfrmEditTouchScreen&) {}, [](TfrmEditTouchScreen& timer) { timer.close(); }));
+        window.reset();
+    }
 }
 
 TEST_F(EditImageTest, TheTransferMenuOpensTheUploadWindowOverTheDesigner)

@@ -117,6 +117,8 @@ TEST_F(RoomDialogsTest, RenamingARoomStoresTheNewPictureNameAndRenamesItsFileInB
 TEST_F(RoomDialogsTest, ARenameThatIsRefusedOrFailsLeavesTheRowAndTheFilesAsTheyWere)
 {
     Touch("Porch.jpg");   // a picture without a room
+    // A room whose picture file is missing: only its row can tell that the name is taken.
+    ASSERT_TRUE(TRoomStore::NewRoom("Garden.jpg").has_value());
     struct Case {
         const char* what;
         QString typed;
@@ -129,6 +131,7 @@ TEST_F(RoomDialogsTest, ARenameThatIsRefusedOrFailsLeavesTheRowAndTheFilesAsThey
         {"its own name in other letters", "HALL", nameUsed},
         {"another room's name", "study", nameUsed},
         {"a file of the folder", "Porch", nameUsed},
+        {"another room's name without its file, in other letters", "garden", nameUsed},
         {"a path", "../Garden", unsafe},
         {"a comma", "a,b", unsafe},
         {"a bar", "a|b", unsafe},
@@ -155,7 +158,7 @@ TEST_F(RoomDialogsTest, ARenameThatIsRefusedOrFailsLeavesTheRowAndTheFilesAsThey
                         "begin select raise(abort, 'refused'); end"));
     auto dialog = Show<TfrmEditRoomName>();
     dialog->ReceiveValueFrmSrcForm(hall, "Hall");
-    dialog->editRoomName->setText("Garden");
+    dialog->editRoomName->setText("Cellar");
     QTest::mouseClick(dialog->bitbtnSave, Qt::LeftButton);
     EXPECT_FALSE(IsHadSaved);
     EXPECT_EQ(RoomRows(), rows);

@@ -230,6 +230,7 @@ TEST_F(IconLibraryTest, ThreeIconsAddedAfterTheLargestNumbersHaveNoPicturesAndTh
 
 TEST_F(IconLibraryTest, APictureIsCopiedInOnlyWhenItIsA60By60BitmapOfANameNoOtherPictureUses)
 {
+    AddIcon(16, 18, 1);   // the first icon after the built-in ones
     AddIcon(20, 16, 1, QStringLiteral("Mine.bmp"), QString());
     AddIcon(21, 17, 1, QStringLiteral("Other.bmp"), QStringLiteral("Shared.bmp"));
     Open();
@@ -245,6 +246,7 @@ TEST_F(IconLibraryTest, APictureIsCopiedInOnlyWhenItIsA60By60BitmapOfANameNoOthe
         QString Message;
     } refused[] = {
         {12, "Fine.bmp", 60, Text("00029")},            // built in
+        {15, "Fine.bmp", 60, Text("00029")},            // the last built-in icon
         {20, "Big.bmp", 64, Text("00015")},             // not 60 x 60
         {20, "Small.bmp", 59, Text("00015")},
         {20, "Shared.bmp", 60, Text("00008")},          // icon 21's off picture: replacing it would change 21
@@ -293,12 +295,21 @@ TEST_F(IconLibraryTest, APictureIsCopiedInOnlyWhenItIsA60By60BitmapOfANameNoOthe
     EXPECT_EQ(window->stxtOffFileName->text(), "Night.bmp");
     EXPECT_EQ(window->imgOff->pixmap().size(), QSize(60, 60));
     EXPECT_TRUE(window->IsChanged());
+
+    // The first icon after the built-in ones takes its picture.
+    Click(16);
+    nextPicture = Bitmap("Sixteen.bmp", 60);
+    TestMessages().Clear();
+    QTest::mouseClick(window->bitbtnSelBMPOn, Qt::LeftButton);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+    EXPECT_EQ(TableRows("select BMPOnFileName from defTouchScreenIcon where ID=16"), QStringList({"Sixteen.bmp"}));
 }
 
 TEST_F(IconLibraryTest, DeletingChecksEverySelectedIconForABuiltInOne)
 {
     AddIcon(30, 5, 1, QStringLiteral("A.bmp"), QStringLiteral("B.bmp"));   // listed before 12
     AddIcon(31, 40, 1, QStringLiteral("C.bmp"), QStringLiteral("D.bmp"));
+    AddIcon(16, 41, 1, QStringLiteral("E.bmp"), QStringLiteral("F.bmp"));
     const std::optional<int> room = TRoomStore::NewRoom(QStringLiteral("Hall.jpg"));
     ASSERT_TRUE(room.has_value());
     ASSERT_TRUE(TRoomStore::PlaceObject(*room, 0, 5, 5, 30));
@@ -308,8 +319,9 @@ TEST_F(IconLibraryTest, DeletingChecksEverySelectedIconForABuiltInOne)
     QTest::mouseClick(window->bitbtnDelete, Qt::LeftButton);
     EXPECT_EQ(TestMessages().Messages, QStringList({Text("00012")}));
 
-    // 30 listed first with 12, then 12 first with 30: both refused, no question, nothing deleted.
-    for (const auto& [first, second] : {std::pair{30, 12}, std::pair{12, 31}}) {
+    // 30 listed first with 12, then 12 first with 31, and the last built-in icon 15: each refused, no question,
+    // nothing deleted.
+    for (const auto& [first, second] : {std::pair{30, 12}, std::pair{12, 31}, std::pair{31, 15}}) {
         Click(first);
         Click(second, Qt::ControlModifier);
         ASSERT_EQ(window->lsv->selectedItems().size(), 2);
@@ -320,9 +332,11 @@ TEST_F(IconLibraryTest, DeletingChecksEverySelectedIconForABuiltInOne)
         EXPECT_EQ(Icons(), before);
     }
 
-    // Two of the installer's: the question (No keeps them), then the Delete key.
+    // Three of the installer's, 16 the first after the built-in ones: the question (No keeps them), then the
+    // Delete key.
     Click(30);
     Click(31, Qt::ControlModifier);
+    Click(16, Qt::ControlModifier);
     TestMessages().Clear();
     TestMessages().Answers = {false, true};
     QTest::mouseClick(window->bitbtnDelete, Qt::LeftButton);
@@ -331,7 +345,7 @@ TEST_F(IconLibraryTest, DeletingChecksEverySelectedIconForABuiltInOne)
     QTest::keyClick(window->lsv, Qt::Key_Delete);
     EXPECT_EQ(TestMessages().Questions, QStringList({Text("00013"), Text("00013")}));
     EXPECT_EQ(TestMessages().Messages, QStringList({GetLanguageText("frmEditTouchScreen", "05541")}));
-    EXPECT_EQ(TableRows("select count(*) from defTouchScreenIcon where ID in (30, 31)"), QStringList({"0"}));
+    EXPECT_EQ(TableRows("select count(*) from defTouchScreenIcon where ID in (16, 30, 31)"), QStringList({"0"}));
     EXPECT_EQ(ListedIDs().size(), 15);
     EXPECT_TRUE(window->stxtOnFileName->text().isEmpty());
     EXPECT_EQ(TRoomStore::ObjectKind(*room, 0), TObjectKind::Lamp) << "the object falls back to the default icon";

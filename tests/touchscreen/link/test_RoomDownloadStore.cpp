@@ -146,6 +146,7 @@ TEST_F(RoomDownloadStoreTest, AReceivedRoomIsNamedByItsPictureKindAndHoldsTheObj
         EXPECT_EQ(TableRows(QStringLiteral("select RoomPicName from tblGraphicsRoomInfo where RoomID=%1").arg(*room)),
                   QStringList{c.pictureName});
         EXPECT_EQ(FileBytes(UserPath(UserFile::DesignerRoomPictures + '/' + c.pictureName)), c.picture);
+        EXPECT_EQ(FileBytes(UserPath(UserFile::DesignerRoomFiles + "/Hall.ini")), c.form == TConfigForm::Ini ? ini : text);
         if (c.form == TConfigForm::Ini)
             EXPECT_EQ(RoomContent(*room), RoomContent(source));
         else
@@ -220,23 +221,29 @@ TEST_F(RoomDownloadStoreTest, ARoomThatCannotBeStoredLeavesTheOldRoomAndEveryFil
 TEST_F(RoomDownloadStoreTest, TheIconListReplacesTheLibraryInLineOrderAndIsKeptAsItsListFile)
 {
     const QByteArray list = "20,A.bmp,B.bmp,2\r\n0,Dflt.bmp,DfltOff.bmp\r\n3,C.bmp,D.bmp,4\r\n";
-    ASSERT_TRUE(RoomDownloadStore::StoreReceivedIcons(list));
+    ASSERT_TRUE(RoomDownloadStore::StoreReceivedIcons(list, {{"A.bmp", "BMa"}, {"B.bmp", "BMb"}}));
     EXPECT_EQ(IconRows(), QStringList({"0,Dflt.bmp,DfltOff.bmp,2,1", "3,C.bmp,D.bmp,3,4", "20,A.bmp,B.bmp,1,2"}));
     EXPECT_EQ(FileBytes(DesignerFilePath(UserFile::DesignerIconList, "light")), list);
+    EXPECT_EQ(FileBytes(DesignerFilePath(UserFile::DesignerIconList + "/TMP", "LIGHT")), list);
+    EXPECT_EQ(FileBytes(DesignerFilePath(UserFile::DesignerIcons, "A.bmp")), "BMa");
+    EXPECT_EQ(FileBytes(DesignerFilePath(UserFile::DesignerIcons, "B.bmp")), "BMb");
 
     // Icon 0 missing from the library is added from its line; a list without it leaves icon 0 alone.
     ASSERT_TRUE(ExecSQL("delete from defTouchScreenIcon where ID=0"));
-    ASSERT_TRUE(RoomDownloadStore::StoreReceivedIcons("5,E.bmp,F.bmp,1\r\n0,G.bmp,H.bmp,1\r\n"));
+    ASSERT_TRUE(RoomDownloadStore::StoreReceivedIcons("5,E.bmp,F.bmp,1\r\n0,G.bmp,H.bmp,1\r\n", {}));
     EXPECT_EQ(IconRows(), QStringList({"0,G.bmp,H.bmp,2,1", "5,E.bmp,F.bmp,1,1"}));
-    ASSERT_TRUE(RoomDownloadStore::StoreReceivedIcons("7,I.bmp,J.bmp,3\r\n"));
+    ASSERT_TRUE(RoomDownloadStore::StoreReceivedIcons("7,I.bmp,J.bmp,3\r\n", {}));
     EXPECT_EQ(IconRows(), QStringList({"0,G.bmp,H.bmp,2,1", "7,I.bmp,J.bmp,1,3"}));
 }
 
-TEST_F(RoomDownloadStoreTest, AnIconListWithABadLineOrAFailingRowLeavesTheLibraryAndItsListFile)
+TEST_F(RoomDownloadStoreTest, AnIconListWithABadLineOrAFailingRowLeavesTheLibraryAndItsFiles)
 {
     const QString listPath = UserPath(UserFile::DesignerIconList + "/light");
     Write(listPath, "old list");
+    const QString picturePath = UserPath(UserFile::DesignerIcons + "/A.bmp");
+    Write(picturePath, "BM old A");
     const QStringList library = IconRows();
+    const QStringList files = UserFiles();
     const QByteArray lists[] = {
         "1,A.bmp,B.bmp,1\r\nx,C.bmp,D.bmp,1\r\n",
         "1,A.bmp,B.bmp,1\r\n2,../C.bmp,D.bmp,1\r\n",
@@ -245,9 +252,11 @@ TEST_F(RoomDownloadStoreTest, AnIconListWithABadLineOrAFailingRowLeavesTheLibrar
     };
     for (const QByteArray& list : lists) {
         SCOPED_TRACE(list.toStdString());
-        EXPECT_FALSE(RoomDownloadStore::StoreReceivedIcons(list));
+        EXPECT_FALSE(RoomDownloadStore::StoreReceivedIcons(list, {{"A.bmp", "BM new A"}, {"B.bmp", "BM new B"}}));
         EXPECT_EQ(IconRows(), library);
         EXPECT_EQ(FileBytes(listPath), "old list");
+        EXPECT_EQ(FileBytes(picturePath), "BM old A");
+        EXPECT_EQ(UserFiles(), files);
     }
 }
 

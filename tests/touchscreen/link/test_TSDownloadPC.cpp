@@ -175,8 +175,8 @@ TEST_P(TSDownloadPCTest, ARoomOfThatNameIsReplacedOnlyOnYesAndOnlyWhenAllOfItArr
     EXPECT_EQ(TestMessages().Questions, QStringList{Text("05658")});
     EXPECT_EQ(TablesContent({"tblGraphicsRoomInfo", "tblGraphicsLampInfo"}), before);
 
-    // Yes; the picture arrives in place of the old one, then the connection is lost: the old room and its picture
-    // stay, the failure is said. The same when the file that arrived cannot be read.
+    // Yes; the room arrives, then the connection is lost: the old room and its picture stay, the failure is said.
+    // The same when the file that arrived cannot be read; neither leaves a file of the room behind.
     const QString config = ReceivedPath(UserFile::DesignerRoomFiles + "/Hall.ini");
     const struct {
         TLinkOutcome outcome;
@@ -190,18 +190,17 @@ TEST_P(TSDownloadPCTest, ARoomOfThatNameIsReplacedOnlyOnYesAndOnlyWhenAllOfItArr
         TestMessages().Clear();
         TestMessages().Answers = {true};
         QTest::mouseClick(window->bitbtnDownload, Qt::LeftButton);
-        Write(config, failure.config);
-        Write(oldPicture, "\xFF\xD8 new picture");
         TLinkResult ended;
         ended.Detail = QStringLiteral("closed");
-        ended.ReceivedPath = config;
-        ended.PicturePath = oldPicture;
+        ended.RoomConfig = failure.config;
+        ended.RoomPicture = "\xFF\xD8 new picture";
         ended.IsIniScreen = true;
         LinkReports(TLinkOperation::RoomDownload, failure.outcome, ended);
         ASSERT_FALSE(TestMessages().Messages.isEmpty());
         EXPECT_EQ(TestMessages().Messages.last(), failure.message);
         EXPECT_EQ(TablesContent({"tblGraphicsRoomInfo", "tblGraphicsLampInfo"}), before);
         EXPECT_EQ(Read(oldPicture), "old picture");
+        EXPECT_FALSE(QFile::exists(config));
         EXPECT_FALSE(window->IsRoomDownloaded());
         EXPECT_TRUE(window->bitbtnDownload->isEnabled());
     }
@@ -211,12 +210,10 @@ TEST_P(TSDownloadPCTest, ARoomOfThatNameIsReplacedOnlyOnYesAndOnlyWhenAllOfItArr
     TestMessages().Clear();
     TestMessages().Answers = {true};
     QTest::mouseClick(window->bitbtnDownload, Qt::LeftButton);
-    Write(config, "[AllCount]\r\nLampCount=0\r\nSceneCount=0\r\n");
-    Write(picture, "BM new picture");
     TLinkResult arrived;
     arrived.IsIniScreen = true;
-    arrived.ReceivedPath = config;
-    arrived.PicturePath = picture;
+    arrived.RoomConfig = "[AllCount]\r\nLampCount=0\r\nSceneCount=0\r\n";
+    arrived.RoomPicture = "BM new picture";
     arrived.IsPicBmp = true;
     LinkReports(TLinkOperation::RoomDownload, TLinkOutcome::Completed, arrived);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("05659")});
@@ -224,26 +221,52 @@ TEST_P(TSDownloadPCTest, ARoomOfThatNameIsReplacedOnlyOnYesAndOnlyWhenAllOfItArr
     EXPECT_EQ(TableRows("select RoomPicName from tblGraphicsRoomInfo"), QStringList{"Hall.bmp"});
     EXPECT_EQ(TableRows("select count(*) from tblGraphicsLampInfo"), QStringList{"0"});
     EXPECT_EQ(Read(picture), "BM new picture");
+    EXPECT_EQ(Read(config), arrived.RoomConfig);
     EXPECT_FALSE(QFile::exists(oldPicture));
     EXPECT_EQ(window->lblProgressValue->text(), "100%");
 }
 
-TEST_P(TSDownloadPCTest, TheIconLibraryIsRebuiltFromTheReceivedListOrLeftWhenNoneArrived)
+TEST_P(TSDownloadPCTest, TheIconLibraryIsRebuiltFromTheReceivedListOrLeftWithItsFilesWhenRefused)
 {
     const QStringList library = TableRows("select * from defTouchScreenIcon order by ID");
-    window->chkConnect->setChecked(true);
-    QTest::mouseClick(window->bitbtnDownloadBMP, Qt::LeftButton);
-    LinkReports(TLinkOperation::IconDownload, TLinkOutcome::Completed);
-    EXPECT_EQ(TestMessages().Messages, QStringList{Text("05669")});
-    EXPECT_EQ(TableRows("select * from defTouchScreenIcon order by ID"), library);
+    const QString iconA = ReceivedPath(UserFile::DesignerIcons + "/A.bmp");
+    const QString keptList = ReceivedPath(UserFile::DesignerIconList + "/light");
+    Write(iconA, "BM the installer's A");
+    const auto download = [this](const QByteArray& list) {
+        TestMessages().Clear();
+        window->chkConnect->setChecked(true);   // as the connection box shows the screen's open link
+        QTest::mouseClick(window->bitbtnDownloadBMP, Qt::LeftButton);
+        TLinkResult received;
+        received.IconList = list;
+        received.IconPictures = {{"D.bmp", "BMD"}, {"E.bmp", "BME"}, {"A.bmp", "BMA"}, {"B.bmp", "BMB"}};
+        LinkReports(TLinkOperation::IconDownload, TLinkOutcome::Completed, received);
+    };
+    // No list, and a list with a line that cannot be read: the library and every file as they were.
+    const struct {
+        QByteArray list;
+        QString message;
+    } refused[] = {
+        {"", Text("05669")},
+        {"0,D.bmp,E.bmp,1\r\n4,A.bmp,B.bmp,2\r\nfive,C.bmp,C2.bmp,1\r\n", Text("00762")},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.list.toStdString());
+        download(c.list);
+        EXPECT_TRUE(TestMessages().Messages.contains(c.message)) << TestMessages().Messages.join('|').toStdString();
+        EXPECT_EQ(TableRows("select * from defTouchScreenIcon order by ID"), library);
+        EXPECT_EQ(Read(iconA), "BM the installer's A");
+        EXPECT_FALSE(QFile::exists(ReceivedPath(UserFile::DesignerIcons + "/D.bmp")));
+        EXPECT_FALSE(QFile::exists(keptList));
+    }
 
-    Write(ReceivedPath(UserFile::DesignerIconList + "/TMP/LIGHT"), "0,D.bmp,E.bmp,1\r\n4,A.bmp,B.bmp,2\r\n");
-    TestMessages().Clear();
-    QTest::mouseClick(window->bitbtnDownloadBMP, Qt::LeftButton);
-    LinkReports(TLinkOperation::IconDownload, TLinkOutcome::Completed);
+    download("0,D.bmp,E.bmp,1\r\n4,A.bmp,B.bmp,2\r\n");
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("05659")});
     EXPECT_EQ(TableRows("select ID,BMPOnFileName,OrderNO,Type from defTouchScreenIcon order by ID"),
               QStringList({"0,D.bmp,1,1", "4,A.bmp,2,2"}));
+    EXPECT_EQ(Read(iconA), "BMA");
+    EXPECT_EQ(Read(ReceivedPath(UserFile::DesignerIcons + "/E.bmp")), "BME");
+    EXPECT_EQ(Read(keptList), "0,D.bmp,E.bmp,1\r\n4,A.bmp,B.bmp,2\r\n");
+    EXPECT_EQ(Read(ReceivedPath(UserFile::DesignerIconList + "/TMP/LIGHT")), Read(keptList));
 }
 
 TEST_P(TSDownloadPCTest, AgainstTheSimulatedScreenTheRoomListAndARoomAreDownloaded)
@@ -266,11 +289,18 @@ TEST_P(TSDownloadPCTest, AgainstTheSimulatedScreenTheRoomListAndARoomAreDownload
     QTest::mouseClick(window->bitbtnReadRoom, Qt::LeftButton);
     ASSERT_TRUE(finished.wait(5000));
     window->cboRoom->setCurrentIndex(0);
+    // The box unticked closes the connection; the download opens it again, and the box shows it.
+    QTest::mouseClick(window->chkConnect, Qt::LeftButton, {}, QPoint(8, window->chkConnect->height() / 2));
+    ASSERT_FALSE(window->chkConnect->isChecked());
+    ASSERT_FALSE(window->Link().IsOpen());
     TestMessages().Clear();
     QTest::mouseClick(window->bitbtnDownload, Qt::LeftButton);
+    EXPECT_TRUE(window->chkConnect->isChecked());
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 3; }, 15000));
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("05659")});
     EXPECT_EQ(TableRows("select RoomPicName from tblGraphicsRoomInfo"), QStringList{"Hall.jpg"});
+    EXPECT_TRUE(window->Link().IsConnected());
+    EXPECT_TRUE(window->chkConnect->isChecked());
 
     Renumber("Den", "1");
     screen.ClearTranscript();
@@ -291,9 +321,9 @@ TEST_P(TSDownloadPCTest, AgainstTheSimulatedScreenAFailedRoomLeavesTheOldOneAndT
     TSimTouchScreen screen;
     QString error;
     ASSERT_TRUE(screen.Start(QHostAddress(QStringLiteral("127.0.0.3")), 0, &error)) << error.toStdString();
-    screen.SetRoomList("1,Hall|");
+    screen.SetRoomList("1,Hall|2,Den|");
     screen.SetRoom("Hall", "[AllCount]\r\nLampCount=0\r\nSceneCount=0\r\n", QByteArray::fromHex("ffd8ffe0"));
-    screen.SetReplyFor("Request room pic size", "ERROR");
+    screen.SetRoom("Den", "[AllCount]\r\nLampCount=1\r\n[Lamp1]\r\nPointX=12a\r\n", QByteArray::fromHex("ffd8ffe0"));
     screen.SetIconList("0,Dflt.bmp,DfltOff.bmp,1\r\n4,A.bmp,B.bmp,2\r\n");
     for (const char* picture : {"Dflt.bmp", "DfltOff.bmp", "A.bmp", "B.bmp"})
         screen.SetIconPicture(QLatin1String(picture), QByteArray("BM") + picture);
@@ -304,9 +334,26 @@ TEST_P(TSDownloadPCTest, AgainstTheSimulatedScreenAFailedRoomLeavesTheOldOneAndT
     ASSERT_TRUE(finished.wait(5000));
     ASSERT_EQ(window->cboRoom->currentText(), "Hall");
 
-    TestMessages().Answers = {true};
+    // The screen sends a room whose file cannot be read, then refuses the picture of the other: neither leaves a
+    // file or a row behind, and the old room stays.
+    const QStringList files = QDir(ReceivedPath(UserFile::DesignerRoomFiles)).entryList(QDir::Files)
+                              + QDir(ReceivedPath(UserFile::DesignerRoomPictures)).entryList(QDir::Files);
+    window->cboRoom->setCurrentIndex(1);
+    ASSERT_EQ(window->cboRoom->currentText(), "Den");
     QTest::mouseClick(window->bitbtnDownload, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 2; }, 15000));
+    EXPECT_EQ(TestMessages().Messages.value(TestMessages().Messages.size() - 1), Text("00761"));
+    EXPECT_EQ(TablesContent({"tblGraphicsRoomInfo", "tblGraphicsLampInfo"}), before);
+    EXPECT_EQ(QDir(ReceivedPath(UserFile::DesignerRoomFiles)).entryList(QDir::Files)
+                  + QDir(ReceivedPath(UserFile::DesignerRoomPictures)).entryList(QDir::Files),
+              files);
+
+    screen.SetReplyFor("Request room pic size", "ERROR");
+    window->cboRoom->setCurrentIndex(0);
+    TestMessages().Clear();
+    TestMessages().Answers = {true};
+    QTest::mouseClick(window->bitbtnDownload, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 3; }, 15000));
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("05653")});
     EXPECT_EQ(TablesContent({"tblGraphicsRoomInfo", "tblGraphicsLampInfo"}), before);
     EXPECT_TRUE(window->bitbtnDownload->isEnabled());
@@ -314,7 +361,7 @@ TEST_P(TSDownloadPCTest, AgainstTheSimulatedScreenAFailedRoomLeavesTheOldOneAndT
     TestMessages().Clear();
     window->PageControl1->setCurrentWidget(window->TabSheet2);
     QTest::mouseClick(window->bitbtnDownloadBMP, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 3; }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 4; }, 15000));
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("05659")});
     EXPECT_EQ(TableRows("select ID,BMPOnFileName,BMPOffFileName,OrderNO,Type from defTouchScreenIcon order by ID"),
               QStringList({"0,Dflt.bmp,DfltOff.bmp,1,1", "4,A.bmp,B.bmp,2,2"}));

@@ -1,7 +1,7 @@
 // The link's fetching operations against the simulated touch screen: the room list, a room (configuration file,
-// picture kind by its first bytes, then the probe) and the icons; files cut at the announced size, sizes that
-// are no size ignored, sizes out of range and the screen's refusals end the download, and a download that does
-// not complete leaves no file behind.
+// picture kind by its first bytes, then the probe) and the icons, handed over in memory without a file written;
+// files cut at the announced size, sizes that are no size ignored, sizes out of range and the screen's refusals
+// end the download, and a download that does not complete leaves no file behind.
 
 #include "tests/touchscreen/link/TouchScreenLinkTestSupport.h"
 #include "foundation/zanDBAccess.h"
@@ -10,6 +10,7 @@
 #include "touchscreen/files/zanScreenListFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 namespace test_TouchScreenDownloads {
 
@@ -24,6 +25,16 @@ protected:
     }
     static QString InUserDir(const QString& relative) { return UserFilePath(relative); }
     static QString RoomListPath() { return UserFilePath(UserFile::DesignerReceivedFiles + "/RoomList.cfg"); }
+    // Every file below the designer's folder: a room or the icons arrive in the result, not on disk.
+    static QStringList DesignerFiles()
+    {
+        QStringList files;
+        QDirIterator it(InUserDir("Graphical interfaces"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        return files;
+    }
 };
 
 TEST_F(TouchScreenDownloadTest, RoomListIsReceivedWholeIntoItsFile)
@@ -75,28 +86,27 @@ TEST_F(TouchScreenDownloadTest, RoomPictureKindIsDecidedByItsFirstTwoBytes)
 {
     struct TCase {
         QByteArray picture;
-        const char* file;
         bool isBmp;
     } cases[] = {
-        {QByteArray("BM") + QByteArray(30, '\1'), "Graphical interfaces/RoomPic/Hall.bmp", true},
-        {QByteArray::fromHex("ffd8ffe0"), "Graphical interfaces/RoomPic/Hall.jpg", false},
-        {QByteArray("B"), "Graphical interfaces/RoomPic/Hall.jpg", false},
-        {QByteArray("bm..."), "Graphical interfaces/RoomPic/Hall.jpg", false},
+        {QByteArray("BM") + QByteArray(30, '\1'), true},
+        {QByteArray::fromHex("ffd8ffe0"), false},
+        {QByteArray("B"), false},
+        {QByteArray("bm..."), false},
     };
+    const QStringList files = DesignerFiles();
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.file);
-        QDir(InUserDir("Graphical interfaces/RoomPic")).removeRecursively();
+        SCOPED_TRACE(c.picture.toHex().toStdString());
         results.clear();
         screen.ClearTranscript();
         screen.SetRoom("Hall", "[Room]\r\n", c.picture);
         ASSERT_TRUE(link->DownloadRoom("Hall"));
         ASSERT_TRUE(WaitForFinish());
         EXPECT_EQ(OutcomeName(Result().Outcome), std::string("Completed"));
-        EXPECT_EQ(Result().PicturePath, InUserDir(c.file));
         EXPECT_EQ(Result().IsPicBmp, c.isBmp);
         EXPECT_TRUE(Result().IsIniScreen);
-        EXPECT_EQ(FileBytes(InUserDir(c.file)), c.picture);
-        EXPECT_EQ(FileBytes(InUserDir("Graphical interfaces/CFG/Hall.ini")), QByteArray("[Room]\r\n"));
+        EXPECT_EQ(Result().RoomPicture, c.picture);
+        EXPECT_EQ(Result().RoomConfig, QByteArray("[Room]\r\n"));
+        EXPECT_EQ(DesignerFiles(), files) << "the window stores the room when it takes it";
     }
     EXPECT_EQ(screen.Transcript(),
               (QStringList{"PC: Request CFG Size,Hall", "TS: 8", "PC: Request CFG", "TS: <8 bytes>",
@@ -113,8 +123,8 @@ TEST_F(TouchScreenDownloadTest, ReceivedFileIsCutAtTheAnnouncedSize)
     ASSERT_TRUE(link->DownloadRoom("Hall"));
     ASSERT_TRUE(WaitForFinish());
     EXPECT_EQ(OutcomeName(Result().Outcome), std::string("Completed"));
-    EXPECT_EQ(FileBytes(InUserDir("Graphical interfaces/CFG/Hall.ini")), QByteArray("[Room]"));
-    EXPECT_EQ(FileBytes(InUserDir("Graphical interfaces/RoomPic/Hall.bmp")), QByteArray("BMxyz"));
+    EXPECT_EQ(Result().RoomConfig, QByteArray("[Room]"));
+    EXPECT_EQ(Result().RoomPicture, QByteArray("BMxyz"));
     // The picture's bytes move the progress from 2 to 97, the end to 100.
     ASSERT_FALSE(progress.empty());
     EXPECT_TRUE(std::find(progress.begin(), progress.end(), 97) != progress.end());
@@ -129,7 +139,7 @@ TEST_F(TouchScreenDownloadTest, EmptyFileEndsOnFinishCancel)
     EXPECT_EQ(OutcomeName(Result().Outcome), std::string("Completed"));
     EXPECT_EQ(screen.Transcript().mid(0, 4),
               (QStringList{"PC: Request CFG Size,Empty", "TS: 0", "PC: Request CFG", "TS: FINISHCANCEL"}));
-    EXPECT_EQ(FileBytes(InUserDir("Graphical interfaces/CFG/Empty.ini")), QByteArray());
+    EXPECT_EQ(Result().RoomConfig, QByteArray());
 }
 
 TEST_F(TouchScreenDownloadTest, RoomThatDoesNotArriveWholeLeavesNoFile)
@@ -171,6 +181,7 @@ TEST_F(TouchScreenDownloadTest, IconsAreReceivedByTheirListAndUnsafeNamesAreRefu
     screen.SetIconList(list);
     screen.SetIconPicture("On.bmp", "BMon");
     screen.SetIconPicture("Off.bmp", "BMoff");
+    const QStringList files = DesignerFiles();
     ASSERT_TRUE(link->DownloadIcons());
     ASSERT_TRUE(WaitForFinish());
     EXPECT_EQ(OutcomeName(Result().Outcome), std::string("Completed"));
@@ -178,10 +189,13 @@ TEST_F(TouchScreenDownloadTest, IconsAreReceivedByTheirListAndUnsafeNamesAreRefu
                                               "REQUEST_BMP_SIZE,On.bmp", "REQUEST_BMP,On.bmp",
                                               "REQUEST_BMP_SIZE,Off.bmp", "REQUEST_BMP,Off.bmp"}));
     EXPECT_EQ(TestMessages().Messages.size(), 1);
-    EXPECT_EQ(FileBytes(InUserDir("Graphical interfaces/LampBitmap/TMP/LIGHT")), list);
-    EXPECT_EQ(FileBytes(InUserDir("Graphical interfaces/Icon/On.bmp")), QByteArray("BMon"));
-    EXPECT_EQ(FileBytes(InUserDir("Graphical interfaces/Icon/Off.bmp")), QByteArray("BMoff"));
-    EXPECT_FALSE(QFile::exists(InUserDir("Graphical interfaces/evil.bmp")));
+    EXPECT_EQ(Result().IconList, list);
+    ASSERT_EQ(Result().IconPictures.size(), 2);
+    EXPECT_EQ(Result().IconPictures[0].Name, "On.bmp");
+    EXPECT_EQ(Result().IconPictures[0].Bytes, QByteArray("BMon"));
+    EXPECT_EQ(Result().IconPictures[1].Name, "Off.bmp");
+    EXPECT_EQ(Result().IconPictures[1].Bytes, QByteArray("BMoff"));
+    EXPECT_EQ(DesignerFiles(), files) << "the window stores the icons when it takes them";
 }
 
 TEST_F(TouchScreenDownloadTest, RoomListUpdateSendsTheFileBack)
@@ -211,7 +225,7 @@ TEST_F(TouchScreenDownloadTest, SampleScreenServesRoomsThatTheDesignerReads)
     EXPECT_EQ(OutcomeName(Result().Outcome), std::string("Completed"));
     EXPECT_TRUE(Result().IsPicBmp);
     ASSERT_TRUE(ExecSQL("insert into tblGraphicsRoomInfo(RoomID,RoomPicName) values(1,'Office.bmp')", {}));
-    EXPECT_TRUE(RoomConfigReader::ReadIniForm(1, FileBytes(Result().ReceivedPath)));
+    EXPECT_TRUE(RoomConfigReader::ReadIniForm(1, Result().RoomConfig));
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
 }
 

@@ -180,6 +180,16 @@ TEST_F(EditImageQueTest, TheRoomsObjectsAreAddedAsOwnTargets)
         [this] { window->bitbtnAdd->click(); },
         [](TfrmAddChnsOfQue& dialog) {
             ASSERT_EQ(dialog.lsvChns->topLevelItemCount(), 2);
+            // Each value under its own header: sub-net, device, kind, a lamp's channel, the others' switch.
+            const auto row = [&dialog](int index) {
+                QStringList cells;
+                for (int col = 0; col < dialog.lsvChns->columnCount(); ++col)
+                    cells << dialog.lsvChns->topLevelItem(index)->text(col);
+                return cells;
+            };
+            EXPECT_EQ(dialog.lsvChns->columnCount(), 6);
+            EXPECT_EQ(row(0), QStringList({"", "1", "10", "Lamp", "3", "N/A"}));
+            EXPECT_EQ(row(1), QStringList({"", "1", "11", "Curtain", "N/A", "4"}));
             dialog.bitbtnOK->click();
             EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmEditImage", "05385")})
                 << "nothing ticked: the dialog stays";
@@ -311,7 +321,7 @@ TEST_F(EditImageQueTest, RemarksAreCleanedSavedOnceAndShownInTheSceneWindow)
             EXPECT_TRUE(dialog.IsRowChanged(2));
             EXPECT_FALSE(dialog.IsRowChanged(1));
             dialog.bitbtnModifyDevice->click();
-            EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("other", "00563")})
+            EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmPCToTouchScreen", "05619")})
                 << "one message, for the open remark";
             EXPECT_EQ(dialog.Grid->Cells(3, 2), QStringLiteral("abcd"));
             dialog.bitbtnModifyDevice->click();

@@ -155,13 +155,18 @@ TEST_P(UploadEndToEnd, ARoomReachesTheScreenAsTheProjectHoldsIt)
 
     TestMessages().Clear();
     TestMessages().Answers = {true};
+    ASSERT_FALSE(window->chkConnect->isChecked());
     QTest::mouseClick(window->TabSheet1->bitbtnCreateCfgAndUpload, Qt::LeftButton);
     EXPECT_TRUE(window->IsTransferRunning());
     EXPECT_FALSE(window->TabSheet2->bitbtnReboot->isEnabled()) << "one transfer at a time";
     EXPECT_TRUE(window->TabSheet1->bitbtnCancelRoomUpload->isEnabled());
+    EXPECT_TRUE(window->chkConnect->isChecked()) << "the upload opened the connection: the box shows it";
     ASSERT_TRUE(WaitForIdle());
     EXPECT_EQ(TestMessages().Messages, QStringList({Text("05596")}));
     ExpectIdle();
+    EXPECT_TRUE(window->ScreenLink()->IsConnected());
+    EXPECT_TRUE(window->chkConnect->isChecked());
+    EXPECT_EQ(window->lblCurStatusValue->text(), GetLanguageText("other", "00021"));
 
     // "AddRoom" is the last command and gets no answer: the screen may read it after the window is done.
     EXPECT_TRUE(WaitFor([this] { return !screen.AddedRooms().isEmpty(); }));
@@ -202,6 +207,9 @@ TEST_P(UploadEndToEnd, ARefusedOrUnansweredTransferIsReportedAndGivesTheButtonsB
         else
             EXPECT_EQ(TestMessages().Messages.value(0), c.Message);
         ExpectIdle();
+        // A refusal leaves the connection; a time-out closes it, and the box shows which.
+        EXPECT_EQ(window->chkConnect->isChecked(), window->ScreenLink()->IsOpen());
+        EXPECT_EQ(window->chkConnect->isChecked(), !c.Reply.isEmpty());
         EXPECT_EQ(screen.AddedRooms(), QStringList());
         EXPECT_FALSE(screen.ReceivedFiles().contains(QStringLiteral("Attic.jpg")));
     }

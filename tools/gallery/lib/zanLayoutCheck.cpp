@@ -8,11 +8,13 @@
 #include "foundation/zanProgramDir.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTreeView>
 #include <QStackedWidget>
@@ -170,6 +172,40 @@ QStringList HeaderProblems(const QWidget* control)
     return problems;
 }
 
+// A menu bar the user can work: shown along its window's top edge across the whole window, and every menu's title
+// whole inside the bar (a bar too small, or too narrow for its menus, leaves titles cut or out of reach).
+QStringList MenuBarProblems(QWidget* window)
+{
+    QStringList problems;
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        if (bar->window() != window)
+            continue;
+        const QString name = window->objectName() + "." + bar->objectName() + " (menu bar)";
+        if (!bar->isVisibleTo(window)) {
+            problems << name + ": is not shown";
+            continue;
+        }
+        const QRect place(bar->mapTo(window, QPoint(0, 0)), bar->size());
+        if (place.topLeft() != QPoint(0, 0) || place.width() != window->width())
+            problems << name + ": " + RectText(place) + " does not span the top of the window ("
+                            + RectText(window->rect()) + ")";
+        // Menus that do not fit are moved behind the bar's extension button, out of sight.
+        QRect extension;
+        for (const QWidget* child : bar->findChildren<QWidget*>(QStringLiteral("qt_menubar_ext_button")))
+            if (child->isVisibleTo(bar))
+                extension = child->geometry();
+        for (QAction* action : bar->actions()) {
+            if (!action->isVisible())
+                continue;
+            const QRect item = bar->actionGeometry(action);
+            if (item.isEmpty() || !bar->rect().contains(item) || item.intersects(extension))
+                problems << name + ": menu \"" + DrawnText(action->text()) + "\" at " + RectText(item)
+                                + " does not lie inside the bar (" + RectText(bar->rect()) + ")";
+        }
+    }
+    return problems;
+}
+
 } // namespace
 
 bool HasLayoutFiles(const QString& formName)
@@ -235,6 +271,7 @@ QStringList CheckFormLayout(QWidget* window)
                 if (controls[i]->geometry().intersects(controls[j]->geometry())
                     && !IsOverlapIntended(window, controls[i], controls[j]))
                     problems << Describe(controls[i]) + " and " + Describe(controls[j]) + " overlap";
+    problems << MenuBarProblems(window);
     return problems;
 }
 

@@ -14,8 +14,9 @@ bool HasLayoutFiles(const QString& formName);
 // Top, Width and Height as numbers and, for captioned kinds, a Caption entry.
 QStringList CheckLayoutFiles(QWidget* window);
 // The window as it stands (lay it out and show it first): every control lies inside its parent, no caption
-// is clipped by its control, every shown column of a list or grid is as wide as its caption, and no two sibling
-// controls overlap unless the window declared it.
+// is clipped by its control, every shown column of a list or grid is as wide as its caption, no two sibling
+// controls overlap unless the window declared it, and every menu bar is shown along the top of the window across
+// its width with each of its menus' titles whole inside the bar.
 QStringList CheckFormLayout(QWidget* window);
 // The room a window's title bar and frame take on the screen besides the window's own area.
 constexpr int WindowTitleBarAllowance = 32;

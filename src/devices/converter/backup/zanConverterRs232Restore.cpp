@@ -1,6 +1,6 @@
 // The restore of an area-24 converter from its INI backup: the whole file is read and checked before the first
-// write, every list into a buffer of its own (zeros where the list stops), so that a value of one object or row
-// never reaches the next.
+// write, every list whole into a buffer of its own (a list cut short refuses the file), so that a value of one
+// object or row never reaches the next.
 
 #include "devices/converter/backup/zanConverterRs232Backup.h"
 
@@ -56,17 +56,17 @@ QByteArray ToByteArray(const std::vector<quint8>& bytes)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
-// The bytes of a list key: `lead` values before it when given (the byte the write sends first), then at most the
-// string's N + 2 bytes; what the list does not reach stays 0.
+// The bytes of a list key: `lead` before them when given (the byte the write sends first), then the string's
+// N + 2 bytes, as many as the backup writes.
 QByteArray ReadStringBytes(TIniBackupReader& reader, const QString& section, const QString& key, quint16 deviceType,
                            TConverterTable table, std::optional<quint8> lead)
 {
     std::vector<quint8> bytes(std::size_t(ConverterStringBytes(deviceType, table) + 3), 0);
     if (lead) {
         bytes[0] = *lead;
-        reader.Bytes(section, key, 1, bytes);
+        reader.AllBytes(section, key, 1, bytes);
     } else {
-        reader.Bytes(section, key, 0, bytes);
+        reader.AllBytes(section, key, 0, bytes);
     }
     return ToByteArray(bytes);
 }
@@ -79,7 +79,7 @@ TFileSerialToBus ReadSerialToBus(TIniBackupReader& reader, const TConverterBacku
     command.Remark = reader.Text(head, QStringLiteral("Remark"));
     command.Content = ReadStringBytes(reader, head, QStringLiteral("StringContent"), deviceType, names.Table, {});
     for (int k = 1; k <= int(CBusObjectsPerCommand); ++k)
-        reader.Bytes(names.ItemsOf(n), QStringLiteral("Command%1").arg(k), 0, command.Objects[std::size_t(k - 1)]);
+        reader.AllBytes(names.ItemsOf(n), QStringLiteral("Command%1").arg(k), 0, command.Objects[std::size_t(k - 1)]);
     return command;
 }
 

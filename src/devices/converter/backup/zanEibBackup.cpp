@@ -5,7 +5,9 @@
 #include "backup/zanIniBackup.h"
 #include "devices/converter/eib/zanEibTable.h"
 #include "devices/converter/eib/zanEibTableRequests.h"
+#include "foundation/zanLanguage.h"
 #include "foundation/zanProfileIni.h"
+#include "foundation/zanTransportState.h"
 
 #include <QStringList>
 #include <array>
@@ -20,13 +22,16 @@ constexpr quint16 EibBackupWriteContext = 1504;
 constexpr int EibBackupEntryBytes = 9;
 constexpr int LongestEibBackupRunTime = 0xFFFF;
 
-// The entry's line from what its read left in the table: the write it would take, so that model 1000's bytes A
-// and B are its encoded ones.
+// The entry's line from the bytes its read left in RecBuf, as the converter holds them: the decoded record cannot
+// keep every bit of them (model 1000's main group above 15 or data type above 3, bit 7 of the group byte). Model
+// 1000 answers [entry, group, sub group, sub-net, device, A, B]: its line has direction 0, the data type of its
+// byte A as the kind, and run time 0.
 std::array<int, EibBackupEntryBytes + 1> EibEntryValues(const TEIBEntry& entry, quint16 deviceType)
 {
-    const TEIBWrite w = EIBWriteOf(entry, deviceType);
-    return {w.EntryNo,  EIBGroupByte(w.MainGroup, w.MiddleGroup), w.SubGroup, w.Direction, w.SubNetID, w.DeviceID,
-            w.Kind,     w.ByteA, w.ByteB, IsEIB1000(deviceType) ? 0 : w.RunTimeHi * 256 + w.RunTimeLo};
+    const auto at = [](int i) { return int(RecBuf[std::size_t(i)]); };
+    if (IsEIB1000(deviceType))
+        return {at(0), at(1), at(2), 0, at(3), at(4), entry.Kind, at(5), at(6), 0};
+    return {at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), entry.RunTimeHi * 256 + entry.RunTimeLo};
 }
 
 std::optional<TEIBWrite> ReadEibFileEntry(TIniBackupReader& reader, int entryNo)
@@ -52,8 +57,9 @@ std::optional<TEIBWrite> ReadEibFileEntry(TIniBackupReader& reader, int entryNo)
         reader.Reject(EibBackupSection, key);
         return std::nullopt;
     }
+    // The group byte goes back whole: main group and its bit 7 above the middle group's three bits.
     return TEIBWrite{.EntryNo = bytes[0],
-                     .MainGroup = quint8((bytes[1] & 0x78) >> 3),
+                     .MainGroup = quint8(bytes[1] >> 3),
                      .MiddleGroup = quint8(bytes[1] & 7),
                      .SubGroup = bytes[2],
                      .SubNetID = bytes[4],
@@ -78,9 +84,27 @@ bool WriteEibEntries(const std::vector<TEIBWrite>& entries, const TBackupDevice&
     return true;
 }
 
+// A file of the other model's table: its entries mean other things there (model 1000's bytes A and B hold a data
+// type and a valid flag, the others' a bus object kind's parameters), so none of them is written.
+QString OtherModelsTable(const TProfileIni& ini, quint16 deviceType)
+{
+    const bool holds254 = ini.ValueExists(EibBackupSection, EibBackupKey(EIB1000Entries + 1));
+    if (holds254 == !IsEIB1000(deviceType))
+        return {};
+    const bool holds60 = ini.ValueExists(EibBackupSection, EibBackupKey(EIB1000Entries));
+    if (!holds254 && !holds60)
+        return {};   // no table at all: the first missing key names it
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00402"))
+        .replace(QLatin1Char('%'), QString::number(holds254 ? EIBEntries : EIB1000Entries))
+        .replace(QLatin1Char('&'), QString::number(EIBEntryCount(deviceType)));
+}
+
 std::optional<TIniRestoreWrites> PlanEibRestore(const TProfileIni& ini, const TBackupDevice& target,
                                                 QString& refusal)
 {
+    refusal = OtherModelsTable(ini, target.DeviceType);
+    if (!refusal.isEmpty())
+        return std::nullopt;
     TIniBackupReader reader(ini);
     std::vector<TEIBWrite> entries;
     for (int entryNo = 0; entryNo < EIBEntryCount(target.DeviceType) && !reader.Failed(); ++entryNo)

@@ -9,7 +9,6 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCheckList.h"
 #include "ui/zanFormLayout.h"
@@ -119,7 +118,7 @@ bool Tfrm485To232Group::ReceiveValueFrmSrcForm(const QString& model, quint8 subN
     try {
         GroupDIndex = dIndex.trimmed();
         FillDeviceHeader(DeviceWay, Rs485ConverterArea, model, subNetID, deviceID);
-        SetFormIcon(this, Rs485ConverterArea);
+        LoadFormIcon(this, QStringLiteral("RS232.ico"));
         if (!ReadUnknownStatuses())
             return false;
         ReadArrangement();

@@ -11,12 +11,11 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanComboFill.h"
 #include "ui/zanDragOnlyScrollBar.h"
+#include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
-#include "ui/zanQuietly.h"
 #include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
@@ -62,7 +61,7 @@ TfrmEditEIB::TfrmEditEIB(QWidget* owner)
     // The dialog writes the converter alone: there is no way of data to show.
     lblWayOfGetData->hide();
     lblWayOfGetDataValue->hide();
-    Quietly([this] { SetFormIcon(this, EIBConverterArea); });
+    LoadFormIcon(this, QStringLiteral("EIB.ico"));
     for (std::size_t i = 0; i < addressEditors_.size(); ++i) {
         QLineEdit* edit = addressEditors_[i].Edit;
         connect(edit, &QLineEdit::textEdited, this, [this, i] { editAddressChange(int(i)); });

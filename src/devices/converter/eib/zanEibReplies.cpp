@@ -68,6 +68,9 @@ void TakeEIBReply(const TFrameView& reply, quint16 op, quint16 context)
     switch (op) {
     case 0xF251:
         if (context == EibEntryReadContext && reply.HasPayload(6) && IsModel1000EntryAsked(reply)) {
+            // The entry's bytes as the converter holds them, for the backup: the decoded record cannot keep all
+            // of them (a main group above 15, a data type above 3).
+            KeepEibReplyInRecBuf(reply, 0, 7);
             DecodeEIB1000Entry(reply, EibEntryRecord(reply.Payload(0), EIB1000Entries));
             ConfirmEibReply(op);
         }

@@ -3,7 +3,8 @@
 // device asked (CurSubNetID, CurDeviceID) and only when it carries every byte its case reads; any other frame is
 // ignored and the request keeps waiting. Confirmed: LastReplyCommand := op; refused: IsReplyFail.
 //
-// 0xF251 (context 1503, entry 0..59 and the one asked): EIBTable[entry] from model 1000's 7 bytes.
+// 0xF251 (context 1503, entry 0..59 and the one asked): RecBuf[0..6] := payload[0..6], EIBTable[entry] from model
+// 1000's 7 bytes.
 // 0xC081 (context 1503, entry 0..253): RecBuf[0..8] := payload[0..8], EIBTable[entry] from its 11 bytes.
 // 0xF253 (context 1504, entry 0..59 and the one asked): [1] = F8 confirmed, F5 refused, else nothing.
 // 0xC083 (context 1504): [1] the entry asked and [0] = F8 confirmed, anything else refused.

@@ -6,7 +6,8 @@
 // while the program closes. An error is shown with "(ReadEIB)" and so on, false.
 //
 // ReadEIB: 0xF250 for type 1000, else 0xC080, [entry]; CurObjNo := entry; CurContextCode goes back to 0.
-//   The answer fills EIBTable[entry] (and for the 254-entry models RecBuf[0..8]). Time-out: public/99915.
+//   The answer fills EIBTable[entry] and leaves the entry's bytes as they came in RecBuf (model 1000: [0..6],
+//   the others: [0..8]). Time-out: public/99915.
 // ModifyEIB: 0xF252 for type 1000 [entry, group byte, sub group, sub-net, device, A, B, check byte], else 0xC082
 //   [entry, group byte, sub group, direction, sub-net, device, kind, Param1, Param2, run time hi, lo];
 //   CurObjNo := entry. Time-out: frmMainZanVelmora/99915.

@@ -2,6 +2,7 @@
 
 #include "devices/converter/pages/unitCM2ZanMapPage.h"
 #include "devices/converter/pages/zanHaiCmDevicePage.h"
+#include "devices/converter/pages/zanAreaCaption.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
@@ -38,6 +39,8 @@ TfrmCM2Zan::TfrmCM2Zan(QWidget* owner) : TEIBHostForm(owner, CM2ZanFormName)
 
 void TfrmCM2Zan::SetFormCaptions()
 {
+    // Until a converter is chosen, whose type's description then titles the window.
+    ShowAreaCaption(this, CMArea);
     pagel->setTabText(pagel->indexOf(tabsheetPanel), GetLanguageText("frmHaiToBus", "00000"));
     pagel->setTabText(pagel->indexOf(tabsheetKeyFun), GetLanguageText("frmCM2Zan", "00013"));
     tabsheetPanel->SetCaptions();

@@ -4,12 +4,12 @@
 #include "devices/converter/eib/zanEibTable.h"
 #include "devices/converter/pages/unitEIBDevicePage.h"
 #include "devices/converter/pages/unitEIBTablePage.h"
+#include "devices/converter/pages/zanAreaCaption.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWindowStatusBar.h"
 
@@ -50,7 +50,7 @@ TfrmEIB::TfrmEIB(QWidget* owner) : TEIBHostForm(owner, EIBFormName)
     CreateForm();
     // The grid's columns share the width its layout gives it.
     tabsheetConfig->LayOutGrid(EIB1000Type);
-    SetFormIcon(this, EIBConverterArea);
+    LoadFormIcon(this, QStringLiteral("EIB.ico"));
     FillAreaDeviceLists({tabsheetDevice->cboDeviceInDevice, tabsheetConfig->cboDeviceInConfig}, EIBConverterArea);
     pagel->setCurrentIndex(0);
     connect(pagel, &QTabWidget::currentChanged, this, [this](int index) { pagelChange(index); });
@@ -69,12 +69,7 @@ TfrmEIB::~TfrmEIB()
 
 void TfrmEIB::SetFormCaptions()
 {
-    // The area's note, read quietly: a window built without an open project keeps its layout's caption.
-    TCachedQuery query;
-    QString caption;
-    if (ReadFirstFieldQuietly(query, QStringLiteral("select %1 as Note from defDeviceArea where ID=?").arg(LanguageNoteColumn()),
-                              QStringLiteral("Note"), {EIBConverterArea}, caption))
-        setWindowTitle(caption.trimmed());
+    ShowAreaCaption(this, EIBConverterArea);
     pagel->setTabText(pagel->indexOf(tabsheetDevice), GetLanguageText("frmPanel", "00230"));
     pagel->setTabText(pagel->indexOf(tabsheetConfig), GetLanguageText("frmSensorTouchPoint", "03301"));
     tabsheetDevice->SetCaptions();

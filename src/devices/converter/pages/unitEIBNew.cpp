@@ -5,9 +5,8 @@
 #include "devices/converter/pages/unitEIBNewEntryGrid.h"
 #include "devices/converter/pages/unitEIBNewEntryPage.h"
 #include "devices/converter/pages/unitEIBNewScenePage.h"
-#include "foundation/zanDBAccess.h"
+#include "devices/converter/pages/zanAreaCaption.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
@@ -51,13 +50,7 @@ TfrmEibNew::~TfrmEibNew() = default;
 
 void TfrmEibNew::SetFormCaptions()
 {
-    // The area's note, read quietly: a window built without an open project keeps its layout's caption.
-    TCachedQuery query;
-    QString caption;
-    if (ReadFirstFieldQuietly(query,
-                              QStringLiteral("select %1 as Note from defDeviceArea where ID=?").arg(LanguageNoteColumn()),
-                              QStringLiteral("Note"), {EIBNewConverterArea}, caption))
-        setWindowTitle(caption.trimmed());
+    ShowAreaCaption(this, EIBNewConverterArea);
     PageEIB->setTabText(PageEIB->indexOf(tabsheetDevice), GetLanguageText("public", "99800"));
     PageEIB->setTabText(PageEIB->indexOf(tabsheetLighting), GetLanguageText("frmEIBNew", "00000"));
     PageEIB->setTabText(PageEIB->indexOf(tabsheetCurtain), GetLanguageText("frmEIBNew", "00001"));

@@ -4,6 +4,7 @@
 #include "devices/converter/pages/unitHaiToBusButtonPage.h"
 #include "devices/converter/pages/unitHaiToBusCommandPage.h"
 #include "devices/converter/pages/zanHaiCmDevicePage.h"
+#include "devices/converter/pages/zanAreaCaption.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
@@ -48,6 +49,8 @@ TfrmHaiToBus::TfrmHaiToBus(QWidget* owner) : TEIBHostForm(owner, HaiToBusFormNam
 
 void TfrmHaiToBus::SetFormCaptions()
 {
+    // Until a converter is chosen, whose type's description then titles the window.
+    ShowAreaCaption(this, HaiArea);
     pagel->setTabText(pagel->indexOf(tabsheetPanel), GetLanguageText("frmHaiToBus", "00000"));
     pagel->setTabText(pagel->indexOf(tabsheetKeyFun), GetLanguageText("frmHaiToBus", "00001"));
     pagel->setTabText(pagel->indexOf(tabRs232To485), GetLanguageText("frmHaiToBus", "00002"));

@@ -10,9 +10,9 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanBusyClose.h"
 #include "ui/zanDeviceTables.h"
+#include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"
 
@@ -56,7 +56,7 @@ TfrmRS232To485::TfrmRS232To485(QWidget* owner) : TZanFormOf<QWidget>(owner, QLat
     tabsheetConfig->FinishLayout();
     // The progress panel lies over the grid while a range is read.
     DeclareOverlap(tabsheetConfig->panShowProcess, tabsheetConfig->strgrdUniversalSwitch);
-    SetFormIcon(this, Rs485ConverterArea);
+    LoadFormIcon(this, QStringLiteral("RS232.ico"));
     FillAreaDeviceLists({tabsheetDevice->cboDeviceInDevice}, Rs485ConverterArea);
     FillSwitchDeviceLists();
     ShowSwitchPages(false);
@@ -97,6 +97,8 @@ void TfrmRS232To485::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, co
 {
     if (IsBusy())
         return;
+    // The transform types are read before a converter is chosen: the window is busy from the first of them on.
+    const TRs485Busy busy(*this);
     try {
         for (const TDeviceAddress& converter : SwitchConverters())
             if (!Read485ToRS232Type(converter.SubNetID, converter.DeviceID, false))

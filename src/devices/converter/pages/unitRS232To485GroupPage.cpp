@@ -178,7 +178,13 @@ void TRs485GroupPage::btnEditGroupClick()
         return;
     btnEditGroup->setEnabled(false);
     auto [dialog, entry] = OpenFamilyDialog<I485To232GroupEntry>(Rs485GroupFormName, host_.Window());
-    if (entry && entry->ReceiveValueFrmSrcForm(device->Model, device->SubNetID, device->DeviceID, device->DIndex)) {
+    bool shown = false;
+    {
+        // The dialog reads the switches it lacks before it shows: the window, which owns it, stays open meanwhile.
+        const TRs485Busy busy(host_);
+        shown = entry && entry->ReceiveValueFrmSrcForm(device->Model, device->SubNetID, device->DeviceID, device->DIndex);
+    }
+    if (shown) {
         dialog->exec();
         // Groups the dialog wrote are read back from the converter.
         if (entry->IsGroupSaved())

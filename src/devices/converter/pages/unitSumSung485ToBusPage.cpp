@@ -211,16 +211,9 @@ void TSumSung485ToBusPage::bibtnCMD485BusClick()
         lbCMD4BNoValue->clear();
         lbCMDMode4Bvalue->clear();
         ShowConverterProgress(host_, true);
-        const TConverterChoice& c = host_.Converter();
         for (int n = from; n <= to && complete; ++n) {
             StepGauge(host_.Gauge(), quint8(100 / rows));
-            TCBUS& command = CBUSTable2[std::size_t(n)];
-            if (!command.IsHadUpdated) {
-                SizeConverterString(command.Command, c.DeviceType, TConverterTable::Rs485ToBus);
-                complete = ReadRs485ToBusCommand(c.SubNetID, c.DeviceID, quint8(n));
-            }
-            if (complete && !SumSungCommands2[std::size_t(n)].IsHadUpdatedRemark)
-                complete = ReadRs485ToBusRemark(c.SubNetID, c.DeviceID, quint8(n));
+            complete = ReadCommand(n);
             if (complete)
                 FillCommandRow(n - from + 1, n);   // a failed read leaves the rows shown so far
         }
@@ -235,6 +228,24 @@ void TSumSung485ToBusPage::bibtnCMD485BusClick()
         ShowConverterProgress(host_, false);
     }
     bibtnCMD485Bus->setEnabled(true);
+}
+
+bool TSumSung485ToBusPage::ReadCommand(int commandNo)
+{
+    const TConverterChoice& c = host_.Converter();
+    TCBUS& command = CBUSTable2[std::size_t(commandNo)];
+    if (!command.IsHadUpdated) {
+        SizeConverterString(command.Command, c.DeviceType, TConverterTable::Rs485ToBus);
+        if (!ReadRs485ToBusCommand(c.SubNetID, c.DeviceID, quint8(commandNo)))
+            return false;
+    }
+    return SumSungCommands2[std::size_t(commandNo)].IsHadUpdatedRemark
+           || ReadRs485ToBusRemark(c.SubNetID, c.DeviceID, quint8(commandNo));
+}
+
+bool TSumSung485ToBusPage::IsCommandRead(int commandNo) const
+{
+    return CBUSTable2[std::size_t(commandNo)].IsHadUpdated && SumSungCommands2[std::size_t(commandNo)].IsHadUpdatedRemark;
 }
 
 void TSumSung485ToBusPage::strgrdCMD485BusSelectCell()
@@ -310,6 +321,14 @@ void TSumSung485ToBusPage::RunCommandDialog(const char* formName)
         return;
     }
     const TConverterChoice& c = host_.Converter();
+    // The dialogs list the commands the tables hold as read: those the grid shows are read again where the
+    // command page forgot them since.
+    if (!ReadForgottenCommands(host_, {.Grid = strgrdCMD485Bus,
+                                       .LastCommand = LastConverterCommand(c.DeviceType, TConverterTable::Rs485ToBus),
+                                       .IsRead = [this](int n) { return IsCommandRead(n); },
+                                       .Read = [this](int n) { return ReadCommand(n); },
+                                       .Show = [this](int row, int n) { FillCommandRow(row, n); }}))
+        return;
     const bool shown = RunFamilyDialog<IConverterCommandDialogEntry>(
         formName, host_.Window(), [&](IConverterCommandDialogEntry& entry) {
             return entry.ReceiveValueFrmSrcForm(c.SubNetID, c.DeviceID, c.Model, c.DeviceType, Rs485ToBusTableKind);

@@ -72,6 +72,9 @@ public:
 
 private:
     bool HasConverter(bool show);
+    // One command and its remark, each asked only when the tables do not hold it as read.
+    bool ReadCommand(int commandNo);
+    bool IsCommandRead(int commandNo) const;
     // The commands shown again from the command tables (after a dialog wrote some).
     void ShowCommandsAgain();
     void FillCommandRow(int row, int commandNo);

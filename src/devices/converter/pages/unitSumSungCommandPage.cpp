@@ -258,17 +258,13 @@ void TSumSungCommandPage::bitbtnOKInCMDClick()
         lblCurCMDIDValue->clear();
         lblCMDModeValue->clear();
         ShowConverterProgress(host_, true);
-        const TConverterChoice& c = host_.Converter();
         for (int n = from; n <= to; ++n) {
             StepGauge(host_.Gauge(), quint8(100 / rows));
             if (!ReadCommand(n)) {
                 complete = false;   // the rows shown so far stay
                 break;
             }
-            PutCells(strgrdCMD, n - from + 1,
-                     c.DeviceType == SamsungConverterType
-                         ? SamsungCommandCells(n, SumSungCommands[std::size_t(n)])
-                         : CBusCommandCells(n, CBUSTable[std::size_t(n)], c.DeviceType, c.MaxValue));
+            ShowCommandRow(n - from + 1, n);
         }
         strgrdCMD->SetRow(1);
         strgrdCMD->SetCol(1);
@@ -367,9 +363,25 @@ void TSumSungCommandPage::ShowObjectsInGrid(int commandNo, int from, int rowCoun
     }
 }
 
+bool TSumSungCommandPage::IsCommandRead(int commandNo) const
+{
+    const std::size_t n = std::size_t(commandNo);
+    if (host_.Converter().DeviceType == SamsungConverterType)
+        return SumSungCommands[n].IsHadUpdated && SumSungCommands[n].IsHadUpdatedRemark;
+    return CBUSTable[n].IsHadUpdated && CBUSTable[n].IsHadUpdatedRemark;
+}
+
 void TSumSungCommandPage::RunCommandDialog(const char* formName)
 {
     const TConverterChoice& c = host_.Converter();
+    // The dialogs list the commands the tables hold as read: those the grid shows are read again where they were
+    // forgotten since.
+    if (!ReadForgottenCommands(host_, {.Grid = strgrdCMD,
+                                       .LastCommand = LastCommandOnPage(c.DeviceType),
+                                       .IsRead = [this](int n) { return IsCommandRead(n); },
+                                       .Read = [this](int n) { return ReadCommand(n); },
+                                       .Show = [this](int row, int n) { ShowCommandRow(row, n); }}))
+        return;
     // The dialog writes what the converter took into the command tables: the rows show them again.
     if (RunFamilyDialog<IConverterCommandDialogEntry>(formName, host_.Window(), [&](IConverterCommandDialogEntry& entry) {
             return entry.ReceiveValueFrmSrcForm(c.SubNetID, c.DeviceID, c.Model, c.DeviceType, RS232ToBusTableKind);
@@ -379,17 +391,22 @@ void TSumSungCommandPage::RunCommandDialog(const char* formName)
 
 void TSumSungCommandPage::ShowCommandRowsAgain()
 {
-    const TConverterChoice& c = host_.Converter();
-    const QSignalBlocker quiet(strgrdCMD);
+    const int last = LastCommandOnPage(host_.Converter().DeviceType);
     for (int row = 1; row < strgrdCMD->RowCount(); ++row) {
         const int n = strgrdCMD->Cells(1, row).trimmed().toInt();
-        if (n < 1 || n > LastCommandOnPage(c.DeviceType))
-            continue;
-        PutCells(strgrdCMD, row,
-                 c.DeviceType == SamsungConverterType
-                     ? SamsungCommandCells(n, SumSungCommands[std::size_t(n)])
-                     : CBusCommandCells(n, CBUSTable[std::size_t(n)], c.DeviceType, c.MaxValue));
+        if (n >= 1 && n <= last)
+            ShowCommandRow(row, n);
     }
+}
+
+void TSumSungCommandPage::ShowCommandRow(int row, int commandNo)
+{
+    const TConverterChoice& c = host_.Converter();
+    const QSignalBlocker quiet(strgrdCMD);
+    PutCells(strgrdCMD, row,
+             c.DeviceType == SamsungConverterType
+                 ? SamsungCommandCells(commandNo, SumSungCommands[std::size_t(commandNo)])
+                 : CBusCommandCells(commandNo, CBUSTable[std::size_t(commandNo)], c.DeviceType, c.MaxValue));
 }
 
 void TSumSungCommandPage::btnEditRemarkClick()

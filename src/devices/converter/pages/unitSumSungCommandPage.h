@@ -80,11 +80,14 @@ public:
 private:
     bool HasConverter(bool show);
     bool ReadCommand(int commandNo);
+    // Whether the command tables hold the command (and its remark) as read from the converter.
+    bool IsCommandRead(int commandNo) const;
     // The objects `from`.. of the command, rows 1.. of the object grid.
     void ShowObjectsInGrid(int commandNo, int from, int rowCount);
     void RunCommandDialog(const char* formName);
     // The rows shown, from the command tables (after a dialog wrote some of them).
     void ShowCommandRowsAgain();
+    void ShowCommandRow(int row, int commandNo);
 
     IConverterEditorHost& host_;
 };

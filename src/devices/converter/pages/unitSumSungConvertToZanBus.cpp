@@ -8,6 +8,7 @@
 #include "devices/converter/pages/unitSumSungBusToRs232Page.h"
 #include "devices/converter/pages/unitSumSungCommandPage.h"
 #include "devices/converter/pages/unitSumSungDevicePage.h"
+#include "devices/converter/pages/zanAreaCaption.h"
 #include "devices/converter/pages/zanBusToSerialPage.h"
 #include "devices/converter/protocol/zanConverterState.h"
 #include "foundation/zanConvert.h"
@@ -16,8 +17,8 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanReplyState.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanBusyClose.h"
+#include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
@@ -72,7 +73,7 @@ TfrmSumSungConvertToZanBus::TfrmSumSungConvertToZanBus(QWidget* owner)
     stabar = new TWindowStatusBar(this, "stabar", {ConverterStatusPanelWidth}, ConverterGaugeWidth);
     LoadConverterLists();
     CreateForm();
-    SetFormIcon(this, ConverterArea);
+    LoadFormIcon(this, QStringLiteral("SAMSUNG TO ZAN BUS.ico"));
     FillAreaDeviceLists({tabsheetPanel->cboDeviceInDevice, tabsheetKeyFun->cboDeviceInConfig, tab485Tobus->cboDevice485Bus},
                        ConverterArea);
     pagel->setCurrentIndex(0);
@@ -81,6 +82,9 @@ TfrmSumSungConvertToZanBus::TfrmSumSungConvertToZanBus(QWidget* owner)
 
 void TfrmSumSungConvertToZanBus::SetFormCaptions()
 {
+    // Until a converter is chosen, whose type then titles the window.
+    if (!converter_.DeviceType)
+        ShowAreaCaption(this, ConverterArea);
     pagel->setTabText(pagel->indexOf(tabsheetPanel), GetLanguageText("frmPanel", "00230"));
     pagel->setTabText(pagel->indexOf(tabsheetKeyFun), GetLanguageText("frmSensorTouchPoint", "03301"));
     tabsheetPanel->SetCaptions();

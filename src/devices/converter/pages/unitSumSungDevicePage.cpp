@@ -212,9 +212,15 @@ void TSumSungDevicePage::OpenSerialSettings(quint8 port)
     const std::optional<TDeviceAddress> device = WrittenAddress();
     if (!device)
         return;
-    RunFamilyDialog<ISetComEntry>(SetComFormName, OwnerWindow(), [&](ISetComEntry& entry) {
-        return entry.ReceiveValueFrmSrcForm(device->SubNetID, device->DeviceID, port);
-    });
+    auto [dialog, entry] = OpenFamilyDialog<ISetComEntry>(SetComFormName, OwnerWindow());
+    bool shown = false;
+    {
+        // The dialog reads the port before it shows: the window, which owns it, stays open meanwhile.
+        const TConverterBusy busy(host_);
+        shown = entry && entry->ReceiveValueFrmSrcForm(device->SubNetID, device->DeviceID, port);
+    }
+    if (shown)
+        dialog->exec();
 }
 
 TDeviceInfoPage::TBusyHold TSumSungDevicePage::HoldBusy(QWidget*)

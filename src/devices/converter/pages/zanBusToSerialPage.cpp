@@ -132,9 +132,15 @@ void TBusToSerialPage::LayOutGrids(quint16 /*deviceType*/)
     WidenColumnsToCaptions(StringGrid);
 }
 
-bool TBusToSerialPage::HasConverter() const
+bool TBusToSerialPage::HasConverter(bool show) const
 {
-    return HasConverterTable(host_.Converter().DeviceType, Table());
+    const quint16 type = host_.Converter().DeviceType;
+    if (HasConverterTable(type, Table()))
+        return true;
+    if (show)
+        ShowMessageBox(type == 0 ? GetLanguageText("frmPanel", "00296") : GetLanguageText("other", "00440"),
+                       host_.Caption());
+    return false;
 }
 
 void TBusToSerialPage::EnterPage(const QString& /*deviceText*/)
@@ -142,7 +148,7 @@ void TBusToSerialPage::EnterPage(const QString& /*deviceText*/)
     ClearGridCells(CommandGrid);
     ClearGridCells(StringGrid);
     ForgetReads(host_.Converter().DeviceType);
-    if (HasConverter())
+    if (HasConverter(false))
         ReadCommandsClick();
 }
 
@@ -155,10 +161,8 @@ void TBusToSerialPage::RefreshClick()
 
 void TBusToSerialPage::ReadCommandsClick()
 {
-    if (!HasConverter()) {
-        ShowMessageBox(GetLanguageText("frmPanel", "00296"), host_.Caption());
+    if (!HasConverter(true))
         return;
-    }
     const quint16 type = host_.Converter().DeviceType;
     if (CommandFrom->text().trimmed().isEmpty() || CommandTo->text().trimmed().isEmpty()
         || !CheckConverterCommandRange(CommandFrom, CommandTo, LastCommand(type), true, host_.Caption()))
@@ -211,7 +215,7 @@ void TBusToSerialPage::CommandGridSelectCell()
 
 void TBusToSerialPage::ReadStringsClick()
 {
-    if (!HasConverter())
+    if (!HasConverter(true))
         return;
     for (QLineEdit* edit : {StringFrom, StringTo})
         if (edit->text().trimmed().isEmpty()) {
@@ -289,7 +293,7 @@ bool TBusToSerialPage::HasCommands(const TZanStringGrid* grid) const
 
 void TBusToSerialPage::EditOptionClick()
 {
-    if (!HasConverter() || !HasCommands(CommandGrid))
+    if (!HasConverter(true) || !HasCommands(CommandGrid))
         return;
     const TConverterChoice& c = host_.Converter();
     const int commandNo = CommandValue->text().trimmed().toInt();
@@ -303,7 +307,7 @@ void TBusToSerialPage::EditOptionClick()
 
 void TBusToSerialPage::EditRemarkClick()
 {
-    if (!HasConverter() || !HasCommands(CommandGrid))
+    if (!HasConverter(true) || !HasCommands(CommandGrid))
         return;
     const TConverterChoice& c = host_.Converter();
     RunFamilyDialog<IConverterCommandDialogEntry>(EditCommandRemarkFormName, host_.Window(),
@@ -317,7 +321,7 @@ void TBusToSerialPage::EditRemarkClick()
 
 void TBusToSerialPage::EditStringsClick()
 {
-    if (!HasConverter() || !HasCommands(StringGrid))
+    if (!HasConverter(true) || !HasCommands(StringGrid))
         return;
     const TConverterChoice& c = host_.Converter();
     const int commandNo = CommandValue->text().trimmed().toInt();

@@ -103,7 +103,9 @@ protected:
     IConverterEditorHost& host_;
 
 private:
-    bool HasConverter() const;
+    // Whether the window's converter has the page's table; with `show` the user is told why not (no converter
+    // chosen, or a type without the table, whose page the window still shows).
+    bool HasConverter(bool show) const;
     // The table's commands shown again from the command table, keeping the rows the grid shows.
     void ShowCommandsAgain();
     // Rows 1.. of the string grid: strings `from`.. of the command.

@@ -13,12 +13,15 @@
 #include "ui/zanComboHelpers.h"
 #include "ui/zanGauge.h"
 #include "ui/zanStringGrid.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -167,4 +170,24 @@ void ShowConverterProgress(IConverterEditorHost& host, bool shown)
     ShowGauge(host.Gauge(), shown);
     if (shown && host.Gauge())
         host.Gauge()->SetProgress(0);
+}
+
+bool ReadForgottenCommands(IConverterEditorHost& host, const TShownCommands& commands)
+{
+    std::vector<std::pair<int, int>> forgotten;   // row, command
+    for (int row = 1; row < commands.Grid->RowCount(); ++row) {
+        const int n = commands.Grid->Cells(1, row).trimmed().toInt();
+        if (n >= 1 && n <= commands.LastCommand && !commands.IsRead(n))
+            forgotten.emplace_back(row, n);
+    }
+    if (forgotten.empty())
+        return true;
+    const TConverterBusy busy(host);
+    const TWaitCursor hourglass;
+    for (const auto& [row, n] : forgotten) {
+        if (!commands.Read(n))
+            return false;
+        commands.Show(row, n);
+    }
+    return true;
 }

@@ -46,3 +46,17 @@ bool TakeConverterOfEntry(IConverterEditorHost& host, const QString& entry);
 
 // The status text "reading" with the gauge at 0, or neither.
 void ShowConverterProgress(IConverterEditorHost& host, bool shown);
+
+// What a command grid's rows stand for, by command number: whether the tables hold the command as read, its
+// read (false when the converter did not give it; the request has said why) and its row shown again.
+struct TShownCommands {
+    TZanStringGrid* Grid = nullptr;
+    int LastCommand = 0;
+    std::function<bool(int)> IsRead;
+    std::function<bool(int)> Read;
+    std::function<void(int row, int commandNo)> Show;
+};
+// Reads again the commands the grid shows that the tables forgot since (entering another page or a refresh
+// forgets the window's reads), so that the command dialogs list every command the page shows. False at the first
+// read that failed.
+bool ReadForgottenCommands(IConverterEditorHost& host, const TShownCommands& commands);

@@ -11,10 +11,9 @@
 std::optional<TRs485Switch> Rs485SwitchRow(const QString& dIndex, int switchNo)
 {
     TCachedQuery query;
-    if (!RunStatement(query, QStringLiteral("select Remark, Status, StatusNote, ShowStyle, IsHadUpdatedRemark, "
-                                            "IsHadUpdatedStatus, IsHadUpdatedOnCOMVariantHEX, "
-                                            "IsHadUpdatedOffCOMVariantHEX from tmp485To232SwitchBaseInfo "
-                                            "where DIndex=? and SwitchID=?"),
+    if (!RunStatement(query, QStringLiteral("select Remark, Status, ShowStyle, IsHadUpdatedRemark, IsHadUpdatedStatus, "
+                                            "IsHadUpdatedOnCOMVariantHEX, IsHadUpdatedOffCOMVariantHEX "
+                                            "from tmp485To232SwitchBaseInfo where DIndex=? and SwitchID=?"),
                       {dIndex, switchNo})
         || !query.next())
         return std::nullopt;
@@ -22,12 +21,13 @@ std::optional<TRs485Switch> Rs485SwitchRow(const QString& dIndex, int switchNo)
     row.SwitchNo = switchNo;
     row.Remark = query.value(0).toString();
     row.Status = query.value(1).toInt();
-    row.StatusNote = query.value(2).toString().trimmed();
-    row.ShowStyle = Rs485ShowStyleOf(quint8(query.value(3).toInt()));
-    row.HasRemark = query.value(4).toBool();
-    row.HasStatus = query.value(5).toBool();
-    row.HasOnCommand = query.value(6).toBool();
-    row.HasOffCommand = query.value(7).toBool();
+    row.ShowStyle = Rs485ShowStyleOf(quint8(query.value(2).toInt()));
+    row.HasRemark = query.value(3).toBool();
+    row.HasStatus = query.value(4).toBool();
+    row.HasOnCommand = query.value(5).toBool();
+    row.HasOffCommand = query.value(6).toBool();
+    // The row's StatusNote is in the language the status was read or saved in: the text shown is named anew.
+    row.StatusNote = row.HasStatus ? Get485To232SwitchStatusNoteFrmID(quint8(row.Status)) : QString();
     return row;
 }
 

@@ -14,7 +14,7 @@ struct TRs485Switch {
     int SwitchNo = 0;
     QString Remark;
     int Status = 0;        // the status byte as reported (see Rs485SwitchStatusOf); 0 before a read
-    QString StatusNote;
+    QString StatusNote;    // the status named in the language in use (empty while not read)
     quint8 ShowStyle = 0;
     bool HasRemark = false, HasStatus = false, HasOnCommand = false, HasOffCommand = false;
 };

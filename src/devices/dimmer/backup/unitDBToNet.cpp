@@ -184,6 +184,9 @@ void TfrmDBToNet::bitbtnDownloadClick()
     const bool windowStays = run_.Run(this, [&] {
         steps_ = std::make_unique<TDBToNetSteps>(ProjectDeviceForDownload(dIndex, subNetID, deviceID, area), *this);
         succeeded = steps_->Run();
+        // A cancel that ended the write being waited for shows as a cancel too, not as a failed write.
+        if (!succeeded)
+            IsDownloadCancelled();
         steps_.reset();
     });
     if (windowStays)

@@ -2,6 +2,7 @@
 
 #include "backup/zanBackupCopy.h"
 #include "backup/zanBackupHandlers.h"
+#include "backup/zanDownload.h"
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
 #include "devices/dimmer/backup/unitDBToNet.h"
@@ -12,7 +13,9 @@
 #include "devices/dimmer/backup/zanDimmerUpload.h"
 #include "devices/dimmer/dmx/unitDMXLampLinks.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanDeviceCaps.h"
+#include "foundation/zanLookup.h"
 #include "foundation/zanWorkTable.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWaitCursor.h"
@@ -22,6 +25,7 @@
 namespace {
 
 constexpr int ModuleWiredPositions = 512;
+constexpr int ModuleCurtainChannel = 9;
 
 // Zones, channels, scenes, then the sequences of the types that keep them, each step's text in section other.
 bool ReadModule(const TBackupDevice& device, bool selective, const TShowBackupStep& show)
@@ -80,6 +84,22 @@ QString ModuleZonesOutOfRange(QSqlDatabase backup, const QString& key, quint16 /
     return {};
 }
 
+// The hotel module's curtain channel must hold both delays and the run time the restore writes back.
+QString ModuleCurtainLacksValue(QSqlDatabase backup, const QString& key, quint16 deviceType)
+{
+    if (!DeviceTypeIsHotel(deviceType))
+        return {};
+    for (const char* column : {"CurtainStartDelay", "CurtainCloseDelay", "QtyChnsDistribute"})
+        if (!BackupRows(backup,
+                        QStringLiteral("select ChnsIndex from tmpChns where DIndex=? and ChnsIndex=%1 and %2 is null")
+                            .arg(ModuleCurtainChannel)
+                            .arg(QLatin1String(column)),
+                        {DIndexParam(key)})
+                 .empty())
+            return BackupLacksValue(QStringLiteral("tmpChns"), QLatin1String(column));
+    return {};
+}
+
 void OpenSceneChoice(const TBackupDevice& device, const QString& model)
 {
     auto* dialog = qobject_cast<TfrmSelectBackupCondition*>(OpenOrCreateForm(QStringLiteral("frmSelectBackupCondition")));
@@ -130,10 +150,17 @@ bool BackupReadsSequences(const TBackupDevice& device)
     }
 }
 
-TRestoreChecks ModuleRestoreChecks(int channelCount)
+TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
 {
     constexpr int ByteMax = BackupByteMax;
     constexpr int WordMax = BackupWordMax;
+    const quint8 area = GetDeviceAreaFrmDeviceType(deviceType);
+    const TBackupNull limits = NullRefusedWhen(area != DeviceArea::Relay);
+    const TBackupNull delays = NullRefusedWhen(DeviceTypeIsHasTurnonDelayPoweronDelay(deviceType));
+    const TBackupNull changes = NullRefusedWhen(area == 7);
+    // Only the hotel module's curtain channel holds them (ModuleCurtainLacksValue checks it); the power-on values
+    // stay empty when the backup went on without their reads, and are then not written.
+    constexpr TBackupNull sometimes = TBackupNull::Allowed;
     TRestoreChecks checks;
     checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
                           {"tmpZone", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
@@ -146,14 +173,16 @@ TRestoreChecks ModuleRestoreChecks(int channelCount)
                           {"tmpStep", {{"DIndex", 0, 0}, {"ZoneIndex", 0, 0}}}};
     checks.Ranges = {
         {"tmpZone",
-         {{"ZoneIndex", 1, ByteMax}, {"PowerOnResumeTypeFlag", 0, ByteMax}, {"PowerOnResumeQue", 0, WordMax}}},
+         {{"ZoneIndex", 1, ByteMax}, {"PowerOnResumeTypeFlag", 0, ByteMax, sometimes},
+          {"PowerOnResumeQue", 0, WordMax, sometimes}}},
         {"tmpChns",
          {{"ChnsIndex", 1, double(channelCount)}, {"ZoneIndex", 0, ByteMax}, {"QtyLoadType", 0, ByteMax},
-          {"QtyLowLimit", 0, ByteMax}, {"QtyHighLimit", 0, ByteMax}, {"QtyMaxLevel", 0, ByteMax},
+          {"QtyLowLimit", 0, ByteMax, limits}, {"QtyHighLimit", 0, ByteMax, limits},
+          {"QtyMaxLevel", 0, ByteMax, limits},
           // tenths of a second, one byte
-          {"QtyTurnOnDelayTime", 0, ByteMax / 10.0}, {"QtyPowerOnDelayTime", 0, ByteMax},
-          {"QtyChnsChangeAttribute", 0, ByteMax}, {"QtyChnsDistribute", 0, WordMax},
-          {"CurtainStartDelay", 0, WordMax}, {"CurtainCloseDelay", 0, WordMax}}},
+          {"QtyTurnOnDelayTime", 0, ByteMax / 10.0, delays}, {"QtyPowerOnDelayTime", 0, ByteMax, delays},
+          {"QtyChnsChangeAttribute", 0, ByteMax, changes}, {"QtyChnsDistribute", 0, WordMax, sometimes},
+          {"CurtainStartDelay", 0, WordMax, sometimes}, {"CurtainCloseDelay", 0, WordMax, sometimes}}},
         {"tmpChnsDistributeTable",
          {{"DimmerIndex", 1, ModuleWiredPositions}, {"ChnsIndex", 0, double(channelCount)}}},
         {"tmpKeyFun",
@@ -171,6 +200,7 @@ TRestoreChecks ModuleRestoreChecks(int channelCount)
           {"QtyIntervalMinute", 0, ByteMax}, {"QtyIntervalSecond", 0, ByteMax},
           {"QtyIntervalTenthSecond", 0, ByteMax}}}};
     checks.OutOfRangeTable = ModuleZonesOutOfRange;
+    checks.OwnRefusal = ModuleCurtainLacksValue;
     return checks;
 }
 

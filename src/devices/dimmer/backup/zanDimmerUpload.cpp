@@ -105,7 +105,8 @@ bool BackupDelays(const TBackupDevice& d)
     return true;
 }
 
-// The hotel module's curtain channel and its four fire items, each kept as a key-function row 0..3.
+// The hotel module's curtain channel (both delays and the run time) and its four fire items, each kept as a
+// key-function row 0..3.
 bool BackupHotelItems(const TBackupDevice& d)
 {
     constexpr quint8 Curtain = 1;
@@ -115,10 +116,12 @@ bool BackupHotelItems(const TBackupDevice& d)
     if (!ReadCurtainCloseDelay(d.SubNetID, d.DeviceID, Curtain, 0))
         return false;
     StepBackupProgress(d.StepsProgress, 1);
-    if (!ReadCurtainStatus(d.SubNetID, d.DeviceID, Curtain, 0))
+    // The run-time form of the status read (0xE804): the run time is what the restore writes back.
+    constexpr quint16 RunTimeForm = 1;
+    if (!ReadCurtainStatus(d.SubNetID, d.DeviceID, Curtain, RunTimeForm))
         return false;
     StepBackupProgress(d.StepsProgress, 1);
-    if (!SaveCurtainDelayToDB(d.DIndex, CurtainStartDelay, CurtainCloseDelay, CurtainStatus))
+    if (!SaveCurtainDelayToDB(d.DIndex, CurtainStartDelay, CurtainCloseDelay, CurtainRunTime))
         return false;
     StepBackupProgress(d.StepsProgress, 1);
     for (quint8 item = 0; item < 4; ++item) {

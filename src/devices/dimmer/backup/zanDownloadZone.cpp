@@ -88,10 +88,15 @@ bool zanDownloadZone(QSqlDatabase backup, const QString& key, quint8 subNetID, q
         const int sceneBytes = HasTwoBytePowerOnScene(channelCount) ? 2 : 1;
         QByteArray kinds(zoneCount, '\0');
         QByteArray scenes(zoneCount * sceneBytes, '\0');
+        // A backup made without the power-on reads (the user went on without them) holds nothing to write.
+        bool kindsKnown = true;
+        bool scenesKnown = true;
         for (const QSqlRecord& zone : zoneRows) {
             const int place = IntOf(zone, "ZoneIndex") - 1;
             if (place < 0 || place >= zoneCount)
                 continue;
+            kindsKnown = kindsKnown && !zone.isNull(QStringLiteral("PowerOnResumeTypeFlag"));
+            scenesKnown = scenesKnown && !zone.isNull(QStringLiteral("PowerOnResumeQue"));
             kinds[place] = char(ByteOf(zone, "PowerOnResumeTypeFlag"));
             const int scene = IntOf(zone, "PowerOnResumeQue");
             if (sceneBytes == 2)
@@ -99,10 +104,10 @@ bool zanDownloadZone(QSqlDatabase backup, const QString& key, quint8 subNetID, q
             scenes[sceneBytes * place + sceneBytes - 1] = char(scene & 0xFF);
         }
         // What the zones restore at power-on does not decide the result.
-        if (zoneCount > 0) {
+        if (zoneCount > 0 && kindsKnown)
             ModifyPowerOnResumeQueFlag(subNetID, deviceID, kinds);
+        if (zoneCount > 0 && scenesKnown)
             ModifyPowerOnResumeQue(subNetID, deviceID, scenes);
-        }
         return true;
     } catch (const std::exception& error) {
         ShowErrorBox(error, QStringLiteral("(zanDownloadZone)"));

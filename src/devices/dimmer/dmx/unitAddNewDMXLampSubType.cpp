@@ -51,7 +51,7 @@ TfrmAddNewDMXLampSubType::TfrmAddNewDMXLampSubType(QWidget* owner)
     CreatePage1();
     CreatePage2();
     CreatePage3();
-    LoadFormIcon(this, QStringLiteral("ShowController.ICO"));
+    LoadFormIcon(this, QStringLiteral("ShowController.ico"));
     CreateForm();
     LayOutGrids();   // the column widths follow the grids' laid-out sizes
     pageLampSubType->setCurrentWidget(TabSheet1);

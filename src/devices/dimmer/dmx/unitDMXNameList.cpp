@@ -52,7 +52,7 @@ TfrmDMXNameList::TfrmDMXNameList(QWidget* owner, const TDMXNameListMember& membe
 
 void TfrmDMXNameList::CreateList()
 {
-    LoadFormIcon(this, QStringLiteral("ShowController.ICO"));
+    LoadFormIcon(this, QStringLiteral("ShowController.ico"));
     Grid->SetColCount(3);
     CreateForm();
     LayOutColumns();

@@ -30,6 +30,7 @@
 #include "ui/zanQuietly.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
+#include "ui/zanWindowMenuBar.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,7 +40,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -66,7 +66,7 @@ TfrmEditDMXChnsLevel::TfrmEditDMXChnsLevel(QWidget* owner)
     : TZanDialogFrame(owner, QString::fromLatin1(EditDMXChnsLevelFormName),
                       {.ColumnParts = {}, .HasZoneLabel = true, .HasValueGrid = false})
 {
-    mnuMainDMX = NewControl<QMenuBar>("mnuMainDMX", this);
+    mnuMainDMX = new TWindowMenuBar(this, "mnuMainDMX");
     mnuDataBackAndRestore = mnuMainDMX->addMenu(QString());
     mnuDataBackAndRestore->setObjectName(QStringLiteral("mnuDataBackAndRestore"));
     mnuitemDataBackup = NewAction(mnuDataBackAndRestore, "mnuitemDataBackup");

@@ -72,7 +72,7 @@ TfrmSaveMaterial::TfrmSaveMaterial(QWidget* owner) : TZanFormOf<QDialog>(owner, 
     timTimeOut->setObjectName(QStringLiteral("timTimeOut"));
     timTimeOut->setInterval(PreviewPaceMs);
     CurMaxLevel = QueShowStyle == 1 ? 255 : 100;
-    LoadFormIcon(this, QStringLiteral("ShowController.ICO"));
+    LoadFormIcon(this, QStringLiteral("ShowController.ico"));
     CreateForm();
     LayOutGridColumns(strgrdChns, {0.20, 0.30, 0.48});
     LayOutLevelPanel();

@@ -39,7 +39,7 @@ TfrmSelectMaterial::TfrmSelectMaterial(QWidget* owner)
     lstMaterialDtl = NewControl<QListWidget>("lstMaterialDtl", grpMaterialDtl);
     chkIsOutputLamp = NewControl<QCheckBox>("chkIsOutputLamp", this);
     bitbtnClose = NewDialogButton("bitbtnClose", this);
-    LoadFormIcon(this, QStringLiteral("ShowController.ICO"));
+    LoadFormIcon(this, QStringLiteral("ShowController.ico"));
     CreateForm();
     // The live output stands out in blue.
     chkIsOutputLamp->setStyleSheet(QStringLiteral("QCheckBox { color: blue; }"));

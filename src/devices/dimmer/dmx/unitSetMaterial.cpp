@@ -53,7 +53,7 @@ TfrmSetMaterial::TfrmSetMaterial(QWidget* owner) : TZanFormOf<QDialog>(owner, QL
     bitbtnLib = NewDialogButton("bitbtnLib", this);
     bitbtnMaterial = NewDialogButton("bitbtnMaterial", this);
     bitbtnClose = NewDialogButton("bitbtnClose", this);
-    LoadFormIcon(this, QStringLiteral("ShowController.ICO"));
+    LoadFormIcon(this, QStringLiteral("ShowController.ico"));
     CreateForm();
     LayOutColumns();
     if (PublicConnection.isOpen())

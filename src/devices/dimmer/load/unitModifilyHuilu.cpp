@@ -10,8 +10,8 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPasswordHash.h"
 #include "foundation/zanPublicConnection.h"
+#include "mainwindow/accounts/zanProjectSalts.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanFamilyDialog.h"
@@ -51,10 +51,7 @@ private:
 
 bool IsCurrentInitPassword(const QString& typed)
 {
-    TCachedQuery query;
-    if (!RunStatement(query, QStringLiteral("select PSW from tblCurrentInitPassword limit 1"), {}) || !query.next())
-        return false;
-    return VerifyPasswordHash(typed, query.value(0).toString());
+    return VerifyProjectSecret(QStringLiteral("tblCurrentInitPassword"), typed);
 }
 
 TfrmModifilyHuilu::TfrmModifilyHuilu(QWidget* owner)

@@ -472,7 +472,8 @@ void HandleFromExpectedSource(const TQueReply& r)
         Keep(r, 2, [&] { CurtainStartDelay = std::min(r.W(1), MaxCurtainDelay); });
         return;
     case 0xE805:
-        Keep(r, 2, [&] { CurtainRunTime = r.B(2); });
+        // [curtain, run time high, low]: the run time is written in 16 bits (0xE802) and read back whole.
+        Keep(r, 2, [&] { CurtainRunTime = r.W(1); });
         return;
     case 0xE80A:
         Keep(r, 1, [&] { CurtainCloseDelay = std::min(r.W(0), MaxCurtainDelay); });

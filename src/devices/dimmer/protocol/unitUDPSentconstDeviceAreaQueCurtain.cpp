@@ -54,9 +54,9 @@ bool ReadCurtainDelays(quint8 subNetID, quint8 deviceID, quint16 channelKind, bo
     return true;
 }
 
-bool SaveCurtainDelayToDB(const QString& dIndex, quint16 startDelay, quint16 closeDelay, quint8 distribution)
+bool SaveCurtainDelayToDB(const QString& dIndex, quint16 startDelay, quint16 closeDelay, quint16 runTime)
 {
     return ExecSQL(QStringLiteral("update tmpChns set CurtainStartDelay=?,CurtainCloseDelay=?,QtyChnsDistribute=? "
                                   "where DIndex=? and ChnsIndex=9 and ChnsNO=9"),
-                   {startDelay, closeDelay, distribution, DIndexParam(dIndex)});
+                   {startDelay, closeDelay, runTime, DIndexParam(dIndex)});
 }

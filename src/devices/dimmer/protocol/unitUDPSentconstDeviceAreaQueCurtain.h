@@ -11,7 +11,7 @@
 inline constexpr quint8 ModuleCurtain = 1;
 inline constexpr quint16 CurtainChannelKind = 9;
 
-// A non-zero kind asks 0xE804 [1] (-> 0xE805, CurtainRunTime); kind 0 asks 0xE3E2 [curtain] (-> 0xE3E3,
+// A non-zero kind asks 0xE804 [1] (-> 0xE805 [curtain, run time high, low], CurtainRunTime); kind 0 asks 0xE3E2 [curtain] (-> 0xE3E3,
 // CurtainStatus).
 bool ReadCurtainStatus(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 kind);
 // 0xE3E0 [curtain, status] -> 0xE3E1.
@@ -28,6 +28,6 @@ bool ReadCurtainDelays(quint8 subNetID, quint8 deviceID, quint16 channelKind, bo
 // The delays as minutes:seconds, without leading zeros.
 QString CurtainDelayText(quint16 seconds);
 
-// Keeps the curtain delays and the distribution value on the curtain channel (9) of the device's tmpChns rows
-// (the backup engine's working copy). True when the update ran.
-bool SaveCurtainDelayToDB(const QString& dIndex, quint16 startDelay, quint16 closeDelay, quint8 distribution);
+// Keeps the curtain delays and the curtain's run time in seconds (in QtyChnsDistribute) on the curtain channel (9)
+// of the device's tmpChns rows (the backup engine's working copy). True when the update ran.
+bool SaveCurtainDelayToDB(const QString& dIndex, quint16 startDelay, quint16 closeDelay, quint16 runTime);

@@ -120,6 +120,7 @@ bool SetSingleChannel(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 l
         case TWaitOutcome::Cancelled:
         case TWaitOutcome::Busy:
         case TWaitOutcome::LineLost:
+        case TWaitOutcome::Abandoned:
             return false;
         }
         return false;

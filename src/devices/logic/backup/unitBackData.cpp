@@ -1,5 +1,6 @@
 #include "devices/logic/backup/unitBackData.h"
 
+#include "backup/zanBackupFileDialog.h"
 #include "devices/logic/backup/zanLogicDayTypeBackup.h"
 #include "devices/logic/backup/zanLogicDayTypeRestore.h"
 #include "devices/logic/protocol/zanLogicState.h"
@@ -36,10 +37,14 @@ void ShowPathIn(QLabel* label, const QString& caption, const QString& path)
 
 const QString BackupFileFilter = QStringLiteral("Data Base files (*.db)");
 
+// Opens where the backup windows' dialogs open: the folder last used, at first the user's documents.
 QString ChooseWithDialog(QWidget* owner, bool save, const QString& filter)
 {
-    return save ? QFileDialog::getSaveFileName(owner, QString(), QString(), filter)
-                : QFileDialog::getOpenFileName(owner, QString(), QString(), filter);
+    const QString folder = BackupFileDialogFolder();
+    const QString file = save ? QFileDialog::getSaveFileName(owner, QString(), folder, filter)
+                              : QFileDialog::getOpenFileName(owner, QString(), folder, filter);
+    RememberBackupFileFolder(file);
+    return file;
 }
 
 TBackDataFileChooser& FileChooser()

@@ -79,7 +79,7 @@ std::optional<TLogicFileBlock> ReadLogicBlock(TIniBackupReader& reader, int logi
     TLogicFileBlock block;
     block.BlockNo = blockNo;
     const QString section = LogicTableSection(logicNo, blockNo);
-    reader.Bytes(section, QStringLiteral("Content"), 0, block.Content);
+    reader.AllBytes(section, QStringLiteral("Content"), 0, block.Content);
     // The content starts with the block's own logic number and block number.
     if (!reader.Failed() && ((block.Content[0] << 8 | block.Content[1]) != logicNo || block.Content[2] != blockNo))
         reader.Reject(section, QStringLiteral("Content"));

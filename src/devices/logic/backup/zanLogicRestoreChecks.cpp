@@ -31,6 +31,7 @@ TLogicInputTable LogicInputTableOf(const TLogicModel& model)
 TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
 {
     const double groups = model.MaxGroupNo;
+    constexpr TBackupNull blockOnly = TBackupNull::Allowed;
     TRestoreChecks checks;
     checks.TextColumns = {{"LogicBackUpHolidayMain", {{"Remark", 0, 0}}},
                           {"LogicMainHolidayWeek", {{"LogicRemark", 0, 0}}}};
@@ -41,12 +42,16 @@ TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
           {"EndDay", 0, 31}, {"EndHour", 0, 23}, {"EndMinute", 0, 59}}},
         {"LogicMainHolidayWeek",
          {{"WeekNo", 0, LogicWeekdays - 1}, {"Flag", 0, 1}, {"LogicTableNo", 0, LogicMaxWeekLogicNo}}},
+        // A logic number without blocks has one short row: its block columns are checked on block rows only
+        // (BlockRowLacksValue).
         {"LogicNoMainTable",
-         {{"LogicNO", 0, BackupWordMax}, {"LogicTableNo", 1, LogicBlockCount}, {"Relation", 0, BackupByteMax},
-          {"OutputNo", 0, BackupByteMax}, {"X", 0, BackupWordMax}, {"Y", 0, BackupWordMax},
-          {"DelayTime", 0, BackupWordMax}, {"Group1", 0, groups}, {"Group2", 0, groups}, {"Group3", 0, groups},
-          {"Group4", 0, groups},
-          {"GroupLoopNumber", 0, LogicMaxGroupLoopNumber}, {"GroupNowRunNumber", 0, LogicMaxGroupNowRunNumber},
+         {{"LogicNO", 0, BackupWordMax}, {"LogicTableNo", 1, LogicBlockCount, blockOnly},
+          {"Relation", 0, BackupByteMax, blockOnly}, {"OutputNo", 0, BackupByteMax, blockOnly},
+          {"X", 0, BackupWordMax, blockOnly}, {"Y", 0, BackupWordMax, blockOnly},
+          {"DelayTime", 0, BackupWordMax, blockOnly}, {"Group1", 0, groups, blockOnly},
+          {"Group2", 0, groups, blockOnly}, {"Group3", 0, groups, blockOnly}, {"Group4", 0, groups, blockOnly},
+          {"GroupLoopNumber", 0, LogicMaxGroupLoopNumber, blockOnly},
+          {"GroupNowRunNumber", 0, LogicMaxGroupNowRunNumber, blockOnly},
           {"LogicTableSize", 0, double(model.MaxBlocks)}}},
         {"LogicGroupInfo",
          {{"GroupNo", 0, groups}, {"ObjectNo", 1, LogicGroupMemberSlots}, {"Kind", 0, BackupByteMax},
@@ -121,8 +126,24 @@ QString InputRowsRefusal(QSqlDatabase backup, const TLogicModel& model, quint16 
     return {};
 }
 
+// A value in every block column of the logic number's block rows: the restore sends each of them.
+QString BlockRowLacksValue(QSqlDatabase backup, quint16 logicNo)
+{
+    for (const char* column : {"LogicTableNo", "Relation", "OutputNo", "X", "Y", "DelayTime", "Group1", "Group2",
+                               "Group3", "Group4", "GroupLoopNumber", "GroupNowRunNumber"})
+        if (!BackupRows(backup,
+                        QStringLiteral("select ID from LogicNoMainTable where LogicNO=? and LogicTableSize>0 and "
+                                       "%1 is null limit 1")
+                            .arg(QLatin1String(column)),
+                        {logicNo})
+                 .empty())
+            return BackupLacksValue(QStringLiteral("LogicNoMainTable"), QLatin1String(column));
+    return {};
+}
+
 // A logic number's row (its short row when it has no blocks), its blocks numbered once each and as many as each
-// block row says, on the models that number blocks from 1 the numbers 1 to the count, then their inputs.
+// block row says, on the models that number blocks from 1 the numbers 1 to the count, each with a value in every
+// block column, then their inputs.
 QString LogicNumberRowsRefusal(QSqlDatabase backup, const TLogicModel& model, quint16 logicNo)
 {
     const QString table = QStringLiteral("LogicNoMainTable");
@@ -145,6 +166,8 @@ QString LogicNumberRowsRefusal(QSqlDatabase backup, const TLogicModel& model, qu
         if (!numbered || std::count(blocks.begin(), blocks.end(), blockNo) > 1)
             return RowsDisagree(table, logic + QStringLiteral(", LogicTableNo=%1").arg(blockNo));
     }
+    if (QString refusal = BlockRowLacksValue(backup, logicNo); !refusal.isEmpty())
+        return refusal;
     for (const int blockNo : blocks)
         if (QString refusal = InputRowsRefusal(backup, model, logicNo, blockNo); !refusal.isEmpty())
             return refusal;

@@ -416,7 +416,8 @@ void TfrmModifyLogicDrawing::popModifilyRemarkClick(int block)
     });
 }
 
-// The block's title strip names its remark: drawn again with the remark the device took.
+// The block's title names its remark, and on the 1105-1107 its group strip the output group's remark, as the device
+// took them. Only the two strips are written again: the block keeps its picture, delay, relation and input lines.
 void TfrmModifyLogicDrawing::RepaintBlockRemark(int block)
 {
     if (block < 0 || block >= LogicBlockCount)
@@ -426,16 +427,13 @@ void TfrmModifyLogicDrawing::RepaintBlockRemark(int block)
     if (!drawn.BlockImage)
         return;
     const QString remark = LogicImages[std::size_t(block + 1)].PartRemark.trimmed();
-    const QString group = drawn.GroupText;
-    const QString hint = drawn.Hint;
-    drawing->DrawPlacedBlock(block,
-                             GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00078")) + " " +
-                                 QString::number(block + 1) + ":" +
-                                 (remark.isEmpty() ? QStringLiteral("N/A") : remark),
-                             group, hint);
-    if (ListsLogicBlockNumbers(deviceType_))
-        scrbox->RepaintBlock(block);
-    scrbox->ShowLinkLines();
+    const quint16 outputGroup = quint16((LogicImages[1].LogicNO - 1) * GroupsPerLogicNO + block + 1);
+    drawing->RewriteBlockStrips(block,
+                                GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00078")) + " " +
+                                    QString::number(block + 1) + ":" +
+                                    (remark.isEmpty() ? QStringLiteral("N/A") : remark),
+                                ListsLogicBlockNumbers(deviceType_) ? LogicRemarkOf(LogicGroupRemarks, outputGroup)
+                                                                    : drawn.GroupText);
 }
 
 void TfrmModifyLogicDrawing::menuEditStateClick()

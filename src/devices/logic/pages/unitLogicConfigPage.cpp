@@ -142,13 +142,15 @@ void TLogicConfigPage::BuildMenus()
     pomnuitemRefreshInMember = item(pomnuModifyMember, "pomnuitemRefreshInMember", &TLogicConfigPage::RefreshClick);
     connect(lsvMember, &QTreeWidget::itemDoubleClicked, this, [this] { pomnuitemModifyMemberClick(); });
 
-    for (auto [control, menu] : {std::pair<QWidget*, QMenu*>{scrbox->viewport(), pomnuModifyLogicDrawing},
-                                 {drawing, pomnuModifyLogicDrawing},
-                                 {trvDay->viewport(), pomnuModifyMode},
-                                 {lsvMember->viewport(), pomnuModifyMember}}) {
+    // A list's or box's viewport hands its context-menu requests (the drawing's too) to the list or box itself,
+    // which names the place in the viewport's coordinates.
+    for (auto [control, menu] : {std::pair<QAbstractScrollArea*, QMenu*>{scrbox, pomnuModifyLogicDrawing},
+                                 {trvDay, pomnuModifyMode},
+                                 {lsvMember, pomnuModifyMember}}) {
         control->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(control, &QWidget::customContextMenuRequested, this,
-                [control = control, menu = menu](const QPoint& at) { menu->popup(control->mapToGlobal(at)); });
+        connect(control, &QWidget::customContextMenuRequested, this, [control = control, menu = menu](const QPoint& at) {
+            menu->popup(control->viewport()->mapToGlobal(at));
+        });
     }
 }
 

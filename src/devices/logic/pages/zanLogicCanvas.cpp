@@ -5,6 +5,7 @@
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
+#include "ui/zanAfterEvent.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QDialog>
@@ -48,15 +49,17 @@ TLogicCanvas::TLogicCanvas(QWidget* parent)
     : QScrollArea(parent), drawing_(new TLogicDrawingView), editorSource_(std::make_unique<TEditorDrawingSource>())
 {
     setObjectName(QStringLiteral("scrbox"));
-    // Black under the blocks whatever the skin paints other windows with.
+    // Black under the blocks whatever the skin paints other windows with. Only the box, its viewport and the
+    // drawing: the block menu is a child of the box too, and shows as every other menu does.
     drawing_->setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("QScrollArea#scrbox, QScrollArea#scrbox > QWidget, QWidget#LogicDrawing "
-                                 "{ background-color: black; }"));
+    setStyleSheet(QStringLiteral("QScrollArea#scrbox, QScrollArea#scrbox > QWidget#qt_scrollarea_viewport, "
+                                 "QWidget#LogicDrawing { background-color: black; }"));
     drawing_->setMouseTracking(true);
     drawing_->installEventFilter(this);
     drawing_->SetBlockEventFilter(this);
+    // A block's double click opens its input settings; one on the free canvas opens nothing here.
     drawing_->SetOpenEditor([this](int block) {
-        if (OnInputSettings)
+        if (block >= 0 && OnInputSettings)
             OnInputSettings(block);
     });
     setWidget(drawing_);
@@ -265,22 +268,27 @@ void TLogicCanvas::RefreshHints()
             drawing_->SetBlockHint(b, BlockHint(b));
 }
 
+// Each item's work runs once the menu has closed and its click has returned (RunAfterEvent): the menu deletes
+// itself when it hides, and most items open a modal dialog or question, or free the block's picture.
 QMenu* TLogicCanvas::BlockMenu(int block)
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("pomnu"));
-    const auto hook = [this, menu, block](const QString& text, const std::function<void(int)>& action) {
+    const auto item = [this, menu](const QString& text, std::function<void()> work) {
+        menu->addAction(text, this, [this, work = std::move(work)] { RunAfterEvent(this, work); });
+    };
+    const auto hook = [&item, block](const QString& text, const std::function<void(int)>& action) {
         if (action)
-            menu->addAction(text, this, [action, block] { action(block); });
+            item(text, [action, block] { action(block); });
     };
     hook(GetLanguageText("frmModifyLogicDrawing", "00053"), OnEditGroups);
     hook(GetLanguageText("frmModifyLogicDrawing", "00046"), OnInputSettings);
     hook(GetLanguageText("frmModifyLogicDrawing", "00055"), OnEditRemark);
     menu->addSeparator();
-    menu->addAction(GetLanguageText("frmModifyLogicDrawing", "00044"), this, [this, block] { ChooseLinkStart(block); });
-    menu->addAction(GetLanguageText("frmModifyLogicDrawing", "00045"), this, [this, block] { ChooseLinkEnd(block); });
+    item(GetLanguageText("frmModifyLogicDrawing", "00044"), [this, block] { ChooseLinkStart(block); });
+    item(GetLanguageText("frmModifyLogicDrawing", "00045"), [this, block] { ChooseLinkEnd(block); });
     menu->addSeparator();
-    menu->addAction(GetLanguageText("frmModifyLogicDrawing", "00047"), this, [this, block] { DeleteBlock(block); });
+    item(GetLanguageText("frmModifyLogicDrawing", "00047"), [this, block] { DeleteBlock(block); });
     return menu;
 }
 

@@ -10,13 +10,13 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
+#include "ui/zanAfterEvent.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanGauge.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 
@@ -156,6 +156,23 @@ TLogicDrawingView::TLogicDrawingView(QWidget* parent) : QWidget(parent), source_
 
 TLogicDrawingView::~TLogicDrawingView() = default;
 
+// Once the click has returned: what the page does then (a modal editor, a new drawing) may free the picture
+// clicked.
+void TLogicDrawingView::OpenEditorLater(int position)
+{
+    RunAfterEvent(this, [this, position] {
+        if (openEditor_)
+            openEditor_(position);
+    });
+}
+
+// A double click on the drawing around the blocks (a strip, a line, the free canvas).
+void TLogicDrawingView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    OpenEditorLater(-1);
+}
+
 void TLogicDrawingView::SetSource(ILogicDrawingSource* source)
 {
     source_ = source ? source : &busSource;
@@ -213,13 +230,7 @@ bool TLogicDrawingView::DrawBlock(quint16 logicNo, int position)
 QLabel* TLogicDrawingView::CreateBlockPicture(int position)
 {
     const TLogicImageFor1102& block = LogicImages[std::size_t(position + 1)];
-    // Queued: what the page does then (a dialog, a new drawing) may free this very picture.
-    auto* image = new TBlockPicture(this, [this, position] {
-        QTimer::singleShot(0, this, [this, position] {
-            if (openEditor_)
-                openEditor_(position);
-        });
-    });
+    auto* image = new TBlockPicture(this, [this, position] { OpenEditorLater(position); });
     image->setObjectName(QStringLiteral("LogicBlock%1").arg(position + 1));
     image->setProperty("logicBlock", position);
     image->setCursor(Qt::PointingHandCursor);
@@ -384,6 +395,17 @@ void TLogicDrawingView::DrawPlacedBlock(int position, const QString& title, cons
                                    GroupHeight);
     PaintGroup(position);
     FitToDrawing();
+}
+
+void TLogicDrawingView::RewriteBlockStrips(int position, const QString& title, const QString& groupText)
+{
+    if (position < 0 || position >= LogicBlockCount)
+        return;
+    TLogicDrawnBlock& drawn = blocks_[std::size_t(position)];
+    drawn.Title = title;
+    drawn.GroupText = groupText;
+    PaintTitle(position);
+    PaintGroup(position);
 }
 
 void TLogicDrawingView::MoveBlockPictures(int position)

@@ -58,7 +58,8 @@ public:
     // nullptr: the bus (the family's remark requests on the window's device).
     void SetSource(ILogicDrawingSource* source);
     void SetGauge(TGauge* gauge) { gauge_ = gauge; }
-    // The double click on a block picture (its record position 0-23): the page opens the graphical editor.
+    // A double click on a block picture (its record position 0-23) or elsewhere on the drawing (-1): the page opens
+    // the graphical editor. Called once the click has returned.
     void SetOpenEditor(std::function<void(int position)> openEditor) { openEditor_ = std::move(openEditor); }
 
     // Draws the blocks of LogicImages for logic number `logicNo`, then their link lines. Nothing for a type outside
@@ -75,6 +76,9 @@ public:
     // The editor's canvas draws and moves blocks without asking the device. A block drawn from its record alone:
     // picture, a title strip with `title` and the relation, a group strip with `groupText`, `hint` as its hint.
     void DrawPlacedBlock(int position, const QString& title, const QString& groupText, const QString& hint);
+    // The title strip's first line and the group strip's text written anew; the block's picture, delay, relation,
+    // hint and lines stay.
+    void RewriteBlockStrips(int position, const QString& title, const QString& groupText);
     // The block's three pictures moved to its record's X and Y.
     void MoveBlockPictures(int position);
     void FreeBlockPictures(int position);
@@ -91,7 +95,11 @@ public:
     const TLogicDrawnBlock& DrawnBlock(int position) const { return blocks_.at(std::size_t(position)); }
     QWidget* LinkPicture(int index) const { return lines_.at(std::size_t(index)); }
 
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
+    void OpenEditorLater(int position);
     bool DrawBlock(quint16 logicNo, int position);
     QLabel* CreateBlockPicture(int position);
     void PaintBlockPicture(int position);

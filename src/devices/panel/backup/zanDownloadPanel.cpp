@@ -42,26 +42,12 @@ bool IsOneOf(quint16 type, std::initializer_list<quint16> types)
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-bool HasStateSaving(quint16 type)
-{
-    return type == 59 || type == NoLEDPanel || (type >= 260 && type <= 281);
-}
-
-bool HasAirPage(quint16 type)
-{
-    return IsOneOf(type, {79, 83, 84, 86, 88, 149, 604});
-}
-
-bool HasLevelAndChange(quint16 type)
-{
-    return IsOneOf(type, {83, 3059}) || (type >= 270 && type <= 274);
-}
-
 // The values of the backup's device row that the panel writes take (all 0 for a wireless receiver).
 struct TPanelDeviceValues {
     quint8 Red = 0, Green = 0, MaxLevel = 0, KeyLock = 0, Sensitivity = 0, LocalControl = 0;
     int ChangeValue = 0, StartAddr = 0, TouchoffAgain = 0;
     QString AirArea;
+    bool HasLEDLevels = false;
 };
 
 TPanelDeviceValues DeviceValuesOf(const QSqlRecord& row)
@@ -77,6 +63,7 @@ TPanelDeviceValues DeviceValuesOf(const QSqlRecord& row)
     v.LocalControl = ByteOf(row, "SensorLocalControl");
     v.TouchoffAgain = IntOf(row, "TouchoffAgain");
     v.AirArea = row.value(QStringLiteral("TmpACarea")).toString();
+    v.HasLEDLevels = !row.isNull(QStringLiteral("QtyRedLevel")) && !row.isNull(QStringLiteral("QtyGreenLevel"));
     return v;
 }
 
@@ -144,7 +131,7 @@ bool WriteKeyPage(QSqlDatabase backup, const QString& key, quint8 subNetID, quin
             StepRestoreProgress(caller, 1);
     }
 
-    if (HasStateSaving(deviceType)) {
+    if (PanelHasStateSaving(deviceType)) {
         QByteArray save;
         QByteArray lighting;
         for (const QSqlRecord& row : keys) {
@@ -233,6 +220,21 @@ bool WriteRadioKeys(QSqlDatabase backup, const QString& key, quint8 subNetID, qu
 
 } // namespace
 
+bool PanelHasStateSaving(quint16 type)
+{
+    return type == 59 || type == NoLEDPanel || (type >= 260 && type <= 281);
+}
+
+bool PanelHasAirPage(quint16 type)
+{
+    return IsOneOf(type, {79, 83, 84, 86, 88, 149, 604});
+}
+
+bool PanelHasLevelAndChange(quint16 type)
+{
+    return IsOneOf(type, {83, 3059}) || (type >= 270 && type <= 274);
+}
+
 bool zanDownloadPanel(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, quint8 deviceArea,
                       int channelCount, quint8 caller, quint16 deviceType)
 {
@@ -246,20 +248,21 @@ bool zanDownloadPanel(QSqlDatabase backup, const QString& key, quint8 subNetID, 
                 BackupRows(backup, QStringLiteral("select * from tmpDevice where DIndex=? limit 1"), {DIndexParam(key)});
             if (!rows.empty())
                 values = DeviceValuesOf(rows.front());
-            if (deviceType != NoLEDPanel
+            // The backup reads no LED levels: a backup without them leaves the panel's own.
+            if (deviceType != NoLEDPanel && values.HasLEDLevels
                 && !ModifyPanelLEDLevel(subNetID, deviceID, values.Red, values.Green, 0, {1, 1, 1, 1}))
                 return false;
         }
         if (deviceType != 83 && deviceType != VoicePanel) {
             // Only the state-saving types restore the further pages of a wireless receiver.
-            const int pages = paged && HasStateSaving(deviceType) ? WirelessPages : 1;
+            const int pages = paged && PanelHasStateSaving(deviceType) ? WirelessPages : 1;
             for (int page = 0; page < pages; ++page)
                 if (!WriteKeyPage(backup, key, subNetID, deviceID, deviceType, caller, paged, quint8(page)))
                     return false;
         }
-        if (HasAirPage(deviceType) && !WriteAirPage(backup, key, subNetID, deviceID, deviceType, caller, values))
+        if (PanelHasAirPage(deviceType) && !WriteAirPage(backup, key, subNetID, deviceID, deviceType, caller, values))
             return false;
-        if (HasLevelAndChange(deviceType)) {
+        if (PanelHasLevelAndChange(deviceType)) {
             QByteArray data;
             data.append(char(values.MaxLevel)).append(char((values.ChangeValue / 16) & 0xFF));
             data.append(char(values.ChangeValue % 16));

@@ -187,7 +187,8 @@ bool WriteIRKey(const TBackupDevice& target, const TIRFileKey& key)
         PauseOnWaitClock(IRPackagePause);
     }
     if (!written) {
-        // The module drops the part of the code it received.
+        // The module drops the part of the code it received, after a cancel too.
+        const TUnstoppableRequests evenAfterACancel;
         StopSendKeyCode(sub, dev, target.DeviceType, CurContextCode);
         return false;
     }

@@ -79,8 +79,8 @@ bool BackUpGPRSMessages(const TBackupDevice& device, TProfileIni& ini, TCountedW
     return true;
 }
 
-// A file as the restore sends it: each group's record and each message part, every one read into a buffer of
-// zeros of its own, so a shorter list never sends bytes of the group or part before it.
+// A file as the restore sends it: each group's record and each message part, every one read whole into a buffer
+// of its own (a list cut short refuses the file), so no bytes of the group or part before it are ever sent.
 struct TGPRSFile {
     std::vector<QByteArray> Groups;
     std::vector<std::array<QByteArray, GPRSReportParts>> Messages;
@@ -89,7 +89,7 @@ struct TGPRSFile {
 QByteArray ReadGPRSFileRecord(TIniBackupReader& reader, const QString& section, const QString& key, int size)
 {
     QByteArray record(size, '\0');
-    reader.Bytes(section, key, 0, std::span(reinterpret_cast<quint8*>(record.data()), std::size_t(size)));
+    reader.AllBytes(section, key, 0, std::span(reinterpret_cast<quint8*>(record.data()), std::size_t(size)));
     return record;
 }
 

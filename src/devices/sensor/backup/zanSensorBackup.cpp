@@ -8,12 +8,14 @@
 #include "devices/sensor/backup/zanSensorBackupValues.h"
 #include "devices/sensor/backup/zanSensorDownload.h"
 #include "devices/sensor/backup/zanSensorUpload.h"
+#include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanWorkTable.h"
 
 namespace {
 
 constexpr quint8 SwitchSensorArea = 8;
+constexpr quint16 KeyMaskSensorType = 115;   // keeps its key-enable and re-trigger masks in tmpDevice
 
 bool ReadSensorForBackup(const TBackupDevice& device, bool /*selective*/, const TShowBackupStep& show)
 {
@@ -59,10 +61,18 @@ QString InputsOutOfRange(QSqlDatabase backup, const QString& key, quint16 device
 
 } // namespace
 
-TRestoreChecks SensorRestoreChecks(int /*channelCount*/)
+TRestoreChecks SensorRestoreChecks(int /*channelCount*/, quint16 deviceType)
 {
     constexpr int ByteMax = BackupByteMax;
     constexpr int WordMax = BackupWordMax;
+    const bool switchSensor = GetDeviceAreaFrmDeviceType(deviceType) == SwitchSensorArea;
+    const TBackupNull sensitivity = NullRefusedWhen(switchSensor && DeviceTypeIsHasSensorSensitivity(deviceType));
+    const TBackupNull retrigger = NullRefusedWhen(switchSensor && DeviceTypeIsHasSensorReTrigger(deviceType));
+    const TBackupNull maxLevel = NullRefusedWhen(!switchSensor && IsCode81Or91(deviceType));
+    const TBackupNull linear = NullRefusedWhen(!switchSensor);
+    // Only some of a sensor's type rows hold the delays (the one their replies fill), and a block's level only
+    // when it was read (IsHadUpdatedLevel).
+    constexpr TBackupNull sometimes = TBackupNull::Allowed;
     TRestoreChecks checks;
     checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
                           {"tmpSensorTypeInfo", {{"DIndex", 0, 0}}},
@@ -70,14 +80,15 @@ TRestoreChecks SensorRestoreChecks(int /*channelCount*/)
                           {"tmpSensorObjectInfo", {{"DIndex", 0, 0}}}};
     checks.Ranges = {
         {"tmpDevice",
-         {{"SensorLocalControl", 0, ByteMax}, {"SensorSensitivity", 0, ByteMax}, {"TouchoffAgain", 0, ByteMax},
-          {"MaxLevel", 0, WordMax}, {"ChangeValue", 0, ByteMax}, {"JumpinessValue", 0, ByteMax}}},
+         {{"SensorLocalControl", 0, ByteMax}, {"SensorSensitivity", 0, ByteMax, sensitivity},
+          {"TouchoffAgain", 0, ByteMax, retrigger}, {"MaxLevel", 0, WordMax, maxLevel},
+          {"ChangeValue", 0, ByteMax, linear}, {"JumpinessValue", 0, ByteMax, linear}}},
         {"tmpSensorTypeInfo",
-         {{"SensorType", 0, ByteMax}, {"ActionType", 0, ByteMax}, {"DelayTime", 0, WordMax},
-          {"ReportDelay", 0, WordMax}}},
+         {{"SensorType", 0, ByteMax}, {"ActionType", 0, ByteMax, sometimes}, {"DelayTime", 0, WordMax, sometimes},
+          {"ReportDelay", 0, WordMax, sometimes}}},
         {"tmpSensorBlockInfo",
-         {{"BlockID", 0, ByteMax}, {"SensorType", 0, ByteMax}, {"LevelStart", 0, WordMax},
-          {"IsHadUpdatedLevel", 0, 1}}},
+         {{"BlockID", 0, ByteMax}, {"SensorType", 0, ByteMax}, {"LevelStart", 0, WordMax, sometimes},
+          {"IsHadUpdatedLevel", 0, 1, sometimes}}},
         {"tmpSensorObjectInfo",
          {{"ObjectID", 0, ByteMax}, {"BlockID", 0, ByteMax}, {"SensorType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
           {"DeviceID", 0, ByteMax}, {"Kind", 0, ByteMax}, {"FirstParameter", 0, ByteMax},
@@ -85,19 +96,23 @@ TRestoreChecks SensorRestoreChecks(int /*channelCount*/)
     return checks;
 }
 
-TRestoreChecks TwelveSensorRestoreChecks(int /*channelCount*/)
+TRestoreChecks TwelveSensorRestoreChecks(int /*channelCount*/, quint16 deviceType)
 {
     constexpr int ByteMax = BackupByteMax;
+    const TBackupNull masks = NullRefusedWhen(deviceType == KeyMaskSensorType);
+    // The analog inputs keep no switch type or mode, the digital ones no limits.
+    constexpr TBackupNull sometimes = TBackupNull::Allowed;
     TRestoreChecks checks;
     checks.TextColumns = {
         {"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
         {"tmp12SensorOnOffInfo", {{"DIndex", 0, 0}, {"Remark", 0, 0}, {"EnableChn", 0, 0}, {"EnableEng", 0, 0}}},
         {"tmp12SensorObjectInfo", {{"DIndex", 0, 0}}}};
     checks.Ranges = {
-        {"tmpDevice", {{"KeyLock", 0, ByteMax}, {"TouchoffAgain", 0, ByteMax}}},
+        {"tmpDevice", {{"KeyLock", 0, ByteMax, masks}, {"TouchoffAgain", 0, ByteMax, masks}}},
         {"tmp12SensorOnOffInfo",
-         {{"OnOffID", 0, ByteMax}, {"Status", 0, InputAnalogState}, {"Mode", 0, ByteMax}, {"SwitchType", 0, ByteMax},
-          {"lowLimite", 0, ByteMax}, {"HighLimite", 0, ByteMax}}},
+         {{"OnOffID", 0, ByteMax}, {"Status", 0, InputAnalogState}, {"Mode", 0, ByteMax, sometimes},
+          {"SwitchType", 0, ByteMax, sometimes}, {"lowLimite", 0, ByteMax, sometimes},
+          {"HighLimite", 0, ByteMax, sometimes}}},
         {"tmp12SensorObjectInfo",
          {{"OnOffID", 0, ByteMax}, {"Status", 0, InputAnalogState}, {"ObjectID", 0, ByteMax},
           {"ObjType", 0, ByteMax}, {"SubNetID", 0, ByteMax}, {"DeviceID", 0, ByteMax},

@@ -26,6 +26,13 @@ int IntField(const QSqlRecord& record, const char* name)
     return record.value(QLatin1String(name)).toInt();
 }
 
+// A number of the target as its cell shows it: an outside target not filled in yet holds no value, which reads as
+// 0, so that its row takes the editors like any other.
+QString NumberField(const QSqlRecord& record, const char* name)
+{
+    return QString::number(IntField(record, name));
+}
+
 // A stored panel-control value as the scene lists show it.
 QString PanelControlValueText(int controlType, int value)
 {
@@ -76,18 +83,18 @@ void TfrmEditGroupMember::ShowGraphicsTarget(int row, const QSqlRecord& record)
 {
     TZanStringGrid* grid = strgrdMember;
     const int kind = IntField(record, "Kind");
-    const QString first = Field(record, "FirstParameter");
-    const QString second = Field(record, "SecondParameter");
+    const QString first = NumberField(record, "FirstParameter");
+    const QString second = NumberField(record, "SecondParameter");
     grid->SetCells(TargetCol::Number, row, Field(record, "ObjectID"));
-    grid->SetCells(TargetCol::SubNet, row, Field(record, "SubNetID"));
-    grid->SetCells(TargetCol::Device, row, Field(record, "DeviceID"));
+    grid->SetCells(TargetCol::SubNet, row, NumberField(record, "SubNetID"));
+    grid->SetCells(TargetCol::Device, row, NumberField(record, "DeviceID"));
     grid->SetCells(TargetCol::Kind, row, GetGroupMemberTypeNoteFrmGroupMemberType(quint8(kind)));
     grid->SetCells(TargetCol::Third, row, NotApplicable);
     grid->SetCells(TargetCol::Valid, row, IntField(record, "IsOwnCurRoom") ? QStringLiteral("yes")
                                                                           : QStringLiteral("no"));
     QString col5 = first;
     QString col6 = second;
-    const QString runTime = ValueWithUnit(Field(record, "RunTimeMinute") + ":" + Field(record, "RunTimeSecond"),
+    const QString runTime = ValueWithUnit(NumberField(record, "RunTimeMinute") + ":" + NumberField(record, "RunTimeSecond"),
                                           GetLanguageText("frmQueControl", "00646"));
     using enum TTargetText;
     switch (kind) {

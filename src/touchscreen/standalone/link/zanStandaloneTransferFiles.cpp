@@ -2,14 +2,12 @@
 
 #include "foundation/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
+#include "touchscreen/files/zanPendingFiles.h"
 #include "touchscreen/standalone/zanStandaloneIconFiles.h"
 #include "touchscreen/standalone/zanStandaloneRoomFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
-#include <memory>
-#include <vector>
 
 namespace StandaloneTransferFiles {
 
@@ -88,24 +86,22 @@ bool StoreDownload(const QString& folder, const QList<StandaloneWire::TWireFile>
         return fail(QStringLiteral("%1 of %2 bytes arrived").arg(bytes.size()).arg(total));
     if (!QDir().mkpath(UserFilePath(folder)))
         return fail(QStringLiteral("the folder %1 cannot be made").arg(UserFilePath(folder)));
-    // Every file is written under a temporary name first; an unfinished one is dropped when it goes out of scope.
-    std::vector<std::unique_ptr<QSaveFile>> pending;
+    // Every file is written under a temporary name first; the files take their names only when all were written.
+    TPendingFiles pending;
     QStringList paths;
     qint64 offset = 0;
+    QString reason;
     for (const StandaloneWire::TWireFile& file : files) {
         const QString path = DesignerFilePath(folder, file.Name);
         if (path.isEmpty())
             return fail(QStringLiteral("\"%1\" is no safe file name").arg(file.Name));
-        auto out = std::make_unique<QSaveFile>(path);
-        if (!out->open(QIODevice::WriteOnly) || out->write(bytes.constData() + offset, file.Size) != file.Size)
-            return fail(QStringLiteral("%1 cannot be written: %2").arg(path, out->errorString()));
+        if (!pending.Add(path, bytes.mid(offset, file.Size), &reason))
+            return fail(QStringLiteral("%1 cannot be written").arg(reason));
         offset += file.Size;
         paths << path;
-        pending.push_back(std::move(out));
     }
-    for (size_t n = 0; n < pending.size(); ++n)
-        if (!pending[n]->commit())
-            return fail(QStringLiteral("%1 cannot be written: %2").arg(paths[qsizetype(n)], pending[n]->errorString()));
+    if (!pending.Commit(&reason))
+        return fail(QStringLiteral("%1 cannot be written").arg(reason));
     if (written)
         *written = paths;
     return true;

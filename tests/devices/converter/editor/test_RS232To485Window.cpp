@@ -6,6 +6,7 @@
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/pages/unitRS232To485DevicePage.h"
 #include "devices/converter/pages/unitRS232To485GroupPage.h"
+#include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanUserState.h"
 
@@ -111,6 +112,22 @@ TEST_F(RS232To485Window, TheTransformTypesAreReadUpToTheFirstSilentConverter)
     EXPECT_EQ(window->tabsheetDevice->cboDeviceInDevice->count(), 3);
 }
 
+TEST_F(RS232To485Window, ItsEntryKeepsTheWindowOpenWhileItReadsTheTransformTypes)
+{
+    // The entry asks every switch converter for its transform type before anything else: a close asked while a
+    // silent one is waited for (the window opened once more and closed by Escape) is refused, rather than
+    // taking the window from under the read.
+    OpenLanguageFile(1);
+    Device(Switches).Silent = true;
+    window->show();
+    bool closed = true;
+    clock.At(clock.now + 100, [&] { closed = window->close(); });
+    window->ReceiveValueFrmSrcForm(Sub, Plain, Field(QStringLiteral("select Model from tmpDevice where DIndex=2")));
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(TestMessages().Messages.first(), GetLanguageText("public", "99908"));
+}
+
 TEST_F(RS232To485Window, TheTransformTypeSavedDecidesTheGroupPage)
 {
     StoreRemarkAndMAC(Switches);
@@ -171,6 +188,24 @@ TEST_F(RS232To485Window, TheRefreshReadsRemarkAndMACAgain)
     EXPECT_EQ(window->tabsheetDevice->editDeviceRemark->text(), QStringLiteral("Projector")) << "the simulator's remark";
 }
 
+TEST_F(RS232To485Window, AStatusReadInOneLanguageIsShownInTheLanguageInUse)
+{
+    // Read while the program speaks English, shown again (from the working rows) after a switch to Chinese.
+    const auto groupStatuses = [this](quint8 language) {
+        LanguageType = language;
+        delete window;
+        window = new TfrmRS232To485();
+        window->ReceiveValueFrmSrcForm(Sub, Switches, Field(QStringLiteral("select Model from tmpDevice where DIndex=1")));
+        window->pageTransfor->setCurrentWidget(window->tabsheetGroup);
+        return Column(window->tabsheetGroup->strgrdSwitchInfoOfCurGroup, 2);
+    };
+    EXPECT_EQ(groupStatuses(1), (QStringList{"On only", "On only"}));
+    loop.Frames.clear();
+    EXPECT_EQ(groupStatuses(0), (QStringList{"仅开", "仅开"}));
+    for (const quint16 read : {0xF800, 0xF804, 0xF808, 0xF80C})
+        EXPECT_FALSE(SentOps().contains(read)) << "the switches and groups are not read again: " << read;
+}
+
 TEST_F(RS232To485Window, TheGroupPageListsTheGroupsAndTheirOnOnlySwitches)
 {
     StoreRemarkAndMAC(Switches);
@@ -209,6 +244,24 @@ TEST_F(RS232To485Window, TheGroupPageListsTheGroupsAndTheirOnOnlySwitches)
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
     EXPECT_TRUE(loop.Frames.empty());
     EXPECT_TRUE(page->btnEditGroup->isEnabled());
+}
+
+TEST_F(RS232To485Window, TheWindowStaysOpenWhileTheGroupsDialogReadsItsSwitches)
+{
+    // The dialog, which the window owns, reads the status of a grouped switch not read yet before it shows: a close
+    // asked meanwhile is refused rather than taking the dialog away from under its read.
+    OpenLanguageFile(1);
+    window->ReceiveValueFrmSrcForm(Sub, Switches, Field(QStringLiteral("select Model from tmpDevice where DIndex=1")));
+    window->show();
+    window->pageTransfor->setCurrentWidget(window->tabsheetGroup);
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tmp485To232SwitchBaseInfo set IsHadUpdatedStatus=0 where SwitchID=3")));
+    Device(Switches).Silent = true;
+    bool closed = true;
+    clock.At(clock.now + 100, [&] { closed = window->close(); });
+    window->tabsheetGroup->btnEditGroup->click();
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(TestMessages().Messages.value(0), GetLanguageText("public", "99908"));
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 #include "devices/converter/cbus/zanConverterTableRequests.h"
 #include "devices/converter/dialogs/unitEditSumSungCMDConfig.h"
 #include "devices/converter/dialogs/unitEditSumSungCMDRemark.h"
+#include "devices/converter/dialogs/unitSetCom.h"
 #include "devices/converter/pages/unitSumSungCommandPage.h"
 #include "devices/converter/pages/unitSumSungConvertToZanBus.h"
 #include "devices/converter/pages/unitSumSungDevicePage.h"
+#include "devices/converter/pages/zanBusToSerialPage.h"
 #include "devices/converter/protocol/zanConverterState.h"
 #include "devices/converter/zanConverterFamily.h"
 #include "foundation/zanDBAccess.h"
@@ -321,6 +323,51 @@ TEST_F(SumSungConverterWindow, TheCommandDialogsOpenOnTheCommandsRead)
     EXPECT_TRUE(loop.Frames.empty());
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
     EXPECT_TRUE(TestMessages().Questions.isEmpty());
+}
+
+TEST_F(SumSungConverterWindow, TheWindowStaysOpenWhileTheSerialSettingsDialogReadsThePort)
+{
+    // The dialog, which the window owns, reads the port before it shows: a close asked meanwhile (Escape in the
+    // window) is refused rather than taking the dialog away from under its read.
+    Open(Gateway, 1013);
+    window->show();
+    bus.FindDevice(Sub, Gateway)->Silent = true;
+    bool closed = true;
+    clock.At(clock.now + 100, [&] { closed = window->close(); });
+    EXPECT_TRUE(ThroughModalDialog<TfrmSetCom>([this] { window->tabsheetPanel->btnModifyOption->click(); },
+                                               [](TfrmSetCom&) {}, [](TfrmSetCom& dialog) { dialog.btnClose->click(); }));
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(SumSungConverterWindow, TheCommandDialogsListTheCommandsShownAfterAnotherPageForgotThem)
+{
+    // Entering the bus-to-RS485 page forgets what the window read of the command tables (a 1005 shows the page
+    // without having its table): the dialogs then list the commands the command page shows, read again once.
+    for (const auto& [deviceID, type] : {std::pair{Samsung, quint16(1005)}, std::pair{Gateway, quint16(1013)}}) {
+        SCOPED_TRACE(type);
+        Open(deviceID, type);
+        ReadCommands("1", "3");
+        window->pagel->setCurrentWidget(window->tabBusTo485);
+        window->pagel->setCurrentWidget(Commands());
+        loop.Frames.clear();
+        TestMessages().Clear();
+        int rows = 0;
+        EXPECT_TRUE(ThroughModalDialog<TfrmEditSumSungCMDRemark>(
+            [this] { Commands()->btnEditRemark->click(); },
+            [&](TfrmEditSumSungCMDRemark& dialog) { rows = dialog.strgrdRemark->RowCount(); }));
+        EXPECT_EQ(rows, 4);
+        const quint16 commandRead = type == 1005 ? 0xE401 : 0xE410;
+        EXPECT_EQ(PayloadsOf(commandRead).size(), 3u);
+        rows = 0;
+        EXPECT_TRUE(ThroughModalDialog<TfrmEditSumSungCMDConfig>(
+            [this] { Commands()->btnEditConfig->click(); },
+            [&](TfrmEditSumSungCMDConfig& dialog) { rows = dialog.strgrdCMD->RowCount(); }));
+        EXPECT_EQ(rows, 4);
+        EXPECT_EQ(PayloadsOf(commandRead).size(), 3u) << "read again once";
+        EXPECT_EQ(Commands()->strgrdCMD->Cells(1, 3), QStringLiteral("3"));
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+    }
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 #include "tests/support/TypeAsUser.h"
 #include "comm/zanReplyRegistry.h"
 #include "devices/converter/cbus/zanConverterTableRequests.h"
+#include "devices/converter/dialogs/unitEditSumSungCMDRemark.h"
 #include "devices/converter/dialogs/unitRs232To485Option.h"
 #include "devices/converter/pages/unitSumSung485ToBusPage.h"
 #include "devices/converter/pages/unitSumSungBusTo485Page.h"
 #include "devices/converter/pages/unitSumSungBusToRs232Page.h"
+#include "devices/converter/pages/unitSumSungCommandPage.h"
 #include "devices/converter/pages/unitSumSungConvertToZanBus.h"
 #include "devices/converter/pages/unitSumSungDevicePage.h"
 #include "devices/converter/protocol/zanConverterState.h"
@@ -49,7 +51,8 @@ protected:
         ASSERT_TRUE(ExecSQL(QStringLiteral(
             "insert into tmpDevice (DIndex, SubNetID, DeviceID, DeviceType, Model) "
             "select 2, 1, 132, 1013, Model from defDeviceType where DeviceType=1013 "
-            "union select 4, 1, 134, 1009, Model from defDeviceType where DeviceType=1009")));
+            "union select 4, 1, 134, 1009, Model from defDeviceType where DeviceType=1009 "
+            "union select 1, 1, 131, 1005, Model from defDeviceType where DeviceType=1005")));
         PresetSimConverter(bus.AddDevice(Sub, Short, 1009, "Short"));
         SetBusTransport(&loop);
         CurUserIsCanModify = true;
@@ -167,6 +170,44 @@ TEST_F(SumSungSerialPages, Rs485ToBusCommandsAreReadAfreshWithTheObjectsOfTheCom
     loop.Frames.clear();
     Rs485ToBus()->bibtnCMD485Bus->click();
     EXPECT_EQ(CountOf(0xDA51), 5) << "every read asks the converter again";
+}
+
+TEST_F(SumSungSerialPages, Rs485ToBusDialogsListTheCommandsShownAfterTheCommandPageForgotThem)
+{
+    Show(Rs485ToBus());
+    // The command page's refresh forgets the window's RS485-to-bus reads too.
+    Show(window->tabsheetKeyFun);
+    window->tabsheetKeyFun->pomnuitemRefresh->trigger();
+    Show(Rs485ToBus());
+    loop.Frames.clear();
+    TestMessages().Clear();
+    int rows = 0;
+    EXPECT_TRUE(ThroughModalDialog<TfrmEditSumSungCMDRemark>(
+        Rs485ToBus()->btnRemark4b, [&](TfrmEditSumSungCMDRemark& dialog) { rows = dialog.strgrdRemark->RowCount(); }));
+    EXPECT_EQ(rows, 6);
+    EXPECT_EQ(CountOf(0xDA51), 5);
+    EXPECT_EQ(CountOf(0xDA59), 5);
+    EXPECT_EQ(Row(Rs485ToBus()->strgrdCMD485Bus, 1).mid(0, 2), (QStringList{"1", "Scene one"}));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+}
+
+TEST_F(SumSungSerialPages, ThePagesOfATableTheConverterLacksSayWhyTheyDoNothing)
+{
+    // A 1005 leaves the RS485 pages shown: their buttons say that its type has no such table.
+    QString entry;
+    GetSearchResultFrmDB(QStringLiteral("select Model as v from tmpDevice where DeviceID=131"), QStringLiteral("v"),
+                         QString(), entry);
+    window->ReceiveValueFrmSrcForm(Sub, 131, entry, 1005);
+    Show(BusTo485());
+    loop.Frames.clear();
+    for (QPushButton* button : {BusTo485()->bibtnOKb4, BusTo485()->btnCMDb4, BusTo485()->btnRemarkb4,
+                                BusTo485()->btnCMDSb4}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        TestMessages().Clear();
+        button->click();
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("other", "00440")});
+    }
+    EXPECT_TRUE(loop.Frames.empty());
 }
 
 TEST_F(SumSungSerialPages, ARangeOutsideItsTableSendsNothing)

@@ -175,6 +175,7 @@ TEST_F(TBackupEngineTest, HotelModuleKeepsItsFireItemsAsKeyFunctionsAndItsCurtai
     ASSERT_TRUE(ModifyCurtainStartDelay(1, Hotel, 1, 125));
     ASSERT_TRUE(ModifyCurtainCloseDelay(1, Hotel, 1, 60));
     ASSERT_TRUE(ModifyCurtainStatus(1, Hotel, 1, 2));
+    ASSERT_TRUE(ModifyCurtainRunTime(1, Hotel, 1, 4, 30));   // 270 s: more than a byte holds
     ASSERT_TRUE(ModifyChnsTurnOnDelayTime(1, Hotel, 9, Hex("000014141414000000"), 603));
     ASSERT_TRUE(ModifyChnsPowerOnDelayTime(1, Hotel, 9, Hex("00001e1e1e1e000000"), 603));
     const TBackupDevice device = DeviceOf(Hotel);
@@ -193,7 +194,8 @@ TEST_F(TBackupEngineTest, HotelModuleKeepsItsFireItemsAsKeyFunctionsAndItsCurtai
               (QStringList{"0|1|85|0|100|3", "1|1|85|1|100|3", "2|1|85|2|100|3", "3|1|85|3|100|3"}));
     EXPECT_EQ(Rows("select CurtainStartDelay, CurtainCloseDelay, QtyChnsDistribute from tmpChns where DIndex=? and ChnsIndex=9",
                    {device.DIndex}),
-              QStringList{"125|60|2"});
+              QStringList{"125|60|270"});
+    EXPECT_EQ(bus.PayloadsOf(0xE804).size(), 1u) << "the run time is read, not the curtain's status";
     ExpectEngineGolden(BackupDump(device, "hotel"), "hotel603");
 }
 

@@ -381,6 +381,9 @@ TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
         return WithTableAndDetail(BackDataText("00033"), table, row);
     };
     const auto outOfRange = [](const char* table) { return WithTableAndDetail(OtherText("00393"), table); };
+    const auto lacksValue = [](const char* table, const char* column) {
+        return WithTableAndDetail(OtherText("00399"), table, column);
+    };
     const QString damaged = OtherText("00394").section(QLatin1Char('%'), 0, 0);
     const auto sql = [](const char* statement) {
         return [statement](const QString& path) { ChangeLogicBackup(path, statement); };
@@ -424,6 +427,17 @@ TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
         {"a run time of 256 minutes",
          sql("update LogicGroupInfo set BuckUpMinute=256 where ObjectNo=20"),
          TLogicRestoreResult::Refused, outOfRange("LogicGroupInfo")},
+        // An empty cell would go out as 0 where the controller held a value.
+        {"no member number", sql("update LogicGroupInfo set ObjectNo=null where ObjectNo=7"),
+         TLogicRestoreResult::Refused, lacksValue("LogicGroupInfo", "ObjectNo")},
+        {"no start month", sql("update LogicBackUpHolidayMain set StarMonth=null"),
+         TLogicRestoreResult::Refused, lacksValue("LogicBackUpHolidayMain", "StarMonth")},
+        {"no weekday flag", sql("update LogicMainHolidayWeek set Flag=null where WeekNo=2"),
+         TLogicRestoreResult::Refused, lacksValue("LogicMainHolidayWeek", "Flag")},
+        {"no relation on a block", sql("update LogicNoMainTable set Relation=null where LogicTableNo=2"),
+         TLogicRestoreResult::Refused, lacksValue("LogicNoMainTable", "Relation")},
+        {"no input type", sql("update LogicNoChildTable set InputType=null where PartNO=1"),
+         TLogicRestoreResult::Refused, lacksValue("LogicNoChildTable", "InputType")},
         {"no day type row", sql("delete from LogicBackUpHolidayMain"),
          TLogicRestoreResult::Refused, lacks("LogicBackUpHolidayMain", "ID=1")},
         {"a weekday missing", sql("delete from LogicMainHolidayWeek where WeekNo=3"),

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
+
 namespace test_LogicCanvas {
 
 namespace {
@@ -279,7 +281,7 @@ TEST_F(LogicCanvasTest, DrawingALoadedLogicNumberReadsOnlyGroupRemarksAndStopsAt
     ASSERT_NE(remove, actions.end());
     (*remove)->trigger();
     menu->hide();
-    EXPECT_FALSE(Picture(1));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Picture(1); })) << "deleted once the menu's click has returned";
     UseAndTool();
     QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(300, 400));
     EXPECT_EQ(std::vector<quint8>(CurPartIndexList.begin(), CurPartIndexList.begin() + 4),
@@ -291,6 +293,42 @@ TEST_F(LogicCanvasTest, DrawingALoadedLogicNumberReadsOnlyGroupRemarksAndStopsAt
     EXPECT_EQ(remarks.Asked, QStringList({"group 21", "group 22"}));
     EXPECT_FALSE(Picture(3)) << "the drawing stopped";
     EXPECT_FALSE(canvas.Drawing()->LinkPicture(0));
+}
+
+// The colour most of the picture has: a menu's background.
+QRgb MostUsedColour(const QImage& picture)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+               return a.second < b.second;
+           })->first;
+}
+
+// The block menu is a child of the black canvas, yet it shows as every other menu does: black on black its items
+// could not be read until hovered.
+TEST_F(LogicCanvasTest, TheBlockMenuShowsAsEveryOtherMenu)
+{
+    ShowBlock(0, 40, 60);
+    Draw(1102, 1);
+    QMenu* menu = canvas.BlockMenu(0);
+    QMenu plain;
+    for (const QAction* action : menu->actions())
+        if (action->isSeparator())
+            plain.addSeparator();
+        else
+            plain.addAction(action->text());
+    for (QMenu* shown : {menu, &plain}) {
+        shown->popup(canvas.mapToGlobal(QPoint(50, 50)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    }
+    EXPECT_EQ(QColor(MostUsedColour(menu->grab().toImage())), QColor(MostUsedColour(plain.grab().toImage())));
+    EXPECT_NE(QColor(MostUsedColour(menu->grab().toImage())), QColor(Qt::black));
+    plain.hide();
+    menu->hide();
+    delete menu;
 }
 
 } // namespace

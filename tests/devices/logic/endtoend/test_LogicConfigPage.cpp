@@ -7,6 +7,7 @@
 #include "devices/logic/pages/unitLogicConfigPage.h"
 #include "devices/logic/pages/zanLogicCanvas.h"
 #include "tests/support/ModalDialogShows.h"
+#include "tests/support/PopupMenus.h"
 #include <QLineEdit>
 #include "devices/logic/pages/zanLogicDrawingView.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
@@ -161,6 +162,188 @@ TEST_F(LogicConfigPageTest, TheDemoControllersDrawLogicNumberOneFromTheirDayType
             TestMessages().Clear();
             delete page->window();
         }
+    }
+}
+
+// A right click on the weekday tree offers the day type's dialogs; each opens over the page and closes by Esc and
+// by its own close button.
+TEST_F(LogicConfigPageTest, TheWeekdayTreesMenuOpensEachDayTypeDialog)
+{
+    const struct {
+        QAction* TLogicConfigPage::*Item;
+        const char* Dialog;
+        const char* CloseButton;
+    } items[] = {{&TLogicConfigPage::pomnuitemModifyHolidayInfo, "frmModifyHoliday", "bitbtnClose"},
+                 {&TLogicConfigPage::pomnuitemModifyMode, "frmModiflyLogicNoFor1102", "bitbtnClose"},
+                 {&TLogicConfigPage::popCopyHoliday, "frmCopyHoliday", "btnExit"},
+                 {&TLogicConfigPage::popDateBack, "frmBackData", "btnexit"}};
+    ASSERT_TRUE(PresetSimDemoLogic(bus, 1, 90));
+    CurLogicDeviceType = 1102;
+    for (const quint8 language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        OpenLanguageFile(language);
+        LanguageType = language;
+        TLogicConfigPage* page = OpenConfigPage(90, 1102);
+        ASSERT_NE(page, nullptr);
+        page->window()->show();
+        Choose(page->cboDayType, 0, [page] { page->cboDayTypeClick(); });
+        QTreeWidget* tree = page->trvDay;
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        tree->setCurrentItem(LogicNode(tree, 1));
+        page->trvDayClick();
+        const QPoint monday = tree->visualItemRect(LogicNode(tree, 1)).center();
+        for (const auto& item : items)
+            for (const bool byEsc : {true, false}) {
+                SCOPED_TRACE(testing::Message() << item.Dialog << (byEsc ? " by Esc" : " by its button"));
+                QMenu* menu = RightClickMenu(tree->viewport(), monday);
+                ASSERT_EQ(menu, page->pomnuModifyMode);
+                EXPECT_EQ(ThroughModalDialogOpenedLater([&] { ClickMenuItem(menu, page->*item.Item); },
+                                                        [&](QDialog& dialog) {
+                                                            if (byEsc)
+                                                                QTest::keyClick(&dialog, Qt::Key_Escape);
+                                                            else
+                                                                dialog.findChild<QPushButton*>(item.CloseButton)->click();
+                                                        }),
+                          item.Dialog);
+            }
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join("\n").toStdString();
+        delete page->window();
+    }
+}
+
+// A double click anywhere on the drawn logic number opens the graphical editor on it, as its menu item does: on a
+// block, on a block's title or group strip and on the free canvas around the blocks.
+TEST_F(LogicConfigPageTest, ADoubleClickOnTheDrawingOpensTheEditor)
+{
+    OpenLanguageFile(1);
+    LanguageType = 1;
+    ASSERT_TRUE(PresetSimDemoLogic(bus, 1, 90));
+    CurLogicDeviceType = 1102;
+    TLogicConfigPage* page = OpenConfigPage(90, 1102);
+    ASSERT_NE(page, nullptr);
+    page->window()->show();
+    Choose(page->cboDayType, 0, [page] { page->cboDayTypeClick(); });
+    page->trvDay->setCurrentItem(LogicNode(page->trvDay, 1));
+    page->trvDayClick();
+    const TLogicDrawnBlock& drawn = page->drawing->DrawnBlock(0);
+    ASSERT_TRUE(drawn.BlockImage && drawn.TitleImage && drawn.GroupImage);
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> places{
+        {"block", [&drawn] { return drawn.BlockImage.data(); }},
+        {"title strip", [&drawn] { return drawn.TitleImage.data(); }},
+        {"group strip", [&drawn] { return drawn.GroupImage.data(); }},
+        {"free canvas", [page] { return page->drawing; }}};
+    for (const auto& [place, widget] : places) {
+        SCOPED_TRACE(place);
+        QWidget* clicked = widget();
+        ASSERT_TRUE(clicked);
+        // The free canvas is clicked right of the blocks, below the title strips.
+        const QPoint at = clicked == page->drawing ? QPoint(page->drawing->width() - 5, 10) : QPoint(5, 5);
+        if (clicked == page->drawing) {
+            ASSERT_EQ(page->drawing->childAt(at), nullptr) << "nothing covers the free canvas there";
+        }
+        QString logicNo;
+        EXPECT_EQ(ThroughModalDialogOpenedLater([&] { QTest::mouseDClick(clicked, Qt::LeftButton, {}, at); },
+                                                [&logicNo](QDialog& editor) {
+                                                    logicNo = static_cast<TfrmModifyLogicDrawing&>(editor)
+                                                                  .editLogicNO->text();
+                                                    QTest::keyClick(&editor, Qt::Key_Escape);
+                                                }),
+                  "frmModifyLogicDrawing");
+        EXPECT_EQ(logicNo, "1");
+        ASSERT_TRUE(page->drawing->DrawnBlock(0).BlockImage) << "the logic number is drawn again";
+    }
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join("\n").toStdString();
+    delete page->window();
+}
+
+// The drawing's menu opens the graphical editor on the logic number drawn; there the menu of a block opens the
+// block's three dialogs, each closed by Esc, by its close button, and by its close button after a save. The block
+// menu deletes itself once it has closed: it must outlive its click, which is still being handled when a dialog
+// opened from inside it returns (its own event loop would have deleted the menu under it).
+TEST_F(LogicConfigPageTest, TheBlockMenusDialogsOpenFromTheEditorAndCloseEachWay)
+{
+    const struct {
+        quint8 DeviceID;
+        quint16 Type;
+        quint8 Language;
+        const char* GroupsDialog;
+    } models[] = {{90, 1102, 0, "frmEditGroupFor1102"}, {92, 1106, 1, "frmEditMainObj"}};
+    for (const auto& model : models) {
+        SCOPED_TRACE(model.Type);
+        OpenLanguageFile(model.Language);
+        LanguageType = model.Language;
+        ASSERT_TRUE(PresetSimDemoLogic(bus, 1, model.DeviceID));
+        CurLogicDeviceType = model.Type;
+        TLogicConfigPage* page = OpenConfigPage(model.DeviceID, model.Type);
+        ASSERT_NE(page, nullptr);
+        page->window()->show();
+        Choose(page->cboDayType, 0, [page] { page->cboDayTypeClick(); });
+        if (model.Type == 1102) {
+            page->trvDay->setCurrentItem(LogicNode(page->trvDay, 1));
+            page->trvDayClick();
+        }
+        QLabel* firstBlock = page->drawing->DrawnBlock(0).BlockImage;
+        ASSERT_TRUE(firstBlock);
+        QMenu* drawingMenu = RightClickMenu(firstBlock, {20, 20});
+        ASSERT_EQ(drawingMenu, page->pomnuModifyLogicDrawing);
+
+        const struct {
+            const char* Item;
+            QString Dialog;
+            const char* SaveButton;
+            const char* CloseButton;
+        } items[] = {{"00053", model.GroupsDialog, model.Type == 1102 ? "bitbtnSave" : "btnModifily",
+                      model.Type == 1102 ? "bitbtnClose" : "btnExit"},
+                     {"00046", "frmSetLogicPart", "bitbtnSave", "bitbtnClose"},
+                     {"00055", "frmModifilyLogicTableRemark", "btnModifily", "btnExit"}};
+        enum class TClose { Esc, Button, SaveThenButton };
+        int walks = 0;
+        const QString editor = ThroughModalDialogOpenedLater(
+            [&] { ClickMenuItem(drawingMenu, page->pomnuitemModifyLogicDrawing); },
+            [&](QDialog& window) {
+                auto* drawing = dynamic_cast<TfrmModifyLogicDrawing*>(&window);
+                ASSERT_TRUE(drawing);
+                for (const auto& item : items)
+                    for (const TClose way : {TClose::Esc, TClose::Button, TClose::SaveThenButton}) {
+                        SCOPED_TRACE(testing::Message() << item.Item << " closed " << int(way));
+                        QLabel* block = drawing->scrbox->Drawing()->DrawnBlock(0).BlockImage;
+                        ASSERT_TRUE(block);
+                        QMenu* menu = RightClickMenu(block, {20, 20});
+                        ASSERT_TRUE(menu);
+                        QAction* chosen = MenuItem(menu, GetLanguageText("frmModifyLogicDrawing", item.Item));
+                        ASSERT_TRUE(chosen);
+                        const QPointer<QMenu> alive(menu);
+                        bool clicking = true;
+                        bool deletedInItsClick = false;
+                        QObject watch;
+                        QObject::connect(menu, &QObject::destroyed, &watch, [&] { deletedInItsClick = clicking; });
+                        EXPECT_EQ(ThroughModalDialogOpenedLater(
+                                      [&] {
+                                          ClickMenuItem(menu, chosen);
+                                          clicking = false;
+                                      },
+                                      [&](QDialog& dialog) {
+                                          if (way == TClose::Esc) {
+                                              QTest::keyClick(&dialog, Qt::Key_Escape);
+                                              return;
+                                          }
+                                          if (way == TClose::SaveThenButton)
+                                              dialog.findChild<QPushButton*>(item.SaveButton)->click();
+                                          dialog.findChild<QPushButton*>(item.CloseButton)->click();
+                                      },
+                                      &window),
+                                  item.Dialog);
+                        EXPECT_FALSE(deletedInItsClick) << "the menu was deleted while its click was handled";
+                        EXPECT_TRUE(QTest::qWaitFor([&] { return !alive; })) << "the menu goes once closed";
+                        ++walks;
+                    }
+                IsLogicTableModified = 0;   // the dialogs' saves are on the device: nothing to ask about
+                window.close();
+            });
+        EXPECT_EQ(editor, "frmModifyLogicDrawing");
+        EXPECT_EQ(walks, 9);
+        TestMessages().Clear();
+        delete page->window();
     }
 }
 

@@ -21,6 +21,7 @@
 #include "foundation/zanHandBackState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanQuestion.h"
+#include "tools/busim/sim/zanSimDemoLogic.h"
 #include "tools/busim/sim/zanSimLogic.h"
 #include "ui/zanFormRegistry.h"
 
@@ -533,6 +534,34 @@ TEST_F(ModifyLogicDrawingBusTest, TheBlockMenusDialogsAreReachedByTheirNames)
     EXPECT_EQ(IsLinkRemoved, 0);
     EXPECT_FALSE(editor->scrbox->Drawing()->IsLogicLinkDrawn(0, nor, 1));
     EXPECT_TRUE(editor->scrbox->Drawing()->IsLogicLinkDrawn(1, nor, 2));
+}
+
+// A block remark the device took is named in the block's title and, on the 1105-1107, the output group's remark in
+// its group strip; the rest of the block stays as drawn (its delay line, its group strip on the other models).
+TEST_F(ModifyLogicDrawingBusTest, ASavedBlockRemarkIsShownOnTheBlockWhichKeepsItsDelay)
+{
+    for (TModel model : {Logic1104, Logic1106}) {
+        SCOPED_TRACE(model.Type);
+        ASSERT_TRUE(PresetSimDemoLogic(bus, Sub, model.Device));
+        Open(1, model, 1);
+        const TLogicDrawnBlock& drawn = editor->scrbox->Drawing()->DrawnBlock(0);
+        ASSERT_TRUE(drawn.BlockImage);
+        const QString delay = drawn.Delay;
+        const QString group = drawn.GroupText;
+        ASSERT_FALSE(delay.isEmpty());
+        EXPECT_TRUE(ThroughModalDialog<TfrmModifilyLogicTableRemark>(
+            [this] { editor->popModifilyRemarkClick(0); },
+            [](TfrmModifilyLogicTableRemark& dialog) {
+                dialog.editRemark->setText(QStringLiteral("Morning"));
+                dialog.editOutputRemark->setText(QStringLiteral("Porch lamps"));
+                dialog.btnModifily->click();
+            },
+            [](TfrmModifilyLogicTableRemark& dialog) { dialog.btnExit->click(); }));
+        EXPECT_TRUE(drawn.Title.endsWith(QStringLiteral(":Morning"))) << drawn.Title.toStdString();
+        EXPECT_EQ(drawn.Delay, delay);
+        EXPECT_EQ(drawn.GroupText, model.Type == 1106 ? QStringLiteral("Porch lamps") : group);
+        editor.reset();
+    }
 }
 
 TEST_F(ModifyLogicDrawingBusTest, ClosingWithChangesAsksAndYesSavesFirst)

@@ -1,0 +1,24 @@
+#pragma once
+// The file dialogs of the backup and restore windows. Each opens in the folder a file was last chosen in by any of
+// them during this run, at first in the user's documents folder (never the program's own folder, where the
+// process happens to run).
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+struct TBackupFileChoice {
+    bool Save = true;        // a new file to back up into; false: an existing backup to restore from
+    QString Suffix;          // added to a name typed without it; empty: none
+    QString Filter;          // the dialog's name filter
+};
+
+// The file the user chose, or nothing when the dialog was cancelled; its folder becomes the last one used.
+// A save dialog leaves the overwrite question to the window, which asks it when the backup starts.
+std::optional<QString> ChooseBackupFile(QWidget* parent, const TBackupFileChoice& choice);
+
+// The folder the next dialog opens in, and the file chosen in a dialog of the backups' own making (its folder
+// becomes the one the next dialog opens in).
+QString BackupFileDialogFolder();
+void RememberBackupFileFolder(const QString& chosenFile);
