@@ -6,7 +6,6 @@
 #include <QLibraryInfo>
 #include <QMap>
 #include <QRegularExpression>
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -353,24 +352,6 @@ QStringList FindFamilyNamedKinds(const QString& root, const TFamilies& families)
     return violations;
 }
 
-// LEFT FOR THE BACKUP HANDLERS: the only files and kinds of the backup still named after the designer or a family.
-// The touch-screen backup and the library backup's kinds of the IR code library and the designer's data move to
-// the designer and the remote family, registered through RegisterBackupHandler; empty this list as they go.
-const QStringList& LeftForTheBackupHandlers()
-{
-    static const QStringList left{QStringLiteral("src/backup/zanTouchScreenBackup.cpp"),
-                                  QStringLiteral("src/backup/zanTouchScreenBackup.h"),
-                                  QStringLiteral("src/backup/zanLibraryBackup.h: RemoteCodes"),
-                                  QStringLiteral("src/backup/zanLibraryBackup.h: TouchScreen")};
-    return left;
-}
-
-bool IsLeftForTheBackupHandlers(const QString& violation)
-{
-    return std::any_of(LeftForTheBackupHandlers().begin(), LeftForTheBackupHandlers().end(),
-                       [&](const QString& left) { return violation.startsWith(left + QStringLiteral(": ")); });
-}
-
 // What a family offers the others lives in src/familylinks, which every family links; a links/ folder of a family
 // (or of the designer) could serve no other family (none may include it) and is refused.
 QStringList FindFamilyLinksFolders(const QString& root, const TFamilies& families)
@@ -544,7 +525,6 @@ QStringList FindLayerViolations(const QString& sourceRoot)
                << FindFamilyNamedSharedValues(root, families) << FindMisplacedFamilyTests(root, families)
                << FindFamilyLinksFolders(root, families) << FindStrayFamilyFolders(root, families)
                << FindUnnamedTestPrograms(root, families) << FindFamilyNamedKinds(root, families);
-    violations.removeIf(IsLeftForTheBackupHandlers);
     violations.sort();
     return violations;
 }

@@ -17,8 +17,8 @@
 // are role folders (a kind with role folders keeps its files in them); no file of the core, ui, comm, the main
 // window or the backup is named after a family or the designer (by its folder or the names its devices go by; those
 // of familylinks are the families' faces and may be), nor is a value their headers declare (a state list's or an
-// extern one), nor, in comm and the backup, an enumerator (a kind told apart by hand), but for the marked list of
-// what the backup handlers have still to take over; and every folder of tests/devices is a family holding one
+// extern one), nor, in comm and the backup, an enumerator (a kind told apart by hand: a family registers its own
+// codes, reply entries and backup handlers instead); and every folder of tests/devices is a family holding one
 // folder per test program, named protocol, bus, editor, endtoend or backup.
 
 #include <QString>

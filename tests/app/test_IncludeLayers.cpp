@@ -241,7 +241,7 @@ TEST(IncludeLayers, PlantedBackupBreaksAreFound)
     Plant(root, "src/backup/zanPanelBackup.cpp", "");
     Plant(root, "src/backup/unitQueChoice.h", "");
     // The backup and comm tell apart no kind named after a family or the designer, nor does a file's name name the
-    // designer; what is left for the backup handlers to move is the only exception.
+    // designer: what a family or the designer backs up it registers with a handler.
     Plant(root, "src/devices/remote/zanRemoteFamily.h", "");
     Plant(root, "src/devices/converter/zanConverterFamily.h", "");
     Plant(root, "src/backup/zanTouchScreenBackup.h", "");
@@ -262,7 +262,10 @@ TEST(IncludeLayers, PlantedBackupBreaksAreFound)
                   "src/backup/zanBackupRun.cpp: devices/dimmer/backup/zanDimmerUpload.h: a higher layer",
                   "src/backup/zanBackupRun.cpp: devices/panel/links/zanPanelKinds.h: a higher layer",
                   "src/backup/zanDesignerBackup.cpp: named after the touch-screen designer",
+                  "src/backup/zanLibraryBackup.h: RemoteCodes: a kind named after the remote family",
+                  "src/backup/zanLibraryBackup.h: TouchScreen: a kind named after the touch-screen designer",
                   "src/backup/zanPanelBackup.cpp: named after the panel family",
+                  "src/backup/zanTouchScreenBackup.h: named after the touch-screen designer",
                   "src/comm/zanOwnCodes.h: EibNewConfirm: a kind named after the converter family",
                   "tests/backup/test_Run.cpp: devices/panel/zanPanelFamily.h: a higher layer",
               }).join('\n').toStdString());

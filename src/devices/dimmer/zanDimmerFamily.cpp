@@ -1,5 +1,6 @@
 #include "devices/dimmer/zanDimmerFamily.h"
 
+#include "devices/dimmer/backup/zanDMXLibraryBackup.h"
 #include "devices/dimmer/backup/zan96ChannelBackup.h"
 #include "devices/dimmer/backup/zanDimmerBackup.h"
 #include "devices/dimmer/dialogs/unitChnsSettingDialogs.h"
@@ -96,4 +97,5 @@ void RegisterDimmerFamily()
                           }});
     RegisterDimmerBackup();
     Register96ChannelBackup();
+    RegisterDMXLibraryBackup();
 }
