@@ -14,6 +14,7 @@
 #include "devices/panel/protocol/zanPanelKeyModeRequests.h"
 #include "devices/panel/protocol/zanPanelReply.h"
 #include "tools/busim/sim/zanSimPanel.h"
+#include "touchscreen/backup/zanTouchScreenBackup.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -57,6 +58,7 @@ protected:
         SaveSearchedDevice(1, Silent, 7, 0, 0, false, QString(), true);
         RegisterPanelFamily();
         RegisterSimPanelKinds();
+        RegisterTouchScreenBackup();   // the designer's page backs up into a folder
         bus.AddDevice(1, Panel172, 172, QByteArrayLiteral("panel"));
         SaveSearchedDevice(1, Panel172, 172, 0, 0, false, QString(), true);
         ASSERT_TRUE(folder.isValid());
