@@ -9,6 +9,8 @@
 #include "backup/zanDeviceBackupRun.h"
 #include "backup/zanLibraryBackup.h"
 
+#include <QMap>
+
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -40,7 +42,7 @@ public:
     void bitbtnBackupForTSClick();
     // The file (the touch-screen page: <dir>/<name>, its extension dropped) a page's backup goes to, as its file
     // dialog would set it.
-    void SetLibraryBackupPath(TLibraryKind kind, const QString& path);
+    void SetLibraryBackupPath(TLibraryPage page, const QString& path);
 
     // The file a backup goes to, as the file dialog would set it.
     void SetBackupPath(const QString& path);
@@ -113,8 +115,9 @@ private:
     void ConnectMemoryPage();
     void EndMemoryBackup(bool succeeded);
     void ConnectLibraryPages();
-    void ChooseLibraryBackupFile(TLibraryKind kind);
-    void BackUpLibrary(TLibraryKind kind);
+    QLabel* LibraryTargetLabel(TLibraryPage page) const;
+    void ChooseLibraryBackupFile(TLibraryPage page);
+    void BackUpLibrary(TLibraryPage page);
     // Runs a library or touch-screen backup under the window's run, every start disabled, and says how it ended.
     void RunLibraryJob(const std::function<bool(const TLibraryStep& step)>& job);
     // A device kind without a backup here: says so, writes nothing.
@@ -131,6 +134,6 @@ private:
     // The device item the backup file was chosen for: another device's backup never goes into that file.
     QString pathDevice_;
     void ForgetPathOfOtherDevice();
-    // The touch-screen backup's name: its folder <dir>/<name>/ and its database <name>.db there.
-    QString touchScreenName_;
+    // The name of a folder backup by page: its folder <dir>/<name>/ and its database <name>.db there.
+    QMap<TLibraryPage, QString> folderNames_;
 };

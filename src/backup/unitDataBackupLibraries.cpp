@@ -1,11 +1,13 @@
 // The library pages of the backup window: the IR code library (page 1), the DMX lamp library (page 2) and the
-// touch-screen data (page 3), each with its file choice and one backup under the window's run.
+// touch-screen data (page 3), each with its file choice and one backup under the window's run. What each page backs
+// up is its registered handler's (zanLibraryBackup.h); a handler that carries folders backs up into a folder named
+// after the chosen file.
 
 #include "backup/unitDataBackup.h"
 
 #include "backup/zanBackupFileDialog.h"
 #include "backup/zanBackupWindowParts.h"
-#include "backup/zanTouchScreenBackup.h"
+#include "backup/zanLibraryFolders.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 
@@ -26,91 +28,108 @@ void TfrmDataBackup::ConnectLibraryPages()
     connect(bitbtnBackupForTS, &QPushButton::clicked, this, [this] { bitbtnBackupForTSClick(); });
 }
 
-void TfrmDataBackup::SetLibraryBackupPath(TLibraryKind kind, const QString& path)
+namespace {
+
+// True when the page's handler carries folders beside its tables: its backup is a folder, not one file.
+bool BacksUpIntoFolder(TLibraryPage page)
+{
+    const TLibraryBackupHandler* handler = BackupHandlerOf(page);
+    return handler && !handler->Folders.empty();
+}
+
+} // namespace
+
+QLabel* TfrmDataBackup::LibraryTargetLabel(TLibraryPage page) const
+{
+    switch (page) {
+    case TLibraryPage::CodeLibrary:
+        return lblObjPathValueForRemote;
+    case TLibraryPage::LampLibrary:
+        return lblObjPathValueForShowController;
+    case TLibraryPage::ScreenData:
+        break;
+    }
+    return lblObjPathValueForTS;
+}
+
+void TfrmDataBackup::SetLibraryBackupPath(TLibraryPage page, const QString& path)
 {
     const QString chosen = path.trimmed();
-    switch (kind) {
-    case TLibraryKind::RemoteCodes:
-        lblObjPathValueForRemote->setText(chosen);
+    if (!BacksUpIntoFolder(page)) {
+        LibraryTargetLabel(page)->setText(chosen);
         return;
-    case TLibraryKind::LampLibrary:
-        lblObjPathValueForShowController->setText(chosen);
-        return;
-    case TLibraryKind::TouchScreen:
-        break;
     }
     // The name without its extension names both the folder and the database in it.
     const QFileInfo file(chosen);
-    touchScreenName_ = chosen.isEmpty() ? QString() : file.completeBaseName().trimmed();
-    lblObjPathValueForTS->setText(touchScreenName_.isEmpty() ? QString()
-                                                             : QDir(file.path()).filePath(touchScreenName_) + QLatin1Char('/'));
+    QString& name = folderNames_[page];
+    name = chosen.isEmpty() ? QString() : file.completeBaseName().trimmed();
+    LibraryTargetLabel(page)->setText(name.isEmpty() ? QString() : QDir(file.path()).filePath(name) + QLatin1Char('/'));
 }
 
-void TfrmDataBackup::ChooseLibraryBackupFile(TLibraryKind kind)
+void TfrmDataBackup::ChooseLibraryBackupFile(TLibraryPage page)
 {
     ResetProgress();
-    const bool folder = kind == TLibraryKind::TouchScreen;
+    const bool folder = BacksUpIntoFolder(page);
     // The overwrite question is the window's own (00038), asked when the backup starts.
     if (const auto file = ChooseBackupFile(this, {.Save = true,
                                                   .Suffix = folder ? QString() : QStringLiteral("db"),
                                                   .Filter = folder ? QStringLiteral("*(*)") : QStringLiteral("db(*.db)")}))
-        SetLibraryBackupPath(kind, *file);
+        SetLibraryBackupPath(page, *file);
 }
 
 void TfrmDataBackup::bitbtnSaveToRemoteClick()
 {
-    ChooseLibraryBackupFile(TLibraryKind::RemoteCodes);
+    ChooseLibraryBackupFile(TLibraryPage::CodeLibrary);
 }
 
 void TfrmDataBackup::bitbtnSaveAsForShowControllerClick()
 {
-    ChooseLibraryBackupFile(TLibraryKind::LampLibrary);
+    ChooseLibraryBackupFile(TLibraryPage::LampLibrary);
 }
 
 void TfrmDataBackup::bitbtnSaveAsForTSClick()
 {
-    ChooseLibraryBackupFile(TLibraryKind::TouchScreen);
+    ChooseLibraryBackupFile(TLibraryPage::ScreenData);
 }
 
 void TfrmDataBackup::bitbtnBackupRemoteClick()
 {
-    BackUpLibrary(TLibraryKind::RemoteCodes);
+    BackUpLibrary(TLibraryPage::CodeLibrary);
 }
 
 void TfrmDataBackup::bitbtnBackupForShowControllerClick()
 {
-    BackUpLibrary(TLibraryKind::LampLibrary);
-}
-
-void TfrmDataBackup::BackUpLibrary(TLibraryKind kind)
-{
-    if (run_.IsRunning())
-        return;
-    ResetProgress();
-    const QLabel* label = kind == TLibraryKind::RemoteCodes ? lblObjPathValueForRemote : lblObjPathValueForShowController;
-    const QString path = label->text().trimmed();
-    if (!CheckBackupFile(path))
-        return;
-    RunLibraryJob([kind, path](const TLibraryStep& step) { return RunLibraryBackup(kind, path, step); });
+    BackUpLibrary(TLibraryPage::LampLibrary);
 }
 
 void TfrmDataBackup::bitbtnBackupForTSClick()
 {
+    BackUpLibrary(TLibraryPage::ScreenData);
+}
+
+void TfrmDataBackup::BackUpLibrary(TLibraryPage page)
+{
     if (run_.IsRunning())
         return;
     ResetProgress();
-    const QString folder = lblObjPathValueForTS->text().trimmed();
-    if (folder.isEmpty() || touchScreenName_.isEmpty()) {
+    const QString target = LibraryTargetLabel(page)->text().trimmed();
+    if (!BacksUpIntoFolder(page)) {
+        if (!CheckBackupFile(target))
+            return;
+        RunLibraryJob([page, target](const TLibraryStep& step) { return RunLibraryBackup(page, target, step); });
+        return;
+    }
+    const QString name = folderNames_.value(page);
+    if (target.isEmpty() || name.isEmpty()) {
         ShowMessageBox(GetLanguageText("frmDataBackup", "00046"), Caption());
         return;
     }
     // An earlier backup of that name is replaced as a whole, never added to.
-    if (QFileInfo::exists(QDir(folder).filePath(touchScreenName_ + QStringLiteral(".db")))
+    if (QFileInfo::exists(QDir(target).filePath(name + QStringLiteral(".db")))
         && !AskYesNo(this, GetLanguageText("frmDataBackup", "00038"), Caption()))
         return;
-    const QString dir = QFileInfo(QDir::cleanPath(folder)).path();
-    const QString name = touchScreenName_;
-    RunLibraryJob([dir, name](const TLibraryStep& step) { return RunTouchScreenBackup(dir, name, step); });
+    const QString dir = QFileInfo(QDir::cleanPath(target)).path();
+    RunLibraryJob([page, dir, name](const TLibraryStep& step) { return RunLibraryFolderBackup(page, dir, name, step); });
 }
 
 void TfrmDataBackup::RunLibraryJob(const std::function<bool(const TLibraryStep& step)>& job)

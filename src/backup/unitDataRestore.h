@@ -14,6 +14,7 @@
 #include "backup/zanLibraryBackup.h"
 
 #include <optional>
+#include <set>
 
 class QComboBox;
 class QGroupBox;
@@ -43,9 +44,8 @@ public:
     void bitbtnOpenForTSClick();
     void bitbtnRestoreForTSClick();
     // The backup a library page restores, as its file dialog would set it.
-    void SetLibrarySourcePath(TLibraryKind kind, const QString& path);
-    bool IsRemoteRestored() const { return isRemoteRestored_; }
-    bool IsTSRestored() const { return isTSRestored_; }
+    void SetLibrarySourcePath(TLibraryPage page, const QString& path);
+    bool IsLibraryRestored(TLibraryPage page) const { return restoredPages_.contains(page); }
 
     // The backup file to restore, as the file dialog would set it.
     void SetSourcePath(const QString& path);
@@ -127,11 +127,11 @@ private:
     void EndDeviceRestore(TDeviceRestoreResult result, const QString& refusal = {});
     void ConnectMemoryPage();
     void ConnectLibraryPages();
-    QWidget* LibraryPage(TLibraryKind kind) const;
-    QLabel* LibrarySourceLabel(TLibraryKind kind) const;
-    QLabel* LibraryStatusLabel(TLibraryKind kind) const;
-    void ChooseLibrarySource(TLibraryKind kind);
-    void RestoreLibrary(TLibraryKind kind);
+    QWidget* LibraryPage(TLibraryPage page) const;
+    QLabel* LibrarySourceLabel(TLibraryPage page) const;
+    QLabel* LibraryStatusLabel(TLibraryPage page) const;
+    void ChooseLibrarySource(TLibraryPage page);
+    void RestoreLibrary(TLibraryPage page);
     // The open IR sender editor and touch-screen designer show what a restore of their data changed.
     void RefreshLibraryViews();
     // The kind chosen on the device page has a restore here.
@@ -144,6 +144,5 @@ private:
     void FillDeviceList();
 
     std::optional<quint16> backupType_;   // the type of the device the chosen backup holds
-    bool isRemoteRestored_ = false;       // the IR code library was restored while the window was open
-    bool isTSRestored_ = false;           // the touch-screen data was restored while the window was open
+    std::set<TLibraryPage> restoredPages_;   // the library pages restored while the window was open
 };

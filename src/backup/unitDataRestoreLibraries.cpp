@@ -1,18 +1,15 @@
 // The library pages of the restore window: the IR code library (page 1), the DMX lamp library (page 2) and the
-// touch-screen data (page 3). Each checks its file, asks 00035 and replaces the project's tables (and, for the
-// touch-screen data, merges the designer's folders) under the window's run; a file that is no backup of the
-// page's kind is refused before anything changes.
+// touch-screen data (page 3). Each checks its file, asks 00035 and replaces the project's tables (and, where the
+// page's handler carries folders, merges them into the user's folders) under the window's run; a file that is no
+// backup of the page's kind is refused before anything changes. The handlers are registered (zanLibraryBackup.h).
 
 #include "backup/unitDataRestore.h"
 
 #include "backup/zanBackupFileDialog.h"
 #include "backup/zanBackupWindowParts.h"
-#include "backup/zanTouchScreenBackup.h"
-#include "familylinks/zanDesignerRoomListLink.h"
-#include "familylinks/zanRemoteLibraryView.h"
+#include "backup/zanLibraryFolders.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "ui/zanFormRegistry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,95 +26,95 @@ void TfrmDataRestore::ConnectLibraryPages()
     connect(bitbtnRestoreForTS, &QPushButton::clicked, this, [this] { bitbtnRestoreForTSClick(); });
 }
 
-QWidget* TfrmDataRestore::LibraryPage(TLibraryKind kind) const
+QWidget* TfrmDataRestore::LibraryPage(TLibraryPage page) const
 {
-    switch (kind) {
-    case TLibraryKind::RemoteCodes:
+    switch (page) {
+    case TLibraryPage::CodeLibrary:
         return TabSheet2;
-    case TLibraryKind::LampLibrary:
+    case TLibraryPage::LampLibrary:
         return TabSheet3;
-    case TLibraryKind::TouchScreen:
+    case TLibraryPage::ScreenData:
         break;
     }
     return TabSheet4;
 }
 
-QLabel* TfrmDataRestore::LibrarySourceLabel(TLibraryKind kind) const
+QLabel* TfrmDataRestore::LibrarySourceLabel(TLibraryPage page) const
 {
-    switch (kind) {
-    case TLibraryKind::RemoteCodes:
+    switch (page) {
+    case TLibraryPage::CodeLibrary:
         return lblSrcFilePathValueForRemote;
-    case TLibraryKind::LampLibrary:
+    case TLibraryPage::LampLibrary:
         return lblSrcFilePathValueForShowController;
-    case TLibraryKind::TouchScreen:
+    case TLibraryPage::ScreenData:
         break;
     }
     return lblSrcFilePathValueForTS;
 }
 
-QLabel* TfrmDataRestore::LibraryStatusLabel(TLibraryKind kind) const
+QLabel* TfrmDataRestore::LibraryStatusLabel(TLibraryPage page) const
 {
-    switch (kind) {
-    case TLibraryKind::RemoteCodes:
+    switch (page) {
+    case TLibraryPage::CodeLibrary:
         return lblTooltip2;
-    case TLibraryKind::LampLibrary:
+    case TLibraryPage::LampLibrary:
         return lblTooltip3;
-    case TLibraryKind::TouchScreen:
+    case TLibraryPage::ScreenData:
         break;
     }
     return Label9;
 }
 
-void TfrmDataRestore::SetLibrarySourcePath(TLibraryKind kind, const QString& path)
+void TfrmDataRestore::SetLibrarySourcePath(TLibraryPage page, const QString& path)
 {
-    LibrarySourceLabel(kind)->setText(path.trimmed());
+    LibrarySourceLabel(page)->setText(path.trimmed());
 }
 
-void TfrmDataRestore::ChooseLibrarySource(TLibraryKind kind)
+void TfrmDataRestore::ChooseLibrarySource(TLibraryPage page)
 {
     if (const auto file = ChooseBackupFile(this, {.Save = false, .Suffix = {}, .Filter = QStringLiteral("db(*.db)")}))
-        SetLibrarySourcePath(kind, *file);
+        SetLibrarySourcePath(page, *file);
 }
 
 void TfrmDataRestore::bitbtnOpenForRemoteClick()
 {
-    ChooseLibrarySource(TLibraryKind::RemoteCodes);
+    ChooseLibrarySource(TLibraryPage::CodeLibrary);
 }
 
 void TfrmDataRestore::bitbtnOpenForShowControllerClick()
 {
-    ChooseLibrarySource(TLibraryKind::LampLibrary);
+    ChooseLibrarySource(TLibraryPage::LampLibrary);
 }
 
 void TfrmDataRestore::bitbtnOpenForTSClick()
 {
-    ChooseLibrarySource(TLibraryKind::TouchScreen);
+    ChooseLibrarySource(TLibraryPage::ScreenData);
 }
 
 void TfrmDataRestore::bitbtnRestoreInRemoteClick()
 {
-    RestoreLibrary(TLibraryKind::RemoteCodes);
+    RestoreLibrary(TLibraryPage::CodeLibrary);
 }
 
 void TfrmDataRestore::bitbtnRestoreForShowControllerClick()
 {
-    RestoreLibrary(TLibraryKind::LampLibrary);
+    RestoreLibrary(TLibraryPage::LampLibrary);
 }
 
 void TfrmDataRestore::bitbtnRestoreForTSClick()
 {
-    RestoreLibrary(TLibraryKind::TouchScreen);
+    RestoreLibrary(TLibraryPage::ScreenData);
 }
 
-void TfrmDataRestore::RestoreLibrary(TLibraryKind kind)
+void TfrmDataRestore::RestoreLibrary(TLibraryPage page)
 {
     if (run_.IsRunning())
         return;
     ResetRestoreProgress();
-    QLabel* status = LibraryStatusLabel(kind);
+    QLabel* status = LibraryStatusLabel(page);
     status->clear();
-    const QString path = LibrarySourceLabel(kind)->text().trimmed();
-    const QString what = pageResotre->tabText(pageResotre->indexOf(LibraryPage(kind)));
+    const QString path = LibrarySourceLabel(page)->text().trimmed();
+    const QString what = pageResotre->tabText(pageResotre->indexOf(LibraryPage(page)));
     if (!CheckBackupFile(path)
         || !AskYesNo(this, GetLanguageText("frmDataRestore", "00035").replace(QLatin1Char('%'), what), Caption()))
         return;
@@ -126,9 +123,10 @@ void TfrmDataRestore::RestoreLibrary(TLibraryKind kind)
     TLibraryRestoreResult result = TLibraryRestoreResult::Failed;
     const TProgressPanel progress = progress_;
     const TLibraryStep step = [progress] { StepProgress(progress, 1); };
+    const TLibraryBackupHandler* handler = BackupHandlerOf(page);
+    const bool withFolders = handler && !handler->Folders.empty();
     const bool stayed = run_.Run(this, [&] {
-        result = kind == TLibraryKind::TouchScreen ? RunTouchScreenRestore(path, step)
-                                                   : RunLibraryRestore(kind, path, step);
+        result = withFolders ? RunLibraryFolderRestore(page, path, step) : RunLibraryRestore(page, path, step);
     });
     if (!stayed)
         return;
@@ -136,10 +134,7 @@ void TfrmDataRestore::RestoreLibrary(TLibraryKind kind)
     SetStartsEnabled(true);
     switch (result) {
     case TLibraryRestoreResult::Succeeded:
-        if (kind == TLibraryKind::RemoteCodes)
-            isRemoteRestored_ = true;
-        if (kind == TLibraryKind::TouchScreen)
-            isTSRestored_ = true;
+        restoredPages_.insert(page);
         ShowProgressFull(progress_);
         status->setText(GetLanguageText("frmDataRestore", "00044"));
         break;
@@ -157,10 +152,7 @@ void TfrmDataRestore::RestoreLibrary(TLibraryKind kind)
 
 void TfrmDataRestore::RefreshLibraryViews()
 {
-    if (isRemoteRestored_)
-        if (auto* sender = FindFormAs<IRemoteLibraryView>(RemoteSenderFormName))
-            sender->FillRemoteDeviceCombo();
-    if (isTSRestored_)
-        if (auto* designer = FindFormAs<IDesignerRoomList>(DesignerFormName))
-            designer->bitbtnSearchRoomClick();
+    for (const TLibraryPage page : restoredPages_)
+        if (const TLibraryBackupHandler* handler = BackupHandlerOf(page); handler && handler->RefreshAfterRestore)
+            handler->RefreshAfterRestore();
 }

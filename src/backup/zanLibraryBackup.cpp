@@ -8,24 +8,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <algorithm>
+#include <map>
 
 namespace {
 
-const QString BackupKindTable = QStringLiteral("BackupKind");
-
-// The name a backup of the kind records in BackupKind.
-QString LibraryKindName(TLibraryKind kind)
+std::map<TLibraryPage, TLibraryBackupHandler>& LibraryHandlers()
 {
-    switch (kind) {
-    case TLibraryKind::RemoteCodes:
-        return QStringLiteral("RemoteCodes");
-    case TLibraryKind::LampLibrary:
-        return QStringLiteral("LampLibrary");
-    case TLibraryKind::TouchScreen:
-        break;
-    }
-    return QStringLiteral("TouchScreen");
+    static std::map<TLibraryPage, TLibraryBackupHandler> handlers;
+    return handlers;
 }
 
 bool FailLibraryCopy(QString* error, const QString& reason)
@@ -70,17 +60,17 @@ bool CopyOneWholeTable(QSqlDatabase from, QSqlDatabase to, const QString& table,
     return true;
 }
 
-bool RecordLibraryKind(QSqlDatabase backup, TLibraryKind kind, QString* error)
+bool RecordLibraryKind(QSqlDatabase backup, const TLibraryBackupHandler& handler, QString* error)
 {
     QSqlQuery insert(backup);
     insert.prepare(QStringLiteral("insert into BackupKind (Kind) values (?)"));
-    insert.addBindValue(LibraryKindName(kind));
+    insert.addBindValue(handler.KindName);
     return insert.exec() || FailLibraryCopy(error, insert.lastError().text());
 }
 
 // A sound backup of the kind: readable as a whole, its one BackupKind row naming the kind, and every column the
 // project's tables of the kind have. Only reads.
-bool IsLibraryBackupOf(QSqlDatabase backup, TLibraryKind kind, QString* error)
+bool IsLibraryBackupOf(QSqlDatabase backup, const TLibraryBackupHandler& handler, QString* error)
 {
     const QString damage = BackupFileDamage(backup);
     if (!damage.isEmpty())
@@ -91,9 +81,9 @@ bool IsLibraryBackupOf(QSqlDatabase backup, TLibraryKind kind, QString* error)
     QStringList kinds;
     while (query.next())
         kinds << query.value(0).toString();
-    if (kinds != QStringList{LibraryKindName(kind)})
+    if (kinds != QStringList{handler.KindName})
         return FailLibraryCopy(error, QStringLiteral("the file is a backup of %1").arg(kinds.join(QLatin1Char(','))));
-    for (const QString& table : LibraryTablesOf(kind)) {
+    for (const QString& table : handler.Tables) {
         const QStringList have = LibraryColumnsOf(backup, table);
         for (const QString& column : LibraryColumnsOf(PublicConnection, table))
             if (!have.contains(column, Qt::CaseInsensitive))
@@ -102,59 +92,33 @@ bool IsLibraryBackupOf(QSqlDatabase backup, TLibraryKind kind, QString* error)
     return true;
 }
 
-} // namespace
-
-const QStringList& LibraryTablesOf(TLibraryKind kind)
+// The page's handler, or the reason there is none in *error.
+const TLibraryBackupHandler* HandlerOrFail(TLibraryPage page, QString* error)
 {
-    static const QStringList remoteCodes = {QStringLiteral("tblRemoteDevice"), QStringLiteral("tblRemoteCode")};
-    static const QStringList lampLibrary = {
-        QStringLiteral("defDMXLampType"),          QStringLiteral("defDMXLampSubType"),
-        QStringLiteral("defMaterial"),             QStringLiteral("defMaterialDtl"),
-        QStringLiteral("tblSubTypeMaterial"),      QStringLiteral("tblSubTypeMaterialDtl"),
-        QStringLiteral("tblDMXChnsOfMaterialDtl"), QStringLiteral("defDMXStartAddr"),
-        QStringLiteral("defDMXProperty"),          QStringLiteral("defDMXChnsPropertyOfCurSubType")};
-    static const QStringList touchScreen = {
-        QStringLiteral("tblNormalInfoTS"),     QStringLiteral("tblNormalDtlTS"),
-        QStringLiteral("tblWorkingDayTS"),     QStringLiteral("tblRestDayTS"),
-        QStringLiteral("tblFeastDayTS"),       QStringLiteral("tblGraphicsGroup"),
-        QStringLiteral("tblGraphicsMember"),   QStringLiteral("tblGraphicsRoomInfo"),
-        QStringLiteral("tblGraphicsLampInfo"), QStringLiteral("tblGraphicsQueInfo"),
-        QStringLiteral("tblGraphicsIPInfo"),   QStringLiteral("tblGraphicsTimeZone"),
-        QStringLiteral("tblGraphicsChnsInfoOfCurQue")};
-    switch (kind) {
-    case TLibraryKind::RemoteCodes:
-        return remoteCodes;
-    case TLibraryKind::LampLibrary:
-        return lampLibrary;
-    case TLibraryKind::TouchScreen:
-        break;
-    }
-    return touchScreen;
+    const TLibraryBackupHandler* handler = BackupHandlerOf(page);
+    if (!handler)
+        FailLibraryCopy(error, QStringLiteral("no backup is registered for library page %1").arg(int(page)));
+    return handler;
 }
 
-const QStringList& LibraryDeleteOrderOf(TLibraryKind kind)
+} // namespace
+
+void RegisterBackupHandler(TLibraryPage page, const TLibraryBackupHandler& handler)
 {
-    // The lamp library's rows that name a sub-type or material go before what they name.
-    static const QStringList lampLibrary = {
-        QStringLiteral("defDMXStartAddr"),    QStringLiteral("tblDMXChnsOfMaterialDtl"),
-        QStringLiteral("tblSubTypeMaterialDtl"), QStringLiteral("defMaterialDtl"),
-        QStringLiteral("tblSubTypeMaterial"), QStringLiteral("defMaterial"),
-        QStringLiteral("defDMXLampSubType"),  QStringLiteral("defDMXLampType"),
-        QStringLiteral("defDMXProperty"),     QStringLiteral("defDMXChnsPropertyOfCurSubType")};
-    static const QStringList touchScreen = [] {
-        QStringList reversed = LibraryTablesOf(TLibraryKind::TouchScreen);
-        std::reverse(reversed.begin(), reversed.end());
-        return reversed;
-    }();
-    switch (kind) {
-    case TLibraryKind::RemoteCodes:
-        return LibraryTablesOf(kind);
-    case TLibraryKind::LampLibrary:
-        return lampLibrary;
-    case TLibraryKind::TouchScreen:
-        break;
-    }
-    return touchScreen;
+    LibraryHandlers()[page] = handler;
+}
+
+const TLibraryBackupHandler* BackupHandlerOf(TLibraryPage page)
+{
+    const auto found = LibraryHandlers().find(page);
+    return found == LibraryHandlers().end() ? nullptr : &found->second;
+}
+
+const QStringList& LibraryTablesOf(TLibraryPage page)
+{
+    static const QStringList none;
+    const TLibraryBackupHandler* handler = BackupHandlerOf(page);
+    return handler ? handler->Tables : none;
 }
 
 bool CopyWholeTables(QSqlDatabase from, QSqlDatabase to, const QStringList& tables, const TLibraryStep& step,
@@ -169,8 +133,11 @@ bool CopyWholeTables(QSqlDatabase from, QSqlDatabase to, const QStringList& tabl
     return true;
 }
 
-bool RunLibraryBackup(TLibraryKind kind, const QString& path, const TLibraryStep& step, QString* error)
+bool RunLibraryBackup(TLibraryPage page, const QString& path, const TLibraryStep& step, QString* error)
 {
+    const TLibraryBackupHandler* handler = HandlerOrFail(page, error);
+    if (!handler)
+        return false;
     RemoveLeftoverBuildingFiles(path);
     const QString building = BuildingFileFor(path);
     if (!CopyBackupTemplate(building, error))
@@ -180,8 +147,8 @@ bool RunLibraryBackup(TLibraryKind kind, const QString& path, const TLibraryStep
         TBackupConnection backup(building);
         QSqlDatabase db = backup.Open(error) ? backup.Database() : QSqlDatabase();
         if (db.isOpen() && db.transaction()) {
-            committed = RecordLibraryKind(db, kind, error)
-                        && CopyWholeTables(PublicConnection, db, LibraryTablesOf(kind), step, error) && db.commit();
+            committed = RecordLibraryKind(db, *handler, error)
+                        && CopyWholeTables(PublicConnection, db, handler->Tables, step, error) && db.commit();
             if (!committed)
                 db.rollback();
         }
@@ -193,19 +160,23 @@ bool RunLibraryBackup(TLibraryKind kind, const QString& path, const TLibraryStep
     return true;
 }
 
-bool IsLibraryBackupFile(TLibraryKind kind, const QString& path, QString* error)
+bool IsLibraryBackupFile(TLibraryPage page, const QString& path, QString* error)
 {
+    const TLibraryBackupHandler* handler = HandlerOrFail(page, error);
+    if (!handler)
+        return false;
     if (!HasSQLiteHeader(path))
         return FailLibraryCopy(error, QStringLiteral("%1 is not a backup database").arg(path));
     TBackupConnection backup(path, QStringLiteral("library-check:") + path);
-    return backup.Open(error) && IsLibraryBackupOf(backup.Database(), kind, error);
+    return backup.Open(error) && IsLibraryBackupOf(backup.Database(), *handler, error);
 }
 
-TLibraryRestoreResult RunLibraryRestore(TLibraryKind kind, const QString& path, const TLibraryStep& step,
+TLibraryRestoreResult RunLibraryRestore(TLibraryPage page, const QString& path, const TLibraryStep& step,
                                         const std::function<bool()>& beforeCommit, QString* error)
 {
-    if (!IsLibraryBackupFile(kind, path, error))
+    if (!IsLibraryBackupFile(page, path, error))
         return TLibraryRestoreResult::NotThisKind;
+    const TLibraryBackupHandler& handler = *BackupHandlerOf(page);
     TBackupConnection backup(path, QStringLiteral("library-restore:") + path);
     if (!backup.Open(error))
         return TLibraryRestoreResult::NotThisKind;
@@ -214,14 +185,14 @@ TLibraryRestoreResult RunLibraryRestore(TLibraryKind kind, const QString& path, 
         return TLibraryRestoreResult::Failed;
     }
     bool done = true;
-    for (const QString& table : LibraryDeleteOrderOf(kind)) {
+    for (const QString& table : handler.DeleteOrder.isEmpty() ? handler.Tables : handler.DeleteOrder) {
         QSqlQuery clear(PublicConnection);
         done = clear.exec(QStringLiteral("delete from %1").arg(table))
                || FailLibraryCopy(error, table + QStringLiteral(": ") + clear.lastError().text());
         if (!done)
             break;
     }
-    done = done && CopyWholeTables(backup.Database(), PublicConnection, LibraryTablesOf(kind), step, error)
+    done = done && CopyWholeTables(backup.Database(), PublicConnection, handler.Tables, step, error)
            && (!beforeCommit || beforeCommit()) && PublicConnection.commit();
     if (!done) {
         PublicConnection.rollback();

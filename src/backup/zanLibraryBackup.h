@@ -1,21 +1,50 @@
 #pragma once
-// Backups of the PC's own data (no device): the IR code library, the DMX lamp library and the touch-screen
-// designer's tables. A backup is a copy of the template holding every row of the kind's project tables and one
-// BackupKind row naming the kind; it is built beside its target and put in place only when complete. A restore
-// takes only a sound backup of its own kind and replaces the kind's project tables in one transaction, so a
-// failure leaves them as they were. Values travel bound, never in statement text.
+// Backups of the PC's own data (no device): what a part of the program keeps in the project's tables (and, for some,
+// in folders of the user's data), shown on a library page of the backup and restore windows. The part that owns the
+// data registers what backing it up takes for its page (RegisterBackupHandler, as the families do for their device
+// kinds): the name its backups record, its tables and the folders that go with them; the backup layer itself names
+// none. A backup is a copy of the template holding every row of the handler's tables and one BackupKind row naming
+// the kind; it is built beside its target and put in place only when complete. A restore takes only a sound backup
+// of its own kind and replaces the tables in one transaction, so a failure leaves them as they were. Values travel
+// bound, never in statement text.
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
-enum class TLibraryKind { RemoteCodes, LampLibrary, TouchScreen };
+// The library pages of the backup and restore windows, in their order after the device page.
+enum class TLibraryPage { CodeLibrary = 1, LampLibrary = 2, ScreenData = 3 };
 
-// The kind's project tables in the order they are copied (parents before the rows that name them).
-const QStringList& LibraryTablesOf(TLibraryKind kind);
-// The same tables in the order a restore empties them.
-const QStringList& LibraryDeleteOrderOf(TLibraryKind kind);
+// A folder of the user's data (zanProgramDir's UserFile) that a backup carries beside its database, under its name.
+struct TLibraryBackupFolder {
+    QString UserFolder;
+    QString NameInBackup;
+};
+
+struct TLibraryBackupHandler {
+    // What its backups record in BackupKind; a restore takes only a file that records it. Files written before
+    // must keep restoring, so a kind's name never changes.
+    QString KindName;
+    // The project tables in the order they are copied (parents before the rows that name them).
+    QStringList Tables;
+    // The same tables in the order a restore empties them; empty: the copy order.
+    QStringList DeleteOrder;
+    // Folders carried beside the tables. With any, a backup is a folder <dir>/<name>/ holding <name>.db and a copy
+    // of each folder (RunLibraryFolderBackup, zanLibraryFolders.h); without, the database file alone.
+    std::vector<TLibraryBackupFolder> Folders;
+    // Run when the restore window closes after a restore of the page: the open windows that show the data read it
+    // again. Empty: nothing.
+    std::function<void()> RefreshAfterRestore;
+};
+
+// The handler of the page; a later registration replaces the earlier one.
+void RegisterBackupHandler(TLibraryPage page, const TLibraryBackupHandler& handler);
+// The handler of the page; nullptr when nothing registered one.
+const TLibraryBackupHandler* BackupHandlerOf(TLibraryPage page);
+// The page's project tables in the order they are copied; empty without a handler.
+const QStringList& LibraryTablesOf(TLibraryPage page);
 
 // Called after each table, for the window's progress.
 using TLibraryStep = std::function<void()>;
@@ -26,19 +55,19 @@ using TLibraryStep = std::function<void()>;
 bool CopyWholeTables(QSqlDatabase from, QSqlDatabase to, const QStringList& tables, const TLibraryStep& step = {},
                      QString* error = nullptr);
 
-// Backs the kind's tables up into the file `path` (an existing file is replaced only when the new backup is
-// complete). False when anything failed: the target is then as it was.
-bool RunLibraryBackup(TLibraryKind kind, const QString& path, const TLibraryStep& step = {},
+// Backs the page's tables up into the file `path` (an existing file is replaced only when the new backup is
+// complete). False when anything failed (or no handler is registered): the target is then as it was.
+bool RunLibraryBackup(TLibraryPage page, const QString& path, const TLibraryStep& step = {},
                       QString* error = nullptr);
 
-// True when the file is a sound backup of this kind: an SQLite database readable as a whole, its one BackupKind
-// row naming the kind, every column of the kind's project tables present. The reason in *error otherwise.
-bool IsLibraryBackupFile(TLibraryKind kind, const QString& path, QString* error = nullptr);
+// True when the file is a sound backup of the page's kind: an SQLite database readable as a whole, its one
+// BackupKind row naming the kind, every column of the kind's project tables present. The reason in *error otherwise.
+bool IsLibraryBackupFile(TLibraryPage page, const QString& path, QString* error = nullptr);
 
 enum class TLibraryRestoreResult { Succeeded, Failed, NotThisKind };
 
-// Replaces the kind's project tables by the backup's rows. A file that is no sound backup of this kind (another
+// Replaces the page's project tables by the backup's rows. A file that is no sound backup of this kind (another
 // library's, a device backup, a damaged file, one that lacks a table or column) is NotThisKind and nothing is
 // deleted. `beforeCommit` runs inside the transaction after the copies; its false rolls everything back.
-TLibraryRestoreResult RunLibraryRestore(TLibraryKind kind, const QString& path, const TLibraryStep& step = {},
+TLibraryRestoreResult RunLibraryRestore(TLibraryPage page, const QString& path, const TLibraryStep& step = {},
                                         const std::function<bool()>& beforeCommit = {}, QString* error = nullptr);

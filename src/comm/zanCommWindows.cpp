@@ -30,11 +30,6 @@ ISetAddressLink* SetAddressLink()
     return FindOpenWindowAs<ISetAddressLink>(SetAddressFormName);
 }
 
-IViewLoadPstLink* ViewLoadPstLink()
-{
-    return FindOpenWindowAs<IViewLoadPstLink>(ViewLoadPstFormName);
-}
-
 QString MainWindowCaption()
 {
     const QObject* main = FindOpenWindow(MainFormName);

@@ -1,6 +1,6 @@
 #pragma once
 // The windows that the transports and the dispatcher write into or read options from. They live in higher
-// layers (the main window, the search and address tools, the command test window, a dimmer dialog), so each
+// layers (the main window, the search and address tools, the command test window), so each
 // one implements its small link interface below; comm finds the open window by its form name among the open
 // windows (FindOpenWindowAs) and talks to it through the link. A window that is not open answers nullptr.
 
@@ -59,16 +59,6 @@ public:
     virtual void ShowReadAddress(quint8 subNetID, quint8 deviceID) = 0;
 };
 
-// frmViewLoadPst
-class IViewLoadPstLink {
-public:
-    virtual ~IViewLoadPstLink() = default;
-    virtual QString ChannelText() const = 0;                  // its channel field as typed
-    virtual void ShowChannelRemark(const QString& remark) = 0;
-    // The module to test, into its boxes editSubNetID and editDeviceID (the dimmer editor's load test button).
-    virtual void SetTestedDevice(quint8 subNetID, quint8 deviceID) = 0;
-};
-
 // frmMainZanVelmora (its on-line list lsvDeviceOnLine is read through zanOnlineList)
 class IMainWindowLink {
 public:
@@ -77,8 +67,6 @@ public:
     virtual bool IsActiveForm() const = 0;
     // Lists one device of tmpDevice in the main window's on-line list, or in the search window's list.
     virtual bool RefreshOnLineDeviceList(bool forSearchWindow, quint8 subNetID, quint8 deviceID) = 0;
-    virtual void SavePowerOnResumeType(const QByteArray& frame, quint16 contextCode) = 0;
-    virtual void SavePowerOnResumeQue(const QByteArray& frame, quint16 contextCode) = 0;
 };
 
 // The form names, and the open window of each name through its link (nullptr when it is not open).
@@ -87,13 +75,11 @@ inline const QString TestFormName = QStringLiteral("frmTest");
 inline const QString SearchFormName = QStringLiteral("frmSearchDevice");
 inline const QString AddressManagementFormName = QStringLiteral("frmAddressManagement");
 inline const QString SetAddressFormName = QStringLiteral("frmSetAddress");
-inline const QString ViewLoadPstFormName = QStringLiteral("frmViewLoadPst");
 
 IMainWindowLink* MainWindowLink();
 ITestWindowLink* TestWindowLink();
 ISearchWindowLink* SearchWindowLink();
 IAddressManagementLink* AddressManagementLink();
 ISetAddressLink* SetAddressLink();
-IViewLoadPstLink* ViewLoadPstLink();
 // The main window's title, for the boxes that carry it; empty while it is not open.
 QString MainWindowCaption();

@@ -1,12 +1,11 @@
-// Step 4 of the dispatcher: the operation codes it handles itself. Each handler says whether the dispatch ends
-// here or the frame goes on to the family entries.
+// Step 4 of the dispatcher: the operation codes it handles itself, then those a family registered a step for
+// (RegisterOwnCodeStep). Each step says whether the dispatch ends here or the frame goes on to the family entries.
 
 #include "comm/zanCommWindows.h"
 #include "foundation/zanBlockTransferState.h"
 #include "foundation/zanBusConstants.h"
 #include "foundation/zanBusToolState.h"
 #include "foundation/zanConvert.h"
-#include "foundation/zanOpenWindows.h"
 #include "comm/zanDispatchSteps.h"
 #include "foundation/zanLanguage.h"
 #include "comm/zanReplyRegistry.h"
@@ -58,21 +57,12 @@ TResult RemarkReply(const TDispatchFrame& f)
     return TResult::End;
 }
 
-// Write confirmations: 0xF8 marks, 0xF5 is a refusal.
-void Confirmation(const TDispatchFrame& f)
-{
-    if (f.P(0) == ReplyDone)
-        f.Mark();
-    else if (f.P(0) == ReplyRefused)
-        IsReplyFail = true;
-}
-
 TResult AddressWriteReply(const TDispatchFrame& f)
 {
     const bool fromSecondSource = f.S() == CurSubNetID2 && f.D() == CurDeviceID2;
     if (!f.FromExpectedSource() && !fromSecondSource)
         return TResult::Route;
-    Confirmation(f);
+    TakeConfirmation(f);
     return TResult::End;
 }
 
@@ -85,44 +75,6 @@ TResult StatusConfirmation(const TDispatchFrame& f)
         IsReplyFail = true;
     else
         f.Mark();
-    return TResult::End;
-}
-
-// 0x0157, 0x0195 (the newer EIB converter's entry and curtain-mode writes): 0xF8 confirms, 0xF5 refuses at once,
-// any other status confirms nothing and the write keeps waiting.
-TResult EibNewConfirmation(const TDispatchFrame& f)
-{
-    if (!f.FromExpectedSource())
-        return TResult::Route;
-    Confirmation(f);
-    return TResult::End;
-}
-
-// 0x0193: the curtain mode of a zone, [F8, zone, mode]; the family's keeper takes the mode.
-TResult EibNewCurtainModeReply(const TDispatchFrame& f)
-{
-    if (!f.FromExpectedSource() || f.P(0) != ReplyDone || !f.View().HasPayload(2))
-        return TResult::Route;
-    KeepOwnAnswer(0x0193, f.Frame);
-    f.Mark();
-    return TResult::End;
-}
-
-TResult FileBlockAck(const TDispatchFrame& f)
-{
-    if (!f.FromExpectedSource())
-        return TResult::Route;
-    if (f.P(0) == ReplyDone) {
-        if (f.T() == 901) {
-            if (Word(f, 1) == CurPacketNo)
-                f.Mark();
-        } else if (Word(f, 2) == CurPacketNo) {
-            KeepOwnAnswer(0x0201, f.Frame);
-            f.Mark();
-        }
-    } else if (f.P(0) == ReplyRefused) {
-        IsReplyFail = true;
-    }
     return TResult::End;
 }
 
@@ -143,39 +95,6 @@ TResult MACReply(const TDispatchFrame& f)
     } else if (f.FromExpectedSource()) {
         CopyToRecBuf(f.Frame, 0, 31);
         f.Mark();
-    }
-    return TResult::End;
-}
-
-// 0xF00F: a channel remark for the load output window; the dimmer family sees the frame as well.
-TResult LoadViewChannelRemark(const TDispatchFrame& f)
-{
-    IViewLoadPstLink* window = ViewLoadPstLink();
-    if (!f.FromExpectedSource() || !window)
-        return TResult::Route;
-    const quint8 channel = f.P(0);
-    bool isNumber = false;
-    const int shown = window->ChannelText().trimmed().toInt(&isNumber);
-    if (!isNumber || shown < 1 || shown > 255)
-        return TResult::End;
-    if (shown == channel) {
-        window->ShowChannelRemark(GetRemark(FrameBytes(f.Frame), 1, 20));
-    }
-    f.Mark();
-    QueReplyChnsNo = channel;
-    return TResult::Route;
-}
-
-TResult PowerOnResume(const TDispatchFrame& f, quint16 op)
-{
-    if (!f.FromExpectedSource())
-        return TResult::Route;
-    f.Mark();
-    if (IMainWindowLink* main = MainWindowLink()) {
-        if (op == 0xF052)
-            main->SavePowerOnResumeType(f.Frame, CurContextCode);
-        else
-            main->SavePowerOnResumeQue(f.Frame, CurContextCode);
     }
     return TResult::End;
 }
@@ -227,24 +146,6 @@ TResult MemoryWriteReply(const TDispatchFrame& f)
     return TResult::End;
 }
 
-// Marks when the frame comes from the expected source and the condition holds; otherwise routes it.
-TResult MarkFromExpected(const TDispatchFrame& f, bool condition = true)
-{
-    if (!f.FromExpectedSource() || !condition)
-        return TResult::Route;
-    f.Mark();
-    return TResult::End;
-}
-
-TResult CopyWholeFrame(const TDispatchFrame& f)
-{
-    if (!f.FromExpectedSource())
-        return TResult::Route;
-    CopyToRecBuf(f.Frame, 0, int(f.Frame.size()));
-    f.Mark();
-    return TResult::End;
-}
-
 } // namespace
 
 TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
@@ -262,29 +163,12 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
     case 0xF002:
     case 0xF006:
         return AddressWriteReply(f);
-    case 0x0032:
-        return MarkFromExpected(f);
-    case 0x0155:
-    case 0x20D8:
-        return CopyWholeFrame(f);
-    case 0x0157:
-    case 0x0195:
-        return EibNewConfirmation(f);
     case 0xF03A:
         return StatusConfirmation(f);
-    case 0x0193:
-        return EibNewCurtainModeReply(f);
-    case 0x0201:
-        return FileBlockAck(f);
-    case 0x20DC:
-        if (f.FromExpectedSource())
-            KeepOwnAnswer(0x20DC, f.Frame);
-        return MarkFromExpected(f);
     case 0xE01D:
+        // The universal switch's answer (comm/zanSwitchStatusFrames), which sensors, IR devices and HVAC
+        // controllers send alike: taken when it names the switch written.
         return MarkFromExpected(f, f.P(0) == CurSwitchNo);
-    case 0xE033:
-    case 0xE119:
-        return MarkFromExpected(f, f.P(0) == ReplyDone);
     case 0xE5F6:
         // The start-address answer is taken only while its read waits, and only from the device it asked (the
         // read to 255/255 asks whichever device is in address mode).
@@ -304,19 +188,12 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
         return TResult::End;
     case 0xF004:
         return MACReply(f);
-    case 0xF00F:
-        return LoadViewChannelRemark(f);
-    case 0xF011:
-        return MarkFromExpected(f, IsWindowOpen(ViewLoadPstFormName));
     case 0xF038:
         if (!f.FromExpectedSource())
             return TResult::Route;
         CopyToRecBuf(f.Frame, 0, 41);
         f.Mark();
         return TResult::End;
-    case 0xF052:
-    case 0xF056:
-        return PowerOnResume(f, op);
     case 0xF066:
         if (f.S() != CheckSubNetID || f.D() != CheckDeviceID)
             return TResult::Route;
@@ -331,6 +208,9 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
         // that asked for it may have it, not any device on the bus.
         return IsAwaitingReply(0xFF01) ? TResult::Route : TResult::End;
     default:
+        // A family's own code, taken here as the dispatcher takes its own.
+        if (const TOwnCodeStep* step = FindOwnCodeStep(op))
+            return (*step)(f);
         return TResult::Route;
     }
 }

@@ -17,10 +17,10 @@ std::vector<std::pair<QString, TOpenWindowFrameHandler>>& FrameHandlers()
     return handlers;
 }
 
-std::map<quint16, TOwnAnswerKeeper>& OwnAnswerKeepers()
+std::map<quint16, TOwnCodeStep>& OwnCodeSteps()
 {
-    static std::map<quint16, TOwnAnswerKeeper> keepers;
-    return keepers;
+    static std::map<quint16, TOwnCodeStep> steps;
+    return steps;
 }
 } // namespace
 
@@ -61,21 +61,21 @@ void RunOpenWindowFrameHandlers(const QByteArray& frame, quint16 op)
             handler(frame, op);
 }
 
-void RegisterOwnAnswerKeeper(quint16 op, TOwnAnswerKeeper keeper)
+void RegisterOwnCodeStep(std::initializer_list<quint16> ops, TOwnCodeStep step)
 {
-    OwnAnswerKeepers()[op] = std::move(keeper);
+    for (quint16 op : ops)
+        OwnCodeSteps()[op] = step;
 }
 
-void KeepOwnAnswer(quint16 op, const QByteArray& frame)
+const TOwnCodeStep* FindOwnCodeStep(quint16 op)
 {
-    const auto found = OwnAnswerKeepers().find(op);
-    if (found != OwnAnswerKeepers().end() && found->second)
-        found->second(frame);
+    const auto found = OwnCodeSteps().find(op);
+    return found == OwnCodeSteps().end() || !found->second ? nullptr : &found->second;
 }
 
 void ClearReplyEntries()
 {
     Entries().clear();
     FrameHandlers().clear();
-    OwnAnswerKeepers().clear();
+    OwnCodeSteps().clear();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Where the dispatcher hands the replies it does not handle itself: one reply entry per device area, filled
-// by each device family at start-up (the comm layer never includes a family's header). A device area without
-// an entry takes the dispatcher's default step.
+// Where the dispatcher hands the replies it does not handle itself: the steps of the families' own operation codes,
+// taken before the routing, and one reply entry per device area, filled by each device family at start-up (the comm
+// layer never includes a family's header). A device area without an entry takes the dispatcher's default step.
 
 #include <QByteArray>
 #include <QString>
@@ -31,10 +31,17 @@ struct TRegisteredReplyEntry {
 // default step hands each frame to the handler of every such window that is open.
 using TOpenWindowFrameHandler = std::function<void(const QByteArray& frame, quint16 op)>;
 
-// A family's keeper of an answer the dispatcher takes itself (such an answer ends the waiting request whichever
-// family asked): the family reads its bytes after the request, so it registers a keeper for the answer's
-// operation code, which the dispatcher hands the frame it took. Without a keeper the bytes are dropped.
-using TOwnAnswerKeeper = std::function<void(const QByteArray& frame)>;
+// What a step of the dispatcher makes of a frame: the dispatch ends there, or the frame goes on to the entry of
+// its device area.
+enum class TOwnCodeResult { End, Route };
+
+struct TDispatchFrame;   // comm/zanDispatchFrame.h
+
+// A family's step for an operation code of its own that the dispatcher takes before it routes by device area, as it
+// takes its own codes: the answer ends the waiting request whatever area the sender's type has (the newer EIB
+// converter and the card reader have no entry at all). It marks what it takes (LastReplyCommand) and tells whether
+// the frame goes on to routing.
+using TOwnCodeStep = std::function<TOwnCodeResult(const TDispatchFrame& frame)>;
 
 // Registers the entry for each listed device area (replacing an earlier one).
 void RegisterReplyEntry(std::initializer_list<int> deviceAreas, TReplyEntry entry,
@@ -46,9 +53,9 @@ std::vector<int> RegisteredReplyAreas();
 void RegisterOpenWindowFrameHandler(const QString& formName, TOpenWindowFrameHandler handler);
 // Hands the frame to the handler of every registered window that is open.
 void RunOpenWindowFrameHandlers(const QByteArray& frame, quint16 op);
-// Registers (or replaces) the keeper of the answers with operation code `op`.
-void RegisterOwnAnswerKeeper(quint16 op, TOwnAnswerKeeper keeper);
-// Hands the frame to the keeper of `op`, if one is registered.
-void KeepOwnAnswer(quint16 op, const QByteArray& frame);
-// Forgets every reply entry, every frame handler and every keeper.
+// Registers (or replaces) the step of each listed operation code. The dispatcher's own codes keep their own step.
+void RegisterOwnCodeStep(std::initializer_list<quint16> ops, TOwnCodeStep step);
+// The step registered for the operation code, or nullptr.
+const TOwnCodeStep* FindOwnCodeStep(quint16 op);
+// Forgets every reply entry, every frame handler and every own-code step.
 void ClearReplyEntries();

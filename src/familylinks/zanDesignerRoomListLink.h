@@ -1,5 +1,5 @@
 #pragma once
-// What the restore window asks of the open touch-screen designer after the designer's data was restored: its room
+// What the designer's backup handler asks of the open touch-screen designer after its data was restored: its room
 // list read again from the project. Found by window name; nothing happens while the designer is closed.
 
 #include <QString>

@@ -533,27 +533,6 @@ bool TfrmMainZanVelmora::RefreshOnLineDeviceList(bool forSearchWindow, quint8 su
     return RefreshOnLineDeviceList(forSearchWindow, true, subNetID, deviceID);
 }
 
-namespace {
-
-void StoreMainWindowReply(quint16 op, const QByteArray& frame, quint16 contextCode)
-{
-    const auto store = MainWindowHooks().ReplyStores.find(op);
-    if (store != MainWindowHooks().ReplyStores.end() && store->second)
-        store->second(frame, contextCode);
-}
-
-} // namespace
-
-void TfrmMainZanVelmora::SavePowerOnResumeType(const QByteArray& frame, quint16 contextCode)
-{
-    StoreMainWindowReply(0xF052, frame, contextCode);
-}
-
-void TfrmMainZanVelmora::SavePowerOnResumeQue(const QByteArray& frame, quint16 contextCode)
-{
-    StoreMainWindowReply(0xF056, frame, contextCode);
-}
-
 // ---- Device lists -----------------------------------------------------------------------------------------
 
 namespace {

@@ -39,8 +39,6 @@ public:
     void SetStatusPanel(int panel, const QString& text) override;
     bool IsActiveForm() const override;
     bool RefreshOnLineDeviceList(bool forSearchWindow, quint8 subNetID, quint8 deviceID) override;
-    void SavePowerOnResumeType(const QByteArray& frame, quint16 contextCode) override;
-    void SavePowerOnResumeQue(const QByteArray& frame, quint16 contextCode) override;
 
     QString StatusPanel(int panel) const;
 

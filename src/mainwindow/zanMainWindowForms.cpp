@@ -1,5 +1,4 @@
 #include "mainwindow/zanMainWindowForms.h"
-#include "mainwindow/zanWindowCaptions.h"
 
 #include "mainwindow/accounts/unitAddNewUser.h"
 #include "mainwindow/accounts/unitLogIn.h"
@@ -21,6 +20,5 @@ void RegisterMainWindowForms()
                         [](QWidget* owner) -> QWidget* { return new TfrmModifyUserPassword(owner); });
     RegisterFormFactory(QStringLiteral("frmTest"), [](QWidget* owner) -> QWidget* { return new TfrmTest(owner); });
     RegisterBusTools();
-    RegisterNotBuiltWindowCaptions();
     RegisterSettingsForms();
 }

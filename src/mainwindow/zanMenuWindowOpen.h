@@ -1,7 +1,7 @@
 #pragma once
 // How the main menu, the tool bar and the tools open a window by its registered name (zanFormRegistry). A
-// window whose family is not built yet has no factory: the user is told that it is not available yet, and the
-// item works as soon as the family registers the window.
+// window whose family is not part of the program (a test that registers only some families) has no factory: the
+// user is told that it is not available.
 //
 // Editors opened from the menu get their entry call through the editor their family registered for the device
 // area (zanDeviceEditors): the menu hands the editor's Entry a device that carries only the way of data, the
@@ -37,7 +37,7 @@ struct TMenuWindow {
 };
 
 // Opens the window as described; modal windows return when they are closed. `owner` owns the modal ones.
-// False, after saying so, when the window is not available yet.
+// False, after saying so, when the window is not available.
 bool OpenMenuWindow(const TMenuWindow& how, QWidget* owner = nullptr);
 
 // Shows a window modally: a dialog runs its own loop until it closes; another window is made application-modal.

@@ -1,5 +1,6 @@
 #include "touchscreen/zanTouchScreenForms.h"
 
+#include "touchscreen/backup/zanTouchScreenBackup.h"
 #include "touchscreen/design/unitEditAllLamp.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/zanRoomDialogForms.h"
@@ -26,4 +27,5 @@ void RegisterTouchScreenForms()
     RegisterTimerRemarkDialogs();
     RegisterPCToTouchScreenWindow();
     RegisterStandaloneDesignerWindows();
+    RegisterTouchScreenBackup();
 }

@@ -1,4 +1,4 @@
 #pragma once
-// The touch-screen designer's windows, registered by name at start-up.
+// The touch-screen designer's windows, registered by name at start-up, and the backup of its data.
 
 void RegisterTouchScreenForms();

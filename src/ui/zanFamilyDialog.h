@@ -1,7 +1,7 @@
 #pragma once
 // Opening one of a family's dialogs for its editor: built from its registered factory, handed its context
 // through its entry interface, shown modally. A dialog that is not registered, or whose window lacks the entry,
-// is not available yet and the user is told so.
+// is not available and the user is told so.
 
 #include "ui/zanFormRegistry.h"
 

@@ -5,7 +5,6 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanOpenWindows.h"
 
-#include <QMap>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -77,25 +76,12 @@ QWidget* OpenOrCreateForm(const QString& formName, QWidget* owner)
     return CreateRegisteredForm(formName, owner);
 }
 
-static QMap<QString, TFormCaption>& FormCaptions()
-{
-    static QMap<QString, TFormCaption> captions;
-    return captions;
-}
-
-void RegisterFormCaption(const QString& formName, TFormCaption caption)
-{
-    FormCaptions().insert(formName.toLower(), std::move(caption));
-}
-
 QString FormNotAvailableText(const QString& formName)
 {
-    // The user knows a window by its caption, never by its internal name.
-    const TFormCaption found = FormCaptions().value(formName.toLower());
-    const QString caption = found ? found() : QString();
-    if (caption.isEmpty())
-        return GetLanguageText(QStringLiteral("public"), QStringLiteral("99991"));
-    return GetLanguageText(QStringLiteral("public"), QStringLiteral("99990")).replace('%', caption);
+    // The user knows a window by its caption, never by its internal name, and a window without a factory has no
+    // caption to give: the words name none.
+    Q_UNUSED(formName);
+    return GetLanguageText(QStringLiteral("public"), QStringLiteral("99991"));
 }
 
 void ShowFormNotAvailable(const QString& formName)

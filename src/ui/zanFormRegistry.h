@@ -6,8 +6,8 @@
 //
 // Factories: each family registers, at start-up, a factory per window it owns (RegisterFormFactory). Any
 // other part of the program, even one that does not link that family, creates or reuses the window by name;
-// a name without a factory is a window that is not available yet, and the caller says so
-// (ShowFormNotAvailable). A window that other families talk to (a dialog's ReceiveValueFrmSrcForm, an editor
+// a name without a factory is a window that is not available (its family is not part of the program, as in a
+// test that registers only some families), and the caller says so (ShowFormNotAvailable). A window that other families talk to (a dialog's ReceiveValueFrmSrcForm, an editor
 // that replies fill) implements a small interface declared in a lower layer, and the caller reaches it with
 // FindFormAs<Interface>() or by dynamic_cast on the created window.
 //
@@ -39,15 +39,11 @@ void UnregisterFormFactory(const QString& formName);
 bool IsFormAvailable(const QString& formName);
 // The names of every registered window, in registration order.
 QStringList RegisteredFormNames();
-// A new window from its factory; nullptr when the window is not available yet.
+// A new window from its factory; nullptr when the window is not available.
 QWidget* CreateRegisteredForm(const QString& formName, QWidget* owner = nullptr);
-// The open window of that name, or a new one from its factory; nullptr when not available yet.
+// The open window of that name, or a new one from its factory; nullptr when not available.
 QWidget* OpenOrCreateForm(const QString& formName, QWidget* owner = nullptr);
-// The caption of a window in the active language, for saying that it is not available yet.
-using TFormCaption = std::function<QString()>;
-void RegisterFormCaption(const QString& formName, TFormCaption caption);
-// The words that tell the user that a window is not available yet, in the active language, naming the window
-// by its registered caption, or without a name when it has none.
+// The words that tell the user that the window of that name is not available, in the active language.
 QString FormNotAvailableText(const QString& formName);
 void ShowFormNotAvailable(const QString& formName);
 

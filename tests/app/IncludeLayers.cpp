@@ -22,12 +22,40 @@ struct TPlace {
     bool AnyoneMayInclude = false;
 };
 
-const QRegularExpression quotedInclude(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
+// An include, quoted or angled: "comm/zanFrame.h", <QWidget>.
+const QRegularExpression anyInclude(QStringLiteral(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re"));
 
-// The device families: the folders of src/devices.
+// The touch-screen designer: it keeps the families' rules as if it were one more family, beside them in
+// src/touchscreen and tests/touchscreen.
+const QString Designer = QStringLiteral("touchscreen");
+
+// The device families (the folders of src/devices) and the designer: the units that stand apart, none including
+// another's files.
 struct TFamilies {
-    QStringList Names;
+    QStringList Names;   // the device families
+
+    QStringList Units() const { return Names + QStringList{Designer}; }
 };
+
+// How a message names a unit: "the dimmer family", "the touch-screen designer".
+QString UnitTitle(const QString& unit)
+{
+    return unit == Designer ? QStringLiteral("the touch-screen designer") : QStringLiteral("the %1 family").arg(unit);
+}
+
+// A unit's source folder, relative to the root.
+QString SourceFolderOf(const QString& unit)
+{
+    return unit == Designer ? QStringLiteral("src/touchscreen") : QStringLiteral("src/devices/") + unit;
+}
+
+// The start of the name of a unit's registration, the one file at its top: zanDimmerFamily, zanTouchScreenForms.
+QString RegistrationOf(const QString& unit)
+{
+    if (unit == Designer)
+        return QStringLiteral("zanTouchScreenForms.");
+    return QStringLiteral("zan") + unit.left(1).toUpper() + unit.mid(1) + QStringLiteral("Family.");
+}
 
 QStringList SourceFiles(const QString& folder)
 {
@@ -65,8 +93,8 @@ std::optional<TPlace> PlaceOfSourcePath(const QStringList& parts, const TFamilie
         return TPlace{TLevel::Backup, {}, {}};
     if (top == QLatin1String("devices") && parts.size() > 2)
         return TPlace{TLevel::Devices, {}, parts[1]};
-    if (top == QLatin1String("touchscreen"))
-        return TPlace{TLevel::Devices, {}, {}};
+    if (top == Designer)
+        return TPlace{TLevel::Devices, {}, Designer};
     if (top == QLatin1String("app"))
         return TPlace{TLevel::App, {}, {}};
     return std::nullopt;
@@ -100,7 +128,8 @@ std::optional<TPlace> PlaceOf(const QString& path, const TFamilies& families)
         const QString& tool = rest.value(0);
         if (tool == QLatin1String("busim") || (tool == QLatin1String("gallery") && rest.value(1) == "lib"))
             return TPlace{TLevel::Shared, {}, {}};
-        if (tool == QLatin1String("gallery") || tool == QLatin1String("fuzz"))
+        if (tool == QLatin1String("gallery") || tool == QLatin1String("fuzz") || tool == QLatin1String("bench")
+            || tool == QLatin1String("pictures"))
             return TPlace{TLevel::App, {}, {}};
     }
     return std::nullopt;
@@ -138,27 +167,29 @@ QString CheckInclude(const TPlace& file, const QString& include, const TFamilies
         return QStringLiteral("a higher layer");
     if (!file.Side.isEmpty() && !target->Side.isEmpty() && file.Side != target->Side)
         return QStringLiteral("%1 and %2 lie side by side").arg(file.Side, target->Side);
-    // Families meet in familylinks, below them all: no family includes a file of another.
+    // Families meet in familylinks, below them all: no family includes a file of another, nor of the designer,
+    // nor the designer one of theirs.
     if (!file.Family.isEmpty() && !target->Family.isEmpty() && file.Family != target->Family)
-        return QStringLiteral("another family");
+        return file.Family == Designer || target->Family == Designer
+                   ? QStringLiteral("the designer and the families stand apart")
+                   : QStringLiteral("another family");
     return {};
 }
 
 // A family with role subfolders keeps every file in them (protocol/, pages/, dialogs/, or a device kind); only
-// its registration (zan<Family>Family) lies at its top.
+// its registration (zan<Family>Family) lies at its top. So does the designer, with zanTouchScreenForms.
 QStringList FindFilesOutsideRoleFolders(const QString& root, const TFamilies& families)
 {
     QStringList violations;
-    for (const QString& family : families.Names) {
-        const QDir folder(root + QStringLiteral("/src/devices/") + family);
+    for (const QString& unit : families.Units()) {
+        const QString path = SourceFolderOf(unit);
+        const QDir folder(root + QLatin1Char('/') + path);
         const QStringList roleFolders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         if (roleFolders.isEmpty())
             continue;
-        const QString registration = QStringLiteral("zan") + family.left(1).toUpper() + family.mid(1)
-                                     + QStringLiteral("Family.");
         for (const QString& name : folder.entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files))
-            if (!name.startsWith(registration))
-                violations << QStringLiteral("src/devices/%1/%2: outside the family's role folders").arg(family, name);
+            if (!name.startsWith(RegistrationOf(unit)))
+                violations << QStringLiteral("%1/%2: outside the role folders of %3").arg(path, name, UnitTitle(unit));
     }
     return violations;
 }
@@ -167,7 +198,9 @@ QStringList FindFilesOutsideRoleFolders(const QString& root, const TFamilies& fa
 // Left out on purpose, as words several families share: "Switch" (the room family's bus switches, the sensor
 // family's switch sensors and the bus-switch requests of comm), "DMX" (the dimmer's DMX lamps and the panel's DMX
 // input module), "HVAC" and "Air" (the room family's HVAC controllers and the panels' HVAC blocks), "Load" and
-// "Relay" (every output device has them), "Hotel" (the dimmer's hotel module and the panels' hotel pages).
+// "Relay" (every output device has them), "Hotel" (the dimmer's hotel module and the panels' hotel pages). The
+// designer goes by the touch screen, its designer and the stand-alone designer; "Screen" and "Icon" alone are
+// everyone's.
 QStringList FamilyWords(const QString& family)
 {
     static const QMap<QString, QStringList> otherNames{
@@ -188,16 +221,20 @@ QStringList FamilyWords(const QString& family)
           QStringLiteral("Linearity"), QStringLiteral("Motion"), QStringLiteral("12Channel"),
           QStringLiteral("12Sensor")}},
         {QStringLiteral("targets"), {}},   // a control target is everyone's: the shared layers name it
+        {Designer,
+         {QStringLiteral("TouchScreen"), QStringLiteral("TS"), QStringLiteral("Designer"),
+          QStringLiteral("Standalone")}},
     };
     if (otherNames.contains(family))
         return otherNames.value(family);
     return {family.left(1).toUpper() + family.mid(1)};
 }
 
-// The family whose word begins `name` (a word followed by the name's end or by a capital), or empty.
+// The family (or the designer) whose word begins `name` (a word followed by the name's end or by a capital), or
+// empty.
 QString FamilyNamedBy(const QString& name, const TFamilies& families)
 {
-    for (const QString& family : families.Names)
+    for (const QString& family : families.Units())
         for (const QString& word : FamilyWords(family))
             if (name.startsWith(word) && (name.size() == word.size() || name.at(word.size()).isUpper()))
                 return family;
@@ -226,8 +263,7 @@ QStringList FindFamilyNamedSharedFiles(const QString& root, const TFamilies& fam
             QString name = QFileInfo(path).completeBaseName();
             name.remove(prefix);
             if (const QString family = FamilyNamedBy(name, families); !family.isEmpty())
-                violations << QStringLiteral("%1: named after the %2 family")
-                                  .arg(QDir(root).relativeFilePath(path), family);
+                violations << QStringLiteral("%1: named after %2").arg(QDir(root).relativeFilePath(path), UnitTitle(family));
         }
     }
     return violations;
@@ -268,28 +304,68 @@ QStringList FindFamilyNamedSharedValues(const QString& root, const TFamilies& fa
             for (const QString& value : DeclaredValues(QString::fromUtf8(header.readAll()))) {
                 const QString family = FamilyNamedBy(value, families);
                 if (!family.isEmpty() && !usedByComm.contains(value))
-                    violations << QStringLiteral("%1: %2: a value named after the %3 family")
-                                      .arg(QDir(root).relativeFilePath(path), value, family);
+                    violations << QStringLiteral("%1: %2: a value named after %3")
+                                      .arg(QDir(root).relativeFilePath(path), value, UnitTitle(family));
             }
         }
     }
     return violations;
 }
 
+// The names of the enumerators of a header's enums, its comments left out.
+QStringList DeclaredEnumerators(const QString& text)
+{
+    static const QRegularExpression enumBody(
+        QStringLiteral(R"(\benum\b(?:\s+(?:class|struct))?(?:\s+\w+)?\s*(?::[^{;]*)?\{([^{}]*)\})"));
+    static const QRegularExpression comment(QStringLiteral(R"(//[^\n]*|/\*.*?\*/)"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression enumerator(QStringLiteral(R"((?:^|,)\s*([A-Za-z_]\w*))"));
+    QStringList names;
+    for (auto bodies = enumBody.globalMatch(text); bodies.hasNext();) {
+        const QString body = bodies.next().captured(1).remove(comment);
+        for (auto found = enumerator.globalMatch(body); found.hasNext();)
+            names << found.next().captured(1);
+    }
+    return names;
+}
+
+// The layers whose kinds name no family or the designer: the bus (comm) and the backup serve every family alike,
+// and what one family adds to them it registers (a reply entry, an own code, a backup handler).
+constexpr const char* LayersNamingNoFamily[] = {"comm", "backup"};
+
+// An enumerator of a comm or backup header named after a family or the designer: a kind the layer tells apart by
+// hand where the family should register it.
+QStringList FindFamilyNamedKinds(const QString& root, const TFamilies& families)
+{
+    QStringList violations;
+    for (const char* layer : LayersNamingNoFamily) {
+        for (const QString& path : SourceFiles(root + QStringLiteral("/src/") + QLatin1String(layer))) {
+            QFile header(path);
+            if (!path.endsWith(QLatin1String(".h")) || !header.open(QIODevice::ReadOnly | QIODevice::Text))
+                continue;
+            for (const QString& kind : DeclaredEnumerators(QString::fromUtf8(header.readAll())))
+                if (const QString family = FamilyNamedBy(kind, families); !family.isEmpty())
+                    violations << QStringLiteral("%1: %2: a kind named after %3")
+                                      .arg(QDir(root).relativeFilePath(path), kind, UnitTitle(family));
+        }
+    }
+    return violations;
+}
+
 // What a family offers the others lives in src/familylinks, which every family links; a links/ folder of a family
-// could serve no other family (none may include it) and is refused.
+// (or of the designer) could serve no other family (none may include it) and is refused.
 QStringList FindFamilyLinksFolders(const QString& root, const TFamilies& families)
 {
     QStringList violations;
-    for (const QString& family : families.Names)
-        if (QFileInfo(root + QStringLiteral("/src/devices/%1/links").arg(family)).isDir())
-            violations << QStringLiteral("src/devices/%1/links: a family's face to the others lives in src/familylinks")
-                              .arg(family);
+    for (const QString& unit : families.Units())
+        if (QFileInfo(root + QLatin1Char('/') + SourceFolderOf(unit) + QStringLiteral("/links")).isDir())
+            violations << SourceFolderOf(unit)
+                              + QStringLiteral("/links: a family's face to the others lives in src/familylinks");
     return violations;
 }
 
 // What may lie in a family's folder besides role folders: its device kinds, each a folder of the editors, pages,
-// requests and dialogs of one kind of device the family serves.
+// requests and dialogs of one kind of device the family serves. The designer's kinds are the things it designs.
 const QMap<QString, QStringList>& FamilyKindFolders()
 {
     static const QMap<QString, QStringList> kinds{
@@ -314,40 +390,59 @@ const QMap<QString, QStringList>& FamilyKindFolders()
         {QStringLiteral("sensor"),
          {QStringLiteral("area30"), QStringLiteral("linear"), QStringLiteral("switch"), QStringLiteral("twelve"),
           QStringLiteral("ultrasonic")}},
+        // the designer's rooms and their objects, the icon library, a room's scenes, the stand-alone designer and
+        // the screen's timer
+        {Designer,
+         {QStringLiteral("design"), QStringLiteral("icons"), QStringLiteral("scenes"), QStringLiteral("standalone"),
+          QStringLiteral("timer")}},
     };
     return kinds;
 }
 
-bool IsRoleFolder(const QString& name)
+// A unit's role folders: a family's protocol/ (requests, replies, stores), pages/ (an editor and its pages),
+// dialogs/ and backup/. The designer talks to a screen over TCP with files, not with bus requests: its own roles
+// are link/ (the TCP link to a screen: its wire, sessions and transfers, and the windows that run them), files/
+// (the files a screen reads and sends) and pictures/ (the pictures' coding and files), beside the families' roles.
+bool IsRoleFolder(const QString& unit, const QString& name)
 {
     static const QStringList roles{QStringLiteral("protocol"), QStringLiteral("pages"), QStringLiteral("dialogs"),
                                    QStringLiteral("backup")};
-    return roles.contains(name);
+    static const QStringList designerRoles{QStringLiteral("link"), QStringLiteral("files"), QStringLiteral("pictures")};
+    return roles.contains(name) || (unit == Designer && designerRoles.contains(name));
+}
+
+// Kinds that still keep files at their top beside their role folders; empty this list as their files move into
+// role folders. The stand-alone designer's windows and stores lie beside its link/.
+const QStringList& KindsWithFilesBesideRoleFolders()
+{
+    static const QStringList kinds{QStringLiteral("src/touchscreen/standalone")};
+    return kinds;
 }
 
 // A family's folders are role folders (protocol/, pages/, dialogs/, backup/) or its device kinds (a links/ folder
-// is FindFamilyLinksFolders' to report); a kind's folders are role folders, and a kind with role folders keeps its files in them, as
-// the family keeps its own (a small kind keeps its files flat, without role folders).
+// is FindFamilyLinksFolders' to report); a kind's folders are role folders, and a kind with role folders keeps its
+// files in them, as the family keeps its own (a small kind keeps its files flat, without role folders). The
+// designer's folders are its role folders or its kinds, under the same rules.
 QStringList FindStrayFamilyFolders(const QString& root, const TFamilies& families)
 {
     QStringList violations;
     const auto subfolders = [](const QDir& folder) { return folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
-    for (const QString& family : families.Names) {
-        const QDir folder(root + QStringLiteral("/src/devices/") + family);
+    for (const QString& unit : families.Units()) {
+        const QDir folder(root + QLatin1Char('/') + SourceFolderOf(unit));
         for (const QString& name : subfolders(folder)) {
-            if (IsRoleFolder(name) || name == QLatin1String("links"))
+            if (IsRoleFolder(unit, name) || name == QLatin1String("links"))
                 continue;
-            const QString path = QStringLiteral("src/devices/%1/%2").arg(family, name);
-            if (!FamilyKindFolders().value(family).contains(name)) {
-                violations << path + QStringLiteral(": neither a role folder nor a device kind of the family");
+            const QString path = SourceFolderOf(unit) + QLatin1Char('/') + name;
+            if (!FamilyKindFolders().value(unit).contains(name)) {
+                violations << QStringLiteral("%1: neither a role folder nor a kind of %2").arg(path, UnitTitle(unit));
                 continue;
             }
             const QDir kind(folder.filePath(name));
             const QStringList kindFolders = subfolders(kind);
             for (const QString& sub : kindFolders)
-                if (!IsRoleFolder(sub))
+                if (!IsRoleFolder(unit, sub))
                     violations << QStringLiteral("%1/%2: not a role folder of the kind").arg(path, sub);
-            if (kindFolders.isEmpty())
+            if (kindFolders.isEmpty() || KindsWithFilesBesideRoleFolders().contains(path))
                 continue;
             for (const QString& file : kind.entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files))
                 violations << QStringLiteral("%1/%2: outside the kind's role folders").arg(path, file);
@@ -400,9 +495,12 @@ QStringList FindMisplacedFamilyTests(const QString& root, const TFamilies& famil
 
 QStringList FindLayerViolations(const QString& sourceRoot)
 {
-    static const QRegularExpression angled(QStringLiteral(R"re(^\s*#\s*include\s*<([^>]+)>)re"));
     const QString root = QDir(sourceRoot).absolutePath();
     const TFamilies families = FindFamilies(root);
+    // An angled include of a project path is read as a quoted one: src/ is on the include path either way.
+    const QStringList projectFolders =
+        QDir(root + QStringLiteral("/src")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        + QStringList{QStringLiteral("tests"), QStringLiteral("tools")};
     QStringList violations;
     for (const char* top : {"src", "tests", "tools"}) {
         for (const QString& filePath : SourceFiles(root + '/' + QLatin1String(top))) {
@@ -414,16 +512,16 @@ QStringList FindLayerViolations(const QString& sourceRoot)
             const bool withoutGui = path.startsWith(QLatin1String("src/foundation/"))
                                     || path.startsWith(QLatin1String("src/comm/"));
             for (const QString& line : QString::fromUtf8(source.readAll()).split('\n')) {
+                const auto match = anyInclude.match(line);
+                if (!match.hasMatch())
+                    continue;
+                const bool quoted = match.hasCaptured(1);
+                const QString include = quoted ? match.captured(1) : match.captured(2);
                 QString reason;
-                QString include;
-                if (const auto match = quotedInclude.match(line); match.hasMatch()) {
-                    include = match.captured(1);
+                if (quoted || projectFolders.contains(include.section(QLatin1Char('/'), 0, 0)))
                     reason = CheckInclude(*file, include, families);
-                } else if (const auto gui = angled.match(line); gui.hasMatch() && withoutGui) {
-                    include = gui.captured(1);
-                    if (IsGuiHeader(include))
-                        reason = QStringLiteral("a Qt GUI header below the windows");
-                }
+                else if (withoutGui && IsGuiHeader(include))
+                    reason = QStringLiteral("a Qt GUI header below the windows");
                 if (!reason.isEmpty())
                     violations << QStringLiteral("%1: %2: %3").arg(path, include, reason);
             }
@@ -432,7 +530,7 @@ QStringList FindLayerViolations(const QString& sourceRoot)
     violations << FindFilesOutsideRoleFolders(root, families) << FindFamilyNamedSharedFiles(root, families)
                << FindFamilyNamedSharedValues(root, families) << FindMisplacedFamilyTests(root, families)
                << FindFamilyLinksFolders(root, families) << FindStrayFamilyFolders(root, families)
-               << FindUnnamedTestPrograms(root, families);
+               << FindUnnamedTestPrograms(root, families) << FindFamilyNamedKinds(root, families);
     violations.sort();
     return violations;
 }

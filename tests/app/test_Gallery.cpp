@@ -7,7 +7,6 @@
 #include "ui/zanFormRegistry.h"
 #include "tools/gallery/lib/zanGallery.h"
 
-#include <QDialog>
 #include <QImage>
 
 namespace test_Gallery {
@@ -30,18 +29,9 @@ TEST_F(Gallery, RendersEachWindowInBothLanguages)
     RegisterFormFactory("frmLayoutSample", [](QWidget* owner) -> QWidget* { return new TfrmLayoutSample(owner); });
     QTemporaryDir out;
 
-    // A registered stand-in without controls is listed as not built, not drawn as a blank window.
-    RegisterFormFactory("frmStandIn", [](QWidget* owner) -> QWidget* {
-        auto* standIn = new QDialog(owner);
-        standIn->setObjectName("frmStandIn");
-        return standIn;
-    });
-
-    const TGalleryResult result = RenderGallery({"frmLayoutSample", "frmNotBuiltYet", "frmStandIn"}, out.path());
-    UnregisterFormFactory("frmStandIn");
+    const TGalleryResult result = RenderGallery({"frmLayoutSample", "frmUnregistered"}, out.path());
     EXPECT_EQ(result.Files, QStringList({out.filePath("frmLayoutSample-Chn.png"), out.filePath("frmLayoutSample-Eng.png")}));
-    EXPECT_EQ(result.Problems, QStringList({"frmNotBuiltYet: not available", "frmNotBuiltYet: not available"}));
-    EXPECT_EQ(result.NotBuilt, QStringList{"frmStandIn"});
+    EXPECT_EQ(result.Problems, QStringList({"frmUnregistered: not available", "frmUnregistered: not available"}));
     const QImage chinese(out.filePath("frmLayoutSample-Chn.png"));
     const QImage english(out.filePath("frmLayoutSample-Eng.png"));
     EXPECT_EQ(chinese.size(), QSize(400, 300));

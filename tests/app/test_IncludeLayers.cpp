@@ -73,16 +73,40 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
     Plant(root, "src/mainwindow/accounts/zanQueNames.cpp", "");
     Plant(root, "src/ui/zanStatusPanel.h", "");
     Plant(root, "src/comm/zanTimerly.h", "");
+    // The touch-screen designer stands beside the families as one more: no include crosses between it and a family
+    // either way, from its sources or its tests; its end-to-end tests run the whole program. Nothing of a shared
+    // layer is named after it.
+    Plant(root, "src/touchscreen/zanTouchScreenForms.cpp",
+          "#include \"touchscreen/design/unitEditImage.h\"\n#include \"familylinks/zanTargetEditorLinks.h\"\n"
+          "#include \"mainwindow/zanDeviceEditors.h\"\n");
+    Plant(root, "src/touchscreen/design/unitEditImage.cpp",
+          "#include \"devices/dimmer/protocol/zanQue.h\"\n#include \"touchscreen/pictures/zanPictureFiles.h\"\n");
+    Plant(root, "src/devices/timer/pages/unitTimer.cpp", "#include \"touchscreen/timer/zanTimerStore.h\"\n");
+    Plant(root, "tests/touchscreen/editor/test_EditImage.cpp",
+          "#include \"tests/support/TestEnvironment.h\"\n#include \"devices/dimmer/protocol/zanQue.h\"\n");
+    Plant(root, "tests/endtoend/touchscreen/test_Scenes.cpp",
+          "#include \"touchscreen/scenes/unitEditImageQue.h\"\n#include \"devices/dimmer/zanDimmerFamily.h\"\n");
+    Plant(root, "src/mainwindow/zanTouchScreenHelper.h", "");
+    Plant(root, "src/ui/zanScreenScale.h", "");
+    // An angled include of a project path is read like a quoted one; a library's header is not a project path.
+    Plant(root, "src/devices/panel/pages/unitAngled.cpp",
+          "#include <devices/dimmer/protocol/zanQue.h>\n#include <vector>\n#include <QtCore/QString>\n");
+    Plant(root, "src/comm/zanAngled.cpp", "#  include <mainwindow/unitMain.h>\n#include <touchscreen/link/zanScreenWire.h>\n");
 
     EXPECT_EQ(FindLayerViolations(root.path()).join('\n').toStdString(),
               (QStringList{
+                  "src/comm/zanAngled.cpp: mainwindow/unitMain.h: a higher layer",
+                  "src/comm/zanAngled.cpp: touchscreen/link/zanScreenWire.h: a higher layer",
                   "src/comm/zanUp.cpp: QTreeWidget: a Qt GUI header below the windows",
                   "src/comm/zanUp.cpp: mainwindow/unitMain.h: a higher layer",
                   "src/comm/zanUp.cpp: ui/zanForm.h: comm and ui lie side by side",
                   "src/devices/dimmer/links: a family's face to the others lives in src/familylinks",
-                  "src/devices/dimmer/unitStray.cpp: outside the family's role folders",
+                  "src/devices/dimmer/unitStray.cpp: outside the role folders of the dimmer family",
+                  "src/devices/panel/pages/unitAngled.cpp: devices/dimmer/protocol/zanQue.h: another family",
                   "src/devices/panel/pages/unitKeys.cpp: devices/dimmer/links/zanDimmerLinks.h: another family",
                   "src/devices/panel/pages/unitPanel.cpp: devices/dimmer/zanDimmerReplyLinks.h: another family",
+                  "src/devices/timer/pages/unitTimer.cpp: touchscreen/timer/zanTimerStore.h: "
+                  "the designer and the families stand apart",
                   "src/familylinks/zanDimmerTargetRequests.h: backup/zanBackupDB.h: a higher layer",
                   "src/familylinks/zanDimmerTargetRequests.h: devices/dimmer/protocol/zanQue.h: a higher layer",
                   "src/foundation/zanCore.cpp: comm/zanFrame.h: a higher layer",
@@ -90,12 +114,17 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
                   "src/mainwindow/accounts/zanQueNames.cpp: named after the dimmer family",
                   "src/mainwindow/zanMainMenus.cpp: familylinks/zanTargetEditorLinks.h: a higher layer",
                   "src/mainwindow/zanPanelTestReplies.h: named after the panel family",
+                  "src/mainwindow/zanTouchScreenHelper.h: named after the touch-screen designer",
+                  "src/touchscreen/design/unitEditImage.cpp: devices/dimmer/protocol/zanQue.h: "
+                  "the designer and the families stand apart",
                   "src/ui/zanWindow.cpp: comm/zanFrame.h: ui and comm lie side by side",
                   "tests/comm/test_Comm.cpp: devices/room/zanSwitch.h: a higher layer",
                   "tests/devices/dimmer/editor/test_Editor.cpp: tests/devices/panel/PanelFakes.h: another family",
                   "tests/devices/dimmer/test_Stray.cpp: outside the family's test programs",
                   "tests/devices/lamps/test_Lamps.cpp: devices/dimmer/unitLamps.h: another family",
                   "tests/devices/lamps: not a family",
+                  "tests/touchscreen/editor/test_EditImage.cpp: devices/dimmer/protocol/zanQue.h: "
+                  "the designer and the families stand apart",
                   "tools/busim/sim/zanSimPanel.cpp: devices/panel/zanPanelRequests.h: a higher layer",
               }).join('\n').toStdString());
 }
@@ -149,20 +178,49 @@ TEST(IncludeLayers, PlantedFoldersOutsideTheTemplateAreFound)
     Plant(root, "src/ui/zanDMXChannels.h", "");
     Plant(root, "src/ui/zanCardinalPoints.h", "");
     Plant(root, "src/mainwindow/zanLearnedCodeLibrary.h", "");
+    // The designer's folders: its roles (link/, files/, pictures/ and the families' ones) and its kinds, whose
+    // folders are roles; at its top only its registration. A designer's role is no family's.
+    Plant(root, "src/touchscreen/zanTouchScreenForms.cpp", "");
+    Plant(root, "src/touchscreen/zanTouchScreenHelpers.cpp", "");
+    Plant(root, "src/touchscreen/link/zanScreenWire.cpp", "");
+    Plant(root, "src/touchscreen/files/zanTimerFile.cpp", "");
+    Plant(root, "src/touchscreen/pictures/zanPictureCoding.cpp", "");
+    Plant(root, "src/touchscreen/backup/zanDesignerBackup.cpp", "");
+    Plant(root, "src/touchscreen/timer/unitEditTouchScreen.cpp", "");
+    Plant(root, "src/touchscreen/standalone/link/zanStandaloneWire.cpp", "");
+    Plant(root, "src/touchscreen/standalone/Umain.cpp", "");
+    Plant(root, "src/touchscreen/icons/files/zanIconList.cpp", "");
+    Plant(root, "src/touchscreen/icons/unitSetTSIcon.cpp", "");
+    Plant(root, "src/touchscreen/scenes/widgets/zanSceneGrid.cpp", "");
+    Plant(root, "src/touchscreen/misc/zanMisc.cpp", "");
+    Plant(root, "src/touchscreen/links/zanDesignerLinks.h", "");
+    Plant(root, "src/devices/panel/link/unitPanelLink.cpp", "");
+    Plant(root, "src/ui/zanDesignerCanvas.h", "");
+    Plant(root, "src/comm/zanTSWire.h", "");
+    Plant(root, "src/foundation/zanStandaloneFolders.h", "");
 
     EXPECT_EQ(FindLayerViolations(root.path()).join('\n').toStdString(),
               (QStringList{
                   "src/comm/zanEibFrames.cpp: named after the converter family",
                   "src/comm/zanGPRSFrames.h: named after the security family",
-                  "src/devices/panel/area30: neither a role folder nor a device kind of the family",
+                  "src/comm/zanTSWire.h: named after the touch-screen designer",
+                  "src/devices/panel/area30: neither a role folder nor a kind of the panel family",
+                  "src/devices/panel/link: neither a role folder nor a kind of the panel family",
                   "src/devices/room/links: a family's face to the others lives in src/familylinks",
                   "src/devices/sensor/area30/window: not a role folder of the kind",
                   "src/devices/sensor/area30/zanAirParams.cpp: outside the kind's role folders",
-                  "src/devices/sensor/widgets: neither a role folder nor a device kind of the family",
-                  "src/devices/timer/window: neither a role folder nor a device kind of the family",
+                  "src/devices/sensor/widgets: neither a role folder nor a kind of the sensor family",
+                  "src/devices/timer/window: neither a role folder nor a kind of the timer family",
                   "src/foundation/zan12ChannelInputs.h: named after the sensor family",
+                  "src/foundation/zanStandaloneFolders.h: named after the touch-screen designer",
                   "src/mainwindow/zanIRCodeLibrary.h: named after the remote family",
+                  "src/touchscreen/icons/unitSetTSIcon.cpp: outside the kind's role folders",
+                  "src/touchscreen/links: a family's face to the others lives in src/familylinks",
+                  "src/touchscreen/misc: neither a role folder nor a kind of the touch-screen designer",
+                  "src/touchscreen/scenes/widgets: not a role folder of the kind",
+                  "src/touchscreen/zanTouchScreenHelpers.cpp: outside the role folders of the touch-screen designer",
                   "src/ui/zanAudioTree.h: named after the room family",
+                  "src/ui/zanDesignerCanvas.h: named after the touch-screen designer",
                   "src/ui/zanRoomPicture.h: named after the room family",
                   "tests/devices/sensor/ultrasonic: not a test program's name",
                   "tests/touchscreen/standalonewindow: not a test program's name",
@@ -190,13 +248,33 @@ TEST(IncludeLayers, PlantedBackupBreaksAreFound)
     // Shared like the other layers below the families: nothing in it is named after a family.
     Plant(root, "src/backup/zanPanelBackup.cpp", "");
     Plant(root, "src/backup/unitQueChoice.h", "");
+    // The backup and comm tell apart no kind named after a family or the designer, nor does a file's name name the
+    // designer: what a family or the designer backs up it registers with a handler.
+    Plant(root, "src/devices/remote/zanRemoteFamily.h", "");
+    Plant(root, "src/devices/converter/zanConverterFamily.h", "");
+    Plant(root, "src/backup/zanTouchScreenBackup.h", "");
+    Plant(root, "src/backup/zanLibraryBackup.h",
+          "enum class TLibraryKind { RemoteCodes, LampLibrary, TouchScreen };\n");
+    Plant(root, "src/backup/zanDesignerBackup.cpp", "");
+    Plant(root, "src/backup/zanBackupKinds.h",
+          "enum class TBackupKind {\n    Device,   // a device's rows\n    PanelKeys = 3, /* RemoteKeys */\n"
+          "    TSRooms\n};\n");
+    Plant(root, "src/comm/zanOwnCodes.h", "enum TOwnCode : quint16 { EibNewConfirm = 0x0157, Shared };\n");
+    Plant(root, "src/ui/zanControlKinds.h", "enum class TControlKind { Panel, Edit };\n");
 
     EXPECT_EQ(FindLayerViolations(root.path()).join('\n').toStdString(),
               (QStringList{
                   "src/backup/unitQueChoice.h: named after the dimmer family",
+                  "src/backup/zanBackupKinds.h: PanelKeys: a kind named after the panel family",
+                  "src/backup/zanBackupKinds.h: TSRooms: a kind named after the touch-screen designer",
                   "src/backup/zanBackupRun.cpp: devices/dimmer/backup/zanDimmerUpload.h: a higher layer",
                   "src/backup/zanBackupRun.cpp: devices/panel/links/zanPanelKinds.h: a higher layer",
+                  "src/backup/zanDesignerBackup.cpp: named after the touch-screen designer",
+                  "src/backup/zanLibraryBackup.h: RemoteCodes: a kind named after the remote family",
+                  "src/backup/zanLibraryBackup.h: TouchScreen: a kind named after the touch-screen designer",
                   "src/backup/zanPanelBackup.cpp: named after the panel family",
+                  "src/backup/zanTouchScreenBackup.h: named after the touch-screen designer",
+                  "src/comm/zanOwnCodes.h: EibNewConfirm: a kind named after the converter family",
                   "tests/backup/test_Run.cpp: devices/panel/zanPanelFamily.h: a higher layer",
               }).join('\n').toStdString());
 }

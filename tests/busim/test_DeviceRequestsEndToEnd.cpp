@@ -44,8 +44,6 @@ public:
     void SetStatusPanel(int, const QString&) override {}
     bool IsActiveForm() const override { return false; }
     bool RefreshOnLineDeviceList(bool, quint8, quint8) override { return true; }
-    void SavePowerOnResumeType(const QByteArray&, quint16) override {}
-    void SavePowerOnResumeQue(const QByteArray&, quint16) override {}
     QTreeWidget* online;
 };
 

@@ -40,8 +40,6 @@ public:
             Listed << QString("%1/%2").arg(subNetID).arg(deviceID);
         return true;
     }
-    void SavePowerOnResumeType(const QByteArray&, quint16) override {}
-    void SavePowerOnResumeQue(const QByteArray&, quint16) override {}
     std::map<int, QString> Status;
     bool IsActive = false;
     QStringList Listed;   // devices the default step listed

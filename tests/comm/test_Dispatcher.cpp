@@ -8,6 +8,7 @@
 #include "comm/zanDispatcher.h"
 #include "ui/zanForm.h"
 #include "ui/zanListView.h"
+#include "comm/zanDispatchFrame.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanTestLog.h"
 
@@ -53,8 +54,6 @@ public:
         Refreshed << QStringLiteral("%1:%2-%3").arg(forSearchWindow ? "search" : "main").arg(s).arg(d);
         return true;
     }
-    void SavePowerOnResumeType(const QByteArray&, quint16 context) override { PowerOn << QStringLiteral("type %1").arg(context); }
-    void SavePowerOnResumeQue(const QByteArray&, quint16 context) override { PowerOn << QStringLiteral("que %1").arg(context); }
     // A row of the on-line list with these sub-items (sub-net, device, model, remark).
     void AddRow(const QStringList& subItems)
     {
@@ -66,7 +65,6 @@ public:
     QTreeWidget* list;
     bool Active = true;
     QStringList Refreshed;
-    QStringList PowerOn;
     std::map<int, QString> Status;
 };
 
@@ -110,16 +108,6 @@ public:
     QString Shown;
 };
 
-class TFakeViewLoadPst final : public TFakeForm<IViewLoadPstLink> {
-public:
-    TFakeViewLoadPst() : TFakeForm(ViewLoadPstFormName) {}
-    QString ChannelText() const override { return Channel; }
-    void ShowChannelRemark(const QString& remark) override { Remark = remark; }
-    void SetTestedDevice(quint8, quint8) override {}
-    QString Channel = QStringLiteral("3");
-    QString Remark;
-};
-
 // A tool that watches every frame while it is open (as the universal switch tool does).
 class TFakeWatchingTool final : public TZanFormOf<QWidget> {
 public:
@@ -149,9 +137,6 @@ protected:
             RegisterReplyEntry({area}, [this, area](const QByteArray& frame, quint16 op, quint16 context) {
                 calls.push_back({area, frame, op, context});
             }, area == 28 ? TAfterReplyEntry::DefaultStep : TAfterReplyEntry::End);
-        // The answers the dispatcher takes itself but hands a family's keeper.
-        for (quint16 op : {quint16(0x0193), quint16(0x0201), quint16(0x20DC)})
-            RegisterOwnAnswerKeeper(op, [this, op](const QByteArray& frame) { kept.push_back({op, frame}); });
         CurSubNetID = Sub;
         CurDeviceID = Dev;
     }
@@ -178,7 +163,6 @@ protected:
 
     TFakeMain main;
     std::vector<TEntryCall> calls;
-    std::vector<std::pair<quint16, QByteArray>> kept;   // what the keepers were handed, by operation code
     static std::vector<TListedDevice> Saved() { return ListedDevices(); }
 };
 
@@ -205,11 +189,11 @@ TEST_F(DispatcherTest, FrameWithABadCRCIsOnlyLogged)
 
 TEST_F(DispatcherTest, LongFrameIsTakenWithoutItsCRC)
 {
-    QByteArray frame = DeviceFrame(Sub, Dev, DimmerType, 0x0155, QByteArray::fromHex("000401020304"));
+    QByteArray frame = DeviceFrame(Sub, Dev, DimmerType, 0xF038, QByteArray::fromHex("000401020304"));
     frame[0] = char(0xFF);
     frame[frame.size() - 1] = char(frame[frame.size() - 1] ^ 1);
     DispatchFrame(frame, 15, true);
-    EXPECT_EQ(LastReplyCommand, 0x0155);
+    EXPECT_EQ(LastReplyCommand, 0xF038);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(RecBuf.data()), frame.size()), frame);
 }
 
@@ -330,15 +314,10 @@ TEST_F(DispatcherTest, WriteConfirmations)
     };
     for (const Case& c : {Case{0x0011, Sub, Dev, done, "marked", false}, Case{0xF006, 4, 40, done, "marked", false},
                           Case{0xF002, 4, 40, refused, "ignored", true}, Case{0x0011, 5, 5, done, "routed", false},
-                          // The newer EIB converter's writes: only 0xF8 confirms; another status leaves the
-                          // write waiting, 0xF5 refuses it. The network settings keep taking any other status.
-                          Case{0x0157, Sub, Dev, QByteArray(1, '\x01'), "ignored", false},
-                          Case{0x0157, Sub, Dev, refused, "ignored", true},
-                          Case{0x0195, Sub, Dev, done, "marked", false},
-                          Case{0x0195, Sub, Dev, QByteArray(1, '\x00'), "ignored", false},
+                          Case{0x0011, Sub, Dev, QByteArray(1, '\x01'), "ignored", false},
+                          // The network settings take any status but a refusal.
                           Case{0xF03A, Sub, Dev, QByteArray(1, '\x01'), "marked", false},
-                          Case{0xF03A, Sub, Dev, refused, "ignored", true},
-                          Case{0x0195, 5, 5, done, "routed", false}}) {
+                          Case{0xF03A, Sub, Dev, refused, "ignored", true}}) {
         IsReplyFail = false;
         EXPECT_EQ(Outcome(c.s, c.d, c.op, c.payload), c.outcome) << std::hex << c.op << " from " << int(c.s);
         EXPECT_EQ(IsReplyFail, c.fails) << std::hex << c.op;
@@ -347,35 +326,56 @@ TEST_F(DispatcherTest, WriteConfirmations)
 
 TEST_F(DispatcherTest, SimpleRepliesAreMarkedFromTheExpectedSourceAndRoutedOtherwise)
 {
-    auto view = std::make_unique<TFakeViewLoadPst>();
     CurSwitchNo = 6;
     CheckSubNetID = 2;
     CheckDeviceID = 30;
-    const QByteArray done(1, char(0xF8));
     struct Case {
         quint16 op;
         QByteArray payload;
     };
-    for (const Case& c : {Case{0x0032, {}}, Case{0x20D8, {}}, Case{0xF038, {}}, Case{0xF011, {}},
-                          Case{0xE033, done}, Case{0xE119, done}, Case{0xE01D, QByteArray(1, '\x06')},
-                          Case{0x0193, QByteArray::fromHex("F80009")}, Case{0x20DC, QByteArray(29, '\x05')}}) {
+    for (const Case& c : {Case{0xF038, {}}, Case{0xE01D, QByteArray(1, '\x06')}}) {
         EXPECT_EQ(Outcome(Sub, Dev, c.op, c.payload), "marked") << std::hex << c.op;
         EXPECT_EQ(Outcome(Sub, 21, c.op, c.payload), "routed") << std::hex << c.op;
     }
-    EXPECT_EQ(Outcome(Sub, Dev, 0x0193, QByteArray::fromHex("F900" "02")), "routed") << "not done";
-    EXPECT_EQ(Outcome(Sub, Dev, 0x0193, QByteArray::fromHex("F800")), "routed") << "no mode byte";
-    ASSERT_EQ(kept.size(), 2u) << "only the expected device's curtain mode and reader type answers are kept";
-    EXPECT_EQ(kept[0].first, 0x0193);
-    EXPECT_EQ(TFrameView(kept[0].second).Payload(2), 9);
-    EXPECT_EQ(kept[1].first, 0x20DC);
-    EXPECT_EQ(TFrameView(kept[1].second).SourceDeviceID(), Dev);
-    EXPECT_EQ(TFrameView(kept[1].second).Payload(28), 5);
     EXPECT_EQ(Outcome(Sub, Dev, 0xE01D, QByteArray(1, '\x07')), "routed") << "another switch number";
-    EXPECT_EQ(Outcome(Sub, Dev, 0xE033, QByteArray(1, '\x01')), "routed");
     EXPECT_EQ(Outcome(2, 30, 0xF066), "marked");
     EXPECT_EQ(Outcome(Sub, Dev, 0xF066), "routed");
-    view.reset();
-    EXPECT_EQ(Outcome(Sub, Dev, 0xF011), "routed");
+}
+
+// A family's own codes are taken at the dispatcher's own step, before the routing: what the step says decides
+// whether the frame goes on; the dispatcher's own codes keep their steps, and the shared steps a family registers
+// behave as the dispatcher's.
+TEST_F(DispatcherTest, StepsRegisteredForAFamilysOwnCodesComeBeforeTheRouting)
+{
+    std::vector<quint16> taken;
+    const auto step = [&taken](TOwnCodeResult result) {
+        return [&taken, result](const TDispatchFrame& frame) {
+            taken.push_back(frame.O());
+            frame.Mark();
+            return result;
+        };
+    };
+    RegisterOwnCodeStep({0x7A01, 0x7A11}, step(TOwnCodeResult::End));
+    RegisterOwnCodeStep({0x7A02}, step(TOwnCodeResult::Route));
+    RegisterOwnCodeStep({0x7A03}, CopyWholeFrame);
+    RegisterOwnCodeStep({0xF066}, step(TOwnCodeResult::End));   // the dispatcher's own
+    CheckSubNetID = 2;
+    CheckDeviceID = 30;
+    EXPECT_EQ(Outcome(Sub, Dev, 0x7A01), "marked");
+    EXPECT_EQ(Outcome(Sub, 21, 0x7A11), "marked") << "the step alone decides what it takes";
+    EXPECT_EQ(Outcome(Sub, Dev, 0x7A02), "marked+routed");
+    EXPECT_EQ(Outcome(Sub, Dev, 0x7A04), "routed") << "no step";
+    EXPECT_EQ(Outcome(Sub, Dev, 0xF066), "routed") << "the dispatcher's own step holds";
+    EXPECT_EQ(taken, (std::vector<quint16>{0x7A01, 0x7A11, 0x7A02}));
+
+    RecBuf.fill(0xEE);
+    EXPECT_EQ(Outcome(Sub, Dev, 0x7A03, QByteArray::fromHex("0102")), "marked");
+    const QByteArray frame = DeviceFrame(Sub, Dev, DimmerType, 0x7A03, QByteArray::fromHex("0102"));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(RecBuf.data()), frame.size()), frame);
+    EXPECT_EQ(Outcome(Sub, 21, 0x7A03), "routed");
+
+    ClearReplyEntries();
+    EXPECT_EQ(FindOwnCodeStep(0x7A01), nullptr) << "forgotten with the entries";
 }
 
 TEST_F(DispatcherTest, MACReplies)
@@ -457,19 +457,6 @@ TEST_F(DispatcherTest, AMemoryReadRefusalEndsOnlyTheRequestToItsSender)
     }
 }
 
-TEST_F(DispatcherTest, FileBlockAcknowledgements)
-{
-    CurPacketNo = 0x0203;
-    EXPECT_EQ(Outcome(Sub, Dev, 0x0201, QByteArray::fromHex("F800020311223344AABB")), "marked");
-    EXPECT_EQ(Outcome(Sub, Dev, 0x0201, QByteArray::fromHex("F8000204")), "ignored");
-    EXPECT_EQ(Outcome(Sub, Dev, 0x0201, QByteArray::fromHex("F5")), "ignored");
-    EXPECT_TRUE(IsReplyFail);
-    ASSERT_EQ(kept.size(), 1u) << "only the acknowledgement of the packet sent is kept";
-    EXPECT_EQ(kept[0].first, 0x0201);
-    EXPECT_EQ(TFrameView(kept[0].second).PayloadLength(), 10);
-    EXPECT_EQ(kept[0].second.mid(9 + 4, 6), QByteArray::fromHex("11223344AABB"));
-}
-
 TEST_F(DispatcherTest, AddressReplyIsTakenOnlyWhileItsReadWaits)
 {
     TFakeSetAddress window;
@@ -519,29 +506,6 @@ TEST_F(DispatcherTest, VersionReplyBuildsTheVersionText)
                              + Text("other", "00000") + "  Tavix Configuration SoftwareV10.02.003");
     CurContextCode = 0;
     EXPECT_EQ(Outcome(Sub, Dev, 0xEFFE, QByteArray("x")), "routed");
-}
-
-TEST_F(DispatcherTest, LoadViewChannelRemark)
-{
-    TFakeViewLoadPst view;
-    const QByteArray payload = QByteArray(1, '\x03') + RemarkBytes("Lamp");
-    EXPECT_EQ(Outcome(Sub, Dev, 0xF00F, payload), "marked+routed");
-    EXPECT_EQ(view.Remark, QStringLiteral("Lamp"));
-    EXPECT_EQ(QueReplyChnsNo, 3);
-
-    view.Remark.clear();
-    EXPECT_EQ(Outcome(Sub, Dev, 0xF00F, QByteArray(1, '\x04') + RemarkBytes("Fan")), "marked+routed");
-    EXPECT_TRUE(view.Remark.isEmpty());
-    view.Channel = QStringLiteral("0");
-    EXPECT_EQ(Outcome(Sub, Dev, 0xF00F, payload), "ignored");
-}
-
-TEST_F(DispatcherTest, PowerOnResumeRepliesGoToTheMainWindowsStores)
-{
-    CurContextCode = 22;
-    EXPECT_EQ(Outcome(Sub, Dev, 0xF052), "marked");
-    EXPECT_EQ(Outcome(Sub, Dev, 0xF056), "marked");
-    EXPECT_EQ(main.PowerOn, (QStringList{QStringLiteral("type 22"), QStringLiteral("que 22")}));
 }
 
 TEST_F(DispatcherTest, RoutesByDeviceAreaWithTheContextCode)

@@ -1,6 +1,6 @@
 #include "foundation/zanReplyState.h"
 #include "foundation/zanTransportState.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/CommTestSupport.h"
 #include "comm/zanCommState.h"
 #include "comm/zanFrame.h"
 #include "comm/zanSerialAssembler.h"
@@ -95,6 +95,7 @@ TEST_F(TZanTest, SerDataProcessDispatchesEachFrameFromSerRecBuf)
     CurDeviceID = 20;
     LastReplyCommand = -1;
     ResetSerDataProcess();
+    RegisterMarkedTestAnswer();
     const QByteArray reply = BuildFrameFrom({1, 20, 0x0123}, nullptr, 0, 0x0032, 1, 254, false);
     SerDataProcess(5, reinterpret_cast<const quint8*>(reply.constData()));
     EXPECT_EQ(LastReplyCommand, -1);
@@ -103,6 +104,7 @@ TEST_F(TZanTest, SerDataProcessDispatchesEachFrameFromSerRecBuf)
     EXPECT_EQ(AllFrameCount, 1);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(SerRecBuf.data()), 11), reply.mid(2));
     ResetCommState();
+    ClearReplyEntries();
 }
 
 } // namespace

@@ -91,13 +91,14 @@ TEST_F(TransportTest, ReceiveReadsOneDatagramAndDropsOversizedOnes)
     UDPSocket = socket;
     const quint16 port = socket->localPort();
 
-    // A long frame whose datagram is exactly 1200 bytes is taken; one byte more drops it whole.
+    // A long frame whose datagram is exactly 1200 bytes is taken; one byte more drops it whole. (0xF038 is an
+    // answer the dispatcher copies into RecBuf itself.)
     const auto longPayload = [](int dataBytes) {
         return QByteArray(1, char(dataBytes >> 8)) + QByteArray(1, char(dataBytes & 0xFF))
                + QByteArray(dataBytes, '\x07');
     };
-    const QByteArray fits = FrameDatagram(0x0155, longPayload(1171), true);
-    const QByteArray tooLong = FrameDatagram(0x0155, longPayload(1172), true);
+    const QByteArray fits = FrameDatagram(0xF038, longPayload(1171), true);
+    const QByteArray tooLong = FrameDatagram(0xF038, longPayload(1172), true);
     ASSERT_EQ(fits.size(), 1200);
     ASSERT_EQ(tooLong.size(), 1201);
 
@@ -114,7 +115,7 @@ TEST_F(TransportTest, ReceiveReadsOneDatagramAndDropsOversizedOnes)
     EXPECT_TRUE(socket->hasPendingDatagrams()) << "not read while closing";
     IsAppClosing = false;
     ReceiveUDP();
-    EXPECT_EQ(LastReplyCommand, 0x0155);
+    EXPECT_EQ(LastReplyCommand, 0xF038);
     EXPECT_EQ(RecBuf[0], 0xFF);
 }
 

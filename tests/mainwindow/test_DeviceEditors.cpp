@@ -121,7 +121,7 @@ TEST_F(OpeningEditors, AnEditorWhoseWindowIsNotBuiltSaysSo)
 {
     RegisterDeviceEditor({2}, {.FormName = "frmNotBuilt", .Entry = ReceiveDevice});
     Open(3, 1);
-    EXPECT_EQ(TestMessages().Messages, QStringList{"This window is not available yet."});
+    EXPECT_EQ(TestMessages().Messages, QStringList{"This window is not available."});
 
     // A preparation that refuses (it tells the user itself) opens nothing either.
     bool prepared = false;

@@ -50,7 +50,7 @@ protected:
     QObject modalGuard;
 };
 
-TEST_F(MenuActions, ItemsOfFamiliesNotBuiltYetSayWhichWindowIsMissing)
+TEST_F(MenuActions, AnItemWhoseWindowIsNotRegisteredSaysItIsNotAvailable)
 {
     const struct {
         const char* Item;

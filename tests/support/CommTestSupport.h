@@ -5,6 +5,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "comm/zanBusTransport.h"
 #include "comm/zanCommState.h"
+#include "comm/zanDispatchFrame.h"
 #include "comm/zanDispatcher.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
@@ -135,6 +136,13 @@ inline void ResetCommAsPC()
     PCDeviceTypeLo = 0xFE;
 }
 
+// The answer the comm tests wait for: 0x0032, a channel's level set, marked from the expected source as the dimmer
+// family's step takes it (the comm tests register no family).
+inline void RegisterMarkedTestAnswer()
+{
+    RegisterOwnCodeStep({0x0032}, [](const TDispatchFrame& frame) { return MarkFromExpected(frame); });
+}
+
 // The shared fixture plus the English language file, the PC identity, a fake clock and a recording transport.
 class TCommTest : public TZanTest {
 protected:
@@ -145,9 +153,11 @@ protected:
         LanguageIni = LoadLanguageTexts(1);
         SetReplyWaitClock(&clock);
         SetBusTransport(&transport);
+        RegisterMarkedTestAnswer();
     }
     void TearDown() override
     {
+        ClearReplyEntries();
         SetBusTransport(nullptr);
         SetReplyWaitClock(nullptr);
         ResetCommState();

@@ -1,5 +1,5 @@
 // A window opened on a page from a modal window: made once, shown on the asked page, and owned by the modal window
-// so that it takes input while that runs; without a registered window, "not available yet".
+// so that it takes input while that runs; without a registered window, "not available".
 
 #include "tests/support/TestEnvironment.h"
 #include "ui/zanForm.h"

@@ -36,13 +36,10 @@ TEST_F(FormRegistry, FactoriesOpenWindowsByNameOrSayTheyAreNotAvailable)
     EXPECT_EQ(created, 1);
     EXPECT_EQ(FindFormAs<TfrmLayoutSample>("frmLayoutSample"), form);
 
-    EXPECT_EQ(CreateRegisteredForm("frmNotBuiltYet"), nullptr);
-    // The user is told by the window's caption, never by its internal name.
-    RegisterFormCaption("frmDataBackup", [] { return QStringLiteral("Data backup"); });
-    ShowFormNotAvailable("frmNotBuiltYet");
-    ShowFormNotAvailable("FRMDATABACKUP");
-    EXPECT_EQ(TestMessages().Messages, QStringList({"This window is not available yet.",
-                                                    "The window \"Data backup\" is not available yet."}));
+    EXPECT_EQ(CreateRegisteredForm("frmUnregistered"), nullptr);
+    // The user is never told a window's internal name.
+    ShowFormNotAvailable("frmUnregistered");
+    EXPECT_EQ(TestMessages().Messages, QStringList({"This window is not available."}));
 
     delete form;
     EXPECT_FALSE(IsFormOpen("frmLayoutSample"));

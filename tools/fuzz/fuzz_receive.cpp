@@ -31,6 +31,7 @@
 #include "ui/zanForm.h"
 #include "comm/zanFrame.h"
 #include "devices/panel/protocol/zanPanelTestReplies.h"
+#include "devices/dimmer/load/zanViewLoadPstLink.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "comm/zanReplyRegistry.h"
@@ -137,14 +138,6 @@ struct TFuzzMain final : TFuzzForm<IMainWindowLink> {
     void SetStatusPanel(int, const QString&) override {}
     bool IsActiveForm() const override { return true; }
     bool RefreshOnLineDeviceList(bool, quint8, quint8) override { return true; }
-    void SavePowerOnResumeType(const QByteArray& frame, quint16 context) override
-    {
-        ::SavePowerOnResumeType(frame, context);
-    }
-    void SavePowerOnResumeQue(const QByteArray& frame, quint16 context) override
-    {
-        ::SavePowerOnResumeQue(frame, context);
-    }
 };
 struct TFuzzTest final : TFuzzForm<ITestWindowLink> {
     TFuzzTest() : TFuzzForm(TestFormName) {}

@@ -1,6 +1,6 @@
 # Finds the reply units of the receive path in the sources given (every .cpp of src/, in a fixed order): what
 # the families and the main window register with the dispatcher at start-up (RegisterReplyEntry,
-# RegisterOwnAnswerKeeper, RegisterOpenWindowFrameHandler), and the dispatcher's own cases (DispatchFrame). A
+# RegisterOwnCodeStep, RegisterOpenWindowFrameHandler), and the dispatcher's own cases (DispatchFrame). A
 # unit is the registered function and every free function it names, as a call or as a pointer, transitively:
 # among the functions of the same file first, else among those of its own folder (a family, or a layer). Its
 # codes are the 16-bit constants (0x followed by four hex digits) in the registration, in those functions and in
@@ -77,13 +77,13 @@ FNR == 1 {
         local_scope = 0
 
     # A registration: its text up to the closing parenthesis.
-    if (!registering && text ~ /(^|[^A-Za-z0-9_])Register(ReplyEntry|OwnAnswerKeeper|OpenWindowFrameHandler)\(/ \
+    if (!registering && text ~ /(^|[^A-Za-z0-9_])Register(ReplyEntry|OwnCodeStep|OpenWindowFrameHandler)\(/ \
         && text !~ /^[A-Za-z]/) {
         registering = 1
         depth = 0
         registration = ""
         start = text
-        sub(/.*Register(ReplyEntry|OwnAnswerKeeper|OpenWindowFrameHandler)\(/, "", start)
+        sub(/.*Register(ReplyEntry|OwnCodeStep|OpenWindowFrameHandler)\(/, "", start)
         kind = text
         sub(/\(.*/, "", kind)
         sub(/.*Register/, "", kind)
@@ -147,7 +147,7 @@ function add_unit(kind, file, registration,   label, head, list, n, i) {
             if (list[i] != "")
                 label = label (label == "" ? "" : ",") ((file SUBSEP list[i]) in number ? number[file SUBSEP list[i]] : list[i])
         label = "areas " label
-    } else if (kind == "OwnAnswerKeeper") {
+    } else if (kind == "OwnCodeStep") {
         match(head, /0x[0-9A-Fa-f]+/)
         label = "answer " substr(head, RSTART, RLENGTH)
     } else {

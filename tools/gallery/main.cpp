@@ -180,8 +180,6 @@ int main(int argc, char* argv[])
     }
     for (const QString& file : result.Files)
         std::printf("%s\n", qPrintable(file));
-    for (const QString& name : result.NotBuilt)
-        std::printf("not built yet: %s\n", qPrintable(name));
     for (const QString& problem : result.Problems)
         std::fprintf(stderr, "problem: %s\n", qPrintable(problem));
     skin.SetActive(false);

@@ -12,7 +12,8 @@
 #include "devices/converter/dialogs/unitRs232ObjInfo.h"
 #include "devices/converter/dialogs/unitRs232To485Option.h"
 #include "devices/converter/dialogs/unitSetCom.h"
-#include "devices/converter/eib/zanEibNewRequests.h"
+#include "devices/converter/eib/zanEibNewOwnCodes.h"
+#include "comm/zanDispatchFrame.h"
 #include "devices/converter/eib/zanEibReplies.h"
 #include "devices/converter/eib/zanEibRequests.h"
 #include "devices/converter/pages/unitCM2Zan.h"
@@ -51,9 +52,12 @@ void RegisterConverterFamily()
                              StoreConverterObject(object);
                              return true;
                          });
-    // The newer EIB converter's (area 27) answers are the dispatcher's own cases; its editor and entry write.
+    // The newer EIB converter (area 27) has no entry: the dispatcher takes its answers before the device area is
+    // looked at. Its editor and entry write.
+    RegisterOwnCodeStep({0x0155}, CopyWholeFrame);
+    RegisterOwnCodeStep({0x0157, 0x0195}, TakeEibNewConfirmation);
+    RegisterOwnCodeStep({0x0193}, TakeEibNewCurtainMode);
     RegisterEibNewEditor();
-    RegisterOwnAnswerKeeper(0x0193, KeepEibNewCurtainMode);
     RegisterTargetWriter(TargetWrite::ModifyEIBObject, ModifyEIBObject);
     RegisterConverterRs232Backup();
     RegisterEibBackup();

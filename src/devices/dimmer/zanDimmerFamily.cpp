@@ -1,5 +1,6 @@
 #include "devices/dimmer/zanDimmerFamily.h"
 
+#include "devices/dimmer/backup/zanDMXLibraryBackup.h"
 #include "devices/dimmer/backup/zan96ChannelBackup.h"
 #include "devices/dimmer/backup/zanDimmerBackup.h"
 #include "devices/dimmer/dialogs/unitChnsSettingDialogs.h"
@@ -24,7 +25,8 @@
 #include "foundation/zanWayOfData.h"
 #include "devices/dimmer/protocol/unitRecQueDecoders.h"
 #include "devices/dimmer/protocol/unitRecUDPconstDeviceAreaQue.h"
-#include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
+#include "devices/dimmer/protocol/zanDimmerOwnCodes.h"
+#include "comm/zanDispatchFrame.h"
 #include "devices/dimmer/dialogs/unitSetAddressNew.h"
 #include "familylinks/zanDimmerTargetRequests.h"
 #include "devices/dimmer/protocol/unitRecQueZone.h"
@@ -42,6 +44,13 @@
 void RegisterDimmerFamily()
 {
     RegisterReplyEntry({1, 6, 7, 17, 23}, RecQueReply);
+    // Answers taken before the device area is looked at: a channel's level set, the load output test's channel
+    // remark read and write, the power-on restore reads.
+    RegisterOwnCodeStep({0x0032}, [](const TDispatchFrame& frame) { return MarkFromExpected(frame); });
+    RegisterOwnCodeStep({0xF00F}, TakeLoadViewChannelRemark);
+    RegisterOwnCodeStep({0xF011}, TakeLoadViewRemarkWrite);
+    RegisterOwnCodeStep({0xF052}, TakePowerOnResumeType);
+    RegisterOwnCodeStep({0xF056}, TakePowerOnResumeQue);
     SetQueReplyDecoders(&QueDecoders());
     // The curtain controllers' channel remarks are decoded here, as the modules' are.
     RegisterShowChnsRemark(ShowChnsRemark);
@@ -77,7 +86,6 @@ void RegisterDimmerFamily()
     RegisterLoadCheckForms();
     RegisterViewLoadPstWindow();
     RegisterCircuitMonitorWindows();
-    RegisterPowerOnResumeStores();
     RegisterDeviceEditor({1, 6, 7, 17, 23},
                          {.FormName = QString::fromLatin1(QueControlFormName),
                           .Entry = [](QWidget* window, const TDeviceToOpen& device) {
@@ -89,4 +97,5 @@ void RegisterDimmerFamily()
                           }});
     RegisterDimmerBackup();
     Register96ChannelBackup();
+    RegisterDMXLibraryBackup();
 }

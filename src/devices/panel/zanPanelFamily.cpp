@@ -7,7 +7,9 @@
 #include "familylinks/zanTargetWriters.h"
 
 #include "devices/panel/backup/zanPanelBackup.h"
+#include "comm/zanDispatchFrame.h"
 #include "comm/zanReplyRegistry.h"
+#include "foundation/zanBusConstants.h"
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
 #include "devices/panel/dialogs/unitAdjustSave.h"
 #include "devices/panel/dialogs/unitAirObjSave.h"
@@ -45,17 +47,6 @@
 
 namespace {
 
-// The panel's dialogs that are not built yet: "not available yet" names each by its caption.
-void RegisterPanelDialogCaptions()
-{
-    const std::pair<const char*, TFormCaption> captions[] = {
-        {AirOptionFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00006"); }},
-        {AirControlBmpFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00007"); }},
-    };
-    for (const auto& [formName, caption] : captions)
-        RegisterFormCaption(QString::fromLatin1(formName), caption);
-}
-
 // The IR options a panel answers and takes (the IR family's option dialog): the request builds its payload from
 // the dimming and show-temperature values of the panel's state, so a write sets them first.
 void RegisterRemoteOptionRequests()
@@ -75,6 +66,9 @@ void RegisterRemoteOptionRequests()
 void RegisterPanelFamily()
 {
     RegisterReplyEntry({2, 14, 22}, ProcessPanelReply);
+    // The picture sends' confirmations, taken before the device area is looked at: 0xF8 from the panel asked.
+    RegisterOwnCodeStep({0xE033, 0xE119},
+                        [](const TDispatchFrame& frame) { return MarkFromExpected(frame, frame.P(0) == ReplyDone); });
     RegisterPanelKeyRemarkView(ShowPanelKeyRemark);
     RegisterPanelKeyRemarkRead([](quint8 key, quint8 subNetID, quint8 deviceID, quint16 contextCode) {
         return ReadPanelKeyRemark(key, subNetID, deviceID, contextCode);
@@ -108,7 +102,6 @@ void RegisterPanelFamily()
     RegisterEditKeyLockDialog();
     RegisterClocksettingDialog();
     RegisterCopyDeviceConfigWindow();
-    RegisterPanelDialogCaptions();
     RegisterFormFactory(QString::fromLatin1(TestPanelFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmTestPanel(owner); });
     // The on-line list (areas 2 and 22), the stored list and the wall-panel and wireless-receiver menu items.

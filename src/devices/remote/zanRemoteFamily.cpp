@@ -1,5 +1,6 @@
 #include "devices/remote/zanRemoteFamily.h"
 
+#include "devices/remote/backup/zanIRCodeLibraryBackup.h"
 #include "devices/remote/backup/zanIRModuleBackup.h"
 #include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 #include "devices/remote/dialogs/unitSetModeNew.h"
@@ -54,4 +55,5 @@ void RegisterRemoteFamily()
     RegisterSetUSBDeviceDialog();
     RegisterEditRemoteCodeRemarkDialog();
     RegisterIRModuleBackup();
+    RegisterIRCodeLibraryBackup();
 }

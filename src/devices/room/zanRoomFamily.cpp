@@ -12,6 +12,8 @@
 #include "devices/room/hvac/unitAirCondition.h"
 #include "devices/room/hvac/unitRecUDPCONST_DEVICE_AREA_AIRCONDITION.h"
 #include "devices/room/protocol/zanCurtainCtrlReply.h"
+#include "devices/room/protocol/zanRoomOwnCodes.h"
+#include "comm/zanDispatchFrame.h"
 #include "devices/room/switch/protocol/unitRecUDPconstDeviceAreaSwitch.h"
 #include "devices/room/switch/dialogs/zanSwitchDialogs.h"
 #include "devices/room/switch/pages/unitSwitch.h"
@@ -32,9 +34,11 @@ void RegisterRoomFamily()
     // The audio players' frames also go on to the default step, which lists a player not yet on line.
     RegisterReplyEntry({28}, ReceiveUDPOfTuvradio, TAfterReplyEntry::DefaultStep);
     RegisterAudioLogSecrets();
-    // Answers the dispatcher takes itself: the family keeps their bytes for the request that waited on them.
-    RegisterOwnAnswerKeeper(0x0201, KeepFileAck);
-    RegisterOwnAnswerKeeper(0x20DC, KeepCardReaderType);
+    // Answers taken before the device area is looked at (the card reader has no entry): the card answer, the
+    // reader's type and the audio players' file block acknowledgements.
+    RegisterOwnCodeStep({0x20D8}, CopyWholeFrame);
+    RegisterOwnCodeStep({0x20DC}, TakeCardReaderType);
+    RegisterOwnCodeStep({0x0201}, TakeFileBlockAck);
     RegisterTargetWriter(TargetWrite::ModifyDivisionKeyMember, ModifyDivisionKeyMember);
     RegisterCurtainEditor();
     RegisterRoomDivisionEditor();

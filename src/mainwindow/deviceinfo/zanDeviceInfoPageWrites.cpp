@@ -40,7 +40,7 @@ bool PlainNumberCheck(const QString& text, int minimum, int maximum, bool show)
 }
 
 // The main window's stored-device dialog of that name, handed its context by `receive` and shown modally;
-// "not available yet" while it is not registered.
+// "not available" while it is not registered.
 template <typename TDialog>
 void RunStoredDeviceDialog(QWidget* owner, const char* formName, const QString& errorTag,
                            const std::function<void(TDialog&)>& receive)

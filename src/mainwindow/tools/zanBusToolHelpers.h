@@ -24,7 +24,7 @@ bool CheckTypedAddress(QLineEdit* edit, int minimum, int maximum, const QString&
 // Fills the combo with the sub-nets of defSubNetID in order and selects the last one. Nothing while the
 // database is not open.
 void FillSubNetCombo(QComboBox* combo);
-// Shows the sub-net dialog modally (or says that it is not available yet), then refills the combo.
+// Shows the sub-net dialog modally (or says that it is not available), then refills the combo.
 void EditSubNetsAndRefill(QComboBox* combo, QWidget* owner);
 
 // Reads the remark of the device at the address (context 8, no time-out message) and, when it answers, stores

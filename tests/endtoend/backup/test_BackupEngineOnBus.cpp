@@ -3,7 +3,6 @@
 // the same module read in this process.
 
 #include "tests/devices/dimmer/backup/BackupEngineTestSupport.h"
-#include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "backup/unitDataBackup.h"
 #include "backup/zanBackupForms.h"
@@ -27,7 +26,6 @@
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanUDPDatagram.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "mainwindow/zanWindowCaptions.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanFormRegistry.h"
 
@@ -62,7 +60,6 @@ protected:
         SaveSearchedDevice(1, Dimmer, 7, 0, 0, false, QString(), true);
         bus.AddDevice(1, Panel, 172, QByteArrayLiteral("panel"));
         SaveSearchedDevice(1, Panel, 172, 0, 0, false, QString(), true);
-        new TPowerOnMain; // freed in TearDown
         ASSERT_TRUE(simulator.Start());
         ASSERT_TRUE(SetCommunicateWay(false));
         ASSERT_TRUE(folder.isValid());
@@ -166,7 +163,6 @@ protected:
         CurUserIsAdmin = true;
         CurUserIsCanModify = true;
         IsLogIn = true;
-        RegisterNotBuiltWindowCaptions();
         RegisterBackupForms();
         ConfigureTwelveChannels(Dimmer);   // zone 1: channels 1-4 "Room A", scene 2 "Reading" at 5, 10, 15, 20
         english = GetModelFrmDeviceType(7);

@@ -6,7 +6,6 @@
 
 #include "tests/devices/dimmer/backup/BackupEngineTestSupport.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
-#include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
 #include "backup/unitDataBackup.h"
 #include "backup/unitDataRestore.h"
 #include "backup/zanBackupForms.h"
@@ -15,6 +14,7 @@
 #include "devices/panel/protocol/zanPanelKeyModeRequests.h"
 #include "devices/panel/protocol/zanPanelReply.h"
 #include "tools/busim/sim/zanSimPanel.h"
+#include "touchscreen/backup/zanTouchScreenBackup.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -58,9 +58,9 @@ protected:
         SaveSearchedDevice(1, Silent, 7, 0, 0, false, QString(), true);
         RegisterPanelFamily();
         RegisterSimPanelKinds();
+        RegisterTouchScreenBackup();   // the designer's page backs up into a folder
         bus.AddDevice(1, Panel172, 172, QByteArrayLiteral("panel"));
         SaveSearchedDevice(1, Panel172, 172, 0, 0, false, QString(), true);
-        new TPowerOnMain; // freed with the other open windows
         ASSERT_TRUE(folder.isValid());
         TestMessages().Clear();
     }

@@ -6,7 +6,6 @@
 #include "foundation/zanUserState.h"
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
-#include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
 #include "backup/zanBackupForms.h"
 #include "backup/zanBackupWindowParts.h"
 #include "foundation/zanConvert.h"
@@ -53,7 +52,6 @@ protected:
         AddModule(DimmerB, 7);
         AddModule(Relay, 429);
         SaveSearchedDevice(1, Sensor, 125, 0, 0, false, QString(), true);
-        new TPowerOnMain; // freed with the other open windows
         ASSERT_TRUE(folder.isValid());
         TestMessages().Clear();
     }

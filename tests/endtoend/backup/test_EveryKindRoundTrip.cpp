@@ -7,7 +7,6 @@
 #include "tests/endtoend/backup/IniBackupTestSupport.h"
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
 #include "tests/endtoend/backup/SensorBackupTestSupport.h"
-#include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
 #include "app/families/zanFamilies.h"
 #include "backup/zanDeviceBackupRun.h"
 #include "backup/zanDeviceRestoreRun.h"
@@ -17,7 +16,6 @@
 #include "tools/busim/sim/zanSimConverterEib.h"
 #include "tools/busim/sim/zanSimDemo.h"
 
-#include <memory>
 #include <vector>
 
 namespace test_EveryKindRoundTrip {
@@ -168,12 +166,6 @@ protected:
         RegisterAllFamilies();
         RegisterEverySimKind();
         StoreIRTestLibrary();
-        mainWindow = std::make_unique<TPowerOnMain>();   // the power-on replies reach their store through it
-    }
-    void TearDown() override
-    {
-        mainWindow.reset();
-        TIniBackupTest::TearDown();
     }
 
     const TKindRoundTrip& Kind() const { return Kinds().at(GetParam()); }
@@ -249,8 +241,6 @@ protected:
                 return true;
         return false;
     }
-
-    std::unique_ptr<TPowerOnMain> mainWindow;
 };
 
 TEST_P(TEveryKindRoundTripTest, BlankDeviceHoldsWhatTheBackedUpOneHeld)

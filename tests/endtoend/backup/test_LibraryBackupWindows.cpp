@@ -168,12 +168,12 @@ TEST_F(LibraryBackupWindows, TheIRLibraryIsBackedUpAndRestoredAndTheOpenSenderEd
         ClickTab(backup->pageBackup, 1);
         const QString file = Path(QStringLiteral("ir-%1.db").arg(language));
         // An extension in capitals is refused before anything is written.
-        backup->SetLibraryBackupPath(TLibraryKind::RemoteCodes, Path("ir.DB"));
+        backup->SetLibraryBackupPath(TLibraryPage::CodeLibrary, Path("ir.DB"));
         TestMessages().Clear();
         QTest::mouseClick(backup->bitbtnBackupRemote, Qt::LeftButton);
         EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmDataBackup", "00037")});
         EXPECT_FALSE(QFile::exists(Path("ir.DB")));
-        backup->SetLibraryBackupPath(TLibraryKind::RemoteCodes, file);
+        backup->SetLibraryBackupPath(TLibraryPage::CodeLibrary, file);
         TestMessages().Clear();
         QTest::mouseClick(backup->bitbtnBackupRemote, Qt::LeftButton);
         EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmDataBackup", "00041")});
@@ -199,14 +199,14 @@ TEST_F(LibraryBackupWindows, TheIRLibraryIsBackedUpAndRestoredAndTheOpenSenderEd
         auto* restore = FromMainMenu<TfrmDataRestore>("mnuitemDataRestore", "frmDataRestore");
         ASSERT_NE(restore, nullptr);
         ClickTab(restore->pageResotre, 1);
-        restore->SetLibrarySourcePath(TLibraryKind::RemoteCodes, file);
+        restore->SetLibrarySourcePath(TLibraryPage::CodeLibrary, file);
         EXPECT_EQ(RestoreWithYes(restore->bitbtnRestoreInRemote, restore->lblTooltip2),
                   GetLanguageText("frmDataRestore", "00044"));
         EXPECT_EQ(TestMessages().Questions,
                   QStringList{GetLanguageText("frmDataRestore", "00035").replace('%', restore->pageResotre->tabText(1))});
         EXPECT_EQ(Rows("select ID, Remark from tblRemoteDevice order by ID"), appliances);
         EXPECT_EQ(Rows("select ID, Remark, RemoteDeviceID, Code, QtyPack from tblRemoteCode order by ID"), codes);
-        EXPECT_TRUE(restore->IsRemoteRestored());
+        EXPECT_TRUE(restore->IsLibraryRestored(TLibraryPage::CodeLibrary));
         // The editor shows the library it had until the restore window closes.
         EXPECT_EQ(ItemsOf(appliancesShown), shownChanged);
         CloseWithEscape(restore);
@@ -241,10 +241,10 @@ TEST_F(LibraryBackupWindows, TheLampLibraryIsRestoredIntoAnEmptiedLibraryAndAnot
         ClickTab(backup->pageBackup, 2);
         const QString lamps = Path(QStringLiteral("lamps-%1.db").arg(language));
         const QString codes = Path(QStringLiteral("codes-%1.db").arg(language));
-        backup->SetLibraryBackupPath(TLibraryKind::LampLibrary, lamps);
+        backup->SetLibraryBackupPath(TLibraryPage::LampLibrary, lamps);
         QTest::mouseClick(backup->bitbtnBackupForShowController, Qt::LeftButton);
         ClickTab(backup->pageBackup, 1);
-        backup->SetLibraryBackupPath(TLibraryKind::RemoteCodes, codes);
+        backup->SetLibraryBackupPath(TLibraryPage::CodeLibrary, codes);
         QTest::mouseClick(backup->bitbtnBackupRemote, Qt::LeftButton);
         EXPECT_EQ(TestMessages().Messages, QStringList(2, GetLanguageText("frmDataBackup", "00041")));
         CloseWithEscape(backup);
@@ -258,18 +258,18 @@ TEST_F(LibraryBackupWindows, TheLampLibraryIsRestoredIntoAnEmptiedLibraryAndAnot
         ASSERT_NE(restore, nullptr);
         ClickTab(restore->pageResotre, 2);
         // The IR library's backup is no lamp library: refused, nothing deleted.
-        restore->SetLibrarySourcePath(TLibraryKind::LampLibrary, codes);
+        restore->SetLibrarySourcePath(TLibraryPage::LampLibrary, codes);
         EXPECT_EQ(RestoreWithYes(restore->bitbtnRestoreForShowController, restore->lblTooltip3),
                   GetLanguageText("frmDataRestore", "00600").replace('%', restore->pageResotre->tabText(2)));
         EXPECT_EQ(Rows("select * from defDMXLampType"), changed);
         // A capital extension is refused with 00032 before the question.
-        restore->SetLibrarySourcePath(TLibraryKind::LampLibrary, Path("lamps.DB"));
+        restore->SetLibrarySourcePath(TLibraryPage::LampLibrary, Path("lamps.DB"));
         TestMessages().Clear();
         QTest::mouseClick(restore->bitbtnRestoreForShowController, Qt::LeftButton);
         EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmDataRestore", "00032")});
         EXPECT_TRUE(TestMessages().Questions.isEmpty());
 
-        restore->SetLibrarySourcePath(TLibraryKind::LampLibrary, lamps);
+        restore->SetLibrarySourcePath(TLibraryPage::LampLibrary, lamps);
         EXPECT_EQ(RestoreWithYes(restore->bitbtnRestoreForShowController, restore->lblTooltip3),
                   GetLanguageText("frmDataRestore", "00044"));
         EXPECT_EQ(Rows("select * from defDMXLampType").join(';') + Rows("select * from defDMXLampSubType").join(';')
@@ -312,7 +312,7 @@ TEST_F(LibraryBackupWindows, TheTouchScreenDataIsBackedUpAndRestoredFromTheDesig
                 QTest::mouseClick(backup->bitbtnBackupForTS, Qt::LeftButton);
                 EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmDataBackup", "00046")});
                 // The chosen name's extension is dropped: the folder and the database are named by the rest.
-                backup->SetLibraryBackupPath(TLibraryKind::TouchScreen, Path(name + ".bak"));
+                backup->SetLibraryBackupPath(TLibraryPage::ScreenData, Path(name + ".bak"));
                 EXPECT_EQ(backup->lblObjPathValueForTS->text(), Path(name) + "/");
                 TestMessages().Clear();
                 QTest::mouseClick(backup->bitbtnBackupForTS, Qt::LeftButton);
@@ -332,7 +332,7 @@ TEST_F(LibraryBackupWindows, TheTouchScreenDataIsBackedUpAndRestoredFromTheDesig
                 auto* restore = qobject_cast<TfrmDataRestore*>(FindForm("frmDataRestore"));
                 ASSERT_NE(restore, nullptr);
                 EXPECT_EQ(restore->pageResotre->currentIndex(), TfrmEditImage::BackupTouchScreenPage);
-                restore->SetLibrarySourcePath(TLibraryKind::TouchScreen, Path(name + "/" + name + ".db"));
+                restore->SetLibrarySourcePath(TLibraryPage::ScreenData, Path(name + "/" + name + ".db"));
                 EXPECT_EQ(RestoreWithYes(restore->bitbtnRestoreForTS, restore->Label9),
                           GetLanguageText("frmDataRestore", "00044"));
                 EXPECT_EQ(Rows("select RoomID, RoomPicName from tblGraphicsRoomInfo"), QStringList{"1|Lounge.jpg"});

@@ -1,6 +1,5 @@
 #include "tools/gallery/lib/zanGallery.h"
 
-#include "ui/zanControlKind.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
@@ -80,12 +79,6 @@ void RenderForm(const QString& formName, quint8 language, const TPageWork& work,
     const std::unique_ptr<QWidget> window(CreateRegisteredForm(formName));
     if (!window) {
         result.Problems << formName + ": not available";
-        return;
-    }
-    // A window without a single control is the stand-in of a window that is not built: it is listed, not drawn.
-    if (FormControls(window.get()).isEmpty()) {
-        if (!result.NotBuilt.contains(formName))
-            result.NotBuilt << formName;
         return;
     }
     window->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -14,7 +14,6 @@ class QWidget;
 struct TGalleryResult {
     QStringList Files;    // the PNG files written
     QStringList Problems; // windows that could not be rendered, and layout problems
-    QStringList NotBuilt; // registered stand-ins of windows that are not built yet: nothing to draw
 };
 
 // <outDir>/<form>-Chn.png and <form>-Eng.png for every named window, and <form>-<language>-<page>.png for each

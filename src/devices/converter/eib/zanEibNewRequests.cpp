@@ -65,11 +65,6 @@ bool ReadCurtainMode(quint8 subNetID, quint8 deviceID, quint8 zone)
                             EibNewReport(QStringLiteral("ReadCurtainMode")));
 }
 
-void KeepEibNewCurtainMode(const QByteArray& frame)
-{
-    EibNewReplyByte = TFrameView(frame).Payload(2);
-}
-
 quint8 EibNewCurtainMode()
 {
     return EibNewReplyByte;

@@ -1,7 +1,7 @@
 #pragma once
-// The reads and the curtain-mode write of the newer EIB converter (device area 27). Their answers are the
-// dispatcher's own cases: 0x0155 copied whole into RecBuf, 0x0193 handed to KeepEibNewCurtainMode (the family
-// registers it as the answer's keeper), 0x0195 confirming with 0xF8 (0xF5 refuses).
+// The reads and the curtain-mode write of the newer EIB converter (device area 27). The dispatcher takes their
+// answers before it routes by device area, through the steps the family registers (zanEibNewOwnCodes): 0x0155
+// copied whole into RecBuf, 0x0193's mode kept in EibNewReplyByte, 0x0195 confirming with 0xF8 (0xF5 refuses).
 //
 // Each sets the expected source to the converter and sends up to 4 times, waiting 2000 ms for its answer. True on
 // the answer and while the program closes; false on a refusal (public/99917), after the fourth miss
@@ -31,8 +31,6 @@ QByteArray EibNewEntryReply();
 
 bool ReadCurtainMode(quint8 subNetID, quint8 deviceID, quint8 zone);
 quint8 EibNewCurtainMode();
-// The keeper of 0x0193 [F8, zone, mode]: the mode into EibNewReplyByte.
-void KeepEibNewCurtainMode(const QByteArray& frame);
 bool ModifyCurtainMode(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 mode);
 
 // How the converter's requests report their end: the time-out text without caption, errors under this window.

@@ -1,6 +1,5 @@
 #include "devices/converter/pages/unitEIB.h"
 
-#include "devices/converter/dialogs/unitEditEIBEntry.h"
 #include "devices/converter/eib/zanEibReplies.h"
 #include "devices/converter/eib/zanEibTable.h"
 #include "devices/converter/pages/unitEIBDevicePage.h"
@@ -108,7 +107,6 @@ void TfrmEIB::pagelChange(int index)
 void RegisterEibEditor()
 {
     RegisterFormFactory(QLatin1String(EIBFormName), [](QWidget* owner) -> QWidget* { return new TfrmEIB(owner); });
-    RegisterFormCaption(QLatin1String(EditEIBFormName), [] { return GetLanguageText("frmEIB", "00019"); });
     RegisterDeviceEditor({EIBConverterArea},
                          {.FormName = QLatin1String(EIBFormName),
                           .Entry =

@@ -10,7 +10,7 @@
 // return to idle. Closing sends one switch-off (silent, one try) for the address last taken, so that a channel
 // left on goes off; a close asked for while a step waits is carried out when the step has returned.
 
-#include "comm/zanCommWindows.h"
+#include "devices/dimmer/load/zanViewLoadPstLink.h"
 #include "ui/zanForm.h"
 
 #include <QDialog>

@@ -11,6 +11,7 @@
 #include "ui/zanFamilyDialog.h"
 #include "mainwindow/unitSendUDPForTestPanel.h"
 #include "devices/dimmer/dialogs/unitSetAddressNew.h"
+#include "devices/dimmer/load/zanViewLoadPstLink.h"
 #include "foundation/zanCheck.h"
 #include "comm/zanCommWindows.h"
 #include "ui/zanComboHelpers.h"

@@ -5,7 +5,6 @@
 #include "ui/zanFormRegistry.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanLookup.h"
-#include "mainwindow/zanMainWindowHooks.h"
 #include "foundation/zanLanguageState.h"
 
 #include <QWidget>
@@ -95,12 +94,6 @@ void SavePowerOnResumeQue(const QByteArray& frame, quint16 contextCode)
                                    : GetPowerOffSceneText());
     }
     UpdateZones(ZoneRowsOf(view), QStringLiteral("PowerOnResumeQue"), scene);
-}
-
-void RegisterPowerOnResumeStores()
-{
-    MainWindowHooks().ReplyStores[0xF052] = SavePowerOnResumeType;
-    MainWindowHooks().ReplyStores[0xF056] = SavePowerOnResumeQue;
 }
 
 QString GetPowerOffSceneText()

@@ -1,9 +1,8 @@
 #pragma once
 // The stores of the power-on restore replies: what each zone of a dimmer or relay module restores when the
-// power returns (the scene before the power cut, or a chosen scene) and the chosen scene. The dispatcher marks
-// the replies 0xF052 and 0xF056 from the expected source and hands them on through the main window's link; the
-// main window calls these. They write tmpZone (one row per device and zone) and, for the restore dialog's own
-// contexts, its grid.
+// power returns (the scene before the power cut, or a chosen scene) and the chosen scene. The family's steps of the
+// replies 0xF052 and 0xF056 (zanDimmerOwnCodes) mark them from the expected source and call these. They write
+// tmpZone (one row per device and zone) and, for the restore dialog's own contexts, its grid.
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +41,3 @@ void SavePowerOnResumeQue(const QByteArray& frame, quint16 contextCode);
 // "掉电前场景" or "Scene before power off", by the language: the restore kind's scene shown for a zone that
 // restores the scene before the power cut.
 QString GetPowerOffSceneText();
-
-// Hands the two stores to the main window (its hooks), which passes the dispatcher's replies on to them.
-void RegisterPowerOnResumeStores();

@@ -1,4 +1,4 @@
 #pragma once
 // The DMX input module editor's registration, part of RegisterPanelFamily(): its form factory, the editor of
-// device area 14 and the caption of the threshold dialog it opens while that is not built.
+// device area 14.
 void RegisterDMXEditor();

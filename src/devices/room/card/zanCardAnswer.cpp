@@ -1,6 +1,5 @@
 #include "devices/room/card/zanCardAnswer.h"
 
-#include "devices/room/protocol/zanRoomState.h"
 #include "foundation/zanConvert.h"
 
 #include <QStringList>
@@ -8,7 +7,6 @@
 namespace {
 
 enum TCardAt { TypeAt = 0, IDAt = 3, KindAt = 11, NumberAt = 12 };
-constexpr int ReaderTypeFrameAt = 9 + 28;   // the type answer's payload byte 28, in the frame from its length byte
 constexpr int IDBytes = 8;
 constexpr int NumberBytes = 10;
 constexpr int CardAnswerBytes = NumberAt + NumberBytes;
@@ -24,11 +22,6 @@ QString CardReaderTypeText(quint8 readerType)
     case RFCardReader: return QStringLiteral("RF Card Reader!");
     default: return QString();
     }
-}
-
-void KeepCardReaderType(const QByteArray& frame)
-{
-    CardReaderReplyByte = TFrameView(frame).At(ReaderTypeFrameAt);
 }
 
 TCardAnswer DecodeCardAnswer(const TFrameView& frame)

@@ -1,6 +1,7 @@
 #pragma once
-// The card reader's answers as its window shows them (device area 26). The dispatcher takes both: it hands the
-// reader type answer to KeepCardReaderType (CardReaderReplyByte) and copies the card answer's whole frame to RecBuf.
+// The card reader's answers as its window shows them (device area 26). The dispatcher takes both through the
+// family's steps (zanRoomOwnCodes): the reader type answer into CardReaderReplyByte, the card answer's whole frame
+// into RecBuf.
 
 #include "comm/zanFrame.h"
 
@@ -21,8 +22,6 @@ inline constexpr quint8 ICCardReader = 1;
 inline constexpr quint8 RFCardReader = 2;
 // "IC Card Reader!" / "RF Card Reader!"; empty for any other byte (the label keeps what it showed).
 QString CardReaderTypeText(quint8 readerType);
-// The keeper of the type answer 0x20DC: CardReaderReplyByte := payload byte 28 (0 where the frame ends before it).
-void KeepCardReaderType(const QByteArray& frame);
 
 enum class TCardAnswerKind {
     Card,

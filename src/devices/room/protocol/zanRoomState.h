@@ -6,7 +6,7 @@
 // requests and the reply entry use for them are in zanCurtainRecords.h. The room-division controllers' values:
 // RoomRemarks holds the combination variant's panel remarks (by combination, 12 remarks and the all-read flag in
 // Tail[0]) of the device RoomRemarksDIndex; DivisionGroupStates the input state of each combination.
-// Two answers the dispatcher takes itself, kept by the family's keepers (RegisterOwnAnswerKeeper):
+// Two answers the dispatcher takes before routing, kept by the family's steps (zanRoomOwnCodes):
 // CardReaderReplyByte is payload byte 28 of the card reader's type answer 0x20DC, AudioUploadReply payload bytes
 // 4..9 of the audio player's upload acknowledgement 0x0201 (FileAckOffset, FileAckLength).
 

@@ -65,7 +65,7 @@ public:
 
     // The items of the device page's list (the system page copies them into its own when it has none).
     virtual QStringList DevicePageItems() const = 0;
-    // The sunrise and sunset view of the timer, modal; "not available yet" while that window is not built.
+    // The sunrise and sunset view of the timer, modal.
     virtual void ViewSunriseAndSundown(quint8 subNetID, quint8 deviceID, const QString& model) = 0;
 
     // The busy guard of a page's wait: while held the window refuses to close, to change page and to take a new

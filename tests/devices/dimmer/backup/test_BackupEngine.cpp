@@ -9,7 +9,6 @@
 #include "comm/zanChannelRemarkRequests.h"
 #include "comm/zanCurtainRequests.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
-#include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
 #include "devices/dimmer/backup/zanBackupSelection.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueFire.h"
@@ -37,7 +36,6 @@ protected:
         AddModule(Relay429, 429);
         AddModule(Show240, 20);
         AddModule(OneZone601, 601);
-        new TPowerOnMain; // freed with the other open windows
         ASSERT_TRUE(folder.isValid());
         TestMessages().Clear();
     }

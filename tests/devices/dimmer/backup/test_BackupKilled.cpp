@@ -4,7 +4,6 @@
 
 #include "tests/devices/dimmer/backup/BackupEngineTestSupport.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
-#include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
 #include "tests/support/KilledChild.h"
 #include "devices/dimmer/backup/zanBackupSelection.h"
 #include "backup/zanDeviceBackupRun.h"
@@ -28,7 +27,6 @@ protected:
     {
         TQueControlTest::SetUp();
         AddModule(Dimmer, 7);
-        new TPowerOnMain; // freed with the other open windows
         ConfigureTwelveChannels(Dimmer);
         const int key = FindOrAddBackupDevice(1, Dimmer, 7);
         ASSERT_GT(key, 0);

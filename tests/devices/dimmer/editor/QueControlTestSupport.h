@@ -13,7 +13,6 @@
 #include "devices/dimmer/pages/unitQueNetBusPage.h"
 #include "foundation/zanDeviceCaps.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "mainwindow/zanWindowCaptions.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanGauge.h"
 #include "foundation/zanLanguage.h"
@@ -41,7 +40,6 @@ protected:
         CurUserIsCanModify = true;
         IsLogIn = true;
         RegisterDimmerFamily();
-        RegisterNotBuiltWindowCaptions();
         AddSimModules(bus);
         SetBusTransport(&loop);
     }

@@ -6,6 +6,7 @@
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
 #include "comm/zanCommWindows.h"
+#include "devices/dimmer/load/zanViewLoadPstLink.h"
 #include "ui/zanForm.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 

@@ -6,7 +6,6 @@
 
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "tests/devices/dimmer/protocol/QueWindowFakes.h"
-#include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
 #include "devices/dimmer/dialogs/unitEditQueRemark.h"
 #include "devices/dimmer/dialogs/unitSetPowerOnResumeQue.h"
 #include "comm/zanCommWindows.h"
@@ -35,7 +34,6 @@ protected:
     {
         TQueControlTest::SetUp();
         AddModule(Show240, 20);
-        new TPowerOnMain;   // freed with the other open windows
         TestMessages().Clear();
         TestMessages().DefaultAnswer = false;
     }

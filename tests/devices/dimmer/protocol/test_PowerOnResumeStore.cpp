@@ -1,5 +1,5 @@
 // The power-on restore replies: the kinds and scenes of each zone into tmpZone and into the restore dialog's
-// grid, and the road from the dispatcher through the main window.
+// grid, and the road from the dispatcher through the family's steps.
 #include "tests/mainwindow/MainWindowTestSupport.h"
 #include "foundation/zanDBAccess.h"
 #include "comm/zanDispatcher.h"
@@ -7,7 +7,8 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanReplyState.h"
-#include "mainwindow/zanMainWindowHooks.h"
+#include "comm/zanReplyRegistry.h"
+#include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
 #include "ui/zanStringGrid.h"
 
@@ -116,23 +117,31 @@ TEST_F(PowerOnResumeStoreTest, ScenesFollowTheKindShownAndTheModelsSceneWidth)
     EXPECT_EQ(Column("PowerOnResumeQue"), QStringLiteral("5,6,0"));
 }
 
-TEST_F(PowerOnResumeStoreTest, RepliesReachTheStoresThroughTheMainWindow)
+TEST_F(PowerOnResumeStoreTest, RepliesFromTheModuleAskedReachTheStoresThroughTheFamilysSteps)
 {
     AddZones(RelayType, 2);
-    RegisterPowerOnResumeStores();
+    RegisterDimmerFamily();
     CurSubNetID = Sub;
     CurDeviceID = Dev;
     const QByteArray reply = Reply(RelayType, 0xF052, BytesOf({1, 1}));
     DispatchFrame(reply, int(reply.size()), false);
     EXPECT_EQ(LastReplyCommand, 0xF052);
     EXPECT_EQ(Column("PowerOnResumeTypeFlag"), QStringLiteral("1,1"));
+    const QByteArray scenes = Reply(RelayType, 0xF056, BytesOf({4, 5}));
+    DispatchFrame(scenes, int(scenes.size()), false);
+    EXPECT_EQ(LastReplyCommand, 0xF056);
+    EXPECT_EQ(Column("PowerOnResumeQue"), QStringLiteral("4,5"));
+    CurDeviceID = Dev + 1;
+    const QByteArray unasked = Reply(RelayType, 0xF052, BytesOf({0, 0}));
+    DispatchFrame(unasked, int(unasked.size()), false);
+    EXPECT_EQ(Column("PowerOnResumeTypeFlag"), QStringLiteral("1,1")) << "another module's answer is not stored";
 
     // A device without a tmpDevice row has no zones: nothing changes and nothing is shown.
     ExecSQL(QStringLiteral("delete from tmpDevice"));
-    SavePowerOnResumeQue(Reply(RelayType, 0xF056, BytesOf({4, 4})), 0);
-    EXPECT_EQ(Column("PowerOnResumeQue"), QStringLiteral("9,9"));
+    SavePowerOnResumeQue(Reply(RelayType, 0xF056, BytesOf({7, 7})), 0);
+    EXPECT_EQ(Column("PowerOnResumeQue"), QStringLiteral("4,5"));
     EXPECT_TRUE(TestMessages().Messages.isEmpty() && TestMessages().Errors.isEmpty());
-    MainWindowHooks() = {};
+    ClearReplyEntries();
 }
 
 TEST_F(PowerOnResumeStoreTest, ThePowerOffSceneIsNamedInTheLanguageInUse)

@@ -449,11 +449,3 @@ quint16 FileAckLength()
 {
     return quint16(AudioUploadReply[4] << 8 | AudioUploadReply[5]);
 }
-
-void KeepFileAck(const QByteArray& frame)
-{
-    // Payload byte n is frame byte 9 + n, the frame counted from its length byte.
-    const TFrameView view(frame);
-    for (std::size_t i = 0; i < AudioUploadReply.size(); ++i)
-        AudioUploadReply[i] = view.At(9 + 4 + int(i));
-}

@@ -146,8 +146,7 @@ bool ModifyRadioStation(const TAudioDevice& device, quint8 station, quint16 freq
 // Sends the command without waiting; the expected source stays as an earlier request left it.
 void SendAudioTextCommand(const TAudioDevice& device, const QString& command);
 
-// The offset and length of the next block the player asks for, from its last 0x0201 (most significant first).
+// The offset and length of the next block the player asks for, from its last 0x0201 (most significant first),
+// which the family's step TakeFileBlockAck keeps.
 quint32 FileAckOffset();
 quint16 FileAckLength();
-// The keeper of 0x0201, which the dispatcher takes itself: AudioUploadReply := payload bytes 4..9.
-void KeepFileAck(const QByteArray& frame);

@@ -6,7 +6,10 @@
 #include "tests/backup/BackupTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "backup/zanLibraryBackup.h"
-#include "backup/zanTouchScreenBackup.h"
+#include "backup/zanLibraryFolders.h"
+#include "devices/dimmer/backup/zanDMXLibraryBackup.h"
+#include "devices/remote/backup/zanIRCodeLibraryBackup.h"
+#include "touchscreen/backup/zanTouchScreenBackup.h"
 #include "foundation/zanProgramDir.h"
 
 #include <QDir>
@@ -26,7 +29,7 @@ void RunProject(const QString& sql)
 }
 
 // Every row of the kind's project tables, table by table.
-QString ProjectDump(TLibraryKind kind)
+QString ProjectDump(TLibraryPage kind)
 {
     return DumpTables(PublicConnection, LibraryTablesOf(kind));
 }
@@ -120,6 +123,10 @@ protected:
     {
         TZanTest::SetUp();
         ASSERT_TRUE(folder.isValid());
+        // What the remote and dimmer families and the designer register at start-up.
+        RegisterIRCodeLibraryBackup();
+        RegisterDMXLibraryBackup();
+        RegisterTouchScreenBackup();
     }
     QString Path(const QString& name) const { return folder.filePath(name); }
 
@@ -131,38 +138,67 @@ TEST_F(TLibraryBackupTest, LibraryRoundTripsGiveTheProjectsRowsBackExactly)
 {
     FillRemoteLibrary();
     FillLampLibrary();
-    const QString remoteRows = ProjectDump(TLibraryKind::RemoteCodes);
-    const QString lampRows = ProjectDump(TLibraryKind::LampLibrary);
-    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("remote.db")));
+    const QString remoteRows = ProjectDump(TLibraryPage::CodeLibrary);
+    const QString lampRows = ProjectDump(TLibraryPage::LampLibrary);
+    ASSERT_TRUE(RunLibraryBackup(TLibraryPage::CodeLibrary, Path("remote.db")));
     int steps = 0;
-    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::LampLibrary, Path("lamps.db"), [&] { ++steps; }));
+    ASSERT_TRUE(RunLibraryBackup(TLibraryPage::LampLibrary, Path("lamps.db"), [&] { ++steps; }));
     EXPECT_EQ(steps, 10);   // one a table
-    ExpectGolden(DumpBackupFile(Path("lamps.db"), LibraryTablesOf(TLibraryKind::LampLibrary)), "library-lamps.txt");
+    ExpectGolden(DumpBackupFile(Path("lamps.db"), LibraryTablesOf(TLibraryPage::LampLibrary)), "library-lamps.txt");
 
     // The project changes: rows gone, rows changed, rows added.
     RunProject("delete from tblRemoteCode where ID=1");
     RunProject("update tblRemoteDevice set Remark='Radio' where ID=1");
     RunProject("insert into tblRemoteDevice (ID, Remark) values (9, 'Fan')");
-    for (const QString& table : LibraryTablesOf(TLibraryKind::LampLibrary))
+    for (const QString& table : LibraryTablesOf(TLibraryPage::LampLibrary))
         RunProject("delete from " + table);
 
-    EXPECT_EQ(RunLibraryRestore(TLibraryKind::RemoteCodes, Path("remote.db")), TLibraryRestoreResult::Succeeded);
-    EXPECT_EQ(RunLibraryRestore(TLibraryKind::LampLibrary, Path("lamps.db")), TLibraryRestoreResult::Succeeded);
-    EXPECT_EQ(ProjectDump(TLibraryKind::RemoteCodes).toStdString(), remoteRows.toStdString());
-    EXPECT_EQ(ProjectDump(TLibraryKind::LampLibrary).toStdString(), lampRows.toStdString());
+    EXPECT_EQ(RunLibraryRestore(TLibraryPage::CodeLibrary, Path("remote.db")), TLibraryRestoreResult::Succeeded);
+    EXPECT_EQ(RunLibraryRestore(TLibraryPage::LampLibrary, Path("lamps.db")), TLibraryRestoreResult::Succeeded);
+    EXPECT_EQ(ProjectDump(TLibraryPage::CodeLibrary).toStdString(), remoteRows.toStdString());
+    EXPECT_EQ(ProjectDump(TLibraryPage::LampLibrary).toStdString(), lampRows.toStdString());
     EXPECT_TRUE(remoteRows.contains("Remark='Bob's amplifier'"));
+}
+
+// The kinds and folder names that backups written before carry: a restore takes a file only by them.
+TEST_F(TLibraryBackupTest, EveryPageRecordsTheKindAndFoldersOfTheBackupsWrittenBefore)
+{
+    const struct {
+        TLibraryPage Page;
+        const char* Kind;
+        QStringList Folders;
+    } pages[] = {{TLibraryPage::CodeLibrary, "RemoteCodes", {}},
+                 {TLibraryPage::LampLibrary, "LampLibrary", {}},
+                 {TLibraryPage::ScreenData, "TouchScreen", {"CFG", "RoomPic", "Timer"}}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.Kind);
+        const TLibraryBackupHandler* handler = BackupHandlerOf(page.Page);
+        ASSERT_NE(handler, nullptr);
+        QStringList folders;
+        for (const TLibraryBackupFolder& folder : handler->Folders)
+            folders << folder.NameInBackup;
+        EXPECT_EQ(folders, page.Folders);
+        const QString file = Path(QString::fromLatin1(page.Kind) + ".db");
+        ASSERT_TRUE(RunLibraryBackup(page.Page, file));
+        TBackupConnection backup(file, "kind-check");
+        ASSERT_TRUE(backup.Open());
+        QSqlQuery kind(backup.Database());
+        ASSERT_TRUE(kind.exec("select Kind from BackupKind") && kind.next());
+        EXPECT_EQ(kind.value(0).toString().toStdString(), page.Kind);
+        EXPECT_FALSE(kind.next());
+    }
 }
 
 TEST_F(TLibraryBackupTest, RestoreTakesOnlyASoundBackupOfItsOwnKindAndDeletesNothingOtherwise)
 {
     FillRemoteLibrary();
     FillLampLibrary();
-    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("remote.db")));
-    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::LampLibrary, Path("lamps.db")));
+    ASSERT_TRUE(RunLibraryBackup(TLibraryPage::CodeLibrary, Path("remote.db")));
+    ASSERT_TRUE(RunLibraryBackup(TLibraryPage::LampLibrary, Path("lamps.db")));
     ASSERT_TRUE(CopyBackupTemplate(Path("device.db")));   // a device backup records no kind
     WriteFile(Path("text.db"), "[IRModule]\nEnableKeys=1\n");
     // A backup of the right kind whose code table lost a column the project has.
-    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("short.db")));
+    ASSERT_TRUE(RunLibraryBackup(TLibraryPage::CodeLibrary, Path("short.db")));
     {
         TBackupConnection shortened(Path("short.db"));
         ASSERT_TRUE(shortened.Open());
@@ -170,7 +206,7 @@ TEST_F(TLibraryBackupTest, RestoreTakesOnlyASoundBackupOfItsOwnKindAndDeletesNot
         ASSERT_TRUE(query.exec("alter table tblRemoteCode drop column QtyPack"));
     }
     // A damaged backup: its pages after the header zeroed.
-    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("damaged.db")));
+    ASSERT_TRUE(RunLibraryBackup(TLibraryPage::CodeLibrary, Path("damaged.db")));
     {
         QFile damaged(Path("damaged.db"));
         ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
@@ -178,17 +214,17 @@ TEST_F(TLibraryBackupTest, RestoreTakesOnlyASoundBackupOfItsOwnKindAndDeletesNot
         damaged.write(QByteArray(damaged.size() - 4096, '\0'));
     }
     RunProject("insert into tblRemoteDevice (ID, Remark) values (7, 'kept')");
-    const QString remoteRows = ProjectDump(TLibraryKind::RemoteCodes);
-    const QString lampRows = ProjectDump(TLibraryKind::LampLibrary);
+    const QString remoteRows = ProjectDump(TLibraryPage::CodeLibrary);
+    const QString lampRows = ProjectDump(TLibraryPage::LampLibrary);
 
     const struct {
-        TLibraryKind Kind;
+        TLibraryPage Kind;
         const char* File;
     } refused[] = {
-        {TLibraryKind::LampLibrary, "remote.db"}, {TLibraryKind::RemoteCodes, "lamps.db"},
-        {TLibraryKind::TouchScreen, "remote.db"}, {TLibraryKind::RemoteCodes, "device.db"},
-        {TLibraryKind::RemoteCodes, "text.db"},   {TLibraryKind::RemoteCodes, "short.db"},
-        {TLibraryKind::RemoteCodes, "damaged.db"}, {TLibraryKind::RemoteCodes, "missing.db"},
+        {TLibraryPage::LampLibrary, "remote.db"}, {TLibraryPage::CodeLibrary, "lamps.db"},
+        {TLibraryPage::ScreenData, "remote.db"}, {TLibraryPage::CodeLibrary, "device.db"},
+        {TLibraryPage::CodeLibrary, "text.db"},   {TLibraryPage::CodeLibrary, "short.db"},
+        {TLibraryPage::CodeLibrary, "damaged.db"}, {TLibraryPage::CodeLibrary, "missing.db"},
     };
     for (const auto& file : refused) {
         SCOPED_TRACE(file.File);
@@ -196,15 +232,15 @@ TEST_F(TLibraryBackupTest, RestoreTakesOnlyASoundBackupOfItsOwnKindAndDeletesNot
         EXPECT_EQ(RunLibraryRestore(file.Kind, Path(file.File), {}, {}, &reason), TLibraryRestoreResult::NotThisKind);
         EXPECT_FALSE(reason.isEmpty());
     }
-    EXPECT_EQ(RunTouchScreenRestore(Path("lamps.db")), TLibraryRestoreResult::NotThisKind);
-    EXPECT_EQ(ProjectDump(TLibraryKind::RemoteCodes).toStdString(), remoteRows.toStdString());
-    EXPECT_EQ(ProjectDump(TLibraryKind::LampLibrary).toStdString(), lampRows.toStdString());
+    EXPECT_EQ(RunLibraryFolderRestore(TLibraryPage::ScreenData, Path("lamps.db")), TLibraryRestoreResult::NotThisKind);
+    EXPECT_EQ(ProjectDump(TLibraryPage::CodeLibrary).toStdString(), remoteRows.toStdString());
+    EXPECT_EQ(ProjectDump(TLibraryPage::LampLibrary).toStdString(), lampRows.toStdString());
 }
 
 TEST_F(TLibraryBackupTest, ARestoreThatFailsHalfwayLeavesEveryTableAsItWas)
 {
     FillRemoteLibrary();
-    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("remote.db")));
+    ASSERT_TRUE(RunLibraryBackup(TLibraryPage::CodeLibrary, Path("remote.db")));
     // The backup's codes repeat an ID, which the project's key refuses: the appliances were copied by then.
     {
         TBackupConnection backup(Path("remote.db"));
@@ -217,23 +253,23 @@ TEST_F(TLibraryBackupTest, ARestoreThatFailsHalfwayLeavesEveryTableAsItWas)
     }
     RunProject("delete from tblRemoteDevice where ID=2");
     RunProject("insert into tblRemoteDevice (ID, Remark) values (5, 'Projector')");
-    const QString before = ProjectDump(TLibraryKind::RemoteCodes);
+    const QString before = ProjectDump(TLibraryPage::CodeLibrary);
 
-    EXPECT_EQ(RunLibraryRestore(TLibraryKind::RemoteCodes, Path("remote.db")), TLibraryRestoreResult::Failed);
-    EXPECT_EQ(ProjectDump(TLibraryKind::RemoteCodes).toStdString(), before.toStdString());
+    EXPECT_EQ(RunLibraryRestore(TLibraryPage::CodeLibrary, Path("remote.db")), TLibraryRestoreResult::Failed);
+    EXPECT_EQ(ProjectDump(TLibraryPage::CodeLibrary).toStdString(), before.toStdString());
 }
 
 TEST_F(TLibraryBackupTest, AFailedBackupLeavesTheEarlierFileAndNothingElse)
 {
     FillRemoteLibrary();
-    ASSERT_TRUE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("remote.db")));
+    ASSERT_TRUE(RunLibraryBackup(TLibraryPage::CodeLibrary, Path("remote.db")));
     const QByteArray earlier = FileHash(Path("remote.db"));
     // The project lost a table the backup reads.
     RunProject("drop table tblRemoteCode");
     RunProject("insert into tblRemoteDevice (ID, Remark) values (3, 'new')");
 
-    EXPECT_FALSE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("remote.db")));
-    EXPECT_FALSE(RunLibraryBackup(TLibraryKind::RemoteCodes, Path("fresh.db")));
+    EXPECT_FALSE(RunLibraryBackup(TLibraryPage::CodeLibrary, Path("remote.db")));
+    EXPECT_FALSE(RunLibraryBackup(TLibraryPage::CodeLibrary, Path("fresh.db")));
     EXPECT_EQ(FileHash(Path("remote.db")), earlier);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"remote.db"});
 }
@@ -242,10 +278,10 @@ TEST_F(TLibraryBackupTest, TouchScreenRoundTripGivesTablesAndFoldersBackAndKeeps
 {
     FillTouchScreenTables();
     FillDesignerFolders();
-    const QString tables = ProjectDump(TLibraryKind::TouchScreen);
+    const QString tables = ProjectDump(TLibraryPage::ScreenData);
     const QStringList files = DesignerFiles();
     int steps = 0;
-    ASSERT_TRUE(RunTouchScreenBackup(Path("backups/deeper"), "Villa", [&] { ++steps; }));
+    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, Path("backups/deeper"), "Villa", [&] { ++steps; }));
     EXPECT_EQ(steps, 3 + 13);   // one a folder and a table
     const QString backupFolder = Path("backups/deeper/Villa");
     EXPECT_EQ(FolderFiles(backupFolder + "/CFG"), (QStringList{"Hall.cfg=room 1", "sub/extra.cfg=nested"}));
@@ -260,9 +296,9 @@ TEST_F(TLibraryBackupTest, TouchScreenRoundTripGivesTablesAndFoldersBackAndKeeps
     WriteFile(UserFilePath(UserFile::DesignerRoomPictures) + "/Attic.jpg", "attic");
 
     steps = 0;
-    ASSERT_EQ(RunTouchScreenRestore(backupFolder + "/Villa.db", [&] { ++steps; }), TLibraryRestoreResult::Succeeded);
+    ASSERT_EQ(RunLibraryFolderRestore(TLibraryPage::ScreenData, backupFolder + "/Villa.db", [&] { ++steps; }), TLibraryRestoreResult::Succeeded);
     EXPECT_EQ(steps, 3 + 13);
-    EXPECT_EQ(ProjectDump(TLibraryKind::TouchScreen).toStdString(), tables.toStdString());
+    EXPECT_EQ(ProjectDump(TLibraryPage::ScreenData).toStdString(), tables.toStdString());
     EXPECT_EQ(DesignerFiles()[0], files[0]);
     // A picture the backup does not hold stays beside the restored ones.
     EXPECT_EQ(FolderFiles(UserFilePath(UserFile::DesignerRoomPictures)),
@@ -277,14 +313,14 @@ TEST_F(TLibraryBackupTest, ASecondTouchScreenBackupReplacesTheFirstInsteadOfAddi
 {
     FillTouchScreenTables();
     FillDesignerFolders();
-    ASSERT_TRUE(RunTouchScreenBackup(folder.path(), "Villa"));
+    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder.path(), "Villa"));
     RunProject("delete from tblGraphicsGroup");
     ASSERT_TRUE(QFile::remove(UserFilePath(UserFile::DesignerRoomFiles) + "/Hall.cfg"));
-    ASSERT_TRUE(RunTouchScreenBackup(folder.path(), "Villa"));
+    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder.path(), "Villa"));
 
     const QString database = Path("Villa/Villa.db");
-    EXPECT_EQ(DumpBackupFile(database, LibraryTablesOf(TLibraryKind::TouchScreen)).toStdString(),
-              ProjectDump(TLibraryKind::TouchScreen).toStdString());
+    EXPECT_EQ(DumpBackupFile(database, LibraryTablesOf(TLibraryPage::ScreenData)).toStdString(),
+              ProjectDump(TLibraryPage::ScreenData).toStdString());
     EXPECT_EQ(FolderFiles(Path("Villa/CFG")), QStringList{"sub/extra.cfg=nested"});
     EXPECT_EQ(QDir(Path("Villa")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"CFG", "RoomPic", "Timer", "Villa.db"}));
@@ -294,19 +330,19 @@ TEST_F(TLibraryBackupTest, ATouchScreenRestoreWhoseTimerCopyFailsChangesNothing)
 {
     FillTouchScreenTables();
     FillDesignerFolders();
-    ASSERT_TRUE(RunTouchScreenBackup(folder.path(), "Villa"));
+    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder.path(), "Villa"));
     const QString database = Path("Villa/Villa.db");
     RunProject("delete from tblGraphicsLampInfo");
     WriteFile(UserFilePath(UserFile::DesignerRoomFiles) + "/Hall.cfg", "changed");
     ASSERT_TRUE(QFile::remove(UserFilePath(UserFile::DesignerRoomPictures) + "/Hall.jpg"));
-    const QString tables = ProjectDump(TLibraryKind::TouchScreen);
+    const QString tables = ProjectDump(TLibraryPage::ScreenData);
     const QStringList files = DesignerFiles();
 
     // The backup's Timer is no folder: CFG and RoomPic were staged by then.
     ASSERT_TRUE(QDir(Path("Villa/Timer")).removeRecursively());
     WriteFile(Path("Villa/Timer"), "not a folder");
-    EXPECT_EQ(RunTouchScreenRestore(database), TLibraryRestoreResult::Failed);
-    EXPECT_EQ(ProjectDump(TLibraryKind::TouchScreen).toStdString(), tables.toStdString());
+    EXPECT_EQ(RunLibraryFolderRestore(TLibraryPage::ScreenData, database), TLibraryRestoreResult::Failed);
+    EXPECT_EQ(ProjectDump(TLibraryPage::ScreenData).toStdString(), tables.toStdString());
     EXPECT_EQ(DesignerFiles(), files);
 
     // A copy whose tables cannot go in (a room picture named twice) fails after the folders were staged.
@@ -319,8 +355,8 @@ TEST_F(TLibraryBackupTest, ATouchScreenRestoreWhoseTimerCopyFailsChangesNothing)
         ASSERT_TRUE(query.exec("drop index tblGraphicsRoomInfoPicture"));
         ASSERT_TRUE(query.exec("insert into tblGraphicsRoomInfo (RoomID, RoomPicName) values (2, 'HALL.JPG')"));
     }
-    EXPECT_EQ(RunTouchScreenRestore(database), TLibraryRestoreResult::Failed);
-    EXPECT_EQ(ProjectDump(TLibraryKind::TouchScreen).toStdString(), tables.toStdString());
+    EXPECT_EQ(RunLibraryFolderRestore(TLibraryPage::ScreenData, database), TLibraryRestoreResult::Failed);
+    EXPECT_EQ(ProjectDump(TLibraryPage::ScreenData).toStdString(), tables.toStdString());
     EXPECT_EQ(DesignerFiles(), files);
     EXPECT_EQ(QDir(UserFilePath(UserFile::DesignerFolder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"CFG", "RoomPic", "Timer"}));
@@ -334,7 +370,7 @@ TEST_F(TLibraryBackupTest, FolderCopiesFollowNoLinkAndTakeOnlyPlainNames)
     WriteFile(outside.filePath("secret.txt"), "secret");
     ASSERT_TRUE(QFile::link(outside.path(), UserFilePath(UserFile::DesignerRoomFiles) + "/elsewhere"));
     ASSERT_TRUE(QFile::link(outside.filePath("secret.txt"), UserFilePath(UserFile::DesignerTimer) + "/secret.txt"));
-    ASSERT_TRUE(RunTouchScreenBackup(folder.path(), "Villa"));
+    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder.path(), "Villa"));
     EXPECT_EQ(FolderFiles(Path("Villa/CFG")), (QStringList{"Hall.cfg=room 1", "sub/extra.cfg=nested"}));
     EXPECT_EQ(FolderFiles(Path("Villa/Timer")), QStringList{"Timer.dat=timer"});
 
@@ -342,7 +378,7 @@ TEST_F(TLibraryBackupTest, FolderCopiesFollowNoLinkAndTakeOnlyPlainNames)
         EXPECT_FALSE(IsPlainFileName(QString::fromUtf8(name))) << name;
     for (const char* name : {"Villa", "备份 2026", ".hidden", "a..b"})
         EXPECT_TRUE(IsPlainFileName(QString::fromUtf8(name))) << name;
-    EXPECT_FALSE(RunTouchScreenBackup(folder.path(), ".."));
+    EXPECT_FALSE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder.path(), ".."));
 }
 
 } // namespace

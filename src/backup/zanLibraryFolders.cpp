@@ -1,4 +1,4 @@
-#include "backup/zanTouchScreenBackup.h"
+#include "backup/zanLibraryFolders.h"
 
 #include "foundation/zanProgramDir.h"
 
@@ -6,21 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <utility>
 #include <vector>
 
 namespace {
-
-// The designer's folders (user files) and their names in a backup folder.
-const std::vector<std::pair<QString, QString>>& DesignerBackupFolders()
-{
-    static const std::vector<std::pair<QString, QString>> folders = {
-        {UserFile::DesignerRoomFiles, QStringLiteral("CFG")},
-        {UserFile::DesignerRoomPictures, QStringLiteral("RoomPic")},
-        {UserFile::DesignerTimer, QStringLiteral("Timer")},
-    };
-    return folders;
-}
 
 bool FailFolderCopy(QString* error, const QString& reason)
 {
@@ -137,48 +125,53 @@ bool IsPlainFileName(const QString& name)
     return true;
 }
 
-bool RunTouchScreenBackup(const QString& dir, const QString& name, const TLibraryStep& step, QString* error)
+bool RunLibraryFolderBackup(TLibraryPage page, const QString& dir, const QString& name, const TLibraryStep& step,
+                            QString* error)
 {
+    const TLibraryBackupHandler* handler = BackupHandlerOf(page);
+    if (!handler)
+        return FailFolderCopy(error, QStringLiteral("no backup is registered for library page %1").arg(int(page)));
     if (!IsPlainFileName(name))
         return FailFolderCopy(error, QStringLiteral("%1 is no usable folder name").arg(name));
     const QString folder = QDir(dir).filePath(name);
     if (!QDir().mkpath(folder))
         return FailFolderCopy(error, QStringLiteral("cannot make %1").arg(folder));
     TStagedFolders staged;
-    for (const auto& [userFolder, copyName] : DesignerBackupFolders()) {
-        // A copy of its own: a backup never mixes the files of an earlier one with the designer's.
-        if (!staged.Stage(QDir(folder).filePath(copyName), {UserFilePath(userFolder)}, error))
+    for (const TLibraryBackupFolder& carried : handler->Folders) {
+        // A copy of its own: a backup never mixes the files of an earlier one with the user's.
+        if (!staged.Stage(QDir(folder).filePath(carried.NameInBackup), {UserFilePath(carried.UserFolder)}, error))
             return false;
         if (step)
             step();
     }
-    if (!RunLibraryBackup(TLibraryKind::TouchScreen, QDir(folder).filePath(name + QStringLiteral(".db")), step, error)
+    if (!RunLibraryBackup(page, QDir(folder).filePath(name + QStringLiteral(".db")), step, error)
         || !staged.PutInPlace(error))
         return false;
     staged.Keep();
     return true;
 }
 
-TLibraryRestoreResult RunTouchScreenRestore(const QString& databasePath, const TLibraryStep& step, QString* error)
+TLibraryRestoreResult RunLibraryFolderRestore(TLibraryPage page, const QString& databasePath, const TLibraryStep& step,
+                                              QString* error)
 {
-    if (!IsLibraryBackupFile(TLibraryKind::TouchScreen, databasePath, error))
+    if (!IsLibraryBackupFile(page, databasePath, error))
         return TLibraryRestoreResult::NotThisKind;
     const QDir backupFolder = QFileInfo(databasePath).absoluteDir();
     TStagedFolders staged;
-    for (const auto& [userFolder, copyName] : DesignerBackupFolders()) {
-        const QFileInfo copy(backupFolder.filePath(copyName));
+    for (const TLibraryBackupFolder& carried : BackupHandlerOf(page)->Folders) {
+        const QFileInfo copy(backupFolder.filePath(carried.NameInBackup));
         if (!copy.isDir() || copy.isSymLink()) {
-            FailFolderCopy(error, QStringLiteral("the backup has no folder %1").arg(copyName));
+            FailFolderCopy(error, QStringLiteral("the backup has no folder %1").arg(carried.NameInBackup));
             return TLibraryRestoreResult::Failed;
         }
-        const QString target = UserFilePath(userFolder);
+        const QString target = UserFilePath(carried.UserFolder);
         if (!staged.Stage(target, {target, copy.filePath()}, error))
             return TLibraryRestoreResult::Failed;
         if (step)
             step();
     }
     const TLibraryRestoreResult result =
-        RunLibraryRestore(TLibraryKind::TouchScreen, databasePath, step, [&] { return staged.PutInPlace(error); }, error);
+        RunLibraryRestore(page, databasePath, step, [&] { return staged.PutInPlace(error); }, error);
     if (result == TLibraryRestoreResult::Succeeded)
         staged.Keep();
     return result;
