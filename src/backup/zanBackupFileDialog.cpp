@@ -1,5 +1,7 @@
 #include "backup/zanBackupFileDialog.h"
 
+#include "ui/zanFileDialog.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -40,7 +42,7 @@ std::optional<QString> ChooseBackupFile(QWidget* parent, const TBackupFileChoice
     dialog.setNameFilter(choice.Filter);
     if (choice.Save)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (!ExecFileDialog(dialog))
         return std::nullopt;
     const QString file = dialog.selectedFiles().constFirst();
     RememberBackupFileFolder(file);

@@ -2,6 +2,7 @@
 
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
+#include "ui/zanFileDialog.h"
 #include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
@@ -21,7 +21,7 @@ namespace {
 
 QString ChooseWithDialog(QWidget* owner, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(owner, QString(), QString(), filter);
+    return ChooseOpenFileName(owner, QString(), QString(), filter);
 }
 
 TPictureChooser pictureChooser = ChooseWithDialog;

@@ -12,9 +12,9 @@
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"
+#include "ui/zanFileDialog.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,7 +83,7 @@ void TfrmEdit96ChannelGroupRemark::RemarkTyped(const QString& text)
 void TfrmEdit96ChannelGroupRemark::btnLoadClick()
 {
     const QString fileName =
-        QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("*.ini (*.ini)"));
+        ChooseOpenFileName(this, QString(), QString(), QStringLiteral("*.ini (*.ini)"));
     if (!fileName.isEmpty())
         LoadRemarksFromFile(fileName);
 }

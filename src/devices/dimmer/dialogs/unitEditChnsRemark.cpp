@@ -15,9 +15,9 @@
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanFileDialog.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,7 +200,7 @@ void TfrmEditChnsRemark::RefreshEditor()
 void TfrmEditChnsRemark::btnLoadClick()
 {
     const QString fileName =
-        QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("*.ini (*.ini)"));
+        ChooseOpenFileName(this, QString(), QString(), QStringLiteral("*.ini (*.ini)"));
     if (!fileName.isEmpty())
         LoadRemarksFromFile(fileName);
 }

@@ -10,13 +10,13 @@
 #include "ui/zanBusyClose.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanFileDialog.h"
 #include "ui/zanGauge.h"
 #include "ui/zanSelection.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,8 +41,8 @@ const QString BackupFileFilter = QStringLiteral("Data Base files (*.db)");
 QString ChooseWithDialog(QWidget* owner, bool save, const QString& filter)
 {
     const QString folder = BackupFileDialogFolder();
-    const QString file = save ? QFileDialog::getSaveFileName(owner, QString(), folder, filter)
-                              : QFileDialog::getOpenFileName(owner, QString(), folder, filter);
+    const QString file = save ? ChooseSaveFileName(owner, QString(), folder, filter)
+                              : ChooseOpenFileName(owner, QString(), folder, filter);
     RememberBackupFileFolder(file);
     return file;
 }

@@ -129,10 +129,10 @@ void TfrmTimer::SetFormCaptions()
     setWindowTitle(PublicConnection.isOpen() ? GetDeviceAreaNoteFrmDeviceArea(TimerDeviceArea)
                                              : GetLanguageText("WindowCaptions", "00039"));
     pageTimer->setTabText(pageTimer->indexOf(tabsheetDevice), GetLanguageText("public", "99800"));
-    pageTimer->setTabText(pageTimer->indexOf(tabsheetChannelNew), GetLanguageText("frmTimer", "04705"));
-    pageTimer->setTabText(pageTimer->indexOf(tabsheetChannel), GetLanguageText("frmTimer", "04705"));
+    pageTimer->setTabText(pageTimer->indexOf(tabsheetChannel), GetLanguageText("frmTimer", "04700"));
+    pageTimer->setTabText(pageTimer->indexOf(tabsheetChannelNew), GetLanguageText("frmTimer", "04701"));
     pageTimer->setTabText(pageTimer->indexOf(tabsheetSysSetup), GetLanguageText("frmTimer", "04706"));
-    pageTimer->setTabText(pageTimer->indexOf(tabsheetMonitor), GetLanguageText("frmTimer", "04707"));
+    pageTimer->setTabText(pageTimer->indexOf(tabsheetMonitor), GetLanguageText("frmTimer", "04719"));
     for (ITimerPage* page : pages_)
         page->SetCaptions();
 }
@@ -312,7 +312,9 @@ void TfrmTimer::pageTimerChange(int index)
 {
     const TWaitCursor hourglass;
     try {
-        if (currentPage_)
+        // A page whose list lacks the timer chosen last (the older models' channel page for a newer timer)
+        // passes that choice on rather than an empty one.
+        if (currentPage_ && !currentPage_->DeviceText().trimmed().isEmpty())
             state_.CurDeviceText = currentPage_->DeviceText();
         currentPage_ = PageAt(index);
         if (currentPage_)

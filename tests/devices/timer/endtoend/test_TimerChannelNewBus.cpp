@@ -7,9 +7,11 @@
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
 #include "devices/timer/pages/unitTimerChannelNewPage.h"
+#include "devices/timer/pages/unitTimerChannelPage.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 
+#include <QSet>
 #include <QTreeWidget>
 
 namespace test_TimerChannelNewBus {
@@ -283,6 +285,42 @@ TEST_F(TimerChannelNewBus, AnUnansweredDateAsksNoSunTimesAndAWaitKeepsTheWindowO
     EXPECT_TRUE(editor->isVisible());
 }
 
+// The 103 keeps all five pages: its two channel pages bear names of their own, and the timer chosen on the device
+// page is still the one the newer channel page reads after a look at the older page, whose list lacks it.
+TEST_F(TimerChannelNewBus, ABuildingTimerReachesTheNewerChannelPageThroughTheOlderOne)
+{
+    constexpr quint8 Building = 71;
+    PresetSimTimer(bus.AddDevice(Sub, Building, 103, "Building timer", QByteArray::fromHex("5A56000000010047")));
+    for (quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        ShowMainWindow(language, {{Sub, Older, 101}, {Sub, Newer, 104}, {Sub, Building, 103}});
+        editor = DoubleClick<TfrmTimer>(Sub, Building, TimerEditorFormName);
+        ASSERT_NE(editor, nullptr);
+        QTabWidget* pages = editor->pageTimer;
+        ASSERT_EQ(editor->ShownPages().size(), 5u);
+        QSet<QString> captions;
+        for (int i = 0; i < pages->count(); ++i)
+            captions.insert(pages->tabText(i));
+        EXPECT_EQ(captions.size(), pages->count()) << "every page has a caption of its own";
+
+        const QString chosen = editor->tabsheetDevice->cboDeviceInDevice->currentText();
+        ASSERT_TRUE(chosen.startsWith("1-71-"));
+        pages->setCurrentWidget(editor->tabsheetChannel);
+        EXPECT_TRUE(editor->tabsheetChannel->cboDeviceInChannel->currentText().isEmpty()) << "an older models' list";
+        pages->setCurrentWidget(editor->tabsheetChannelNew);
+        TTimerChannelNewPage* page = editor->tabsheetChannelNew;
+        EXPECT_EQ(page->cboDeviceInNew->currentText(), chosen);
+        ASSERT_EQ(page->cboChannelInNew->count(), 12);
+        Choose(page->cboChannelInNew, 0);
+        EXPECT_EQ(page->cboDayTypeInNew->count(), 30);
+        pages->setCurrentWidget(editor->tabsheetDevice);
+        EXPECT_EQ(editor->tabsheetDevice->cboDeviceInDevice->currentText(), chosen);
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 } // namespace
 
 } // namespace test_TimerChannelNewBus
+

@@ -8,11 +8,11 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanQuestion.h"
 #include "ui/zanWaitCursor.h"
+#include "ui/zanFileDialog.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QTreeWidget>
 
@@ -43,7 +43,7 @@ void TTuvradioMusicPage::NuploadClick()
 {
     if (host_.IsBusy() || !ListedDevice())
         return;
-    const QStringList files = QFileDialog::getOpenFileNames(host_.Window(), Nupload->text(), QString(),
+    const QStringList files = ChooseOpenFileNames(host_.Window(), Nupload->text(), QString(),
                                                             QStringLiteral("mp3(*.mp3)"));
     if (!files.isEmpty())
         UploadSongs(files);
@@ -146,7 +146,7 @@ void TTuvradioMusicPage::NdownloadClick()
     if (!IsSongNode(song) || host_.IsBusy() || !ListedDevice())
         return;
     // The dialog asks before it replaces a file.
-    const QString fileName = QFileDialog::getSaveFileName(host_.Window(), Ndownload->text(), SafeFileName(song->text(0)),
+    const QString fileName = ChooseSaveFileName(host_.Window(), Ndownload->text(), SafeFileName(song->text(0)),
                                                           QStringLiteral("mp3(*.mp3)"));
     if (!fileName.isEmpty())
         DownloadSong(fileName);

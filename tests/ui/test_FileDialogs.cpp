@@ -1,0 +1,83 @@
+// Qt's file dialog as the program opens it: large enough for its contents, its buttons wide enough for their
+// icons and labels under every shipped skin, in both languages, and centred over the window it belongs to.
+#include "foundation/zanProgramDir.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/WhenReady.h"
+#include "ui/zanFileDialog.h"
+#include "ui/zanFormLayout.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+
+namespace test_FileDialogs {
+
+namespace {
+
+class FileDialogs : public TLanguageTest {
+protected:
+    void TearDown() override
+    {
+        qApp->setStyleSheet(QString());
+        TLanguageTest::TearDown();
+    }
+};
+
+QString SkinSheet(int skin)
+{
+    QFile file(ShippedFilePath(QStringLiteral("Skin/%1.skn").arg(skin)));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// What the shown dialog gets wrong, one line each; empty when nothing.
+QStringList FaultsOf(const QFileDialog& dialog, const QWidget& owner)
+{
+    QStringList faults;
+    if (dialog.width() < dialog.sizeHint().width() || dialog.height() < dialog.sizeHint().height())
+        faults << QStringLiteral("size %1x%2 below its contents' %3x%4")
+                      .arg(dialog.width()).arg(dialog.height())
+                      .arg(dialog.sizeHint().width()).arg(dialog.sizeHint().height());
+    if (!dialog.isWindow() || (dialog.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() > 8)
+        faults << QStringLiteral("not centred over its window: %1,%2 %3x%4").arg(dialog.x()).arg(dialog.y()).arg(dialog.width()).arg(dialog.height()) + QStringLiteral(" %1,%2 over %3,%4").arg(dialog.frameGeometry().center().x()).arg(dialog.frameGeometry().center().y()).arg(owner.frameGeometry().center().x()).arg(owner.frameGeometry().center().y());
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (!button->isVisible())
+            continue;
+        // The label, the icon before it with the gap between them, and a border and a little room on each side.
+        const QString label = QString(button->text()).remove(QLatin1Char('&'));
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const int needed = button->fontMetrics().horizontalAdvance(label) + icon + 8;
+        if (button->width() < needed)
+            faults << QStringLiteral("button %1 %2 px wide, needs %3").arg(label).arg(button->width()).arg(needed);
+    }
+    return faults;
+}
+
+TEST_F(FileDialogs, FitTheirContentsUnderEverySkinAndOpenOverTheirWindow)
+{
+    for (int skin = 0; skin < 5; ++skin) {
+        const QString sheet = SkinSheet(skin);
+        ASSERT_FALSE(sheet.isEmpty()) << "skin " << skin;
+        qApp->setStyleSheet(sheet);
+        for (quint8 language : {quint8(0), quint8(1)}) {
+            SCOPED_TRACE(QStringLiteral("skin %1, language %2").arg(skin).arg(language).toStdString());
+            QWidget owner;
+            SetLanguageFont(&owner, language);
+            owner.setGeometry(40, 30, 720, 540);
+            owner.show();
+            QStringList faults{QStringLiteral("no dialog shown")};
+            WhenReady(&owner, [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                      [&] {
+                          auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                          faults = FaultsOf(*dialog, owner);
+                          dialog->reject();
+                      });
+            EXPECT_TRUE(ChooseSaveFileName(&owner, QString(), QDir::tempPath(), QStringLiteral("db(*.db)")).isEmpty());
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
+        }
+    }
+}
+
+} // namespace
+
+} // namespace test_FileDialogs
