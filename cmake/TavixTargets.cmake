@@ -5,7 +5,7 @@ function(tavix_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  # Includes name their folder: "comm/zanFrame.h" under src/, "tools/busim/sim/zanSimBus.h" elsewhere.
+  # Includes name their folder: "comm/frames/zanFrame.h" under src/, "tools/busim/sim/zanSimBus.h" elsewhere.
   set(include_dirs ${PROJECT_SOURCE_DIR}/src)
   if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/src(/|$)")
     list(APPEND include_dirs ${PROJECT_SOURCE_DIR})

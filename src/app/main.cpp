@@ -3,10 +3,10 @@
 #include "app/zanCommandLine.h"
 #include "mainwindow/zanMainStartUp.h"
 #include "mainwindow/zanMainWindowHooks.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanUserState.h"
-#include "ui/zanInstallUiLinks.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/state/zanUserState.h"
+#include "ui/forms/zanInstallUiLinks.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "app/zanCommandLine.h"
 
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanProgramOptions.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/program/zanProgramOptions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -7,8 +7,8 @@
 #include "backup/zanBackupFileDialog.h"
 #include "backup/zanBackupWindowParts.h"
 #include "backup/zanMemoryBackup.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 
 #include <QComboBox>
 #include <QLabel>

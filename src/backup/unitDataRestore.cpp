@@ -4,13 +4,13 @@
 #include "backup/zanBackupWindowParts.h"
 #include "backup/zanBackupHandlers.h"
 #include "backup/zanIniBackup.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

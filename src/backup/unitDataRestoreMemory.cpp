@@ -8,9 +8,9 @@
 #include "backup/zanBackupFileDialog.h"
 #include "backup/zanBackupWindowParts.h"
 #include "backup/zanMemoryBackup.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProfileIni.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanProfileIni.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "backup/unitNetToDB.h"
 
 #include "backup/zanBackupWindowParts.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanCloseButton.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/forms/zanCloseButton.h"
 
 #include <QComboBox>
 #include <QGroupBox>

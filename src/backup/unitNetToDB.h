@@ -2,7 +2,7 @@
 // The window of the other direction (devices into the project): it lists the device kinds; reading a device's
 // configuration into the project is not offered, and its upload button says so.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

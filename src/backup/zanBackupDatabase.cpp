@@ -1,8 +1,8 @@
 #include "backup/zanBackupDatabase.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanError.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanError.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "backup/zanBackupDevice.h"
 
-#include "foundation/zanLookup.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
 #include "backup/zanBackupFileDialog.h"
 
-#include "ui/zanFileDialog.h"
+#include "ui/forms/zanFileDialog.h"
 
 #include <QDir>
 #include <QFileDialog>

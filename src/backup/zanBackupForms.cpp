@@ -3,7 +3,7 @@
 #include "backup/unitDataBackup.h"
 #include "backup/unitDataRestore.h"
 #include "backup/unitNetToDB.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 void RegisterBackupForms()
 {

@@ -1,8 +1,8 @@
 #include "backup/zanBackupTables.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,6 +1,6 @@
 #include "backup/zanBackupWindowFrame.h"
 
-#include "ui/zanFormLayout.h"
+#include "ui/forms/zanFormLayout.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

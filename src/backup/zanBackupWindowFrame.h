@@ -6,7 +6,7 @@
 
 #include "backup/zanBackupWindowParts.h"
 #include "backup/zanWindowRun.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

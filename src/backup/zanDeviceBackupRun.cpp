@@ -4,8 +4,8 @@
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanBackupHandlers.h"
 #include "backup/zanUpload.h"
-#include "comm/zanRemarkRequests.h"
-#include "foundation/zanTransportState.h"
+#include "comm/requests/zanRemarkRequests.h"
+#include "foundation/state/zanTransportState.h"
 #include "mainwindow/zanReplyDisplay.h"
 
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanBackupHandlers.h"
 #include "backup/zanDownload.h"
-#include "comm/zanRemarkRequests.h"
-#include "foundation/zanLanguage.h"
+#include "comm/requests/zanRemarkRequests.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanDeviceDelete.h"
 
 #include <QSqlDatabase>

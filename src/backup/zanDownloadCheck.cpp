@@ -5,10 +5,10 @@
 #include "backup/zanBackupHandlers.h"
 #include "backup/zanDownloadRows.h"
 #include "backup/zanRestoreChecks.h"
-#include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

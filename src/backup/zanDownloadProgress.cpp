@@ -1,6 +1,6 @@
 #include "backup/zanDownloadProgress.h"
 
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QLabel>
 #include <QProgressBar>

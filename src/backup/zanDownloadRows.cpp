@@ -1,6 +1,6 @@
 #include "backup/zanDownloadRows.h"
 
-#include "foundation/zanError.h"
+#include "foundation/text/zanError.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

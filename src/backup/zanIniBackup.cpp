@@ -1,9 +1,9 @@
 #include "backup/zanIniBackup.h"
 
 #include "backup/zanBackupBuildingFile.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanTextBytes.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/text/zanTextBytes.h"
 #include "mainwindow/zanDeviceDelete.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "backup/zanBackupBuildingFile.h"
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanDownload.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

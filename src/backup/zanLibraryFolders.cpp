@@ -1,6 +1,6 @@
 #include "backup/zanLibraryFolders.h"
 
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QCoreApplication>
 #include <QDir>

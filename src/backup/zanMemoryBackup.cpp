@@ -4,12 +4,12 @@
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanIniBackup.h"
 #include "backup/zanUpload.h"
-#include "comm/zanFrame.h"
-#include "comm/zanReplyWait.h"
-#include "foundation/zanBlockTransferState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanTransportState.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/requests/zanReplyWait.h"
+#include "foundation/state/zanBlockTransferState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <QRandomGenerator>
 #include <algorithm>

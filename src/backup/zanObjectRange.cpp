@@ -1,8 +1,8 @@
 #include "backup/zanObjectRange.h"
 
-#include "foundation/zanCheck.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 
 #include <QLineEdit>
 

@@ -1,11 +1,11 @@
 #include "backup/zanUpload.h"
 
 #include "backup/zanBackupDevice.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanWorkTable.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanWorkTable.h"
+#include "ui/forms/zanFormRegistry.h"
 
 void StepBackupProgress(bool fromBackup, int step)
 {

@@ -1,9 +1,9 @@
 #include "backup/zanWindowRun.h"
 
-#include "comm/zanReplyWait.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramState.h"
-#include "ui/zanWaitCursor.h"
+#include "comm/requests/zanReplyWait.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanProgramState.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCloseEvent>
 #include <QPointer>

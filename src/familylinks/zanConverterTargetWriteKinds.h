@@ -2,8 +2,8 @@
 // The target writes the converter family offers the control-target editor (registered by
 // RegisterConverterFamily()).
 
-#include "comm/zanTargetBytes.h"
-#include "comm/zanTargetWriteKind.h"
+#include "comm/frames/zanTargetBytes.h"
+#include "comm/frames/zanTargetWriteKind.h"
 
 #include <QString>
 #include <QtGlobal>

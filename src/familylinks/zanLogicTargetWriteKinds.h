@@ -2,8 +2,8 @@
 // The target writes the logic controller family offers the control-target editor (registered by
 // RegisterLogicFamily()).
 
-#include "comm/zanTargetBytes.h"
-#include "comm/zanTargetWriteKind.h"
+#include "comm/frames/zanTargetBytes.h"
+#include "comm/frames/zanTargetWriteKind.h"
 
 #include <QString>
 #include <QtGlobal>

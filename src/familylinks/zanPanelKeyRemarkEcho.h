@@ -4,7 +4,7 @@
 // the IR family needs no link to the panels; the panel family's state file resets it with its own values and
 // clears it before every send, as only the panels' read waits on it.
 
-#include "foundation/zanPublicVariant.h"
+#include "foundation/state/zanPublicVariant.h"
 
 #define ZAN_PANEL_KEY_REMARK_ECHO_STATE(X) X(quint8, PanelReplyKeyRemarkNo)
 

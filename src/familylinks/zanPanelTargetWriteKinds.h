@@ -1,8 +1,8 @@
 #pragma once
 // The target write the panel family offers the control-target editor (registered by RegisterPanelFamily()).
 
-#include "comm/zanKeyTargetRecord.h"
-#include "comm/zanTargetWriteKind.h"
+#include "comm/frames/zanKeyTargetRecord.h"
+#include "comm/frames/zanTargetWriteKind.h"
 
 namespace TargetWrite {
 

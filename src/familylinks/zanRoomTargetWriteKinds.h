@@ -1,7 +1,7 @@
 #pragma once
 // The target write the room family offers the control-target editor (registered by RegisterRoomFamily()).
 
-#include "comm/zanTargetWriteKind.h"
+#include "comm/frames/zanTargetWriteKind.h"
 
 #include <QtGlobal>
 

@@ -2,8 +2,8 @@
 // The target writes the security family offers the control-target editor (registered by
 // RegisterSecurityFamily()).
 
-#include "comm/zanTargetBytes.h"
-#include "comm/zanTargetWriteKind.h"
+#include "comm/frames/zanTargetBytes.h"
+#include "comm/frames/zanTargetWriteKind.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,7 @@
 // (frmNewSecu). The entry hands them typed results; the windows put them into their controls. While a window is
 // closed (or not built yet) what is meant for it reaches nobody.
 
-#include "foundation/zanLookup.h"
+#include "foundation/catalogue/zanLookup.h"
 
 #include <QDate>
 #include <QString>

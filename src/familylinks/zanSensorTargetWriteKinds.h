@@ -2,8 +2,8 @@
 // The target writes the sensor family offers the control-target editor (registered by RegisterSensorFamily(),
 // protocol/zanSensorTargetWrites).
 
-#include "comm/zanTargetBytes.h"
-#include "comm/zanTargetWriteKind.h"
+#include "comm/frames/zanTargetBytes.h"
+#include "comm/frames/zanTargetWriteKind.h"
 
 #include <QtGlobal>
 

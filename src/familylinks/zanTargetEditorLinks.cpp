@@ -1,6 +1,6 @@
 #include "familylinks/zanTargetEditorLinks.h"
 
-#include "ui/zanFamilyDialog.h"
+#include "ui/forms/zanFamilyDialog.h"
 
 bool OpenTargetEditor(QWidget* owner, const TTargetEditorEntry& entry,
                       const std::optional<TDivisionTargetContext>& division)

@@ -13,7 +13,7 @@
 // a wireless panel's remote address ...), so the entry lives with what the families offer one another; the
 // caller's side names no family and stays with the main window's shared links.
 
-#include "foundation/zanWayOfData.h"
+#include "foundation/state/zanWayOfData.h"
 #include "mainwindow/zanTargetCallerGrids.h"   // the caller's side, which every window that opens the editor implements
 
 #include <QString>

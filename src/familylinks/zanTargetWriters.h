@@ -5,7 +5,7 @@
 //   RegisterTargetWriter(TargetWrite::ModifyTimerGroupMember, ModifyTimerGroupMember);
 // and the editor calls them by the same kind:
 //   RunTargetWriter(TargetWrite::ModifyTimerGroupMember, subNetID, deviceID, change);
-// The kinds (comm/zanTargetWriteKind.h) are declared for the family that writes them beside this registry
+// The kinds (comm/frames/zanTargetWriteKind.h) are declared for the family that writes them beside this registry
 // (zan<Family>TargetWriteKinds.h), so the editor and the families need not link each other. A kind nobody
 // registered is a request not built yet: running it says "not available yet" (naming the request) and fails,
 // sending nothing.
@@ -13,8 +13,8 @@
 // Not to be confused with the editor's own save path of a caller kind (RegisterTargetWriter(TTargetWriterId, ...),
 // zanTargetSave.h), which works on the editor's grid and runs these writers row by row.
 
-#include "comm/zanTargetWriteKind.h"
-#include "ui/zanFormRegistry.h"
+#include "comm/frames/zanTargetWriteKind.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QString>
 #include <any>

@@ -1,8 +1,8 @@
 #pragma once
 // The target writes the timer family offers the control-target editor (registered by RegisterTimerFamily()).
 
-#include "comm/zanTargetBytes.h"
-#include "comm/zanTargetWriteKind.h"
+#include "comm/frames/zanTargetBytes.h"
+#include "comm/frames/zanTargetWriteKind.h"
 
 #include <QtGlobal>
 

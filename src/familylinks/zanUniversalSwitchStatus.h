@@ -4,8 +4,8 @@
 // devices/room/switch/zanUniversalSwitch) both end in ShowUniversalSwitchStatus. Header-only, so that a family shows a
 // state without linking the room family.
 
-#include "foundation/zanDBAccess.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/database/zanDBAccess.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QColor>
 #include <QString>

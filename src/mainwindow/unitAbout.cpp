@@ -1,9 +1,9 @@
 #include "mainwindow/unitAbout.h"
 
 #include "mainwindow/unitMainZanVelmora.h"
-#include "ui/zanFormLayout.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProgramDir.h"
+#include "ui/forms/zanFormLayout.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "comm/zanCommWindows.h"
-#include "ui/zanForm.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "ui/forms/zanForm.h"
 #include "mainwindow/zanMainDeviceLists.h"
 
 #include <QMainWindow>

@@ -1,16 +1,16 @@
 // The main window's language and skin items.
 
 #include "mainwindow/unitMainZanVelmora.h"
-#include "ui/zanColumnWidths.h"
-#include "comm/zanCommunicateWay.h"
-#include "foundation/zanDBAccess.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
+#include "ui/grids/zanColumnWidths.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "foundation/database/zanDBAccess.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/settings/zanSkin.h"
 
 #include <QAction>

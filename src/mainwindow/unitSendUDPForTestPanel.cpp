@@ -1,7 +1,7 @@
 #include "mainwindow/unitSendUDPForTestPanel.h"
 
-#include "comm/zanFrame.h"
-#include "comm/zanSendAddBuf.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/transport/zanSendAddBuf.h"
 
 namespace {
 

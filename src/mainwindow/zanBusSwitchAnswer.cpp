@@ -1,10 +1,10 @@
 #include "mainwindow/zanBusSwitchAnswer.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPCIdentity.h"
-#include "foundation/zanReplyState.h"
-#include "comm/zanFrame.h"
-#include "comm/zanReplyRegistry.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanPCIdentity.h"
+#include "foundation/state/zanReplyState.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 
 namespace {
 

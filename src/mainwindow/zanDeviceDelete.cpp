@@ -1,8 +1,8 @@
 #include "mainwindow/zanDeviceDelete.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "mainwindow/zanDeviceEditors.h"
 
-#include "foundation/zanDBAccess.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/database/zanDBAccess.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QWidget>
 #include <algorithm>

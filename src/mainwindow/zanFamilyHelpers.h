@@ -2,7 +2,7 @@
 // Small routines of the main window that the device editors call: window icons by device area, device-table
 // tests by model or type, a decimal-number check, text helpers and a one-field read that reports its failure.
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QString>
 #include <QtGlobal>

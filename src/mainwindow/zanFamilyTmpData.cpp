@@ -1,6 +1,6 @@
 #include "mainwindow/zanFamilyTmpData.h"
 
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanWorkTable.h"
 
 TWorkingRowFilter WorkingRowFilter(bool oneDevice, const QString& dIndex)
 {

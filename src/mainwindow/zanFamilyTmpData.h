@@ -3,7 +3,7 @@
 // converter's Clear485To232TmpData): one device's rows (DIndex as text) or every row, deleted table by table
 // inside the family's transaction.
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QString>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "mainwindow/zanLearnedCodeLibrary.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QSqlQuery>
 

@@ -1,13 +1,13 @@
 #include "mainwindow/zanMainDeviceLists.h"
 
-#include "foundation/zanDBAccess.h"
-#include "comm/zanDispatcher.h"
-#include "foundation/zanError.h"
-#include "ui/zanListView.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanOnlineList.h"
+#include "foundation/database/zanDBAccess.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "foundation/text/zanError.h"
+#include "ui/grids/zanListView.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/deviceviews/zanOnlineList.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -2,18 +2,18 @@
 
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/tools/unitTest.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanError.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanError.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "mainwindow/zanMenuWindowOpen.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/settings/zanSkin.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanWaitCursor.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
+#include "ui/events/zanWaitCursor.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QAbstractButton>
 #include <QAction>

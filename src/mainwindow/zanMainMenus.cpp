@@ -1,8 +1,8 @@
 #include "mainwindow/zanMainMenus.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QAction>
 #include <QFile>

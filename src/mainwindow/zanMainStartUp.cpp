@@ -1,12 +1,12 @@
 #include "mainwindow/zanMainStartUp.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPCIdentity.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanPCIdentity.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QSqlQuery>
 #include <QVariant>

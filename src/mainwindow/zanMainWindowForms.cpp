@@ -6,7 +6,7 @@
 #include "mainwindow/accounts/unitModifyUserPassword.h"
 #include "mainwindow/tools/unitTest.h"
 #include "mainwindow/tools/zanBusToolForms.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 #include "mainwindow/settings/zanSettingsForms.h"
 
 void RegisterMainWindowForms()

@@ -1,7 +1,7 @@
 #include "mainwindow/zanMenuWindowOpen.h"
 
-#include "ui/zanForm.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanForm.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,16 +1,16 @@
 #include "mainwindow/zanSystemAutoCheck.h"
 
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "comm/zanCommWindows.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProgramState.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanReplyState.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanReplyState.h"
 #include "mainwindow/zanMainDeviceLists.h"
-#include "ui/zanListView.h"
-#include "comm/zanOnLineCheck.h"
-#include "ui/zanOnlineList.h"
-#include "comm/zanReplyWait.h"
+#include "ui/grids/zanListView.h"
+#include "comm/requests/zanOnLineCheck.h"
+#include "ui/deviceviews/zanOnlineList.h"
+#include "comm/requests/zanReplyWait.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

@@ -12,7 +12,7 @@
 #include "touchscreen/standalone/Umain.h"
 #include "touchscreen/timer/unitEditTouchScreen.h"
 #include "touchscreen/timer/zanTimerRemarkDialogs.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 void RegisterTouchScreenForms()
 {

@@ -22,7 +22,7 @@ struct TPlace {
     bool AnyoneMayInclude = false;
 };
 
-// An include, quoted or angled: "comm/zanFrame.h", <QWidget>.
+// An include, quoted or angled: "comm/frames/zanFrame.h", <QWidget>.
 const QRegularExpression anyInclude(QStringLiteral(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re"));
 
 // The touch-screen designer: it keeps the families' rules as if it were one more family, beside them in
@@ -135,7 +135,7 @@ std::optional<TPlace> PlaceOf(const QString& path, const TFamilies& families)
     return std::nullopt;
 }
 
-// The place of an include: "comm/zanFrame.h" names a folder of src/, "tests/..." and "tools/..." the root's.
+// The place of an include: "comm/frames/zanFrame.h" names a folder of src/, "tests/..." and "tools/..." the root's.
 std::optional<TPlace> PlaceOfInclude(const QString& include, const TFamilies& families)
 {
     if (include.startsWith(QLatin1String("tests/")) || include.startsWith(QLatin1String("tools/")))
@@ -252,7 +252,7 @@ QStringList FindFamilyNamedSharedFiles(const QString& root, const TFamilies& fam
     static const QRegularExpression prefix(QStringLiteral("^(zan|unit|Unit)"));
     // Units that several families call with the same frames: the curtain channel requests serve the dimmer
     // family's hotel module and the room family's curtain controllers alike.
-    static const QStringList sharedByFamilies{QStringLiteral("src/comm/zanCurtainRequests")};
+    static const QStringList sharedByFamilies{QStringLiteral("src/comm/requests/zanCurtainRequests")};
     QStringList violations;
     for (const char* layer : SharedLayers) {
         const QString folder = root + QStringLiteral("/src/") + QLatin1String(layer);

@@ -3,9 +3,9 @@
 // of its own, since the control takes its viewport's requests and the viewport's would never open.
 
 #include "app/families/zanFamilies.h"
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 #include "tests/support/TestEnvironment.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

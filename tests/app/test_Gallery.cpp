@@ -4,7 +4,7 @@
 #include "tests/app/KnownLayoutProblems.h"
 #include "tests/support/TestForms.h"
 #include "app/families/zanFamilies.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 #include "tools/gallery/lib/zanGallery.h"
 
 #include <QImage>

@@ -32,8 +32,8 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
     ASSERT_TRUE(root.isValid());
     // Allowed: down the layers, inside a family, the test support from any test.
     Plant(root, "src/devices/dimmer/pages/unitOk.cpp",
-          "#include \"devices/dimmer/unitOk.h\"\n#include \"mainwindow/zanMain.h\"\n#include \"comm/zanFrame.h\"\n"
-          "#include \"ui/zanForm.h\"\n#include <QWidget>\n");
+          "#include \"devices/dimmer/unitOk.h\"\n#include \"mainwindow/zanMain.h\"\n#include \"comm/frames/zanFrame.h\"\n"
+          "#include \"ui/forms/zanForm.h\"\n#include <QWidget>\n");
     Plant(root, "src/devices/panel/pages/unitPanel.cpp", "#include \"devices/dimmer/zanDimmerReplyLinks.h\"\n");
     // Families meet in familylinks: below every family, above the main window, its files named after the family
     // they show. A family keeps no links/ folder, and no family includes another's files, links/ or not.
@@ -41,7 +41,7 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
           "#include \"familylinks/zanDimmerTargetRequests.h\"\n#include \"devices/dimmer/links/zanDimmerLinks.h\"\n");
     Plant(root, "src/devices/dimmer/links/zanDimmerLinks.h", "");
     Plant(root, "src/familylinks/zanDimmerTargetRequests.h",
-          "#include \"comm/zanFrame.h\"\n#include \"ui/zanForm.h\"\n#include \"mainwindow/zanTargetCallerGrids.h\"\n"
+          "#include \"comm/frames/zanFrame.h\"\n#include \"ui/forms/zanForm.h\"\n#include \"mainwindow/zanTargetCallerGrids.h\"\n"
           "#include \"familylinks/zanPanelDialogLinks.h\"\n#include \"devices/dimmer/protocol/zanQue.h\"\n"
           "#include \"backup/zanBackupDB.h\"\n");
     Plant(root, "src/familylinks/zanPanelDialogLinks.cpp", "#include \"familylinks/zanPanelDialogLinks.h\"\n");
@@ -50,13 +50,13 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
     // A small family keeps its files at its top.
     Plant(root, "src/devices/room/zanRoomRequests.cpp", "#include \"familylinks/zanRoomTargetWriteKinds.h\"\n");
     Plant(root, "src/comm/zanUp.cpp",
-          "#include \"comm/zanFrame.h\"\n#include \"mainwindow/unitMain.h\"\n#include \"ui/zanForm.h\"\n"
+          "#include \"comm/frames/zanFrame.h\"\n#include \"mainwindow/unitMain.h\"\n#include \"ui/forms/zanForm.h\"\n"
           "  #  include <QTreeWidget>\n#include <QByteArray>\n");
-    Plant(root, "src/foundation/zanCore.cpp", "#include \"zanConvert.h\"\n#include \"comm/zanFrame.h\"\n");
-    Plant(root, "src/ui/zanWindow.cpp", "#include \"comm/zanFrame.h\"\n#include \"foundation/zanConvert.h\"\n");
+    Plant(root, "src/foundation/zanCore.cpp", "#include \"zanConvert.h\"\n#include \"comm/frames/zanFrame.h\"\n");
+    Plant(root, "src/ui/zanWindow.cpp", "#include \"comm/frames/zanFrame.h\"\n#include \"foundation/text/zanConvert.h\"\n");
     Plant(root, "tests/foundation/test_Core.cpp",
-          "#include \"tests/support/TestEnvironment.h\"\n#include \"foundation/zanConvert.h\"\n");
-    Plant(root, "tests/comm/test_Comm.cpp", "#include \"ui/zanForm.h\"\n#include \"devices/room/zanSwitch.h\"\n");
+          "#include \"tests/support/TestEnvironment.h\"\n#include \"foundation/text/zanConvert.h\"\n");
+    Plant(root, "tests/comm/test_Comm.cpp", "#include \"ui/forms/zanForm.h\"\n#include \"devices/room/zanSwitch.h\"\n");
     Plant(root, "tests/devices/dimmer/editor/test_Editor.cpp",
           "#include \"tests/devices/dimmer/DimmerTestSupport.h\"\n#include \"tests/devices/panel/PanelFakes.h\"\n");
     Plant(root, "tools/busim/sim/zanSimPanel.cpp", "#include \"devices/panel/zanPanelRequests.h\"\n");
@@ -71,7 +71,7 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
     // Shared layers hold nothing named after a family (a status panel is no wall panel).
     Plant(root, "src/mainwindow/zanPanelTestReplies.h", "");
     Plant(root, "src/mainwindow/accounts/zanQueNames.cpp", "");
-    Plant(root, "src/ui/zanStatusPanel.h", "");
+    Plant(root, "src/ui/controls/zanStatusPanel.h", "");
     Plant(root, "src/comm/zanTimerly.h", "");
     // The touch-screen designer stands beside the families as one more: no include crosses between it and a family
     // either way, from its sources or its tests; its end-to-end tests run the whole program. Nothing of a shared
@@ -99,7 +99,7 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
                   "src/comm/zanAngled.cpp: touchscreen/link/zanScreenWire.h: a higher layer",
                   "src/comm/zanUp.cpp: QTreeWidget: a Qt GUI header below the windows",
                   "src/comm/zanUp.cpp: mainwindow/unitMain.h: a higher layer",
-                  "src/comm/zanUp.cpp: ui/zanForm.h: comm and ui lie side by side",
+                  "src/comm/zanUp.cpp: ui/forms/zanForm.h: comm and ui lie side by side",
                   "src/devices/dimmer/links: a family's face to the others lives in src/familylinks",
                   "src/devices/dimmer/unitStray.cpp: outside the role folders of the dimmer family",
                   "src/devices/panel/pages/unitAngled.cpp: devices/dimmer/protocol/zanQue.h: another family",
@@ -109,7 +109,7 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
                   "the designer and the families stand apart",
                   "src/familylinks/zanDimmerTargetRequests.h: backup/zanBackupDB.h: a higher layer",
                   "src/familylinks/zanDimmerTargetRequests.h: devices/dimmer/protocol/zanQue.h: a higher layer",
-                  "src/foundation/zanCore.cpp: comm/zanFrame.h: a higher layer",
+                  "src/foundation/zanCore.cpp: comm/frames/zanFrame.h: a higher layer",
                   "src/foundation/zanCore.cpp: zanConvert.h: names no folder",
                   "src/mainwindow/accounts/zanQueNames.cpp: named after the dimmer family",
                   "src/mainwindow/zanMainMenus.cpp: familylinks/zanTargetEditorLinks.h: a higher layer",
@@ -117,7 +117,7 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
                   "src/mainwindow/zanTouchScreenHelper.h: named after the touch-screen designer",
                   "src/touchscreen/design/unitEditImage.cpp: devices/dimmer/protocol/zanQue.h: "
                   "the designer and the families stand apart",
-                  "src/ui/zanWindow.cpp: comm/zanFrame.h: ui and comm lie side by side",
+                  "src/ui/zanWindow.cpp: comm/frames/zanFrame.h: ui and comm lie side by side",
                   "tests/comm/test_Comm.cpp: devices/room/zanSwitch.h: a higher layer",
                   "tests/devices/dimmer/editor/test_Editor.cpp: tests/devices/panel/PanelFakes.h: another family",
                   "tests/devices/dimmer/test_Stray.cpp: outside the family's test programs",
@@ -174,7 +174,7 @@ TEST(IncludeLayers, PlantedFoldersOutsideTheTemplateAreFound)
     Plant(root, "src/foundation/zan12ChannelInputs.h", "");
     Plant(root, "src/comm/zanGPRSFrames.h", "");
     Plant(root, "src/ui/zanRoomPicture.h", "");
-    Plant(root, "src/comm/zanSwitchStatusFrames.h", "");
+    Plant(root, "src/comm/frames/zanSwitchStatusFrames.h", "");
     Plant(root, "src/ui/zanDMXChannels.h", "");
     Plant(root, "src/ui/zanCardinalPoints.h", "");
     Plant(root, "src/mainwindow/zanLearnedCodeLibrary.h", "");
@@ -287,13 +287,13 @@ TEST(IncludeLayers, PlantedFamilyValuesInSharedLayersAreFound)
     ASSERT_TRUE(root.isValid());
     Plant(root, "src/devices/dimmer/zanDimmerFamily.h", "");
     Plant(root, "src/devices/panel/zanPanelFamily.h", "");
-    Plant(root, "src/foundation/zanReplyState.h",
+    Plant(root, "src/foundation/state/zanReplyState.h",
           "#define ZAN_REPLY_STATE(X)     \\\n"
           "    X(quint8, CurSubNetID) X(quint16, QueReplyChnsNo) X(TByteArray1<4>, PanelKeys) \\\n"
           "    X(quint8, QueReplyZoneNo)\n"
           "ZAN_REPLY_STATE(ZAN_DECLARE_PUBLIC_VARIANT)\n"
           "quint8 QueAfterTheList;\n");
-    Plant(root, "src/comm/zanCommState.h",
+    Plant(root, "src/comm/transport/zanCommState.h",
           "extern quint8 PanelReplyByte;\nextern const int PanelCount;\nextern bool IsWayOpen;\n"
           "extern void PanelDone();\n");
     // Shared by the families (and a record type, which is no value) in familylinks/, in a family's own header.
@@ -303,9 +303,9 @@ TEST(IncludeLayers, PlantedFamilyValuesInSharedLayersAreFound)
 
     EXPECT_EQ(FindLayerViolations(root.path()).join('\n').toStdString(),
               (QStringList{
-                  "src/comm/zanCommState.h: PanelReplyByte: a value named after the panel family",
-                  "src/foundation/zanReplyState.h: PanelKeys: a value named after the panel family",
-                  "src/foundation/zanReplyState.h: QueReplyZoneNo: a value named after the dimmer family",
+                  "src/comm/transport/zanCommState.h: PanelReplyByte: a value named after the panel family",
+                  "src/foundation/state/zanReplyState.h: PanelKeys: a value named after the panel family",
+                  "src/foundation/state/zanReplyState.h: QueReplyZoneNo: a value named after the dimmer family",
               }).join('\n').toStdString());
 }
 

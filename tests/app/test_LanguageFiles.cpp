@@ -1,6 +1,6 @@
 // Every text the code reads exists in both language files, and the two files agree.
 
-#include "foundation/zanProfileIni.h"
+#include "foundation/program/zanProfileIni.h"
 
 #include <QDir>
 #include <QDirIterator>

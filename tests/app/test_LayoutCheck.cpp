@@ -1,12 +1,12 @@
 // The layout checks find what a wrong layout file or a wrong control does to a window.
 
-#include "foundation/zanLanguageState.h"
+#include "foundation/state/zanLanguageState.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestForms.h"
-#include "ui/zanColumnWidths.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanGauge.h"
-#include "ui/zanWindowMenuBar.h"
+#include "ui/grids/zanColumnWidths.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/forms/zanWindowMenuBar.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 
 #include <QCheckBox>

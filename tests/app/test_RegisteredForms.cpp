@@ -1,14 +1,14 @@
 // Every window the program registers: it builds, carries its registered name, and when it is laid out from
 // layout files, both files describe every control and the window passes the layout checks in both languages.
 
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/state/zanUserState.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/app/KnownLayoutProblems.h"
 #include "app/families/zanFamilies.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QAbstractButton>
 #include <QDialog>

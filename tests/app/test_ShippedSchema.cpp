@@ -1,6 +1,6 @@
 // The shipped schema as the program reads it: every schema file lies in a numbered step folder.
 
-#include "foundation/zanSchemaSteps.h"
+#include "foundation/database/zanSchemaSteps.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -66,8 +66,8 @@ TEST(StateReset, NoSharedValueIsDeclaredOutsideAStateList)
 {
     // The two headers whose values have a life of their own: the database connection (CloseDatabase closes it)
     // and the communication way, whose start is UDP and which ResetCommState() puts back.
-    const QSet<QString> ownLifetime = {QStringLiteral("foundation/zanPublicConnection.h"),
-                                       QStringLiteral("comm/zanCommState.h")};
+    const QSet<QString> ownLifetime = {QStringLiteral("foundation/database/zanPublicConnection.h"),
+                                       QStringLiteral("comm/transport/zanCommState.h")};
     static const QRegularExpression value(QStringLiteral(R"(^\s*extern\s+(?!\s|const\b|constexpr\b|"C")[^(;]*;)"),
                                           QRegularExpression::MultilineOption);
     QStringList outside;

@@ -3,7 +3,7 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "app/families/zanFamilies.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 #include "tools/gallery/lib/zanGallery.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 

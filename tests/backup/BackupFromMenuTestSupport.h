@@ -6,18 +6,18 @@
 
 #include "tests/support/SimLoopbackSupport.h"
 #include "backup/zanBackupForms.h"
-#include "comm/zanCommunicateWay.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanUserState.h"
-#include "foundation/zanWorkTable.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanUserState.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanMainWindowForms.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QAction>
 #include <QTemporaryDir>

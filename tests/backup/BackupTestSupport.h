@@ -4,8 +4,8 @@
 
 #include "backup/zanBackupCopy.h"
 #include "backup/zanBackupDatabase.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "tests/support/TestEnvironment.h"
 #include "backup/unitDataBackup.h"
 #include "backup/unitDataRestore.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -6,10 +6,10 @@
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
 #include "backup/zanBackupDevice.h"
-#include "comm/zanFrame.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanWorkTable.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/database/zanWorkTable.h"
 #include "tools/busim/sim/zanSimBus.h"
 
 #include <QDir>

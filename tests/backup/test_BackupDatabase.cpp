@@ -4,7 +4,7 @@
 
 #include "tests/backup/BackupTestSupport.h"
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QDir>
 #include <QTemporaryDir>

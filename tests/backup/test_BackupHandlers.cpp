@@ -8,7 +8,7 @@
 #include "backup/zanDeviceBackupRun.h"
 #include "backup/zanDeviceRestoreRun.h"
 #include "backup/zanDownload.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "backup/zanDownload.h"
 #include "backup/zanRestoreChecks.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QFile>
 #include <QSqlQuery>

@@ -1,5 +1,5 @@
 // The simulated devices themselves, without a transport.
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "tools/busim/sim/zanSimBus.h"
 
 #include <gtest/gtest.h>

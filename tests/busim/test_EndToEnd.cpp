@@ -1,20 +1,20 @@
 // Requests through the program's real communication way against the simulator: UDP on the bus port 6000 of
 // loopback (PC 127.0.0.1, simulator 127.0.0.2) and a pty as the serial port. These tests bind port 6000.
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanSearchRequests.h"
-#include "comm/zanCommWindows.h"
-#include "comm/zanCommunicateWay.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanTransportState.h"
-#include "foundation/zanUserState.h"
-#include "ui/zanForm.h"
-#include "comm/zanLineLoss.h"
-#include "comm/zanSerialTransport.h"
+#include "comm/requests/zanSearchRequests.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanTransportState.h"
+#include "foundation/state/zanUserState.h"
+#include "ui/forms/zanForm.h"
+#include "comm/transport/zanLineLoss.h"
+#include "comm/transport/zanSerialTransport.h"
 #include "mainwindow/settings/unitSetCommunicateWay.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
-#include "comm/zanUDPDatagram.h"
+#include "comm/transport/zanUDPDatagram.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

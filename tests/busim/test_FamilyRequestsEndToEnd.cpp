@@ -1,11 +1,11 @@
 // The numbered remarks and the command test window through the program's real UDP way against the simulator on
 // loopback (PC 127.0.0.1, simulator 127.0.0.2): what reaches the bus, byte for byte, and the answers coming back.
 // Each family's requests: tests/devices/<family>.
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "mainwindow/tools/unitTest.h"
 #include "mainwindow/zanMainWindowForms.h"
-#include "comm/zanRemarkRequests.h"
+#include "comm/requests/zanRemarkRequests.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

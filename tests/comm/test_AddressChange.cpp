@@ -1,14 +1,14 @@
 // What the program keeps after a device's address or remark changed: the working table, the main window's
 // lists, the open window's device combos and the project's picture rows.
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanAddressRequests.h"
-#include "comm/zanCommWindows.h"
-#include "foundation/zanDBAccess.h"
-#include "comm/zanDispatcher.h"
-#include "ui/zanForm.h"
-#include "ui/zanListView.h"
-#include "comm/zanRemarkRequests.h"
-#include "foundation/zanWorkTable.h"
+#include "comm/requests/zanAddressRequests.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "foundation/database/zanDBAccess.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanListView.h"
+#include "comm/requests/zanRemarkRequests.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Choosing the PC address; no socket is opened here.
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanCommunicateWay.h"
-#include "foundation/zanDBAccess.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "foundation/database/zanDBAccess.h"
 
 namespace test_CommunicateWay {
 

@@ -1,18 +1,18 @@
 // The shared device requests against scripted device answers: what each one sends, which reply ends it, how
 // it ends without one.
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanAddressRequests.h"
-#include "comm/zanCommWindows.h"
-#include "foundation/zanConvert.h"
-#include "comm/zanDeviceRequests.h"
-#include "comm/zanDispatcher.h"
-#include "foundation/zanError.h"
-#include "foundation/zanProgramState.h"
-#include "comm/zanFamilyRequests.h"
-#include "ui/zanForm.h"
-#include "comm/zanNetInfoRequests.h"
-#include "comm/zanRemarkRequests.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/requests/zanAddressRequests.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "foundation/text/zanConvert.h"
+#include "comm/requests/zanDeviceRequests.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "foundation/text/zanError.h"
+#include "foundation/state/zanProgramState.h"
+#include "comm/requests/zanFamilyRequests.h"
+#include "ui/forms/zanForm.h"
+#include "comm/requests/zanNetInfoRequests.h"
+#include "comm/requests/zanRemarkRequests.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 
 #include <functional>
 

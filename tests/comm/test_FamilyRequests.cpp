@@ -2,8 +2,8 @@
 // without an answer, the number it makes the reply echo, and what an error gives. Each family's own requests:
 // tests/devices/<family>; what they send, byte for byte: tests/busim and the families' bus tests.
 #include "tests/support/FamilyRequestTestSupport.h"
-#include "comm/zanRemarkRequests.h"
-#include "foundation/zanError.h"
+#include "comm/requests/zanRemarkRequests.h"
+#include "foundation/text/zanError.h"
 
 namespace test_FamilyRequests {
 

@@ -1,9 +1,9 @@
 #include "tests/support/TestEnvironment.h"
-#include "comm/zanBusTransport.h"
-#include "comm/zanFrame.h"
-#include "foundation/zanPCIdentity.h"
-#include "foundation/zanPublicVariant.h"
-#include "comm/zanSendAddBuf.h"
+#include "comm/transport/zanBusTransport.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/program/zanPCIdentity.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "comm/transport/zanSendAddBuf.h"
 
 #include <vector>
 

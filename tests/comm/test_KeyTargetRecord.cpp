@@ -1,7 +1,7 @@
 // The key-target record of the panels: the run time by function type on a write, and the limits a reply's
 // values are held to.
 #include "tests/support/TestEnvironment.h"
-#include "comm/zanKeyTargetRecord.h"
+#include "comm/frames/zanKeyTargetRecord.h"
 
 #include <vector>
 

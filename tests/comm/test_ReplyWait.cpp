@@ -1,9 +1,9 @@
-#include "foundation/zanProgramState.h"
+#include "foundation/state/zanProgramState.h"
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanDispatcher.h"
-#include "comm/zanReplyRegistry.h"
-#include "comm/zanLineLoss.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/transport/zanLineLoss.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

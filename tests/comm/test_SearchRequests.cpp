@@ -1,10 +1,10 @@
 // The search requests, the start-address write and the on-line question, against simulated devices wired
 // straight to the dispatcher on the fake clock.
-#include "foundation/zanProgramState.h"
+#include "foundation/state/zanProgramState.h"
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanAddressRequests.h"
-#include "comm/zanOnLineCheck.h"
-#include "comm/zanSearchRequests.h"
+#include "comm/requests/zanAddressRequests.h"
+#include "comm/requests/zanOnLineCheck.h"
+#include "comm/requests/zanSearchRequests.h"
 #include "tools/busim/sim/zanSimDirectLink.h"
 
 namespace test_SearchRequests {

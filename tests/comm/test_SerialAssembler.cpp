@@ -1,9 +1,9 @@
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanCommState.h"
-#include "comm/zanFrame.h"
-#include "comm/zanSerialAssembler.h"
+#include "comm/transport/zanCommState.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/transport/zanSerialAssembler.h"
 
 #include <vector>
 

@@ -1,16 +1,16 @@
 // The real sockets and serial port on loopback and a pty. Every socket here takes a free port of its own, so
 // these tests run beside the others; the bus port 6000 is used only by the simulator tests.
 #include "tests/support/CommTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProgramState.h"
-#include "foundation/zanTransportState.h"
-#include "comm/zanDispatcher.h"
-#include "comm/zanReplyRegistry.h"
-#include "comm/zanSerialAssembler.h"
-#include "comm/zanSerialTransport.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/state/zanTransportState.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/transport/zanSerialAssembler.h"
+#include "comm/transport/zanSerialTransport.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
-#include "comm/zanUDPReceive.h"
-#include "comm/zanUDPTransport.h"
+#include "comm/transport/zanUDPReceive.h"
+#include "comm/transport/zanUDPTransport.h"
 
 #include <QNetworkDatagram>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The datagram rules, checked as data: no datagram is sent to any of these addresses.
-#include "comm/zanUDPDatagram.h"
+#include "comm/transport/zanUDPDatagram.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "devices/targets/pages/unitEditGroupMember.h"
 #include "tests/support/ModalDialogShows.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>

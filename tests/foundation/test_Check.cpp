@@ -1,6 +1,6 @@
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace test_Check {
 

@@ -1,5 +1,5 @@
-#include "foundation/zanConvert.h"
-#include "foundation/zanError.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanError.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanError.h"
-#include "foundation/zanProgramState.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTmpDeviceRow.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanError.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanTmpDeviceRow.h"
+#include "foundation/database/zanWorkTable.h"
 #include "tests/support/SqliteCounters.h"
 
 namespace test_DBAccess {

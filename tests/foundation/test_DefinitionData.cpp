@@ -1,8 +1,8 @@
 // The definition data that ships with the program: rules every family's rows must keep, so that a text picked
 // in a list turns back into its code and a device combo item splits back into address and model.
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QSqlRecord>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanHandBackState.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanDeviceInfoStore.h"
+#include "foundation/state/zanHandBackState.h"
+#include "foundation/database/zanPublicConnection.h"
 
 namespace test_DeviceInfoStore {
 

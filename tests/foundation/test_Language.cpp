@@ -1,5 +1,5 @@
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QFile>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanLocalAddress.h"
-#include "foundation/zanPCIdentity.h"
+#include "foundation/program/zanLocalAddress.h"
+#include "foundation/program/zanPCIdentity.h"
 
 namespace test_LocalAddress {
 

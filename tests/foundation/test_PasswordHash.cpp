@@ -1,6 +1,6 @@
 // Stored passwords: salted PBKDF2-HMAC-SHA256 hashes that carry their own cost.
 
-#include "foundation/zanPasswordHash.h"
+#include "foundation/program/zanPasswordHash.h"
 
 #include <QPasswordDigestor>
 #include <QRandomGenerator>

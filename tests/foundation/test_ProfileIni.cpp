@@ -1,4 +1,4 @@
-#include "foundation/zanProfileIni.h"
+#include "foundation/program/zanProfileIni.h"
 
 #include <QFile>
 #include <QTemporaryDir>

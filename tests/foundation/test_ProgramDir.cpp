@@ -1,7 +1,7 @@
 // The program's two folders: a data folder of one's choice, a portable folder with the shipped files in it, the
 // user's chosen icons before the shipped ones, and the user's folder made on first start.
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,11 +5,11 @@
 #include "tests/support/DatabaseFileSupport.h"
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanProjectTemplate.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanSchemaSteps.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanProjectTemplate.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanSchemaSteps.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,13 +1,13 @@
 #include "tests/support/StateResetCheck.h"
-#include "foundation/zanBusToolState.h"
-#include "foundation/zanConst.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanPCIdentity.h"
-#include "foundation/zanPublicVariant.h"
-#include "foundation/zanPublicVariantList.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanBusToolState.h"
+#include "foundation/catalogue/zanConst.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/program/zanPCIdentity.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "foundation/state/zanPublicVariantList.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <gtest/gtest.h>
 

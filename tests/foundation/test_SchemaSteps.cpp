@@ -5,12 +5,12 @@
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/EarlierLayoutProject.h"
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanProjectCopies.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanSchemaSteps.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanProjectCopies.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanSchemaSteps.h"
 
 #include <QDir>
 #include <QFile>

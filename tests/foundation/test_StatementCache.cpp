@@ -1,9 +1,9 @@
 // Statements kept prepared per text, and the device areas held in memory: both must give what a fresh
 // statement would, whatever ran before and whichever query object asks.
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceCatalogue.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceCatalogue.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "tests/support/SqliteCounters.h"
 
 #include <QSqlError>

@@ -1,7 +1,7 @@
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanTargetRowCells.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanTargetRowCells.h"
 
 namespace test_TargetRowCells {
 

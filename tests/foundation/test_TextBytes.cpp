@@ -1,6 +1,6 @@
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanTextBytes.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanTextBytes.h"
 
 #include <array>
 #include <optional>

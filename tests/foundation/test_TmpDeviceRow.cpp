@@ -2,11 +2,11 @@
 // lowest DIndex; and the answers of the device a window works on keep that row, whatever language it is listed in.
 
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTmpDeviceRow.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanTmpDeviceRow.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QSqlQuery>
 

@@ -4,7 +4,7 @@
 
 #include "tests/support/CommTestSupport.h"
 #include "tests/mainwindow/MainWindowTestSupport.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "tools/busim/sim/zanSimDirectLink.h"
 #include "tools/busim/sim/zanSimInstallation.h"
 

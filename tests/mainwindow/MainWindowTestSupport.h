@@ -4,12 +4,12 @@
 #include "tests/support/TestEnvironment.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanListView.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/grids/zanListView.h"
 #include "mainwindow/zanMainWindowForms.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanUserState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/state/zanUserState.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QTreeWidget>
 #include <memory>

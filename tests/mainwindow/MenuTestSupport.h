@@ -3,7 +3,7 @@
 // their registered name, their entry, and the controls they touch by name.
 
 #include "tests/mainwindow/MainWindowTestSupport.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QDialog>
 #include <QPointer>

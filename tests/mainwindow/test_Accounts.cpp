@@ -4,9 +4,9 @@
 #include "mainwindow/accounts/unitAddNewUser.h"
 #include "mainwindow/accounts/unitLogIn.h"
 #include "mainwindow/accounts/unitModifyUserPassword.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPasswordHash.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanPasswordHash.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserAccounts.h"
 #include "mainwindow/accounts/zanUserRights.h"
 

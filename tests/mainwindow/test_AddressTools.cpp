@@ -1,12 +1,12 @@
 // Address management with the address change by MAC, the start address and the sub-modules' start address,
 // against simulated devices on the fake clock.
-#include "foundation/zanBusToolState.h"
+#include "foundation/state/zanBusToolState.h"
 #include "tests/mainwindow/BusToolTestSupport.h"
 #include "mainwindow/tools/unitAddressManagement.h"
 #include "mainwindow/tools/unitModifyAddressByMAC.h"
 #include "mainwindow/tools/unitSetAddress.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 #include "mainwindow/tools/zanMACNumbers.h"
 
 #include <QCheckBox>

@@ -2,11 +2,11 @@
 // the received-frame log with its options, the stored target, and that only administrators open it.
 #include "tests/support/CommTestSupport.h"
 #include "mainwindow/tools/unitTest.h"
-#include "foundation/zanDBAccess.h"
-#include "comm/zanDispatcher.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanUserState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanUserState.h"
 #include "mainwindow/zanMainWindowForms.h"
 
 #include <QCheckBox>

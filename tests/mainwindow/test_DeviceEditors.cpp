@@ -1,9 +1,9 @@
 // A double click in the on-line list opens the editor that the device's family registered for its area.
 
 #include "tests/mainwindow/MainWindowTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProgramState.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanProgramState.h"
+#include "ui/forms/zanFormRegistry.h"
 
 namespace test_DeviceEditors {
 

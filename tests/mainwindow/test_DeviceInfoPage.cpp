@@ -3,10 +3,10 @@
 // checks before anything is sent, and the refresh.
 #include "tests/support/TestEnvironment.h"
 #include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
-#include "ui/zanForm.h"
-#include "foundation/zanUserState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "ui/forms/zanForm.h"
+#include "foundation/state/zanUserState.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -2,16 +2,16 @@
 // once, with its texts, while the window's own events keep their turn; the list's columns end fitted.
 
 #include "tests/mainwindow/MainWindowTestSupport.h"
-#include "comm/zanCommState.h"
-#include "comm/zanFrame.h"
-#include "comm/zanUDPDatagram.h"
-#include "comm/zanUDPReceive.h"
-#include "comm/zanUDPTransport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanColumnWidths.h"
-#include "ui/zanOnlineList.h"
-#include "foundation/zanTransportState.h"
+#include "comm/transport/zanCommState.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/transport/zanUDPDatagram.h"
+#include "comm/transport/zanUDPReceive.h"
+#include "comm/transport/zanUDPTransport.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/grids/zanColumnWidths.h"
+#include "ui/deviceviews/zanOnlineList.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <QApplication>
 #include <QSet>

@@ -2,8 +2,8 @@
 // their working rows.
 
 #include "tests/mainwindow/MainWindowTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/zanDeviceDelete.h"
 
 #include <QLabel>

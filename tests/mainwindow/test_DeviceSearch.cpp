@@ -1,8 +1,8 @@
 // The search window against a simulated installation of 50 devices over five sub-nets, on the fake clock.
 #include "tests/mainwindow/BusToolTestSupport.h"
 #include "mainwindow/tools/unitSearchDevice.h"
-#include "foundation/zanWorkTable.h"
-#include "ui/zanListView.h"
+#include "foundation/database/zanWorkTable.h"
+#include "ui/grids/zanListView.h"
 
 #include <QComboBox>
 #include <QLabel>

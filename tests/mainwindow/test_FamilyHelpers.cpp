@@ -1,17 +1,17 @@
 // The main window's helpers for the device families, its version command and the bus switch's answer.
 #include "tests/support/CommTestSupport.h"
 #include "mainwindow/zanBusSwitchAnswer.h"
-#include "comm/zanCommWindows.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProgramState.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanProgramState.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "mainwindow/tools/zanDeviceVersionMenu.h"
-#include "comm/zanDispatcher.h"
+#include "comm/dispatch/zanDispatcher.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "comm/zanFamilyRequests.h"
-#include "ui/zanForm.h"
-#include "ui/zanListView.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/requests/zanFamilyRequests.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanListView.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,11 +3,11 @@
 
 #include "tests/mainwindow/MenuTestSupport.h"
 #include "tests/support/TestForms.h"
-#include "comm/zanCommState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanProgramDir.h"
+#include "comm/transport/zanCommState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/program/zanProgramDir.h"
 #include "mainwindow/settings/zanSkin.h"
 
 #include <QAction>

@@ -3,11 +3,11 @@
 #include "tests/mainwindow/BusToolTestSupport.h"
 #include "mainwindow/tools/unitMACManage.h"
 #include "mainwindow/tools/unitModifyMAC.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 #include "mainwindow/tools/zanMACNumbers.h"
-#include "foundation/zanPasswordHash.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanPasswordHash.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,13 +2,13 @@
 
 #include "tests/mainwindow/MainWindowTestSupport.h"
 #include "tests/support/TestForms.h"
-#include "foundation/zanDBAccess.h"
-#include "ui/zanFormLayout.h"
+#include "foundation/database/zanDBAccess.h"
+#include "ui/forms/zanFormLayout.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 #include "mainwindow/zanMainMenus.h"
 #include "mainwindow/zanMainStartUp.h"
-#include "foundation/zanPCIdentity.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanPCIdentity.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,7 +3,7 @@
 // yet says so; the items' rights hold even when the menus kept the state of the login.
 
 #include "tests/mainwindow/MenuTestSupport.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 
 #include <QAction>

@@ -2,10 +2,10 @@
 // passwords stay what they were, and a secret the installer changed is left alone.
 
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPasswordHash.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanPasswordHash.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/tools/unitModifyMAC.h"
 #include "mainwindow/accounts/zanProjectSalts.h"
 #include "mainwindow/accounts/zanUserAccounts.h"

@@ -1,8 +1,8 @@
 // Remark, MAC and network replies put into the window of their context and into the working tables.
 #include "tests/support/CommTestSupport.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 #include "mainwindow/zanReplyDisplay.h"
 
 #include <vector>

@@ -1,10 +1,10 @@
 // The automatic on-line check over the main window's on-line list, against simulated devices on the fake clock.
-#include "foundation/zanProgramState.h"
+#include "foundation/state/zanProgramState.h"
 #include "tests/mainwindow/BusToolTestSupport.h"
-#include "ui/zanForm.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanForm.h"
+#include "ui/forms/zanFormRegistry.h"
 #include "mainwindow/zanMainWindowHooks.h"
-#include "comm/zanRemarkRequests.h"
+#include "comm/requests/zanRemarkRequests.h"
 #include "mainwindow/zanSystemAutoCheck.h"
 
 #include <QTest>

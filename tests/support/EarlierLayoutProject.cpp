@@ -1,7 +1,7 @@
 #include "tests/support/EarlierLayoutProject.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPasswordHash.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanPasswordHash.h"
 
 #include <QDir>
 #include <QFile>

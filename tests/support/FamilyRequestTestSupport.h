@@ -5,16 +5,16 @@
 
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanCommWindows.h"
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanReplyRegistry.h"
-#include "comm/zanUDPDatagram.h"
-#include "foundation/zanError.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/transport/zanUDPDatagram.h"
+#include "foundation/text/zanError.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QElapsedTimer>
 #include <QTest>

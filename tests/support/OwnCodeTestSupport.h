@@ -4,8 +4,8 @@
 // of the area's entry, so that a test sees the routing whatever the family's own entry would make of the frame.
 
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanDispatcher.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 
 #include <QString>
 

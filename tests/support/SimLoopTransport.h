@@ -3,9 +3,9 @@
 // tests of whole device conversations run on fake time.
 
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanBusTransport.h"
-#include "comm/zanDispatcher.h"
-#include "comm/zanUDPDatagram.h"
+#include "comm/transport/zanBusTransport.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "comm/transport/zanUDPDatagram.h"
 #include "tools/busim/sim/zanSimBus.h"
 
 #include <vector>

@@ -4,10 +4,10 @@
 // simulated bus ends at once (TQuietBusClock).
 
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanReplyWait.h"
-#include "foundation/zanLocalAddress.h"
-#include "foundation/zanTransportState.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "comm/requests/zanReplyWait.h"
+#include "foundation/program/zanLocalAddress.h"
+#include "foundation/state/zanTransportState.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "tests/support/SqliteCounters.h"
 
-#include "foundation/zanPublicVariant.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QSqlDriver>
 #include <QVariant>

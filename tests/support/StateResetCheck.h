@@ -1,10 +1,10 @@
 #pragma once
 // Checks that ResetPublicVariants() brings every value of a state list (X(type, name), as in
-// foundation/zanPublicVariant.h) back to its start: each value whose type can be moved away from its start here
+// foundation/state/zanPublicVariant.h) back to its start: each value whose type can be moved away from its start here
 // (numbers, flags, pointers, texts, vectors, and arrays of those) is changed, the reset runs, and each must be at
 // its start again. A list whose reset is not run, or a value left out of it, fails with the value's name.
 
-#include "foundation/zanPublicVariant.h"
+#include "foundation/state/zanPublicVariant.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "tests/support/TestEnvironment.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/state/zanPublicVariant.h"
 
 #include <QCryptographicHash>
 #include <QDir>

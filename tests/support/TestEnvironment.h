@@ -2,7 +2,7 @@
 // What every test needs: a message sink that records instead of showing boxes, a fresh project database in a
 // temporary folder, and the shared values reset between cases.
 
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanMessage.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "tests/support/TestForms.h"
 
-#include "foundation/zanLanguageState.h"
-#include "ui/zanGauge.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/state/zanLanguageState.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QDir>

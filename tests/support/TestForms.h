@@ -2,7 +2,7 @@
 // A small laid-out window for the tests of window layout, the layout checks and the gallery, and its layout
 // files (written into a program folder given by the test).
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -2,9 +2,9 @@
 // this run (never the user's real one), and the recording message sink so that no test ever blocks on a
 // modal box.
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanQuestion.h"
-#include "ui/zanInstallUiLinks.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/text/zanQuestion.h"
+#include "ui/forms/zanInstallUiLinks.h"
 
 #include <QApplication>
 #include <QStandardPaths>

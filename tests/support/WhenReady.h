@@ -2,7 +2,7 @@
 // A step a test takes from inside one of the program's waits (a request waiting for its answer, a transfer): taken
 // as soon as the state it needs holds, however busy the machine is, never after a fixed time.
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 // The designer's tests read tables back as texts: one line per row, its values joined by ','.
 
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QSqlQuery>

@@ -1,9 +1,9 @@
 // Combo boxes filled from the database and the check that one is chosen.
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanComboFill.h"
-#include "ui/zanComboHelpers.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/controls/zanComboFill.h"
+#include "ui/controls/zanComboHelpers.h"
 
 #include <QComboBox>
 

@@ -1,8 +1,8 @@
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "ui/zanDevicePic.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QDir>
 #include <QFile>

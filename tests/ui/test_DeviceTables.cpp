@@ -1,9 +1,9 @@
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanProgramState.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanDeviceTables.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/deviceviews/zanDeviceTables.h"
 
 #include <QComboBox>
 

@@ -1,10 +1,10 @@
 // Qt's file dialog as the program opens it: large enough for its contents, its buttons wide enough for their
 // icons and labels under every shipped skin, in both languages, and centred over the window it belongs to.
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WhenReady.h"
-#include "ui/zanFileDialog.h"
-#include "ui/zanFormLayout.h"
+#include "ui/forms/zanFileDialog.h"
+#include "ui/forms/zanFormLayout.h"
 
 #include <QApplication>
 #include <QFile>

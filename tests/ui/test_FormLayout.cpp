@@ -1,12 +1,12 @@
-#include "foundation/zanLanguageState.h"
+#include "foundation/state/zanLanguageState.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestForms.h"
-#include "ui/zanControlKind.h"
-#include "ui/zanForm.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanGauge.h"
-#include "ui/zanStringGrid.h"
+#include "ui/controls/zanControlKind.h"
+#include "ui/forms/zanForm.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 // so that it takes input while that runs; without a registered window, "not available".
 
 #include "tests/support/TestEnvironment.h"
-#include "ui/zanForm.h"
-#include "ui/zanFormOnPage.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanForm.h"
+#include "ui/forms/zanFormOnPage.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QDialog>
 #include <QTabWidget>

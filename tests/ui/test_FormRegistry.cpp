@@ -1,6 +1,6 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestForms.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // The platform's message boxes: a short message under a long window caption keeps the caption readable.
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanMessageBoxes.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/forms/zanMessageBoxes.h"
 
 #include <QApplication>
 #include <QFontMetrics>

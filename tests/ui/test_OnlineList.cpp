@@ -1,10 +1,10 @@
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "ui/zanForm.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProgramState.h"
-#include "ui/zanListView.h"
-#include "ui/zanOnlineList.h"
+#include "foundation/database/zanDBAccess.h"
+#include "ui/forms/zanForm.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanProgramState.h"
+#include "ui/grids/zanListView.h"
+#include "ui/deviceviews/zanOnlineList.h"
 
 #include <QTreeWidget>
 #include <functional>

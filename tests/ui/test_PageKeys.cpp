@@ -2,7 +2,7 @@
 // not have them) or disabled are passed over, and nothing changes while the tab bar is disabled.
 
 #include "tests/support/TestEnvironment.h"
-#include "ui/zanPageKeys.h"
+#include "ui/forms/zanPageKeys.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanSelection.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/grids/zanSelection.h"
 
 #include <QListWidget>
 #include <array>

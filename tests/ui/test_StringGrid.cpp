@@ -1,4 +1,4 @@
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QHeaderView>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanTargetDisplay.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/deviceviews/zanTargetDisplay.h"
 
 #include <vector>
 

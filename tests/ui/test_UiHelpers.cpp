@@ -1,10 +1,10 @@
-#include "foundation/zanProgramState.h"
+#include "foundation/state/zanProgramState.h"
 #include "tests/support/TestEnvironment.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanGauge.h"
-#include "ui/zanGridHelpers.h"
-#include "ui/zanListView.h"
-#include "ui/zanStringGrid.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanGridHelpers.h"
+#include "ui/grids/zanListView.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -6,14 +6,14 @@
 #include "tools/bench/BenchSupport.h"
 
 #include "app/families/zanFamilies.h"
-#include "comm/zanCommunicateWay.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPCIdentity.h"
-#include "foundation/zanUserState.h"
-#include "foundation/zanWorkTable.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanPCIdentity.h"
+#include "foundation/state/zanUserState.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -10,18 +10,18 @@
 #include "tools/bench/BenchSupport.h"
 #include "tests/support/SqliteCounters.h"
 
-#include "comm/zanBusTransport.h"
-#include "comm/zanReplyWait.h"
+#include "comm/transport/zanBusTransport.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/converter/eib/zanEibTable.h"
 #include "devices/converter/pages/unitEIB.h"
 #include "devices/converter/pages/unitEIBTablePage.h"
 #include "devices/dimmer/pages/unitQueControl.h"
 #include "devices/dimmer/pages/unitQueScenePage.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>

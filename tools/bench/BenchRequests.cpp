@@ -6,7 +6,7 @@
 #include "tools/bench/BenchPhases.h"
 #include "tools/bench/BenchSupport.h"
 
-#include "comm/zanRemarkRequests.h"
+#include "comm/requests/zanRemarkRequests.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 
 #include <cstdio>

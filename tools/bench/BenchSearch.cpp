@@ -6,8 +6,8 @@
 
 #include "mainwindow/tools/unitSearchDevice.h"
 #include "mainwindow/unitMainZanVelmora.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanOnlineList.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/deviceviews/zanOnlineList.h"
 
 #include <QTreeWidget>
 

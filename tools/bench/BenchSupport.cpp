@@ -1,16 +1,16 @@
 #include "tools/bench/BenchSupport.h"
 
 #include "app/families/zanFamilies.h"
-#include "comm/zanCommunicateWay.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/state/zanPublicVariant.h"
 #include "mainwindow/accounts/unitLogIn.h"
 #include "mainwindow/tools/unitSearchDevice.h"
 #include "mainwindow/unitMainZanVelmora.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanOnlineList.h"
-#include "foundation/zanUserState.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/deviceviews/zanOnlineList.h"
+#include "foundation/state/zanUserState.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 // would have it answered: a listening program lists the devices among them that none of its families answers for.
 // TYPE is decimal or 0x-hexadecimal; MAC is eight bytes in hexadecimal ("0102030405060708").
 
-#include "foundation/zanProgramOptions.h"
+#include "foundation/program/zanProgramOptions.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDemo.h"
 #include "tools/busim/sim/zanSimSerialLink.h"

@@ -4,10 +4,10 @@
 // names, so that both the matching and the other case of every acceptance test are reached; and seeds that start
 // inside each answer, the long directory, song and playlist blocks among them.
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/room/audio/protocol/zanAudioReply.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanBlockTransferState.h"
+#include "foundation/state/zanBlockTransferState.h"
 
 #include <QByteArray>
 #include <utility>

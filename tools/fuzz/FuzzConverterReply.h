@@ -5,12 +5,12 @@
 // read or not, the converter window open or closed, and inside a waiting read of the frame's own code and numbers
 // or outside any.
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/converter/cbus/zanConverterReply.h"
 #include "devices/converter/cbus/zanConverterWindowLinks.h"
 #include "devices/converter/protocol/zanConverterState.h"
-#include "foundation/zanReplyState.h"
-#include "ui/zanForm.h"
+#include "foundation/state/zanReplyState.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <functional>

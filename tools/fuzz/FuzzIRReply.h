@@ -3,14 +3,14 @@
 // taken from its own bytes (so that both the matching and the other branch of every echo test are reached), the
 // device type asked equal to the sender's or not by the flags, and the IR windows open or closed.
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "familylinks/zanPanelKeyRemarkLinks.h"
 #include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
-#include "foundation/zanReplyState.h"
-#include "ui/zanForm.h"
+#include "foundation/state/zanReplyState.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <memory>

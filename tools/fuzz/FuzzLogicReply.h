@@ -3,12 +3,12 @@
 // (so that every rule by model is reached), with the block-read contexts 1 and 2, raw mode on and off, the echo
 // numbers the frame carries or not, and the logic window open or closed by the input's flags.
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "familylinks/zanLogicWindowLinks.h"
 #include "devices/logic/protocol/unitReceiveUDPForLogic.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanReplyState.h"
-#include "ui/zanForm.h"
+#include "foundation/state/zanReplyState.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <iterator>

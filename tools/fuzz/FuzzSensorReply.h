@@ -3,13 +3,13 @@
 // sends it (so that every branch by device type is reached), with the contexts, echo values and copy flag of
 // the sensor requests, and the sensor windows it writes into open or closed by the input's flags.
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/sensor/protocol/zanSensorReply.h"
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"
 #include "devices/sensor/protocol/zanSensorState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanReplyState.h"
-#include "ui/zanForm.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanReplyState.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <functional>

@@ -3,8 +3,8 @@
 // room its six scenes and only values in range; a refused one leaves the tables as they were. Every room and icon
 // taken from a list has a number in range (icon 0 is the default icon) and safe file names. Built in the fuzz configuration with fuzz_receive.
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanMessage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/files/zanRoomConfigReader.h"

@@ -263,7 +263,7 @@ END {
     # The dispatcher's own cases.
     unit_count++
     unit_label[unit_count] = "dispatcher"
-    unit_file[unit_count] = "src/comm/zanDispatcher.cpp"
+    unit_file[unit_count] = "src/comm/dispatch/zanDispatcher.cpp"
     unit_text[unit_count] = "DispatchFrame"
     print "unit\t" unit_count "\tdispatcher\tsrc/comm/zanDispatcher.cpp"
     walk(unit_count)

@@ -8,9 +8,9 @@
 // they open, each family's views (zanGallery<Family>) draw its windows as they show a device, and the logic
 // drawing shows fixture logic numbers of a 1102, a 1104 and a 1106.
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "app/families/zanFamilies.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 #include "tools/gallery/lib/zanGallery.h"
 #include "tools/gallery/zanGalleryBackup.h"
 #include "tools/gallery/zanGalleryLogic.h"
@@ -38,10 +38,10 @@
 #include "tools/gallery/zanGalleryTouchScreenTimerDays.h"
 #include "tools/gallery/zanGalleryStandalone.h"
 #include "tools/gallery/zanGalleryStandalonePictures.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanProgramOptions.h"
-#include "ui/zanInstallUiLinks.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/program/zanProgramOptions.h"
+#include "ui/forms/zanInstallUiLinks.h"
 #include "mainwindow/zanMainStartUp.h"
 #include "mainwindow/settings/zanSkin.h"
 

@@ -16,7 +16,7 @@
 #include "devices/converter/pages/unitSumSungConvertToZanBus.h"
 #include "devices/converter/pages/unitSumSungDevicePage.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -5,9 +5,9 @@
 #include "devices/converter/dialogs/unitEditSumSungCMDConfig.h"
 #include "devices/converter/dialogs/unitEditSumSungCMDRemark.h"
 #include "devices/converter/dialogs/unitRs232ObjInfo.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "devices/converter/protocol/zanConverterState.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 namespace {
 

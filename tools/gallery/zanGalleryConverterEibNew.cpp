@@ -5,7 +5,7 @@
 #include "devices/converter/pages/unitEIBNewEntryGrid.h"
 #include "devices/converter/pages/unitEIBNewEntryPage.h"
 #include "devices/converter/pages/unitEIBNewScenePage.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLabel>

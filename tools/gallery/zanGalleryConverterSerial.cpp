@@ -8,7 +8,7 @@
 #include "devices/converter/pages/unitSumSungConvertToZanBus.h"
 #include "devices/converter/pages/zanBusToSerialPage.h"
 #include "devices/converter/protocol/zanConverterState.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,9 +7,9 @@
 #include "devices/converter/pages/unitHaiToBusButtonPage.h"
 #include "devices/converter/pages/unitHaiToBusCommandPage.h"
 #include "devices/converter/pages/zanHaiCmDevicePage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -11,11 +11,11 @@
 #include "devices/logic/pages/zanLogicDrawingView.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/targets/unitEditMainObj.h"
-#include "ui/zanWindowStatusBar.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanWindowStatusBar.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

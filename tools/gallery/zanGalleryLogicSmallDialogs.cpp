@@ -5,8 +5,8 @@
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/dialogs/unitSaveState.h"
 #include "devices/logic/pages/unitLogicDialogEntries.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanLanguageState.h"
 
 #include <QWidget>
 

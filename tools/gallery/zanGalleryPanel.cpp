@@ -12,8 +12,8 @@
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelAirPage.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,9 +7,9 @@
 #include "devices/remote/pages/unitRemoteSender.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/pages/unitRemoteSenderPage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -20,8 +20,8 @@
 #include "devices/room/curtain/unitCurtainDevicePage.h"
 #include "devices/room/curtain/unitCurtainModulePage.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
-#include "ui/zanListView.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanListView.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "devices/security/gprs/unitGPRSSimplePage.h"
 #include "devices/security/gprs/unitGPRSTempPage.h"
 #include "devices/security/gprs/unitGPRSTransferPage.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -20,7 +20,7 @@
 #include "devices/security/newer/pages/unitNewSecu.h"
 #include "devices/security/newer/pages/unitNewSecuHistoryBox.h"
 
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -17,12 +17,12 @@
 #include "devices/timer/pages/unitTimerChannelPage.h"
 #include "devices/timer/pages/unitTimerMemberRows.h"
 #include "devices/timer/pages/unitTimerMonitorPage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanLanguageState.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanListView.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanLanguageState.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/grids/zanListView.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "tools/gallery/zanGalleryTouchScreen.h"
 
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanObjectImage.h"

@@ -2,7 +2,7 @@
 
 #include "touchscreen/link/unitTSIP.h"
 #include "touchscreen/link/zanScreenAddressStore.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 namespace {
 

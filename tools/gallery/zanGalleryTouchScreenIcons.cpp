@@ -4,7 +4,7 @@
 #include "touchscreen/icons/unitAddIcon.h"
 #include "touchscreen/icons/unitModifyOrderNO.h"
 #include "touchscreen/icons/unitSetTSIcon.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "tools/gallery/zanGalleryTouchScreenObjects.h"
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "touchscreen/design/unitEditAllLamp.h"
 #include "touchscreen/design/zanRoomStore.h"
 

@@ -1,6 +1,6 @@
 #include "tools/gallery/zanGalleryTouchScreenScenes.h"
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/scenes/unitAddChnsOfQue.h"
 #include "touchscreen/scenes/unitAddObjectInTS.h"
@@ -9,7 +9,7 @@
 #include "touchscreen/scenes/unitEditQueRemarkInTS.h"
 #include "touchscreen/scenes/unitEditSceneType.h"
 #include "touchscreen/scenes/zanSceneStore.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tools/gallery/zanGalleryTouchScreenTimer.h"
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "touchscreen/timer/unitEditTouchScreen.h"
 #include "touchscreen/timer/unitTimerGroupsPage.h"
 #include "touchscreen/timer/zanTimerStore.h"

@@ -1,6 +1,6 @@
 #include "tools/gallery/zanGalleryTouchScreenTimerDays.h"
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "touchscreen/timer/unitEditModeRemarkTS.h"
 #include "touchscreen/timer/unitEditTouchScreen.h"
 #include "touchscreen/timer/unitSetGroupInTimer.h"
@@ -8,7 +8,7 @@
 #include "touchscreen/timer/unitTimerModesPage.h"
 #include "touchscreen/timer/unitTimerRestDayPage.h"
 #include "touchscreen/timer/unitTimerWorkingDayPage.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
 #include "tools/gallery/zanGalleryTouchScreenUpload.h"
 
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/link/unitPCToTouchScreen.h"
 #include "touchscreen/link/zanRoomUploadPage.h"

@@ -2,7 +2,7 @@
 // that upgrades a project, so the template cannot differ from the steps it is made of.
 // Usage: tavix_project_template <schema folder> <template file>
 
-#include "foundation/zanProjectTemplate.h"
+#include "foundation/database/zanProjectTemplate.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

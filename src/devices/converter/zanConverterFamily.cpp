@@ -1,6 +1,6 @@
 #include "devices/converter/zanConverterFamily.h"
 
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/converter/backup/zanConverterRs232Backup.h"
 #include "devices/converter/backup/zanEibBackup.h"
 #include "devices/converter/cbus/zanConverterReply.h"
@@ -13,7 +13,7 @@
 #include "devices/converter/dialogs/unitRs232To485Option.h"
 #include "devices/converter/dialogs/unitSetCom.h"
 #include "devices/converter/eib/zanEibNewOwnCodes.h"
-#include "comm/zanDispatchFrame.h"
+#include "comm/dispatch/zanDispatchFrame.h"
 #include "devices/converter/eib/zanEibReplies.h"
 #include "devices/converter/eib/zanEibRequests.h"
 #include "devices/converter/pages/unitCM2Zan.h"

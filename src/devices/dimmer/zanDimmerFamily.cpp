@@ -22,11 +22,11 @@
 #include "devices/dimmer/dialogs/unitAddNewSeries.h"
 #include "devices/dimmer/dialogs/unitCopyQue.h"
 #include "devices/dimmer/dialogs/unitQueRemarkDialogs.h"
-#include "foundation/zanWayOfData.h"
+#include "foundation/state/zanWayOfData.h"
 #include "devices/dimmer/protocol/unitRecQueDecoders.h"
 #include "devices/dimmer/protocol/unitRecUDPconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/zanDimmerOwnCodes.h"
-#include "comm/zanDispatchFrame.h"
+#include "comm/dispatch/zanDispatchFrame.h"
 #include "devices/dimmer/dialogs/unitSetAddressNew.h"
 #include "familylinks/zanDimmerTargetRequests.h"
 #include "devices/dimmer/protocol/unitRecQueZone.h"
@@ -38,8 +38,8 @@
 #include "devices/dimmer/protocol/unitRecQueChnsRemark.h"
 #include "mainwindow/zanChannelRemarkLinks.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "ui/zanFormRegistry.h"
-#include "comm/zanReplyRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 
 void RegisterDimmerFamily()
 {

@@ -2,7 +2,7 @@
 
 #include "devices/logic/backup/unitBackData.h"
 #include "devices/logic/backup/zanLogicIniBackup.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/logic/protocol/unitReceiveUDPForLogic.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "familylinks/zanLogicTargetWriteKinds.h"

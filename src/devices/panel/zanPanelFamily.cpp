@@ -7,9 +7,9 @@
 #include "familylinks/zanTargetWriters.h"
 
 #include "devices/panel/backup/zanPanelBackup.h"
-#include "comm/zanDispatchFrame.h"
-#include "comm/zanReplyRegistry.h"
-#include "foundation/zanBusConstants.h"
+#include "comm/dispatch/zanDispatchFrame.h"
+#include "comm/dispatch/zanReplyRegistry.h"
+#include "foundation/catalogue/zanBusConstants.h"
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
 #include "devices/panel/dialogs/unitAdjustSave.h"
 #include "devices/panel/dialogs/unitAirObjSave.h"
@@ -42,8 +42,8 @@
 #include "devices/panel/protocol/zanPanelReply.h"
 #include "devices/panel/protocol/zanPanelWindowLinks.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanLanguage.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "devices/room/zanRoomFamily.h"
 
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/room/audio/pages/unitTuvradio.h"
 #include "devices/room/audio/protocol/zanAudioRequests.h"
 #include "devices/room/audio/protocol/zanAudioReply.h"
@@ -13,7 +13,7 @@
 #include "devices/room/hvac/unitRecUDPCONST_DEVICE_AREA_AIRCONDITION.h"
 #include "devices/room/protocol/zanCurtainCtrlReply.h"
 #include "devices/room/protocol/zanRoomOwnCodes.h"
-#include "comm/zanDispatchFrame.h"
+#include "comm/dispatch/zanDispatchFrame.h"
 #include "devices/room/switch/protocol/unitRecUDPconstDeviceAreaSwitch.h"
 #include "devices/room/switch/dialogs/zanSwitchDialogs.h"
 #include "devices/room/switch/pages/unitSwitch.h"

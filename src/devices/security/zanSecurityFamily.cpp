@@ -1,7 +1,7 @@
 #include "devices/security/zanSecurityFamily.h"
 
-#include "comm/zanReplyRegistry.h"
-#include "comm/zanTestLog.h"
+#include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/transport/zanTestLog.h"
 #include "devices/security/ammeter/unitAmmeter.h"
 #include "devices/security/backup/zanGPRSBackup.h"
 #include "devices/security/ammeter/zanAmmeterReplyEntry.h"

@@ -1,6 +1,6 @@
 #include "devices/sensor/zanSensorFamily.h"
 
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/sensor/backup/zanSensorBackup.h"
 #include "devices/sensor/area30/protocol/UnitSenHRe.h"
 #include "devices/sensor/area30/dialogs/UnitSetTime.h"

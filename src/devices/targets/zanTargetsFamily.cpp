@@ -5,7 +5,7 @@
 #include "devices/targets/protocol/zanTargetGroupWriters.h"
 #include "devices/targets/protocol/zanTargetKeyFunWriters.h"
 #include "devices/targets/protocol/zanTargetSensorWriters.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 void RegisterTargetsFamily()
 {

@@ -1,6 +1,6 @@
 #include "devices/timer/zanTimerFamily.h"
 
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "familylinks/zanTimerStatusRequests.h"
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"

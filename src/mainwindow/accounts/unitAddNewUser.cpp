@@ -1,14 +1,14 @@
 #include "mainwindow/accounts/unitAddNewUser.h"
-#include "ui/zanColumnWidths.h"
+#include "ui/grids/zanColumnWidths.h"
 
-#include "ui/zanFormLayout.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanListView.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanUserState.h"
+#include "ui/forms/zanFormLayout.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/grids/zanListView.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanUserState.h"
 #include "mainwindow/accounts/zanUserAccounts.h"
-#include "ui/zanCloseButton.h"
+#include "ui/forms/zanCloseButton.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

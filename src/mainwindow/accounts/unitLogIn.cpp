@@ -1,13 +1,13 @@
 #include "mainwindow/accounts/unitLogIn.h"
 
 #include "mainwindow/unitMainZanVelmora.h"
-#include "foundation/zanDBAccess.h"
-#include "ui/zanDevicePic.h"
-#include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanUserState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanUserState.h"
 #include "mainwindow/accounts/zanUserRights.h"
 
 #include <QLabel>

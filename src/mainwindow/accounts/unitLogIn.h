@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 #include "mainwindow/accounts/zanUserAccounts.h"
 
 #include <QDialog>

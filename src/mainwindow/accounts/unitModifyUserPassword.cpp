@@ -1,8 +1,8 @@
 #include "mainwindow/accounts/unitModifyUserPassword.h"
 
-#include "ui/zanFormLayout.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "ui/forms/zanFormLayout.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserAccounts.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "mainwindow/accounts/zanProjectSalts.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPasswordHash.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanPasswordHash.h"
 
 #include <QStringList>
 #include <QVariant>

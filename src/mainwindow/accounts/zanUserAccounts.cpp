@@ -1,9 +1,9 @@
 #include "mainwindow/accounts/zanUserAccounts.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanError.h"
-#include "foundation/zanPasswordHash.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanError.h"
+#include "foundation/program/zanPasswordHash.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/accounts/zanProjectSalts.h"
 
 #include <QSqlQuery>

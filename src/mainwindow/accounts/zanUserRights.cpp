@@ -1,9 +1,9 @@
 #include "mainwindow/accounts/zanUserRights.h"
 
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 #include "mainwindow/unitMainZanVelmora.h"
-#include "comm/zanCommWindows.h"
-#include "ui/zanFormRegistry.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "ui/forms/zanFormRegistry.h"
 
 void SetUserRight(const QString& userName, bool isAdmin, bool isLogIn, bool canModify, bool /*canRead*/)
 {

@@ -4,10 +4,10 @@
 
 #include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
-#include "ui/zanComboHelpers.h"
+#include "ui/controls/zanComboHelpers.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "mainwindow/deviceinfo/zanDeviceInfoShape.h"
 
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 TDeviceInfoShape MenuRefreshDeviceShape(quint16 context, const char* refreshItem, quint8 refreshForgets)
 {

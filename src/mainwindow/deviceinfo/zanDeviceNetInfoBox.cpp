@@ -1,14 +1,14 @@
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QLabel>
 #include <QLineEdit>

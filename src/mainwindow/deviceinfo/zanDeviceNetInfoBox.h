@@ -5,7 +5,7 @@
 // sent, writes the 14 bytes and the port to the device and then into the device's tmpDevice row. A family page
 // adds it among its own controls (TDeviceInfoPage::AddOwnControls) and gives it the device's address.
 
-#include "comm/zanNetInfoRequests.h"
+#include "comm/requests/zanNetInfoRequests.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 #include "mainwindow/settings/unitModifyToolbarIcon.h"
 
 #include "mainwindow/unitMainZanVelmora.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanCloseButton.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/forms/zanCloseButton.h"
 
 #include <QAction>
 #include <QImageReader>

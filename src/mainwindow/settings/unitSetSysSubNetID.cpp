@@ -1,13 +1,13 @@
 #include "mainwindow/settings/unitSetSysSubNetID.h"
 
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "ui/zanFormLayout.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanPCIdentity.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "ui/forms/zanFormLayout.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanPCIdentity.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QLabel>
 #include <QLineEdit>

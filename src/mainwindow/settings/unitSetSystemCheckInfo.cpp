@@ -1,10 +1,10 @@
 #include "mainwindow/settings/unitSetSystemCheckInfo.h"
 
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "foundation/zanDBAccess.h"
-#include "ui/zanFormLayout.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "ui/forms/zanFormLayout.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/zanMainWindowHooks.h"
 
 #include <QGroupBox>

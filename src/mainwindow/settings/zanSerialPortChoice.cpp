@@ -1,6 +1,6 @@
 #include "mainwindow/settings/zanSerialPortChoice.h"
 
-#include "comm/zanSerialTransport.h"
+#include "comm/transport/zanSerialTransport.h"
 
 #include <QRegularExpression>
 #include <algorithm>

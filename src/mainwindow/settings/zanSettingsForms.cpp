@@ -9,7 +9,7 @@
 #include "mainwindow/settings/unitSetSystemCheckInfo.h"
 #include "mainwindow/tools/unitSubNetTable.h"
 #include "mainwindow/tools/unitUpdateDeviceType.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 void RegisterSettingsForms()
 {

@@ -1,6 +1,6 @@
 #include "mainwindow/settings/zanSkin.h"
 
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QApplication>
 #include <QDir>

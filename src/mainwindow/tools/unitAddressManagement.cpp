@@ -1,15 +1,15 @@
 #include "mainwindow/tools/unitAddressManagement.h"
-#include "ui/zanColumnWidths.h"
+#include "ui/grids/zanColumnWidths.h"
 
 #include "mainwindow/tools/unitModifyAddressByMAC.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanFormLayout.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanListView.h"
-#include "comm/zanMACRequests.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramState.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanFormLayout.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/grids/zanListView.h"
+#include "comm/requests/zanMACRequests.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanProgramState.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,15 +1,15 @@
 #include "mainwindow/tools/unitMACManage.h"
 
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/tools/zanMACNumbers.h"
-#include "comm/zanMACRequests.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTransportState.h"
+#include "comm/requests/zanMACRequests.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanTransportState.h"
 #include "mainwindow/zanReplyDisplay.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -1,17 +1,17 @@
 #include "mainwindow/tools/unitModifyAddressByMAC.h"
 
 #include "mainwindow/tools/unitAddressManagement.h"
-#include "comm/zanAddressRequests.h"
+#include "comm/requests/zanAddressRequests.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanOnlineList.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanWorkTable.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/deviceviews/zanOnlineList.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/database/zanWorkTable.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QGroupBox>
 #include <QLabel>

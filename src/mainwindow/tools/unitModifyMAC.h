@@ -1,8 +1,8 @@
 #pragma once
 
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "ui/zanForm.h"
-#include "comm/zanMACRequests.h"
+#include "ui/forms/zanForm.h"
+#include "comm/requests/zanMACRequests.h"
 
 #include <QDialog>
 #include <optional>

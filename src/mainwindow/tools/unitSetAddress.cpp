@@ -1,10 +1,10 @@
 #include "mainwindow/tools/unitSetAddress.h"
 
-#include "comm/zanAddressRequests.h"
+#include "comm/requests/zanAddressRequests.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 // program receives as its options ask (the dispatcher writes the lines through ITestWindowLink). Only users
 // with the admin right may open it.
 
-#include "comm/zanCommWindows.h"
-#include "ui/zanForm.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDateTime>
 #include <QDialog>

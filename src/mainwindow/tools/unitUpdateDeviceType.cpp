@@ -1,14 +1,14 @@
 #include "mainwindow/tools/unitUpdateDeviceType.h"
 
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "ui/zanFormLayout.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanWaitCursor.h"
-#include "ui/zanCloseButton.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "ui/forms/zanFormLayout.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/events/zanWaitCursor.h"
+#include "ui/forms/zanCloseButton.h"
 
 #include <QLabel>
 #include <QLineEdit>

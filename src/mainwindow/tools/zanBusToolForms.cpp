@@ -6,7 +6,7 @@
 #include "mainwindow/tools/unitModifyMAC.h"
 #include "mainwindow/tools/unitSearchDevice.h"
 #include "mainwindow/tools/unitSetAddress.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 #include "mainwindow/zanMainWindowHooks.h"
 #include "mainwindow/zanSystemAutoCheck.h"
 

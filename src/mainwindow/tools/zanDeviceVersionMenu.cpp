@@ -1,11 +1,11 @@
 #include "mainwindow/tools/zanDeviceVersionMenu.h"
 
-#include "foundation/zanCheck.h"
-#include "comm/zanDeviceRequests.h"
-#include "ui/zanListView.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanReplyState.h"
-#include "ui/zanOnlineList.h"
+#include "foundation/text/zanCheck.h"
+#include "comm/requests/zanDeviceRequests.h"
+#include "ui/grids/zanListView.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanReplyState.h"
+#include "ui/deviceviews/zanOnlineList.h"
 
 #include <QAction>
 #include <QApplication>

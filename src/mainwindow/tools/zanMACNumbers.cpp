@@ -1,10 +1,10 @@
 #include "mainwindow/tools/zanMACNumbers.h"
 
-#include "comm/zanCommState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLocalAddress.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramDir.h"
+#include "comm/transport/zanCommState.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/program/zanLocalAddress.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QDateTime>
 #include <QDir>

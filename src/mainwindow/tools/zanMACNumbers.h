@@ -7,7 +7,7 @@
 // then CR LF; so records are separated by an empty line and the file's first line is empty. The last MAC is the
 // MAC of the last line that has text.
 
-#include "comm/zanMACRequests.h"
+#include "comm/requests/zanMACRequests.h"
 
 #include <QFile>
 #include <QString>

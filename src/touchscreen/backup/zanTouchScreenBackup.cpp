@@ -2,8 +2,8 @@
 
 #include "backup/zanLibraryBackup.h"
 #include "familylinks/zanDesignerRoomListLink.h"
-#include "foundation/zanProgramDir.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/program/zanProgramDir.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // values, in one transaction.
 
 #include "touchscreen/design/zanDesignerWindowEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <vector>

@@ -4,22 +4,22 @@
 
 #include "touchscreen/design/unitEditImage.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanDesignerPictureReader.h"
 #include "touchscreen/design/zanObjectImage.h"
 #include "touchscreen/design/zanObjectInfo.h"
 #include "touchscreen/design/zanRoomNames.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanListView.h"
-#include "ui/zanWaitCursor.h"
-#include "ui/zanWindowMenuBar.h"
-#include "ui/zanWindowStatusBar.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanListView.h"
+#include "ui/events/zanWaitCursor.h"
+#include "ui/forms/zanWindowMenuBar.h"
+#include "ui/forms/zanWindowStatusBar.h"
 
 #include <QAction>
 #include <QButtonGroup>

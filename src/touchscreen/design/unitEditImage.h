@@ -6,7 +6,7 @@
 
 #include "familylinks/zanDesignerRoomListLink.h"
 #include "touchscreen/design/zanRoomStore.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <QList>

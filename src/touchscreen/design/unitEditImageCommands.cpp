@@ -3,16 +3,16 @@
 
 #include "touchscreen/design/unitEditImage.h"
 
-#include "foundation/zanHandBackState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/state/zanHandBackState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/design/zanDesignerWindowEntries.h"
 #include "touchscreen/design/zanObjectImage.h"
 #include "touchscreen/design/zanRoomNames.h"
 #include "touchscreen/pictures/zanRoomPictures.h"
-#include "ui/zanFormOnPage.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanFormOnPage.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // TfrmEditRoomListNO ("frmEditRoomListNO"): a new number for one entry of the room list read from a touch screen.
 // The number is digits only, 0 to 2147483647; the download window puts it into its list.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <optional>

@@ -1,14 +1,14 @@
 #include "touchscreen/design/unitEditRoomName.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanHandBackState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/state/zanHandBackState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/design/zanRoomRename.h"
 #include "touchscreen/design/zanRoomStore.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanFormLayout.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanFormLayout.h"
 
 #include <QLabel>
 #include <QLineEdit>

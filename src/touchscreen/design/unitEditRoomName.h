@@ -3,7 +3,7 @@
 // extension. The picture file is renamed with the row; the designer refills its room list afterwards.
 
 #include "touchscreen/design/zanDesignerWindowEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -1,14 +1,14 @@
 #include "touchscreen/design/unitModifyIconOfCurObject.h"
 
-#include "foundation/zanHandBackState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/state/zanHandBackState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanRoomStore.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanFormLayout.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanFormLayout.h"
 
 #include <QLabel>
 #include <QListWidget>

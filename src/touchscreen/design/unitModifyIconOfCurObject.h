@@ -3,7 +3,7 @@
 // open room. Any icon may be chosen, so the object may change its kind; the designer reopens the room after it.
 
 #include "touchscreen/design/zanDesignerWindowEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 #include "touchscreen/design/zanAirConditionerText.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanTargetCells.h"
 #include "touchscreen/design/zanCodeTableTexts.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "touchscreen/design/zanCodeTableTexts.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
 
 QStringList CodeTableTexts(const QString& table, const QString& where)
 {

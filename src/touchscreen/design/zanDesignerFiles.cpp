@@ -1,6 +1,6 @@
 #include "touchscreen/design/zanDesignerFiles.h"
 
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QDir>
 #include <QFile>

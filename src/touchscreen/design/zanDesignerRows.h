@@ -2,7 +2,7 @@
 // Row counts and new numbers of the designer's tables (rooms, objects, icons, timer modes, points, groups ...).
 // Table and column names come from the code; the condition's values are bound.
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 #include "touchscreen/design/zanObjectInfo.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanTargetCells.h"
 
 #include <QSqlRecord>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // The settings of the objects placed in a room as the object property dialog edits them (tblGraphicsLampInfo):
 // read in LampID order, and written together, every row with all twelve value columns.
 
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanTargetCells.h"
 #include "touchscreen/design/zanRoomStore.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "touchscreen/design/zanObjectPropertyCells.h"
 
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "touchscreen/design/zanAirConditionerText.h"
 #include "touchscreen/design/zanCodeTableTexts.h"
 

@@ -3,7 +3,7 @@
 #include "touchscreen/design/unitEditRoomListNO.h"
 #include "touchscreen/design/unitEditRoomName.h"
 #include "touchscreen/design/unitModifyIconOfCurObject.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 void RegisterRoomDialogs()
 {

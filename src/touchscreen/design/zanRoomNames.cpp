@@ -1,6 +1,6 @@
 #include "touchscreen/design/zanRoomNames.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 QString RoomNameFromPicture(const QString& roomPicName)
 {

@@ -1,8 +1,8 @@
 #include "touchscreen/files/zanRoomConfigRows.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/files/zanScreenFileRows.h"
 #include "touchscreen/files/zanScreenFileValues.h"

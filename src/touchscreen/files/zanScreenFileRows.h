@@ -1,7 +1,7 @@
 #pragma once
 // Reading the project rows that the screen's files are made of.
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QSqlRecord>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "touchscreen/files/zanScreenFileValues.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 std::optional<int> ReceivedInt(const QString& text, int lowest, int highest)
 {

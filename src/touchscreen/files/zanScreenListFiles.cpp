@@ -1,8 +1,8 @@
 #include "touchscreen/files/zanScreenListFiles.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanScreenFileRows.h"
 #include "touchscreen/files/zanScreenFileValues.h"

@@ -1,6 +1,6 @@
 #include "touchscreen/files/zanScreenTextFile.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 #include <QSaveFile>
 

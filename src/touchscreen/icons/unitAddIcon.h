@@ -3,7 +3,7 @@
 // largest ID and order number; the library holds at most 50 icons besides the default icon. A saved addition
 // sets IsHadSaved, upon which the library lists its icons again.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 // kind chosen goes to every row. A changed row is marked; a save stores the marked rows in one transaction and
 // clears the marks only when it committed. A save sets IsHadSaved, upon which the library lists its icons again.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <vector>

@@ -5,7 +5,7 @@
 // (TfrmModifyOrderNO) and reaches the upload and download windows for the library. It does not close while an
 // icon lacks a picture; when it closes, IsHadSaved tells the room designer whether the library changed.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "touchscreen/link/unitPCToTouchScreen.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/zanMenuWindowOpen.h"
 #include "touchscreen/link/zanRoomUploadPage.h"
 #include "touchscreen/link/zanScreenAddressStore.h"
@@ -9,10 +9,10 @@
 #include "touchscreen/link/zanTouchScreenLink.h"
 #include "touchscreen/link/zanUploadChecks.h"
 #include "touchscreen/link/zanUploadFiles.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>

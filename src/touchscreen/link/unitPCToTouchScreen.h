@@ -6,7 +6,7 @@
 // It reads the project and writes nothing to it.
 
 #include "touchscreen/link/zanUploadHost.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

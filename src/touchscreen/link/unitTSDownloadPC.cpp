@@ -1,8 +1,8 @@
 #include "touchscreen/link/unitTSDownloadPC.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/unitEditRoomListNO.h"
 #include "touchscreen/design/zanDesignerFiles.h"
@@ -11,11 +11,11 @@
 #include "touchscreen/link/zanDownloadAddressCombo.h"
 #include "touchscreen/link/zanRoomDownloadStore.h"
 #include "touchscreen/link/zanTouchScreenLink.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanColumnWidths.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/grids/zanColumnWidths.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 // TTouchScreenLink's; the window starts them, shows their progress and log, and stores what they brought
 // (RoomDownloadStore) only when all of it arrived.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QByteArray>
 #include <QDialog>

@@ -3,7 +3,7 @@
 // grid and added, modified and deleted below it. The upload and download windows open it from their address
 // buttons and offer its addresses afterwards.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <optional>

@@ -1,15 +1,15 @@
 #include "touchscreen/link/zanRoomUploadPage.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanProgramDir.h"
 #include "mainwindow/zanMenuWindowOpen.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanRoomNames.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/link/zanUploadChecks.h"
 #include "touchscreen/link/zanUploadHost.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanForm.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanForm.h"
 
 #include <QComboBox>
 #include <QLabel>

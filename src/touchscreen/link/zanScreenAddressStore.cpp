@@ -1,8 +1,8 @@
 #include "touchscreen/link/zanScreenAddressStore.h"
 
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QStringList>
 

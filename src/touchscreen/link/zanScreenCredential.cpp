@@ -1,6 +1,6 @@
 #include "touchscreen/link/zanScreenCredential.h"
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 namespace ScreenCredential {
 

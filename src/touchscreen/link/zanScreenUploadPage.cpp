@@ -1,11 +1,11 @@
 #include "touchscreen/link/zanScreenUploadPage.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/link/zanUploadHost.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanForm.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDateEdit>
 #include <QLabel>

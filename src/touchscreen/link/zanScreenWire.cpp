@@ -1,6 +1,6 @@
 #include "touchscreen/link/zanScreenWire.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 #include "touchscreen/link/zanScreenCredential.h"
 
 #include <QRegularExpression>

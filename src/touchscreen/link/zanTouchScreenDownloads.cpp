@@ -1,7 +1,7 @@
 #include "touchscreen/link/zanTouchScreenDownloads.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanScreenListFiles.h"
 #include "touchscreen/files/zanScreenTextFile.h"

@@ -1,6 +1,6 @@
 #include "touchscreen/link/zanTouchScreenSession.h"
 
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "touchscreen/link/zanScreenWire.h"
 #include "touchscreen/link/zanTouchScreenClock.h"
 

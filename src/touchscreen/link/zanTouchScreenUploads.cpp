@@ -1,6 +1,6 @@
 #include "touchscreen/link/zanTouchScreenUploads.h"
 
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "touchscreen/link/zanScreenWire.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "touchscreen/link/zanUploadFiles.h"
 
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanRoomConfigFile.h"
 #include "touchscreen/files/zanScreenFileRows.h"

@@ -1,15 +1,15 @@
 #include "touchscreen/pictures/zanRoomPictures.h"
 
-#include "foundation/zanCheck.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/pictures/zanPictureFiles.h"
-#include "ui/zanDevicePic.h"
+#include "ui/deviceviews/zanDevicePic.h"
 
 #include <QFile>
 #include <QFileInfo>

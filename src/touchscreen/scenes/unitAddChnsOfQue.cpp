@@ -1,14 +1,14 @@
 #include "touchscreen/scenes/unitAddChnsOfQue.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTargetCells.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanListView.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanTargetCells.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/grids/zanListView.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // ones become own-room targets.
 
 #include "touchscreen/scenes/zanSceneStore.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <QList>

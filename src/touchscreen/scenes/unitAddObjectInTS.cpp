@@ -1,13 +1,13 @@
 #include "touchscreen/scenes/unitAddObjectInTS.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/text/zanConvert.h"
 #include "touchscreen/scenes/zanSceneRules.h"
 #include "touchscreen/scenes/zanSceneStore.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanFormLayout.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanFormLayout.h"
 
 #include <QLabel>
 #include <QLineEdit>

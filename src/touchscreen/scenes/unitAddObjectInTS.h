@@ -2,7 +2,7 @@
 // TfrmAddObjectInTS ("frmAddObjectInTS"): adds a number of empty outside targets to a scene, within the scene's
 // 100; the control-target editor fills them in later.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

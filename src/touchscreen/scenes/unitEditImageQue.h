@@ -7,7 +7,7 @@
 #include "familylinks/zanTargetCallerLinks.h"
 #include "mainwindow/zanTargetCallerGrids.h"
 #include "touchscreen/design/zanDesignerWindowEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <optional>

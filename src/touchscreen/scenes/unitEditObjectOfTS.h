@@ -5,7 +5,7 @@
 // Only changed rows are saved, all in one transaction; a row whose value does not read back is refused with a
 // message and nothing is written.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,11 +1,11 @@
 #include "touchscreen/scenes/unitEditQueRemarkInTS.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/scenes/zanSceneRules.h"
 #include "touchscreen/scenes/zanSceneStore.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "touchscreen/scenes/unitEditSceneType.h"
 
-#include "foundation/zanLanguage.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLabel>

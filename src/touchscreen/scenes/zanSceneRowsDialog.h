@@ -3,7 +3,7 @@
 // scene grid, one editor laid over the row chosen, a change mark per row, a save of the marked rows only, the
 // question on closing with unsaved changes. The scene window shows its scenes again when the dialog saved.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "touchscreen/scenes/zanSceneRules.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/scenes/zanSceneStore.h"
 
 #include <QStringList>

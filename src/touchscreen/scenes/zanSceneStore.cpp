@@ -1,9 +1,9 @@
 #include "touchscreen/scenes/zanSceneStore.h"
 
-#include "foundation/zanCheck.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "touchscreen/design/zanDesignerRows.h"
 #include "touchscreen/scenes/zanSceneRules.h"
 

@@ -1,6 +1,6 @@
 #include "touchscreen/scenes/zanSceneTargetCells.h"
 
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanTargetCells.h"
 #include "touchscreen/design/zanTargetKindCells.h"
 #include "touchscreen/scenes/zanSceneStore.h"
 

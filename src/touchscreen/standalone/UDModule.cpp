@@ -1,8 +1,8 @@
 #include "touchscreen/standalone/UDModule.h"
 
-#include "foundation/zanError.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 // (Database/Vesk.sql); a file that is there but damaged, unreadable or not the designer's is refused and left as it
 // was. Every value reaches SQL as a bound parameter.
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "touchscreen/standalone/Umain.h"
 
-#include "foundation/zanLanguageState.h"
+#include "foundation/state/zanLanguageState.h"
 #include "touchscreen/standalone/UDModule.h"
 #include "touchscreen/standalone/Unisp.h"
 #include "touchscreen/standalone/Uscene.h"
@@ -12,9 +12,9 @@
 #include "touchscreen/standalone/zanStandaloneRoomPage.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "touchscreen/standalone/zanStandaloneUploadPage.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

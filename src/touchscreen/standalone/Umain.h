@@ -4,7 +4,7 @@
 // shows its own English texts and places its own controls: it reads no language or layout file. Its database
 // opens when the window is first shown (or by OpenDesigner), never while the window is only built.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

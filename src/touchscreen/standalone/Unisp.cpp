@@ -1,16 +1,16 @@
 #include "touchscreen/standalone/Unisp.h"
 
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerPictureReader.h"
 #include "touchscreen/standalone/zanStandaloneCellDelegate.h"
 #include "touchscreen/standalone/zanStandaloneLists.h"
 #include "touchscreen/standalone/zanStandaloneRows.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "touchscreen/standalone/zanUVSwitchList.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 // shows which button each function is ("DVD.jpg" for DVD and PA, "TV.jpg" for TV, shipped with the program).
 // Opened modally by the designer's "More..." button.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

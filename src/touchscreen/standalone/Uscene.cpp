@@ -2,10 +2,10 @@
 
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "touchscreen/standalone/zanStandaloneTargetGrid.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 // Delete drops the current target. Opened modally by the designer's "More..." button of a scene icon.
 
 #include "touchscreen/standalone/zanStandaloneRows.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

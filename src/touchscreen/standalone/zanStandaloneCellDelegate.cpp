@@ -1,6 +1,6 @@
 #include "touchscreen/standalone/zanStandaloneCellDelegate.h"
 
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>

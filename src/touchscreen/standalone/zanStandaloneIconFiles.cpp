@@ -1,6 +1,6 @@
 #include "touchscreen/standalone/zanStandaloneIconFiles.h"
 
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 
 namespace StandaloneIconFiles {

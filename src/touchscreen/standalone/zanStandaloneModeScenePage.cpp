@@ -1,12 +1,12 @@
 #include "touchscreen/standalone/zanStandaloneModeScenePage.h"
 
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/standalone/zanStandaloneRows.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "touchscreen/standalone/zanStandaloneTargetGrid.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QHBoxLayout>

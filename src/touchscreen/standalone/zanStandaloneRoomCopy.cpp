@@ -1,6 +1,6 @@
 #include "touchscreen/standalone/zanStandaloneRoomCopy.h"
 
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/standalone/UDModule.h"
 #include "touchscreen/standalone/zanStandaloneRoomFiles.h"

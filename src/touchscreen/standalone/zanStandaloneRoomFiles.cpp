@@ -1,6 +1,6 @@
 #include "touchscreen/standalone/zanStandaloneRoomFiles.h"
 
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanScreenIni.h"
 #include "touchscreen/files/zanScreenTextFile.h"

@@ -11,9 +11,9 @@
 #include "touchscreen/standalone/zanStandaloneRoomInfo.h"
 #include "touchscreen/standalone/zanStandaloneRows.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QHBoxLayout>

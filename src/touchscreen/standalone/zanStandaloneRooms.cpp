@@ -1,7 +1,7 @@
 #include "touchscreen/standalone/zanStandaloneRooms.h"
 
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanScreenIni.h"
 #include "touchscreen/files/zanScreenTextFile.h"

@@ -1,6 +1,6 @@
 #include "touchscreen/standalone/zanStandaloneStore.h"
 
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/standalone/UDModule.h"
 #include "touchscreen/standalone/zanStandaloneLists.h"

@@ -1,13 +1,13 @@
 #include "touchscreen/standalone/zanStandaloneTargetGrid.h"
 
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/standalone/zanStandaloneCellDelegate.h"
 #include "touchscreen/standalone/zanStandaloneCells.h"
 #include "touchscreen/standalone/zanStandaloneLists.h"
 #include "touchscreen/standalone/zanStandaloneRows.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "touchscreen/standalone/zanStandaloneTargetRules.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

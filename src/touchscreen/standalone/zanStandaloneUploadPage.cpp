@@ -1,13 +1,13 @@
 #include "touchscreen/standalone/zanStandaloneUploadPage.h"
 
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/design/zanDesignerPictureReader.h"
 #include "touchscreen/standalone/link/zanStandaloneScreenLink.h"
 #include "touchscreen/standalone/zanStandaloneIconFiles.h"
 #include "touchscreen/standalone/zanStandaloneIconLibrary.h"
 #include "touchscreen/standalone/zanStandaloneLinkBar.h"
 #include "touchscreen/standalone/zanStandaloneLists.h"
-#include "ui/zanDevicePic.h"
+#include "ui/deviceviews/zanDevicePic.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "touchscreen/timer/unitEditModeRemarkTS.h"
 
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
 #include "touchscreen/timer/unitEditTouchScreenHost.h"
 #include "touchscreen/timer/zanTimerDayRules.h"
 #include "touchscreen/timer/zanTimerStore.h"

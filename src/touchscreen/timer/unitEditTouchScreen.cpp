@@ -3,12 +3,12 @@
 
 #include "touchscreen/timer/unitEditTouchScreen.h"
 
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
 #include "touchscreen/timer/unitEditTouchScreenPages.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QInputDialog>
 #include <QSignalBlocker>

@@ -8,7 +8,7 @@
 
 #include "mainwindow/zanTargetCallerGrids.h"
 #include "touchscreen/timer/unitEditTouchScreenHost.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "touchscreen/timer/unitSetGroupInTimer.h"
 
-#include "foundation/zanHandBackState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/state/zanHandBackState.h"
+#include "foundation/text/zanLanguage.h"
 #include "touchscreen/timer/zanTimerStore.h"
-#include "ui/zanRemarkEdit.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/controls/zanRemarkEdit.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QLineEdit>
 #include <QPushButton>

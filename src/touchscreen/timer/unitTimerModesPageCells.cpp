@@ -3,13 +3,13 @@
 
 #include "touchscreen/timer/unitTimerModesPage.h"
 
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
 #include "touchscreen/timer/zanTimerDayRules.h"
 #include "touchscreen/timer/zanTimerStore.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 // a sign typed in front of the degrees moves to its list.
 
 #include "touchscreen/timer/unitEditTouchScreenHost.h"
-#include "ui/zanLocationFields.h"
+#include "ui/controls/zanLocationFields.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 #include "touchscreen/timer/unitTimerRestDayPage.h"
 
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "touchscreen/timer/zanTimerDayStore.h"
-#include "ui/zanCellCombo.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanForm.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanCellCombo.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 

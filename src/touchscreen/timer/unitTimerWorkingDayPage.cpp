@@ -1,15 +1,15 @@
 #include "touchscreen/timer/unitTimerWorkingDayPage.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/timer/zanTimerDayRules.h"
 #include "touchscreen/timer/zanTimerDayStore.h"
 #include "touchscreen/timer/zanTimerLists.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "touchscreen/timer/zanTimerCodecs.h"
 
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanTargetCells.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "touchscreen/timer/zanTimerDayRules.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "touchscreen/timer/zanTimerDayStore.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,10 +1,10 @@
 #include "touchscreen/timer/zanTimerLists.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
 #include "touchscreen/timer/zanTimerDayRules.h"
 #include "touchscreen/timer/zanTimerDayStore.h"
-#include "ui/zanComboHelpers.h"
+#include "ui/controls/zanComboHelpers.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -1,8 +1,8 @@
 #include "touchscreen/timer/zanTimerMembers.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "touchscreen/design/zanTargetKindCells.h"
 
 #include <QVariant>

@@ -1,9 +1,9 @@
 #include "touchscreen/timer/zanTimerRemarkDialog.h"
 
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanFormLayout.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanFormLayout.h"
 
 #include <QGroupBox>
 #include <QLabel>

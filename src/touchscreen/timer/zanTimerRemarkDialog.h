@@ -3,7 +3,7 @@
 // remark in an edit, Save and Close. Save is enabled by an edit of the remark and writes the one row; the
 // window that opened the dialog refreshes its lists only when HasSaved() says a save went through.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
 #include "touchscreen/timer/zanTimerRemarkDialogs.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 #include "touchscreen/timer/unitEditModeRemarkTS.h"
 #include "touchscreen/timer/unitSetGroupInTimer.h"
 #include "touchscreen/timer/zanTimerDayRules.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 bool EditModeRemarkTS(QWidget* owner, const QString& modeText)
 {

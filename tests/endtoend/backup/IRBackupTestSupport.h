@@ -3,15 +3,15 @@
 // caller's: the simulator in this process or over UDP): two codes of the IR code library, keys uploaded as the
 // sender page uploads them, receiver keys with their targets, and a remote sensor's settings and logic function.
 
-#include "comm/zanKeyRemarkRequests.h"
+#include "comm/requests/zanKeyRemarkRequests.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "familylinks/zanSensorTargetWriteKinds.h"
 #include "familylinks/zanTargetWriters.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
 #include "mainwindow/zanLearnedCodeLibrary.h"
 
 #include <QStringList>

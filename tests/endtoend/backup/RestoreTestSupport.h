@@ -12,12 +12,12 @@
 #include "backup/zanDownloadProgress.h"
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/panel/zanPanelFamily.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/database/zanWorkTable.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "tools/busim/sim/zanSimPanel.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -8,13 +8,13 @@
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/protocol/zanPanelReply.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "tools/busim/sim/zanSimPanel.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QAction>
 #include <QLabel>

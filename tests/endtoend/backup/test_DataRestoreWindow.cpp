@@ -3,12 +3,12 @@
 // target cleared for the editor's next read, the refusals before anything is written, cancel, closing during a
 // restore, the kinds whose restore comes later, the library pages without a file, and the Chinese texts.
 
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "backup/zanBackupForms.h"
 #include "backup/zanBackupWindowParts.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 #include "devices/dimmer/dmx/unitDMXLampLinks.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/protocol/zanPanelReply.h"

@@ -8,12 +8,12 @@
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
 #include "devices/remote/zanRemoteFamily.h"
 #include "devices/sensor/zanSensorFamily.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "tools/busim/sim/zanSimRemote.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QAction>
 #include <QFile>

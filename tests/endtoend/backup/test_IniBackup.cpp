@@ -5,7 +5,7 @@
 
 #include "tests/endtoend/backup/IniBackupTestSupport.h"
 #include "devices/dimmer/backup/zan96ChannelBackup.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QFileInfo>
 

@@ -10,9 +10,9 @@
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
 #include "devices/logic/zanLogicFamily.h"
 #include "devices/security/zanSecurityFamily.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/state/zanLanguageState.h"
 #include "mainwindow/unitMainZanVelmora.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -10,7 +10,7 @@
 #include "devices/dimmer/backup/zanDMXLibraryBackup.h"
 #include "devices/remote/backup/zanIRCodeLibraryBackup.h"
 #include "touchscreen/backup/zanTouchScreenBackup.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -12,7 +12,7 @@
 #include "devices/remote/pages/unitRemoteCodeUpload.h"
 #include "devices/remote/pages/unitRemoteSender.h"
 #include "devices/remote/pages/unitRemoteSenderPage.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "mainwindow/zanLearnedCodeLibrary.h"
 #include "mainwindow/zanMainMenus.h"
 #include "touchscreen/design/unitEditImage.h"

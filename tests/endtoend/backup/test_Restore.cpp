@@ -7,7 +7,7 @@
 #include "tests/support/StateResetCheck.h"
 #include "devices/dimmer/backup/zanDimmerBackupState.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <algorithm>
 

@@ -3,16 +3,16 @@
 // modules, which then answer the reads of the backup's items as the backed-up devices did; damaged, foreign and
 // out-of-range backups refused before a single frame reaches the module.
 
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanTransportState.h"
 #include "tests/endtoend/backup/RestoreTestSupport.h"
 #include "backup/zanDeviceRestoreRun.h"
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanCommunicateWay.h"
+#include "comm/transport/zanCommunicateWay.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
-#include "foundation/zanLanguage.h"
-#include "comm/zanDeviceRequests.h"
+#include "foundation/text/zanLanguage.h"
+#include "comm/requests/zanDeviceRequests.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QFile>

@@ -8,11 +8,11 @@
 #include "tests/endtoend/backup/SensorBackupTestSupport.h"
 #include "devices/remote/zanRemoteFamily.h"
 #include "devices/sensor/zanSensorFamily.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanLanguageState.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "tools/busim/sim/zanSimSensor.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QAction>
 #include <QLabel>

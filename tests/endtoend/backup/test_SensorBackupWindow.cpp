@@ -10,13 +10,13 @@
 #include "backup/zanBackupForms.h"
 #include "devices/remote/zanRemoteFamily.h"
 #include "devices/sensor/zanSensorFamily.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanUserState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanUserState.h"
+#include "foundation/database/zanWorkTable.h"
 #include "tools/busim/sim/zanSimSensor.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QComboBox>
 #include <QDir>

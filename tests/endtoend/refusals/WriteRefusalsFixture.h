@@ -3,15 +3,15 @@
 // families registered as the program does, and the check that a write ends as failed on that one answer.
 #include "tests/support/CommTestSupport.h"
 #include "app/families/zanFamilies.h"
-#include "comm/zanCommWindows.h"
-#include "comm/zanDispatcher.h"
-#include "comm/zanReplyRegistry.h"
-#include "comm/zanReplyWait.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/requests/zanReplyWait.h"
 #include "familylinks/zanTargetWriters.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceCatalogue.h"
-#include "foundation/zanWorkTable.h"
-#include "ui/zanForm.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceCatalogue.h"
+#include "foundation/database/zanWorkTable.h"
+#include "ui/forms/zanForm.h"
 
 #include <functional>
 #include <string>

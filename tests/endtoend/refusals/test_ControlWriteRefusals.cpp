@@ -1,11 +1,11 @@
 // The writes of the logic, security, IR and converter families and the main window's own device writes
 // against a device that refuses whatever it is asked: each must end as failed on that one answer, at once.
 #include "tests/endtoend/refusals/WriteRefusalsFixture.h"
-#include "comm/zanKeyRemarkRequests.h"
-#include "comm/zanMACRequests.h"
-#include "comm/zanNetInfoRequests.h"
-#include "comm/zanRemarkRequests.h"
-#include "comm/zanSharedClockRequests.h"
+#include "comm/requests/zanKeyRemarkRequests.h"
+#include "comm/requests/zanMACRequests.h"
+#include "comm/requests/zanNetInfoRequests.h"
+#include "comm/requests/zanRemarkRequests.h"
+#include "comm/requests/zanSharedClockRequests.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueGroup.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueWarn.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"

@@ -7,8 +7,8 @@
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanProgramDir.h"
 #include "mainwindow/zanMainMenus.h"
 #include "tools/busim/sim/zanSimTouchScreen.h"
 #include "touchscreen/design/unitEditImage.h"
@@ -21,7 +21,7 @@
 #include "touchscreen/link/zanRoomUploadPage.h"
 #include "touchscreen/link/zanScreenAddressStore.h"
 #include "touchscreen/link/zanTouchScreenLink.h"
-#include "ui/zanDevicePic.h"
+#include "ui/deviceviews/zanDevicePic.h"
 
 #include <QAction>
 #include <QButtonGroup>

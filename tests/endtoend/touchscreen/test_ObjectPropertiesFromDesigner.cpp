@@ -8,14 +8,14 @@
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/support/TypeAsUser.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "mainwindow/zanMainMenus.h"
 #include "touchscreen/design/unitEditAllLamp.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanObjectImage.h"
 #include "touchscreen/design/zanRoomStore.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QComboBox>

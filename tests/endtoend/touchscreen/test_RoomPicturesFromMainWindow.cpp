@@ -6,12 +6,12 @@
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/ModalDialogShows.h"
 #include "tests/touchscreen/PictureTestSupport.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "mainwindow/zanMainMenus.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanDesignerPictureReader.h"
-#include "ui/zanDevicePic.h"
+#include "ui/deviceviews/zanDevicePic.h"
 
 #include <QAction>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "tests/support/QStringPrinting.h"
 #include "tests/touchscreen/bus/TouchScreenLinkTestSupport.h"
 #include "tests/touchscreen/protocol/StandaloneTestSupport.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "tools/busim/sim/zanSimTouchScreen.h"
 #include "touchscreen/standalone/link/zanStandaloneScreenLink.h"
 

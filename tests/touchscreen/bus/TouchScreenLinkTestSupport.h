@@ -5,9 +5,9 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/QStringPrinting.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/state/zanPublicVariant.h"
 #include "tools/busim/sim/zanSimTouchScreen.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/link/zanTouchScreenClock.h"

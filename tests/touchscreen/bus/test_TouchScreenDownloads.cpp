@@ -4,8 +4,8 @@
 // end the download, and a download that does not complete leaves no file behind.
 
 #include "tests/touchscreen/bus/TouchScreenLinkTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/files/zanRoomConfigReader.h"
 #include "touchscreen/files/zanScreenListFiles.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The timer window's tests choose list items and grid rows as the installer's clicks do.
 
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QTest>

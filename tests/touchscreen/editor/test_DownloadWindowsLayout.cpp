@@ -2,12 +2,12 @@
 // their parents, no clipped caption, no overlap) and fitting a 1280x800 screen.
 
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/zanTouchScreenForms.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QTest>
 #include <memory>

@@ -7,13 +7,13 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TypeAsUser.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanUserState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/state/zanUserState.h"
 #include "touchscreen/design/unitEditAllLamp.h"
 #include "touchscreen/design/zanRoomStore.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -6,10 +6,10 @@
 #include "tests/support/ModalDialogShows.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/unitEditRoomName.h"
 #include "touchscreen/design/unitModifyIconOfCurObject.h"
@@ -20,8 +20,8 @@
 #include "touchscreen/link/unitPCToTouchScreen.h"
 #include "touchscreen/timer/unitEditTouchScreen.h"
 #include "touchscreen/zanTouchScreenForms.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QAction>
 #include <QButtonGroup>

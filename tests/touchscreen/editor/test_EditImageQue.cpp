@@ -6,9 +6,9 @@
 #include "tests/support/ModalDialogShows.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/scenes/unitAddChnsOfQue.h"
 #include "touchscreen/scenes/unitAddObjectInTS.h"
@@ -16,7 +16,7 @@
 #include "touchscreen/scenes/unitEditObjectOfTS.h"
 #include "touchscreen/scenes/unitEditQueRemarkInTS.h"
 #include "touchscreen/scenes/unitEditSceneType.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,17 +5,17 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "touchscreen/timer/unitEditTouchScreen.h"
 #include "touchscreen/timer/unitTimerGroupsPage.h"
 #include "touchscreen/timer/unitTimerPositionPage.h"
 #include "touchscreen/timer/zanTimerMembers.h"
 #include "touchscreen/timer/zanTimerStore.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 // questions that end an action, and the buttons that come back.
 
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/link/unitPCToTouchScreen.h"

@@ -6,16 +6,16 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/touchscreen/PictureTestSupport.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanDesignerPictureReader.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/pictures/zanRoomPictures.h"
 #include "touchscreen/zanTouchScreenForms.h"
-#include "ui/zanDevicePic.h"
+#include "ui/deviceviews/zanDevicePic.h"
 
 #include <QAction>
 #include <QDir>

@@ -10,8 +10,8 @@
 #include "touchscreen/standalone/zanStandaloneRows.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "touchscreen/zanTouchScreenForms.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // replaced picture shown the next time the room is shown.
 
 #include "tests/touchscreen/protocol/StandaloneTestSupport.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerPictureReader.h"
 #include "touchscreen/standalone/Umain.h"
 #include "touchscreen/standalone/zanStandaloneIconCanvas.h"
@@ -13,8 +13,8 @@
 #include "touchscreen/standalone/zanStandaloneLists.h"
 #include "touchscreen/standalone/zanStandaloneRoomPage.h"
 #include "touchscreen/zanTouchScreenForms.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "touchscreen/standalone/zanStandaloneTargetGrid.h"
 #include "touchscreen/standalone/zanStandaloneTargetRules.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QLineEdit>
 #include <QPushButton>

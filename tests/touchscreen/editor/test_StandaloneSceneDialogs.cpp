@@ -4,7 +4,7 @@
 // designer's "More..." button opening them.
 
 #include "tests/touchscreen/protocol/StandaloneTestSupport.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerPictureReader.h"
 #include "touchscreen/standalone/Umain.h"
 #include "touchscreen/standalone/Unisp.h"
@@ -18,7 +18,7 @@
 #include "touchscreen/standalone/zanStandaloneTargetRules.h"
 #include "touchscreen/standalone/zanUVSwitchList.h"
 #include "touchscreen/zanTouchScreenForms.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,13 +5,13 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
 #include "touchscreen/link/unitTSIP.h"
 #include "touchscreen/link/zanScreenAddressStore.h"
 #include "touchscreen/zanTouchScreenForms.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -7,16 +7,16 @@
 #include "tests/support/TypeAsUser.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
 #include "tests/touchscreen/editor/TimerPageTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanUserState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanUserState.h"
 #include "touchscreen/timer/unitEditTouchScreen.h"
 #include "touchscreen/timer/unitTimerHolidayPage.h"
 #include "touchscreen/timer/unitTimerModesPage.h"
 #include "touchscreen/timer/unitTimerRestDayPage.h"
 #include "touchscreen/timer/unitTimerWorkingDayPage.h"
 #include "touchscreen/timer/zanTimerStore.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

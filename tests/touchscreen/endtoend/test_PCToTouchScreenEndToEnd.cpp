@@ -5,10 +5,10 @@
 
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/program/zanProgramDir.h"
 #include "tools/busim/sim/zanSimTouchScreen.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanRoomStore.h"
@@ -21,7 +21,7 @@
 #include "touchscreen/link/zanScreenCredential.h"
 #include "touchscreen/link/zanScreenUploadPage.h"
 #include "touchscreen/link/zanTouchScreenLink.h"
-#include "ui/zanDevicePic.h"
+#include "ui/deviceviews/zanDevicePic.h"
 
 #include <QApplication>
 #include <QCheckBox>

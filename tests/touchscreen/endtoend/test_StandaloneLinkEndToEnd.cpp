@@ -5,7 +5,7 @@
 
 #include "tests/touchscreen/PictureTestSupport.h"
 #include "tests/touchscreen/editor/StandaloneLinkPagesSupport.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "tools/busim/sim/zanSimTouchScreen.h"
 #include "touchscreen/standalone/link/zanStandaloneScreenLink.h"
 #include "touchscreen/standalone/zanStandaloneDownloadPage.h"

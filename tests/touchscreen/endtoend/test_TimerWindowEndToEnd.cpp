@@ -7,9 +7,9 @@
 #include "tests/support/TypeAsUser.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
 #include "tests/touchscreen/editor/TimerPageTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanUserState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanUserState.h"
 #include "tools/busim/sim/zanSimTouchScreen.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanTimerFile.h"
@@ -23,7 +23,7 @@
 #include "touchscreen/timer/unitTimerModesPage.h"
 #include "touchscreen/timer/unitTimerRestDayPage.h"
 #include "touchscreen/timer/unitTimerWorkingDayPage.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // an icon the library lacks, Chinese remarks, an empty open and an empty close remark, a panel-control target
 // and a run time past 16 bits. Golden files under tests/fixtures/touchscreen-files hold what the screen gets.
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "touchscreen/design/zanRoomStore.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/standalone/UDModule.h"
 
 #include <QDir>

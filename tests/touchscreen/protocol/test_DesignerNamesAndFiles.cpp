@@ -3,9 +3,9 @@
 // the designer's folders with the shipped icons.
 
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "touchscreen/design/zanAirConditionerText.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanRoomNames.h"

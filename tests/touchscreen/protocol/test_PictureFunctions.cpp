@@ -5,7 +5,7 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/touchscreen/PictureTestSupport.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanDesignerPictureReader.h"
 #include "touchscreen/pictures/zanPictureCoding.h"

@@ -5,7 +5,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
 #include "tests/touchscreen/protocol/ScreenFileTestSupport.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "touchscreen/files/zanRoomConfigFile.h"
 #include "touchscreen/files/zanRoomConfigReader.h"
 

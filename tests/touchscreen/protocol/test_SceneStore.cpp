@@ -4,9 +4,9 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/scenes/zanSceneRules.h"
 #include "touchscreen/scenes/zanSceneStore.h"

@@ -3,7 +3,7 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "touchscreen/files/zanScreenListFiles.h"
 
 namespace test_ScreenListFiles {

@@ -4,7 +4,7 @@
 
 #include "tests/support/FileTestSupport.h"
 #include "tests/touchscreen/protocol/StandaloneTestSupport.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/standalone/zanStandaloneLists.h"
 #include "touchscreen/standalone/zanStandaloneRoomFiles.h"
 #include "touchscreen/standalone/zanStandaloneRooms.h"

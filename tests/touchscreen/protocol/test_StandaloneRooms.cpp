@@ -3,7 +3,7 @@
 
 #include "tests/support/FileTestSupport.h"
 #include "tests/touchscreen/protocol/StandaloneTestSupport.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/files/zanScreenTextFile.h"
 #include "touchscreen/standalone/zanStandaloneLists.h"
 #include "touchscreen/standalone/zanStandaloneRoomFiles.h"

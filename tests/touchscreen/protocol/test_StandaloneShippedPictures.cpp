@@ -2,7 +2,7 @@
 // screen show, each telling its tool and its state apart; the DVD and TV remotes with function names that the UV
 // switch list can store.
 
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerPictureReader.h"
 #include "touchscreen/standalone/zanStandaloneIconFiles.h"
 #include "touchscreen/standalone/zanStandaloneLists.h"

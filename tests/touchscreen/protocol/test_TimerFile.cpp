@@ -4,7 +4,7 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/touchscreen/protocol/ScreenFileTestSupport.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "touchscreen/files/zanTimerFile.h"
 
 #include <QLocale>

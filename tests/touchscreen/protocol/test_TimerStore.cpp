@@ -4,8 +4,8 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
 #include "touchscreen/timer/zanTimerStore.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "tools/busim/sim/zanSimConverterEibNew.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRuleMakers.h"

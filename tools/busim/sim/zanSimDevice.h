@@ -3,8 +3,8 @@
 // MAC, whatever a family keeps) and a table that says how it answers each request code. Families teach the
 // simulator their devices by registering rules for their device types as data.
 
-#include "comm/zanFrame.h"
-#include "foundation/zanBusConstants.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/catalogue/zanBusConstants.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "tools/busim/sim/zanSimDirectLink.h"
 
-#include "comm/zanDispatcher.h"
-#include "comm/zanUDPDatagram.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "comm/transport/zanUDPDatagram.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 // them over, when the test lets them (DeliverAnswers, typically once per pass of a fake wait clock). Tests of
 // whole-bus work (a search of many devices, a round of on-line checks) then run on fake time.
 
-#include "comm/zanBusTransport.h"
+#include "comm/transport/zanBusTransport.h"
 #include "tools/busim/sim/zanSimBus.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "tools/busim/sim/zanSimMemory.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimItems.h"
 #include "tools/busim/sim/zanSimRuleMakers.h"

@@ -12,7 +12,7 @@
 // keys after the modes. A key function is kept as written, whatever its type (the large touch panel's types up
 // to 0x67 included); what a model can hold is the program's reading of the reply.
 
-#include "comm/zanKeyTargetRecord.h"
+#include "comm/frames/zanKeyTargetRecord.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -2,7 +2,7 @@
 // The simulated bus on a serial line: a pseudo-terminal pair whose slave side the program opens as its
 // serial port, while the simulator reads and writes the master side.
 
-#include "comm/zanSerialAssembler.h"
+#include "comm/transport/zanSerialAssembler.h"
 #include "tools/busim/sim/zanSimBus.h"
 
 #include <QObject>

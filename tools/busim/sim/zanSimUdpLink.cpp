@@ -1,6 +1,6 @@
 #include "tools/busim/sim/zanSimUdpLink.h"
 
-#include "comm/zanUDPDatagram.h"
+#include "comm/transport/zanUDPDatagram.h"
 
 #include <QNetworkDatagram>
 #include <QTimer>

@@ -1,10 +1,10 @@
 #include "tools/gallery/lib/zanGallery.h"
 
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanUserState.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/state/zanUserState.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 
 #include <QCoreApplication>

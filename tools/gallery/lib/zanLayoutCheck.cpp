@@ -1,11 +1,11 @@
 #include "tools/gallery/lib/zanLayoutCheck.h"
 
-#include "ui/zanColumnWidths.h"
-#include "ui/zanControlKind.h"
-#include "foundation/zanConvert.h"
-#include "ui/zanForm.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanProgramDir.h"
+#include "ui/grids/zanColumnWidths.h"
+#include "ui/controls/zanControlKind.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/forms/zanForm.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

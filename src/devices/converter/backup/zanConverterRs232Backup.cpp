@@ -5,7 +5,7 @@
 #include "backup/zanUpload.h"
 #include "devices/converter/cbus/zanConverterTableRequests.h"
 #include "devices/converter/protocol/zanConverterState.h"
-#include "foundation/zanProfileIni.h"
+#include "foundation/program/zanProfileIni.h"
 
 #include <array>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "devices/converter/cbus/zanConverterRequests.h"
 #include "devices/converter/cbus/zanConverterTableRequests.h"
 #include "devices/converter/protocol/zanConverterState.h"
-#include "foundation/zanProfileIni.h"
+#include "foundation/program/zanProfileIni.h"
 
 #include <array>
 #include <memory>

@@ -5,9 +5,9 @@
 #include "backup/zanIniBackup.h"
 #include "devices/converter/eib/zanEibTable.h"
 #include "devices/converter/eib/zanEibTableRequests.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <QStringList>
 #include <array>

@@ -1,9 +1,9 @@
 #include "devices/converter/cbus/zanConverterLists.h"
 
 #include "devices/converter/protocol/zanConverterState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/state/zanLanguageState.h"
 
 #include <QSqlQuery>
 #include <QVariant>

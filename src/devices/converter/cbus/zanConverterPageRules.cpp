@@ -1,7 +1,7 @@
 #include "devices/converter/cbus/zanConverterPageRules.h"
 
 #include "devices/converter/cbus/zanConverterTypes.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 #include "devices/converter/cbus/zanConverterReply.h"
 
-#include "comm/zanFrame.h"
-#include "comm/zanPendingRequest.h"
-#include "comm/zanReplyWait.h"
-#include "comm/zanWriteConfirmation.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/requests/zanPendingRequest.h"
+#include "comm/requests/zanReplyWait.h"
+#include "comm/dispatch/zanWriteConfirmation.h"
 #include "devices/converter/cbus/zanConverterContexts.h"
 #include "devices/converter/cbus/zanConverterReplyStores.h"
 #include "devices/converter/cbus/zanConverterTypes.h"
 #include "devices/converter/cbus/zanConverterWindowLinks.h"
 #include "devices/converter/protocol/zanConverterState.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanOpenWindows.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanOpenWindows.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <map>
 

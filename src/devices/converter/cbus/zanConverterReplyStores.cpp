@@ -1,9 +1,9 @@
 #include "devices/converter/cbus/zanConverterReplyStores.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/converter/cbus/zanConverterTypes.h"
 #include "devices/converter/protocol/zanConverterState.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 #include <array>
 

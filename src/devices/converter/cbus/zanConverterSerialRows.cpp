@@ -3,10 +3,10 @@
 #include "devices/converter/cbus/zanConverterCommandRows.h"
 
 #include "devices/converter/protocol/zanConverterState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
 
 TRs232To485* BusToSerialCommand(quint8 page, int commandNo)
 {

@@ -1,8 +1,8 @@
 #include "devices/converter/cbus/zanConverterStrings.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "devices/converter/cbus/zanConverterTableRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
+#include "comm/requests/zanDeviceRequestForm.h"
 #include "devices/converter/cbus/zanConverterRequests.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <memory>
 #include <optional>

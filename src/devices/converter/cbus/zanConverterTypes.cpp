@@ -1,6 +1,6 @@
 #include "devices/converter/cbus/zanConverterTypes.h"
 
-#include "foundation/zanLookup.h"
+#include "foundation/catalogue/zanLookup.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "devices/converter/dialogs/unit485To232GroupEntry.h"
 #include "devices/converter/dialogs/zan485To232Arrangement.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QComboBox;
 class QListWidget;

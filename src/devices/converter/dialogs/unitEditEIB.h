@@ -6,8 +6,8 @@
 // row the converter took goes into EIBTable and the window's grid and loses its mark.
 
 #include "devices/converter/dialogs/unitEditEIBEntry.h"
-#include "ui/zanDialogFrame.h"
-#include "ui/zanTargetPanels.h"
+#include "ui/forms/zanDialogFrame.h"
+#include "ui/deviceviews/zanTargetPanels.h"
 
 #include <array>
 

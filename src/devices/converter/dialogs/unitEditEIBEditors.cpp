@@ -3,10 +3,10 @@
 #include "devices/converter/dialogs/unitEditEIB.h"
 
 #include "devices/converter/dialogs/zanEibEditRules.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

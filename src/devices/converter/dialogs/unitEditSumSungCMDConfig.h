@@ -8,7 +8,7 @@
 // tables and loses its mark, and the window shows its grid again from the tables.
 
 #include "devices/converter/dialogs/unitConverterCommandDialogEntry.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QAction;
 class QCheckBox;

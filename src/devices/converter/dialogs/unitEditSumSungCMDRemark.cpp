@@ -4,10 +4,10 @@
 #include "devices/converter/cbus/zanConverterTableRequests.h"
 #include "devices/converter/cbus/zanConverterTypes.h"
 #include "devices/converter/pages/unitSumSungConvertHost.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QLabel>
 #include <QPushButton>

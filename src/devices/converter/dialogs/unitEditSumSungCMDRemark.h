@@ -6,7 +6,7 @@
 // not take; each remark written goes into the tables and the window shows its grid again from them.
 
 #include "devices/converter/dialogs/unitConverterCommandDialogEntry.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class TfrmEditSumSungCMDRemark final : public TZanDialogFrame, public IConverterCommandDialogEntry {
     Q_OBJECT

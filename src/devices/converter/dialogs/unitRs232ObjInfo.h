@@ -7,7 +7,7 @@
 // the converter took goes into the window's command tables and loses its mark.
 
 #include "devices/converter/dialogs/unitRs232ObjInfoEntry.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QAction;
 class QCheckBox;

@@ -6,7 +6,7 @@
 // each trigger the converter took goes into the window's command table and loses its mark.
 
 #include "devices/converter/dialogs/unitRs232To485OptionEntry.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <optional>
 

@@ -2,15 +2,15 @@
 
 #include "devices/converter/cbus/zanConverterTableRequests.h"
 #include "devices/converter/protocol/zanConverterState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanComboFill.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/controls/zanComboFill.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QLabel>

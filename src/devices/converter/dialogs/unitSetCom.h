@@ -4,7 +4,7 @@
 // written back on Save. Both go on the wire as 1-based list positions.
 
 #include "devices/converter/dialogs/unitSetComEntry.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "devices/converter/dialogs/zanCommandDialogRules.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>

@@ -2,12 +2,12 @@
 
 #include "devices/converter/eib/zanEibRowTexts.h"
 #include "devices/converter/eib/zanEibTable.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "devices/converter/eib/zanEibCheckAddend.h"
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 quint8 EIBCheckAddend()
 {

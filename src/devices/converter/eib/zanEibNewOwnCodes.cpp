@@ -1,8 +1,8 @@
 #include "devices/converter/eib/zanEibNewOwnCodes.h"
 
-#include "comm/zanDispatchFrame.h"
+#include "comm/dispatch/zanDispatchFrame.h"
 #include "devices/converter/protocol/zanConverterState.h"
-#include "foundation/zanBusConstants.h"
+#include "foundation/catalogue/zanBusConstants.h"
 
 namespace {
 

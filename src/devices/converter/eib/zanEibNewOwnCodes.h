@@ -3,7 +3,7 @@
 // routes by device area, as it takes its own codes (RegisterOwnCodeStep in RegisterConverterFamily; 0x0155, an
 // entry read, is copied whole into RecBuf by the shared CopyWholeFrame).
 
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 
 // 0x0157 and 0x0195, the entry and curtain-mode writes, from the expected source (else routing): 0xF8 confirms,
 // 0xF5 refuses at once, any other status confirms nothing and the write keeps waiting.

@@ -1,10 +1,10 @@
 #include "devices/converter/eib/zanEibReplies.h"
 
-#include "comm/zanFrame.h"
-#include "foundation/zanBusConstants.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/catalogue/zanBusConstants.h"
 #include "devices/converter/eib/zanEibTable.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <algorithm>
 

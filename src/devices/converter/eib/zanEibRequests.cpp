@@ -1,7 +1,7 @@
 #include "devices/converter/eib/zanEibRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/converter/eib/zanEibNewRequests.h"
 
 namespace {

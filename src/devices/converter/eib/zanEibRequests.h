@@ -8,7 +8,7 @@
 // request waiting. Four unanswered tries of 2000 ms: frmMainZanVelmora/00989
 // without caption, false; an error is shown with "(TfrmEibNew.ModifyEIBObject)", false; true while closing.
 
-#include "comm/zanTargetBytes.h"
+#include "comm/frames/zanTargetBytes.h"
 
 #include <QByteArray>
 

@@ -1,10 +1,10 @@
 #include "devices/converter/eib/zanEibRowTexts.h"
 
 #include "devices/converter/eib/zanEibTable.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "foundation/database/zanTargetCells.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "devices/converter/eib/zanEibTable.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 ZAN_EIB_STATE(ZAN_DEFINE_PUBLIC_VARIANT)
 

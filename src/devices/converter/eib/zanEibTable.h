@@ -9,7 +9,7 @@
 // parameter in bits 4..0; B: valid flag in bit 7, a parameter in bits 6..0).
 
 #include "devices/converter/protocol/zanConverterRecords.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/state/zanPublicVariant.h"
 
 #include <QByteArray>
 #include <utility>

@@ -1,11 +1,11 @@
 #include "devices/converter/eib/zanEibTableRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/converter/eib/zanEibCheckAddend.h"
 #include "devices/converter/eib/zanEibTable.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanReplyState.h"
 
 namespace {
 

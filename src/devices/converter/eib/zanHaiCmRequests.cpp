@@ -1,11 +1,11 @@
 #include "devices/converter/eib/zanHaiCmRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
-#include "comm/zanReplyWait.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/requests/zanReplyWait.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "devices/converter/eib/zanHaiCmRows.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 #include <algorithm>
 

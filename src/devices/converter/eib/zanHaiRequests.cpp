@@ -1,6 +1,6 @@
 #include "devices/converter/eib/zanHaiRequests.h"
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 
 namespace {
 

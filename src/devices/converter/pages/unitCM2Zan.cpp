@@ -3,12 +3,12 @@
 #include "devices/converter/pages/unitCM2ZanMapPage.h"
 #include "devices/converter/pages/zanHaiCmDevicePage.h"
 #include "devices/converter/pages/zanAreaCaption.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWindowStatusBar.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/forms/zanWindowStatusBar.h"
 
 #include <QComboBox>
 #include <QTabWidget>

@@ -5,13 +5,13 @@
 #include "devices/converter/pages/unitEIBDevicePage.h"
 #include "devices/converter/pages/unitEIBTablePage.h"
 #include "devices/converter/pages/zanAreaCaption.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWindowStatusBar.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/forms/zanWindowStatusBar.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "devices/converter/pages/unitEIBHostForm.h"
 
 #include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
-#include "ui/zanBusyClose.h"
-#include "ui/zanWindowStatusBar.h"
+#include "ui/forms/zanBusyClose.h"
+#include "ui/forms/zanWindowStatusBar.h"
 
 #include <QCloseEvent>
 #include <QTabWidget>

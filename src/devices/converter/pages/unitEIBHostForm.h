@@ -5,8 +5,8 @@
 
 #include "devices/converter/pages/unitEIBHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "ui/zanEditorDeviceLists.h"
-#include "ui/zanForm.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

@@ -6,13 +6,13 @@
 #include "devices/converter/pages/unitEIBNewEntryPage.h"
 #include "devices/converter/pages/unitEIBNewScenePage.h"
 #include "devices/converter/pages/zanAreaCaption.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanGridHelpers.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanGridHelpers.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QTabWidget>

@@ -1,8 +1,8 @@
 #include "devices/converter/pages/unitEIBNewDevicePage.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,15 +1,15 @@
 #include "devices/converter/pages/unitEIBNewEntryGrid.h"
 
-#include "comm/zanTargetBytes.h"
+#include "comm/frames/zanTargetBytes.h"
 #include "devices/converter/pages/unitEIBNewFields.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanColumnWidths.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanForm.h"
-#include "ui/zanGridHelpers.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/grids/zanColumnWidths.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanGridHelpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>

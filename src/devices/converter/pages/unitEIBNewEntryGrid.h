@@ -8,7 +8,7 @@
 // the marks stay while the rows are shown, so a save that failed sends them again; entries read into the grid
 // (another range, zone or page) start unmarked, so that no entry the installer did not edit is written.
 
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QByteArray>
 #include <optional>

@@ -1,16 +1,16 @@
 #include "devices/converter/pages/unitEIBNewEntryPage.h"
 
-#include "comm/zanTargetBytes.h"
+#include "comm/frames/zanTargetBytes.h"
 #include "devices/converter/eib/zanEibNewRequests.h"
 #include "devices/converter/eib/zanEibRequests.h"
 #include "devices/converter/pages/unitEIBNewEntryGrid.h"
 #include "devices/converter/pages/unitEIBNewFields.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QGroupBox>

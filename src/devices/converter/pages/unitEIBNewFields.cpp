@@ -1,8 +1,8 @@
 #include "devices/converter/pages/unitEIBNewFields.h"
 
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "ui/zanComboHelpers.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/controls/zanComboHelpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,14 +5,14 @@
 #include "devices/converter/pages/unitHaiToBusCommandPage.h"
 #include "devices/converter/pages/zanHaiCmDevicePage.h"
 #include "devices/converter/pages/zanAreaCaption.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanGridHelpers.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWindowStatusBar.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanGridHelpers.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/forms/zanWindowStatusBar.h"
 
 #include <QComboBox>
 #include <QTabWidget>

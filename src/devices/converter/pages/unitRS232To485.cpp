@@ -6,15 +6,15 @@
 #include "devices/converter/pages/unitRS232To485SwitchPage.h"
 #include "devices/converter/rs485/zan485To232Codes.h"
 #include "devices/converter/rs485/zan485To232Requests.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "ui/zanBusyClose.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanBusyClose.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "devices/converter/cbus/zanConverterResets.h"
 #include "devices/converter/cbus/zanConverterTableRequests.h"
-#include "ui/zanForm.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QLabel>
 #include <QGroupBox>

@@ -10,8 +10,8 @@
 #include "devices/converter/pages/unitSumSungConvertHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "mainwindow/zanTargetCallerGrids.h"
-#include "ui/zanEditorDeviceLists.h"
-#include "ui/zanForm.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "devices/converter/pages/zanAreaCaption.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
 
 #include <QWidget>
 

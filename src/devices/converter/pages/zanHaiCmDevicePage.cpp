@@ -1,11 +1,11 @@
 #include "devices/converter/pages/zanHaiCmDevicePage.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanDeviceInfoStore.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>

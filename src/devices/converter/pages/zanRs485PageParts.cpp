@@ -1,7 +1,7 @@
 #include "devices/converter/pages/zanRs485PageParts.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 // strings hold once read (docs/families/converter.md gives each table's use), and the code-to-text rows the
 // converter windows show.
 
-#include "foundation/zanArray1.h"
-#include "foundation/zanRecordTypes.h"
+#include "foundation/catalogue/zanArray1.h"
+#include "foundation/catalogue/zanRecordTypes.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // the commands of the one converter the window has selected; docs/families/converter.md names each table kind.
 
 #include "devices/converter/protocol/zanConverterRecords.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/state/zanPublicVariant.h"
 
 #include <vector>
 

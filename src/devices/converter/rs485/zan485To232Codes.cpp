@@ -1,7 +1,7 @@
 #include "devices/converter/rs485/zan485To232Codes.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanError.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanError.h"
 
 #include <array>
 #include <vector>

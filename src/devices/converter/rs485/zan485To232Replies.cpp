@@ -1,13 +1,13 @@
 #include "devices/converter/rs485/zan485To232Replies.h"
 
-#include "comm/zanFrame.h"
-#include "comm/zanWriteConfirmation.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/dispatch/zanWriteConfirmation.h"
 #include "devices/converter/rs485/zan485To232Codes.h"
 #include "devices/converter/rs485/zan485To232State.h"
 #include "devices/converter/rs485/zan485To232Store.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <exception>
 #include <span>

@@ -3,7 +3,7 @@
 // stored last. A read sets it to 0 and asks for CurSwitchNo; the read is answered once the entry has stored
 // that switch's value. GUI thread only; 0 at start and after the program-wide reset.
 
-#include "foundation/zanPublicVariant.h"
+#include "foundation/state/zanPublicVariant.h"
 
 #define ZAN_RS485_STATE(X) X(quint8, ReplySwitchNo)
 

@@ -1,8 +1,8 @@
 #include "devices/converter/rs485/zan485To232Store.h"
 
 #include "devices/converter/rs485/zan485To232Codes.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
 
 #include <exception>
 

@@ -3,8 +3,8 @@
 #include "devices/converter/rs485/zan485To232Codes.h"
 #include "devices/converter/rs485/zan485To232Requests.h"
 #include "devices/converter/rs485/zan485To232Store.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "devices/converter/rs485/zanConverterTables.h"
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "mainwindow/zanFamilyTmpData.h"
 
 #include <exception>

@@ -1,15 +1,15 @@
 #include "devices/dimmer/backup/unitDBToNet.h"
 
 #include "backup/zanBackupWindowParts.h"
-#include "comm/zanReplyWait.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramState.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanDropDownCombo.h"
-#include "ui/zanWaitCursor.h"
+#include "comm/requests/zanReplyWait.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/controls/zanDropDownCombo.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 
 #include "devices/dimmer/backup/zanDBToNetSteps.h"
 #include "backup/zanWindowRun.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,12 +1,12 @@
 #include "devices/dimmer/backup/unitInputQue.h"
 
 #include "devices/dimmer/backup/unitSelectBackupCondition.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QLabel>
 #include <QLineEdit>

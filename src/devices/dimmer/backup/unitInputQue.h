@@ -2,7 +2,7 @@
 // A range of scene numbers ticked at once in the scene choice of a backup (TfrmSelectBackupCondition, which
 // opens it from its pop-up menu): the first and last scene, each 0..the zone's highest scene or "N/A".
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

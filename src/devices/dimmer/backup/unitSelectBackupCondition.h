@@ -4,7 +4,7 @@
 // once from the pop-up menu. Every tick is kept in tmpNeedBKQue at once (zanBackupSelection). Opened modally by
 // the backup window, which hands it the device with ReceiveValueFrmSrcForm before showing it.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

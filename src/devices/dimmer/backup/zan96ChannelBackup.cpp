@@ -4,16 +4,16 @@
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanIniBackup.h"
 #include "backup/zanUpload.h"
-#include "comm/zanChannelRemarkRequests.h"
+#include "comm/requests/zanChannelRemarkRequests.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueGroup.h"
 #include "devices/dimmer/protocol/zanChannelRequests.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanTransportState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/state/zanTransportState.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QSqlQuery>
 #include <QStringList>

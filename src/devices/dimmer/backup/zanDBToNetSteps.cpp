@@ -2,20 +2,20 @@
 
 #include "devices/dimmer/backup/zanDimmerDownload.h"
 #include "backup/zanDownloadRows.h"
-#include "comm/zanDeviceRequests.h"
+#include "comm/requests/zanDeviceRequests.h"
 #include "devices/dimmer/protocol/unitRecQueSeries.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/protocol/zanChannelRequests.h"
 #include "devices/dimmer/protocol/zanQueLevels.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTransportState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanTransportState.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <cmath>
 #include <map>

@@ -12,13 +12,13 @@
 #include "devices/dimmer/backup/zanDimmerDownload.h"
 #include "devices/dimmer/backup/zanDimmerUpload.h"
 #include "devices/dimmer/dmx/unitDMXLampLinks.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanWorkTable.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanWorkTable.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QPointer>
 

@@ -6,7 +6,7 @@
 // RestoreZoneCount: the number of zones of the device being restored, set by the zone download; the sequence
 // download takes it as its zone count.
 
-#include "foundation/zanPublicVariant.h"
+#include "foundation/state/zanPublicVariant.h"
 
 #define ZAN_DIMMER_BACKUP_STATE(X) X(quint8, RestoreZoneCount)
 

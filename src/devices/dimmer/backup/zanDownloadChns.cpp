@@ -1,8 +1,8 @@
 // The channel step of a restore: remarks, the per-channel tables, the hotel module's curtain and fire targets,
 // the change properties and the wiring table.
 #include "devices/dimmer/backup/zanDimmerDownload.h"
-#include "comm/zanChannelRemarkRequests.h"
-#include "comm/zanCurtainRequests.h"
+#include "comm/requests/zanChannelRemarkRequests.h"
+#include "comm/requests/zanCurtainRequests.h"
 
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
@@ -11,12 +11,12 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueFire.h"
 #include "devices/dimmer/protocol/zanChannelRequests.h"
 #include "devices/dimmer/protocol/zanWiringTables.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanWorkTable.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/database/zanWorkTable.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <cmath>
 

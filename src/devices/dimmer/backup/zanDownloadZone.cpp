@@ -7,13 +7,13 @@
 #include "devices/dimmer/backup/zanDimmerBackupState.h"
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
-#include "comm/zanDeviceRequests.h"
+#include "comm/requests/zanDeviceRequests.h"
 #include "devices/dimmer/dialogs/unitEditZoneDivision.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeRequests.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <algorithm>
 

@@ -8,14 +8,14 @@
 #include "devices/dimmer/dialogs/unitSeriesPlacesStore.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanTransportState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QGroupBox>
 #include <QIntValidator>

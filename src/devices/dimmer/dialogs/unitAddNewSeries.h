@@ -7,7 +7,7 @@
 
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class TfrmAddNewSeries final : public TZanDialogFrame, public ISeriesPlacesEntry, public IAddNewSeriesLink {
     Q_OBJECT

@@ -2,13 +2,13 @@
 
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanStringGrid.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "devices/dimmer/dialogs/unitEditChnsPowerOnDelayTime.h"
 #include "devices/dimmer/dialogs/unitEditChnsTurnOnDelayTime.h"
 #include "devices/dimmer/dialogs/unitSetChnsLoadType.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 void RegisterChnsSettingDialogs()
 {

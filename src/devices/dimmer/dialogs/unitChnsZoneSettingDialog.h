@@ -7,7 +7,7 @@
 // shown again. The value column is column 4 by default: 1 the place in the zone, 2 the channel, 3 its remark.
 
 #include "devices/dimmer/protocol/zanWholeDeviceChannels.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <QVariant>
 #include <functional>

@@ -7,7 +7,7 @@
 // modal; closing only hides it, so the next opening shows the device list filled when it was created.
 
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QByteArray>
 #include <QDialog>

@@ -4,13 +4,13 @@
 #include "devices/dimmer/protocol/unitRecQueSeries.h"
 #include "devices/dimmer/dialogs/unitSeriesPlacesStore.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
-#include "comm/zanReplyWait.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanTransportState.h"
-#include "foundation/zanWorkTable.h"
+#include "comm/requests/zanReplyWait.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanTransportState.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QGroupBox>
 #include <QLabel>

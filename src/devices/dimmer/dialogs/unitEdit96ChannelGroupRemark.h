@@ -5,7 +5,7 @@
 // the remarks on the group page.
 
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -8,7 +8,7 @@
 
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
 #include "devices/dimmer/protocol/zanWiringTables.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <optional>
 

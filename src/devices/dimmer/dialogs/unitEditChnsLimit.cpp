@@ -3,9 +3,9 @@
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 

@@ -4,12 +4,12 @@
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/zanChannelRequests.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanTransportState.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanQuietly.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanTransportState.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/events/zanQuietly.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -6,7 +6,7 @@
 // its opener itself when it closes.
 
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QCheckBox;
 class QGroupBox;

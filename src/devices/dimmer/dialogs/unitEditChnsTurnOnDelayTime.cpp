@@ -4,13 +4,13 @@
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/zanChannelRequests.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanTransportState.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanQuietly.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/events/zanQuietly.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QFrame>

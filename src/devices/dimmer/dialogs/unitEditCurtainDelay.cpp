@@ -1,15 +1,15 @@
 #include "devices/dimmer/dialogs/unitEditCurtainDelay.h"
 
-#include "comm/zanCurtainRequests.h"
+#include "comm/requests/zanCurtainRequests.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanHandBackState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/state/zanHandBackState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -5,7 +5,7 @@
 // IsHadSaved tells the opener that something was written.
 
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -2,14 +2,14 @@
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanComboFill.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/controls/zanComboFill.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QLabel>

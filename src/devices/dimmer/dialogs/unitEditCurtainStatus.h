@@ -4,7 +4,7 @@
 // confirmed.
 
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -1,13 +1,13 @@
 #include "devices/dimmer/dialogs/unitEditDefChnsLoadType.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanFormLayout.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanFormLayout.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // Renames one load type in the active language (defChnsLoadType). The name is kept without quote characters;
 // a name another load type already has is refused, so that every name still stands for one load type.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 // no close question.
 
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QCheckBox;
 class QComboBox;

@@ -7,7 +7,7 @@
 // Editing the levels and the scratch table: unitEditGroupLevelEditing.cpp.
 
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QAction;
 class QCheckBox;

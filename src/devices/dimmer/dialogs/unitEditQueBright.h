@@ -14,7 +14,7 @@
 
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <optional>
 

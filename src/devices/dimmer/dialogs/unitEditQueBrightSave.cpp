@@ -9,14 +9,14 @@
 #include "devices/dimmer/protocol/zanQueLevels.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
 #include "devices/dimmer/protocol/zanQueSceneWrite.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "devices/dimmer/dialogs/unitQueRemarkDialogs.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

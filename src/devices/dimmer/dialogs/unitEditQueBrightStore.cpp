@@ -4,15 +4,15 @@
 
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanWorkTable.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanWorkTable.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QLabel>
 #include <QSqlRecord>

@@ -3,14 +3,14 @@
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
 #include "devices/dimmer/dialogs/unitQueRemarkDialogs.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QLineEdit>
 #include <algorithm>

@@ -6,7 +6,7 @@
 // module's limit for its zone count cannot be named.
 
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class TfrmEditQueRemark final : public TZanDialogFrame, public IEditQueRemarkEntry {
     Q_OBJECT

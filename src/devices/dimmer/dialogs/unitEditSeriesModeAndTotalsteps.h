@@ -11,7 +11,7 @@
 // mark, after which the sequence page lists the zone again; it never writes the page's grids itself.
 
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QCheckBox;
 class QComboBox;

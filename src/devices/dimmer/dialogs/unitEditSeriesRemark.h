@@ -5,7 +5,7 @@
 // characters. It refreshes the sequence page itself when it closes.
 
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class TfrmEditSeriesRemark final : public TZanDialogFrame, public IEditSeriesRemarkEntry {
     Q_OBJECT

@@ -12,7 +12,7 @@
 #include "devices/dimmer/dialogs/unitEditStepTime.h"
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QCheckBox;
 class QFrame;

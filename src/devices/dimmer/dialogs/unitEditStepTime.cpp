@@ -1,8 +1,8 @@
 #include "devices/dimmer/dialogs/unitEditStepTime.h"
 
 #include "devices/dimmer/protocol/unitRecQueFrame.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
 
 #include <optional>
 

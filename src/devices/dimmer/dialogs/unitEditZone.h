@@ -7,7 +7,7 @@
 
 #include "devices/dimmer/dialogs/unitEditZoneDivision.h"
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QComboBox;
 class QFrame;

@@ -1,6 +1,6 @@
 #include "devices/dimmer/dialogs/unitEditZoneDivision.h"
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <algorithm>
 

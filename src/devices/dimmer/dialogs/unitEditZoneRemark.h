@@ -4,7 +4,7 @@
 // row, a database save the tblZone rows. It hands back through IsHadSaved.
 
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class TfrmEditZoneRemark final : public TZanDialogFrame, public IEditZoneRemarkEntry {
     Q_OBJECT

@@ -4,10 +4,10 @@
 #include "devices/dimmer/protocol/unitRecQueSeries.h"
 #include "devices/dimmer/dialogs/unitSeriesPlacesStore.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
-#include "comm/zanReplyWait.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanTransportState.h"
+#include "comm/requests/zanReplyWait.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanTransportState.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "devices/dimmer/dialogs/unitQebTool.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanMessage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanCloseButton.h"
+#include "ui/forms/zanCloseButton.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // anew for X = 1..15, each value computed in single precision and kept as text with two decimals and a point
 // (halves away from zero), and shows what it wrote. The shipped rows equal its output; no menu opens it.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <QStringList>

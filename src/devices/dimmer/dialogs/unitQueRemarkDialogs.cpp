@@ -5,9 +5,9 @@
 #include "devices/dimmer/dialogs/unitEditSeriesRemark.h"
 #include "devices/dimmer/dialogs/unitEditZoneRemark.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 
 QList<QStringList> TextRowsOf(const QString& sql, const TSqlParams& params)
 {

@@ -3,7 +3,7 @@
 // a project select as texts, the device's project key with the message when it is not stored, and the
 // registration of the three dialogs.
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QList>
 #include <QStringList>

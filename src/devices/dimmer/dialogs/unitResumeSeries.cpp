@@ -5,9 +5,9 @@
 #include "devices/dimmer/protocol/unitRecQueSeries.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QLabel>
 #include <algorithm>

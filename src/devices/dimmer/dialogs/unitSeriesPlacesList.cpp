@@ -3,12 +3,12 @@
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanColumnWidths.h"
-#include "ui/zanListView.h"
-#include "ui/zanWaitCursor.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/grids/zanColumnWidths.h"
+#include "ui/grids/zanListView.h"
+#include "ui/events/zanWaitCursor.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
 
 #include <QKeyEvent>
 #include <QLabel>

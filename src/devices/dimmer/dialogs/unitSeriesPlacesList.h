@@ -6,7 +6,7 @@
 // step hands IsSaved to the editor's sequence-changed mark.
 
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <QStringList>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "devices/dimmer/dialogs/unitSeriesPlacesStore.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanBusToolState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/state/zanBusToolState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QLabel>
 #include <QLineEdit>

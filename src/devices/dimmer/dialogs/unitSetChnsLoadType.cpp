@@ -1,15 +1,15 @@
 #include "devices/dimmer/dialogs/unitSetChnsLoadType.h"
 
 #include "devices/dimmer/dialogs/unitEditDefChnsLoadType.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // The chosen row ("number-name") can be renamed (frmEditDefChnsLoadType); load type 0, the one shown for a
 // channel whose load type has no name, keeps its name.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

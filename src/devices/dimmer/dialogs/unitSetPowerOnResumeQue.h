@@ -8,7 +8,7 @@
 
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -5,8 +5,8 @@
 // channels of the zone the DMX scene editor shows. The scene editor hands over its device and zone first.
 
 #include "devices/dimmer/dmx/unitDMXChannelGrid.h"
-#include "ui/zanDropDownCombo.h"
-#include "ui/zanForm.h"
+#include "ui/controls/zanDropDownCombo.h"
+#include "ui/forms/zanForm.h"
 
 #include <QComboBox>
 #include <QDialog>

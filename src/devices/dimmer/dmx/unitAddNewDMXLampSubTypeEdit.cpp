@@ -4,10 +4,10 @@
 
 #include "devices/dimmer/dmx/unitDMXCellEditors.h"
 #include "devices/dimmer/dmx/unitDMXLampLinks.h"
-#include "ui/zanForm.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanForm.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/grids/zanStringGrid.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 
 #include <QGroupBox>

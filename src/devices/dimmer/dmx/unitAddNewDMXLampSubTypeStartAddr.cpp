@@ -5,13 +5,13 @@
 
 #include "devices/dimmer/dmx/unitDMXCellEditors.h"
 #include "devices/dimmer/dmx/unitDMXLampLinks.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "ui/zanForm.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/forms/zanForm.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/events/zanWaitCursor.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 
 #include <QGroupBox>

@@ -1,13 +1,13 @@
 #include "devices/dimmer/dmx/unitAddNewMaterialDtl.h"
 
 #include "devices/dimmer/dmx/unitDMXNameLists.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanComboFill.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/controls/zanComboFill.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QComboBox>
 #include <QGroupBox>

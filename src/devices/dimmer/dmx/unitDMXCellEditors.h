@@ -1,8 +1,8 @@
 #pragma once
 // Small pieces the DMX lamp library's dialogs share: the grid editors and buttons of every grid dialog
-// (ui/zanCellEditors.h) and the first "%" of a message replaced.
+// (ui/grids/zanCellEditors.h) and the first "%" of a message replaced.
 
-#include "ui/zanCellEditors.h"
+#include "ui/grids/zanCellEditors.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 #include "devices/dimmer/dmx/unitDMXChannelGrid.h"
 
 #include "devices/dimmer/dmx/unitDMXCellEditors.h"
-#include "foundation/zanCheck.h"
-#include "ui/zanComboHelpers.h"
-#include "foundation/zanConvert.h"
-#include "ui/zanForm.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanCheck.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/forms/zanForm.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>

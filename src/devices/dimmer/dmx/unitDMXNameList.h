@@ -6,7 +6,7 @@
 // is deleted after a question, unless something still uses it.
 
 #include "devices/dimmer/dmx/zanDMXNameTable.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <vector>

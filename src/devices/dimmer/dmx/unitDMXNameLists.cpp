@@ -5,8 +5,8 @@
 #include "devices/dimmer/dmx/unitSaveMaterial.h"
 #include "devices/dimmer/dmx/unitSelectMaterial.h"
 #include "devices/dimmer/dmx/unitSetMaterial.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanLanguage.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "devices/dimmer/dmx/unitDMXLampLinks.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
 #include "devices/dimmer/dmx/zanDMXSceneLamps.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <optional>
 

@@ -6,13 +6,13 @@
 #include "devices/dimmer/pages/unitQueRunTimeSpins.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "devices/dimmer/protocol/zanQueLevels.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanWorkTable.h"
-#include "ui/zanQuietly.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanWorkTable.h"
+#include "ui/events/zanQuietly.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,10 +8,10 @@
 #include "devices/dimmer/protocol/zanQueLevels.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
 #include "devices/dimmer/protocol/zanQueSceneWrite.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanQuietly.h"
-#include "ui/zanStringGrid.h"
+#include "ui/events/zanQuietly.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QWidget>

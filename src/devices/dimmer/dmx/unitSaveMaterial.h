@@ -11,8 +11,8 @@
 // neither stored nor previewed.
 
 #include "devices/dimmer/dmx/zanDMXMaterialStore.h"
-#include "ui/zanDropDownCombo.h"
-#include "ui/zanForm.h"
+#include "ui/controls/zanDropDownCombo.h"
+#include "ui/forms/zanForm.h"
 
 #include <QByteArray>
 #include <QDialog>

@@ -7,7 +7,7 @@
 // unchecking it ends the preview, closing the dialog does not.
 
 #include "devices/dimmer/dmx/zanDMXMaterialStore.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <QList>

@@ -4,8 +4,8 @@
 // the channels checked here, and the material and detail lists of the lamp library.
 
 #include "devices/dimmer/dmx/zanDMXLampLibrary.h"
-#include "ui/zanDropDownCombo.h"
-#include "ui/zanForm.h"
+#include "ui/controls/zanDropDownCombo.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "devices/dimmer/dmx/zanDMXLampLibrary.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/zanFamilyHelpers.h"
 
 #include <QSqlQuery>

@@ -5,7 +5,7 @@
 // scene, and the detail whose levels a lamp of a scene already has. Lamp channel n of a lamp with start address a
 // is the scene's channel a + n - 1. Every value is bound.
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QByteArray>
 #include <QList>

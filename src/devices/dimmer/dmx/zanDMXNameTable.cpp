@@ -1,7 +1,7 @@
 #include "devices/dimmer/dmx/zanDMXNameTable.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QSqlQuery>
 

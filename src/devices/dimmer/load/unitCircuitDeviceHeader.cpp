@@ -2,8 +2,8 @@
 
 #include "devices/dimmer/load/unitModifilyHuilu.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
-#include "ui/zanForm.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanForm.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,17 +1,17 @@
 #include "devices/dimmer/load/unitLoadCheck.h"
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/dimmer/load/zanLoadAutoCheck.h"
 #include "devices/dimmer/load/zanLoadRequests.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramState.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanDropDownCombo.h"
-#include "ui/zanFormLayout.h"
+#include "ui/controls/zanDropDownCombo.h"
+#include "ui/forms/zanFormLayout.h"
 
 #include <QApplication>
 #include <QColor>

@@ -6,7 +6,7 @@
 
 #include "devices/dimmer/load/unitLoadCheckVariant.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "devices/dimmer/load/unitLoadCheck.h"
 
-#include "ui/zanDropDownCombo.h"
+#include "ui/controls/zanDropDownCombo.h"
 
 #include <QComboBox>
 #include <QGroupBox>

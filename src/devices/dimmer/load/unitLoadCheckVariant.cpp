@@ -2,8 +2,8 @@
 
 #include "devices/dimmer/load/unitLoadCheck.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/forms/zanFormRegistry.h"
 
 const TLoadCheckVariant& LoadCheck6Variant()
 {

@@ -8,7 +8,7 @@
 
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
 #include "devices/dimmer/load/unitCircuitDeviceHeader.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

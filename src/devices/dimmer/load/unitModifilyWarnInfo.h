@@ -7,7 +7,7 @@
 // The dialog stays open after a save. Dialog Two takes limits up to 20.0 A, dialog Three below 20 A.
 
 #include "devices/dimmer/load/unitCircuitDeviceHeader.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QByteArray>
 #include <QDialog>

@@ -4,14 +4,14 @@
 #include "devices/dimmer/load/unitModifilyWarnInfo.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueWarn.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanQuietly.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanQuietly.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 // were answered, the monitor's grid shows the new durations.
 
 #include "devices/dimmer/load/unitCircuitDeviceHeader.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <vector>

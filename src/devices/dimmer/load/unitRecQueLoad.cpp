@@ -4,9 +4,9 @@
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
 #include "devices/dimmer/protocol/unitRecQueFrame.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
-#include "foundation/zanConvert.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QWidget>
 #include <QApplication>

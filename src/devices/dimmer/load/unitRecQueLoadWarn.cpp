@@ -3,9 +3,9 @@
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
 #include "devices/dimmer/protocol/unitRecQueFrame.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
-#include "foundation/zanLookup.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QWidget>
 #include <QString>

@@ -11,7 +11,7 @@
 // left on goes off; a close asked for while a step waits is carried out when the step has returned.
 
 #include "devices/dimmer/load/zanViewLoadPstLink.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -1,5 +1,5 @@
 #include "devices/dimmer/load/zanLoadAutoCheck.h"
-#include "foundation/zanProgramState.h"
+#include "foundation/state/zanProgramState.h"
 
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "devices/dimmer/load/zanLoadRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
+#include "comm/requests/zanDeviceRequestForm.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanReplyState.h"
 
 bool ReadLoadPower(quint8 subNetID, quint8 deviceID, quint16 contextCode, bool showMessage)
 {

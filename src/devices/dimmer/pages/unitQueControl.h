@@ -39,9 +39,9 @@
 #include "devices/dimmer/pages/unitQuePageKit.h"
 #include "devices/dimmer/pages/unitQueZonePage.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanWayOfData.h"
+#include "foundation/state/zanWayOfData.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 
 #include <QPointer>

@@ -9,9 +9,9 @@
 #include "devices/dimmer/pages/unitQueFirePage.h"
 #include "devices/dimmer/pages/unitQueGroupPage.h"
 #include "devices/dimmer/pages/unitQuePageKit.h"
-#include "ui/zanGauge.h"
-#include "ui/zanOwnerDrawPanel.h"
-#include "ui/zanStringGrid.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/controls/zanOwnerDrawPanel.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QCheckBox>

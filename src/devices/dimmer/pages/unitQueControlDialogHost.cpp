@@ -5,7 +5,7 @@
 #include "devices/dimmer/pages/unitQueFirePage.h"
 #include "devices/dimmer/pages/unitQueGroupPage.h"
 #include "devices/dimmer/pages/unitQueScenePage.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QLabel>
 

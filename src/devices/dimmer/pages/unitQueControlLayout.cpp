@@ -11,14 +11,14 @@
 #include "devices/dimmer/pages/unitQuePageKit.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDeviceCaps.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanFormLayout.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormLayout.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "devices/dimmer/pages/unitQueControlLink.h"
 
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QWidget>
 

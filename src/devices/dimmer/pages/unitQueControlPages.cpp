@@ -6,17 +6,17 @@
 
 #include "devices/dimmer/pages/unitQueDALIAddressPage.h"
 #include "devices/dimmer/pages/unitQuePageKit.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceCaps.h"
-#include "ui/zanDeviceTables.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanTmpDeviceRow.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanTmpDeviceRow.h"
+#include "ui/grids/zanStringGrid.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,15 +9,15 @@
 #include "devices/dimmer/pages/unitQueGroupPage.h"
 #include "devices/dimmer/pages/unitQuePageKit.h"
 #include "devices/dimmer/protocol/unitRecQueFrame.h"
-#include "ui/zanComboHelpers.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanError.h"
-#include "ui/zanGridHelpers.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanStringGrid.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/text/zanError.h"
+#include "ui/grids/zanGridHelpers.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/grids/zanStringGrid.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>

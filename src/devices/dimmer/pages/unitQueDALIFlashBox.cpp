@@ -3,11 +3,11 @@
 #include "devices/dimmer/pages/unitQueDALITable.h"
 #include "devices/dimmer/pages/unitQuePageKit.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueDALI.h"
-#include "foundation/zanConvert.h"
-#include "ui/zanForm.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/forms/zanForm.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QLabel>

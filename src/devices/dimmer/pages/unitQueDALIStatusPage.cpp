@@ -3,14 +3,14 @@
 #include "devices/dimmer/pages/unitQueDALITable.h"
 #include "devices/dimmer/pages/unitQuePageKit.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueDALI.h"
-#include "foundation/zanConst.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanForm.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProgramState.h"
-#include "ui/zanColumnWidths.h"
-#include "ui/zanListView.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/catalogue/zanConst.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanForm.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanProgramState.h"
+#include "ui/grids/zanColumnWidths.h"
+#include "ui/grids/zanListView.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "devices/dimmer/pages/unitQueDALITable.h"
 
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanCheck.h"
+#include "foundation/text/zanCheck.h"
 
 #include <QLineEdit>
 

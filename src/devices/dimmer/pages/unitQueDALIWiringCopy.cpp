@@ -2,18 +2,18 @@
 
 #include "devices/dimmer/pages/unitQueDALITable.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
-#include "ui/zanFamilyDialog.h"
+#include "ui/forms/zanFamilyDialog.h"
 #include "devices/dimmer/pages/unitQuePageKit.h"
-#include "foundation/zanProgramState.h"
-#include "foundation/zanWayOfData.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/state/zanWayOfData.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueDALI.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "comm/zanFrame.h"
-#include "comm/zanReplyWait.h"
-#include "ui/zanForm.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanWaitCursor.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/requests/zanReplyWait.h"
+#include "ui/forms/zanForm.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -5,7 +5,7 @@
 // reaches the window only through this interface.
 
 #include "devices/dimmer/pages/unitQueEditorHost.h"
-#include "foundation/zanWayOfData.h"
+#include "foundation/state/zanWayOfData.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A popup menu of one of the editor's grids, shown where the grid is right-clicked, and its named items.
 
-#include "ui/zanContextMenu.h"
+#include "ui/controls/zanContextMenu.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

@@ -1,17 +1,17 @@
 #include "devices/dimmer/pages/unitQuePageKit.h"
 
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "ui/zanComboHelpers.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanWorkTable.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanWorkTable.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitRecQueZone.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanConvert.h"
-#include "ui/zanForm.h"
-#include "ui/zanColumnWidths.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanColumnWidths.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QApplication>
 #include <QComboBox>

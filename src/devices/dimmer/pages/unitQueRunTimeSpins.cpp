@@ -1,8 +1,8 @@
 #include "devices/dimmer/pages/unitQueRunTimeSpins.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanForm.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/forms/zanForm.h"
 
 #include <QSignalBlocker>
 #include <QSpinBox>

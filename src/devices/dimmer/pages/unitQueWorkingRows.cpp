@@ -2,12 +2,12 @@
 
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanError.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanError.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLabel>

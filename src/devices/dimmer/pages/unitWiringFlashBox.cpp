@@ -2,10 +2,10 @@
 
 #include "devices/dimmer/pages/unitQueDALITable.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueDALI.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanForm.h"
-#include "ui/zanQuietly.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanQuietly.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

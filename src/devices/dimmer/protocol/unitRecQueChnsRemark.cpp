@@ -6,10 +6,10 @@
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "devices/dimmer/protocol/zanDimmerReplyLinks.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanWorkTable.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QWidget>
 

@@ -3,8 +3,8 @@
 #include "devices/dimmer/pages/unitQueContextTable.h"
 #include "devices/dimmer/protocol/unitRecQueFrame.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "devices/dimmer/protocol/unitRecQueFrame.h"
 
 #include "devices/dimmer/protocol/unitRecQueStore.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDeviceCaps.h"
-#include "comm/zanDispatcher.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "foundation/catalogue/zanLookup.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // Every decoder first asks whether the frame carries the last byte it will read (Has): a frame that is too
 // short is ignored as a whole, never read in part.
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "devices/dimmer/protocol/unitRecQueFrame.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanMessage.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 
 #include <algorithm>

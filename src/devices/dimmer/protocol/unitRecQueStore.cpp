@@ -1,9 +1,9 @@
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 
-#include "foundation/zanError.h"
-#include "foundation/zanProgramState.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanError.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

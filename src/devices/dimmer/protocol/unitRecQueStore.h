@@ -3,7 +3,7 @@
 // upserted on the table's key, and multi-row writes run inside RunInTransaction (rolled back on the first
 // statement that fails). While the program is closing nothing is read or written.
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QSqlRecord>
 #include <QString>

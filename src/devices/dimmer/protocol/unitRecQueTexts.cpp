@@ -1,8 +1,8 @@
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 
-#include "foundation/zanConst.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/catalogue/zanConst.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QStringList>
 #include <algorithm>

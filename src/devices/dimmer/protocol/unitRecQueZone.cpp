@@ -3,11 +3,11 @@
 #include "devices/dimmer/pages/unitQueContextTable.h"
 #include "devices/dimmer/protocol/unitRecQueFrame.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "devices/dimmer/protocol/zanDimmerReplyLinks.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanWorkTable.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QWidget>
 #include <optional>

@@ -2,13 +2,13 @@
 
 #include "devices/dimmer/pages/unitQueControlLink.h"
 #include "devices/dimmer/protocol/unitRecUDPconstDeviceAreaQueDecoders.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanBusToolState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
-#include "comm/zanDispatcher.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/state/zanBusToolState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
+#include "comm/dispatch/zanDispatcher.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 // length reaches: a reply too short to carry what it reports is ignored, so the request goes on waiting.
 // Payload byte n is frame byte 9 + n (frames are given from their length byte on).
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 #include <QByteArray>
 #include <optional>

@@ -1,12 +1,12 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 
-#include "comm/zanChannelRemarkRequests.h"
+#include "comm/requests/zanChannelRemarkRequests.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanBusToolState.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/state/zanBusToolState.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanReplyState.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanError.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanError.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanProgramState.h"
+#include "foundation/state/zanProgramState.h"
 
 #include <array>
 

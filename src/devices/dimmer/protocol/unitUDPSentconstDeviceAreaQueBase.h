@@ -14,8 +14,8 @@
 // travel as long frames; its table writes put the length of the whole payload, the count included, and become
 // long frames only when the payload does not fit an ordinary frame. Both counts are high byte first.
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
 
 #include <QByteArray>
 #include <QString>

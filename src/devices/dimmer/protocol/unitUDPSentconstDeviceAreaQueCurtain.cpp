@@ -1,9 +1,9 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"
 
-#include "comm/zanCurtainRequests.h"
+#include "comm/requests/zanCurtainRequests.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanWorkTable.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 
 namespace {

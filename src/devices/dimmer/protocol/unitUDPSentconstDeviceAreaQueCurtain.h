@@ -1,7 +1,7 @@
 #pragma once
 // Requests about the curtain channel of the modules that drive one (callers pass curtain 1). Every request
 // stops on a refusal (public/99917) and shows public/99915 when the module stays silent. The delay and run-time
-// requests, which the curtain controllers share, are in comm/zanCurtainRequests.h. Shared rules: see
+// requests, which the curtain controllers share, are in comm/requests/zanCurtainRequests.h. Shared rules: see
 // unitUDPSentconstDeviceAreaQueBase.h.
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueDALI.h"
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueFire.h"
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanReplyState.h"
 
 namespace {
 

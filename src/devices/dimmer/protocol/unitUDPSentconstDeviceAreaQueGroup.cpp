@@ -1,8 +1,8 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueGroup.h"
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
-#include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 
 namespace {

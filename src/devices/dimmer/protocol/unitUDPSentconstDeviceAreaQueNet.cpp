@@ -1,7 +1,7 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueNet.h"
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 
 namespace {

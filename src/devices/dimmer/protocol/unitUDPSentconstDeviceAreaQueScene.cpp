@@ -2,13 +2,13 @@
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "comm/zanReplyWait.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanError.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProgramState.h"
-#include "foundation/zanReplyState.h"
+#include "comm/requests/zanReplyWait.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanError.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/state/zanReplyState.h"
 
 namespace {
 

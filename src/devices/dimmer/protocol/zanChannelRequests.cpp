@@ -2,13 +2,13 @@
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanDeviceCaps.h"
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanReplyState.h"
 
 namespace {
 

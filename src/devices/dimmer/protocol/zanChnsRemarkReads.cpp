@@ -4,8 +4,8 @@
 #include "devices/dimmer/protocol/unitRecQueChnsRemark.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
-#include "foundation/zanTransportState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/state/zanTransportState.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QSqlRecord>
 

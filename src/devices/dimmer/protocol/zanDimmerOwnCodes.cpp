@@ -1,10 +1,10 @@
 #include "devices/dimmer/protocol/zanDimmerOwnCodes.h"
 
-#include "comm/zanDispatchFrame.h"
+#include "comm/dispatch/zanDispatchFrame.h"
 #include "devices/dimmer/load/zanViewLoadPstLink.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanOpenWindows.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/state/zanOpenWindows.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // (RegisterOwnCodeStep in RegisterDimmerFamily): each marks what it takes and tells whether the frame goes on to
 // the family's entry.
 
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 
 // 0xF00F, a channel remark, from the expected source while the load output test is open (else routing): when the
 // window's channel field is no number from 1 to 255, nothing more (end). Where it names the answer's channel, the

@@ -1,6 +1,6 @@
 #include "devices/dimmer/protocol/zanDimmerState.h"
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 
 ZAN_DIMMER_STATE(ZAN_DEFINE_PUBLIC_VARIANT)
 

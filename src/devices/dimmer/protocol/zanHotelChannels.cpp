@@ -1,7 +1,7 @@
 #include "devices/dimmer/protocol/zanHotelChannels.h"
 
 #include "devices/dimmer/protocol/unitRecQueStore.h"
-#include "foundation/zanLookup.h"
+#include "foundation/catalogue/zanLookup.h"
 
 namespace {
 

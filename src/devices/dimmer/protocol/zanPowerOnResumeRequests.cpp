@@ -1,7 +1,7 @@
 #include "devices/dimmer/protocol/zanPowerOnResumeRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "foundation/zanLanguage.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "foundation/text/zanLanguage.h"
 
 bool ReadPowerOnResumeQueFlag(quint8 subNetID, quint8 deviceID, quint16 contextCode, bool showMessage)
 {

@@ -1,11 +1,11 @@
 #include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanFormRegistry.h"
-#include "comm/zanFrame.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanLanguageState.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanLanguageState.h"
 
 #include <QWidget>
 #include <algorithm>

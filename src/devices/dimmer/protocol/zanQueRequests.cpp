@@ -1,13 +1,13 @@
 #include "devices/dimmer/protocol/zanQueRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
+#include "comm/requests/zanDeviceRequestForm.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
-#include "foundation/zanError.h"
-#include "comm/zanFrame.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanReplyState.h"
-#include "comm/zanSendAddBuf.h"
+#include "foundation/text/zanError.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanReplyState.h"
+#include "comm/transport/zanSendAddBuf.h"
 
 bool ReadSeriesLeftCountRoom(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 {

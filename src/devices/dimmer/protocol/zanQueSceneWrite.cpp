@@ -5,8 +5,8 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/protocol/zanQueLevels.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <utility>
 #include <vector>

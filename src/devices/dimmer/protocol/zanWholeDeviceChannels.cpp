@@ -1,8 +1,8 @@
 #include "devices/dimmer/protocol/zanWholeDeviceChannels.h"
 
 #include "devices/dimmer/protocol/unitRecQueStore.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanWorkTable.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // done by the engines of zanLogicDayTypeBackup and zanLogicDayTypeRestore; the dialog chooses what they do.
 
 #include "devices/logic/pages/unitLogicDialogEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <array>

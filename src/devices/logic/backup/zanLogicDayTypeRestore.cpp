@@ -9,8 +9,8 @@
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>

@@ -11,9 +11,9 @@
 #include "devices/logic/protocol/zanLogicRawReply.h"
 #include "devices/logic/protocol/zanLogicRecords.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <algorithm>
 #include <array>

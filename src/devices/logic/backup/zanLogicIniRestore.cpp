@@ -13,8 +13,8 @@
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicRecords.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <QStringList>
 #include <array>

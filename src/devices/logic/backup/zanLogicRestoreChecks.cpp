@@ -6,7 +6,7 @@
 #include "devices/logic/protocol/zanLogicBlockCodec.h"
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicRecords.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QSqlDatabase>
 #include <algorithm>

@@ -3,14 +3,14 @@
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanGauge.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

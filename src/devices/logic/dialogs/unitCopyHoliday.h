@@ -5,7 +5,7 @@
 // that fails ends the copy, and what was written before it stays written and kept.
 
 #include "devices/logic/pages/unitLogicDialogEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <array>

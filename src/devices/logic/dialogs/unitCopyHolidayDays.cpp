@@ -5,12 +5,12 @@
 
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanGauge.h"
-#include "ui/zanSelection.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanSelection.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -5,7 +5,7 @@
 // changes only the block's record: the graphical editor writes the logic number.
 
 #include "devices/logic/pages/unitLogicDrawingDialogEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <array>

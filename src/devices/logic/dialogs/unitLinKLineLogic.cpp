@@ -2,9 +2,9 @@
 
 #include "devices/logic/pages/zanLogicCanvasEdits.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

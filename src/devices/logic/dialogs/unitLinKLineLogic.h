@@ -5,7 +5,7 @@
 // from them after the dialog closed) and, on 1105-1107, releases inputs that are linked already.
 
 #include "devices/logic/pages/zanLogicCanvas.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <array>

@@ -3,13 +3,13 @@
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanDisabledWhile.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanRemarkEdit.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/events/zanDisabledWhile.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/controls/zanRemarkEdit.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -5,7 +5,7 @@
 // the block's strips through its hook. The dialog stays open for further changes.
 
 #include "devices/logic/pages/unitLogicDrawingDialogEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

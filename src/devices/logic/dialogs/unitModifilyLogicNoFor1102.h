@@ -5,7 +5,7 @@
 // page to show the day type again. The view button opens the graphical logic-table editor on the number.
 
 #include "devices/logic/pages/unitLogicDialogEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <optional>

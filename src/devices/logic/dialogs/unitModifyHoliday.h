@@ -4,7 +4,7 @@
 // with the day type chosen; IsHadSaved tells the page that the device took the change.
 
 #include "devices/logic/pages/unitLogicDialogEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

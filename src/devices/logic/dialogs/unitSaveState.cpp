@@ -1,17 +1,17 @@
 #include "devices/logic/dialogs/unitSaveState.h"
 
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanCellCombo.h"
-#include "ui/zanColumnWidths.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanGauge.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/grids/zanCellCombo.h"
+#include "ui/grids/zanColumnWidths.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // changed rows, each to its own object number. Closing empties tmpObjState.
 
 #include "devices/logic/pages/unitLogicDrawingDialogEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -11,7 +11,7 @@
 
 #include "devices/logic/pages/unitLogicDrawingDialogEntries.h"
 #include "devices/logic/protocol/zanLogicInputCodec.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <vector>

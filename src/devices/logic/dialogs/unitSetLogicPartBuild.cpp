@@ -3,13 +3,13 @@
 #include "devices/logic/dialogs/unitSetLogicPart.h"
 
 #include "devices/logic/dialogs/zanLogicPartLookups.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanRemarkEdit.h"
-#include "ui/zanCellEditors.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/controls/zanRemarkEdit.h"
+#include "ui/grids/zanCellEditors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,14 +3,14 @@
 #include "devices/logic/dialogs/unitSetLogicPart.h"
 
 #include "devices/logic/dialogs/zanLogicPartLookups.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanComboFill.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanFormLayout.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/controls/zanComboFill.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/forms/zanFormLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,12 +3,12 @@
 #include "devices/logic/dialogs/unitSetLogicPart.h"
 
 #include "devices/logic/dialogs/zanLogicPartLookups.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanComboHelpers.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/controls/zanComboHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

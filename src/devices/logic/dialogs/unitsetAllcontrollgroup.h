@@ -9,7 +9,7 @@
 
 #include "devices/logic/pages/unitLogicDialogEntries.h"
 #include "devices/logic/targets/zanMainObjBulkLink.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "devices/logic/dialogs/zanLogicPartLookups.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanComboFill.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/controls/zanComboFill.h"
 
 quint8 LogicPartIdOf(const char* table, const QString& text)
 {

@@ -5,7 +5,7 @@
 // by the logic-table page (entry, then Load) and by the weekday dialog (the user presses Load).
 
 #include "devices/logic/pages/unitLogicDialogEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <array>

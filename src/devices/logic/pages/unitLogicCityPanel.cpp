@@ -1,8 +1,8 @@
 #include "devices/logic/pages/unitLogicCityPanel.h"
 
-#include "foundation/zanDBAccess.h"
-#include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/database/zanDBAccess.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QLabel>
 #include <QListWidget>

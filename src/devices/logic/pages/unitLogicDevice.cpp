@@ -9,14 +9,14 @@
 #include "devices/logic/pages/zanLogicControlledGroups.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanGauge.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/controls/zanGauge.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -13,7 +13,7 @@
 #include "devices/logic/pages/unitLogicEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "familylinks/zanTargetCallerLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 #include "devices/logic/pages/unitLogicGroupPage.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanForm.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/forms/zanForm.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -11,8 +11,8 @@
 #include "familylinks/zanLogicWindowLinks.h"
 #include "devices/logic/pages/unitLogicEditorHost.h"
 #include "devices/logic/protocol/zanLogicRecords.h"
-#include "ui/zanClockFields.h"
-#include "ui/zanLocationFields.h"
+#include "ui/controls/zanClockFields.h"
+#include "ui/controls/zanLocationFields.h"
 
 #include <QWidget>
 #include <array>

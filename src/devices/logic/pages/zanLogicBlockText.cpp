@@ -1,6 +1,6 @@
 #include "devices/logic/pages/zanLogicBlockText.h"
 
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <array>
 #include <functional>

@@ -3,10 +3,10 @@
 #include "devices/logic/pages/zanLogicBlockText.h"
 #include "devices/logic/pages/zanLogicCanvasEdits.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanAfterEvent.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/events/zanAfterEvent.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QDialog>
 #include <QMenu>

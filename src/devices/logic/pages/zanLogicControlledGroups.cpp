@@ -2,7 +2,7 @@
 
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QSqlQuery>
 #include <QVariant>

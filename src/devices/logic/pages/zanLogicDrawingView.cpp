@@ -6,13 +6,13 @@
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramDir.h"
-#include "ui/zanAfterEvent.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanGauge.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanProgramDir.h"
+#include "ui/events/zanAfterEvent.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/controls/zanGauge.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -10,7 +10,7 @@
 // device is CurLogicDeviceType, CurLogicSubNetID and CurLogicDeviceID.
 
 #include "devices/logic/pages/zanLogicLinkRules.h"
-#include "ui/zanGauge.h"
+#include "ui/controls/zanGauge.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,14 +1,14 @@
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicRequest.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanReplyState.h"
 
 namespace {
 

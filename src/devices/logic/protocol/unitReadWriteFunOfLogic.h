@@ -1,6 +1,6 @@
 #pragma once
 // The logic controllers' requests on their clock's companions, holidays and remarks (the clock itself is shared:
-// comm/zanSharedClockRequests.h). Each sends one payload to the device and waits for the answer that the logic
+// comm/requests/zanSharedClockRequests.h). Each sends one payload to the device and waits for the answer that the logic
 // reply unit (unitReceiveUDPForLogic) takes: the request's code + 1, from the target, with status 0xF8 and the
 // echo numbers the request set (CurObjNo, CurSubObjNo) before each send. Four tries of 2000 ms; then
 // public/99915 without caption and false. A refusal (0xF5) looks like a missing reply and is sent again. An error

@@ -2,7 +2,7 @@
 
 #include "devices/logic/protocol/zanLogicReplyFrame.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <map>
 

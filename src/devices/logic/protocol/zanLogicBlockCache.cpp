@@ -3,8 +3,8 @@
 #include "devices/logic/protocol/zanLogicBlockCodec.h"
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QFile>
 #include <QStringList>

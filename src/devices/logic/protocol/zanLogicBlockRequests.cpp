@@ -1,14 +1,14 @@
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockCodec.h"
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicRemarkCache.h"
 #include "devices/logic/protocol/zanLogicRequest.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProgramState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanProgramState.h"
 
 namespace {
 

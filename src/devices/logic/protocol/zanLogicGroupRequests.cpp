@@ -1,14 +1,14 @@
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicRawReply.h"
 #include "devices/logic/protocol/zanLogicRecords.h"
 #include "devices/logic/protocol/zanLogicRemarkCache.h"
 #include "devices/logic/protocol/zanLogicRequest.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProgramState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanProgramState.h"
 
 namespace {
 

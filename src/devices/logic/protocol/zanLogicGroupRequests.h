@@ -18,7 +18,7 @@
 // reply unit stores the member as a row of tmpLogicGroupFor1102, or with `raw` not 0 as it stands in
 // LogicGroupMembers. Raw holds for this one request only: IsLogicRawReply is 0 again however it ends.
 
-#include "comm/zanTargetBytes.h"
+#include "comm/frames/zanTargetBytes.h"
 
 #include <QByteArray>
 #include <QString>

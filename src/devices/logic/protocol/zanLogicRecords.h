@@ -8,7 +8,7 @@
 // (LogicTableNo 1 to 24), each combining four inputs with a relation, waiting a delay and driving up to four
 // controlled groups. A day type is a dated period that chooses the logic number of each weekday.
 
-#include "foundation/zanArray1.h"
+#include "foundation/catalogue/zanArray1.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,8 +5,8 @@
 #include "devices/logic/protocol/zanLogicReplyFrame.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <algorithm>
 

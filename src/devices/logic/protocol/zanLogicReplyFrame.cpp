@@ -1,8 +1,8 @@
 #include "devices/logic/protocol/zanLogicReplyFrame.h"
 
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/state/zanReplyState.h"
 
 
 namespace {

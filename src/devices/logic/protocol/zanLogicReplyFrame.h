@@ -4,7 +4,7 @@
 // decode it (chosen by the reply's own device type, not by the device the window edits), the echo tests of the
 // requests and the ack that ends their wait.
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/logic/protocol/zanLogicModels.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // older model's week mode, kept in the family's records.
 #include "devices/logic/protocol/zanLogicReplyFrame.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/state/zanReplyState.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "familylinks/zanLogicWindowLinks.h"
 #include "devices/logic/protocol/zanLogicReplyFrame.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanClockText.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanOpenWindows.h"
+#include "foundation/text/zanClockText.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanOpenWindows.h"
 
 #include <QStringList>
 

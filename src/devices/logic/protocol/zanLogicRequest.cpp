@@ -1,9 +1,9 @@
 #include "devices/logic/protocol/zanLogicRequest.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanReplyState.h"
 
 bool RunLogicRequest(quint8 subNetID, quint8 deviceID, const TLogicRequest& r)
 {

@@ -39,7 +39,7 @@
 //                        and clears it
 
 #include "devices/logic/protocol/zanLogicRecords.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/state/zanPublicVariant.h"
 
 #define ZAN_LOGIC_STATE(X)                                                                                  \
     X(TLogicImages, LogicImages) X(THolidayModes, HolidayModes) X(TWeekLogics, WeekLogics)                  \

@@ -2,7 +2,7 @@
 // TfrmEditMainObj ("frmEditMainObj"): the grid of up to 20 control targets of one list, shared by the logic
 // controllers (1102..1107: one controlled group) and the switch sensors (one action block of the sensor type).
 //
-// The rows live as cell texts in strGrdMianObjInfo (foundation/zanTargetCells.h: the value of a cell is the
+// The rows live as cell texts in strGrdMianObjInfo (foundation/database/zanTargetCells.h: the value of a cell is the
 // text before its first "("). Choosing a row first runs the exit of every visible editor into the row they were
 // loaded from (EditedRow), then lays the editors of the new row's kind over it and fills them from its cells.
 // An exit writes its editor's text with the kind's unit into its cell and marks the row (IsRowChanged; the
@@ -13,7 +13,7 @@
 
 #include "familylinks/zanLogicDialogLinks.h"
 #include "devices/logic/targets/zanMainObjKinds.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <QString>

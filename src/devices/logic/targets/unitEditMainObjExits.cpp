@@ -4,13 +4,13 @@
 
 #include "devices/logic/targets/unitEditMainObj.h"
 
-#include "foundation/zanCheck.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanTargetCells.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanTargetCells.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,15 +3,15 @@
 
 #include "devices/logic/targets/unitEditMainObj.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTargetCells.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanTargetPanels.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanTargetCells.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/deviceviews/zanTargetPanels.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

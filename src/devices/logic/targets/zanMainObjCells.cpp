@@ -1,8 +1,8 @@
 #include "devices/logic/targets/zanMainObjCells.h"
 
 #include "devices/logic/targets/zanMainObjKinds.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanTargetCells.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "devices/logic/targets/zanMainObjKinds.h"
 
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 bool IsLogicTargetSource(quint16 deviceType)
 {

@@ -7,8 +7,8 @@
 #include "backup/zanDownloadRows.h"
 #include "devices/panel/backup/zanPanelDownload.h"
 #include "devices/panel/backup/zanPanelUpload.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QRegularExpression>
 

@@ -11,7 +11,7 @@
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "devices/panel/protocol/zanPanelAdjustSaveBlock.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QComboBox;
 class QGroupBox;

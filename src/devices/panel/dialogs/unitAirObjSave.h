@@ -6,7 +6,7 @@
 // Switching the type or closing with marked rows asks whether to save them first.
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <vector>

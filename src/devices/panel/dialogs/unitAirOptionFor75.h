@@ -6,7 +6,7 @@
 // sent; every write needs the modify right.
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <array>

@@ -1,12 +1,12 @@
 #include "devices/panel/dialogs/unitClocksetting.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanBusyClose.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanQuietly.h"
+#include "ui/forms/zanBusyClose.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanQuietly.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -6,7 +6,7 @@
 // run before its next write.
 
 #include "familylinks/zanPanelDialogLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -1,18 +1,18 @@
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/panel/dialogs/zanPictureDialogKit.h"
 #include "devices/panel/protocol/zanPanelPicture.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanBusyClose.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanBusyClose.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -6,7 +6,7 @@
 
 #include "devices/panel/dialogs/zanKeyPictureLayout.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <array>

@@ -1,14 +1,14 @@
 #include "devices/panel/dialogs/unitEditKeyLock.h"
 
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanQuietly.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanQuietly.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "devices/panel/protocol/zanPanelLEDBlockStore.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <optional>
 

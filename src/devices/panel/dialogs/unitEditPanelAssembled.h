@@ -5,7 +5,7 @@
 // value the key page compares to decide whether its list must be drawn again.
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <array>
 

@@ -14,7 +14,7 @@
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "familylinks/zanPanelDialogLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 // the tblKey rows, in one transaction.
 
 #include "familylinks/zanKeyRemarkDialogLinks.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <optional>
 

@@ -7,7 +7,7 @@
 // them); closing with unsaved moves asks whether to save.
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 // refuses ends the upload at once.
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <QImage>

@@ -4,7 +4,7 @@
 // picks.
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <array>

@@ -5,7 +5,7 @@
 // refused when the dialog opens, and a save after a failed read is refused: the block would be zeros.
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <QByteArray>
 

@@ -5,7 +5,7 @@
 // and from how many times the key was pressed. The frames go straight to the targets, without waiting. The
 // panel editor builds the window for its chosen panel, calls ReceiveValueFrmSrcForm and shows it modally.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <array>

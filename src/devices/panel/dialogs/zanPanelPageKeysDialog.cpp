@@ -1,12 +1,12 @@
 #include "devices/panel/dialogs/zanPanelPageKeysDialog.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanQuietly.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/events/zanQuietly.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // read of one stored value of all the panel's keys that their saves send back with the page's own.
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <map>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "devices/panel/dialogs/zanPictureDialogKit.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramDir.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanFormLayout.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanProgramDir.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/forms/zanFormLayout.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -5,13 +5,13 @@
 
 #include "devices/panel/dmx/unitDMXChannelPage.h"
 #include "devices/panel/dmx/unitDMXDevicePage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
-#include "ui/zanBusyClose.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "ui/forms/zanBusyClose.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -14,7 +14,7 @@
 #include "familylinks/zanPanelKeyPageLinks.h"
 #include "familylinks/zanPanelKeyRemarkLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

@@ -6,14 +6,14 @@
 #include "devices/panel/pages/unitPanelDevicePageKit.h"
 #include "devices/panel/protocol/zanPanelDMXStore.h"
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanDeviceAddressPic.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/deviceviews/zanDeviceAddressPic.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 // The panel-family dialogs the DMX input editor's channel page opens, by window name through the shared dialog
-// helper (ui/zanFamilyDialog.h): the channel remark dialog (the key remark dialog's entry,
+// helper (ui/forms/zanFamilyDialog.h): the channel remark dialog (the key remark dialog's entry,
 // mainwindow/zanKeyRemarkDialogLinks.h) and the threshold dialog below. Until a dialog is registered it is "not available
 // yet" and nothing opens. `wayOfData` is the dialogs' coding (0 the device, 1 the project database).
 

@@ -3,7 +3,7 @@
 // (the module chosen last, the way of data, the channel page's working row), the window's enabling and clearing
 // rules by page number, the busy guard and the caption. A page never reaches the other page's controls.
 
-#include "foundation/zanWayOfData.h"
+#include "foundation/state/zanWayOfData.h"
 
 #include <QPointer>
 #include <QString>

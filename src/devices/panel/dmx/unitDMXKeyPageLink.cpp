@@ -2,7 +2,7 @@
 
 #include "devices/panel/dmx/unitDMX.h"
 #include "devices/panel/dmx/unitDMXChannelPage.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QLabel>
 #include <QSignalBlocker>

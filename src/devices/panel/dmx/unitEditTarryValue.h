@@ -6,7 +6,7 @@
 // the dialog works the device way alone.
 
 #include "devices/panel/dmx/unitDMXDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <QByteArray>
 #include <optional>

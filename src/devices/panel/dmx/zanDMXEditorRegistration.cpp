@@ -3,9 +3,9 @@
 #include "devices/panel/dmx/unitDMX.h"
 #include "devices/panel/dmx/unitDMXDialogEntries.h"
 #include "devices/panel/dmx/unitEditTarryValue.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 void RegisterDMXEditor()
 {

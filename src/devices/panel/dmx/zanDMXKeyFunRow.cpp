@@ -1,10 +1,10 @@
 #include "devices/panel/dmx/zanDMXKeyFunRow.h"
 
 #include "devices/panel/protocol/zanKeyFunKinds.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QSqlQuery>
 

@@ -18,7 +18,7 @@
 #include "familylinks/zanPanelKeyRemarkLinks.h"
 #include "familylinks/zanTargetCallerLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <array>

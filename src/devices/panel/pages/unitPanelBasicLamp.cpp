@@ -7,14 +7,14 @@
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/protocol/zanPanelTypeGroups.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCheckBox>
 #include <QFrame>

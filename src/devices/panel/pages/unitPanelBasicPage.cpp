@@ -10,14 +10,14 @@
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/protocol/zanPanelTypeGroups.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanTransportState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanForm.h"
-#include "ui/zanGauge.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanForm.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "devices/panel/pages/unitPanelDevicePageKit.h"
 
-#include "comm/zanAddressRequests.h"
+#include "comm/requests/zanAddressRequests.h"
 #include "devices/panel/pages/unitPanelPage.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanOnlineList.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanDeviceInfoStore.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/deviceviews/zanOnlineList.h"
 
 bool MoveStoredDevice(TDeviceAddress from, TDeviceAddress to, const QString& model, const QString& picTitle,
                       const QString& caption)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/zanHandBackState.h"
+#include "foundation/state/zanHandBackState.h"
 // The entries of the panel dialogs that the key page opens, by window name through the shared dialog helper
-// (ui/zanFamilyDialog.h); the key remark dialog's entry is mainwindow/zanKeyRemarkDialogLinks.h. A dialog that is not registered yet is "not available yet" and nothing is opened.
+// (ui/forms/zanFamilyDialog.h); the key remark dialog's entry is mainwindow/zanKeyRemarkDialogLinks.h. A dialog that is not registered yet is "not available yet" and nothing is opened.
 // `wayOfData` is the dialogs' coding (DialogWayOf: 0 the device, 1 the project database). Each entry answers
 // whether the dialog is to be shown.
 

@@ -4,7 +4,7 @@
 // waits for the bus, the window's enabling and clearing rules, its caption and its gauge. A page never reaches
 // another page's controls; what pages share goes through the window.
 
-#include "foundation/zanWayOfData.h"
+#include "foundation/state/zanWayOfData.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,16 +1,16 @@
 #include "devices/panel/pages/unitPanelHotelSheet.h"
 
 #include "devices/panel/protocol/zanPanelHotelFrames.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanQuestion.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanQuestion.h"
+#include "foundation/state/zanTransportState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanDisabledWhile.h"
-#include "ui/zanForm.h"
-#include "ui/zanListView.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/events/zanDisabledWhile.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanListView.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -5,8 +5,8 @@
 #include "devices/panel/pages/unitPanelKeyPage.h"
 
 #include "devices/panel/protocol/zanPanelTypeGroups.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

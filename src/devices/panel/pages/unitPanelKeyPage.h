@@ -11,7 +11,7 @@
 // range of targets typed in the two boxes (the open side 49 further on); the other panels read the key's one
 // target (eight for combined keys) unless tmpKeyFun already has them.
 
-#include "comm/zanKeyTargetRecord.h"
+#include "comm/frames/zanKeyTargetRecord.h"
 #include "devices/panel/pages/unitPanelPage.h"
 #include "familylinks/zanTargetEditorLinks.h"
 

@@ -2,7 +2,7 @@
 
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QLabel>
 #include <QSignalBlocker>

@@ -1,13 +1,13 @@
 #include "devices/panel/pages/unitPanelNetInfoBox.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QLabel>
 #include <QLineEdit>

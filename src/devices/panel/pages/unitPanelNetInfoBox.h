@@ -4,7 +4,7 @@
 // the panel's network reply and written back with the save button: the 14 bytes and the port to the panel, then
 // into the panel's tmpDevice row. Every field is checked before anything is sent.
 
-#include "comm/zanNetInfoRequests.h"
+#include "comm/requests/zanNetInfoRequests.h"
 #include "devices/panel/pages/unitPanelEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 

@@ -1,9 +1,9 @@
 #include "devices/panel/pages/unitPanelPage.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanContextMenu.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDeviceInfoStore.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/controls/zanContextMenu.h"
 
 #include <QAction>
 #include <QMenu>

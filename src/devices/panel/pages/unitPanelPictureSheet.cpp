@@ -3,15 +3,15 @@
 #include "devices/panel/dialogs/zanPictureDialogKit.h"
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
 #include "devices/panel/protocol/zanPanelState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanProgramDir.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanForm.h"
-#include "ui/zanQuietly.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanQuietly.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -11,9 +11,9 @@
 #include "devices/panel/pages/unitPanelMusicPage.h"
 #include "devices/panel/pages/unitPanelRadioPage.h"
 #include "devices/panel/pages/unitPanelThermostatPage.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanDeviceTables.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/deviceviews/zanDeviceTables.h"
 
 #include <QTabWidget>
 #include <algorithm>

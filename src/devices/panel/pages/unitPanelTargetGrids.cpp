@@ -1,8 +1,8 @@
 #include "devices/panel/pages/unitPanelTargetGrids.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QSqlQueryModel>
 #include <QTableView>

@@ -1,7 +1,7 @@
 #pragma once
 // What the panel family's target grids share (the wall-panel key page and the DMX input channel page): the
 // column of the target numbers, the check of a typed range of them (the grids' rows go to the control-target
-// editor through GridRowTexts and TakeGridRowTexts of ui/zanGridHelpers) and the model of a database-way grid.
+// editor through GridRowTexts and TakeGridRowTexts of ui/grids/zanGridHelpers) and the model of a database-way grid.
 
 #include "familylinks/zanTargetEditorLinks.h"
 

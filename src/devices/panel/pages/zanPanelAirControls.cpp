@@ -1,6 +1,6 @@
 #include "devices/panel/pages/zanPanelAirControls.h"
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QSlider>
 #include <QTabWidget>

@@ -1,7 +1,7 @@
 #include "devices/panel/protocol/zanAirObjRows.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QRegularExpression>
 

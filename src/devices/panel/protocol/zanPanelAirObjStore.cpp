@@ -1,9 +1,9 @@
 #include "devices/panel/protocol/zanPanelAirObjStore.h"
 
-#include "comm/zanFrame.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanPublicConnection.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanDeviceInfoStore.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QSqlQuery>
 

@@ -1,10 +1,10 @@
 #include "devices/panel/protocol/zanPanelAirRequests.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/panel/protocol/zanPanelBlockRequest.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/protocol/zanPanelTypeGroups.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/state/zanReplyState.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "devices/panel/protocol/zanPanelAlarmClock.h"
 
-#include "comm/zanCommWindows.h"
-#include "comm/zanFrame.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/panel/protocol/zanPanelBlockRequest.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramState.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 namespace {
 

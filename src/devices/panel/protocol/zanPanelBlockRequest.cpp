@@ -1,6 +1,6 @@
 #include "devices/panel/protocol/zanPanelBlockRequest.h"
 
-#include "foundation/zanError.h"
+#include "foundation/text/zanError.h"
 
 TPanelRequest PanelBlockRequest(quint8 subNetID, quint8 deviceID, quint16 op, TPanelRequestVariant variant,
                                 const char* errorTag, const QByteArray& payload)

@@ -1,6 +1,6 @@
 #include "devices/panel/protocol/zanPanelCloseDelayWrite.h"
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/panel/protocol/zanPanelKeyModeRequests.h"
 #include "devices/panel/protocol/zanPanelTypeGroups.h"
 

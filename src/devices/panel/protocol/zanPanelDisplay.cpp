@@ -1,7 +1,7 @@
 #include "devices/panel/protocol/zanPanelDisplay.h"
 
-#include "ui/zanControlKind.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/controls/zanControlKind.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QAbstractSlider>
 #include <QWidget>

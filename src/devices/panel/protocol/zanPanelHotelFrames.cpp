@@ -1,8 +1,8 @@
 #include "devices/panel/protocol/zanPanelHotelFrames.h"
 
-#include "comm/zanFrame.h"
-#include "comm/zanReplyWait.h"
-#include "foundation/zanConvert.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/requests/zanReplyWait.h"
+#include "foundation/text/zanConvert.h"
 
 #include <algorithm>
 #include <array>

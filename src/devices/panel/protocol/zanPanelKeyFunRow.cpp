@@ -1,11 +1,11 @@
 #include "devices/panel/protocol/zanPanelKeyFunRow.h"
 
 #include "devices/panel/protocol/zanKeyFunKinds.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanTargetDisplay.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/deviceviews/zanTargetDisplay.h"
 
 #include <QSqlQuery>
 

@@ -2,15 +2,15 @@
 
 #include "devices/panel/protocol/zanKeyFunKinds.h"
 #include "devices/panel/protocol/zanPanelWindowLinks.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramState.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanReplyState.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanReplyState.h"
+#include "ui/forms/zanFormRegistry.h"
 
 namespace {
 

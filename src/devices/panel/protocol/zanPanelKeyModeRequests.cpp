@@ -1,9 +1,9 @@
 #include "devices/panel/protocol/zanPanelKeyModeRequests.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/panel/protocol/zanPanelRequest.h"
 #include "devices/panel/protocol/zanPanelState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "devices/panel/protocol/zanPanelKeyModeSave.h"
 
 #include "devices/panel/protocol/zanPanelKeyModeRules.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QSqlQuery>
 

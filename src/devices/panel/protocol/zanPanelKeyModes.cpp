@@ -1,18 +1,18 @@
 #include "devices/panel/protocol/zanPanelKeyModes.h"
 
-#include "comm/zanDeviceRequests.h"
-#include "comm/zanFrame.h"
+#include "comm/requests/zanDeviceRequests.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/panel/protocol/zanPanelKeyModeRequests.h"
 #include "devices/panel/protocol/zanPanelKeyTargets.h"
 #include "devices/panel/protocol/zanPanelTypeGroups.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanLookup.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/database/zanDeviceInfoStore.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "devices/panel/protocol/zanPanelTestReplies.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <QSqlQuery>
 #include <algorithm>

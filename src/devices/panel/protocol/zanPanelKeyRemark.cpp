@@ -1,18 +1,18 @@
 #include "devices/panel/protocol/zanPanelKeyRemark.h"
 
-#include "comm/zanFrame.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanError.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/database/zanDeviceInfoStore.h"
+#include "foundation/text/zanError.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
 #include "familylinks/zanPanelKeyRemarkLinks.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/protocol/zanPanelTypeGroups.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QWidget>
 #include <span>

@@ -1,17 +1,17 @@
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/panel/protocol/zanPanelKeyRemark.h"
 #include "devices/panel/protocol/zanPanelKeyTargets.h"
 #include "devices/panel/protocol/zanPanelRequest.h"
 #include "devices/panel/protocol/zanPanelState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "familylinks/zanPanelDialogLinks.h"
 #include "familylinks/zanPanelKeyRemarkEcho.h"
-#include "foundation/zanReplyState.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/state/zanReplyState.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QScopeGuard>
 

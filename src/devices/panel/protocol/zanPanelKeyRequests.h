@@ -3,7 +3,7 @@
 // panel request procedure (zanPanelRequest). Each takes the target's sub-net and device (the remark read its key
 // first) and returns true when the awaited reply was seen or the program is closing.
 
-#include "comm/zanKeyTargetRecord.h"
+#include "comm/frames/zanKeyTargetRecord.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -41,4 +41,4 @@ bool ModifyPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, const TKeyTarget&
 bool ReadPanelKeyRemark(quint8 key, quint8 subNetID, quint8 deviceID, quint16 contextCode, bool withRemote = false,
                         quint8 remoteIndex = 0);
 
-// Writing a key's remark (0xE006): comm/zanKeyRemarkRequests.h, shared with the IR receivers.
+// Writing a key's remark (0xE006): comm/requests/zanKeyRemarkRequests.h, shared with the IR receivers.

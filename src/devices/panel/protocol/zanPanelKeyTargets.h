@@ -3,7 +3,7 @@
 // the answer to a read, 0xF035 on its own) goes where the context of the read says: into tmpKeyFun, the panel
 // editor's or DMX editor's target grid, the key-function dialog, the copy target or the test window.
 
-#include "comm/zanKeyTargetRecord.h"
+#include "comm/frames/zanKeyTargetRecord.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +17,7 @@ constexpr quint16 KeyFunDialogContext = 186;        // the key-function dialog
 constexpr quint16 CopyKeyTargetContext = 189;       // written on to the copy dialog's device
 constexpr quint16 DMXKeyTargetContext = 450;        // frmDMX's ON/OFF grids
 
-// Decodes the frame's record (comm/zanKeyTargetRecord.h, limits by the source's device type) and stores it as
+// Decodes the frame's record (comm/frames/zanKeyTargetRecord.h, limits by the source's device type) and stores it as
 // its context says. False only when the frame is too short for the record. The test window's contexts (191,
 // 192) take the target from whatever panel the window reads; otherwise a source without a tmpDevice row is
 // dropped (true, so the read ends). A window's context with that window closed keeps the target in tmpKeyFun

@@ -1,9 +1,9 @@
 #include "devices/panel/protocol/zanPanelPageFrames.h"
 
-#include "comm/zanFrame.h"
-#include "comm/zanReplyWait.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/panel/protocol/zanPanelState.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 #include <array>
 

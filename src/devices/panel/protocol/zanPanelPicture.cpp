@@ -1,9 +1,9 @@
 #include "devices/panel/protocol/zanPanelPicture.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/panel/protocol/zanPanelRequest.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 #include <QColor>
 #include <QFile>

@@ -2,9 +2,9 @@
 
 #include "familylinks/zanPanelDialogLinks.h"
 #include "familylinks/zanPanelKeyPageLinks.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/state/zanReplyState.h"
 #include "mainwindow/zanReplyDisplay.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 #include "devices/panel/protocol/zanPanelDisplay.h"
 #include "devices/panel/protocol/zanPanelLEDBlockStore.h"
 #include "familylinks/zanPanelKeyRemarkEcho.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <map>
 #include <span>

@@ -4,8 +4,8 @@
 #include "devices/panel/protocol/zanPanelReplyFrame.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/protocol/zanPanelTypeGroups.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <algorithm>
 #include <map>

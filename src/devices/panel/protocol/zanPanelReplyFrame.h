@@ -2,7 +2,7 @@
 // One panel reply as the handlers of ProcessPanelReply see it: the frame, its operation code and context, and
 // the two ways a handler ends the wait of the request (release, refuse).
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 #include <QByteArray>
 #include <map>

@@ -1,7 +1,7 @@
 #include "devices/panel/protocol/zanPanelRequest.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "foundation/zanLanguage.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "devices/panel/protocol/zanPanelRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
-#include "foundation/zanLanguage.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/text/zanLanguage.h"
 
 bool DownloadPic(quint8 subNetID, quint8 deviceID, const QByteArray& block)
 {

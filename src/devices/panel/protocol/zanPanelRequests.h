@@ -1,6 +1,6 @@
 #pragma once
 // Wall-panel requests: the picture download of panels with a screen and the remote address read. Same request
-// form as the shared device requests (comm/zanDeviceRequestForm.h).
+// form as the shared device requests (comm/requests/zanDeviceRequestForm.h).
 
 #include <QByteArray>
 #include <QtGlobal>

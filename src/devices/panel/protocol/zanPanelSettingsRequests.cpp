@@ -1,12 +1,12 @@
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
 
-#include "comm/zanCommWindows.h"
-#include "comm/zanFrame.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/panel/protocol/zanPanelBlockRequest.h"
 #include "devices/panel/protocol/zanPanelState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "devices/panel/protocol/zanPanelState.h"
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "familylinks/zanPanelKeyRemarkEcho.h"
 
 ZAN_PANEL_STATE(ZAN_DEFINE_PUBLIC_VARIANT)

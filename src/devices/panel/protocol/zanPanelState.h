@@ -5,8 +5,8 @@
 // values.
 
 #include "familylinks/zanRadioInfo.h"
-#include "foundation/zanPublicVariant.h"
-#include "foundation/zanRecordTypes.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "foundation/catalogue/zanRecordTypes.h"
 
 #include <QString>
 #include <array>

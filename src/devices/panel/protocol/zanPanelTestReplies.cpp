@@ -1,8 +1,8 @@
 #include "devices/panel/protocol/zanPanelTestReplies.h"
 
 #include "devices/panel/protocol/zanPanelKeyModes.h"
-#include "foundation/zanBusToolState.h"
-#include "comm/zanFrame.h"
+#include "foundation/state/zanBusToolState.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/panel/protocol/zanPanelTestRequests.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // decodes from RecBuf) and one key function (0xE001, which the panel family's key-target store hands over,
 // decoded, for the test window's contexts 191 and 192).
 
-#include "comm/zanKeyTargetRecord.h"
+#include "comm/frames/zanKeyTargetRecord.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,10 +1,10 @@
 #include "devices/panel/protocol/zanPanelTestRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanReplyState.h"
 
 bool ReadPanelKeyMode(quint8 subNetID, quint8 deviceID, quint16 contextCode, quint8 remoteByte, bool withRemote)
 {

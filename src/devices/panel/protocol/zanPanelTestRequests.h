@@ -1,7 +1,7 @@
 #pragma once
 // The key reads of the panel test window (key modes, one key function); the panel test replies
 // (zanPanelTestReplies) store their answers. Same request form as the shared device requests
-// (comm/zanDeviceRequestForm.h).
+// (comm/requests/zanDeviceRequestForm.h).
 
 #include <QByteArray>
 #include <QtGlobal>

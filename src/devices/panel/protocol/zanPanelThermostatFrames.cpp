@@ -1,9 +1,9 @@
 #include "devices/panel/protocol/zanPanelThermostatFrames.h"
 
-#include "comm/zanFrame.h"
-#include "comm/zanReplyWait.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanTransportState.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/requests/zanReplyWait.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <QFile>
 #include <QImage>

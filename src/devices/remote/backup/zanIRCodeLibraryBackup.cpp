@@ -2,7 +2,7 @@
 
 #include "backup/zanLibraryBackup.h"
 #include "familylinks/zanRemoteLibraryView.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 void RegisterIRCodeLibraryBackup()
 {

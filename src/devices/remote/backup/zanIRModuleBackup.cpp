@@ -9,12 +9,12 @@
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanTransportState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/state/zanTransportState.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/zanLearnedCodeLibrary.h"
 
 #include <QSqlQuery>

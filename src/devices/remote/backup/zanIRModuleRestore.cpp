@@ -2,8 +2,8 @@
 
 #include "backup/zanBackupDevice.h"
 #include "backup/zanDownloadProgress.h"
-#include "comm/zanKeyRemarkRequests.h"
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanKeyRemarkRequests.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/remote/backup/zanIRModuleIni.h"
 #include "devices/remote/learner/zanLearnerReports.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
@@ -12,11 +12,11 @@
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "familylinks/zanSensorTargetWriteKinds.h"
 #include "familylinks/zanTargetWriters.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <QStringList>
 #include <array>

@@ -1,14 +1,14 @@
 #include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 
 #include "devices/remote/protocol/zanIRKeyRequests.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanWorkTable.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanWorkTable.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // device in its two ten-byte halves (0xD90E) and, once both were taken, into the key's tmpRemoteKeyInfo row.
 // Enter in the remark saves.
 
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QLabel;
 

@@ -2,16 +2,16 @@
 
 #include "devices/remote/protocol/zanIRGroupRequests.h"
 #include "devices/remote/pages/unitRemoteEditGroup.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanGridHelpers.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanGridHelpers.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 // what it had, ending the save. The key-group editor shows the table again when it closes.
 
 #include "devices/remote/dialogs/zanRemoteNumberCells.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <vector>
 

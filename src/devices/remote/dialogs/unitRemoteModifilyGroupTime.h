@@ -4,7 +4,7 @@
 // tmpRemoteGroupTime row once the device took it; the key-group editor shows the table again when it closes.
 
 #include "devices/remote/dialogs/zanRemoteNumberCells.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class TfrmModifilyRemoteGroupTime final : public TZanDialogFrame {
     Q_OBJECT

@@ -3,14 +3,14 @@
 #include "devices/remote/dialogs/zanRemoteNumberCells.h"
 #include "devices/remote/protocol/zanIRGroupRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanDisabledWhile.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanQuietly.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/events/zanDisabledWhile.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanQuietly.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -5,7 +5,7 @@
 // the keys (0xD960, first key then second, 0 for a single key) and the time and threshold (0xD972) are written
 // with their own buttons.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <functional>

@@ -7,7 +7,7 @@
 // device again when the dialog closes.
 
 #include "familylinks/zanRemoteDialogLinks.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <array>
 #include <optional>

@@ -6,7 +6,7 @@
 
 #include "familylinks/zanRemoteDialogLinks.h"
 #include "familylinks/zanRemoteOptionLinks.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -4,7 +4,7 @@
 // device's universal switches 250..255 (0xE01C), the first failure ending the save.
 
 #include "familylinks/zanRemoteDialogLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <array>

@@ -1,12 +1,12 @@
 #include "devices/remote/learner/unitEditRemoteCodeRemark.h"
 
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/zanLearnedCodeLibrary.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanRemarkEdit.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/controls/zanRemarkEdit.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // most 20 bus bytes and no other code of the same appliance's; IsCodeRemarkSaved tells the learner to fill its
 // code list again.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -8,7 +8,7 @@
 // wait at once. The window is modal: at most one exists, and its state lives in it.
 
 #include "devices/remote/learner/zanIrLearnerPort.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <functional>

@@ -4,13 +4,13 @@
 #include "devices/remote/learner/unitRemote.h"
 
 #include "devices/remote/learner/zanCodeComparison.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanProgramDir.h"
-#include "ui/zanDisabledWhile.h"
-#include "ui/zanRoundLamp.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/program/zanProgramDir.h"
+#include "ui/events/zanDisabledWhile.h"
+#include "ui/controls/zanRoundLamp.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QDateTime>

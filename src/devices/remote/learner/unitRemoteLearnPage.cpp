@@ -2,15 +2,15 @@
 #include "devices/remote/learner/unitRemote.h"
 
 #include "devices/remote/learner/zanLearnerReports.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/zanLearnedCodeLibrary.h"
-#include "ui/zanDisabledWhile.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanRoundLamp.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/events/zanDisabledWhile.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/controls/zanRoundLamp.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QGroupBox>

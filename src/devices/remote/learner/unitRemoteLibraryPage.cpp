@@ -6,13 +6,13 @@
 #include "devices/remote/learner/unitSetUSBDevice.h"
 #include "devices/remote/learner/zanIRCodeList.h"
 #include "devices/remote/learner/zanLearnerReports.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/zanLearnedCodeLibrary.h"
-#include "ui/zanDisabledWhile.h"
-#include "ui/zanFamilyDialog.h"
-#include "ui/zanFormOnPage.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/events/zanDisabledWhile.h"
+#include "ui/forms/zanFamilyDialog.h"
+#include "ui/forms/zanFormOnPage.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,8 +2,8 @@
 #include "devices/remote/learner/unitRemote.h"
 
 #include "devices/remote/learner/zanLearnerReports.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanRoundLamp.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/controls/zanRoundLamp.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,12 +1,12 @@
 #include "devices/remote/learner/unitSetUSBDevice.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/zanLearnedCodeLibrary.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanRemarkEdit.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/controls/zanRemarkEdit.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // the shown one renamed or deleted with its codes. A name is at most 20 bus bytes and no other appliance's.
 // IsDeviceListChanged tells the learner whether its appliance lists must be filled again.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "devices/remote/learner/zanIrLearnerPlugin.h"
 
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QDir>
 

@@ -8,7 +8,7 @@
 #include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <array>

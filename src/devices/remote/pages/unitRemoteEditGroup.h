@@ -5,7 +5,7 @@
 // the refresh empties both and reads everything. Keys are added to the shown group, removed, and a key's code is
 // sent by the device; the time and key dialogs edit the grids and copy them back when they close.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

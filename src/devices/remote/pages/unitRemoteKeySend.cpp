@@ -4,13 +4,13 @@
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/pages/unitRemoteEditorHost.h"
 #include "devices/remote/pages/unitRemoteSenderPage.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanReplyState.h"
-#include "ui/zanDisabledWhile.h"
-#include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanReplyState.h"
+#include "ui/events/zanDisabledWhile.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QLabel>

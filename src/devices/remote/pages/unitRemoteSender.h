@@ -15,7 +15,7 @@
 #include "devices/remote/pages/unitRemoteEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <set>

@@ -3,7 +3,7 @@
 // a third value shows "N/A" in column 7, the switch, IR and GPRS controls show their units, a universal switch
 // names its stored state.
 
-#include "foundation/zanTargetRowCells.h"
+#include "foundation/database/zanTargetRowCells.h"
 
 // One row of tmpSensorObjectInfo with the kind's note in the current language.
 using TReceiverTarget = TTargetRow;

@@ -1,11 +1,11 @@
 #include "devices/remote/pages/zanRemotePageDevice.h"
 
 #include "devices/remote/protocol/zanRemoteState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanQuietly.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/events/zanQuietly.h"
 
 #include <QComboBox>
 

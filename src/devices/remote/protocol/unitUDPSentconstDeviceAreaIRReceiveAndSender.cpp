@@ -1,13 +1,13 @@
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 
-#include "comm/zanTargetBytes.h"
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
+#include "comm/frames/zanTargetBytes.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/remote/protocol/zanRemoteDeviceTypes.h"
 #include "devices/remote/protocol/zanRemoteState.h"
-#include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanReplyState.h"
 
 namespace {
 

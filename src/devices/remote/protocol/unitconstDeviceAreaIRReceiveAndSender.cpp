@@ -1,11 +1,11 @@
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 
-#include "comm/zanTargetBytes.h"
-#include "comm/zanWriteConfirmation.h"
+#include "comm/frames/zanTargetBytes.h"
+#include "comm/dispatch/zanWriteConfirmation.h"
 #include "devices/remote/protocol/zanIRReply.h"
 #include "devices/remote/protocol/zanRemoteState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <map>
 #include <optional>

@@ -1,12 +1,12 @@
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/remote/protocol/zanIRRequestForm.h"
 #include "devices/remote/protocol/zanRemoteDeviceTypes.h"
 #include "devices/remote/protocol/zanRemoteState.h"
-#include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "devices/remote/protocol/zanIRGroupRequests.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/remote/protocol/zanIRRequestForm.h"
 #include "devices/remote/protocol/zanRemoteState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "devices/remote/protocol/zanIRKeyRequests.h"
 
-#include "comm/zanCommWindows.h"
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
-#include "comm/zanSwitchStatusFrames.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/frames/zanSwitchStatusFrames.h"
 #include "devices/remote/protocol/zanIRRequestForm.h"
 #include "devices/remote/protocol/zanRemoteState.h"
-#include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanProgramState.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/state/zanReplyState.h"
 
 namespace {
 

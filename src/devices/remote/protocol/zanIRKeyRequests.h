@@ -44,7 +44,7 @@ bool PCSendKeyCode(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 
 // 0xD910 -> 0xD911: stops sending. Sets CurContextCode. Time-out public/99915.
 bool StopSendKeyCode(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint16 contextCode);
 
-// 0xE01C [switch, status] -> 0xE01D (the universal switch's frame, comm/zanSwitchStatusFrames.h): switches a
+// 0xE01C [switch, status] -> 0xE01D (the universal switch's frame, comm/frames/zanSwitchStatusFrames.h): switches a
 // universal switch of the device; the dispatcher takes the reply naming CurSwitchNo := the switch. Time-out
 // public/99915.
 bool PCSendKeyCodeE01C(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 status);

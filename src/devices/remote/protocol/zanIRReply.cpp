@@ -1,7 +1,7 @@
 #include "devices/remote/protocol/zanIRReply.h"
 
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <algorithm>
 

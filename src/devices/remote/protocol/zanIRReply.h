@@ -6,7 +6,7 @@
 // Every handler first checks that the frame carries every payload byte it is about to read: a frame cut short
 // stores nothing and releases nothing, so the request asks again.
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 #include <QByteArray>
 #include <span>

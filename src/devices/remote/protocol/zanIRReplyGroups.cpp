@@ -3,7 +3,7 @@
 #include "devices/remote/protocol/zanIRReply.h"
 
 #include "devices/remote/protocol/zanRemoteState.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 namespace {
 

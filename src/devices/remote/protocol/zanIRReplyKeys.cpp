@@ -3,9 +3,9 @@
 #include "devices/remote/protocol/zanIRReply.h"
 
 #include "devices/remote/protocol/zanRemoteState.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <algorithm>
 

@@ -7,11 +7,11 @@
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
 #include "familylinks/zanPanelKeyRemarkEcho.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/forms/zanFormRegistry.h"
 
 namespace {
 

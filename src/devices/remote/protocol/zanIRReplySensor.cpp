@@ -5,8 +5,8 @@
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
 #include "familylinks/zanRemoteDialogLinks.h"
-#include "foundation/zanWorkTable.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/database/zanWorkTable.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <algorithm>
 #include <span>

@@ -1,8 +1,8 @@
 #include "devices/remote/protocol/zanIRRequestForm.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanError.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanError.h"
 
 int NumberInRange(const QString& text, int low, int high)
 {

@@ -2,7 +2,7 @@
 // What the IR family's requests share besides RunDeviceRequest: the numbers their text arguments must hold, the
 // per-request limits that differ from the common 2000 ms and the run of one request as the tables give it.
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "devices/remote/protocol/zanRemoteDeviceText.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "devices/remote/protocol/zanRemoteObjectRows.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanWorkTable.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "devices/remote/protocol/zanRemoteReceiverRemark.h"
 
 #include "familylinks/zanRemoteDialogLinks.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 // program-wide one. The list declares each value once, as zanPublicVariant.h does for the program-wide
 // values.
 
-#include "foundation/zanPublicVariant.h"
-#include "foundation/zanRecordTypes.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "foundation/catalogue/zanRecordTypes.h"
 
 #include <QString>
 #include <array>

@@ -4,12 +4,12 @@
 #include "devices/room/card/unitCardPage.h"
 #include "devices/room/card/zanCardAnswer.h"
 #include "devices/room/pages/zanRoomEditorEntry.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanBusyClose.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanBusyClose.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QCloseEvent>
 #include <QTabWidget>

@@ -4,8 +4,8 @@
 
 #include "devices/room/card/unitCardHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "ui/zanEditorDeviceLists.h"
-#include "ui/zanForm.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

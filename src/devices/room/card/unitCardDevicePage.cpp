@@ -1,13 +1,13 @@
 #include "devices/room/card/unitCardDevicePage.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,16 +1,16 @@
 #include "devices/room/card/unitCardPage.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/room/card/zanCardAnswer.h"
 #include "devices/room/card/zanCardRequests.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanTransportState.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanForm.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanTransportState.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/forms/zanForm.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "devices/room/card/zanCardAnswer.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 #include <QStringList>
 

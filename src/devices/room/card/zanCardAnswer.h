@@ -3,7 +3,7 @@
 // family's steps (zanRoomOwnCodes): the reader type answer into CardReaderReplyByte, the card answer's whole frame
 // into RecBuf.
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 #include <QByteArray>
 

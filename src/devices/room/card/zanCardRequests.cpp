@@ -1,8 +1,8 @@
 #include "devices/room/card/zanCardRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
-#include "foundation/zanLanguage.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "devices/room/protocol/zanCurtainCtrlRequests.h"
 #include "devices/room/protocol/zanCurtainRecords.h"
 #include "devices/room/curtain/unitCurtainRules.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -9,8 +9,8 @@
 #include "devices/room/curtain/unitCurtainRules.h"
 #include "mainwindow/zanChannelRemarkLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "ui/zanEditorDeviceLists.h"
-#include "ui/zanForm.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "devices/room/curtain/unitCurtainRules.h"
 
-#include "comm/zanCurtainRequests.h"
+#include "comm/requests/zanCurtainRequests.h"
 #include "devices/room/pages/zanRoomTypedNumber.h"
 
 #include <cmath>

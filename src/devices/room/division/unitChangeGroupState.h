@@ -5,7 +5,7 @@
 // DivisionGroupStates, sending the combination's grouping record first when a state bit was changed: nothing is
 // stored when the device did not take it.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <array>

@@ -5,7 +5,7 @@
 // the working tables, and give the edited column back to the keys page when they close after a save. A save
 // that fails keeps the rows marked, so nothing typed is lost.
 
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <QStringList>
 #include <memory>

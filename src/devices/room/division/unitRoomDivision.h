@@ -9,7 +9,7 @@
 #include "devices/room/division/zanRoomDivisionLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <vector>

@@ -6,7 +6,7 @@
 // when a group, an address or the group count changed, then each changed remark, and keeps in the working
 // tables (and the combination's panel remarks) only what the device took.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <vector>

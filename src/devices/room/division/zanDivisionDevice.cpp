@@ -2,9 +2,9 @@
 
 #include "devices/room/division/zanDivisionState.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceInfoStore.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanDeviceInfoStore.h"
 
 bool TakeDivisionDevice(const QString& listText)
 {

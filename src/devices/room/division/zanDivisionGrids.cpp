@@ -1,7 +1,7 @@
 #include "devices/room/division/zanDivisionGrids.h"
 
-#include "ui/zanCellEditors.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QSignalBlocker>
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "devices/room/division/zanDivisionKeyRules.h"
 
 #include "devices/room/division/zanRoomDivisionRequests.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanTargetCells.h"
 
 namespace {
 

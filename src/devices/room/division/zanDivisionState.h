@@ -5,7 +5,7 @@
 // DivDeviceText is the device list's text chosen last ("SubNetID-DeviceID-Model"), carried from page to page;
 // DivIsBusy is set while a page of the window waits for the device (closing is refused meanwhile).
 
-#include "foundation/zanPublicVariant.h"
+#include "foundation/state/zanPublicVariant.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "devices/room/division/zanDivisionTables.h"
 
 #include "devices/room/division/zanDivisionState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanWorkTable.h"
 
 QVariant DivisionDIndexParam()
 {

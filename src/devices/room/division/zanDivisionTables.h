@@ -1,7 +1,7 @@
 #pragma once
 // The working tables of the room-division window's device (DivDIndex) as its pages read and empty them.
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QStringList>
 #include <QVariant>

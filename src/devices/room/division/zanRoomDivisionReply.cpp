@@ -3,9 +3,9 @@
 #include "devices/room/division/zanRoomDivisionLinks.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/division/zanRoomDivisionStore.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanReplyState.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/state/zanReplyState.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <map>
 

@@ -1,11 +1,11 @@
 #include "devices/room/division/zanRoomDivisionRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanReplyState.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <functional>
 

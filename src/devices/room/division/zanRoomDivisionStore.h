@@ -10,7 +10,7 @@
 // read last); RoomRemarks holds the panel remarks of one device at a time (RoomRemarksDIndex) and starts empty
 // for another device. A combination or target answer already stored is written over.
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 #include <QByteArray>
 

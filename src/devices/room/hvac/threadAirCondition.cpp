@@ -1,6 +1,6 @@
 #include "devices/room/hvac/threadAirCondition.h"
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include "devices/room/hvac/unitAirConditionControlPage.h"
 #include "devices/room/hvac/unitAirConditionDevicePage.h"
 #include "devices/room/pages/zanRoomEditorEntry.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanBusyClose.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanBusyClose.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -8,8 +8,8 @@
 #include "devices/room/hvac/unitAirConditionHost.h"
 #include "devices/room/hvac/zanAirConditionLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "ui/zanEditorDeviceLists.h"
-#include "ui/zanForm.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

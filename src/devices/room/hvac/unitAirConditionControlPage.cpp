@@ -2,16 +2,16 @@
 
 #include "devices/room/hvac/unitAirConditionRules.h"
 #include "devices/room/hvac/unitUDPSentCONST_DEVICE_AREA_AIRCONDITION.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanForm.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/forms/zanForm.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,12 +1,12 @@
 #include "devices/room/hvac/unitRecUDPCONST_DEVICE_AREA_AIRCONDITION.h"
 
-#include "comm/zanFrame.h"
-#include "comm/zanWriteConfirmation.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/dispatch/zanWriteConfirmation.h"
 #include "devices/room/hvac/zanAirConditionLinks.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "devices/room/protocol/zanRoomWriteStatus.h"
-#include "foundation/zanReplyState.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/state/zanReplyState.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "devices/room/hvac/unitUDPSentCONST_DEVICE_AREA_AIRCONDITION.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanReplyState.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "devices/room/pages/zanRoomDevicePage.h"
 
-#include "ui/zanDeviceTables.h"
+#include "ui/deviceviews/zanDeviceTables.h"
 
 std::optional<TRoomDevicePage::TShownDevice> TRoomDevicePage::ShowEntryDevice(const QString& text)
 {

@@ -1,10 +1,10 @@
 #include "devices/room/pages/zanRoomEditorEntry.h"
 
 #include "devices/room/pages/zanRoomDevicePage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanEditorDeviceLists.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 

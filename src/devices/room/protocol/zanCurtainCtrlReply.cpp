@@ -1,14 +1,14 @@
 #include "devices/room/protocol/zanCurtainCtrlReply.h"
 
-#include "comm/zanCurtainRequests.h"
-#include "comm/zanFrame.h"
-#include "comm/zanWriteConfirmation.h"
+#include "comm/requests/zanCurtainRequests.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/dispatch/zanWriteConfirmation.h"
 #include "devices/room/protocol/zanCurtainRecords.h"
 #include "devices/room/protocol/zanRoomWriteStatus.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/state/zanReplyState.h"
 #include "mainwindow/zanChannelRemarkLinks.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <map>
 #include <span>

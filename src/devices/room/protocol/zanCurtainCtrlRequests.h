@@ -1,6 +1,6 @@
 #pragma once
 // The fresh-air and module-control requests of the curtain controllers (device area 5); the curtain channel
-// requests are shared with the hotel module (comm/zanCurtainRequests.h, comm/zanChannelRemarkRequests.h).
+// requests are shared with the hotel module (comm/requests/zanCurtainRequests.h, comm/requests/zanChannelRemarkRequests.h).
 // ReceiveUDPOfCurtainCtrl records the answers and fills the records of zanCurtainRecords.h.
 //
 // Every request sets the expected source to the device, makes up to 4 tries of 2000 ms and then shows

@@ -1,10 +1,10 @@
 #include "devices/room/protocol/zanRoomOwnCodes.h"
 
-#include "comm/zanDispatchFrame.h"
+#include "comm/dispatch/zanDispatchFrame.h"
 #include "devices/room/audio/protocol/zanAudioRequests.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanBlockTransferState.h"
-#include "foundation/zanBusConstants.h"
+#include "foundation/state/zanBlockTransferState.h"
+#include "foundation/catalogue/zanBusConstants.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // players' upload acknowledgements. The card answer 0x20D8 is copied whole into RecBuf by the shared
 // CopyWholeFrame.
 
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 
 // 0x20DC, the card reader's type, from the expected source (else routing): CardReaderReplyByte := payload byte 28
 // (0 where the frame ends before it), marked.

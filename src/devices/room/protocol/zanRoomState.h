@@ -13,8 +13,8 @@
 #include "devices/room/audio/protocol/zanAudioRecords.h"
 #include "devices/room/hvac/zanAirConditionRecords.h"
 #include "familylinks/zanRadioInfo.h"
-#include "foundation/zanPublicVariant.h"
-#include "foundation/zanRecordTypes.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "foundation/catalogue/zanRecordTypes.h"
 
 #include <QString>
 #include <array>

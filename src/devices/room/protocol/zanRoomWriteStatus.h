@@ -1,9 +1,9 @@
 #pragma once
 // The status that opens a room device's answer to a write, as the HVAC and curtain reply entries read it.
 
-#include "comm/zanFrame.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanReplyState.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/state/zanReplyState.h"
 
 // A status in payload byte 0: true when done; a refusal is recorded as one.
 inline bool IsWriteDone(const TFrameView& view)

@@ -4,7 +4,7 @@
 // (0xDB02). A write the meter does not take leaves the period as it was.
 
 #include "devices/security/protocol/zanSecurityState.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <functional>

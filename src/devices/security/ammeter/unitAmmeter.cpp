@@ -1,6 +1,6 @@
 #include "devices/security/ammeter/unitAmmeter.h"
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/security/ammeter/UnitAmmeterPeriod.h"
 #include "devices/security/ammeter/unitAmmeterAdjustPage.h"
 #include "devices/security/ammeter/unitAmmeterAlarmPage.h"
@@ -12,16 +12,16 @@
 #include "devices/security/ammeter/zanAmmeterPoll.h"
 #include "devices/security/ammeter/zanAmmeterTypes.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "ui/zanBusyClose.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanBusyClose.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -10,8 +10,8 @@
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "familylinks/zanTargetCallerLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanEditorDeviceLists.h"
-#include "ui/zanForm.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #include "devices/security/ammeter/unitAmmeterDevicePage.h"
 
 #include "devices/security/ammeter/zanAmmeterTypes.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>

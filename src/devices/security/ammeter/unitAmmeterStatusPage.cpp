@@ -5,14 +5,14 @@
 #include "devices/security/ammeter/zanAmmeterValues.h"
 #include "devices/security/pages/unitSecurityListedDevice.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanForm.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanForm.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -3,12 +3,12 @@
 #include "devices/security/ammeter/zanAmmeterAlarmConditions.h"
 #include "devices/security/ammeter/zanAmmeterRequests.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

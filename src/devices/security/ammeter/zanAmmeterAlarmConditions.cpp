@@ -1,6 +1,6 @@
 #include "devices/security/ammeter/zanAmmeterAlarmConditions.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 std::optional<TAmmeterVoltageRange> AmmeterVoltageRangeOf(const QByteArray& bytes)
 {

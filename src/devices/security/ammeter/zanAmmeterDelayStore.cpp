@@ -1,6 +1,6 @@
 #include "devices/security/ammeter/zanAmmeterDelayStore.h"
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "devices/security/ammeter/zanAmmeterPeriodTexts.h"
 
-#include "foundation/zanClockText.h"
+#include "foundation/text/zanClockText.h"
 
 QStringList AmmeterPeriodTexts(const TAmmeterPeriod& period, const QString& enabledText, const QString& disabledText)
 {

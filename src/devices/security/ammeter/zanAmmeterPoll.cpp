@@ -1,7 +1,7 @@
 #include "devices/security/ammeter/zanAmmeterPoll.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
 
 bool PollAmmeterReading(quint8 subNetID, quint8 deviceID, quint16 op)
 {

@@ -1,16 +1,16 @@
 #include "devices/security/ammeter/zanAmmeterReplyEntry.h"
 
-#include "comm/zanFrame.h"
-#include "comm/zanTargetBytes.h"
-#include "comm/zanWriteConfirmation.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/frames/zanTargetBytes.h"
+#include "comm/dispatch/zanWriteConfirmation.h"
 #include "devices/security/ammeter/zanAmmeterTypes.h"
 #include "devices/security/ammeter/zanAmmeterValues.h"
 #include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanBlockTransferState.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanOpenWindows.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/state/zanBlockTransferState.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/state/zanOpenWindows.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <exception>
 #include <map>

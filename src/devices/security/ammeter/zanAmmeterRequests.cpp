@@ -1,10 +1,10 @@
 #include "devices/security/ammeter/zanAmmeterRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanBlockTransferState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/state/zanBlockTransferState.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace {
 

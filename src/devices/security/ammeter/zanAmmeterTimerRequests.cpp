@@ -1,9 +1,9 @@
 #include "devices/security/ammeter/zanAmmeterTimerRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace {
 

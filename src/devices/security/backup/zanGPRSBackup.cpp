@@ -6,9 +6,9 @@
 #include "devices/security/gprs/zanGPRSRecords.h"
 #include "devices/security/gprs/zanGPRSRequests.h"
 #include "devices/security/gprs/zanGPRSTypes.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <QByteArray>
 #include <array>

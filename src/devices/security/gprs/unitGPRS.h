@@ -8,8 +8,8 @@
 #include "familylinks/zanSecurityWindowLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanEditorDeviceLists.h"
-#include "ui/zanForm.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

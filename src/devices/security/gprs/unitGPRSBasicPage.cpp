@@ -1,13 +1,13 @@
 #include "devices/security/gprs/unitGPRSBasicPage.h"
 
 #include "devices/security/gprs/zanGPRSRequests.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -8,7 +8,7 @@
 #include "devices/security/gprs/unitGPRSHost.h"
 #include "familylinks/zanSecurityWindowLinks.h"
 #include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
-#include "ui/zanClockFields.h"
+#include "ui/controls/zanClockFields.h"
 
 class TGPRSBasicPage final : public TDeviceInfoPage, public TClockFields, public IDeviceNetInfoLink {
 public:

@@ -1,7 +1,7 @@
 #include "devices/security/gprs/unitGPRSDeviceChoice.h"
 
 #include "devices/security/pages/unitSecurityListedDevice.h"
-#include "ui/zanDeviceTables.h"
+#include "ui/deviceviews/zanDeviceTables.h"
 
 #include <QComboBox>
 

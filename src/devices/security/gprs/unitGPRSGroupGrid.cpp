@@ -1,8 +1,8 @@
 #include "devices/security/gprs/unitGPRSGroupGrid.h"
 
-#include "foundation/zanConvert.h"
-#include "ui/zanGauge.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QScopeGuard>
 

@@ -1,10 +1,10 @@
 #include "devices/security/gprs/unitGPRSNumberGrid.h"
 
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanCheck.h"
-#include "ui/zanForm.h"
-#include "ui/zanGridCellDelegate.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanCheck.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanGridCellDelegate.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "devices/security/gprs/unitGPRSRangeEdits.h"
 
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "devices/security/gprs/zanGPRSFields.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 #include <algorithm>
 

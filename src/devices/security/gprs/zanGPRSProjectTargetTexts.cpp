@@ -1,12 +1,12 @@
 // The target cells' texts from the project: the language file and the definition tables of the language shown.
 #include "devices/security/gprs/zanGPRSTargetCells.h"
 
-#include "foundation/zanConst.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanConvert.h"
+#include "foundation/catalogue/zanConst.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/text/zanConvert.h"
 
 TGPRSTargetTexts GPRSProjectTargetTexts()
 {

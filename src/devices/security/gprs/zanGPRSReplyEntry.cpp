@@ -1,13 +1,13 @@
 #include "devices/security/gprs/zanGPRSReplyEntry.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/security/gprs/zanGPRSFields.h"
 #include "devices/security/gprs/zanGPRSRecords.h"
 #include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanOpenWindows.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanOpenWindows.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <algorithm>
 #include <vector>

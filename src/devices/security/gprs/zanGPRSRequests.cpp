@@ -1,7 +1,7 @@
 #include "devices/security/gprs/zanGPRSRequests.h"
 
-#include "comm/zanFrame.h"
-#include "comm/zanReplyWait.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/security/gprs/zanGPRSFields.h"
 #include "devices/security/gprs/zanGPRSRecords.h"
 #include "devices/security/protocol/zanSecurityState.h"

@@ -1,7 +1,7 @@
 #include "devices/security/gprs/zanGPRSTargetCells.h"
 
 #include "devices/security/gprs/zanGPRSTypes.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 namespace {
 

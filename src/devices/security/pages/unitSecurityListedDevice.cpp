@@ -1,7 +1,7 @@
 #include "devices/security/pages/unitSecurityListedDevice.h"
 
-#include "foundation/zanConvert.h"
-#include "ui/zanDeviceTables.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/deviceviews/zanDeviceTables.h"
 
 #include <QStringList>
 

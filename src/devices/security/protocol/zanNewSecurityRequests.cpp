@@ -1,6 +1,6 @@
 #include "devices/security/protocol/zanNewSecurityRequests.h"
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/security/protocol/zanSecurityState.h"
 
 #include <map>

@@ -1,10 +1,10 @@
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
-#include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <array>
 #include <functional>

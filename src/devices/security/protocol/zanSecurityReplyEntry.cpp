@@ -2,8 +2,8 @@
 
 #include "devices/security/protocol/zanSecurityReplyFrame.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <map>
 

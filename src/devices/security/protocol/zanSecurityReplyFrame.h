@@ -4,7 +4,7 @@
 // which editor's rules decode it (chosen by the reply's own device type: the 3055 or a newer module), the area
 // test of the acknowledgements, and the two ends of a wait: Mark (the awaited reply) and Fail (a refusal).
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 #include <QByteArray>
 #include <algorithm>

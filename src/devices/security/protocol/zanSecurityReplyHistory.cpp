@@ -2,9 +2,9 @@
 #include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/protocol/zanSecurityReplyFrame.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanOpenWindows.h"
-#include "foundation/zanClockText.h"
-#include "foundation/zanConvert.h"
+#include "foundation/state/zanOpenWindows.h"
+#include "foundation/text/zanClockText.h"
+#include "foundation/text/zanConvert.h"
 
 #include <span>
 

@@ -3,11 +3,11 @@
 #include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/protocol/zanSecurityReplyFrame.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanOpenWindows.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanOpenWindows.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 namespace {
 

@@ -28,9 +28,9 @@
 //   values until the next reply overwrites them.
 // The 0x0117/0xD21D/0xD21F echoes are the shared ReplyEchoNo1..3 (zanReplyState.h).
 
-#include "foundation/zanPublicVariant.h"
+#include "foundation/state/zanPublicVariant.h"
 #include "devices/security/gprs/zanGPRSTypes.h"
-#include "foundation/zanRecordTypes.h"
+#include "foundation/catalogue/zanRecordTypes.h"
 
 #include <QString>
 #include <array>

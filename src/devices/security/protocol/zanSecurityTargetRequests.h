@@ -12,7 +12,7 @@
 // (0x024E, 0x0262, 0x026A, 0x026E, 0x0272, 0x0118) through SendAndWaitReply, the caption as its text and the
 // record's length as its count; SecurityAreaNo := record byte 0 (the area), which the answer echoes.
 
-#include "comm/zanTargetBytes.h"
+#include "comm/frames/zanTargetBytes.h"
 
 #include <QByteArray>
 #include <QString>

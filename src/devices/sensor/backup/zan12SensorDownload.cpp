@@ -8,9 +8,9 @@
 #include "devices/sensor/backup/zanSensorBackupValues.h"
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
 #include "devices/sensor/protocol/zanSensorRequests.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <vector>
 

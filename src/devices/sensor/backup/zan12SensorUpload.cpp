@@ -4,13 +4,13 @@
 
 #include "backup/zanBackupDevice.h"
 #include "backup/zanUpload.h"
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/sensor/backup/zanSensorBackupGuard.h"
 #include "devices/sensor/backup/zanSensorBackupValues.h"
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanTransportState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanTransportState.h"
+#include "foundation/database/zanWorkTable.h"
 
 namespace {
 

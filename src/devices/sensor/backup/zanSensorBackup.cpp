@@ -8,9 +8,9 @@
 #include "devices/sensor/backup/zanSensorBackupValues.h"
 #include "devices/sensor/backup/zanSensorDownload.h"
 #include "devices/sensor/backup/zanSensorUpload.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanWorkTable.h"
 
 namespace {
 

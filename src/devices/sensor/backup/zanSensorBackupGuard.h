@@ -2,7 +2,7 @@
 // The sensor backup reads and restore writes end with false on an error, shown in the error box under their name,
 // as every other request of the program does.
 
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanMessage.h"
 
 #include <QString>
 #include <exception>

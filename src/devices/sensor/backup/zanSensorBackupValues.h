@@ -2,7 +2,7 @@
 // What the sensors' backup reads and restore writes agree on: the universal switch that holds a sensor's enable,
 // the blocks a linear sensor has, and the inputs of the 12-channel sensors.
 
-#include "foundation/zanDeviceCaps.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
 
 #include <QtGlobal>
 

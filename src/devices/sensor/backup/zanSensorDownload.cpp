@@ -9,8 +9,8 @@
 #include "devices/sensor/backup/zanSensorBackupValues.h"
 #include "devices/sensor/linear/unitUDPSentconstDeviceAreaLinearity.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <optional>
 

@@ -11,9 +11,9 @@
 #include "devices/sensor/protocol/zanSensorRequests.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "familylinks/zanRemoteSensorLinks.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <optional>
 

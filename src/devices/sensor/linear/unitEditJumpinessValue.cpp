@@ -1,9 +1,9 @@
 #include "devices/sensor/linear/unitEditJumpinessValue.h"
 
 #include "devices/sensor/linear/unitUDPSentconstDeviceAreaLinearity.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

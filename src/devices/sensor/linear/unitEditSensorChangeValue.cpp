@@ -1,9 +1,9 @@
 #include "devices/sensor/linear/unitEditSensorChangeValue.h"
 
 #include "devices/sensor/linear/unitUDPSentconstDeviceAreaLinearity.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanDigitKeys.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/controls/zanDigitKeys.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "devices/sensor/linear/unitEditSensorLinearityLevel.h"
 
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -2,14 +2,14 @@
 
 #include "devices/sensor/linear/unitUDPSentconstDeviceAreaLinearity.h"
 #include "devices/sensor/linear/zanSensorLinearityState.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanDigitKeys.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/controls/zanDigitKeys.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

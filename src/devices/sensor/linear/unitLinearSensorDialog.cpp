@@ -1,12 +1,12 @@
 #include "devices/sensor/linear/unitLinearSensorDialog.h"
 
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/database/zanDBAccess.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QLineEdit>
 #include <QPushButton>

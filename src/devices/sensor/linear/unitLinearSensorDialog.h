@@ -8,7 +8,7 @@
 // in SaveToDevice(), which the frame's save step runs with the button disabled (enabled again on failure).
 
 #include "devices/sensor/linear/zanSensorLinearityDialogs.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <QLabel>
 #include <memory>

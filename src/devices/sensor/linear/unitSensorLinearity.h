@@ -10,7 +10,7 @@
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "devices/sensor/linear/unitUDPSentconstDeviceAreaLinearity.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/sensor/protocol/zanSensorRequestForm.h"
 
 bool ReadSensorCurLevel(quint8 subNetID, quint8 deviceID, quint16 contextCode)

@@ -2,16 +2,16 @@
 
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanRemarkEdit.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/controls/zanRemarkEdit.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QSqlQuery>

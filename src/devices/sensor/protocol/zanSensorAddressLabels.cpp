@@ -1,6 +1,6 @@
 #include "devices/sensor/protocol/zanSensorAddressLabels.h"
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QGroupBox>
 #include <QLabel>

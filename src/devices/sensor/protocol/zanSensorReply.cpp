@@ -2,12 +2,12 @@
 
 #include "devices/sensor/protocol/zanSensorReplyFrame.h"
 #include "devices/sensor/protocol/zanSensorTables.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanDeviceInfoStore.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QSqlQuery>
 #include <map>

@@ -6,11 +6,11 @@
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "devices/sensor/protocol/zanSensorTables.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <algorithm>
 #include <map>

@@ -5,7 +5,7 @@
 // Every handler first checks that the frame carries every payload byte it is about to read (Has): a frame cut
 // short stores nothing and releases nothing, so the request asks again.
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 #include <QByteArray>
 #include <QVariant>

@@ -1,6 +1,6 @@
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"
 
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QWidget>
 

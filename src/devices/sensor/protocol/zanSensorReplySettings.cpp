@@ -2,19 +2,19 @@
 // sensor working tables and the sensor columns of tmpDevice, and shown in the open sensor window.
 
 #include "devices/sensor/linear/unitUDPSentconstDeviceAreaLinearity.h"
-#include "comm/zanTargetBytes.h"
+#include "comm/frames/zanTargetBytes.h"
 #include "devices/sensor/switch/zanSwitchSensorDelay.h"
 #include "devices/sensor/switch/zanReadyModeTargetRow.h"
 #include "devices/sensor/protocol/zanSensorReplyFrame.h"
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "devices/sensor/protocol/zanSensorTables.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanUiLinks.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanUiLinks.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <algorithm>
 #include <map>

@@ -2,12 +2,12 @@
 // payload into RecBuf.
 
 #include "devices/sensor/switch/zanReadyModeRows.h"
-#include "comm/zanTargetBytes.h"
-#include "comm/zanWriteConfirmation.h"
+#include "comm/frames/zanTargetBytes.h"
+#include "comm/dispatch/zanWriteConfirmation.h"
 #include "devices/sensor/protocol/zanSensorReplyFrame.h"
 #include "devices/sensor/protocol/zanSensorState.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <algorithm>
 #include <map>

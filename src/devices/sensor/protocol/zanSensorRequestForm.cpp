@@ -1,9 +1,9 @@
 #include "devices/sensor/protocol/zanSensorRequestForm.h"
 
 #include "devices/sensor/protocol/zanSensorState.h"
-#include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // language key, a refusal watched only where the request says so, and an error always a failure (reads too: a
 // read that met an error has brought nothing back).
 
-#include "comm/zanDeviceRequestForm.h"
+#include "comm/requests/zanDeviceRequestForm.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "devices/sensor/protocol/zanSensorRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
-#include "foundation/zanLanguage.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/text/zanLanguage.h"
 #include "devices/sensor/protocol/zanSensorRequestForm.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 

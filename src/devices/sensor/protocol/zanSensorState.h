@@ -6,8 +6,8 @@
 // Several sensor reply fields already have a value under an older name; the references below give that one
 // storage the names the sensor protocol uses.
 
-#include "foundation/zanPublicVariant.h"
-#include "foundation/zanRecordTypes.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "foundation/catalogue/zanRecordTypes.h"
 
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
 #include "devices/sensor/protocol/zanSensorTables.h"
 
-#include "foundation/zanProgramState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -5,7 +5,7 @@
 // flag. Every value is bound; table and column names are the code's own. Every row belongs to a device of
 // tmpDevice: nothing is stored for a device that has no row there.
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QVariant>
 #include <vector>

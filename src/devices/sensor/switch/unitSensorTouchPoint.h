@@ -13,7 +13,7 @@
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "familylinks/zanTargetCallerLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <vector>

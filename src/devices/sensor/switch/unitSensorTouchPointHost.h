@@ -6,7 +6,7 @@
 // only through this interface, never another page.
 
 #include "devices/sensor/area30/pages/unitSensorsHEditorHost.h"
-#include "foundation/zanWayOfData.h"
+#include "foundation/state/zanWayOfData.h"
 
 #include <QString>
 

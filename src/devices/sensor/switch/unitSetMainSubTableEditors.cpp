@@ -4,10 +4,10 @@
 #include "devices/sensor/switch/unitSetMainSubTable.h"
 
 #include "devices/sensor/protocol/zanSensorBusValues.h"
-#include "foundation/zanCheck.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanCheck.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaMotionSensor.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/sensor/protocol/zanSensorRequestForm.h"
 #include "devices/sensor/protocol/zanSensorState.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/state/zanReplyState.h"
 
 namespace {
 

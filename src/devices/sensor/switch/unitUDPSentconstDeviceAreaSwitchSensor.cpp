@@ -1,14 +1,14 @@
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 
-#include "comm/zanTargetBytes.h"
-#include "comm/zanFrame.h"
-#include "comm/zanSwitchStatusFrames.h"
+#include "comm/frames/zanTargetBytes.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/frames/zanSwitchStatusFrames.h"
 #include "devices/sensor/protocol/zanSensorReplyFrame.h"
 #include "devices/sensor/protocol/zanSensorRequestForm.h"
 #include "devices/sensor/protocol/zanSensorState.h"
-#include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanReplyState.h"
 
 namespace {
 

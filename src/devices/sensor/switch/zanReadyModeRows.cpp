@@ -1,8 +1,8 @@
 #include "devices/sensor/switch/zanReadyModeRows.h"
 
-#include "foundation/zanCheck.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
 
 namespace {
 

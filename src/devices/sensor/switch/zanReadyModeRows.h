@@ -4,7 +4,7 @@
 // to every row at once, and the target record a row is written as.
 
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanTargetCells.h"
 
 #include <QString>
 #include <QStringList>

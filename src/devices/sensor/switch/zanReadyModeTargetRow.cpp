@@ -1,9 +1,9 @@
 #include "devices/sensor/switch/zanReadyModeTargetRow.h"
 
 #include "devices/sensor/protocol/zanSensorBusValues.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanTargetCells.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "devices/sensor/switch/zanSwitchSensorTargetCells.h"
 
-#include "foundation/zanLookup.h"
+#include "foundation/catalogue/zanLookup.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // cells): "--" is a kind without run time, a universal switch reads ON for any state but 0, the kind's note is
 // looked up from its code.
 
-#include "foundation/zanTargetRowCells.h"
+#include "foundation/database/zanTargetRowCells.h"
 
 // One row of tmpSensorObjectInfo; its KindNote is not read.
 using TSwitchSensorTarget = TTargetRow;

@@ -7,12 +7,12 @@
 #include "devices/sensor/twelve/zan12ChannelSensorDialogs.h"
 #include "devices/sensor/twelve/zan12ChannelSensorState.h"
 #include "devices/sensor/twelve/zan12SensorInputNumbers.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "familylinks/zanRemoteDialogLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanFamilyDialog.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFamilyDialog.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QPushButton>

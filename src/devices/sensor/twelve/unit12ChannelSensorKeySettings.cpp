@@ -2,10 +2,10 @@
 
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanForm.h"
-#include "ui/zanFormLayout.h"
+#include "ui/forms/zanForm.h"
+#include "ui/forms/zanFormLayout.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -3,14 +3,14 @@
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
 #include "devices/sensor/protocol/zanSensorBusValues.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanForm.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanRemarkEdit.h"
+#include "ui/forms/zanForm.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/controls/zanRemarkEdit.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -2,13 +2,13 @@
 
 #include "devices/sensor/twelve/unit12ChannelSensorHost.h"
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"
-#include "foundation/zanConvert.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanForm.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/forms/zanForm.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 // 12-channel sensor window through its links.
 
 #include "devices/sensor/twelve/zan12ChannelSensorDialogs.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <QLabel>
 #include <memory>

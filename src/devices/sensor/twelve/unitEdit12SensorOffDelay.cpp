@@ -2,16 +2,16 @@
 
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
 #include "devices/sensor/twelve/zan12SensorInputNumbers.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanDeviceInfoStore.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanRunTimeSpinBox.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/controls/zanRunTimeSpinBox.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QFrame>
 #include <QLabel>

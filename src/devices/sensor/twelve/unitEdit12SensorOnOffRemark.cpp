@@ -1,16 +1,16 @@
 #include "devices/sensor/twelve/unitEdit12SensorOnOffRemark.h"
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
 #include "devices/sensor/twelve/zan12ChannelSensorState.h"
 #include "devices/sensor/twelve/zan12SensorInputNumbers.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanDeviceInfoStore.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // The state of the 12-channel sensor editor that outlives its window (the window, its dialogs and this family's
 // requests read it): plain globals on the GUI thread, reset with the program-wide values.
 
-#include "foundation/zanPublicVariant.h"
-#include "foundation/zanRecordTypes.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "foundation/catalogue/zanRecordTypes.h"
 
 #include <QString>
 

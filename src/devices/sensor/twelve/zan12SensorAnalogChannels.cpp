@@ -1,7 +1,7 @@
 #include "devices/sensor/twelve/zan12SensorAnalogChannels.h"
 
 #include "devices/sensor/protocol/zanSensorState.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 T12SensorAnalogKind AnalogKindOfInput(quint16 deviceType, int analogInput)
 {

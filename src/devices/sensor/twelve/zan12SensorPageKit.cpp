@@ -3,11 +3,11 @@
 #include "devices/sensor/pages/unitSensorDevicePageSteps.h"
 #include "devices/sensor/twelve/unit12ChannelSensorHost.h"
 #include "devices/sensor/twelve/zan12ChannelSensorState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanTargetCells.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/database/zanTargetCells.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QComboBox>

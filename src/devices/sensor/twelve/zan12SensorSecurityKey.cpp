@@ -1,7 +1,7 @@
 #include "devices/sensor/twelve/zan12SensorSecurityKey.h"
 
 #include "devices/sensor/protocol/zanSensorBusValues.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace {
 

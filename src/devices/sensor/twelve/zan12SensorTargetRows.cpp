@@ -1,14 +1,14 @@
 #include "devices/sensor/twelve/zan12SensorTargetRows.h"
 
 #include "devices/sensor/protocol/zanSensorBusValues.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTargetCells.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanTargetDisplay.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanTargetCells.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/deviceviews/zanTargetDisplay.h"
 
 #include <QLineEdit>
 #include <QSqlQuery>

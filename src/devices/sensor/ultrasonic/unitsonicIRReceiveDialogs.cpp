@@ -7,12 +7,12 @@
 
 #include "devices/sensor/area30/pages/unitSensorsHLogicKit.h"
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
-#include "foundation/zanWayOfData.h"
+#include "foundation/state/zanWayOfData.h"
 #include "familylinks/zanRemoteDialogLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanFamilyDialog.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanFamilyDialog.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QLabel>

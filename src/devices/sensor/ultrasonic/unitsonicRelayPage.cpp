@@ -1,15 +1,15 @@
 #include "devices/sensor/ultrasonic/unitsonicRelayPage.h"
 
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanForm.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QGroupBox>

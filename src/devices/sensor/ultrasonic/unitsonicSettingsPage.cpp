@@ -1,11 +1,11 @@
 #include "devices/sensor/ultrasonic/unitsonicSettingsPage.h"
 
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/state/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "devices/sensor/ultrasonic/zanUltrasonicIRCodes.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 #include <algorithm>
 

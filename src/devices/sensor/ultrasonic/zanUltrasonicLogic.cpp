@@ -1,10 +1,10 @@
 #include "devices/sensor/ultrasonic/zanUltrasonicLogic.h"
 
-#include "comm/zanDeviceRequestForm.h"
+#include "comm/requests/zanDeviceRequestForm.h"
 #include "devices/sensor/area30/protocol/zanSensorHBlockWords.h"
 #include "devices/sensor/area30/protocol/zanSensorHState.h"
-#include "foundation/zanConst.h"
-#include "foundation/zanConvert.h"
+#include "foundation/catalogue/zanConst.h"
+#include "foundation/text/zanConvert.h"
 
 
 #include <array>

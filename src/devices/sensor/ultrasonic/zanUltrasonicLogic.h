@@ -10,7 +10,7 @@
 // 1, 16 its condition; 17 universal switch 2, 18 its condition; 19..20 delay before false; 21 the block whose
 // state is tested, 22 that state (0 false, 1 true).
 
-#include "foundation/zanRecordTypes.h"
+#include "foundation/catalogue/zanRecordTypes.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "devices/sensor/ultrasonic/zanUltrasonicRelays.h"
 
-#include "comm/zanDeviceRequestForm.h"
+#include "comm/requests/zanDeviceRequestForm.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "devices/sensor/ultrasonic/zanUltrasonicSettings.h"
 
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/sensor/protocol/zanSignMagnitude.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // the target editor's rows and marks the rows in BatchMarks, which the key writer saves with the edited rows.
 // It reaches the editor only through ITargetBatchHost.
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

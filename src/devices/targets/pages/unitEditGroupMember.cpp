@@ -1,10 +1,10 @@
 #include "devices/targets/pages/unitEditGroupMember.h"
 
 #include "devices/targets/pages/zanTargetGridLayout.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanFamilyDialog.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/forms/zanFamilyDialog.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QGroupBox>

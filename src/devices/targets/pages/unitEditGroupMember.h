@@ -26,10 +26,10 @@
 #include "devices/targets/protocol/zanTargetParamLists.h"
 #include "devices/targets/protocol/zanTargetParamRules.h"
 #include "devices/targets/dialogs/unitPopCurModifily.h"
-#include "foundation/zanQuestion.h"
+#include "foundation/text/zanQuestion.h"
 #include "familylinks/zanTargetCallerLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <optional>

@@ -4,8 +4,8 @@
 
 #include "devices/targets/pages/unitEditGroupMember.h"
 
-#include "ui/zanCellEditors.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -2,8 +2,8 @@
 
 #include "devices/targets/pages/unitEditGroupMember.h"
 
-#include "ui/zanTargetPanels.h"
-#include "ui/zanStringGrid.h"
+#include "ui/deviceviews/zanTargetPanels.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QCheckBox>

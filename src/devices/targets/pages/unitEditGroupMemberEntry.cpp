@@ -3,16 +3,16 @@
 
 #include "devices/targets/pages/unitEditGroupMember.h"
 
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanTargetCells.h"
 #include "devices/targets/pages/zanTargetGridLayout.h"
 #include "devices/targets/protocol/zanTargetsState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanStringGrid.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -4,10 +4,10 @@
 
 #include "devices/targets/pages/unitEditGroupMember.h"
 
-#include "foundation/zanTargetCells.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/database/zanTargetCells.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QFrame>

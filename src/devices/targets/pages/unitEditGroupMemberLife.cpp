@@ -2,10 +2,10 @@
 
 #include "devices/targets/pages/unitEditGroupMember.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanSelection.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanSelection.h"
 
 namespace {
 

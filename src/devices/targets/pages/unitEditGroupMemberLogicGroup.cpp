@@ -6,15 +6,15 @@
 #include "familylinks/zanTargetWriters.h"
 #include "devices/targets/pages/unitEditGroupMember.h"
 
-#include "foundation/zanTargetCells.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanRemarkEdit.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/database/zanTargetCells.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/controls/zanRemarkEdit.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QLineEdit>
 #include <QPushButton>

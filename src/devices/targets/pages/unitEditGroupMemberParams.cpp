@@ -2,15 +2,15 @@
 
 #include "devices/targets/pages/unitEditGroupMember.h"
 
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanTargetCells.h"
 #include "devices/targets/protocol/zanTargetEncoding.h"
 #include "devices/targets/pages/zanTargetGridLayout.h"
 #include "devices/targets/protocol/zanTargetNormalise.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanComboFill.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanTargetPanels.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/controls/zanComboFill.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/deviceviews/zanTargetPanels.h"
 
 #include <QComboBox>
 #include <algorithm>

@@ -3,11 +3,11 @@
 
 #include "devices/targets/pages/unitEditGroupMember.h"
 
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanTargetCells.h"
 #include "devices/targets/pages/zanTargetGridLayout.h"
 #include "devices/targets/protocol/zanTargetsState.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanStringGrid.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QApplication>
 #include <QComboBox>

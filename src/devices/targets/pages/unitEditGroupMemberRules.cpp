@@ -3,13 +3,13 @@
 
 #include "devices/targets/pages/unitEditGroupMember.h"
 
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanTargetCells.h"
 #include "devices/targets/pages/zanTargetGridLayout.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,15 +2,15 @@
 
 #include "devices/targets/pages/unitEditGroupMember.h"
 
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanTargetCells.h"
 #include "devices/targets/protocol/zanTargetSave.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanQuestion.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/text/zanQuestion.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanSelection.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/grids/zanSelection.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QFrame>

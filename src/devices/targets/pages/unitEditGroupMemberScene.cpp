@@ -3,13 +3,13 @@
 
 #include "devices/targets/pages/unitEditGroupMember.h"
 
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanTargetCells.h"
 #include "devices/targets/protocol/zanTargetKinds.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -2,9 +2,9 @@
 
 #include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/targets/pages/zanTargetGridLayout.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "devices/targets/pages/zanTargetGridLayout.h"
 
-#include "foundation/zanLanguage.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <array>
 #include <cmath>

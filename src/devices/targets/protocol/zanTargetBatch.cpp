@@ -1,6 +1,6 @@
 #include "devices/targets/protocol/zanTargetBatch.h"
 
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "devices/targets/protocol/zanTargetEncoding.h"
 
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanTargetCells.h"
 
 namespace {
 

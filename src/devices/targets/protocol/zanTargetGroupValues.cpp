@@ -1,9 +1,9 @@
 #include "devices/targets/protocol/zanTargetGroupValues.h"
 
 #include "devices/targets/protocol/zanTargetEncoding.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanTargetCells.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 
 #include "devices/targets/protocol/zanTargetParamLists.h"
 #include "devices/targets/protocol/zanTargetSave.h"
-#include "comm/zanTargetBytes.h"
+#include "comm/frames/zanTargetBytes.h"
 
 #include <optional>
 

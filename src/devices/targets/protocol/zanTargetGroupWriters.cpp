@@ -4,13 +4,13 @@
 #include "familylinks/zanTargetWriters.h"
 #include "devices/targets/protocol/zanTargetGroupValues.h"
 #include "familylinks/zanTimerTargetWriteKinds.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanHandBackState.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTargetCells.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanHandBackState.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanTargetCells.h"
+#include "foundation/database/zanWorkTable.h"
 #include "familylinks/zanTargetCallerLinks.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QSqlQuery>
 #include <functional>

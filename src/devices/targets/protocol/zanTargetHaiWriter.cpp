@@ -4,12 +4,12 @@
 
 #include "familylinks/zanConverterTargetWriteKinds.h"
 #include "familylinks/zanTargetWriters.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTargetCells.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanTargetCells.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "devices/targets/protocol/zanTargetKeyFunValues.h"
 
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanTargetCells.h"
 #include "devices/targets/protocol/zanTargetEncoding.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
 
 std::optional<TKeyFunValues> KeyFunValuesOf(quint8 kind, const TTargetRowTexts& row, const TTargetParamLists& lists)
 {

@@ -5,13 +5,13 @@
 #include "familylinks/zanRoomTargetWriteKinds.h"
 #include "familylinks/zanTargetWriters.h"
 #include "devices/targets/protocol/zanTargetBatch.h"
-#include "foundation/zanHandBackState.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/state/zanHandBackState.h"
+#include "foundation/database/zanTargetCells.h"
 #include "devices/targets/protocol/zanTargetKeyFunValues.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanWorkTable.h"
 #include "familylinks/zanTargetCallerLinks.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <algorithm>
 #include <tuple>

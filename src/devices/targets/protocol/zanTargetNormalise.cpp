@@ -1,6 +1,6 @@
 #include "devices/targets/protocol/zanTargetNormalise.h"
 
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanTargetCells.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "devices/targets/protocol/zanTargetParamRules.h"
 
-#include "foundation/zanLookup.h"
+#include "foundation/catalogue/zanLookup.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "devices/targets/protocol/zanTargetSave.h"
 
 #include "devices/targets/pages/zanTargetCallers.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanTargetCells.h"
 #include "devices/targets/pages/zanTargetGridLayout.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 #include "devices/targets/protocol/zanTargetSensorWriters.h"
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "familylinks/zanConverterTargetWriteKinds.h"
 #include "familylinks/zanSecurityTargetWriteKinds.h"
 #include "familylinks/zanSecurityWindowLinks.h"
@@ -9,15 +9,15 @@
 #include "devices/targets/pages/zanTargetGridLayout.h"
 #include "devices/targets/protocol/zanTargetGroupValues.h"
 #include "devices/targets/protocol/zanTargetsState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanHandBackState.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTargetCells.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanHandBackState.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanTargetCells.h"
+#include "foundation/database/zanWorkTable.h"
 #include "familylinks/zanTargetCallerLinks.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 // RegisterSensorCallerWriters() registers them with the save path (RegisterTargetWriter).
 
 #include "devices/targets/protocol/zanTargetSave.h"
-#include "comm/zanTargetBytes.h"
+#include "comm/frames/zanTargetBytes.h"
 
 #include <QByteArray>
 #include <optional>

@@ -4,7 +4,7 @@
 // next group. Only the device way adds.
 
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QLabel;
 

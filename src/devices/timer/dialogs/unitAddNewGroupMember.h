@@ -5,7 +5,7 @@
 // Closing after an addition has frmSetGroup list the group's members again. Only the device way adds.
 
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QLabel;
 

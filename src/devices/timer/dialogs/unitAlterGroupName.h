@@ -4,7 +4,7 @@
 // (ITimerGroupRenamedLink) shows the new number. A number this timer already uses is refused.
 
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QLabel;
 

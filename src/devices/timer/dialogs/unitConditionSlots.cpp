@@ -1,8 +1,8 @@
 #include "devices/timer/dialogs/unitConditionSlots.h"
 
-#include "foundation/zanConvert.h"
-#include "ui/zanForm.h"
-#include "ui/zanQuietly.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanQuietly.h"
 
 #include <QComboBox>
 

@@ -3,15 +3,15 @@
 #include "devices/timer/dialogs/unitTimerChannelRows.h"
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QPushButton>
 

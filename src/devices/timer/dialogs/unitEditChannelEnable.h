@@ -5,7 +5,7 @@
 // source the grid stays empty.
 
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class TfrmEditChannelEnable final : public TZanDialogFrame, public ITimerChannelEnableEntry {
     Q_OBJECT

@@ -4,14 +4,14 @@
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/pages/unitTimerDialogHost.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QLineEdit>
 #include <algorithm>

@@ -4,7 +4,7 @@
 // after a save the open timer editor's channel lists show the new remarks.
 
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <QStringList>
 

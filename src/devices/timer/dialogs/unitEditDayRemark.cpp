@@ -2,13 +2,13 @@
 
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanRemarkEdit.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/controls/zanRemarkEdit.h"
 
 #include <QGroupBox>
 #include <QLabel>

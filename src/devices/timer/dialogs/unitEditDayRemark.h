@@ -4,7 +4,7 @@
 // the editor named; the editor shows it in its tree afterwards.
 
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class TfrmEditDayRemark final : public TZanDialogFrame, public ITimerDayRemarkEntry {
     Q_OBJECT

@@ -2,13 +2,13 @@
 
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 // it (ITimerGroupRemarkOpener) takes the remark.
 
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QLabel;
 

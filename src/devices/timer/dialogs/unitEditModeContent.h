@@ -8,7 +8,7 @@
 #include "devices/timer/dialogs/unitTimerModeContentRows.h"
 #include "devices/timer/protocol/zanTimerTableStore.h"
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <memory>
 

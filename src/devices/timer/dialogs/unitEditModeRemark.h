@@ -4,7 +4,7 @@
 // editor named; closing after a save renames the modes in the editor's newer mode tree.
 
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <map>
 

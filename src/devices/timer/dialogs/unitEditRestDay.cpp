@@ -3,13 +3,13 @@
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/dialogs/unitTimerRestDays.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanComboFill.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/controls/zanComboFill.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 // until they are saved.
 
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <array>
 

@@ -3,10 +3,10 @@
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/dialogs/unitTimerRestDays.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QComboBox>
 #include <QGroupBox>

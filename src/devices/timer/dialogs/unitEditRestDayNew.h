@@ -3,7 +3,7 @@
 // the save button writes it to the timer (0xD026) and then to its tmpRestDayTable row.
 
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QComboBox;
 

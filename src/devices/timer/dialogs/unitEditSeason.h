@@ -4,7 +4,7 @@
 // tmpSeason row, and shows the saved dates in the season nodes of the timer editor's calendar tree.
 
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <array>
 

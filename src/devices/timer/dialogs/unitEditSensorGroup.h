@@ -6,7 +6,7 @@
 
 #include "devices/timer/protocol/zanTimerSensorGroupRecord.h"
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <array>
 #include <optional>

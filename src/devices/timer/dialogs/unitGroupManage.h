@@ -8,7 +8,7 @@
 #include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "familylinks/zanTargetCallerLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QAction;
 class QLabel;

@@ -7,7 +7,7 @@
 
 #include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <functional>
 #include <optional>

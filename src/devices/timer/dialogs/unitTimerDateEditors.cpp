@@ -1,9 +1,9 @@
 #include "devices/timer/dialogs/unitTimerDateEditors.h"
 
-#include "foundation/zanCheck.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanForm.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanCheck.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,10 +1,10 @@
 #include "devices/timer/dialogs/unitTimerDateTableRows.h"
 
 #include "devices/timer/protocol/zanTimerCalendar.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QSqlQuery>
 

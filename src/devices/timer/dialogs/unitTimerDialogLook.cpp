@@ -1,6 +1,6 @@
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 
-#include "ui/zanDevicePic.h"
+#include "ui/deviceviews/zanDevicePic.h"
 
 #include <QLabel>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "devices/timer/dialogs/unitTimerGroupGrids.h"
 
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 void PrepareTimerGroupGrids(TZanStringGrid* groups, int groupCols, TZanStringGrid* members, int memberCols)
 {

@@ -2,9 +2,9 @@
 
 #include "devices/timer/dialogs/unitConditionSlots.h"
 #include "devices/timer/protocol/zanTimerTables.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QSqlQuery>
 #include <QVariant>

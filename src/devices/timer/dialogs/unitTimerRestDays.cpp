@@ -1,12 +1,12 @@
 #include "devices/timer/dialogs/unitTimerRestDays.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
-#include "ui/zanComboFill.h"
-#include "ui/zanComboHelpers.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
+#include "ui/controls/zanComboFill.h"
+#include "ui/controls/zanComboHelpers.h"
 
 #include <QComboBox>
 #include <QSqlQuery>

@@ -3,7 +3,7 @@
 // and which rest day or holiday), asked of the timer (0xD02C, then 0xD064) for the channel chosen in its list.
 
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QComboBox;
 

@@ -2,10 +2,10 @@
 
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -4,7 +4,7 @@
 
 #include "devices/timer/protocol/zanTimerWindowLinks.h"
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 class QCheckBox;
 class QDateEdit;

@@ -11,7 +11,7 @@
 #include "devices/timer/pages/unitTimerDialogHost.h"
 #include "devices/timer/pages/unitTimerEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <set>

@@ -14,13 +14,13 @@
 #include "devices/timer/pages/unitTimerDialogEntries.h"
 #include "devices/timer/pages/unitTimerPageAction.h"
 #include "devices/timer/pages/unitTimerPageLook.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanContextMenu.h"
-#include "ui/zanFamilyDialog.h"
-#include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/controls/zanContextMenu.h"
+#include "ui/forms/zanFamilyDialog.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>

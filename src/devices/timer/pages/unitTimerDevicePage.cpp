@@ -1,17 +1,17 @@
 #include "devices/timer/pages/unitTimerDevicePage.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanFormLayout.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/forms/zanFormLayout.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>

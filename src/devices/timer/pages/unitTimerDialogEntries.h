@@ -2,7 +2,7 @@
 // The entries of the timer dialogs that the editor opens by name (RunFamilyDialog), so that the editor is built
 // and tested before them: a dialog not registered yet is "not available yet".
 
-#include "foundation/zanWayOfData.h"
+#include "foundation/state/zanWayOfData.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "devices/timer/pages/unitTimerMemberRows.h"
 
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanTargetCells.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanTargetCells.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -2,8 +2,8 @@
 // How a channel page runs one of its actions: hourglass, its control off meanwhile and on again in every case,
 // every exception caught (one escaping a Qt slot would end the program). And how it adds one to a popup.
 
-#include "foundation/zanMessage.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QLatin1String>

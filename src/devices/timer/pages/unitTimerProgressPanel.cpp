@@ -1,6 +1,6 @@
 #include "devices/timer/pages/unitTimerProgressPanel.h"
 
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -9,9 +9,9 @@
 // minus typed into a degree edit moves to its sign list.
 
 #include "devices/timer/pages/unitTimerEditorHost.h"
-#include "foundation/zanBusLocation.h"
-#include "ui/zanClockFields.h"
-#include "ui/zanLocationFields.h"
+#include "foundation/text/zanBusLocation.h"
+#include "ui/controls/zanClockFields.h"
+#include "ui/controls/zanLocationFields.h"
 
 #include <QDate>
 #include <QWidget>
@@ -27,7 +27,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 
-// The location as the save sends it (foundation/zanBusLocation.h), named as the timer's requests take it.
+// The location as the save sends it (foundation/text/zanBusLocation.h), named as the timer's requests take it.
 using TTimerLocation = TBusLocation;
 inline std::optional<TTimerLocation> TimerLocationOf(const QString& latitudeSign, const QString& latitude,
                                                      const QString& latitudeMinute, const QString& longitudeSign,

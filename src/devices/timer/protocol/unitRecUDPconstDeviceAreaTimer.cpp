@@ -1,15 +1,15 @@
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 
-#include "comm/zanPendingRequest.h"
-#include "comm/zanReplyWait.h"
-#include "comm/zanWriteConfirmation.h"
+#include "comm/requests/zanPendingRequest.h"
+#include "comm/requests/zanReplyWait.h"
+#include "comm/dispatch/zanWriteConfirmation.h"
 #include "devices/timer/protocol/zanTimerAskedItem.h"
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanMessage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanMessage.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/state/zanReplyState.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 
 #include <algorithm>

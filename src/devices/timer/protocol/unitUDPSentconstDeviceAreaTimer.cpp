@@ -1,12 +1,12 @@
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 
-#include "comm/zanCommWindows.h"
-#include "comm/zanDeviceRequestForm.h"
-#include "comm/zanFrame.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/timer/protocol/zanTimerRequestForm.h"
 #include "devices/timer/protocol/zanTimerState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 
 namespace {
 

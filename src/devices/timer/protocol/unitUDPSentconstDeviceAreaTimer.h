@@ -12,7 +12,7 @@
 // text nor a refusal (the caller reports the failure itself); the result is false either way. The day modes and
 // controlled groups are in unitUDPSentconstDeviceAreaTimerModes.cpp and ...Groups.cpp.
 
-#include "comm/zanTargetBytes.h"
+#include "comm/frames/zanTargetBytes.h"
 
 #include <QByteArray>
 #include <QString>

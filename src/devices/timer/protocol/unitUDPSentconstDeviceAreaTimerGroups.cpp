@@ -1,12 +1,12 @@
 // The timer unit's requests on the controlled groups and their members.
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "devices/timer/protocol/zanTimerMemberRecord.h"
 #include "devices/timer/protocol/zanTimerRequestForm.h"
 #include "devices/timer/protocol/zanTimerState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <algorithm>
 

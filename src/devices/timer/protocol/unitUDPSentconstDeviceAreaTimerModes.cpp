@@ -1,7 +1,7 @@
 // The timer unit's requests on the day modes: remarks, content and the enables of a day's modes.
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/timer/protocol/zanTimerCalendar.h"
 #include "devices/timer/protocol/zanTimerRequestForm.h"
 

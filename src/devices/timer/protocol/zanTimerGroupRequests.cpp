@@ -1,15 +1,15 @@
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
 
-#include "foundation/zanDBAccess.h"
-#include "comm/zanDeviceRequestForm.h"
-#include "foundation/zanError.h"
-#include "comm/zanFrame.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "foundation/text/zanError.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "devices/timer/protocol/zanTimerMemberRecord.h"
 #include "devices/timer/protocol/zanTimerState.h"
-#include "foundation/zanReplyState.h"
-#include "comm/zanSendAddBuf.h"
+#include "foundation/state/zanReplyState.h"
+#include "comm/transport/zanSendAddBuf.h"
 
 #include <algorithm>
 

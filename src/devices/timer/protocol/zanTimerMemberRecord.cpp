@@ -1,6 +1,6 @@
 #include "devices/timer/protocol/zanTimerMemberRecord.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // - full (every other timer): sub-net, device, first and second parameter, run time (minutes x 60 + seconds,
 //   16 bits, high byte first), kind.
 
-#include "comm/zanTargetBytes.h"
+#include "comm/frames/zanTargetBytes.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 #include "devices/timer/protocol/zanTimerModelLimits.h"
 
 #include "devices/timer/protocol/zanTimerCalendar.h"
-#include "foundation/zanLookup.h"
+#include "foundation/catalogue/zanLookup.h"
 
 namespace {
 

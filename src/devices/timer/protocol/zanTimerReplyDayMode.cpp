@@ -9,7 +9,7 @@
 #include "devices/timer/protocol/zanTimerModelLimits.h"
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerTables.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanReplyState.h"
 
 namespace {
 

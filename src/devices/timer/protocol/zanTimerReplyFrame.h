@@ -3,7 +3,7 @@
 // i is P(i); a byte the frame does not carry reads as 0 and Has() says so), its code and context, the sender's
 // DIndex in tmpDevice, and the two ways a handler ends the wait of the request (seen, refused).
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 #include <QByteArray>
 #include <QString>

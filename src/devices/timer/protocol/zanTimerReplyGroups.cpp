@@ -5,7 +5,7 @@
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerTables.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <algorithm>
 

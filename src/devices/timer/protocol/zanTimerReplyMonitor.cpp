@@ -7,11 +7,11 @@
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerTables.h"
 #include "devices/timer/protocol/zanTimerWindowLinks.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanOpenWindows.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanOpenWindows.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <algorithm>
 

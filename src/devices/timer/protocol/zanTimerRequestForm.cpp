@@ -1,6 +1,6 @@
 #include "devices/timer/protocol/zanTimerRequestForm.h"
 
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // The form the timer unit's requests share (unitUDPSentconstDeviceAreaTimer*.cpp): their texts, the write that
 // a refusal ends at once, and the echo reset that happens once per call.
 
-#include "comm/zanDeviceRequestForm.h"
+#include "comm/requests/zanDeviceRequestForm.h"
 
 #include <QString>
 #include <functional>

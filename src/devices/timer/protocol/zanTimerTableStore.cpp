@@ -1,11 +1,11 @@
 #include "devices/timer/protocol/zanTimerTableStore.h"
 
 #include "devices/timer/protocol/zanTimerReplyDayMode.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanProgramState.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QSqlRecord>
 #include <QStringList>

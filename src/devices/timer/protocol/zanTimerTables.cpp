@@ -1,6 +1,6 @@
 #include "devices/timer/protocol/zanTimerTables.h"
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "mainwindow/zanFamilyTmpData.h"
 
 #include <QStringList>

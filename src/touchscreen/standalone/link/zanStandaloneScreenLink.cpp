@@ -1,6 +1,6 @@
 #include "touchscreen/standalone/link/zanStandaloneScreenLink.h"
 
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/link/zanScreenWire.h"
 #include "touchscreen/standalone/link/zanStandaloneSession.h"
 

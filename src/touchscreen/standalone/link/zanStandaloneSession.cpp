@@ -1,6 +1,6 @@
 #include "touchscreen/standalone/link/zanStandaloneSession.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 #include "touchscreen/link/zanTouchScreenClock.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "touchscreen/standalone/link/zanStandaloneTransferFiles.h"
 
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanPendingFiles.h"
 #include "touchscreen/standalone/zanStandaloneIconFiles.h"

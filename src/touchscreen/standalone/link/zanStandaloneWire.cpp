@@ -1,6 +1,6 @@
 #include "touchscreen/standalone/link/zanStandaloneWire.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 
 #include <QRegularExpression>

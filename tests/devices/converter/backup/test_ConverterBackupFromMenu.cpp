@@ -9,7 +9,7 @@
 #include "backup/zanBackupDevice.h"
 #include "backup/zanIniBackup.h"
 #include "devices/converter/zanConverterFamily.h"
-#include "foundation/zanProfileIni.h"
+#include "foundation/program/zanProfileIni.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimConverterEib.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"

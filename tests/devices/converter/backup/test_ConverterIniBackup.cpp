@@ -11,7 +11,7 @@
 #include "devices/converter/cbus/zanConverterTableRequests.h"
 #include "devices/converter/protocol/zanConverterState.h"
 #include "devices/converter/zanConverterFamily.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimConverterEib.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"

@@ -3,7 +3,7 @@
 // arrangement and hands the groups back to the window, and what stays unchanged when the save fails or is declined.
 #include "tests/devices/converter/protocol/Rs485SimTestSupport.h"
 #include "devices/converter/dialogs/unit485To232Group.h"
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -9,10 +9,10 @@
 #include "devices/converter/pages/unitHaiToBus.h"
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/zanConverterFamily.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -4,20 +4,20 @@
 // checks, and the scene targets' texts.
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/converter/pages/unitEIBNew.h"
 #include "devices/converter/pages/unitEIBNewEntryGrid.h"
 #include "devices/converter/pages/unitEIBNewEntryPage.h"
 #include "devices/converter/pages/unitEIBNewScenePage.h"
 #include "devices/converter/zanConverterFamily.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanUserState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanUserState.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimConverterEibNew.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>

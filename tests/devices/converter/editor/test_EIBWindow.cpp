@@ -4,21 +4,21 @@
 // the check byte's addend.
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/converter/eib/zanEibCheckAddend.h"
 #include "devices/converter/eib/zanEibTable.h"
 #include "devices/converter/pages/unitEIB.h"
 #include "devices/converter/pages/unitEIBDevicePage.h"
 #include "devices/converter/pages/unitEIBTablePage.h"
 #include "devices/converter/zanConverterFamily.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanUserState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanUserState.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimConverterEib.h"
-#include "ui/zanGauge.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWindowStatusBar.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/forms/zanWindowStatusBar.h"
 
 #include <QComboBox>
 #include <QLabel>

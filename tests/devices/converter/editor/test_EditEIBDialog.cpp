@@ -4,7 +4,7 @@
 // with the rows after it still marked, and rows written read back equal.
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/converter/dialogs/unitEditEIB.h"
 #include "devices/converter/dialogs/zanEibEditRules.h"
 #include "devices/converter/eib/zanEibRowTexts.h"
@@ -12,13 +12,13 @@
 #include "devices/converter/pages/unitEIB.h"
 #include "devices/converter/pages/unitEIBTablePage.h"
 #include "devices/converter/zanConverterFamily.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanUserState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanUserState.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimConverterEib.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

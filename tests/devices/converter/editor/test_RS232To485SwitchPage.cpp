@@ -5,11 +5,11 @@
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/pages/unitRS232To485GroupPage.h"
 #include "devices/converter/pages/unitRS232To485SwitchPage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanUserState.h"
-#include "ui/zanGauge.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanUserState.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,11 +6,11 @@
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/pages/unitRS232To485DevicePage.h"
 #include "devices/converter/pages/unitRS232To485GroupPage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanUserState.h"
-#include "ui/zanColumnWidths.h"
-#include "ui/zanFormLayout.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanUserState.h"
+#include "ui/grids/zanColumnWidths.h"
+#include "ui/forms/zanFormLayout.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,9 +5,9 @@
 #include "tests/support/TypeAsUser.h"
 #include "devices/converter/cbus/zanConverterTableRequests.h"
 #include "devices/converter/dialogs/unitRs232To485Option.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanUserState.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanUserState.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // that offers an unsaved choice, also after the converter refused it.
 #include "tests/devices/converter/protocol/ConverterSimTestSupport.h"
 #include "devices/converter/dialogs/unitSetCom.h"
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // commands and objects read once, bad ranges that send nothing, and the writes that need the modify right.
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "tests/support/ModalDialogShows.h"
 #include "devices/converter/cbus/zanConverterLists.h"
 #include "devices/converter/cbus/zanConverterTableRequests.h"
@@ -16,15 +16,15 @@
 #include "devices/converter/pages/zanBusToSerialPage.h"
 #include "devices/converter/protocol/zanConverterState.h"
 #include "devices/converter/zanConverterFamily.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanUserState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanUserState.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "tools/busim/sim/zanSimConverter.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QGroupBox>

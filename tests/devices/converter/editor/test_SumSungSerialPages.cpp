@@ -6,7 +6,7 @@
 #include "tests/support/ModalDialogShows.h"
 #include "tests/support/SimLoopTransport.h"
 #include "tests/support/TypeAsUser.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/converter/cbus/zanConverterTableRequests.h"
 #include "devices/converter/dialogs/unitEditSumSungCMDRemark.h"
 #include "devices/converter/dialogs/unitRs232To485Option.h"
@@ -18,12 +18,12 @@
 #include "devices/converter/pages/unitSumSungDevicePage.h"
 #include "devices/converter/protocol/zanConverterState.h"
 #include "devices/converter/zanConverterFamily.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanUserState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanUserState.h"
 #include "tools/busim/sim/zanSimConverter.h"
-#include "ui/zanGridHelpers.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanGridHelpers.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -8,11 +8,11 @@
 #include "devices/converter/dialogs/unitEditSumSungCMDRemark.h"
 #include "devices/converter/pages/unitSumSungCommandPage.h"
 #include "devices/converter/pages/unitSumSungConvertToZanBus.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

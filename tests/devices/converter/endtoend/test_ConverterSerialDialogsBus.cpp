@@ -12,14 +12,14 @@
 #include "devices/converter/dialogs/unitEditSumSungCMDRemark.h"
 #include "devices/converter/dialogs/unitRs232ObjInfo.h"
 #include "devices/converter/protocol/zanConverterState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanUserState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanUserState.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
-#include "ui/zanFamilyDialog.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFamilyDialog.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "devices/converter/pages/unitEIBTablePage.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimConverterEib.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "devices/converter/pages/unitEIBNewScenePage.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimConverterEibNew.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

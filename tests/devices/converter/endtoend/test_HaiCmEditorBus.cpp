@@ -10,11 +10,11 @@
 #include "devices/converter/pages/unitHaiToBusButtonPage.h"
 #include "devices/converter/pages/unitHaiToBusCommandPage.h"
 #include "devices/converter/pages/zanHaiCmDevicePage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimConverterEib.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -11,12 +11,12 @@
 #include "devices/converter/pages/unitSumSungCommandPage.h"
 #include "devices/converter/pages/unitSumSungConvertToZanBus.h"
 #include "devices/converter/pages/unitSumSungDevicePage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -10,11 +10,11 @@
 #include "devices/converter/pages/unitSumSung485ToBusPage.h"
 #include "devices/converter/pages/unitSumSungConvertToZanBus.h"
 #include "devices/converter/pages/zanBusToSerialPage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QComboBox>

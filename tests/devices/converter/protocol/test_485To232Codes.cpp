@@ -1,7 +1,7 @@
 // The byte forms of the RS232/RS485 converter: command bytes, serial settings byte, transform type.
 #include "tests/support/TestEnvironment.h"
 #include "devices/converter/rs485/zan485To232Codes.h"
-#include "foundation/zanError.h"
+#include "foundation/text/zanError.h"
 
 namespace test_485To232Codes {
 

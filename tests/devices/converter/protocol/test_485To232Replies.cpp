@@ -3,7 +3,7 @@
 #include "tests/devices/converter/protocol/Rs485SimTestSupport.h"
 #include "devices/converter/rs485/zan485To232Replies.h"
 #include "devices/converter/rs485/zan485To232State.h"
-#include "foundation/zanLookup.h"
+#include "foundation/catalogue/zanLookup.h"
 
 namespace test_485To232Replies {
 

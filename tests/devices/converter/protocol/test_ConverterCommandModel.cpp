@@ -4,9 +4,9 @@
 #include "devices/converter/cbus/zanConverterLists.h"
 #include "devices/converter/cbus/zanConverterResets.h"
 #include "devices/converter/cbus/zanConverterTypes.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/state/zanLanguageState.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "devices/converter/cbus/zanConverterLists.h"
 #include "devices/converter/cbus/zanConverterPageRules.h"
 #include "devices/converter/protocol/zanConverterState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

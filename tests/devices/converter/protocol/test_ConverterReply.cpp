@@ -2,11 +2,11 @@
 // scripted converters, and the answers it must leave alone (not asked for, outside the type's table, truncated,
 // refused).
 #include "tests/devices/converter/protocol/ConverterSimTestSupport.h"
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/converter/cbus/zanConverterTypes.h"
 #include "devices/converter/cbus/zanConverterWindowLinks.h"
-#include "foundation/zanLanguageState.h"
-#include "ui/zanForm.h"
+#include "foundation/state/zanLanguageState.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,10 +1,10 @@
 // The converters' code tables in a project kept from before them.
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanSchemaSteps.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanSchemaSteps.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "tests/support/TestEnvironment.h"
 #include "devices/converter/cbus/zanConverterStringRows.h"
 #include "devices/converter/cbus/zanConverterStrings.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <gtest/gtest.h>
 #include <optional>

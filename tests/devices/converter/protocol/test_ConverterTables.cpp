@@ -1,7 +1,7 @@
 // The RS232/485 converter's working tables: one device's rows or every row, cleared in one transaction.
 #include "tests/support/TestEnvironment.h"
 #include "devices/converter/rs485/zanConverterTables.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 namespace test_ConverterTables {
 

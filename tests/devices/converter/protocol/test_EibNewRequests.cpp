@@ -2,7 +2,7 @@
 // cases: the frames byte for byte, the answers that end a wait, those ignored (the request sends again and times
 // out) and the refusals that end it at once.
 #include "tests/support/FamilyRequestTestSupport.h"
-#include "comm/zanTargetBytes.h"
+#include "comm/frames/zanTargetBytes.h"
 #include "devices/converter/eib/zanEibNewRequests.h"
 #include "devices/converter/eib/zanEibRequests.h"
 #include "devices/converter/zanConverterFamily.h"

@@ -8,7 +8,7 @@
 #include "devices/converter/eib/zanEibTableRequests.h"
 #include "devices/converter/eib/zanHaiCmRequests.h"
 #include "devices/converter/zanConverterFamily.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanTransportState.h"
 
 namespace test_EibRequests {
 

@@ -3,11 +3,11 @@
 // and the whole read of a module as the backup window runs it.
 
 #include "tests/backup/BackupTestSupport.h"
-#include "comm/zanChannelRemarkRequests.h"
+#include "comm/requests/zanChannelRemarkRequests.h"
 #include "backup/zanBackupDevice.h"
 #include "backup/zanUpload.h"
 #include "devices/dimmer/backup/zanDimmerUpload.h"
-#include "comm/zanDeviceRequests.h"
+#include "comm/requests/zanDeviceRequests.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/protocol/zanChannelRequests.h"

@@ -3,7 +3,7 @@
 // tblSeries, tblStep) as the zone editor and the dialogs keep it when they work on the project, for the tests of
 // the download into a module.
 
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QString>
 #include <functional>

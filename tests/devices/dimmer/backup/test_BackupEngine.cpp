@@ -6,13 +6,13 @@
 // TAVIX_UPDATE_GOLDEN=1 writes the dumps anew (look at the difference before committing it).
 
 #include "tests/devices/dimmer/backup/BackupEngineTestSupport.h"
-#include "comm/zanChannelRemarkRequests.h"
-#include "comm/zanCurtainRequests.h"
+#include "comm/requests/zanChannelRemarkRequests.h"
+#include "comm/requests/zanCurtainRequests.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "devices/dimmer/backup/zanBackupSelection.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueFire.h"
-#include "foundation/zanOpenWindows.h"
+#include "foundation/state/zanOpenWindows.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 
 #include <QLabel>

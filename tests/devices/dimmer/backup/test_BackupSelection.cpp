@@ -7,7 +7,7 @@
 #include "devices/dimmer/backup/unitSelectBackupCondition.h"
 #include "backup/zanBackupForms.h"
 #include "devices/dimmer/backup/zanBackupSelection.h"
-#include "ui/zanListView.h"
+#include "ui/grids/zanListView.h"
 
 #include <QAction>
 #include <QIcon>

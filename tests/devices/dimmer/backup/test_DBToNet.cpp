@@ -7,7 +7,7 @@
 #include "devices/dimmer/backup/unitDBToNet.h"
 #include "backup/unitNetToDB.h"
 #include "backup/zanBackupForms.h"
-#include "ui/zanDropDownCombo.h"
+#include "ui/controls/zanDropDownCombo.h"
 
 #include <QProgressBar>
 

@@ -5,9 +5,9 @@
 
 #include "tests/devices/dimmer/editor/DialogGridEdits.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
-#include "comm/zanCommunicateWay.h"
+#include "comm/transport/zanCommunicateWay.h"
 #include "tests/support/ModalDialogShows.h"
-#include "comm/zanCurtainRequests.h"
+#include "comm/requests/zanCurtainRequests.h"
 #include "devices/dimmer/dialogs/unitEditCurtainDelay.h"
 #include "devices/dimmer/dialogs/unitEditCurtainStatus.h"
 #include "devices/dimmer/pages/unitQueScenePage.h"

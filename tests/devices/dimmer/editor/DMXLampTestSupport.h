@@ -5,10 +5,10 @@
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestEnvironment.h"
 #include "devices/dimmer/dmx/unitDMXLampLinks.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanUserState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanUserState.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -16,14 +16,14 @@
 #include "devices/dimmer/dialogs/unitEditStep.h"
 #include "devices/dimmer/dialogs/unitEditZoneRemark.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanWorkTable.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "tests/devices/dimmer/protocol/DimmerDecoderSupport.h"
 #include "devices/dimmer/load/unitLoadCheck.h"
 #include "devices/dimmer/load/zanLoadAutoCheck.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanUserState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanUserState.h"
 #include "tools/busim/sim/zanSimDimmerLoad.h"
-#include "ui/zanDropDownCombo.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/controls/zanDropDownCombo.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -11,14 +11,14 @@
 #include "devices/dimmer/pages/unitQueFirePage.h"
 #include "devices/dimmer/pages/unitQueGroupPage.h"
 #include "devices/dimmer/pages/unitQueNetBusPage.h"
-#include "foundation/zanDeviceCaps.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanGauge.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanUserState.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/controls/zanGauge.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanUserState.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -6,9 +6,9 @@
 #include "devices/dimmer/pages/unitQueControl.h"
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
-#include "foundation/zanHandBackState.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanGauge.h"
+#include "foundation/state/zanHandBackState.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/controls/zanGauge.h"
 
 #include <QDialog>
 #include <QLabel>

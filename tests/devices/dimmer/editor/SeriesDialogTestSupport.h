@@ -8,7 +8,7 @@
 #include "devices/dimmer/dialogs/unitEditSeriesModeAndTotalsteps.h"
 #include "devices/dimmer/dialogs/unitEditStep.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "ui/zanDialogFrame.h"
+#include "ui/forms/zanDialogFrame.h"
 
 #include <QComboBox>
 #include <QSpinBox>

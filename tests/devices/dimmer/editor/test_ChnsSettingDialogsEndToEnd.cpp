@@ -8,7 +8,7 @@
 #include "devices/dimmer/dialogs/unitEditChnsLoadType.h"
 #include "devices/dimmer/dialogs/unitEditChnsMaxLevel.h"
 #include "devices/dimmer/dialogs/unitEditZoneDivision.h"
-#include "comm/zanDeviceRequests.h"
+#include "comm/requests/zanDeviceRequests.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 
 #include <QTimer>

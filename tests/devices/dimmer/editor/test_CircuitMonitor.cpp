@@ -1,14 +1,14 @@
 // The circuit monitor and its dialogs against the simulated current-monitoring relays 423 (4 circuits) and 433
 // (12 circuits) on the fake clock: what the monitor reads, warning settings written and read back, the limits
 // the dialogs take, the lamp on-durations and the restart of the current measurement.
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 #include "tests/devices/dimmer/protocol/DimmerDecoderSupport.h"
 #include "devices/dimmer/load/unitModifilyHuilu.h"
 #include "devices/dimmer/load/unitModifilyWarnInfo.h"
 #include "devices/dimmer/load/unitModifilyloadTime.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

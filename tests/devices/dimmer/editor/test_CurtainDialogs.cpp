@@ -5,12 +5,12 @@
 
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "tests/support/ModalDialogShows.h"
-#include "comm/zanCurtainRequests.h"
+#include "comm/requests/zanCurtainRequests.h"
 #include "devices/dimmer/dialogs/unitEditCurtainDelay.h"
 #include "devices/dimmer/dialogs/unitEditCurtainStatus.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanHandBackState.h"
+#include "foundation/state/zanHandBackState.h"
 
 #include <QSpinBox>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "devices/dimmer/dmx/unitAddNewDMXLampSubType.h"
 #include "devices/dimmer/dmx/unitAddNewMaterialDtl.h"
 #include "devices/dimmer/dmx/unitDMXNameLists.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QLineEdit>
 #include <QMap>

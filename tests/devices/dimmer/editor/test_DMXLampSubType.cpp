@@ -6,8 +6,8 @@
 #include "devices/dimmer/dmx/unitAddNewDMXLampSubType.h"
 #include "devices/dimmer/dmx/unitDMXNameLists.h"
 #include "devices/dimmer/dmx/zanDMXLampLibrary.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>

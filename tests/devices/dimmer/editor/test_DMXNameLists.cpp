@@ -4,7 +4,7 @@
 #include "tests/devices/dimmer/editor/DMXLampTestSupport.h"
 #include "devices/dimmer/dmx/unitAddNewMaterialDtl.h"
 #include "devices/dimmer/dmx/unitDMXNameLists.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QApplication>
 #include <QComboBox>

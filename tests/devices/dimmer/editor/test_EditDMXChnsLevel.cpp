@@ -9,7 +9,7 @@
 #include "devices/dimmer/dialogs/unitEditZoneDivision.h"
 #include "devices/dimmer/pages/unitQueScenePage.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
-#include "comm/zanDeviceRequests.h"
+#include "comm/requests/zanDeviceRequests.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 

@@ -7,7 +7,7 @@
 #include "tests/devices/dimmer/protocol/QueWindowFakes.h"
 #include "devices/dimmer/dialogs/unitEditQueBright.h"
 #include "devices/dimmer/dialogs/unitEditZoneDivision.h"
-#include "comm/zanDeviceRequests.h"
+#include "comm/requests/zanDeviceRequests.h"
 #include "devices/dimmer/pages/unitQueScenePage.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"

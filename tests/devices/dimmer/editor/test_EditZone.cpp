@@ -3,14 +3,14 @@
 // write, a silent module, the project rows rebuilt in one transaction (and left as they were when an insert
 // fails), the zone-gap and highest-zone rules, clearing, the rows of channels the model lacks, the modify right.
 
-#include "foundation/zanHandBackState.h"
-#include "foundation/zanTransportState.h"
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanHandBackState.h"
+#include "foundation/state/zanTransportState.h"
+#include "foundation/state/zanUserState.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "devices/dimmer/dialogs/unitEditZone.h"
 #include "devices/dimmer/dialogs/unitEditZoneDivision.h"
 #include "devices/dimmer/protocol/unitRecQueZone.h"
-#include "comm/zanDeviceRequests.h"
+#include "comm/requests/zanDeviceRequests.h"
 
 #include <QComboBox>
 #include <QFrame>

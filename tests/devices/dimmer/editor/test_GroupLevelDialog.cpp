@@ -6,7 +6,7 @@
 #include "devices/dimmer/dialogs/unitEditGroupLevel.h"
 #include "devices/dimmer/pages/unitQueGroupPage.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueGroup.h"
-#include "foundation/zanLookup.h"
+#include "foundation/catalogue/zanLookup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

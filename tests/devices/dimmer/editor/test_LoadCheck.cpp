@@ -1,7 +1,7 @@
 // The 6-, 12- and 24-channel load monitors against simulated load-monitoring relays on the fake clock: the
 // module list, the refresh and what it shows, the interval and its pacing, the load test and closing.
-#include "foundation/zanReplyState.h"
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanUserState.h"
 #include "tests/devices/dimmer/editor/LoadCheckTestSupport.h"
 #include "devices/dimmer/load/unitRecQueLoad.h"
 #include "devices/dimmer/protocol/unitRecUDPconstDeviceAreaQue.h"

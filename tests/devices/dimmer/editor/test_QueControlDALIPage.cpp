@@ -3,7 +3,7 @@
 
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
-#include "comm/zanDeviceRequests.h"
+#include "comm/requests/zanDeviceRequests.h"
 #include "tools/busim/sim/zanSimDimmerDALI.h"
 
 #include <QCoreApplication>

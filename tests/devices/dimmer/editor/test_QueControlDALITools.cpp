@@ -1,10 +1,10 @@
 // The DALI address page's flash, wiring and copy boxes and the DALI status page against the simulated DALI
 // module.
 
-#include "foundation/zanProgramState.h"
+#include "foundation/state/zanProgramState.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
-#include "ui/zanListView.h"
+#include "ui/grids/zanListView.h"
 #include "tools/busim/sim/zanSimDimmerDALI.h"
 
 #include <QDialog>

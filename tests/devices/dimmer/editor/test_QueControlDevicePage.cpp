@@ -2,7 +2,7 @@
 // way.
 
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
-#include "ui/zanDevicePic.h"
+#include "ui/deviceviews/zanDevicePic.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,7 +4,7 @@
 
 #include "tests/devices/dimmer/editor/QueControlDialogFakes.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueGroup.h"
-#include "foundation/zanLookup.h"
+#include "foundation/catalogue/zanLookup.h"
 
 #include <QMenu>
 #include <QRadioButton>

@@ -4,7 +4,7 @@
 
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanWorkTable.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 

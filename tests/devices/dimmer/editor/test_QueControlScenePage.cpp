@@ -5,7 +5,7 @@
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "tests/devices/dimmer/editor/QueDialogFakes.h"
-#include "comm/zanDeviceRequests.h"
+#include "comm/requests/zanDeviceRequests.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
 
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 // The editor's shortcuts, the launchers of the dialogs its pages open directly, the sequence and load tests and
 // the display styles.
 
-#include "foundation/zanHandBackState.h"
+#include "foundation/state/zanHandBackState.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
-#include "comm/zanCommWindows.h"
+#include "comm/dispatch/zanCommWindows.h"
 #include "devices/dimmer/load/zanViewLoadPstLink.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 
 #include <QAction>

@@ -2,16 +2,16 @@
 // the page change carrying the chosen device, closing during a transfer, the rights, the zone list the replies
 // fill.
 
-#include "foundation/zanTransportState.h"
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanTransportState.h"
+#include "foundation/state/zanUserState.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "mainwindow/unitMainZanVelmora.h"
-#include "ui/zanListView.h"
+#include "ui/grids/zanListView.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
-#include "comm/zanDeviceRequests.h"
+#include "comm/requests/zanDeviceRequests.h"
 #include "mainwindow/zanMainWindowForms.h"
-#include "comm/zanRemarkRequests.h"
+#include "comm/requests/zanRemarkRequests.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -8,8 +8,8 @@
 #include "devices/dimmer/dialogs/unitEditChnsRemark.h"
 #include "devices/dimmer/dialogs/unitEditSeriesRemark.h"
 #include "devices/dimmer/dialogs/unitEditZoneRemark.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanHandBackState.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/state/zanHandBackState.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 
 #include <QCheckBox>

@@ -8,8 +8,8 @@
 #include "tests/devices/dimmer/protocol/QueWindowFakes.h"
 #include "devices/dimmer/dialogs/unitEditQueRemark.h"
 #include "devices/dimmer/dialogs/unitSetPowerOnResumeQue.h"
-#include "comm/zanCommWindows.h"
-#include "foundation/zanConvert.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "foundation/text/zanConvert.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 

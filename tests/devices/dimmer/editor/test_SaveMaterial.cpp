@@ -2,7 +2,7 @@
 // addresses, the 512-channel percent levels as stored and as previewed, the preview pacing, the save and its
 // replace question, and the refusals before a start address is chosen.
 
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 #include "tests/devices/dimmer/editor/DMXMaterialTestSupport.h"
 
 #include <QComboBox>

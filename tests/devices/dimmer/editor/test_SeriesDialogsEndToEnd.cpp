@@ -6,7 +6,7 @@
 #include "tests/devices/dimmer/editor/SeriesDialogTestSupport.h"
 #include "devices/dimmer/dialogs/unitEditZoneDivision.h"
 #include "devices/dimmer/pages/unitQueSeriesPage.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 
 #include <QTimer>

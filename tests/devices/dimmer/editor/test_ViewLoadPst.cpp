@@ -3,10 +3,10 @@
 // unanswered, a module off line, the switch-off on closing, the channel remark and the saved values.
 #include "tests/devices/dimmer/protocol/DimmerDecoderSupport.h"
 #include "devices/dimmer/load/unitViewLoadPst.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanUserState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanUserState.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QCoreApplication>
 #include <QEvent>

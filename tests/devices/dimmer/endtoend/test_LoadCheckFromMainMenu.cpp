@@ -2,14 +2,14 @@
 // in Chinese and English: each shows what its module reports, follows a change of the module, runs a load test
 // and closes cleanly.
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanCommunicateWay.h"
+#include "comm/transport/zanCommunicateWay.h"
 #include "devices/dimmer/load/unitLoadCheck.h"
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/dimmer/load/zanLoadAutoCheck.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanUserState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanUserState.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanMainWindowForms.h"
@@ -17,8 +17,8 @@
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "tools/busim/sim/zanSimDimmerLoad.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
-#include "ui/zanDropDownCombo.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/controls/zanDropDownCombo.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -16,7 +16,7 @@
 #include "devices/dimmer/protocol/unitRecQueSeries.h"
 #include "devices/dimmer/protocol/unitRecQueZone.h"
 #include "devices/dimmer/protocol/unitRecUDPconstDeviceAreaQue.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -3,11 +3,11 @@
 // the reply entry), and what the working tables hold afterwards. Runs in this process (fake clock) and over the
 // real UDP way.
 
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanTransportState.h"
 #include "tests/devices/dimmer/protocol/DimmerDecoderSupport.h"
 #include "tests/devices/dimmer/protocol/DimmerRequestCases.h"
-#include "comm/zanDeviceRequests.h"
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanDeviceRequests.h"
+#include "comm/requests/zanReplyWait.h"
 
 inline int SimModuleDIndex(quint8 deviceID)
 {

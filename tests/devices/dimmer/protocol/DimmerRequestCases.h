@@ -4,9 +4,9 @@
 // the table also writes the modules' zones, channels, scenes and sequences and reads them back. The same table
 // runs in this process (fake clock) and over the real UDP way.
 
-#include "foundation/zanBusToolState.h"
-#include "comm/zanChannelRemarkRequests.h"
-#include "comm/zanCurtainRequests.h"
+#include "foundation/state/zanBusToolState.h"
+#include "comm/requests/zanChannelRemarkRequests.h"
+#include "comm/requests/zanCurtainRequests.h"
 #include "tests/devices/dimmer/protocol/DimmerTestSupport.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"

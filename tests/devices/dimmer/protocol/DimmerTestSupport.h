@@ -9,12 +9,12 @@
 #include "devices/dimmer/pages/unitQueControlLink.h"
 #include "devices/dimmer/protocol/unitRecUDPconstDeviceAreaQueDecoders.h"
 #include "devices/dimmer/zanDimmerFamily.h"
-#include "comm/zanDispatcher.h"
+#include "comm/dispatch/zanDispatcher.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDimmer.h"
-#include "comm/zanUDPDatagram.h"
-#include "foundation/zanTransportState.h"
-#include "foundation/zanWorkTable.h"
+#include "comm/transport/zanUDPDatagram.h"
+#include "foundation/state/zanTransportState.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QStringList>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "devices/dimmer/pages/unitQueControlLink.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QMap>
 #include <QStringList>

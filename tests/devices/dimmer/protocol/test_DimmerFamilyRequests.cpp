@@ -6,7 +6,7 @@
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeRequests.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
-#include "foundation/zanError.h"
+#include "foundation/text/zanError.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // the circuit warnings.
 #include "tests/devices/dimmer/protocol/DimmerDecoderSupport.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace test_DimmerModuleReplies {
 

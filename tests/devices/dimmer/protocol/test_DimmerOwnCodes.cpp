@@ -4,7 +4,7 @@
 #include "tests/support/OwnCodeTestSupport.h"
 #include "devices/dimmer/load/zanViewLoadPstLink.h"
 #include "devices/dimmer/zanDimmerFamily.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,7 +1,7 @@
 // The dimmer reply entry on its own: which frames count for the pending request, what they record, and that a
 // frame is read only as far as its own length reaches.
-#include "foundation/zanBusToolState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanBusToolState.h"
+#include "foundation/state/zanTransportState.h"
 #include "tests/devices/dimmer/protocol/DimmerTestSupport.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "devices/dimmer/protocol/unitRecUDPconstDeviceAreaQue.h"

@@ -1,10 +1,10 @@
 // The dimmer request unit against simulated modules in this process: every request's frame byte for byte, the
 // reply codes of each kind of module, the wait rules and the messages.
 #include "tests/devices/dimmer/protocol/DimmerRequestCases.h"
-#include "comm/zanCurtainRequests.h"
-#include "ui/zanFormRegistry.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProgramState.h"
+#include "comm/requests/zanCurtainRequests.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanProgramState.h"
 
 namespace test_DimmerRequests {
 

@@ -3,8 +3,8 @@
 // and shown where the context says.
 #include "tests/devices/dimmer/protocol/DimmerDecoderSupport.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
 
 namespace test_DimmerSceneSeriesReplies {
 

@@ -1,10 +1,10 @@
 // The family's shared values come back to their start state with the program-wide ones, through the one reset
 // the tests call between cases; the echoes of its answers are cleared before every send.
 #include "tests/support/StateResetCheck.h"
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
-#include "foundation/zanPublicVariant.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <gtest/gtest.h>
 

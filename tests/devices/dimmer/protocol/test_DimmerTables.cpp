@@ -1,9 +1,9 @@
 // The dimmer family's working tables and the catalogue rows its requests rely on.
 #include "tests/support/TestEnvironment.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 
 namespace test_DimmerTables {

@@ -1,7 +1,7 @@
 // Zone and channel replies: the zone configuration in its three layouts, zone and channel remarks, the
 // channel attributes and the wiring table, stored in tmpZone / tmpChns / tmpChnsDistributeTable and shown
 // where the context says.
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanTransportState.h"
 #include "tests/devices/dimmer/protocol/DimmerDecoderSupport.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"

@@ -1,16 +1,16 @@
 // The power-on restore replies: the kinds and scenes of each zone into tmpZone and into the restore dialog's
 // grid, and the road from the dispatcher through the family's steps.
 #include "tests/mainwindow/MainWindowTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "comm/zanDispatcher.h"
-#include "comm/zanFrame.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanReplyState.h"
-#include "comm/zanReplyRegistry.h"
+#include "foundation/database/zanDBAccess.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanReplyState.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QSqlQuery>
 

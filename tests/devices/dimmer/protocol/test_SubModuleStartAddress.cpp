@@ -1,5 +1,5 @@
 // The sub-module start-address window with the family's requests, against a simulated module on the fake clock.
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 #include "tests/devices/dimmer/protocol/DimmerTestSupport.h"
 #include "devices/dimmer/dialogs/unitSetAddressNew.h"
 #include "tools/busim/sim/zanSimDevice.h"

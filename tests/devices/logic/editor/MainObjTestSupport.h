@@ -2,11 +2,11 @@
 // The target grid opened on fixture rows (no device read), in English, with every right; and the user's moves.
 
 #include "devices/logic/targets/unitEditMainObj.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanUserState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/state/zanUserState.h"
 #include "tests/support/TestEnvironment.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 
 #include "tests/devices/logic/editor/MainObjTestSupport.h"
 
-#include "foundation/zanQuestion.h"
+#include "foundation/text/zanQuestion.h"
 
 #include <QCheckBox>
 #include <QScrollBar>

@@ -6,10 +6,10 @@
 #include "devices/logic/dialogs/unitLinKLineLogic.h"
 #include "devices/logic/pages/zanLogicCanvasEdits.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "tests/support/ModalDialogShows.h"
 #include "tests/support/TestEnvironment.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -5,10 +5,10 @@
 #include "devices/logic/pages/zanLogicCanvas.h"
 #include "devices/logic/pages/zanLogicCanvasEdits.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
 #include "tests/support/TestEnvironment.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QDialog>
 #include <QLabel>

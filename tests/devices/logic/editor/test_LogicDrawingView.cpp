@@ -3,10 +3,10 @@
 
 #include "devices/logic/pages/zanLogicDrawingView.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
 #include "tests/support/TestEnvironment.h"
-#include "ui/zanGauge.h"
+#include "ui/controls/zanGauge.h"
 
 #include <QLabel>
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 
 #include "devices/logic/targets/zanMainObjCells.h"
 #include "devices/logic/targets/zanMainObjKinds.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace test_MainObjBulkCells {

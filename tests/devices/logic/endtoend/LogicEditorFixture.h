@@ -3,17 +3,17 @@
 // controllers (1102 at 1/90, 1104 at 1/91, 1106 at 1/92), with every right.
 
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "familylinks/zanLogicWindowLinks.h"
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/pages/unitLogicDevicePage.h"
 #include "devices/logic/zanLogicFamily.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanUserState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/state/zanUserState.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 #include "tools/busim/sim/zanSimLogic.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 

@@ -7,11 +7,11 @@
 #include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/targets/unitEditMainObj.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "tools/busim/sim/zanSimLogic.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>

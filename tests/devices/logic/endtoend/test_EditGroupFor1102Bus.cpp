@@ -13,8 +13,8 @@
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
 #include "devices/logic/targets/unitEditMainObj.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimLogic.h"
 
 #include <QComboBox>

@@ -6,12 +6,12 @@
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/targets/unitEditMainObj.h"
 #include "devices/logic/targets/zanMainObjBulkLink.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimLogic.h"
 #include "tools/busim/sim/zanSimSensorRequests.h"
 #include "tools/busim/sim/zanSimSensorSettings.h"
-#include "ui/zanForm.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,11 +8,11 @@
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanQuestion.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanFamilyDialog.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanQuestion.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/forms/zanFamilyDialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

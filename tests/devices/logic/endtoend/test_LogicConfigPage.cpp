@@ -14,8 +14,8 @@
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/forms/zanFormRegistry.h"
 #include "tools/busim/sim/zanSimDemoLogic.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "tests/devices/logic/endtoend/LogicEditorFixture.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "devices/logic/pages/unitLogicConfigPage.h"
 #include "devices/logic/pages/unitLogicGroupPage.h"
 

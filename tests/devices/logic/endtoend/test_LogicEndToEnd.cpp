@@ -13,8 +13,8 @@
 #include "devices/logic/protocol/zanLogicState.h"
 #include "familylinks/zanTargetEditorLinks.h"
 #include "tools/busim/sim/zanSimLogic.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -8,7 +8,7 @@
 #include "devices/logic/pages/unitLogicConfigPage.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QAction>
 #include <QComboBox>

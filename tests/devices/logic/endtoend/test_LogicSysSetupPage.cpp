@@ -8,8 +8,8 @@
 #include "devices/logic/pages/unitLogicSysSetupPage.h"
 #include "devices/logic/pages/zanLogicSysSetupValues.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,10 +7,10 @@
 #include "devices/logic/dialogs/unitModifilyLogicNoFor1102.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanHandBackState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/state/zanHandBackState.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimLogic.h"
-#include "ui/zanFamilyDialog.h"
+#include "ui/forms/zanFamilyDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "devices/logic/dialogs/unitModifyHoliday.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanHandBackState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/state/zanHandBackState.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimLogic.h"
 
 #include <QCheckBox>

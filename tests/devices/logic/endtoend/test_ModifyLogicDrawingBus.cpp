@@ -18,12 +18,12 @@
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
-#include "foundation/zanHandBackState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanQuestion.h"
+#include "foundation/state/zanHandBackState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanQuestion.h"
 #include "tools/busim/sim/zanSimDemoLogic.h"
 #include "tools/busim/sim/zanSimLogic.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QDialog>
 #include <QLineEdit>

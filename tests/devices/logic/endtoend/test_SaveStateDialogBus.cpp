@@ -7,11 +7,11 @@
 #include "devices/logic/dialogs/unitSaveState.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimLogic.h"
-#include "ui/zanFamilyDialog.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFamilyDialog.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

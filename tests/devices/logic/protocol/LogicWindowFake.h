@@ -2,7 +2,7 @@
 // A stand-in for the logic editor window under its real name, recording what the logic reply unit hands it.
 
 #include "familylinks/zanLogicWindowLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <optional>

@@ -5,9 +5,9 @@
 #include "devices/logic/protocol/zanLogicBlockCache.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/state/zanPublicVariant.h"
 
 #include <QFile>
 

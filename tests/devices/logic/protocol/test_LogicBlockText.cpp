@@ -2,8 +2,8 @@
 // of its inputs, in English, with a small fixture of definition rows.
 
 #include "devices/logic/pages/zanLogicBlockText.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 // choice relies on.
 
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanPublicVariant.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QDir>
 #include <QFile>

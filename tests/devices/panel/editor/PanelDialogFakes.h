@@ -7,7 +7,7 @@
 #include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/dialogs/unitTestPanel.h"
 #include "familylinks/zanRemoteDialogLinks.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QDialog>
 #include <QStringList>

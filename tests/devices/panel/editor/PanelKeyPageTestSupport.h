@@ -6,7 +6,7 @@
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
 #include "tests/support/ModalDialogShows.h"
 
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QTimer>
 #include <QToolButton>

@@ -8,8 +8,8 @@
 #include "devices/panel/dialogs/unitPanelAirControlBmpFor75.h"
 #include "tests/support/ModalDialogShows.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanGauge.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/controls/zanGauge.h"
 
 #include <QComboBox>
 #include <QLabel>

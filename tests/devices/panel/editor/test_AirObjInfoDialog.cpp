@@ -7,11 +7,11 @@
 
 #include "devices/panel/dialogs/unitAirObjSave.h"
 #include "devices/panel/protocol/zanAirObjRows.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanQuestion.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanQuestion.h"
 #include "tests/support/ModalDialogShows.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,9 +9,9 @@
 #include "devices/panel/dmx/unitEditTarryValue.h"
 #include "devices/panel/dialogs/unitEditPanelKeyRemark.h"
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 #include "tools/busim/sim/zanSimDMXInput.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "devices/panel/dmx/unitDMXDevicePage.h"
 #include "devices/panel/dmx/zanDMXKeyFunRow.h"
 #include "tools/busim/sim/zanSimDMXInput.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 namespace test_DMXEditor {
 

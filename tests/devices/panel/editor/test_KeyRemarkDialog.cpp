@@ -5,15 +5,15 @@
 
 #include "tests/devices/panel/editor/PanelKeyPageTestSupport.h"
 
-#include "comm/zanKeyRemarkRequests.h"
+#include "comm/requests/zanKeyRemarkRequests.h"
 #include "devices/panel/dialogs/unitEditPanelKeyRemark.h"
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
-#include "comm/zanReplyRegistry.h"
-#include "foundation/zanConvert.h"
+#include "comm/dispatch/zanReplyRegistry.h"
+#include "foundation/text/zanConvert.h"
 #include "familylinks/zanKeyRemarkDialogLinks.h"
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 #include "tools/busim/sim/zanSimSensorH.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
 
 #include "devices/panel/protocol/zanPanelState.h"
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 #include "tools/busim/sim/zanSimDevice.h"
 
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
 
-#include "foundation/zanUserState.h"
-#include "ui/zanGauge.h"
+#include "foundation/state/zanUserState.h"
+#include "ui/controls/zanGauge.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -6,8 +6,8 @@
 
 #include "devices/panel/pages/unitPanelDoorbellSheet.h"
 #include "devices/panel/pages/unitPanelHotelSheet.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanQuestion.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanQuestion.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimPanelHotel.h"
 

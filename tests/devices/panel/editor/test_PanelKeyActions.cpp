@@ -8,7 +8,7 @@
 
 #include "devices/panel/protocol/zanPanelCloseDelayPlan.h"
 #include "devices/panel/protocol/zanPanelState.h"
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 
 #include <QAction>
 #include <QCoreApplication>

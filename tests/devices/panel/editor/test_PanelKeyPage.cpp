@@ -6,9 +6,9 @@
 
 #include "devices/panel/dialogs/unitEditPanelKeyFunConfig.h"
 #include "devices/panel/protocol/zanPanelCombinedKeys.h"
-#include "foundation/zanUserState.h"
-#include "ui/zanGauge.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/state/zanUserState.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QSqlQueryModel>
 #include <QSqlRecord>

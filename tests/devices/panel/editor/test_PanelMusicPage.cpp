@@ -4,9 +4,9 @@
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
 
 #include "devices/panel/protocol/zanPanelState.h"
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 

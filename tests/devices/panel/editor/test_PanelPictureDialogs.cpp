@@ -8,7 +8,7 @@
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
 #include "devices/panel/dialogs/unitSendPic.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanDevicePic.h"
+#include "ui/deviceviews/zanDevicePic.h"
 
 #include <QLabel>
 #include <QProgressBar>

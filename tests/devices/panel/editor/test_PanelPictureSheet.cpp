@@ -6,7 +6,7 @@
 #include "devices/panel/pages/unitPanelPictureSheet.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanDevicePic.h"
+#include "ui/deviceviews/zanDevicePic.h"
 
 #include <QImage>
 #include <QTemporaryDir>

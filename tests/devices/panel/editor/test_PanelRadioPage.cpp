@@ -7,10 +7,10 @@
 #include "devices/panel/protocol/zanPanelPageFrames.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimPanelPages.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanUserState.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/state/zanUserState.h"
 
 #include <QSlider>
 #include <QPushButton>

@@ -7,8 +7,8 @@
 #include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/protocol/zanPanelThermostatFrames.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanStringGrid.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QImage>

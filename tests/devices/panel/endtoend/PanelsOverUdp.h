@@ -2,12 +2,12 @@
 // The panel end-to-end tests' way onto the bus: the program runs in the test's language and talks over its UDP
 // way to the simulated panels answering on loopback.
 
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanUDPDatagram.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLocalAddress.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "comm/transport/zanUDPDatagram.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/program/zanLocalAddress.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 
 #include "devices/panel/dialogs/unitPanelAirControlBmpFor75.h"
 #include "tests/support/ModalDialogShows.h"
-#include "ui/zanDevicePic.h"
+#include "ui/deviceviews/zanDevicePic.h"
 
 #include <QComboBox>
 #include <QLabel>

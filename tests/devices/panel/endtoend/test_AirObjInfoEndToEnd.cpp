@@ -5,15 +5,15 @@
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
 #include "tests/devices/panel/endtoend/PanelsOverUdp.h"
 
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanUDPDatagram.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "comm/transport/zanUDPDatagram.h"
 #include "devices/panel/dialogs/unitAirObjSave.h"
 #include "devices/panel/protocol/zanAirObjRows.h"
-#include "foundation/zanLocalAddress.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanQuestion.h"
+#include "foundation/program/zanLocalAddress.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanQuestion.h"
 #include "tests/support/ModalDialogShows.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QPushButton>

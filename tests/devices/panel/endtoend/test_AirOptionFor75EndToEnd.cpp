@@ -5,11 +5,11 @@
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
 #include "tests/devices/panel/endtoend/PanelsOverUdp.h"
 
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanUDPDatagram.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "comm/transport/zanUDPDatagram.h"
 #include "devices/panel/dialogs/unitAirOptionFor75.h"
-#include "foundation/zanLocalAddress.h"
-#include "foundation/zanQuestion.h"
+#include "foundation/program/zanLocalAddress.h"
+#include "foundation/text/zanQuestion.h"
 #include "tests/support/ModalDialogShows.h"
 
 #include <QCheckBox>

@@ -6,14 +6,14 @@
 
 #include "tests/devices/panel/endtoend/PanelKeyPageOverUdpTest.h"
 
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanUDPDatagram.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "comm/transport/zanUDPDatagram.h"
 #include "devices/panel/dialogs/unitCopyDeviceConfig.h"
 #include "devices/panel/dialogs/unitEditKeyLock.h"
 #include "devices/panel/dialogs/unitEditPanelCloseDelay.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "devices/panel/protocol/zanPanelState.h"
-#include "foundation/zanLocalAddress.h"
+#include "foundation/program/zanLocalAddress.h"
 
 #include <QCheckBox>
 #include <QSpinBox>

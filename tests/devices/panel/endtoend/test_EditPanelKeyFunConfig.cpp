@@ -8,16 +8,16 @@
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
 #include "tests/devices/panel/endtoend/PanelsOverUdp.h"
 
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanUDPDatagram.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "comm/transport/zanUDPDatagram.h"
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/panel/dialogs/unitEditPanelKeyFunConfig.h"
-#include "foundation/zanLocalAddress.h"
-#include "foundation/zanProgramState.h"
+#include "foundation/program/zanLocalAddress.h"
+#include "foundation/state/zanProgramState.h"
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
-#include "ui/zanDropDownCombo.h"
-#include "ui/zanStringGrid.h"
+#include "ui/controls/zanDropDownCombo.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QTimer>
 #include <QToolButton>

@@ -7,12 +7,12 @@
 #include "tests/devices/panel/editor/PanelKeyPageTestSupport.h"
 #include "tests/devices/panel/endtoend/PanelsOverUdp.h"
 
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanUDPDatagram.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "comm/transport/zanUDPDatagram.h"
 #include "devices/panel/dialogs/unitEditPanelKeyFunConfig.h"
 #include "devices/panel/dialogs/unitEditPanelKeyMode.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
-#include "foundation/zanLocalAddress.h"
+#include "foundation/program/zanLocalAddress.h"
 
 #include <QTimer>
 #include <functional>

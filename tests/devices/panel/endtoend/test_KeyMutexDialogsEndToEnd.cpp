@@ -5,13 +5,13 @@
 
 #include "tests/devices/panel/endtoend/PanelKeyPageOverUdpTest.h"
 
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanUDPDatagram.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "comm/transport/zanUDPDatagram.h"
 #include "devices/panel/dialogs/unitEditPanelKeyMutex.h"
 #include "devices/panel/dialogs/unitEditPanelKeyRelation.h"
 #include "devices/panel/dialogs/unitEditWirelessMutex.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
-#include "foundation/zanLocalAddress.h"
+#include "foundation/program/zanLocalAddress.h"
 
 #include <QTimer>
 #include <QTreeWidget>

@@ -7,20 +7,20 @@
 #include "tests/endtoend/TargetEditorShows.h"
 
 #include "app/families/zanFamilies.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanUserState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanUserState.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "familylinks/zanTargetWriters.h"
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QLineEdit>
 #include <QPushButton>

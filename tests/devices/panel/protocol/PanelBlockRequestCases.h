@@ -8,11 +8,11 @@
 #include "tests/devices/panel/protocol/PanelTestSupport.h"
 #include "devices/panel/protocol/zanPanelAirRequests.h"
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanTransportState.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimPanel.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QLineEdit>
 #include <array>

@@ -3,11 +3,11 @@
 // a request to one of them would have set.
 
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanDispatcher.h"
+#include "comm/dispatch/zanDispatcher.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/protocol/zanPanelReply.h"
 #include "devices/panel/protocol/zanPanelState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanWorkTable.h"
 
 // Panels on sub-net 1 (device ID: type).
 enum TTestPanel : quint8 {

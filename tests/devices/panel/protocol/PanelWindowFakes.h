@@ -5,7 +5,7 @@
 
 #include "devices/panel/protocol/zanPanelWindowLinks.h"
 #include "familylinks/zanPanelDialogLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QStringList>
 #include <map>

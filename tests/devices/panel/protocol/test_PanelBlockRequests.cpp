@@ -2,7 +2,7 @@
 // for byte and what its answer stored, refusals, the object read's echo, the give-up and error texts.
 #include "tests/devices/panel/protocol/PanelBlockRequestCases.h"
 #include "tests/support/SimLoopTransport.h"
-#include "foundation/zanError.h"
+#include "foundation/text/zanError.h"
 
 namespace test_PanelBlockRequests {
 

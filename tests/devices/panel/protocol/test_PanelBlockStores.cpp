@@ -1,7 +1,7 @@
 // The stores of the DMX input module's start address and thresholds and of the HVAC objects, reached through the
 // panel's reply entry as the dispatcher hands the replies over.
 #include "tests/devices/panel/protocol/PanelTestSupport.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QSqlRecord>
 #include <QSqlQuery>

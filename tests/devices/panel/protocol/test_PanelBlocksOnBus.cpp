@@ -2,9 +2,9 @@
 // (PC 127.0.0.1, simulator 127.0.0.2, bus port 6000): each block written to a simulated panel and read back, the
 // DMX input module's start address and thresholds read into the working tables.
 #include "tests/devices/panel/protocol/PanelBlockRequestCases.h"
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanUDPDatagram.h"
-#include "foundation/zanLocalAddress.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "comm/transport/zanUDPDatagram.h"
+#include "foundation/program/zanLocalAddress.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 namespace test_PanelBlocksOnBus {

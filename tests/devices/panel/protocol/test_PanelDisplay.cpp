@@ -2,7 +2,7 @@
 // only as far as the reply carries them.
 #include "tests/support/TestEnvironment.h"
 #include "devices/panel/protocol/zanPanelDisplay.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 #include "tests/devices/panel/protocol/PanelTestSupport.h"
 
 #include "devices/panel/protocol/zanPanelKeyFunRow.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace test_PanelKeyFunRow {
 

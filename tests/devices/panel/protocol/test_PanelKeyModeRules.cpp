@@ -4,8 +4,8 @@
 #include "devices/panel/protocol/zanPanelKeyModeRules.h"
 #include "devices/panel/protocol/zanPanelKeyModeSave.h"
 #include "devices/panel/protocol/zanPanelKeyModes.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
 
 #include <QSqlQuery>
 

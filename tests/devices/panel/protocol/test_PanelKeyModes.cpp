@@ -2,9 +2,9 @@
 #include "tests/devices/panel/protocol/PanelTestSupport.h"
 #include "tests/devices/panel/protocol/PanelWindowFakes.h"
 #include "devices/panel/protocol/zanPanelKeyModes.h"
-#include "foundation/zanBusToolState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
+#include "foundation/state/zanBusToolState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

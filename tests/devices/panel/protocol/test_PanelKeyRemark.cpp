@@ -2,9 +2,9 @@
 #include "tests/devices/panel/protocol/PanelTestSupport.h"
 #include "devices/panel/protocol/zanPanelKeyRemark.h"
 #include "devices/panel/protocol/zanPanelState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "ui/zanForm.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "ui/forms/zanForm.h"
 #include "familylinks/zanPanelKeyRemarkLinks.h"
 #include "familylinks/zanPanelKeyRemarkEcho.h"
 

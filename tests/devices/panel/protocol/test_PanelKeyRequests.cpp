@@ -6,8 +6,8 @@
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
 #include "devices/panel/protocol/zanPanelPicture.h"
 #include "familylinks/zanPanelKeyRemarkEcho.h"
-#include "foundation/zanError.h"
-#include "foundation/zanProgramState.h"
+#include "foundation/text/zanError.h"
+#include "foundation/state/zanProgramState.h"
 
 #include <QPainter>
 #include <functional>

@@ -5,8 +5,8 @@
 #include "devices/panel/protocol/zanPanelKeyGrid.h"
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
 #include "devices/panel/protocol/zanPanelKeyTargets.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
 
 #include <QSqlQuery>
 

@@ -5,9 +5,9 @@
 #include "familylinks/zanPanelDialogLinks.h"
 #include "familylinks/zanPanelKeyPageLinks.h"
 #include "devices/panel/protocol/zanPanelRemarkViews.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "mainwindow/zanReplyDisplay.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <algorithm>
 #include <map>

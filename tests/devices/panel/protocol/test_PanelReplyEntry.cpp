@@ -1,7 +1,7 @@
 // ProcessPanelReply: which frames it takes, what each kind of operation does with them (release, refuse, copy,
 // store) and that a frame too short for its store leaves everything as it was.
-#include "foundation/zanBusToolState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanBusToolState.h"
+#include "foundation/state/zanTransportState.h"
 #include "tests/devices/panel/protocol/PanelTestSupport.h"
 #include "devices/panel/protocol/zanPanelTestRequests.h"
 

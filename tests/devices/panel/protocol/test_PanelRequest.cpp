@@ -2,8 +2,8 @@
 // during a wait.
 #include "tests/devices/panel/protocol/PanelTestSupport.h"
 #include "devices/panel/protocol/zanPanelRequest.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanProgramState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanProgramState.h"
 
 namespace test_PanelRequest {
 

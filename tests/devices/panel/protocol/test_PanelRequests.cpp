@@ -1,7 +1,7 @@
 // The wall panels' requests: against scripted answers and through the real UDP way against the simulator.
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "devices/panel/protocol/zanPanelRequests.h"
-#include "foundation/zanError.h"
+#include "foundation/text/zanError.h"
 
 #include <functional>
 

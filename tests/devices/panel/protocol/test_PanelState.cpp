@@ -1,7 +1,7 @@
 // The panel family's values, and the DMX editor's state that outlives its window, go back to their start with
 // the program-wide reset; the key-remark echo is also cleared before every send.
 #include "tests/support/StateResetCheck.h"
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/panel/dmx/unitDMXEditorHost.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "familylinks/zanPanelKeyRemarkEcho.h"

@@ -1,10 +1,10 @@
 // The panel's working tables and tblKey's columns: a project kept from the last release gains them at start
 // and ends with the same tables as a new one; the panel types route to the panel family.
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The panel test window's key reads: against scripted answers, and through the real UDP way against the simulator
 // on loopback.
-#include "foundation/zanProgramState.h"
+#include "foundation/state/zanProgramState.h"
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "devices/panel/protocol/zanPanelTestRequests.h"
 

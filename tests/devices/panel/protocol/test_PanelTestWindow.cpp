@@ -2,16 +2,16 @@
 // and the frames a key press sends in the panel's place.
 #include "tests/support/CommTestSupport.h"
 #include "devices/panel/dialogs/unitTestPanel.h"
-#include "foundation/zanBusToolState.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/state/zanBusToolState.h"
+#include "foundation/database/zanDBAccess.h"
 #include "familylinks/zanPanelKeyPageLinks.h"
-#include "comm/zanDispatcher.h"
-#include "ui/zanForm.h"
-#include "foundation/zanLanguage.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "ui/forms/zanForm.h"
+#include "foundation/text/zanLanguage.h"
 #include "devices/panel/protocol/zanPanelTestReplies.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/protocol/zanPanelKeyTargets.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "tools/busim/sim/zanSimBus.h"
 
 #include <QGroupBox>

@@ -5,11 +5,11 @@
 #include "devices/remote/learner/zanCodeComparison.h"
 #include "devices/remote/learner/zanLearnerReports.h"
 #include "devices/remote/learner/zanScriptedIrLearner.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanUserState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/state/zanUserState.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -6,12 +6,12 @@
 #include "devices/remote/learner/unitRemote.h"
 #include "devices/remote/learner/unitSetUSBDevice.h"
 #include "devices/remote/learner/zanScriptedIrLearner.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
 #include "mainwindow/zanLearnedCodeLibrary.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLabel>

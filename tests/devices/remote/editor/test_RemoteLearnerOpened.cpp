@@ -3,9 +3,9 @@
 #include "tests/support/TestEnvironment.h"
 #include "devices/remote/learner/unitRemote.h"
 #include "devices/remote/learner/zanScriptedIrLearner.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
 #include "mainwindow/zanMenuWindowOpen.h"
 
 #include <QApplication>

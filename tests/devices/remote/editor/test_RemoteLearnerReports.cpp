@@ -3,7 +3,7 @@
 #include "devices/remote/learner/zanLearnerReports.h"
 #include "devices/remote/learner/zanIrLearnerPlugin.h"
 #include "devices/remote/learner/zanScriptedIrLearner.h"
-#include "foundation/zanProgramDir.h"
+#include "foundation/program/zanProgramDir.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -6,12 +6,12 @@
 #include "devices/remote/learner/zanLearnerReports.h"
 #include "familylinks/zanRemoteLibraryView.h"
 #include "devices/remote/learner/zanScriptedIrLearner.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
 #include "mainwindow/zanLearnedCodeLibrary.h"
-#include "ui/zanForm.h"
-#include "ui/zanRoundLamp.h"
+#include "ui/forms/zanForm.h"
+#include "ui/controls/zanRoundLamp.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/dialogs/unitSetControlObject.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
 

@@ -6,11 +6,11 @@
 #include "devices/remote/dialogs/unitsetRemote305InTotal.h"
 #include "devices/remote/pages/unitRemoteLogicPage.h"
 #include "devices/remote/pages/unitRemoteSender.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
-#include "ui/zanFamilyDialog.h"
+#include "ui/forms/zanFamilyDialog.h"
 
 #include <QAction>
 #include <QCheckBox>

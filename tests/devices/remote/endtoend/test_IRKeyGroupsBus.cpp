@@ -8,10 +8,10 @@
 #include "devices/remote/dialogs/unitRemoteModifilyGroupTime.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/pages/unitRemoteEditGroup.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QLabel>

@@ -6,10 +6,10 @@
 #include "devices/remote/dialogs/unitSetModeNew.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
-#include "ui/zanFamilyDialog.h"
+#include "ui/forms/zanFamilyDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,11 +6,11 @@
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/pages/unitRemoteLogicPage.h"
 #include "devices/remote/pages/unitRemoteSender.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,10 +7,10 @@
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
 #include "devices/remote/dialogs/unitnewRemote.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimPanel.h"
-#include "ui/zanFamilyDialog.h"
+#include "ui/forms/zanFamilyDialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

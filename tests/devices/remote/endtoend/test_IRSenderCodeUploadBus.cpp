@@ -7,12 +7,12 @@
 #include "devices/remote/pages/unitRemoteSender.h"
 #include "devices/remote/pages/unitRemoteSenderPage.h"
 #include "tests/endtoend/EditorBusTest.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanLearnedCodeLibrary.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,11 +7,11 @@
 #include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 #include "devices/remote/pages/unitRemoteSender.h"
 #include "devices/remote/pages/unitRemoteSenderPage.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QApplication>

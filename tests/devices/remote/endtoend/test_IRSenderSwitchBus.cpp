@@ -9,10 +9,10 @@
 #include "devices/remote/pages/unitRemoteSender.h"
 #include "devices/remote/pages/unitRemoteSenderPage.h"
 #include "tests/endtoend/EditorBusTest.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,14 +2,14 @@
 // IR and panel families registered: the panel family's decoder shows it in the IR editor's receiver grid
 // (context 1000, nothing stored) or stores it (any other context).
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanDispatcher.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "familylinks/zanPanelKeyRemarkLinks.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/zanRemoteFamily.h"
-#include "foundation/zanDBAccess.h"
-#include "ui/zanForm.h"
+#include "foundation/database/zanDBAccess.h"
+#include "ui/forms/zanForm.h"
 
 #include <map>
 

@@ -7,16 +7,16 @@
 #include "devices/remote/pages/unitRemoteLogicPage.h"
 #include "devices/remote/pages/unitRemoteSender.h"
 #include "tests/endtoend/EditorBusTest.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanForm.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanForm.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

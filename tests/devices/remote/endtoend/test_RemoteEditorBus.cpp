@@ -9,7 +9,7 @@
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/pages/unitRemoteDevicePage.h"
 #include "devices/remote/pages/unitRemoteSender.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 #include "tools/busim/sim/zanSimRemote.h"
 
 #include <QAction>

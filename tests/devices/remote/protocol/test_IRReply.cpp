@@ -8,9 +8,9 @@
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
 #include "familylinks/zanPanelKeyRemarkEcho.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanTransportState.h"
-#include "ui/zanForm.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanTransportState.h"
+#include "ui/forms/zanForm.h"
 
 #include <QSqlRecord>
 #include <map>

@@ -1,13 +1,13 @@
 // The IR family's requests against scripted answers of a listed IR sender (type 302) on the fake clock, taken
 // by the family's real reply unit: the frames byte for byte, what ends each wait, the limits, the texts.
-#include "foundation/zanProgramState.h"
+#include "foundation/state/zanProgramState.h"
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanIRGroupRequests.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/zanRemoteFamily.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 namespace test_IRRequests {
 

@@ -2,11 +2,11 @@
 #include "tests/support/TestEnvironment.h"
 #include "devices/remote/protocol/zanRemoteObjectRows.h"
 #include "devices/remote/pages/zanReceiverTargetCells.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QSqlQuery>
 

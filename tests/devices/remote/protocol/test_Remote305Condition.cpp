@@ -1,6 +1,6 @@
 // A remote sensor logic function's condition record as the device keeps it: inputs, states, relation and delay.
 #include "devices/remote/protocol/zanRemote305Condition.h"
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -1,10 +1,10 @@
 // The IR family's reply entry for the key remark writes: 0xD93D and 0xE007 end the wait when the device asked
 // (listed in tmpDevice) sends them, whatever they carry, and only then.
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanDispatcher.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/remote/zanRemoteFamily.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 namespace test_RemoteKeyRemarkReplies {
 

@@ -1,12 +1,12 @@
 // The remote family's view of the IR receiver records (context 1810) as the reply display hands them over once
 // the family registered: the receiver's remark goes into the open IR sender editor's grid, nothing is stored.
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/zanRemoteFamily.h"
 #include "devices/remote/protocol/zanRemoteReceiverRemark.h"
 #include "mainwindow/zanReplyDisplay.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <map>
 #include <vector>

@@ -1,9 +1,9 @@
 // The IR working tables and device types in a project kept from before them, and their row keys.
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanSchemaSteps.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanSchemaSteps.h"
 
 #include <QDir>
 #include <QFile>

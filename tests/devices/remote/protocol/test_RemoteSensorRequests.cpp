@@ -1,6 +1,6 @@
 // The IR family's requests that the sensor windows call: a sensor block's target, a remote-type device's remark
 // item and its settings record, against scripted answers on the fake clock.
-#include "foundation/zanProgramState.h"
+#include "foundation/state/zanProgramState.h"
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/zanRemoteState.h"

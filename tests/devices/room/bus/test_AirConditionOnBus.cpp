@@ -2,17 +2,17 @@
 // real reply entry, with the HVAC window stood in for. Binds the bus port 6000.
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/room/hvac/unitUDPSentCONST_DEVICE_AREA_AIRCONDITION.h"
 #include "devices/room/hvac/zanAirConditionLinks.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "devices/room/zanRoomFamily.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimRoom.h"
 #include "tools/busim/sim/zanSimRoomHvac.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <memory>

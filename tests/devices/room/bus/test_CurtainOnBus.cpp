@@ -2,9 +2,9 @@
 // and 117: each write is read back through the real reply entry. Binds the bus port 6000.
 #include "tests/devices/room/protocol/CurtainSimTestSupport.h"
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanChannelRemarkRequests.h"
-#include "comm/zanCurtainRequests.h"
-#include "comm/zanDeviceRequestForm.h"
+#include "comm/requests/zanChannelRemarkRequests.h"
+#include "comm/requests/zanCurtainRequests.h"
+#include "comm/requests/zanDeviceRequestForm.h"
 #include "devices/room/protocol/zanCurtainCtrlRequests.h"
 #include "devices/room/protocol/zanCurtainRecords.h"
 #include "tools/busim/sim/zanSimUdpLink.h"

@@ -2,7 +2,7 @@
 // write read back through the real reply entry into the working tables. Binds the bus port 6000.
 #include "tests/devices/room/protocol/DivisionSimTestSupport.h"
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanRemarkRequests.h"
+#include "comm/requests/zanRemarkRequests.h"
 #include "devices/room/division/zanRoomDivisionLinks.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/protocol/zanRoomState.h"

@@ -3,7 +3,7 @@
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "devices/room/zanRoomFamily.h"
 #include "devices/room/switch/pages/zanUniversalSwitch.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
 
 #include <functional>

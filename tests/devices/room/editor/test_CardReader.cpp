@@ -3,7 +3,7 @@
 // decoding on its own.
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/room/card/unitCard.h"
 #include "devices/room/card/unitCardDevicePage.h"
 #include "devices/room/card/unitCardPage.h"

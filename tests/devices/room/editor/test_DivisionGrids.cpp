@@ -3,7 +3,7 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "devices/room/division/zanDivisionGrids.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -1,17 +1,17 @@
 // The switch window's dialogs against a simulated switch in the same process, on the fake clock: what each writes
 // to the switch, what it keeps in the working tables, and the close step that asks and rebuilds the tree.
 #include "tests/devices/room/protocol/CurtainSimTestSupport.h"
-#include "comm/zanFamilyRequests.h"
-#include "comm/zanFrame.h"
+#include "comm/requests/zanFamilyRequests.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/room/zanRoomFamily.h"
 #include "devices/room/switch/dialogs/unitEditSwitchIDByMAC.h"
 #include "devices/room/switch/dialogs/unitEditSwitchInfo.h"
 #include "devices/room/switch/dialogs/unitEditSwitchNetInfo.h"
 #include "devices/room/switch/dialogs/unitEditSwitchPortRemark.h"
 #include "devices/room/switch/dialogs/unitEditSwitchRemark.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 #include "devices/room/switch/protocol/unitUDPSentconstDeviceAreaSwitch.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimDevice.h"
 
 #include <QKeyEvent>

@@ -4,8 +4,8 @@
 #include "devices/room/switch/pages/unitUniversalSwitch.h"
 #include "devices/room/zanRoomFamily.h"
 #include "familylinks/zanTimerStatusRequests.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>

@@ -9,10 +9,10 @@
 #include "devices/room/curtain/unitCurtainController.h"
 #include "devices/room/curtain/unitCurtainDevicePage.h"
 #include "devices/room/curtain/unitCurtainModulePage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanReplyState.h"
 #include "tools/busim/sim/zanSimRoom.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QGroupBox>

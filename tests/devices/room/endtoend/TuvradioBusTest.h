@@ -5,7 +5,7 @@
 #include "tests/support/TypeAsUser.h"
 #include "devices/room/audio/pages/unitTuvradio.h"
 #include "devices/room/audio/pages/unitTuvradioLayout.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "tools/busim/sim/zanSimAudio.h"
 

@@ -4,7 +4,7 @@
 #include "devices/room/hvac/unitAirCondition.h"
 #include "devices/room/hvac/unitAirConditionControlPage.h"
 #include "devices/room/hvac/unitAirConditionDevicePage.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimRoom.h"
 #include "tools/busim/sim/zanSimRoomHvac.h"
 

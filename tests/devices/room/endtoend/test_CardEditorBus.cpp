@@ -7,12 +7,12 @@
 #include "devices/room/card/unitCardDevicePage.h"
 #include "devices/room/card/unitCardPage.h"
 #include "devices/room/card/zanCardAnswer.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimRoom.h"
 #include "tools/busim/sim/zanSimRoomHvac.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "tests/devices/room/endtoend/CurtainEditorBusTest.h"
 
 #include "devices/room/protocol/zanCurtainRecords.h"
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/room/division/unitChangeGroupState.h"
 #include "devices/room/division/unitRoomDivision.h"
 #include "devices/room/division/unitRoomDivisionDevicePage.h"
@@ -12,13 +12,13 @@
 #include "devices/room/division/unitRoomDivisionKeyPage.h"
 #include "devices/room/division/unitSetupGroup.h"
 #include "devices/room/division/zanDivisionState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "mainwindow/zanMainMenus.h"
 #include "tools/busim/sim/zanSimRoom.h"
 #include "tools/busim/sim/zanSimRoomDivision.h"
-#include "ui/zanGauge.h"
-#include "ui/zanStringGrid.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,12 +3,12 @@
 // remarks and the devices found behind them, a node shows its switch, and the refresh reads them all again.
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/EditorBusTest.h"
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/room/switch/dialogs/unitEditSwitchNetInfo.h"
 #include "devices/room/switch/dialogs/unitEditSwitchRemark.h"
 #include "devices/room/switch/pages/unitSwitch.h"
 #include "devices/room/switch/protocol/zanSwitchState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanMainMenus.h"
 #include "tools/busim/sim/zanSimDevice.h"
 

@@ -9,12 +9,12 @@
 #include "devices/room/audio/pages/unitTuvradioLayout.h"
 #include "devices/room/audio/pages/unitTuvradioMusicPage.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanQuestion.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanQuestion.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "tools/busim/sim/zanSimAudio.h"
-#include "ui/zanListView.h"
+#include "ui/grids/zanListView.h"
 
 #include <QAction>
 #include <QCheckBox>

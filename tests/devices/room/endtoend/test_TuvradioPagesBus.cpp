@@ -6,8 +6,8 @@
 #include "devices/room/audio/pages/unitTuvradioRadioPage.h"
 #include "devices/room/audio/pages/unitTuvradioSpeechPage.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanConvert.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QClipboard>

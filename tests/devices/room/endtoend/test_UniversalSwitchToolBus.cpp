@@ -3,7 +3,7 @@
 // the input's state question is answered only while the timer editor is open.
 #include "tests/endtoend/EditorBusTest.h"
 #include "devices/room/switch/pages/unitUniversalSwitch.h"
-#include "foundation/zanOpenWindows.h"
+#include "foundation/state/zanOpenWindows.h"
 #include "tools/busim/sim/zanSimUniversalSwitchTester.h"
 
 #include <QAction>

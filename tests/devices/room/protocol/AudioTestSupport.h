@@ -8,8 +8,8 @@
 #include "devices/room/audio/protocol/zanAudioRequests.h"
 #include "devices/room/zanRoomFamily.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanBlockTransferState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanBlockTransferState.h"
+#include "foundation/state/zanTransportState.h"
 #include "tools/busim/sim/zanSimAudio.h"
 #include "tools/busim/sim/zanSimAudioImage.h"
 

@@ -6,14 +6,14 @@
 
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
-#include "comm/zanCommWindows.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/room/zanRoomFamily.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "mainwindow/zanChannelRemarkLinks.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimRoom.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <map>

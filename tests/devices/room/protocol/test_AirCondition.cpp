@@ -2,19 +2,19 @@
 // HVAC window stood in for by a fake that records the temperature it is shown.
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
-#include "comm/zanDispatcher.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/room/hvac/unitRecUDPCONST_DEVICE_AREA_AIRCONDITION.h"
 #include "devices/room/hvac/unitUDPSentCONST_DEVICE_AREA_AIRCONDITION.h"
 #include "devices/room/hvac/zanAirConditionLinks.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "devices/room/zanRoomFamily.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanError.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanError.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimRoom.h"
 #include "tools/busim/sim/zanSimRoomHvac.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,7 +1,7 @@
 // The HVAC window's rules without a window (compensation slider, typed numbers) and its status poll: when a tick
 // reads the status and when it stays quiet.
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/room/hvac/threadAirCondition.h"
 #include "devices/room/hvac/unitAirConditionRules.h"
 

@@ -3,7 +3,7 @@
 // block by block, and the tmpAudio rows kept of them.
 #include "tests/devices/room/protocol/AudioTestSupport.h"
 #include "devices/room/audio/protocol/zanAudioDirectory.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QSqlQuery>
 

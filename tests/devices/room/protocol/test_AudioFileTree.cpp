@@ -4,7 +4,7 @@
 #include "tests/devices/room/protocol/AudioTestSupport.h"
 #include "devices/room/audio/protocol/zanAudioDirectory.h"
 #include "devices/room/audio/protocol/zanAudioFileTree.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QSqlQuery>
 

@@ -4,9 +4,9 @@
 // update's report. One program-level check runs over UDP on loopback.
 #include "tests/devices/room/protocol/AudioTestSupport.h"
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanCommWindows.h"
-#include "comm/zanCommunicateWay.h"
-#include "ui/zanForm.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "ui/forms/zanForm.h"
 #include "devices/room/audio/protocol/zanAudioTextCommands.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 

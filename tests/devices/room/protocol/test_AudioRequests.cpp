@@ -2,7 +2,7 @@
 // generic request, the delete's long ones, the upload's single one) and the failures that end them.
 #include "tests/devices/room/protocol/AudioTestSupport.h"
 #include "devices/room/audio/protocol/zanAudioTextCommands.h"
-#include "foundation/zanError.h"
+#include "foundation/text/zanError.h"
 
 namespace test_AudioRequests {
 

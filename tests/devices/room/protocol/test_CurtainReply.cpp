@@ -1,7 +1,7 @@
 // The curtain controllers' reply entry, fed frames through the dispatcher as a 701 (device area 5) sends them:
 // what it records, what it writes into the curtain window, and what it leaves alone.
 #include "tests/devices/room/protocol/CurtainSimTestSupport.h"
-#include "comm/zanDispatcher.h"
+#include "comm/dispatch/zanDispatcher.h"
 #include "devices/room/protocol/zanCurtainRecords.h"
 
 #include <functional>

@@ -1,11 +1,11 @@
 // The curtain controllers' requests against the simulated 701, 702, 112 and 117 on the fake clock: the bytes
 // each one puts on the bus, how refusals, silence, bad input and errors end them.
 #include "tests/devices/room/protocol/CurtainSimTestSupport.h"
-#include "comm/zanChannelRemarkRequests.h"
-#include "comm/zanCurtainRequests.h"
+#include "comm/requests/zanChannelRemarkRequests.h"
+#include "comm/requests/zanCurtainRequests.h"
 #include "devices/room/protocol/zanCurtainCtrlRequests.h"
 #include "devices/room/protocol/zanCurtainRecords.h"
-#include "foundation/zanError.h"
+#include "foundation/text/zanError.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // The room-division reply entry fed answers of a 200 (1/50, DIndex 11) and a 202 (1/51, DIndex 12) through the
 // dispatcher: what each answer stores, what it records, and what it leaves alone.
 #include "tests/devices/room/protocol/DivisionSimTestSupport.h"
-#include "comm/zanDispatcher.h"
+#include "comm/dispatch/zanDispatcher.h"
 #include "devices/room/division/zanRoomDivisionLinks.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/protocol/zanRoomState.h"

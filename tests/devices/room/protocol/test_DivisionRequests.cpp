@@ -1,9 +1,9 @@
 // The room-division requests of both variants against the simulated 200 and 202 on the fake clock: the bytes on
 // the bus, refusals, bad input, echo checks and errors.
 #include "tests/devices/room/protocol/DivisionSimTestSupport.h"
-#include "comm/zanDispatcher.h"
+#include "comm/dispatch/zanDispatcher.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
-#include "foundation/zanError.h"
+#include "foundation/text/zanError.h"
 
 #include <functional>
 

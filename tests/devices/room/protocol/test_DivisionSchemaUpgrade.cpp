@@ -1,8 +1,8 @@
 // A project kept from before the room-division tables gains them when it opens and keeps its key targets.
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "devices/room/card/zanCardAnswer.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "devices/room/zanRoomFamily.h"
-#include "foundation/zanBlockTransferState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanBlockTransferState.h"
+#include "foundation/state/zanTransportState.h"
 
 namespace test_RoomOwnCodes {
 

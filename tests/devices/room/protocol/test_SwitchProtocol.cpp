@@ -2,13 +2,13 @@
 // two 8-port switches (IDs 10 and 11) and one of a type without ports (ID 12), answered through the real reply
 // entry (RegisterRoomFamily) into tmpSwitch and tmpSwitchPort.
 #include "tests/devices/room/protocol/CurtainSimTestSupport.h"
-#include "comm/zanFamilyRequests.h"
-#include "comm/zanFrame.h"
+#include "comm/requests/zanFamilyRequests.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/room/switch/protocol/unitRecUDPconstDeviceAreaSwitch.h"
 #include "devices/room/switch/protocol/unitUDPSentconstDeviceAreaSwitch.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanPCIdentity.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanPCIdentity.h"
+#include "foundation/state/zanReplyState.h"
 #include "tools/busim/sim/zanSimDevice.h"
 
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 // A range of groups read into the SMS pages' grid: the rows that came stay, and the gauge goes away however the
 // read ends.
 #include "devices/security/gprs/unitGPRSGroupGrid.h"
-#include "ui/zanGauge.h"
-#include "ui/zanStringGrid.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "tests/support/TypeAsUser.h"
 #include "devices/security/gprs/unitGPRS.h"
 #include "tools/busim/sim/zanSimGprs.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>

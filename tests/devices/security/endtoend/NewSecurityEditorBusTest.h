@@ -9,13 +9,13 @@
 #include "devices/security/newer/pages/unitNewSecuEditRules.h"
 #include "devices/security/newer/pages/unitNewSecuTargetGrid.h"
 #include "devices/security/protocol/zanNewSecurityRequests.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "tools/busim/sim/zanSimSecurity.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
-#include "ui/zanGauge.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWindowStatusBar.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/forms/zanWindowStatusBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>

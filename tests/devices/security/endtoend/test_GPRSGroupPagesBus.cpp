@@ -7,7 +7,7 @@
 #include "devices/security/gprs/zanGPRSRecords.h"
 #include "devices/security/gprs/zanGPRSRequests.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QCheckBox>
 #include <QDialog>

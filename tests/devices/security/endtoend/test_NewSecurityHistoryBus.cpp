@@ -4,7 +4,7 @@
 #include "tests/devices/security/endtoend/NewSecurityEditorBusTest.h"
 #include "devices/security/newer/pages/unitNewSecuHistoryBox.h"
 #include "devices/security/newer/pages/unitNewSecuPasswords.h"
-#include "ui/zanSecretInput.h"
+#include "ui/controls/zanSecretInput.h"
 
 #include <QTreeWidget>
 #include <deque>

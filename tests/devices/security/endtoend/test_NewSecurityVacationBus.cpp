@@ -4,7 +4,7 @@
 // editor.
 #include "tests/devices/security/endtoend/NewSecurityEditorBusTest.h"
 #include "devices/security/newer/pages/unitNewSecuVacationPage.h"
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 
 #include <QRadioButton>
 

@@ -4,7 +4,7 @@
 #include "devices/security/module/pages/unitSecurityAreaPage.h"
 #include "devices/security/module/pages/unitSecurityArmingPage.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "devices/security/module/pages/unitSecurityAreaPage.h"
 #include "devices/security/module/pages/unitSecurityDialPage.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "devices/security/module/pages/unitSecurityDevicePage.h"
 #include "devices/security/module/pages/unitSecurityModule.h"
 #include "tools/busim/sim/zanSimSecurity.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

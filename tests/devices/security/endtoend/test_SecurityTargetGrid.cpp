@@ -2,15 +2,15 @@
 // request a target, rows by the number the module answered for, and the read stopped at the first failure or
 // after a bounded number of answers for another target.
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanReplyRegistry.h"
-#include "comm/zanUDPDatagram.h"
+#include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/transport/zanUDPDatagram.h"
 #include "devices/security/module/pages/unitSecurityTargetGrid.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
 #include "devices/security/zanSecurityFamily.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimSecurity.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QTest>
 

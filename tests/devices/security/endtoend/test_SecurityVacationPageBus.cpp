@@ -3,7 +3,7 @@
 #include "tests/devices/security/endtoend/SecurityModuleBusTest.h"
 #include "devices/security/module/pages/unitSecurityVacationPage.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // A stand-in for the energy meter editor under its real name, recording what the meter reply entry hands it.
 
 #include "familylinks/zanSecurityWindowLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QMap>
 #include <QWidget>

@@ -3,8 +3,8 @@
 // family's reply entry, the devices on the bus, and readers of what reached them.
 
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanReplyRegistry.h"
-#include "comm/zanUDPDatagram.h"
+#include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/transport/zanUDPDatagram.h"
 #include "devices/security/zanSecurityFamily.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"

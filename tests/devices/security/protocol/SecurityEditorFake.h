@@ -2,7 +2,7 @@
 // A stand-in for a security module editor under its real name, recording the clock the reply entry hands it.
 
 #include "familylinks/zanSecurityWindowLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "tests/devices/security/protocol/AmmeterEditorFake.h"
 #include "devices/security/ammeter/zanAmmeterReplyEntry.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanBlockTransferState.h"
+#include "foundation/state/zanBlockTransferState.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "devices/security/ammeter/zanAmmeterRequests.h"
 #include "devices/security/ammeter/zanAmmeterTimerRequests.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanError.h"
+#include "foundation/text/zanError.h"
 
 #include <functional>
 

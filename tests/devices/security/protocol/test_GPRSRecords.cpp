@@ -1,15 +1,15 @@
 // The GPRS module's field rules, record layouts and reply entry, fed with frames built here.
 #include "tests/support/TestEnvironment.h"
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/security/gprs/zanGPRSFields.h"
 #include "devices/security/gprs/zanGPRSRecords.h"
 #include "devices/security/gprs/zanGPRSReplyEntry.h"
 #include "devices/security/gprs/zanGPRSRequests.h"
 #include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
-#include "ui/zanForm.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A GPRS control target as its grid shows it and back: one row per kind, with the texts and definition rows of a
 // small stand-in language, so that each case shows what the cells say and which bytes they stand for.
 #include "devices/security/gprs/zanGPRSTargetCells.h"
-#include "foundation/zanConst.h"
+#include "foundation/catalogue/zanConst.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -4,7 +4,7 @@
 #include "tests/devices/security/protocol/SecurityEditorFake.h"
 #include "devices/security/protocol/zanSecurityReplyEntry.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <gtest/gtest.h>
 

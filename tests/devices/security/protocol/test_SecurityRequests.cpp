@@ -2,7 +2,7 @@
 // tries out with each request's own message, the echo-waiting reads end only on their own answer, errors give
 // false, and the password operations stay out of the command test log.
 #include "tests/support/FamilyRequestTestSupport.h"
-#include "comm/zanTestLog.h"
+#include "comm/transport/zanTestLog.h"
 #include "devices/security/protocol/zanNewSecurityRequests.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
 #include "devices/security/protocol/zanSecurityState.h"

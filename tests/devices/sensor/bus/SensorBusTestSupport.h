@@ -6,11 +6,11 @@
 // search finds it.
 
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "devices/sensor/protocol/zanSensorTables.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanWorkTable.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSensorRequests.h"
 #include "tools/busim/sim/zanSimUdpLink.h"

@@ -7,8 +7,8 @@
 #include "devices/sensor/twelve/zan12ChannelSensorState.h"
 #include "devices/sensor/protocol/zanSensorRequests.h"
 #include "devices/sensor/protocol/zanSensorState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanTransportState.h"
 #include "tools/busim/sim/zanSimSensor12Channel.h"
 
 namespace test_Sensor12ChannelBus {

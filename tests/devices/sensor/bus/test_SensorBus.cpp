@@ -2,9 +2,9 @@
 // answers from 127.0.0.2.
 
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanCommWindows.h"
-#include "comm/zanCommunicateWay.h"
-#include "ui/zanForm.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "ui/forms/zanForm.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 

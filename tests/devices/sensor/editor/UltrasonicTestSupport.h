@@ -8,14 +8,14 @@
 #include "devices/sensor/ultrasonic/unitsonic.h"
 #include "devices/sensor/ultrasonic/unitsonicSettingsPage.h"
 #include "devices/sensor/zanSensorFamily.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanUserState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanUserState.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSensorH.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

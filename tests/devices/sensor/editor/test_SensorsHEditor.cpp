@@ -5,7 +5,7 @@
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/zanMainWindowForms.h"
 #include "mainwindow/zanStoredDevices.h"
-#include "ui/zanListView.h"
+#include "ui/grids/zanListView.h"
 
 #include <QGroupBox>
 #include <QTreeWidget>

@@ -4,7 +4,7 @@
 #include "tests/devices/sensor/editor/SensorsHEditorTestSupport.h"
 #include "devices/sensor/area30/pages/unitSensorsHFirePage.h"
 #include "devices/sensor/area30/pages/unitSensorsHSimulationPage.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

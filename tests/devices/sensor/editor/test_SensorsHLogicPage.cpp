@@ -7,8 +7,8 @@
 #include "devices/sensor/area30/pages/unitSensorsHLogicKit.h"
 #include "devices/sensor/area30/pages/unitSensorsHSimulationPage.h"
 #include "devices/sensor/area30/protocol/zanSensorHState.h"
-#include "ui/zanGauge.h"
-#include "ui/zanStringGrid.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The ultrasonic sensor's fire-function page against the simulated sensor: its four items, what it shows of the
 // stored settings, what it writes byte for byte (the sensor items always with byte 1 = 2), and where a save stops.
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 #include "tests/devices/sensor/editor/UltrasonicTestSupport.h"
 #include "devices/sensor/area30/pages/unitSensorsHFirePage.h"
 #include "devices/sensor/area30/pages/unitSensorsHSimulationPage.h"
@@ -8,7 +8,7 @@
 #include "devices/sensor/ultrasonic/unitsonicRelayPage.h"
 #include "devices/sensor/area30/protocol/zanSensorHState.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QGroupBox>
 

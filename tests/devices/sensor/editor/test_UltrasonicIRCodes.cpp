@@ -1,7 +1,7 @@
 // The IR code slots' wire forms: how the occupied-slot list is chunked, how a slot remark is cut and split into
 // halves, and what an upload makes of a library code.
 #include "devices/sensor/ultrasonic/zanUltrasonicIRCodes.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 #include <gtest/gtest.h>
 

@@ -3,16 +3,16 @@
 // switch written only by a click, and the three dialogs as recording stand-ins that use the window's links as the
 // dialogs do (the real ones over UDP: tests/devices/sensor/endtoend/test_UltrasonicReceiverBus).
 #include "tests/devices/sensor/editor/UltrasonicTestSupport.h"
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/sensor/ultrasonic/unitsonicIRReceivePage.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "familylinks/zanKeyRemarkDialogLinks.h"
 #include "familylinks/zanRemoteDialogLinks.h"
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 #include "familylinks/zanTargetEditorLinks.h"
-#include "ui/zanForm.h"
-#include "ui/zanGauge.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanForm.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QDialog>
 #include <QSqlQuery>

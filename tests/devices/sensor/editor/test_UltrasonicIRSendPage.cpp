@@ -3,9 +3,9 @@
 // clearing, the test send, the rights, and the refusals without a slot or with a damaged library code.
 #include "tests/devices/sensor/editor/UltrasonicTestSupport.h"
 #include "devices/sensor/ultrasonic/unitsonicIRSendPage.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanUserState.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanUserState.h"
+#include "ui/grids/zanStringGrid.h"
 
 namespace test_UltrasonicIRSendPage {
 

@@ -1,14 +1,14 @@
 // The ultrasonic sensor's logic page against the simulated sensor: the block list, a block's conditions shown with
 // the corrections of what a sensor may hold, the save byte for byte and its checks, the universal switch
 // conditions, and the target lists handed to the control-target editor (a recording stand-in here).
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 #include "tests/devices/sensor/editor/UltrasonicTestSupport.h"
 #include "devices/sensor/ultrasonic/unitsonicLogicPage.h"
 #include "devices/sensor/area30/protocol/zanSensorHState.h"
 #include "familylinks/zanTargetEditorLinks.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanForm.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QDialog>
 #include <QSpinBox>

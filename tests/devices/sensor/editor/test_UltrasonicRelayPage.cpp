@@ -3,7 +3,7 @@
 #include "tests/devices/sensor/editor/UltrasonicTestSupport.h"
 #include "devices/sensor/ultrasonic/unitsonicRelayPage.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QSpinBox>
 

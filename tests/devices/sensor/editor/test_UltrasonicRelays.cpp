@@ -1,6 +1,6 @@
 // The relay channels' wire forms: what a stored record reads as and what a save sends.
 #include "devices/sensor/ultrasonic/zanUltrasonicRelays.h"
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,8 +1,8 @@
 // The ultrasonic sensor's window as a whole: the entry from the on-line list, the basic-information page, page
 // switching and refresh, the address change by MAC, the rights, a second action during a wait, closing.
-#include "foundation/zanUserState.h"
+#include "foundation/state/zanUserState.h"
 #include "tests/devices/sensor/editor/UltrasonicTestSupport.h"
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 
 #include <QCoreApplication>
 #include <QStatusBar>

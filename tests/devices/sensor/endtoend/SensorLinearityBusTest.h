@@ -7,11 +7,11 @@
 #include "devices/sensor/linear/unitSensorLinearityConfigPage.h"
 #include "devices/sensor/linear/zanSensorLinearityDialogs.h"
 #include "devices/sensor/linear/zanSensorLinearityRows.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "tools/busim/sim/zanSimSensorRequests.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QStringList>
 #include <utility>

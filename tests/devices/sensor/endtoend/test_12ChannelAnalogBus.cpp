@@ -9,15 +9,15 @@
 #include "devices/sensor/area30/dialogs/UnitEnableHighLow.h"
 #include "devices/sensor/twelve/unit12ChannelSensor.h"
 #include "devices/sensor/twelve/unit12ChannelSensorAnalogPage.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanTargetCells.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanTargetCells.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "tools/busim/sim/zanSimSensor12Channel.h"
-#include "ui/zanListView.h"
-#include "ui/zanRunTimeSpinBox.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanListView.h"
+#include "ui/controls/zanRunTimeSpinBox.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>

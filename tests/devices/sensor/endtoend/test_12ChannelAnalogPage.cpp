@@ -9,10 +9,10 @@
 #include "devices/sensor/twelve/zan12ChannelSensorState.h"
 #include "devices/sensor/twelve/zan12SensorAnalogChannels.h"
 #include "devices/sensor/protocol/zanSensorState.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanTargetCells.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
-#include "ui/zanGridHelpers.h"
-#include "ui/zanRunTimeSpinBox.h"
+#include "ui/grids/zanGridHelpers.h"
+#include "ui/controls/zanRunTimeSpinBox.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -11,15 +11,15 @@
 #include "devices/sensor/area30/dialogs/unitEditPoweronResumeMultiSensor.h"
 #include "devices/sensor/switch/unitEditSensorMode.h"
 #include "devices/sensor/area30/dialogs/unitEditSwitchTypeOfMultiSensor.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "tools/busim/sim/zanSimSensor12Channel.h"
-#include "ui/zanListView.h"
-#include "ui/zanRunTimeSpinBox.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanListView.h"
+#include "ui/controls/zanRunTimeSpinBox.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,14 +7,14 @@
 #include "tests/devices/sensor/endtoend/TwelveSensorInputsTestSupport.h"
 #include "devices/sensor/twelve/unit12ChannelSensor.h"
 #include "devices/sensor/twelve/unit12ChannelSensorInputsPage.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanTargetCells.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanTargetCells.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "tools/busim/sim/zanSimSensor12Channel.h"
-#include "ui/zanListView.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanListView.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QLabel>
 #include <QPushButton>

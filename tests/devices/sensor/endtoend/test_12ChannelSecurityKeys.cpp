@@ -4,7 +4,7 @@
 #include "devices/sensor/twelve/unit12ChannelSensorDevicePage.h"
 #include "devices/sensor/twelve/unit12ChannelSensorKeySettings.h"
 #include "devices/sensor/twelve/unit12ChannelSensorSecurityPage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanMessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,12 +8,12 @@
 #include "devices/sensor/twelve/unit12ChannelSensorInputsPage.h"
 #include "devices/sensor/twelve/unit12ChannelSensorKeySettings.h"
 #include "devices/sensor/twelve/unit12ChannelSensorSecurityPage.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "tools/busim/sim/zanSimSensor12Channel.h"
-#include "ui/zanListView.h"
+#include "ui/grids/zanListView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

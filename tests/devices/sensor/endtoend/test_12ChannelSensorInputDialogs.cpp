@@ -11,9 +11,9 @@
 #include "devices/sensor/twelve/zan12ChannelSensorState.h"
 #include "devices/sensor/twelve/zan12SensorInputNumbers.h"
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanForm.h"
-#include "ui/zanRunTimeSpinBox.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/forms/zanForm.h"
+#include "ui/controls/zanRunTimeSpinBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 #include "tests/devices/sensor/endtoend/TwelveSensorInputsTestSupport.h"
 #include "devices/sensor/twelve/zan12SensorInputNumbers.h"
 #include "devices/sensor/twelve/zan12SensorTargetRows.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanTargetCells.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanTargetCells.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 
 #include <QDialog>

@@ -8,13 +8,13 @@
 #include "devices/sensor/switch/unitSensorTouchPoint.h"
 #include "devices/sensor/switch/unitSensorTouchPointConfigPage.h"
 #include "devices/sensor/switch/unitSetMainSubTable.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanWorkTable.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanGauge.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanWorkTable.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/controls/zanGauge.h"
 
 #include <QApplication>
 #include <QCheckBox>

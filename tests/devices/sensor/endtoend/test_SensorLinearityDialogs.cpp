@@ -7,9 +7,9 @@
 #include "devices/sensor/linear/unitEditSensorLinearityLevel.h"
 #include "devices/sensor/linear/unitEditSensorMaxLevel.h"
 #include "devices/sensor/linear/zanSensorLinearityState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,13 +4,13 @@
 
 #include "tests/support/SimLoopbackSupport.h"
 #include "app/families/zanFamilies.h"
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "devices/sensor/protocol/zanSensorTables.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanWorkTable.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 

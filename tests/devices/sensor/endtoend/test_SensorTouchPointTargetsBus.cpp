@@ -11,16 +11,16 @@
 #include "devices/sensor/switch/unitSensorTouchPointTargets.h"
 #include "devices/sensor/protocol/zanSensorTables.h"
 #include "devices/targets/pages/unitEditGroupMember.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanTargetCells.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanTargetCells.h"
+#include "foundation/database/zanWorkTable.h"
 #include "tools/busim/sim/zanSimSensorRequests.h"
 #include "tools/busim/sim/zanSimSensorSettings.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
-#include "ui/zanGauge.h"
-#include "ui/zanStringGrid.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -8,10 +8,10 @@
 #include "devices/sensor/area30/pages/UnitsensorsH.h"
 #include "devices/sensor/area30/pages/unitSensorsHLogicKit.h"
 #include "devices/sensor/area30/pages/unitSensorsHLogicPage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // refresh item; the fire settings of the four items and both relay channels written and read back, and the
 // simulation entered, reported back and left. The stored list opens no area-30 window.
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanCommunicateWay.h"
+#include "comm/transport/zanCommunicateWay.h"
 #include "devices/sensor/area30/pages/unitSensorsHDevicePage.h"
 #include "devices/sensor/area30/pages/unitSensorsHFirePage.h"
 #include "devices/sensor/area30/pages/unitSensorsHSimulationPage.h"
@@ -12,19 +12,19 @@
 #include "devices/sensor/ultrasonic/unitsonicRelayPage.h"
 #include "devices/sensor/ultrasonic/unitsonicSettingsPage.h"
 #include "devices/sensor/zanSensorFamily.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanUserState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanUserState.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanMainWindowForms.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanListView.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/grids/zanListView.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,10 +9,10 @@
 #include "devices/sensor/ultrasonic/unitsonic.h"
 #include "devices/sensor/area30/pages/unitSensorsHLogicKit.h"
 #include "devices/sensor/ultrasonic/unitsonicLogicPage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,14 +11,14 @@
 #include "devices/remote/dialogs/unitSetModeNew.h"
 #include "devices/sensor/ultrasonic/unitsonic.h"
 #include "devices/sensor/ultrasonic/unitsonicIRReceivePage.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanListView.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanListView.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,11 +4,11 @@
 
 #include "tests/devices/sensor/protocol/SensorTestSupport.h"
 #include "tests/support/CommTestSupport.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/sensor/protocol/zanSensorReply.h"
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"
 #include "devices/sensor/protocol/zanSensorState.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <map>

@@ -4,8 +4,8 @@
 #include "tests/support/TestEnvironment.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "devices/sensor/protocol/zanSensorTables.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -3,7 +3,7 @@
 // hold the ultrasonic window's echo values.
 
 #include "devices/sensor/area30/protocol/zanSensorHLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QMap>
 #include <QStringList>

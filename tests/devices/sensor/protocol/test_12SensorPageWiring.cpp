@@ -2,7 +2,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "devices/sensor/twelve/unit12ChannelSensorHost.h"
 #include "devices/sensor/twelve/zan12SensorPageKit.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The security setting of a 12-channel sensor's key: what a record read shows, the record a save sends, and the
 // keys' status lines in both languages.
 #include "devices/sensor/twelve/zan12SensorSecurityKey.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
 
 #include <gtest/gtest.h>
 

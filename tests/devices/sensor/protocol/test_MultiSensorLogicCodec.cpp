@@ -2,7 +2,7 @@
 // hold, the bytes a block goes back as, the range check before a save and the write payloads.
 #include "devices/sensor/area30/protocol/zanMultiSensorLogic.h"
 #include "devices/sensor/area30/protocol/zanSensorHState.h"
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "tests/devices/sensor/protocol/SensorTestSupport.h"
 #include "devices/sensor/switch/zanReadyModeRows.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
 
 namespace test_ReadyModeRows {
 

@@ -1,9 +1,9 @@
 // The 12-channel sensor requests against scripted answers on the fake clock: every try and text of a silent
 // device, refusals, errors, the echo waits, the layouts chosen by device type and the values refused before
 // anything is sent.
-#include "foundation/zanProgramState.h"
+#include "foundation/state/zanProgramState.h"
 #include "tests/support/FamilyRequestTestSupport.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
 #include "devices/sensor/twelve/zan12ChannelSensorState.h"
 #include "devices/sensor/protocol/zanSensorReply.h"

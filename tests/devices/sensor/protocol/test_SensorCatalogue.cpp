@@ -1,8 +1,8 @@
 // The sensor types of the catalogue: their areas, input counts and what the capability checks answer.
 
 #include "tests/devices/sensor/protocol/SensorTestSupport.h"
-#include "foundation/zanDeviceCaps.h"
-#include "foundation/zanLookup.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/catalogue/zanLookup.h"
 
 namespace test_SensorCatalogue {
 

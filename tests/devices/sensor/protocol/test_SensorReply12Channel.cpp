@@ -1,6 +1,6 @@
 // The sensor reply unit's 12-channel sensor replies: switch types, modes, remarks, close delays, targets and
 // analog limits in tmp12SensorOnOffInfo / tmp12SensorObjectInfo and the reply fields.
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanTransportState.h"
 #include "tests/devices/sensor/protocol/SensorReplyTestSupport.h"
 
 namespace test_SensorReply12Channel {

@@ -1,6 +1,6 @@
 // The sensor reply unit's reply fields of the switch and motion sensors: valid bits, object flags, the
 // master/slave row, the ready mode and the security link.
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanTransportState.h"
 #include "tests/devices/sensor/protocol/SensorReplyTestSupport.h"
 
 namespace test_SensorReplyFields {

@@ -1,7 +1,7 @@
 // The sensor reply unit's stores of blocks and settings (areas 8 and 15): what lands in the working tables and
 // in the open switch and linear sensor windows.
 #include "tests/devices/sensor/protocol/SensorReplyTestSupport.h"
-#include "foundation/zanUiLinks.h"
+#include "foundation/state/zanUiLinks.h"
 
 namespace test_SensorReplySettings {
 

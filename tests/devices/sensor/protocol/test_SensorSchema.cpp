@@ -2,9 +2,9 @@
 // definition tables.
 
 #include "tests/devices/sensor/protocol/SensorTestSupport.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanSchemaSteps.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanSchemaSteps.h"
 
 #include <QDir>
 #include <QFile>

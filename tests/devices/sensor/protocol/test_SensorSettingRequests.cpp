@@ -1,8 +1,8 @@
 // The switch, motion and linear sensor requests against scripted answers on the fake clock, and their frames
 // through the real UDP way, byte for byte.
-#include "foundation/zanProgramState.h"
+#include "foundation/state/zanProgramState.h"
 #include "tests/support/FamilyRequestTestSupport.h"
-#include "comm/zanReplyRegistry.h"
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/sensor/linear/unitUDPSentconstDeviceAreaLinearity.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaMotionSensor.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"

@@ -1,7 +1,7 @@
 // Writing the sensor working tables: one row per full key, values bound, nothing for a device that is not
 // listed; the shared clearing of a device's sensor rows; a deleted 12-channel sensor leaves no rows behind.
 
-#include "foundation/zanProgramState.h"
+#include "foundation/state/zanProgramState.h"
 #include "tests/devices/sensor/protocol/SensorTestSupport.h"
 #include "mainwindow/zanDeviceDelete.h"
 

@@ -1,13 +1,13 @@
 // The area-30 sensors over UDP on loopback: every request code sent with SendAndWaitReply to the simulated
 // multi-function (307) and ultrasonic (308) sensors; what is written is read back through the reply unit into
 // the shared state, RecBuf and the windows.
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanTransportState.h"
 #include "tests/devices/sensor/protocol/SensorsHWindowFakes.h"
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanReplyRegistry.h"
-#include "comm/zanReplyWait.h"
-#include "comm/zanUDPDatagram.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/requests/zanReplyWait.h"
+#include "comm/transport/zanUDPDatagram.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "devices/sensor/area30/protocol/zanSensorHState.h"
 #include "tools/busim/sim/zanSimBus.h"

@@ -2,15 +2,15 @@
 // the echo checks, and the decoding of what the windows show.
 #include "tests/devices/sensor/protocol/SensorsHWindowFakes.h"
 #include "tests/support/TestEnvironment.h"
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/sensor/area30/protocol/UnitSenHRe.h"
 #include "devices/sensor/area30/protocol/UnitSenHReShow.h"
 #include "devices/sensor/area30/protocol/zanSensorHState.h"
 #include "devices/sensor/protocol/zanSignMagnitude.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <algorithm>
 

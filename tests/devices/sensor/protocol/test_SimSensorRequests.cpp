@@ -1,6 +1,6 @@
 // The simulated sensors' answers to the main window's sensor requests, from their memory.
 #include "tests/devices/sensor/protocol/SensorTestSupport.h"
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSensorRequests.h"

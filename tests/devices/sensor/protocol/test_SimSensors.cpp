@@ -2,7 +2,7 @@
 // sensors keep the settings they are sent.
 
 #include "tests/devices/sensor/protocol/SensorTestSupport.h"
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSensorSecurity.h"

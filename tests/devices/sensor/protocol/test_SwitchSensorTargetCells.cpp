@@ -3,9 +3,9 @@
 
 #include "tests/devices/sensor/protocol/SensorTestSupport.h"
 #include "devices/sensor/switch/zanSwitchSensorTargetCells.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/catalogue/zanLookup.h"
 
 namespace test_SwitchSensorTargetCells {
 

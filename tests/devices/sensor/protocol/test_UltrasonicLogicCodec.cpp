@@ -2,7 +2,7 @@
 // corrections, the write payloads, and the universal switch record.
 #include "devices/sensor/area30/protocol/zanSensorHState.h"
 #include "devices/sensor/ultrasonic/zanUltrasonicLogic.h"
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 #include "devices/targets/pages/unitEditGroupMember.h"
 #include "devices/targets/pages/zanTargetCallers.h"
 #include "devices/targets/protocol/zanTargetSave.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanUserState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanUserState.h"
 #include "familylinks/zanTargetCallerLinks.h"
 #include "tests/support/TestEnvironment.h"
-#include "ui/zanForm.h"
-#include "ui/zanStringGrid.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QWidget>
 #include <map>

@@ -4,8 +4,8 @@
 
 #include "tests/devices/targets/editor/TargetEditorTestSupport.h"
 
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QPushButton>
 #include <QSqlQuery>

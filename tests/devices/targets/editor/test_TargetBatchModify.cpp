@@ -6,7 +6,7 @@
 #include "devices/targets/dialogs/unitPopCurModifily.h"
 #include "devices/targets/protocol/zanTargetBatch.h"
 #include "devices/targets/zanTargetsFamily.h"
-#include "foundation/zanLanguageState.h"
+#include "foundation/state/zanLanguageState.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 
 #include "devices/targets/zanTargetsFamily.h"
 #include "devices/targets/protocol/zanTargetsState.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

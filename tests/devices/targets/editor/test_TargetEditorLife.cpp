@@ -6,7 +6,7 @@
 #include "familylinks/zanTargetCallerLinks.h"
 #include "familylinks/zanLogicTargetWriteKinds.h"
 #include "familylinks/zanTargetWriters.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QLineEdit>
 #include <QPushButton>

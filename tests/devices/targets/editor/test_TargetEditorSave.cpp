@@ -4,7 +4,7 @@
 #include "tests/devices/targets/editor/TargetEditorTestSupport.h"
 
 #include "devices/targets/protocol/zanTargetSave.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QComboBox>
 #include <QLabel>

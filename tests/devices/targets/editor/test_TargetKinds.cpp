@@ -1,8 +1,8 @@
 // The kind catalogue: which kinds each caller is offered, and the cell editors a kind shows.
 
 #include "devices/targets/protocol/zanTargetKinds.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QSqlError>

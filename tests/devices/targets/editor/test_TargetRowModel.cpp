@@ -1,9 +1,9 @@
 // A target row's cells: reading values, run times, rewriting rows for a kind, and the encodings the writers send.
 
-#include "foundation/zanTargetCells.h"
+#include "foundation/database/zanTargetCells.h"
 #include "devices/targets/protocol/zanTargetEncoding.h"
 #include "devices/targets/protocol/zanTargetNormalise.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace test_TargetRowModel {

@@ -10,8 +10,8 @@
 #include "devices/targets/protocol/zanTargetKeyFunWriters.h"
 #include "devices/targets/protocol/zanTargetSensorWriters.h"
 #include "devices/targets/protocol/zanTargetsState.h"
-#include "foundation/zanTargetCells.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanTargetCells.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QLineEdit>
 #include <QSet>

@@ -2,7 +2,7 @@
 // Recording stand-ins for the timer dialogs, registered under their window names: each keeps what its entry was
 // handed (by window name) and, when shown, runs what a test gives it (a dialog's save).
 
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QDialog>
 #include <QString>

@@ -9,8 +9,8 @@
 #include "devices/timer/pages/unitTimerDevicePage.h"
 #include "devices/timer/pages/unitTimerProgressPanel.h"
 #include "devices/timer/pages/unitTimerSysSetupPage.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "tools/busim/sim/zanSimTimer.h"
 

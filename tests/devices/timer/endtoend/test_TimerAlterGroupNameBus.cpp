@@ -5,9 +5,9 @@
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
 #include "devices/timer/dialogs/unitAlterGroupName.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <utility>
 

@@ -8,8 +8,8 @@
 
 #include "devices/timer/pages/unitTimerChannelPage.h"
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
 
 #include <QRadioButton>
 #include <QTreeWidget>

@@ -7,9 +7,9 @@
 #include "devices/timer/pages/unitTimerChannelNewPage.h"
 #include "devices/timer/pages/unitTimerChannelPage.h"
 #include "devices/timer/pages/unitTimerDialogHost.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QRadioButton>
 #include <QSqlQuery>

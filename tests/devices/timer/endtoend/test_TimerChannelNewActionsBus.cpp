@@ -9,9 +9,9 @@
 #include "devices/timer/pages/unitTimerChannelNewPage.h"
 #include "devices/timer/pages/unitTimerDialogHost.h"
 #include "devices/timer/pages/unitTimerDialogEntries.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QDialog>
 #include <QTreeWidget>

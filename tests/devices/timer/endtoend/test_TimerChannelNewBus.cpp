@@ -8,8 +8,8 @@
 
 #include "devices/timer/pages/unitTimerChannelNewPage.h"
 #include "devices/timer/pages/unitTimerChannelPage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
 
 #include <QSet>
 #include <QTreeWidget>

@@ -12,10 +12,10 @@
 #include "devices/timer/dialogs/unitGroupManage.h"
 #include "devices/timer/pages/unitTimerChannelNewPage.h"
 #include "devices/timer/pages/unitTimerMemberRows.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanWorkTable.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanWorkTable.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QTreeWidget>
 

@@ -12,10 +12,10 @@
 #include "devices/timer/dialogs/unitSetGroup.h"
 #include "devices/timer/protocol/zanTimerTables.h"
 #include "devices/timer/pages/unitTimerChannelPage.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <QCheckBox>
 #include <QSqlQuery>

@@ -7,7 +7,7 @@
 
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/pages/unitTimerMonitorPage.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>

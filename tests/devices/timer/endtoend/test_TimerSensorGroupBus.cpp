@@ -8,11 +8,11 @@
 #include "devices/timer/dialogs/unitEditSensorGroup.h"
 #include "devices/timer/pages/unitTimerChannelNewPage.h"
 #include "devices/timer/protocol/zanTimerSensorGroupRecord.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/database/zanWorkTable.h"
 #include "tests/endtoend/ModalDialogShows.h"
 
 #include <QCheckBox>

@@ -5,12 +5,12 @@
 
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
-#include "comm/zanCommWindows.h"
+#include "comm/dispatch/zanCommWindows.h"
 #include "devices/timer/zanTimerFamily.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimTimer.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

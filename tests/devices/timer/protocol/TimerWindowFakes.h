@@ -3,7 +3,7 @@
 // unit hands them.
 
 #include "devices/timer/protocol/zanTimerWindowLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <array>

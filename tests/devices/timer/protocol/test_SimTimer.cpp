@@ -2,10 +2,10 @@
 // loopback lists an older and a newer timer. The loopback test binds the bus port 6000.
 
 #include "tests/support/SimLoopbackSupport.h"
-#include "comm/zanSearchRequests.h"
-#include "comm/zanCommWindows.h"
-#include "comm/zanFrame.h"
-#include "ui/zanForm.h"
+#include "comm/requests/zanSearchRequests.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "comm/frames/zanFrame.h"
+#include "ui/forms/zanForm.h"
 #include "mainwindow/settings/unitSetCommunicateWay.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimTimer.h"

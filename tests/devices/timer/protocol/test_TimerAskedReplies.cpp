@@ -8,7 +8,7 @@
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "devices/timer/protocol/zanTimerState.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/state/zanReplyState.h"
 
 #include <functional>
 

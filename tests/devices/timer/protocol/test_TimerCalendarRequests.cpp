@@ -6,7 +6,7 @@
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerState.h"
-#include "foundation/zanError.h"
+#include "foundation/text/zanError.h"
 
 #include <functional>
 

@@ -6,12 +6,12 @@
 #include "tests/support/TestEnvironment.h"
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLanguageState.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/state/zanPublicVariant.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
-#include "foundation/zanReplyState.h"
+#include "foundation/state/zanReplyState.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 
 #include <QColor>

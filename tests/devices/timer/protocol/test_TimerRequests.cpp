@@ -3,10 +3,10 @@
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanError.h"
-#include "foundation/zanProgramState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanError.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/database/zanWorkTable.h"
 
 #include <functional>
 

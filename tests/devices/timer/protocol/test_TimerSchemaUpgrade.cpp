@@ -2,9 +2,9 @@
 // keeps its rows, and a later open changes nothing more.
 
 #include "tests/support/TestEnvironment.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicConnection.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanPublicConnection.h"
 
 #include <QDir>
 #include <QFile>

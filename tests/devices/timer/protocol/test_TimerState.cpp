@@ -2,7 +2,7 @@
 
 #include "tests/support/StateResetCheck.h"
 #include "devices/timer/protocol/zanTimerState.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/state/zanPublicVariant.h"
 
 #include <gtest/gtest.h>
 

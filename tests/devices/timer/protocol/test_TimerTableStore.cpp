@@ -5,7 +5,7 @@
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerReadThrough.h"
 #include "devices/timer/protocol/zanTimerTableStore.h"
-#include "foundation/zanLookup.h"
+#include "foundation/catalogue/zanLookup.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "devices/timer/protocol/zanTimerTables.h"
-#include "foundation/zanDBAccess.h"
+#include "foundation/database/zanDBAccess.h"
 
 #include <QStringList>
 

@@ -3,13 +3,13 @@
 #include "devices/room/audio/protocol/zanAudioFileTree.h"
 #include "devices/room/audio/protocol/zanAudioNewFolder.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanTextBytes.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/text/zanTextBytes.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCheckBox>
 #include <QDateTime>

@@ -6,7 +6,7 @@
 // (from the folder's last listing), 255 a new folder; other levels show only name and type.
 
 #include "devices/room/audio/protocol/zanAudioRequests.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -7,7 +7,7 @@
 
 #include "devices/room/audio/pages/unitTuvradioHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 

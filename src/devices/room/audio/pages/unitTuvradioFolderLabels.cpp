@@ -3,10 +3,10 @@
 
 #include "devices/room/audio/protocol/zanAudioNewFolder.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanTextBytes.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/text/zanTextBytes.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>

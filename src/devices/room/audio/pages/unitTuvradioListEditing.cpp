@@ -4,13 +4,13 @@
 #include "devices/room/audio/protocol/zanAudioFileTree.h"
 #include "devices/room/audio/protocol/zanAudioPlaylistWrite.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanColumnWidths.h"
-#include "ui/zanGridHelpers.h"
-#include "ui/zanListView.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/grids/zanColumnWidths.h"
+#include "ui/grids/zanGridHelpers.h"
+#include "ui/grids/zanListView.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QDropEvent>

@@ -1,7 +1,7 @@
 #include "devices/room/audio/pages/unitTuvradioPageRules.h"
 
 #include "devices/room/pages/zanRoomTypedNumber.h"
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 TRadioFrequencyParts SplitRadioFrequency(const QString& text)
 {

@@ -1,7 +1,7 @@
 #include "devices/room/audio/pages/unitTuvradioPlayerChoice.h"
 
-#include "foundation/zanConvert.h"
-#include "ui/zanDeviceTables.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/deviceviews/zanDeviceTables.h"
 
 #include <QStringList>
 

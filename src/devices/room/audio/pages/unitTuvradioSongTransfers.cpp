@@ -3,12 +3,12 @@
 
 #include "devices/room/audio/protocol/zanAudioTransfers.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanQuestion.h"
-#include "ui/zanWaitCursor.h"
-#include "ui/zanFileDialog.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/text/zanQuestion.h"
+#include "ui/events/zanWaitCursor.h"
+#include "ui/forms/zanFileDialog.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -3,13 +3,13 @@
 #include "devices/room/audio/pages/unitTuvradioPageRules.h"
 #include "devices/room/audio/protocol/zanAudioRequests.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanTransportState.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanTransportState.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 #include "devices/room/audio/protocol/zanAudioDirectory.h"
 
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanTransportState.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanTransportState.h"
+#include "foundation/database/zanWorkTable.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "devices/room/audio/protocol/zanAudioDirectory.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "devices/room/audio/protocol/zanAudioNewFolder.h"
 
-#include "foundation/zanConvert.h"
+#include "foundation/text/zanConvert.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "devices/room/audio/protocol/zanAudioPlaylistWrite.h"
 
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanBlockTransferState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanError.h"
-#include "foundation/zanWorkTable.h"
+#include "foundation/state/zanBlockTransferState.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanError.h"
+#include "foundation/database/zanWorkTable.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "devices/room/audio/protocol/zanAudioReply.h"
 
-#include "comm/zanDispatcher.h"
-#include "comm/zanFrame.h"
-#include "comm/zanTestLog.h"
+#include "comm/dispatch/zanDispatcher.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/transport/zanTestLog.h"
 #include "devices/room/audio/protocol/zanAudioRequests.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanBlockTransferState.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanBlockTransferState.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <map>
 

@@ -1,14 +1,14 @@
 #include "devices/room/audio/protocol/zanAudioRequests.h"
 
-#include "comm/zanFrame.h"
-#include "comm/zanReplyWait.h"
-#include "comm/zanSendAddBuf.h"
+#include "comm/frames/zanFrame.h"
+#include "comm/requests/zanReplyWait.h"
+#include "comm/transport/zanSendAddBuf.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanBlockTransferState.h"
-#include "foundation/zanError.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTextBytes.h"
+#include "foundation/state/zanBlockTransferState.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/text/zanTextBytes.h"
 
 #include <QRandomGenerator>
 

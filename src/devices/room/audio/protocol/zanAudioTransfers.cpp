@@ -2,11 +2,11 @@
 
 #include "devices/room/audio/protocol/zanAudioDirectory.h"
 #include "devices/room/protocol/zanRoomState.h"
-#include "foundation/zanBlockTransferState.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanError.h"
-#include "foundation/zanTextBytes.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/state/zanBlockTransferState.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanTextBytes.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <QSaveFile>
 

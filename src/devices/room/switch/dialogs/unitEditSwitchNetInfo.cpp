@@ -1,14 +1,14 @@
 #include "devices/room/switch/dialogs/unitEditSwitchNetInfo.h"
 
 #include "devices/room/switch/protocol/unitUDPSentconstDeviceAreaSwitch.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanQuietly.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/events/zanQuietly.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,17 +2,17 @@
 
 #include "devices/room/switch/dialogs/unitEditSwitchRemark.h"
 #include "devices/room/switch/protocol/unitUDPSentconstDeviceAreaSwitch.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanQuietly.h"
-#include "ui/zanRemarkEdit.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/events/zanQuietly.h"
+#include "ui/controls/zanRemarkEdit.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QLabel>
 #include <algorithm>

@@ -1,14 +1,14 @@
 #include "devices/room/switch/dialogs/unitEditSwitchRemark.h"
 
 #include "devices/room/switch/protocol/unitUDPSentconstDeviceAreaSwitch.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanRemarkEdit.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/controls/zanRemarkEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>

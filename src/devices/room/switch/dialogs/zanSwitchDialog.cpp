@@ -1,11 +1,11 @@
 #include "devices/room/switch/dialogs/zanSwitchDialog.h"
 
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanDevicePic.h"
-#include "ui/zanQuietly.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/events/zanQuietly.h"
+#include "ui/events/zanWaitCursor.h"
 
 TSwitchDialog::TSwitchDialog(QWidget* owner, const QString& formName) : TZanFormOf<QDialog>(owner, formName)
 {

@@ -4,7 +4,7 @@
 // rebuild its tree so the installer sees what the switch keeps now.
 
 #include "devices/room/switch/pages/unitSwitch.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <optional>

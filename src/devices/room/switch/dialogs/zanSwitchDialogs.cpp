@@ -5,7 +5,7 @@
 #include "devices/room/switch/dialogs/unitEditSwitchNetInfo.h"
 #include "devices/room/switch/dialogs/unitEditSwitchPortRemark.h"
 #include "devices/room/switch/dialogs/unitEditSwitchRemark.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/forms/zanFormRegistry.h"
 
 void RegisterSwitchDialogs()
 {

@@ -5,7 +5,7 @@
 // menu fills it through IBusSwitchWindowLink before it is shown. It refuses to close while it reads.
 
 #include "mainwindow/zanMenuWindowLinks.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

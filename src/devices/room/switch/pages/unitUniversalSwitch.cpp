@@ -1,12 +1,12 @@
 #include "devices/room/switch/pages/unitUniversalSwitch.h"
 
 #include "familylinks/zanTimerStatusRequests.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanTransportState.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanQuietly.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanTransportState.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanQuietly.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>

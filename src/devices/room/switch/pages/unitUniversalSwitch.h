@@ -5,8 +5,8 @@
 // right click on a circle stores the state it shows. Not modal, one at a time.
 
 #include "familylinks/zanUniversalSwitchStatus.h"
-#include "ui/zanForm.h"
-#include "ui/zanRoundLamp.h"
+#include "ui/forms/zanForm.h"
+#include "ui/controls/zanRoundLamp.h"
 
 #include <QWidget>
 #include <array>

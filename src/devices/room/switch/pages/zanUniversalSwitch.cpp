@@ -1,16 +1,16 @@
 #include "devices/room/switch/pages/zanUniversalSwitch.h"
 
-#include "comm/zanCommWindows.h"
+#include "comm/dispatch/zanCommWindows.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
-#include "comm/zanDeviceRequestForm.h"
-#include "foundation/zanError.h"
-#include "ui/zanFormRegistry.h"
-#include "comm/zanFrame.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanPCIdentity.h"
-#include "foundation/zanReplyState.h"
-#include "comm/zanSendAddBuf.h"
+#include "comm/requests/zanDeviceRequestForm.h"
+#include "foundation/text/zanError.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanPCIdentity.h"
+#include "foundation/state/zanReplyState.h"
+#include "comm/transport/zanSendAddBuf.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "devices/room/switch/protocol/unitUDPSentconstDeviceAreaSwitch.h"
 
-#include "comm/zanDeviceRequestForm.h"
+#include "comm/requests/zanDeviceRequestForm.h"
 #include "devices/room/switch/protocol/unitRecUDPconstDeviceAreaSwitch.h"
 #include "devices/room/switch/protocol/zanSwitchState.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <QSqlQuery>
 #include <algorithm>

@@ -4,7 +4,7 @@
 // remark read 5), then the request's time-out text of section frmMainZanVelmora without a caption. A refused
 // write (0xF5) ends at once with frmMainZanVelmora/00918. True on the answer or while the program closes; false
 // otherwise, also after an error, shown followed by the request's tag. The broadcast read ReadSwitchConfig
-// (0xFF02) and the start-up port question (0xFF00) are the main window's (comm/zanFamilyRequests).
+// (0xFF02) and the start-up port question (0xFF00) are the main window's (comm/requests/zanFamilyRequests).
 
 #include <QString>
 #include <array>

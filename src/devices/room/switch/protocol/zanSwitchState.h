@@ -4,7 +4,7 @@
 // meanwhile); SwitchOldID is the ID a change of switch ID by MAC was sent to, from which its confirmation may
 // come as well as from the new ID.
 
-#include "foundation/zanPublicVariant.h"
+#include "foundation/state/zanPublicVariant.h"
 
 #define ZAN_SWITCH_STATE(X) X(bool, IsSwitchReading) X(quint8, SwitchOldID)
 

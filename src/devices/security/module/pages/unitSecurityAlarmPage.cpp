@@ -3,11 +3,11 @@
 #include "devices/security/module/pages/unitSecurityPageKit.h"
 #include "devices/security/module/pages/unitSecurityTargetGrid.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanDisabledWhile.h"
-#include "ui/zanForm.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWaitCursor.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/events/zanDisabledWhile.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QGroupBox>

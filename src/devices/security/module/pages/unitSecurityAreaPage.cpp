@@ -2,15 +2,15 @@
 
 #include "devices/security/module/pages/unitSecurityPageKit.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanDisabledWhile.h"
-#include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/events/zanDisabledWhile.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,14 +1,14 @@
 #include "devices/security/module/pages/unitSecurityDevicePage.h"
 
-#include "comm/zanSharedClockRequests.h"
+#include "comm/requests/zanSharedClockRequests.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/state/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/module/pages/unitSecurityModuleHost.h"
 #include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
-#include "ui/zanClockFields.h"
+#include "ui/controls/zanClockFields.h"
 
 #include <QDate>
 

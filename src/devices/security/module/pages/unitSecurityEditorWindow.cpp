@@ -3,10 +3,10 @@
 #include "devices/security/module/pages/unitSecurityDevicePage.h"
 #include "devices/security/module/pages/unitSecurityPageKit.h"
 #include "devices/security/pages/unitSecurityListedDevice.h"
-#include "foundation/zanDeviceAreas.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanBusyClose.h"
-#include "ui/zanGridHelpers.h"
+#include "ui/forms/zanBusyClose.h"
+#include "ui/grids/zanGridHelpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

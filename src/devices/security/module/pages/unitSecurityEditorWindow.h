@@ -7,8 +7,8 @@
 #include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/module/pages/unitSecurityModuleHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "ui/zanEditorDeviceLists.h"
-#include "ui/zanForm.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <map>

@@ -10,14 +10,14 @@
 #include "devices/security/module/pages/unitSecurityDialPage.h"
 #include "devices/security/module/pages/unitSecurityVacationPage.h"
 #include "devices/security/module/pages/unitSecurityPageKit.h"
-#include "foundation/zanDeviceAreas.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QComboBox>
 #include <QListWidget>

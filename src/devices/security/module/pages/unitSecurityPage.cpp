@@ -1,6 +1,6 @@
 #include "devices/security/module/pages/unitSecurityPage.h"
 
-#include "ui/zanCloseButton.h"
+#include "ui/forms/zanCloseButton.h"
 
 #include <QPushButton>
 #include <QTabWidget>

@@ -1,9 +1,9 @@
 #include "devices/security/module/pages/unitSecurityPageKit.h"
 
 #include "devices/security/pages/unitSecurityListedDevice.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
-#include "ui/zanForm.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanConvert.h"
+#include "ui/forms/zanForm.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "devices/security/module/pages/unitSecurityTargetGrid.h"
 
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
-#include "ui/zanColumnWidths.h"
-#include "ui/zanGridHelpers.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanTargetDisplay.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "ui/grids/zanColumnWidths.h"
+#include "ui/grids/zanGridHelpers.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/deviceviews/zanTargetDisplay.h"
 
 #include <QEvent>
 

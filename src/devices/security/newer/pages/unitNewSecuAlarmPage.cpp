@@ -6,10 +6,10 @@
 #include "devices/security/newer/pages/unitNewSecuEditRules.h"
 #include "devices/security/newer/pages/unitNewSecuTargetGrid.h"
 #include "devices/security/protocol/zanNewSecurityRequests.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanDisabledWhile.h"
-#include "ui/zanForm.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/events/zanDisabledWhile.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -7,13 +7,13 @@
 #include "devices/security/protocol/zanNewSecurityRequests.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanDisabledWhile.h"
-#include "ui/zanForm.h"
-#include "ui/zanStringGrid.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/events/zanDisabledWhile.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanStringGrid.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

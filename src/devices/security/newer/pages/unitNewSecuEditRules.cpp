@@ -1,7 +1,7 @@
 #include "devices/security/newer/pages/unitNewSecuEditRules.h"
 
-#include "foundation/zanCheck.h"
-#include "ui/zanForm.h"
+#include "foundation/text/zanCheck.h"
+#include "ui/forms/zanForm.h"
 
 #include <QLineEdit>
 

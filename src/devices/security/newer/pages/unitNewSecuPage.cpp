@@ -1,6 +1,6 @@
 #include "devices/security/newer/pages/unitNewSecuPage.h"
 
-#include "ui/zanCloseButton.h"
+#include "ui/forms/zanCloseButton.h"
 
 #include <QPushButton>
 #include <QTabWidget>

@@ -3,7 +3,7 @@
 #include "devices/security/module/pages/unitSecurityTargetGrid.h"
 #include "devices/security/protocol/zanNewSecurityRequests.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/events/zanWaitCursor.h"
 
 int ReadNewSecuTargetGrid(TZanStringGrid* grid, quint8 area, int from, int to, int lastTarget,
                           const TNewSecuTargetRequest& request, const QString& caption)

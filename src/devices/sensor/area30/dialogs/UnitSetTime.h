@@ -6,7 +6,7 @@
 
 #include "devices/sensor/protocol/zanSensorAddressLabels.h"
 #include "devices/sensor/switch/zanSensorTouchPointDialogs.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 

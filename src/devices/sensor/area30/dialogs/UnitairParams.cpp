@@ -1,16 +1,16 @@
 #include "devices/sensor/area30/dialogs/UnitairParams.h"
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanTransportState.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/state/zanTransportState.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
-#include "ui/zanCloseButton.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanWaitCursor.h"
+#include "ui/forms/zanCloseButton.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

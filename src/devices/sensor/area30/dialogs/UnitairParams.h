@@ -5,7 +5,7 @@
 // Writing needs the modify right. While it waits for the device it refuses to close.
 
 #include "devices/sensor/area30/protocol/zanAirParams.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDialog>
 #include <array>

@@ -3,10 +3,10 @@
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
 #include "devices/sensor/twelve/zan12SensorInputNumbers.h"
 #include "devices/sensor/protocol/zanSensorNoteLists.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanStringGrid.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QMap>

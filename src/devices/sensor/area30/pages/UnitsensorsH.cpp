@@ -8,12 +8,12 @@
 #include "devices/sensor/area30/pages/unitSensorsHSimulationPage.h"
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/area30/pages/unitSensorsHSettingsPage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanFormRegistry.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

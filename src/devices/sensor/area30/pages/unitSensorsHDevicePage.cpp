@@ -1,10 +1,10 @@
 #include "devices/sensor/area30/pages/unitSensorsHDevicePage.h"
 
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanMessage.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "devices/sensor/area30/pages/unitSensorsHEditorWindow.h"
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/pages/zanSensorWindowLayout.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanGauge.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/controls/zanGauge.h"
 
 #include <QAction>
 #include <QCloseEvent>

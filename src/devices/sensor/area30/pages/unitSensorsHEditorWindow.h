@@ -9,7 +9,7 @@
 // into the status bar) stays in the window.
 
 #include "devices/sensor/area30/pages/unitSensorsHEditorHost.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanForm.h"
 
 #include <QWidget>
 #include <vector>

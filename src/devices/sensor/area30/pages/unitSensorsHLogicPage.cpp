@@ -3,16 +3,16 @@
 
 #include "devices/sensor/area30/pages/unitSensorsHLogicPage.h"
 
-#include "comm/zanReplyWait.h"
+#include "comm/requests/zanReplyWait.h"
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/area30/pages/unitSensorsHSettingsPage.h"
 #include "devices/sensor/area30/protocol/zanSensorHState.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanCellEditors.h"
-#include "ui/zanForm.h"
-#include "ui/zanGridCellDelegate.h"
-#include "ui/zanStringGrid.h"
+#include "ui/grids/zanCellEditors.h"
+#include "ui/forms/zanForm.h"
+#include "ui/grids/zanGridCellDelegate.h"
+#include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

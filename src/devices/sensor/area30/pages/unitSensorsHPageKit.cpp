@@ -1,13 +1,13 @@
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 
-#include "comm/zanReplyWait.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanDeviceTables.h"
-#include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
+#include "comm/requests/zanReplyWait.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "ui/controls/zanComboHelpers.h"
+#include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/forms/zanForm.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QLabel>

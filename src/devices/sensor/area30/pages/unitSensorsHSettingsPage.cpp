@@ -3,14 +3,14 @@
 #include "devices/sensor/area30/dialogs/UnitairParams.h"
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/protocol/zanSignMagnitude.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanForm.h"
-#include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanForm.h"
+#include "ui/forms/zanFormRegistry.h"
+#include "ui/events/zanWaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,10 +3,10 @@
 #include "devices/sensor/area30/protocol/UnitSenHReShow.h"
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/area30/pages/unitSensorsHSettingsPage.h"
-#include "foundation/zanLanguage.h"
+#include "foundation/text/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanCloseButton.h"
-#include "ui/zanForm.h"
+#include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

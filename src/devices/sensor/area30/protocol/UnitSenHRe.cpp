@@ -1,13 +1,13 @@
 #include "devices/sensor/area30/protocol/UnitSenHRe.h"
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/sensor/area30/protocol/UnitSenHReShow.h"
 #include "devices/sensor/area30/protocol/zanSensorHState.h"
-#include "foundation/zanBusConstants.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanReplyState.h"
-#include "foundation/zanTransportState.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "devices/sensor/area30/protocol/UnitSenHReShow.h"
 
 #include "devices/sensor/protocol/zanSignMagnitude.h"
-#include "foundation/zanConvert.h"
-#include "foundation/zanLanguage.h"
-#include "ui/zanFormRegistry.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/forms/zanFormRegistry.h"
 
 #include <span>
 

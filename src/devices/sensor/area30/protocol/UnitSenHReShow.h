@@ -5,7 +5,7 @@
 // Each reply is decoded here (ranges checked, out-of-range values corrected, texts in the active language)
 // and handed to the window's link as values.
 
-#include "comm/zanFrame.h"
+#include "comm/frames/zanFrame.h"
 #include "devices/sensor/area30/protocol/zanSensorHLinks.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "devices/sensor/area30/protocol/zanMultiSensorLogic.h"
 
-#include "comm/zanDeviceRequestForm.h"
+#include "comm/requests/zanDeviceRequestForm.h"
 #include "devices/sensor/area30/protocol/zanSensorHBlockWords.h"
 #include "devices/sensor/area30/protocol/zanSensorHState.h"
 

@@ -10,7 +10,7 @@
 // from and to, %; 17 and 18 the dry contacts' conditions; 19 universal switch 1, 20 its condition; 21 universal
 // switch 2, 22 its condition. The ranges hold the values themselves, not positions in a list.
 
-#include "foundation/zanRecordTypes.h"
+#include "foundation/catalogue/zanRecordTypes.h"
 
 #include <QByteArray>
 #include <QString>

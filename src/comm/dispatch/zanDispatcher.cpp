@@ -1,0 +1,107 @@
+#include "comm/dispatch/zanDispatcher.h"
+
+#include "comm/transport/zanCommState.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/catalogue/zanDeviceCatalogue.h"
+#include "comm/dispatch/zanDispatchSteps.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanMessage.h"
+#include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/requests/zanReplyWait.h"
+#include "comm/transport/zanTestLog.h"
+#include "foundation/program/zanPCIdentity.h"
+#include "foundation/state/zanTransportState.h"
+#include "foundation/state/zanUiLinks.h"
+
+namespace {
+
+enum class TLogKind { All, CRC };
+
+// Steps 1 and 3: the command test window's log, when it asks for this kind of line.
+void LogToTestWindow(TLogKind kind, const TDispatchFrame& frame)
+{
+    ITestWindowLink* window = TestWindowLink();
+    if (!window)
+        return;
+    const TTestWindowOptions options = window->Options();
+    const bool wanted = kind == TLogKind::All ? options.LogAll : options.LogCRC;
+    if (!options.IsOutput || !wanted)
+        return;
+    if (!PassesTestLogFilter(options, frame.View(), PCSubNetID, PCDeviceID))
+        return;
+    const int number = kind == TLogKind::All ? ++AllFrameCount : ++TestFrameCount;
+    const QString prefix = kind == TLogKind::All ? QStringLiteral("All") : QStringLiteral("CRC");
+    window->AppendLogLine(TestLogLine(prefix, number, QTime::currentTime(), frame.View(), frame.Len));
+}
+
+// Step 2. Long frames are not checked.
+bool PassesCRC(const TDispatchFrame& frame)
+{
+    if (frame.IsLong)
+        return true;
+    if (frame.Len < 2 || frame.Len > frame.Frame.size())
+        return false;
+    return CheckCRC(reinterpret_cast<const quint8*>(frame.Frame.constData()), frame.Len - 2);
+}
+
+// Step 5.
+void RouteByDeviceArea(const TDispatchFrame& frame)
+{
+    const int area = DeviceAreaOf(frame.T());
+    const TRegisteredReplyEntry* entry = FindReplyEntry(area);
+    if (entry) {
+        entry->Entry(frame.Frame, frame.O(), CurContextCode);
+        switch (entry->After) {
+        case TAfterReplyEntry::End:
+            return;
+        case TAfterReplyEntry::WatchingWindows:
+            RunOpenWindowFrameHandlers(frame.Frame, frame.O());
+            return;
+        case TAfterReplyEntry::DefaultStep:
+            break;
+        }
+    }
+    RunDefaultStep(frame, area);
+}
+
+} // namespace
+
+int DeviceAreaOf(quint16 deviceType)
+{
+    return CatalogueDeviceArea(deviceType);
+}
+
+void DispatchFrame(const QByteArray& frame, int len, bool isLong)
+{
+    try {
+        const TDispatchFrame dispatch{frame, len, isLong};
+        LogToTestWindow(TLogKind::All, dispatch);
+        CurFrameDeviceType = dispatch.T();
+        if (!PassesCRC(dispatch))
+            return;
+        LogToTestWindow(TLogKind::CRC, dispatch);
+        // A refused write whose reply unit would take any reply as done ends its wait as refused here.
+        if (TakeRefusalOfPendingWrite(dispatch.View()))
+            return;
+        if (HandleOwnCode(dispatch) == TOwnCodeResult::End)
+            return;
+        RouteByDeviceArea(dispatch);
+    } catch (...) {
+        // A frame that breaks a handler is lost; the receive path goes on with the next one.
+    }
+}
+
+bool IsExistOnLineDeviceInLsv(quint8 subNetID, quint8 deviceID, const QString& model, bool compareRemark,
+                              const QString& remark)
+{
+    try {
+        if (!UiLinks().IsDeviceInOnlineList)
+            return false;
+        return UiLinks().IsDeviceInOnlineList(subNetID, deviceID, model,
+                                              compareRemark ? std::optional<QString>(remark) : std::nullopt);
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.IsExistOnLineDeviceInLsv)"));
+        return false;
+    }
+}

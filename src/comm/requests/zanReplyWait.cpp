@@ -1,0 +1,330 @@
+#include "comm/requests/zanReplyWait.h"
+#include "comm/requests/zanPendingRequest.h"
+
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "comm/frames/zanFrame.h"
+#include "foundation/state/zanProgramState.h"
+#include "foundation/state/zanReplyState.h"
+#include "comm/transport/zanLineLoss.h"
+#include "comm/transport/zanSendAddBuf.h"
+#include "comm/requests/zanWaitPaintHold.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int DrainMs = 5;
+
+class TRealWaitClock final : public IReplyWaitClock {
+public:
+    TRealWaitClock() { timer_.start(); }
+    qint64 NowMs() override { return timer_.elapsed(); }
+    void Pass() override
+    {
+        const TWaitPaintHold hold;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    void PassUntil(qint64 untilMs) override
+    {
+        const qint64 left = untilMs - NowMs();
+        if (left <= 0) {
+            Pass();
+            return;
+        }
+        const TWaitPaintHold hold;
+        // The timer only ends the sleep at the time-out; any other event ends it earlier.
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        wake.start(int(std::min<qint64>(left, std::numeric_limits<int>::max())));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        // Then whatever else is ready (for a few milliseconds at most): the event loop gives timers a lower rank
+        // after they ran once, so under a stream of datagrams one pass per wake would leave them behind.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, DrainMs);
+    }
+
+private:
+    QElapsedTimer timer_;   // monotonic: a clock change during a wait neither ends nor stretches it
+};
+
+IReplyWaitClock* installedClock = nullptr;
+TRequestStopScope* innermostStopScope = nullptr;
+
+std::vector<void (*)()>& FamilyEchoResets()
+{
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+// The one request that waits now.
+struct TPending {
+    bool Active = false;
+    int ReplyOp = -1;
+    bool GivesWay = false;
+    bool GaveWay = false;   // a user's request ran during this wait
+    std::optional<QByteArray> RefusalEcho;
+    QByteArray Payload;     // what the request asked, so that an answer for another item can be told apart
+} pending;
+
+constexpr quint8 RefusedStatus = 0xF5;
+
+// Makes a request the pending one for its life and then puts back the one it interrupted (a background check
+// that gave way), which learns so from its GaveWay mark.
+class TPendingGuard {
+public:
+    TPendingGuard(int replyOp, bool givesWay, std::optional<QByteArray> refusalEcho, QByteArray payload)
+        : interrupted_(pending)
+    {
+        if (interrupted_.Active)
+            interrupted_.GaveWay = true;
+        pending = {true, replyOp, givesWay, false, std::move(refusalEcho), std::move(payload)};
+    }
+    ~TPendingGuard() { pending = interrupted_; }
+    TPendingGuard(const TPendingGuard&) = delete;
+    TPendingGuard& operator=(const TPendingGuard&) = delete;
+
+private:
+    TPending interrupted_;
+};
+
+TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool()>& isReplied)
+{
+    IReplyWaitClock& clock = ReplyWaitClock();
+    const qint64 sentAt = clock.NowMs();
+    const qint64 deadline = sentAt + request.TimeoutMs;
+    for (;;) {
+        if (isReplied())
+            return TWaitOutcome::Replied;
+        if (IsAppClosing)
+            return TWaitOutcome::Closing;
+        if (IsLineLost())
+            return TWaitOutcome::LineLost;   // no reply can come: end now rather than at the time-out
+        if (request.Pass)
+            request.Pass(deadline);
+        else
+            clock.PassUntil(deadline);
+        // A device that keeps the program waiting does not keep a read's stores uncommitted meanwhile.
+        if (clock.NowMs() - sentAt >= StoreBatchWaitMs)
+            CommitStoreBatch();
+        if (pending.GaveWay)
+            return TWaitOutcome::Cancelled;
+        if (IsRequestJobStopped())
+            return TWaitOutcome::Abandoned;
+        // A stop the user asked for during the wait wins over the time running out meanwhile (the question may
+        // have stayed on screen past the time-out): the user stopped the request, it did not time out.
+        if ((request.StopOnCancelRead && IsCancelRead) || (request.StopOnStopSearch && IsStopSearch)
+            || (request.IsCancelled && request.IsCancelled()))
+            return TWaitOutcome::Cancelled;
+        // An answer handled in the pass that reached the time-out still counts: on a busy machine the program
+        // may only get to run again after the time-out, with the answer waiting for it.
+        if (isReplied())
+            return TWaitOutcome::Replied;
+        if ((request.StopOnReplyFail || request.RefusalEcho) && IsReplyFail)
+            return TWaitOutcome::Refused;
+        if (clock.NowMs() - sentAt >= request.TimeoutMs)
+            return TWaitOutcome::TimedOut;
+    }
+}
+
+} // namespace
+
+void ResetReplyState()
+{
+    ReplyResetMark = true;
+    IsAutoCheckReset = true;
+    QueReplyChnsNo = 0;
+    for (void (*reset)() : FamilyEchoResets())
+        reset();
+    IsSearchMode = false;
+    IsReplyFail = false;
+    LastReplyCommand = -1;
+}
+
+bool RegisterReplyEchoReset(void (*reset)())
+{
+    FamilyEchoResets().push_back(reset);
+    return true;
+}
+
+void SetReplyWaitClock(IReplyWaitClock* clock)
+{
+    installedClock = clock;
+}
+
+IReplyWaitClock& ReplyWaitClock()
+{
+    static TRealWaitClock realClock;
+    return installedClock ? *installedClock : realClock;
+}
+
+void PauseOnWaitClock(int ms)
+{
+    CommitStoreBatch();
+    IReplyWaitClock& clock = ReplyWaitClock();
+    const qint64 until = clock.NowMs() + ms;
+    while (!IsAppClosing && clock.NowMs() < until)
+        clock.PassUntil(until);
+}
+
+TRequestStopScope::TRequestStopScope(std::function<bool()> stopped)
+    : outer_(innermostStopScope), stopped_(std::move(stopped))
+{
+    innermostStopScope = this;
+}
+
+TRequestStopScope::~TRequestStopScope()
+{
+    innermostStopScope = outer_;
+}
+
+TUnstoppableRequests::TUnstoppableRequests() : suspended_(innermostStopScope)
+{
+    innermostStopScope = nullptr;
+}
+
+TUnstoppableRequests::~TUnstoppableRequests()
+{
+    innermostStopScope = suspended_;
+}
+
+bool IsRequestJobStopped()
+{
+    for (const TRequestStopScope* scope = innermostStopScope; scope; scope = scope->outer_)
+        if (scope->stopped_ && scope->stopped_())
+            return true;
+    return false;
+}
+
+bool IsRequestPending()
+{
+    return pending.Active;
+}
+
+bool IsAwaitingReply(quint16 replyOp)
+{
+    return pending.Active && pending.ReplyOp == replyOp;
+}
+
+QByteArray PendingRequestPayload()
+{
+    return pending.Active ? pending.Payload : QByteArray();
+}
+
+bool TakeRefusalOfPendingWrite(const TFrameView& frame)
+{
+    if (!pending.Active || !pending.RefusalEcho || frame.OperationCode() != pending.ReplyOp
+        || frame.SourceSubNetID() != CurSubNetID || frame.SourceDeviceID() != CurDeviceID)
+        return false;
+    const QByteArray& echo = *pending.RefusalEcho;
+    bool echoed = frame.HasPayload(int(echo.size()));
+    for (int i = 0; echoed && i < echo.size(); ++i)
+        echoed = frame.Payload(i) == quint8(echo[i]);
+    const bool refused = (echoed && frame.Payload(int(echo.size())) == RefusedStatus)
+                         || (frame.PayloadLength() == 1 && frame.Payload(0) == RefusedStatus);
+    if (refused)
+        IsReplyFail = true;
+    return refused;
+}
+
+TWaitOutcome RunBusRequest(const TBusRequest& request)
+{
+    const bool userRequest = request.Busy == TBusyPolicy::Refuse;
+    if (pending.Active && !(pending.GivesWay && userRequest)) {
+        if (userRequest)
+            ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99950")));
+        return TWaitOutcome::Busy;
+    }
+    const int replyOp = request.ReplyOp >= 0 ? request.ReplyOp : (request.Op + 1) & 0xFFFF;
+    const TPendingGuard guard(replyOp, request.GivesWay, request.RefusalEcho, request.Payload);
+    const std::function<bool()> isReplied =
+        request.IsReplied ? request.IsReplied : [replyOp] { return LastReplyCommand == replyOp; };
+
+    switch (request.SourceRule) {
+    case TBusRequest::TSource::Target:
+        CurSubNetID = request.SubNetID;
+        CurDeviceID = request.DeviceID;
+        break;
+    case TBusRequest::TSource::Given:
+        CurSubNetID = request.ExpectedSubNetID;
+        CurDeviceID = request.ExpectedDeviceID;
+        break;
+    case TBusRequest::TSource::Unchanged:
+        break;
+    }
+    if (request.SetContext)
+        CurContextCode = request.ContextCode;
+
+    TWaitOutcome outcome = TWaitOutcome::TimedOut;
+    for (int attempt = 0; attempt < request.Tries && outcome == TWaitOutcome::TimedOut; ++attempt) {
+        if (IsLineLost()) {
+            outcome = TWaitOutcome::LineLost;
+            break;
+        }
+        if (IsRequestJobStopped()) {
+            outcome = TWaitOutcome::Abandoned;
+            break;
+        }
+        if (request.ResetOnlyLastReply)
+            LastReplyCommand = -1;
+        else
+            ResetReplyState();
+        if (request.BeforeEachSend)
+            request.BeforeEachSend();
+        SendAddBuf(request.Payload, request.Op, request.SubNetID, request.DeviceID, request.IsLong);
+        outcome = WaitAfterSend(request, isReplied);
+    }
+    if (outcome == TWaitOutcome::LineLost && userRequest)
+        ReportLineLostOnce();
+    return outcome;
+}
+
+bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, int count, quint16 op,
+                      bool isLong, const QString& text, const QString& caption, int extraTimeout)
+{
+    try {
+        if (count < 0 || count > data.size())
+            throw EZanError(QStringLiteral("%1 data bytes asked for, %2 given").arg(count).arg(data.size()));
+        TBusRequest request;
+        request.SubNetID = subNetID;
+        request.DeviceID = deviceID;
+        request.Op = op;
+        if (isLong) {
+            request.Payload.append(char(count / 256));
+            request.Payload.append(char(count % 256));
+        }
+        request.Payload.append(data.left(count));
+        request.IsLong = isLong;
+        request.TimeoutMs = ReplyTimeoutMs + extraTimeout;
+        request.StopOnReplyFail = true;
+
+        switch (RunBusRequest(request)) {
+        case TWaitOutcome::Replied:
+        case TWaitOutcome::Closing:
+            return true;
+        case TWaitOutcome::Refused:
+            ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), QString());
+            return false;
+        case TWaitOutcome::TimedOut:
+            ShowMessageBox(text + QStringLiteral(" Time out!"), caption);
+            return false;
+        case TWaitOutcome::Cancelled:
+        case TWaitOutcome::Busy:
+        case TWaitOutcome::LineLost:
+        case TWaitOutcome::Abandoned:
+            return false;
+        }
+        return false;
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), caption);
+        return false;
+    }
+}

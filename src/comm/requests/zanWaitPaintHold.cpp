@@ -1,0 +1,98 @@
+#include "comm/requests/zanWaitPaintHold.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QThread>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A widget asks to be repainted with an update request posted to its window; the window paints everything marked
+// dirty when the request arrives, and asks again only after that. So a request kept back now and posted again later
+// loses nothing, and no second one comes meanwhile.
+class TPaintHolder final : public QObject {
+public:
+    explicit TPaintHolder(QCoreApplication* app) : QObject(app)
+    {
+        app->installEventFilter(this);
+        clock_.start();
+    }
+
+    void Begin() { loopLevels_.push_back(QThread::currentThread()->loopLevel()); }
+
+    void End()
+    {
+        loopLevels_.pop_back();
+        if (!loopLevels_.empty())
+            return;
+        std::erase_if(windows_, [](const TWindow& window) { return window.Receiver.isNull(); });
+        for (TWindow& window : windows_)
+            if (window.Held) {
+                window.Held = false;
+                QCoreApplication::postEvent(window.Receiver, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+            }
+    }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::UpdateRequest || !receiver->isWidgetType())
+            return false;
+        // Outside a wait, or in a message loop of its own opened during one (a dialog): painted now.
+        if (loopLevels_.empty() || QThread::currentThread()->loopLevel() != loopLevels_.back()) {
+            std::erase_if(windows_, [receiver](const TWindow& window) { return window.Receiver == receiver; });
+            return false;
+        }
+        const qint64 now = clock_.elapsed();
+        auto window = std::find_if(windows_.begin(), windows_.end(),
+                                   [receiver](const TWindow& held) { return held.Receiver == receiver; });
+        if (window == windows_.end()) {
+            windows_.push_back({receiver, now, false});
+            window = windows_.end() - 1;
+        }
+        if (now - window->Since >= WaitPaintIntervalMs) {
+            window->Since = now;
+            window->Held = false;
+            return false;
+        }
+        window->Held = true;
+        return true;
+    }
+
+private:
+    struct TWindow {
+        QPointer<QObject> Receiver;
+        qint64 Since = 0;    // its repaints are kept back from then on (or since it was last painted in a wait)
+        bool Held = false;   // a repaint is kept back now
+    };
+
+    QElapsedTimer clock_;
+    std::vector<int> loopLevels_;   // the message loop level of each hold, innermost last
+    std::vector<TWindow> windows_;
+};
+
+// The application's holder (it ends with the application); null without one.
+TPaintHolder* Holder()
+{
+    static QPointer<TPaintHolder> holder;
+    if (!holder && QCoreApplication::instance())
+        holder = new TPaintHolder(QCoreApplication::instance());
+    return holder;
+}
+
+} // namespace
+
+TWaitPaintHold::TWaitPaintHold() : holder_(Holder())
+{
+    if (holder_)
+        static_cast<TPaintHolder*>(holder_.data())->Begin();
+}
+
+TWaitPaintHold::~TWaitPaintHold()
+{
+    if (holder_)
+        static_cast<TPaintHolder*>(holder_.data())->End();
+}

@@ -1,0 +1,151 @@
+#include "comm/transport/zanSerialTransport.h"
+
+#include "foundation/text/zanError.h"
+#include "comm/transport/zanSerialAssembler.h"
+
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QTimer>
+
+QString ResolveSerialPortName(int comPort, const QString& storedName, const QStringList& availablePorts)
+{
+    const QString stored = storedName.trimmed();
+    if (!stored.isEmpty()) {
+        const bool plainName = !stored.contains('/');
+        const bool devicePath = stored.startsWith(QStringLiteral("/dev/")) && !stored.contains(QStringLiteral(".."));
+        return plainName || devicePath ? stored : QString();
+    }
+    if (comPort < 1 || comPort > availablePorts.size())
+        return {};
+    return availablePorts[comPort - 1];
+}
+
+namespace {
+
+std::function<QStringList()>& PortLister()
+{
+    static std::function<QStringList()> lister;
+    return lister;
+}
+
+} // namespace
+
+void SetSerialPortLister(std::function<QStringList()> lister)
+{
+    PortLister() = std::move(lister);
+}
+
+QStringList AvailableSerialPorts()
+{
+    if (PortLister())
+        return PortLister()();
+    QStringList names;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        names << info.portName();
+    return names;
+}
+
+TSerialTransport::TSerialTransport(std::function<void(const QByteArray&)> receive)
+    : port_(std::make_unique<QSerialPort>()), backstop_(std::make_unique<QTimer>()), receive_(std::move(receive))
+{
+    if (!receive_) {
+        receive_ = [](const QByteArray& block) {
+            SerDataProcess(int(block.size()), reinterpret_cast<const quint8*>(block.constData()));
+        };
+    }
+    connect(port_.get(), &QSerialPort::readyRead, this, [this] {
+        ++portEvents_;
+        ReadReceived();
+    });
+    connect(port_.get(), &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        ++portEvents_;
+        PortError(error);
+    });
+    backstop_->setInterval(500);
+    connect(backstop_.get(), &QTimer::timeout, this, &TSerialTransport::ReadReceived);
+}
+
+TSerialTransport::~TSerialTransport()
+{
+    Close();
+}
+
+void TSerialTransport::Open(const QString& portName)
+{
+    Close();
+    lost_ = false;
+    portEvents_ = 0;
+    if (portName.isEmpty())
+        throw EZanError(QStringLiteral("No serial port to open"));
+    port_->setPortName(portName);
+    port_->setBaudRate(QSerialPort::Baud9600);
+    port_->setDataBits(QSerialPort::Data8);
+    port_->setParity(QSerialPort::NoParity);
+    port_->setStopBits(QSerialPort::OneStop);
+    port_->setFlowControl(QSerialPort::NoFlowControl);
+    if (!port_->open(QIODevice::ReadWrite))
+        throw EZanError(port_->errorString());
+    port_->setRequestToSend(false);
+    port_->setDataTerminalReady(false);
+    ++openings_;
+    watching_ = true;
+    backstop_->start();
+}
+
+void TSerialTransport::Close()
+{
+    watching_ = false;
+    backstop_->stop();
+    if (port_->isOpen())
+        port_->close();
+}
+
+bool TSerialTransport::IsOpen() const
+{
+    return port_->isOpen() && !lost_;
+}
+
+void TSerialTransport::SendFrame(const QByteArray& frame)
+{
+    if (IsOpen())
+        port_->write(frame);
+}
+
+void TSerialTransport::ReadReceived()
+{
+    if (!port_->isOpen() || port_->bytesAvailable() <= 0)
+        return;
+    // Every block is assembled, whatever its size: a busy line may deliver more than one frame at once.
+    receive_(port_->readAll());
+}
+
+void TSerialTransport::PortError(int error)
+{
+    switch (QSerialPort::SerialPortError(error)) {
+    case QSerialPort::ResourceError:        // the device went away (hang-up, USB adapter pulled)
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::PermissionError:
+    case QSerialPort::ReadError:            // readable with nothing to read: the far end hung up
+    case QSerialPort::WriteError:
+        if (watching_ && !lost_)
+            LoseLine();
+        break;
+    default:
+        break;
+    }
+}
+
+void TSerialTransport::LoseLine()
+{
+    lost_ = true;
+    watching_ = false;
+    backstop_->stop();
+    // Closing the port from inside its own notification would pull the notifier from under it; the next pass
+    // closes it, unless the port was opened again meanwhile.
+    QTimer::singleShot(0, this, [this, opening = openings_] {
+        if (opening == openings_ && port_->isOpen())
+            port_->close();
+    });
+    if (lineLost_)
+        lineLost_();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The serial way: the bare bus frames at 9600 baud, 8 data bits, no parity, one stop bit, no handshake, RTS
+// and DTR off. Received bytes go to the frame assembler (SerDataProcess) as they arrive; a 500 ms timer reads
+// whatever a missed notification left behind.
+//
+// A line that goes away (the far end hangs up, a USB adapter is pulled, reads or writes fail) is lost for good:
+// a hung-up port keeps reporting itself readable with nothing to read, so polling it on would spin a core.
+// The transport closes the port once, stops reading and tells its owner; only a new Open() brings it back.
+
+#include "comm/transport/zanBusTransport.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QSerialPort;
+class QTimer;
+
+// The port to open: a port name stored in the settings overrides COM n, which is the n-th port the system
+// lists (counted from 1). A stored name is a device name ("ttyUSB0") or a path under /dev/; anything else,
+// or a COM number without such a port, gives an empty name.
+QString ResolveSerialPortName(int comPort, const QString& storedName, const QStringList& availablePorts);
+// The names of the serial ports this machine has (QSerialPortInfo), or what a test lists in their place.
+QStringList AvailableSerialPorts();
+// Replaces the machine's list (tests); an empty function restores it.
+void SetSerialPortLister(std::function<QStringList()> lister);
+
+class TSerialTransport final : public QObject, public IBusTransport {
+    Q_OBJECT
+public:
+    // The received bytes go to `receive`, by default the main window's assembler.
+    explicit TSerialTransport(std::function<void(const QByteArray&)> receive = {});
+    ~TSerialTransport() override;
+
+    // Closes the port if it is open, applies the settings and opens it. Throws with the port's error text.
+    void Open(const QString& portName);
+    void Close();
+    bool IsOpen() const;
+
+    // Writes the frame as one block; a closed port drops it without a word.
+    void SendFrame(const QByteArray& frame) override;
+
+    // Called once when the open line is lost, at once (the port is closed on the next event-loop pass, outside
+    // the port's own notification).
+    void SetLineLostHandler(std::function<void()> handler) { lineLost_ = std::move(handler); }
+    bool IsLineLost() const { return lost_; }
+    // How many times the port has woken the transport (data or an error) since it was opened: what a
+    // spinning line would drive up.
+    qint64 PortEvents() const { return portEvents_; }
+
+private:
+    void ReadReceived();
+    void PortError(int error);
+    void LoseLine();
+
+
+    std::unique_ptr<QSerialPort> port_;
+    std::unique_ptr<QTimer> backstop_;
+    std::function<void(const QByteArray&)> receive_;
+    std::function<void()> lineLost_;
+    bool watching_ = false;  // open and set up: errors from now on mean the line is gone
+    bool lost_ = false;
+    quint64 openings_ = 0;   // tells a close queued for a lost line from a port opened again since
+    qint64 portEvents_ = 0;
+};

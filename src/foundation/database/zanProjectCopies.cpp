@@ -1,0 +1,106 @@
+#include "foundation/database/zanProjectCopies.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace {
+
+// True when both files hold the same bytes; read in pieces, a project may be large.
+bool SameContent(const QString& a, const QString& b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 piece = 1 << 20;
+    while (!first.atEnd()) {
+        if (first.read(piece) != second.read(piece))
+            return false;
+    }
+    return true;
+}
+
+struct TKeptCopy {
+    QString Path;
+    int Step = 0;
+    int Number = 1; // 1 for "<file>.step<N>.bak", k for "<file>.step<N>.<k>.bak"
+};
+
+QList<TKeptCopy> ListKeptCopies(const QString& databaseFile)
+{
+    const QFileInfo project(databaseFile);
+    const QRegularExpression name(QStringLiteral("^%1\\.step(\\d+)(?:\\.(\\d+))?\\.bak$")
+                                      .arg(QRegularExpression::escape(project.fileName())));
+    QList<TKeptCopy> copies;
+    for (const QFileInfo& file : project.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = name.match(file.fileName());
+        if (match.hasMatch())
+            copies.append({file.filePath(), match.captured(1).toInt(),
+                           match.captured(2).isEmpty() ? 1 : match.captured(2).toInt()});
+    }
+    std::sort(copies.begin(), copies.end(), [](const TKeptCopy& x, const TKeptCopy& y) {
+        return std::pair(x.Step, x.Number) < std::pair(y.Step, y.Number);
+    });
+    return copies;
+}
+
+} // namespace
+
+QString BackupPathForStep(const QString& databaseFile, int step)
+{
+    const QString base = databaseFile + QStringLiteral(".step%1").arg(step);
+    QString path = base + QStringLiteral(".bak");
+    for (int copy = 2; QFileInfo::exists(path); ++copy)
+        path = base + QStringLiteral(".%1.bak").arg(copy);
+    return path;
+}
+
+bool KeepStepCopy(QSqlDatabase db, const QString& databaseFile, int step, QString* copyPath, QString* error)
+{
+    // Made under a name no copy has, so an interrupted copy is never taken for a kept one.
+    const QString fresh = databaseFile + QStringLiteral(".step%1.copying").arg(step);
+    QFile::remove(fresh);
+    QSqlQuery query(db);
+    bool copied = query.prepare(QStringLiteral("vacuum into ?"));
+    if (copied) {
+        query.addBindValue(fresh);
+        copied = query.exec();
+    }
+    const QString reason = query.lastError().text();
+    query.finish();
+    if (!copied) {
+        QFile::remove(fresh);
+        if (error)
+            *error = QStringLiteral("Cannot copy the project to %1: %2").arg(fresh, reason);
+        return false;
+    }
+    for (const TKeptCopy& kept : ListKeptCopies(databaseFile)) {
+        if (kept.Step == step && SameContent(kept.Path, fresh)) {
+            QFile::remove(fresh);
+            *copyPath = kept.Path;
+            return true;
+        }
+    }
+    const QString path = BackupPathForStep(databaseFile, step);
+    if (!QFile::rename(fresh, path)) {
+        QFile::remove(fresh);
+        if (error)
+            *error = QStringLiteral("Cannot keep the copy of the project in %1").arg(path);
+        return false;
+    }
+    *copyPath = path;
+    return true;
+}
+
+QStringList KeptCopies(const QString& databaseFile)
+{
+    QStringList paths;
+    for (const TKeptCopy& copy : ListKeptCopies(databaseFile))
+        paths << copy.Path;
+    return paths;
+}

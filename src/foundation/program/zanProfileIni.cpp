@@ -1,0 +1,290 @@
+#include "foundation/program/zanProfileIni.h"
+
+#include "foundation/text/zanConvert.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+#include <QSaveFile>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// UTF-8 as this program writes its files; a file that is not valid UTF-8 was written in the GBK code page by
+// older installations and is read in it.
+QString DecodeIniText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder gbk("GBK");
+    return gbk.decode(bytes);
+}
+
+} // namespace
+
+TProfileIni::TProfileIni(const QString& fileName) : fileName_(fileName)
+{
+    Reload();
+}
+
+struct TProfileIni::TIndex {
+    QHash<QString, std::size_t> Sections;             // folded name -> position in sections_
+    std::vector<QHash<QString, std::size_t>> Keys;    // per section: folded key -> position in its lines
+};
+
+const TProfileIni::TIndex& TProfileIni::Index() const
+{
+    if (!index_) {
+        auto index = std::make_shared<TIndex>();
+        index->Keys.resize(sections_.size());
+        // Walked from the end, so that the first of equal names is the one kept.
+        for (std::size_t s = sections_.size(); s-- > 0;) {
+            index->Sections.insert(sections_[s].Name.toCaseFolded(), s);
+            const std::vector<TLine>& lines = sections_[s].Lines;
+            for (std::size_t l = lines.size(); l-- > 0;)
+                if (!lines[l].Key.isEmpty())
+                    index->Keys[s].insert(lines[l].Key.toCaseFolded(), l);
+        }
+        index_ = std::move(index);
+    }
+    return *index_;
+}
+
+void TProfileIni::Reload()
+{
+    Changed();
+    preamble_.clear();
+    sections_.clear();
+    QFile file(fileName_);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString decoded = DecodeIniText(file.readAll());
+    QStringView text(decoded);
+    if (text.startsWith(QChar(0xFEFF)))
+        text = text.mid(1);
+    // Line by line through views of the text: only the keys and values kept become strings of their own (the
+    // language files are read at every start).
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        QStringView line = text.mid(start, end - start);
+        start = end + 1;
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (end == text.size() && line.isEmpty())
+            break; // what follows the newline that ends the file
+        const QStringView trimmed = line.trimmed();
+        std::vector<TLine>& target = sections_.empty() ? preamble_ : sections_.back().Lines;
+        if (trimmed.startsWith(u'[') && trimmed.contains(u']')) {
+            sections_.push_back({trimmed.mid(1, trimmed.indexOf(u']') - 1).trimmed().toString(), {}});
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (trimmed.isEmpty() || trimmed.startsWith(u';') || eq < 0 || line.left(eq).trimmed().isEmpty()) {
+            target.push_back({QString(), line.toString()});
+            continue;
+        }
+        target.push_back({line.left(eq).trimmed().toString(), line.mid(eq + 1).trimmed().toString()});
+    }
+}
+
+std::optional<std::size_t> TProfileIni::SectionAt(const QString& name) const
+{
+    const TIndex& index = Index();
+    const auto it = index.Sections.constFind(name.toCaseFolded());
+    return it == index.Sections.cend() ? std::nullopt : std::optional<std::size_t>(*it);
+}
+
+const TProfileIni::TSection* TProfileIni::FindSection(const QString& name) const
+{
+    const std::optional<std::size_t> at = SectionAt(name);
+    return at ? &sections_[*at] : nullptr;
+}
+
+// The caller changes the section it gets: the index is built again when next asked for.
+TProfileIni::TSection* TProfileIni::FindSection(const QString& name)
+{
+    const std::optional<std::size_t> at = SectionAt(name);
+    Changed();
+    return at ? &sections_[*at] : nullptr;
+}
+
+QString TProfileIni::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    const std::optional<std::size_t> at = SectionAt(section);
+    if (!at)
+        return defaultValue;
+    const QHash<QString, std::size_t>& keys = Index().Keys[*at];
+    const auto line = keys.constFind(key.toCaseFolded());
+    return line == keys.cend() ? defaultValue : sections_[*at].Lines[*line].Value;
+}
+
+int TProfileIni::ReadInteger(const QString& section, const QString& key, int defaultValue) const
+{
+    return StrToIntDef(ReadString(section, key), defaultValue);
+}
+
+bool TProfileIni::ReadBool(const QString& section, const QString& key, bool defaultValue) const
+{
+    const QString text = ReadString(section, key).trimmed();
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value != 0 : defaultValue;
+}
+
+bool TProfileIni::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    TSection* s = FindSection(section);
+    if (!s) {
+        Changed();
+        sections_.push_back({section, {}});
+        s = &sections_.back();
+    }
+    auto it = std::find_if(s->Lines.begin(), s->Lines.end(),
+                           [&](const TLine& line) { return !line.Key.isEmpty() && SameName(line.Key, key); });
+    if (it != s->Lines.end()) {
+        it->Value = value;
+    } else {
+        // New keys go after the section's last entry, before trailing blank lines.
+        auto last = std::find_if(s->Lines.rbegin(), s->Lines.rend(),
+                                 [](const TLine& line) { return !line.Key.isEmpty(); });
+        s->Lines.insert(last.base(), {key, value});
+    }
+    return Save();
+}
+
+bool TProfileIni::WriteInteger(const QString& section, const QString& key, int value)
+{
+    return WriteString(section, key, QString::number(value));
+}
+
+bool TProfileIni::WriteBool(const QString& section, const QString& key, bool value)
+{
+    return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool TProfileIni::SectionExists(const QString& section) const
+{
+    return FindSection(section) != nullptr;
+}
+
+bool TProfileIni::ValueExists(const QString& section, const QString& key) const
+{
+    const std::optional<std::size_t> at = SectionAt(section);
+    return at && Index().Keys[*at].contains(key.toCaseFolded());
+}
+
+QStringList TProfileIni::ReadSections() const
+{
+    QStringList names;
+    for (const TSection& s : sections_)
+        names << s.Name;
+    return names;
+}
+
+QStringList TProfileIni::ReadSection(const QString& section) const
+{
+    QStringList keys;
+    if (const TSection* s = FindSection(section))
+        for (const TLine& line : s->Lines)
+            if (!line.Key.isEmpty())
+                keys << line.Key;
+    return keys;
+}
+
+bool TProfileIni::EraseSection(const QString& section)
+{
+    const auto it = std::find_if(sections_.begin(), sections_.end(),
+                                 [&](const TSection& s) { return SameName(s.Name, section); });
+    if (it == sections_.end())
+        return true;
+    Changed();
+    sections_.erase(it);
+    return Save();
+}
+
+bool TProfileIni::DeleteKey(const QString& section, const QString& key)
+{
+    TSection* s = FindSection(section);
+    if (!s)
+        return true;
+    std::erase_if(s->Lines, [&](const TLine& line) { return !line.Key.isEmpty() && SameName(line.Key, key); });
+    return Save();
+}
+
+bool TProfileIni::Save() const
+{
+    QString text;
+    auto writeLines = [&text](const std::vector<TLine>& lines) {
+        for (const TLine& line : lines)
+            text += line.Key.isEmpty() ? line.Value + "\n" : line.Key + "=" + line.Value + "\n";
+    };
+    writeLines(preamble_);
+    for (const TSection& s : sections_) {
+        text += "[" + s.Name + "]\n";
+        writeLines(s.Lines);
+    }
+    QSaveFile file(fileName_);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(text.toUtf8());
+    return file.commit();
+}
+
+void TProfileIni::MergeFrom(const TProfileIni& other)
+{
+    MergeFrom(std::span<const TProfileIni>(&other, 1));
+}
+
+void TProfileIni::MergeFrom(std::span<const TProfileIni> others)
+{
+    // The sections and each merged section's keys by their case-folded names, each collected once for all the
+    // files: a search per merged section or key would make merging the language files (read at every start)
+    // quadratic in their size.
+    QHash<QString, std::size_t> sectionAt;
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        const QString folded = sections_[i].Name.toCaseFolded();
+        if (!sectionAt.contains(folded))   // the first of a name, as FindSection finds it
+            sectionAt.insert(folded, i);
+    }
+    std::vector<std::optional<QSet<QString>>> keysOf(sections_.size());
+    for (const TProfileIni& other : others) {
+        for (const TSection& section : other.sections_) {
+            const QString folded = section.Name.toCaseFolded();
+            if (!sectionAt.contains(folded)) {
+                sectionAt.insert(folded, sections_.size());
+                sections_.push_back({section.Name, {}});
+                keysOf.emplace_back();
+            }
+            const std::size_t at = sectionAt.value(folded);
+            TSection& mine = sections_[at];
+            std::optional<QSet<QString>>& keys = keysOf[at];
+            if (!keys) {
+                keys.emplace();
+                for (const TLine& line : mine.Lines)
+                    if (!line.Key.isEmpty())
+                        keys->insert(line.Key.toCaseFolded());
+            }
+            for (const TLine& line : section.Lines) {
+                if (line.Key.isEmpty())
+                    continue;
+                const QString key = line.Key.toCaseFolded();
+                if (!keys->contains(key)) {
+                    keys->insert(key);
+                    mine.Lines.push_back(line);
+                }
+            }
+        }
+    }
+    Changed();
+}

@@ -1,0 +1,7 @@
+#include "foundation/state/zanUiLinks.h"
+
+TUiLinks& UiLinks()
+{
+    static TUiLinks links;
+    return links;
+}

@@ -1,0 +1,67 @@
+#include "foundation/text/zanLanguage.h"
+
+#include "foundation/state/zanLanguageState.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/program/zanProgramDir.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString GetLanguageText(const QString& section, const QString& key)
+{
+    return LanguageIni ? LanguageIni->ReadString(section, key) : QString();
+}
+
+QStringList LanguageFilePaths(quint8 language)
+{
+    const QString name = language == 0 ? QStringLiteral("ZanChn.ini") : QStringLiteral("ZanEng.ini");
+    const QDir folder(ShippedFilePath(QStringLiteral("language")));
+    QStringList paths{folder.filePath(name)};
+    for (const QString& family : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (QFileInfo::exists(folder.filePath(family + '/' + name)))
+            paths << folder.filePath(family + '/' + name);
+    return paths;
+}
+
+std::shared_ptr<TProfileIni> LoadLanguageTexts(quint8 language)
+{
+    const QStringList paths = LanguageFilePaths(language);
+    auto texts = std::make_shared<TProfileIni>(paths.first());
+    std::vector<TProfileIni> families;
+    for (const QString& path : paths.mid(1))
+        families.emplace_back(path);
+    texts->MergeFrom(families);
+    return texts;
+}
+
+void OpenLanguageFile(quint8 language)
+{
+    LanguageType = language;
+    LanguageIni = LoadLanguageTexts(language);
+}
+
+QString GetWayOfGetData(quint8 way)
+{
+    if (way == 0)
+        return GetLanguageText("public", "99812");
+    if (way == 1)
+        return GetLanguageText("public", "99813");
+    return QString();
+}
+
+QString GetInvalidGroupName(quint16 group)
+{
+    if (group != 10000)
+        return QString();
+    return LanguageType == 0 ? QStringLiteral("无效") : QStringLiteral("Invalid");
+}
+
+QString OnOffText(bool on)
+{
+    return on ? QStringLiteral("ON") : QStringLiteral("OFF");
+}
+
+QString GetStateIconPath(bool state)
+{
+    return IconFilePath(state ? QStringLiteral("32By32/tick.ico") : QStringLiteral("32By32/Delete.ico"));
+}

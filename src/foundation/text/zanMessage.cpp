@@ -1,0 +1,67 @@
+#include "foundation/text/zanMessage.h"
+
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanError.h"
+
+#include <QDebug>
+
+namespace {
+
+// Until the window library installs its message boxes (a program without windows, such as the simulator),
+// messages go to the log and questions are answered No.
+class TLogMessageSink final : public IMessageSink {
+public:
+    void ShowMessage(const QString& text, const QString& caption) override
+    {
+        qWarning().noquote() << caption << text;
+    }
+    bool AskYesNo(QWidget*, const QString& text, const QString& caption) override
+    {
+        qWarning().noquote() << caption << text;
+        return false;
+    }
+    void ShowError(const QString& text) override { qWarning().noquote() << text; }
+};
+
+TLogMessageSink logSink;
+IMessageSink* defaultSink = &logSink;
+IMessageSink* currentSink = &logSink;
+
+} // namespace
+
+void SetDefaultMessageSink(IMessageSink* sink)
+{
+    IMessageSink* newDefault = sink ? sink : &logSink;
+    if (currentSink == defaultSink)
+        currentSink = newDefault;
+    defaultSink = newDefault;
+}
+
+void SetMessageSink(IMessageSink* sink)
+{
+    currentSink = sink ? sink : defaultSink;
+}
+
+// The rows a read stored so far are committed before the program waits for the user.
+void ShowMessageBox(const QString& text, const QString& caption)
+{
+    CommitStoreBatch();
+    currentSink->ShowMessage(text, caption);
+}
+
+bool AskYesNo(QWidget* owner, const QString& text, const QString& caption)
+{
+    CommitStoreBatch();
+    return currentSink->AskYesNo(owner, text, caption);
+}
+
+void ShowErrorBox(const QString& message, const QString& tag)
+{
+    CommitStoreBatch();
+    currentSink->ShowError(message + tag);
+}
+
+void ShowErrorBox(const std::exception& error, const QString& tag)
+{
+    ShowErrorBox(ExceptionMessage(error), tag);
+}

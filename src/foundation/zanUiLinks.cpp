@@ -1,7 +1,0 @@
-#include "foundation/zanUiLinks.h"
-
-TUiLinks& UiLinks()
-{
-    static TUiLinks links;
-    return links;
-}

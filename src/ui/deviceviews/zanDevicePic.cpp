@@ -1,0 +1,203 @@
+#include "ui/deviceviews/zanDevicePic.h"
+
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanError.h"
+#include "ui/forms/zanFileDialog.h"
+#include "ui/forms/zanFormLayout.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/database/zanPublicConnection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QSqlQuery>
+#include <QWidget>
+
+namespace {
+
+QString ChooseWithDialog(QWidget* owner, const QString& filter)
+{
+    return ChooseOpenFileName(owner, QString(), QString(), filter);
+}
+
+TPictureChooser pictureChooser = ChooseWithDialog;
+
+// The file of that name in the folder, matched without regard to case; empty when there is none or the name is
+// not a plain file name.
+QString ExistingFileInFolder(const QString& folder, const QString& name)
+{
+    if (!IsSafeFileName(name))
+        return {};
+    const QDir dir(folder);
+    if (dir.exists(name))
+        return dir.filePath(name);
+    const QStringList entries = dir.entryList(QDir::Files);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return {};
+}
+
+bool IsPictureOfAnotherModel(const QString& picName, const QString& model)
+{
+    return HasRows(QStringLiteral("select DeviceType from defDeviceType where Model<>? and ifnull(ModelEng, '')<>?"
+                                  " and lower(PicName)=lower(?) limit 1"),
+                   {model, model, picName});
+}
+
+// Removes the model's picture file unless another model shows the same file or it is the file being uploaded.
+void DeleteUnsharedPicture(const QString& picName, const QString& model, const QString& keptFile)
+{
+    const QString path = ExistingFileInFolder(PictureFolder(), picName);
+    if (path.isEmpty() || IsPictureOfAnotherModel(picName, model))
+        return;
+    if (!keptFile.isEmpty() && QFileInfo(path).canonicalFilePath() == QFileInfo(keptFile).canonicalFilePath())
+        return;
+    if (!QFile::remove(path))
+        throw EZanError(QStringLiteral("Cannot delete the picture %1").arg(path));
+}
+
+} // namespace
+
+void SetPictureChooser(TPictureChooser chooser)
+{
+    pictureChooser = chooser ? std::move(chooser) : TPictureChooser(ChooseWithDialog);
+}
+
+QString ChoosePictureFile(QWidget* owner, const QString& filter)
+{
+    return pictureChooser(owner, filter);
+}
+
+QString PictureFolder()
+{
+    return UserFilePath(UserFile::Pictures);
+}
+
+QString PictureFilePath(const QString& picName)
+{
+    if (!IsSafeFileName(picName))
+        return {};
+    const QString existing = ExistingFileInFolder(PictureFolder(), picName);
+    return existing.isEmpty() ? QDir(PictureFolder()).filePath(picName) : existing;
+}
+
+bool UpLoadPic(QSqlQuery& query, QWidget* owner, const QString& model, const QString& currentPicName)
+{
+    try {
+        const QString filter = QStringLiteral("All (*.jpg *.jpeg *.bmp *.png *.ico);;*.jpg;;*.jpeg;;*.bmp;;*.png;;*.ico");
+        const QString source = pictureChooser(owner, filter);
+        if (source.isEmpty())
+            return false;
+        const QString name = QFileInfo(source).fileName();
+        if (!IsSafeFileName(name))
+            return false;
+        if (!ConfirmSharedPicName(owner, owner ? owner->windowTitle() : QString(), name, model))
+            return false;
+        if (!QDir().mkpath(PictureFolder()))
+            throw EZanError(QStringLiteral("Cannot create the folder %1").arg(PictureFolder()));
+        if (!currentPicName.isEmpty())
+            DeleteUnsharedPicture(currentPicName, model, source);
+        // A file of the same name already in pic/ is kept: models that share it keep their picture.
+        const QString target = PictureFilePath(name);
+        if (!QFileInfo::exists(target) && !QFile::copy(source, target))
+            throw EZanError(QStringLiteral("Cannot copy %1 to %2").arg(source, target));
+        return ExecSQLOnQuery(query, QStringLiteral("update defDeviceType set PicName=? where Model=? or ModelEng=?"),
+                              {name, model, model});
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(UpLoadPic)"));
+        return false;
+    }
+}
+
+bool ConfirmSharedPicName(QWidget* owner, const QString& caption, const QString& fileName, const QString& model)
+{
+    try {
+        if (!IsPictureOfAnotherModel(fileName, model))
+            return true;
+    } catch (const std::exception&) {
+        return true;
+    }
+    return AskYesNo(owner, GetLanguageText("public", "99923"), caption);
+}
+
+bool zanDeletePic(QSqlQuery& query, const QString& model, const QString& picName)
+{
+    try {
+        if (!picName.isEmpty()) {
+            if (!IsSafeFileName(picName))
+                throw EZanError(QStringLiteral("'%1' is not a picture file name").arg(picName));
+            DeleteUnsharedPicture(picName, model, QString());
+        }
+        return ExecSQLOnQuery(query, QStringLiteral("update defDeviceType set PicName='' where Model=? or ModelEng=?"),
+                              {model, model});
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(zanDeletePic)"));
+        return false;
+    }
+}
+
+bool AskAndDeleteModelPic(QWidget* owner, const QString& caption, const QString& model, QLabel* image, QLabel* title)
+{
+    if (!AskYesNo(owner, GetLanguageText("frmQueControl", "00631"), caption))
+        return false;
+    TCachedQuery pictures;
+    if (!zanDeletePic(pictures, model, title->text()))
+        return false;
+    image->clear();
+    title->clear();
+    return true;
+}
+
+void zanShowPic(QSqlQuery& query, QLabel* image, QLabel* label, const QString& model)
+{
+    image->clear();
+    label->clear();
+    try {
+        QString picName;
+        GetSearchResultFrmDBOnQuery(query,
+                                    QStringLiteral("select PicName from defDeviceType where Model=? or ModelEng=?"),
+                                    QStringLiteral("PicName"), QString(), picName, {model, model});
+        const QString path = ExistingFileInFolder(PictureFolder(), picName);
+        if (path.isEmpty())
+            return;
+        QPixmap picture;
+        if (!picture.load(path))
+            throw EZanError(QStringLiteral("Cannot show the picture %1").arg(path));
+        image->setPixmap(picture);
+        label->setText(picName);
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(zanShowPic)"));
+    }
+}
+
+void LoadFormIconIfExists(QWidget* window, const QString& fileName)
+{
+    LoadFormIcon(window, fileName);
+}
+
+QString GetAppIconPath(int)
+{
+    return IconFilePath(QStringLiteral("32By32/Tavix.ico"));
+}
+
+QString GetLogicRelationBmp(quint8 relation)
+{
+    switch (relation) {
+    case 1:
+        return QStringLiteral("AND.bmp");
+    case 2:
+        return QStringLiteral("OR.bmp");
+    case 3:
+        return QStringLiteral("NAND.bmp");
+    case 4:
+        return QStringLiteral("NOR.bmp");
+    default:
+        return QStringLiteral("NoRelation.bmp");
+    }
+}

@@ -1,9 +1,0 @@
-#include "ui/zanAfterEvent.h"
-
-#include <QMetaObject>
-#include <QObject>
-
-void RunAfterEvent(QObject* context, std::function<void()> job)
-{
-    QMetaObject::invokeMethod(context, std::move(job), Qt::QueuedConnection);
-}

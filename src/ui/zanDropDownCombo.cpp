@@ -1,7 +1,0 @@
-#include "ui/zanDropDownCombo.h"
-
-void TDropDownCombo::showPopup()
-{
-    if (!BeforeDropDown || BeforeDropDown())
-        QComboBox::showPopup();
-}
