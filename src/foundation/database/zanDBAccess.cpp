@@ -256,34 +256,30 @@ void ExecSQLQuiet(const QString& sql, const TSqlParams& params)
     PublicQuery1.finish();
 }
 
-bool IsExsitData(const QString& sql, const TSqlParams& params)
-{
-    if (IsAppClosing)
-        return false;
-    QString error;
-    if (!RunOn(PublicQuery3, sql, params, &error)) {
-        PublicQuery3.finish();
-        ShowErrorBox(error, QStringLiteral("(TfrmMain.IsExsitData)"));
-        return false;
-    }
-    const bool found = PublicQuery3.next();
-    PublicQuery3.finish();
-    return found;
-}
-
-bool IsExistedData(QSqlQuery& query, const QString& sql, const TSqlParams& params)
+// Whether the query finds a row; a failing statement is shown under the caller's name and finds none.
+static bool FindsRow(QSqlQuery& query, const QString& sql, const TSqlParams& params, const QString& caller)
 {
     if (IsAppClosing)
         return false;
     QString error;
     if (!RunOn(query, sql, params, &error)) {
         query.finish();
-        ShowErrorBox(error, QStringLiteral("(IsExistedData)"));
+        ShowErrorBox(error, caller);
         return false;
     }
     const bool found = query.next();
     query.finish();
     return found;
+}
+
+bool IsExsitData(const QString& sql, const TSqlParams& params)
+{
+    return FindsRow(PublicQuery3, sql, params, QStringLiteral("(TfrmMain.IsExsitData)"));
+}
+
+bool IsExistedData(QSqlQuery& query, const QString& sql, const TSqlParams& params)
+{
+    return FindsRow(query, sql, params, QStringLiteral("(IsExistedData)"));
 }
 
 bool HasRows(const QString& sql, const TSqlParams& params)
