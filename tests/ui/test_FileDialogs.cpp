@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <cstdlib>
 
 namespace test_FileDialogs {
 
@@ -38,8 +40,18 @@ QStringList FaultsOf(const QFileDialog& dialog, const QWidget& owner)
         faults << QStringLiteral("size %1x%2 below its contents' %3x%4")
                       .arg(dialog.width()).arg(dialog.height())
                       .arg(dialog.sizeHint().width()).arg(dialog.sizeHint().height());
-    if (!dialog.isWindow() || (dialog.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() > 8)
-        faults << QStringLiteral("not centred over its window: %1,%2 %3x%4").arg(dialog.x()).arg(dialog.y()).arg(dialog.width()).arg(dialog.height()) + QStringLiteral(" %1,%2 over %3,%4").arg(dialog.frameGeometry().center().x()).arg(dialog.frameGeometry().center().y()).arg(owner.frameGeometry().center().x()).arg(owner.frameGeometry().center().y());
+    // Centred over its window on each axis, unless the screen's edge stops it there (a dialog taller than the
+    // room above the window's centre allows starts at the screen's top), and never past the screen.
+    const QRect available = owner.screen()->availableGeometry();
+    const QRect placed = dialog.frameGeometry();
+    const QPoint off = placed.center() - owner.frameGeometry().center();
+    const bool xHeld = placed.left() == available.left() || placed.right() == available.right();
+    const bool yHeld = placed.top() == available.top() || placed.bottom() == available.bottom();
+    if (!dialog.isWindow() || !available.contains(placed) || (std::abs(off.x()) > 8 && !xHeld) ||
+        (std::abs(off.y()) > 8 && !yHeld))
+        faults << QStringLiteral("not centred over its window: %1,%2 %3x%4 on a screen of %5x%6")
+                      .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                      .arg(available.width()).arg(available.height());
     for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
         if (!button->isVisible())
             continue;
