@@ -49,16 +49,6 @@ if(TAVIX_FUZZ)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tavix_fuzz_target_files})
 endif()
 
-# moc without the Qt include folders (tools/fuzz/moc-project-includes.sh): a fiftieth of the time, the same code.
-if(TAVIX_FUZZ)
-  get_target_property(tavix_qt_moc Qt6::moc IMPORTED_LOCATION)
-  set(TAVIX_FUZZ_MOC ${CMAKE_BINARY_DIR}/tavix-fuzz-moc.sh)
-  file(WRITE ${TAVIX_FUZZ_MOC} "#!/bin/sh\nexec '${PROJECT_SOURCE_DIR}/tools/fuzz/moc-project-includes.sh' "
-       "'${tavix_qt_moc}' '${PROJECT_SOURCE_DIR}' '${CMAKE_BINARY_DIR}' \"$@\"\n")
-  file(CHMOD ${TAVIX_FUZZ_MOC} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-       WORLD_READ WORLD_EXECUTE)
-endif()
-
 # tavix_fuzz_split_sources(<instrumented out> <plain out> <sources...>)
 # A header goes with its source file, so that moc runs where its class is compiled.
 function(tavix_fuzz_split_sources instrumented_out plain_out)
@@ -89,12 +79,12 @@ endfunction()
 # tavix_fuzz_instrument(<target>): the sanitizers and the fuzzer's coverage.
 function(tavix_fuzz_instrument target)
   target_compile_options(${target} PRIVATE ${TAVIX_FUZZ_COMPILE_OPTIONS})
-  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 0 AUTOMOC_EXECUTABLE ${TAVIX_FUZZ_MOC})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
 endfunction()
 
 # tavix_fuzz_plain(<target>): linked in, never run by a fuzz input; without debug information (its functions
 # keep their names in a stack trace).
 function(tavix_fuzz_plain target)
   target_compile_options(${target} PRIVATE -O0 -g0)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 0 AUTOMOC_EXECUTABLE ${TAVIX_FUZZ_MOC})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
 endfunction()

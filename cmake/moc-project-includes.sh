@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# moc as the fuzz configuration runs it: the real moc ($1) with only the include folders under the source ($2)
+# moc as every build here runs it: the real moc ($1) with only the include folders under the source ($2)
 # and build ($3) folders, the rest of its arguments as given. moc reads every header a class's header includes,
 # for a window some 400 Qt headers and 2 s of processor time a class; the project's classes need none of them:
 # for every class here it writes the same code, but for the headers that Qt's own headers ask it to include
