@@ -52,11 +52,16 @@ function(tavix_add_child_folders)
 endfunction()
 
 # tavix_test_code_options(<target>)
-# The tests' own code is compiled for debugging (-Og): it runs little, the program's libraries it tests keep their
-# optimisation, and it compiles in two thirds of the time.
+# The tests' own code is compiled for debugging: it runs little, the program's libraries it tests keep their
+# optimisation. gcc's -Og compiles it in two thirds of -O2's time; clang's -Og optimises as much as -O1, so clang
+# compiles it at -O0, in half of gcc's -Og time.
 function(tavix_test_code_options target)
   if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
-    target_compile_options(${target} PRIVATE -Og)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(${target} PRIVATE -O0)
+    else()
+      target_compile_options(${target} PRIVATE -Og)
+    endif()
   endif()
 endfunction()
 

@@ -30,7 +30,7 @@ pictures=(
   "designer-upload         frmPCToTouchScreen-chosen-Eng.png"
 )
 
-cmake -S . -B build -G Ninja >/dev/null
+./scripts/configure.sh >/dev/null
 cmake --build build --target tavix_gallery
 
 forms=()

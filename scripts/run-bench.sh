@@ -4,6 +4,6 @@
 # every phase, or one phase: --requests N, --reads ROUNDS, --search DEVICES, --idle SECONDS [DEVICES].
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja >/dev/null
+./scripts/configure.sh >/dev/null
 cmake --build build --target tavix_bench busim tavix_data
 exec ./scripts/in-netns.sh ./build/bin/tavix_bench "$@"

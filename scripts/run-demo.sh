@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-cmake -S . -B build -G Ninja
+./scripts/configure.sh
 cmake --build build --target tavix busim
 
 data=$(mktemp -d -t tavix-demo.XXXXXX)

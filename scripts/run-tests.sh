@@ -27,7 +27,7 @@ summary() {
 build_flags=${TAVIX_EXTRA_CXX_FLAGS:-}
 # Without the tools or the build nothing else can run.
 timed install ./scripts/install-deps.sh || summary
-timed configure cmake -S . -B build -G Ninja -DTAVIX_EXTRA_CXX_FLAGS="$build_flags" || summary
+timed configure ./scripts/configure.sh -DTAVIX_EXTRA_CXX_FLAGS="$build_flags" || summary
 timed build cmake --build build || summary
 # ccache (installed above, used by the build) keeps its cache in the user's cache folder between runs.
 command -v ccache >/dev/null && ccache --show-stats | grep -E '^ *(Hits|Misses|Cache size)' || true

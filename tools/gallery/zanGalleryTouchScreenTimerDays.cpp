@@ -22,8 +22,8 @@ bool GalleryTimerProject()
         const char* statements[] = {
             "insert or ignore into tblNormalInfoTS(NormalID,Remark) values(1,'Office'),(2,'Weekend')",
             "insert or ignore into tblGraphicsGroup(GroupID,Remark) values(1,'Hall'),(2,'Stairs')",
-            "insert or ignore into tblNormalDtlTS(NormalID,NormalDtlID,HourPart,MinutePart,GroupID,Remark,Status) values"
-            "(1,1,7,30,1,'Lights on',1),(1,2,0,254,2,'Dusk',1),(1,3,0,255,2,'Dawn',0),(1,4,22,0,1,'Lights off',1)",
+            ("insert or ignore into tblNormalDtlTS(NormalID,NormalDtlID,HourPart,MinutePart,GroupID,Remark,Status) values"
+             "(1,1,7,30,1,'Lights on',1),(1,2,0,254,2,'Dusk',1),(1,3,0,255,2,'Dawn',0),(1,4,22,0,1,'Lights off',1)"),
             "insert or ignore into tblWorkingDayTS(WorkingDayID,NormalID) values(1,1)",
             "insert or ignore into tblRestDayTS(ID,WeekID,NormalID) values(1,6,2),(2,0,2)",
             "insert or ignore into tblFeastDayTS(DateID,MonthID,DayID,NormalID) values(1,1,1,2),(2,5,1,2)",

@@ -81,7 +81,9 @@ protected:
 
 TEST_F(EibBusTest, EntriesWrittenToBothModelsAreReadBack)
 {
-    for (const auto& [deviceID, type] : {std::pair{Eib60, quint16(1000)}, {Eib254, quint16(1001)}}) {
+    for (const auto& model : {std::pair{Eib60, quint16(1000)}, {Eib254, quint16(1001)}}) {
+        const auto deviceID = model.first;
+        const quint16 type = model.second;
         SCOPED_TRACE(type);
         ResetEIBTable(type);
         const TEIBEntry written{.EntryNo = 7, .MainGroup = 9, .MiddleGroup = 3, .Direction = 1, .SubGroup = 200,

@@ -286,7 +286,7 @@ TEST_F(PanelOnBusTest, KeySettingsWrittenOverUDPReadBackEqual)
     SendSimPanelKeyTarget(Device(Panel), {.Key = 5, .FunIndex = 1, .Type = 0x55, .SubNetID = 1, .DeviceID = 60,
                                           .FirstParameter = 1, .SecondParameter = 2});
     EXPECT_TRUE(ReadPanelAssembled(1, Panel, 3, 0));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !StoredTarget(Panel, 5, 1).isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !StoredTarget(Panel, 5, 1).isEmpty(); }, 2000));
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
 }
 

@@ -165,7 +165,7 @@ TEST_F(CurtainRequests, ASilentDeviceGetsFourTriesThenTheRequestsTimeOutText)
 TEST_F(CurtainRequests, ATimeOrChannelTheDeviceCannotTakeIsRefusedBeforeSending)
 {
     const QString tooLong = Text("public", "99980");
-    const auto noChannel = [this](int channel, int channels) {
+    const auto noChannel = [](int channel, int channels) {
         return Text("public", "99981").replace('%', QString::number(channel)).replace('&', QString::number(channels));
     };
     const struct {
