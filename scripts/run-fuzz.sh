@@ -2,8 +2,9 @@
 # Builds the receive-path fuzz target (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in
 # build-fuzz/, checks that its seeds reach every registered reply unit, runs it for FUZZ_SECONDS (60 by default)
 # with leak detection off, then a short run over the corpus with leak detection on. Any finding fails the run;
-# the input that caused it is kept in build-fuzz/artifacts/. The serial-string target (fuzz_hex_list) then runs 20 s, and the touch-screen file
-# target (fuzz_screen_files) 20 s. Prints the rate (inputs per second) and the coverage reached.
+# the input that caused it is kept in build-fuzz/artifacts/. Beside the receive path's run (on a second processor),
+# the serial-string target (fuzz_hex_list) runs 20 s, then the touch-screen file target (fuzz_screen_files) 20 s.
+# Prints the rate (inputs per second) and the coverage reached.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
@@ -43,12 +44,43 @@ ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" \
 tools/fuzz/check-reach.sh "$units" build-fuzz/reach.log >build-fuzz/reach.txt \
   || { grep -B1 '^    ' build-fuzz/reach.txt; echo "fuzz: the seeds miss reply units (build-fuzz/reach.txt)"; exit 1; }
 
+# The two short targets run beside the receive path's run when there is a processor for them.
+run_short_targets() {
+  # The converters' typed serial strings: a short run of their own target (no corpus to keep).
+  hexlog=build-fuzz/fuzz-hex-list.log
+  mkdir -p build-fuzz/corpus-hex-list
+  printf '\x18 1, 2 ,ff,' >build-fuzz/corpus-hex-list/seed-list
+  printf '\x04ABCD<CR>' >build-fuzz/corpus-hex-list/seed-text
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" ./build-fuzz/bin/fuzz_hex_list -max_total_time=20 -max_len=256 \
+    -artifact_prefix="$artifacts/" build-fuzz/corpus-hex-list >"$hexlog" 2>&1 || { tail -n 60 "$hexlog"; return 1; }
+
+  # The files received from a touch screen: byte 0 picks the reader (0 INI form, 1 text form, 2 room list, 3 icon
+  # list).
+  screenlog=build-fuzz/fuzz-screen-files.log
+  mkdir -p build-fuzz/corpus-screen-files
+  printf '\x00[AllCount]\r\nLampCount=1\r\nSceneCount=1\r\n[Lamp1]\r\nPointX=1\r\nPointY=2\r\nSubNetID=1\r\nDeviceID=2\r\nLoopOrder=3\r\nLight=4\r\nStartTime=5\r\nCloseTime=6\r\nRemark=a\r\nRemarkShow=1\r\nIconID=1\r\n[Scene1]\r\nOpenRemark=o\r\nCloseRemark=NULL\r\nSceneMode=1\r\nCommandCount=1\r\n[Scene1Element1]\r\nCommandType=8\r\nSubnetID=1\r\nDeviceID=2\r\nLParam=3\r\nCParam=4\r\nRParam=5\r\n' \
+    >build-fuzz/corpus-screen-files/seed-ini
+  printf '\x011\r\n#LightState*1\r\n1\r\n2\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\na,1\r\n1\r\n#EndLight\r\n#ZoneState*1\r\no\r\n0\r\n1,2,3,4,5,4\r\n#EndZone\r\n#SceneType\r\n1\r\nNULL\r\n#EndSceneType\r\n' \
+    >build-fuzz/corpus-screen-files/seed-text
+  printf '\x021,Hall|2,Bath|' >build-fuzz/corpus-screen-files/seed-room-list
+  printf '\x031,Lamp1On.bmp,Lamp1Off.bmp,1\r\n2,A.bmp,B.bmp\r\n' >build-fuzz/corpus-screen-files/seed-icon-list
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" ./build-fuzz/bin/fuzz_screen_files -max_total_time=20 -max_len=2048 \
+    -artifact_prefix="$artifacts/" build-fuzz/corpus-screen-files >"$screenlog" 2>&1 || { tail -n 60 "$screenlog"; return 1; }
+}
+if [ "$(nproc)" -ge 2 ]; then
+  run_short_targets &
+  short_targets=$!
+else
+  run_short_targets
+  short_targets=""
+fi
+
 log=build-fuzz/fuzz.log
 status=0
 ASAN_OPTIONS="quarantine_size_mb=16:detect_leaks=0:abort_on_error=1" \
   "$target" -max_total_time="$seconds" -max_len=2048 -detect_leaks=0 -print_final_stats=1 \
   -dict=tools/fuzz/fuzz_receive.dict -artifact_prefix="$artifacts/" "$corpus" "$seeds" >"$log" 2>&1 || status=$?
-[ "$status" -eq 0 ] || { tail -n 60 "$log"; exit "$status"; }
+[ "$status" -eq 0 ] || { [ -z "$short_targets" ] || kill "$short_targets" 2>/dev/null; tail -n 60 "$log"; exit "$status"; }
 
 # Leaks: every input of the corpus and every seed once more, with leak detection.
 ASAN_OPTIONS="quarantine_size_mb=16:detect_leaks=1:abort_on_error=1" \
@@ -59,25 +91,6 @@ runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
 rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
 coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
 features=$(grep -o 'ft: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
-# The converters' typed serial strings: a short run of their own target (no corpus to keep).
-hexlog=build-fuzz/fuzz-hex-list.log
-mkdir -p build-fuzz/corpus-hex-list
-printf '\x18 1, 2 ,ff,' >build-fuzz/corpus-hex-list/seed-list
-printf '\x04ABCD<CR>' >build-fuzz/corpus-hex-list/seed-text
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" ./build-fuzz/bin/fuzz_hex_list -max_total_time=20 -max_len=256 \
-  -artifact_prefix="$artifacts/" build-fuzz/corpus-hex-list >"$hexlog" 2>&1 || { tail -n 60 "$hexlog"; exit 1; }
-
-# The files received from a touch screen: byte 0 picks the reader (0 INI form, 1 text form, 2 room list, 3 icon
-# list).
-screenlog=build-fuzz/fuzz-screen-files.log
-mkdir -p build-fuzz/corpus-screen-files
-printf '\x00[AllCount]\r\nLampCount=1\r\nSceneCount=1\r\n[Lamp1]\r\nPointX=1\r\nPointY=2\r\nSubNetID=1\r\nDeviceID=2\r\nLoopOrder=3\r\nLight=4\r\nStartTime=5\r\nCloseTime=6\r\nRemark=a\r\nRemarkShow=1\r\nIconID=1\r\n[Scene1]\r\nOpenRemark=o\r\nCloseRemark=NULL\r\nSceneMode=1\r\nCommandCount=1\r\n[Scene1Element1]\r\nCommandType=8\r\nSubnetID=1\r\nDeviceID=2\r\nLParam=3\r\nCParam=4\r\nRParam=5\r\n' \
-  >build-fuzz/corpus-screen-files/seed-ini
-printf '\x011\r\n#LightState*1\r\n1\r\n2\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\na,1\r\n1\r\n#EndLight\r\n#ZoneState*1\r\no\r\n0\r\n1,2,3,4,5,4\r\n#EndZone\r\n#SceneType\r\n1\r\nNULL\r\n#EndSceneType\r\n' \
-  >build-fuzz/corpus-screen-files/seed-text
-printf '\x021,Hall|2,Bath|' >build-fuzz/corpus-screen-files/seed-room-list
-printf '\x031,Lamp1On.bmp,Lamp1Off.bmp,1\r\n2,A.bmp,B.bmp\r\n' >build-fuzz/corpus-screen-files/seed-icon-list
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" ./build-fuzz/bin/fuzz_screen_files -max_total_time=20 -max_len=2048 \
-  -artifact_prefix="$artifacts/" build-fuzz/corpus-screen-files >"$screenlog" 2>&1 || { tail -n 60 "$screenlog"; exit 1; }
+[ -z "$short_targets" ] || wait "$short_targets"
 
 echo "fuzz: ${runs} inputs in ${seconds} s, ${rate} inputs/s, coverage ${coverage} edges (${features} features), no finding, no leak"
