@@ -5,7 +5,10 @@
 #include "comm/dispatch/zanReplyRegistry.h"
 #include "comm/transport/zanLineLoss.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
+#include <QWidget>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -68,6 +71,42 @@ TEST_F(ReplyWaitTest, RealWaitWakesOnTheReplyAndRestsWhileNothingHappens)
     EXPECT_EQ(RunBusRequest(silent), TWaitOutcome::TimedOut);
     EXPECT_GE(elapsed.elapsed(), 400);
     EXPECT_LT(ThreadSleeps() - sleepsBefore, 40) << "a wait for a silent device sleeps until its time-out, it does not poll";
+}
+
+// A window that asked for a repaint just before a pause: the pause sleeps (the repaint kept back does not wake
+// each of its passes again) and the window is painted once the pause is over.
+TEST_F(ReplyWaitTest, AWindowWaitingForItsRepaintLetsThePauseSleep)
+{
+    class TPaintedWindow : public QWidget {
+    public:
+        int Paints = 0;
+    protected:
+        void paintEvent(QPaintEvent*) override { ++Paints; }
+    };
+    class TRepaintAsks : public QObject {
+    public:
+        int Count = 0;
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            Count += event->type() == QEvent::UpdateRequest;
+            return false;
+        }
+    };
+    SetReplyWaitClock(nullptr);
+    PauseOnWaitClock(1);   // the holder of repaints exists: the counter, installed later, sees the asks first
+    TPaintedWindow window;
+    window.resize(80, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Paints > 0; }, 2000));
+    TRepaintAsks asks;
+    qApp->installEventFilter(&asks);
+    const int paintsBefore = window.Paints;
+    window.update();
+    PauseOnWaitClock(300);
+    EXPECT_LT(asks.Count, 10) << "the repaint kept back was asked for again and again during the pause";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Paints > paintsBefore; }, 2000)) << "painted after the pause";
+    qApp->removeEventFilter(&asks);
 }
 
 TEST_F(ReplyWaitTest, ResetClearsTheBookkeepingButNotTheRequest)

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -20,21 +21,26 @@ public:
     {
         app->installEventFilter(this);
         clock_.start();
+        // A wait passes the messages in many short holds, one after another: what they kept back is asked for
+        // once the message loop gets to run without a hold. Asked for at the end of each hold, the request would
+        // wake the next hold's pass at once, to be kept back again: the wait would spin instead of sleeping.
+        repost_.setSingleShot(true);
+        repost_.setInterval(0);
+        connect(&repost_, &QTimer::timeout, this, &TPaintHolder::AskAgainForHeldPaints);
     }
 
-    void Begin() { loopLevels_.push_back(QThread::currentThread()->loopLevel()); }
+    void Begin()
+    {
+        if (loopLevels_.empty())
+            repost_.stop();
+        loopLevels_.push_back(QThread::currentThread()->loopLevel());
+    }
 
     void End()
     {
         loopLevels_.pop_back();
-        if (!loopLevels_.empty())
-            return;
-        std::erase_if(windows_, [](const TWindow& window) { return window.Receiver.isNull(); });
-        for (TWindow& window : windows_)
-            if (window.Held) {
-                window.Held = false;
-                QCoreApplication::postEvent(window.Receiver, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-            }
+        if (loopLevels_.empty() && std::any_of(windows_.begin(), windows_.end(), [](const TWindow& w) { return w.Held; }))
+            repost_.start();
     }
 
     bool eventFilter(QObject* receiver, QEvent* event) override
@@ -63,6 +69,16 @@ public:
     }
 
 private:
+    void AskAgainForHeldPaints()
+    {
+        std::erase_if(windows_, [](const TWindow& window) { return window.Receiver.isNull(); });
+        for (TWindow& window : windows_)
+            if (window.Held) {
+                window.Held = false;
+                QCoreApplication::postEvent(window.Receiver, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+            }
+    }
+
     struct TWindow {
         QPointer<QObject> Receiver;
         qint64 Since = 0;    // its repaints are kept back from then on (or since it was last painted in a wait)
@@ -70,6 +86,7 @@ private:
     };
 
     QElapsedTimer clock_;
+    QTimer repost_;
     std::vector<int> loopLevels_;   // the message loop level of each hold, innermost last
     std::vector<TWindow> windows_;
 };

@@ -3,8 +3,8 @@
 // every reply would be repainted once per reply: a long read would spend more on painting than on the bus. While a
 // hold lives, the repaints that windows ask for are kept back: each window is painted at most once every
 // WaitPaintIntervalMs during waits (so a slow bus still shows progress), and what was kept back is asked for again
-// when the hold ends, so the event loop paints it as soon as the waits are over. A dialog's own message loop opened
-// during a wait paints as usual, and so do window system exposures.
+// once the message loop runs without a hold, so the event loop paints it as soon as the waits are over. A dialog's
+// own message loop opened during a wait paints as usual, and so do window system exposures.
 
 #include <QObject>
 #include <QPointer>
