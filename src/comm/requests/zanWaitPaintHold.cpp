@@ -39,7 +39,7 @@ public:
     void End()
     {
         loopLevels_.pop_back();
-        if (loopLevels_.empty() && std::any_of(windows_.begin(), windows_.end(), [](const TWindow& w) { return w.Held; }))
+        if (loopLevels_.empty() && std::ranges::any_of(windows_, &TWindow::Held))
             repost_.start();
     }
 
