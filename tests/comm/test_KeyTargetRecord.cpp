@@ -74,6 +74,7 @@ TEST(KeyTargetRecord, AReplyIsHeldToTheLimitsOfItsType)
     };
     const std::vector<Case> cases = {
         {"a run time word of 3725 s", "0102 59 0132 04 05 0E8D", 0x59, 4, 62, 5},
+        {"the longest run time a target holds", "0102 59 0132 04 05 3BFF", 0x59, 4, 255, 59},
         {"0x59 with 90 s", "0102 59 0132 04 05 005A", 0x59, 4, 1, 30},
         {"0x60 with minute 0 runs 1 minute", "0102 60 0132 04 05 0009", 0x60, 4, 1, 9},
         {"0x60 with minute 251 runs 1 minute", "0102 60 0132 04 05 FB00", 0x60, 4, 1, 0},
@@ -101,6 +102,11 @@ TEST(KeyTargetRecord, AReplyIsHeldToTheLimitsOfItsType)
         EXPECT_EQ(target->LastByte, 0) << "a record without byte 9";
     }
     EXPECT_FALSE(DecodeKeyTargetReply(Hex("0102590132040500"), 604, true)) << "one byte short of the run time";
+    // More minutes than a target keeps in its byte: a malformed record, nothing of it taken.
+    for (const char* record : {"0102 59 0132 04 05 3C00", "0102 55 0132 04 05 D727", "0102 00 0132 04 05 FFFF"}) {
+        EXPECT_FALSE(DecodeKeyTargetReply(Hex(record), 604, true)) << record;
+        EXPECT_FALSE(DecodeKeyTargetRecord(Hex(record))) << record;
+    }
     EXPECT_FALSE(DecodeKeyTargetRecord(Hex("0102590132040500")));
     EXPECT_EQ(DecodeKeyTargetReply(Hex("010255013204050000 03"), 2201, false)->LastByte, 3);
 }

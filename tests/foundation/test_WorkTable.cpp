@@ -162,6 +162,37 @@ TEST_F(WorkTableTest, RemoteSensorTargetsUseTheirOwnLayout)
     EXPECT_FALSE(SaveRemote305ObjectInfo(frame, 17));
 }
 
+TEST_F(WorkTableTest, ARunTimeNoTargetHoldsIsNotStored)
+{
+    AddSensorDevice(5, 20);
+    AddSensorDevice(6, 21);
+    const auto remoteFrame = [](quint16 seconds) {
+        return std::vector<quint8>{21, 1, 21, 1, 49, 0xDB, 0x0D, 254, 254, 2, 6, 1, 50, 9, 100,
+                                   quint8(seconds >> 8), quint8(seconds & 0xFF), 4, 0, 0};
+    };
+    // A row holds minutes and seconds a byte each: 255:59 at most. The store keeps the row it had.
+    const struct {
+        quint16 Seconds;
+        const char* Kept;
+    } cases[] = {{125, "2:5"}, {15359, "255:59"}, {15360, "255:59"}, {55079, "255:59"}, {0xFFFF, "255:59"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Seconds);
+        const bool fits = c.Seconds <= 15359;
+        const std::vector<quint8> sensor = SensorObjectFrame(1, 2, c.Seconds, 4);
+        EXPECT_EQ(SaveSensorObjectInfo(sensor, int(sensor.size()), 96), fits);
+        const std::vector<quint8> remote = remoteFrame(c.Seconds);
+        EXPECT_EQ(SaveRemote305ObjectInfo(remote, int(remote.size())), fits);
+        for (const char* table : {"SensorType=2", "SensorType=305"})
+            EXPECT_EQ(Row(QStringLiteral("select RunTimeMinute || ':' || RunTimeSecond from tmpSensorObjectInfo where ")
+                          + QLatin1String(table))
+                          .value(0)
+                          .toString(),
+                      QLatin1String(c.Kept))
+                << table;
+    }
+    EXPECT_EQ(Count("tmpSensorObjectInfo"), 2);
+}
+
 TEST_F(WorkTableTest, ClearingOneSensorLeavesTheOtherDevicesAlone)
 {
     AddSensorDevice(5, 20);

@@ -1,5 +1,7 @@
 #include "comm/frames/zanKeyTargetRecord.h"
 
+#include "foundation/catalogue/zanTargetRunTime.h"
+
 #include <optional>
 
 namespace {
@@ -34,8 +36,9 @@ bool CarriesMinutesWithZero(quint8 type)
     return type == MinutesUpTo20Type || type == MinutesOnlyType || type == MinutesFrom1Type;
 }
 
-// The record read as the given type: the run time and the parameter clamps of that type.
-TKeyTarget DecodeRecordAsType(const QByteArray& payload, quint8 type)
+// The record read as the given type: the run time and the parameter clamps of that type. None for a run time no
+// target holds.
+std::optional<TKeyTarget> DecodeRecordAsType(const QByteArray& payload, quint8 type)
 {
     const auto at = [&payload](int i) { return quint8(payload[i]); };
     TKeyTarget target{.Key = at(0),
@@ -69,9 +72,11 @@ TKeyTarget DecodeRecordAsType(const QByteArray& payload, quint8 type)
         break;
     default: {
         // Minutes and seconds are kept in one byte each, as the working tables hold them.
-        const int seconds = first * 256 + second;
-        target.Minutes = quint8(seconds / 60);
-        target.Seconds = quint8(seconds % 60);
+        const std::optional<TTargetRunTime> runTime = TargetRunTimeOfSeconds(first * 256 + second);
+        if (!runTime)
+            return std::nullopt;
+        target.Minutes = runTime->Minutes;
+        target.Seconds = runTime->Seconds;
         if (target.Type == FirstParameterUpTo2Type && target.FirstParameter > 2)
             target.FirstParameter = 0;
         break;

@@ -40,8 +40,8 @@ quint8 HighestKeyFunTypeOfReply(quint16 deviceType, bool has99KeyObject);
 // written back as anything else.
 quint8 LimitKeyFunTypeOfReply(quint8 type, quint16 deviceType, bool has99KeyObject);
 
-// Decodes a reply's record (the payload from its first byte); nothing when it is shorter than 9 bytes. A record
-// without byte 9 has LastByte 0. Type limit as above, then the parameter and run-time clamps of the type. Every
+// Decodes a reply's record (the payload from its first byte); nothing when it is shorter than 9 bytes or carries a
+// run time count no target holds (foundation/catalogue/zanTargetRunTime.h). A record without byte 9 has LastByte 0. Type limit as above, then the parameter and run-time clamps of the type. Every
 // store of a panel's key-target reply decodes through it.
 std::optional<TKeyTarget> DecodeKeyTargetReply(const QByteArray& payload, quint16 deviceType, bool has99KeyObject);
 

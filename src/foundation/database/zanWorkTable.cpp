@@ -1,5 +1,6 @@
 #include "foundation/database/zanWorkTable.h"
 
+#include "foundation/catalogue/zanTargetRunTime.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanError.h"
 #include "foundation/catalogue/zanLookup.h"
@@ -36,11 +37,15 @@ std::size_t UsableLength(std::span<const quint8> frame, int length)
 // Kind 3 is the invalid target: kinds a device type cannot have are stored as 3.
 constexpr quint8 InvalidKind = 3;
 
-void SetRunTime(TSensorObject& object, quint8 high, quint8 low)
+// False for a run time no target row holds: the object is not stored.
+bool SetRunTime(TSensorObject& object, quint8 high, quint8 low)
 {
-    const int seconds = high * 256 + low;
-    object.RunTimeMinute = seconds / 60;
-    object.RunTimeSecond = seconds % 60;
+    const std::optional<TTargetRunTime> runTime = TargetRunTimeOfSeconds(high * 256 + low);
+    if (!runTime)
+        return false;
+    object.RunTimeMinute = runTime->Minutes;
+    object.RunTimeSecond = runTime->Seconds;
+    return true;
 }
 
 quint8 SensorKind(quint8 kind, quint16 deviceType)
@@ -175,7 +180,8 @@ bool SaveSensorObjectInfo(std::span<const quint8> frame, int length, quint16 dev
     } else {
         object.FirstParameter = frame[14];
         object.SecondParameter = frame[15];
-        SetRunTime(object, frame[16], frame[17]);
+        if (!SetRunTime(object, frame[16], frame[17]))
+            return false;
         object.Kind = SensorKind(frame[18], deviceType);
     }
     try {
@@ -199,7 +205,8 @@ bool SaveRemote305ObjectInfo(std::span<const quint8> frame, int length)
     object.TargetDeviceID = frame[12];
     object.FirstParameter = frame[13];
     object.SecondParameter = frame[14];
-    SetRunTime(object, frame[15], frame[16]);
+    if (!SetRunTime(object, frame[15], frame[16]))
+        return false;
     object.Kind = frame[17] == 255 || frame[17] > 18 ? InvalidKind : frame[17];
     try {
         return StoreSensorObject(object, false);

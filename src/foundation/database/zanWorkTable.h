@@ -28,8 +28,8 @@ bool RenameFoundDevicesToLanguage();
 bool MarkSearchedDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType);
 
 // Stores the target object carried by a sensor object reply (`frame` from its length byte on, `length` bytes
-// of it valid) for the device type that was asked. False when the frame is too short, the device is not in
-// tmpDevice or the statement failed.
+// of it valid) for the device type that was asked. False when the frame is too short, carries a run time no target
+// holds (zanTargetRunTime.h: nothing is stored), the device is not in tmpDevice or the statement failed.
 bool SaveSensorObjectInfo(std::span<const quint8> frame, int length, quint16 deviceType);
 // The same for the remote sensor's object reply (sensor type 305 and its own layout).
 bool SaveRemote305ObjectInfo(std::span<const quint8> frame, int length);

@@ -3,6 +3,7 @@
 #include "comm/frames/zanFrame.h"
 #include "devices/converter/cbus/zanConverterTypes.h"
 #include "devices/converter/protocol/zanConverterState.h"
+#include "foundation/catalogue/zanTargetRunTime.h"
 #include "foundation/text/zanConvert.h"
 
 #include <array>
@@ -100,9 +101,11 @@ bool StoreRemark(const TFrameView& f, TTable& commands, TConverterTable table)
     return true;
 }
 
-// The object's fields; `cbus` applies the C-BUS rules for the kind and the run time.
-void FillObject(const TFrameView& f, int m, bool cbus, TSumSungObject& object)
+// The object's fields; `cbus` applies the C-BUS rules for the kind and the run time. False, with the object
+// untouched, for a run time no object holds.
+bool FillObject(const TFrameView& f, int m, bool cbus, TSumSungObject& stored)
 {
+    TSumSungObject object = stored;
     const quint8 kind = ReplyByte(f, 3);
     object.ObjNo = quint8(m);
     object.Kind = kind == UnknownKind || (cbus && kind > LastCBusKind) ? 0 : kind;
@@ -114,11 +117,15 @@ void FillObject(const TFrameView& f, int m, bool cbus, TSumSungObject& object)
         object.RunTimeMinute = ReplyByte(f, 8);
         object.RunTimeSecond = 0;
     } else {
-        const int seconds = ReplyByte(f, 8) * 256 + ReplyByte(f, 9);
-        object.RunTimeMinute = quint8(seconds / 60);
-        object.RunTimeSecond = quint8(seconds % 60);
+        const std::optional<TTargetRunTime> runTime = TargetRunTimeOfSeconds(ReplyByte(f, 8) * 256 + ReplyByte(f, 9));
+        if (!runTime)
+            return false;
+        object.RunTimeMinute = runTime->Minutes;
+        object.RunTimeSecond = runTime->Seconds;
     }
     object.IsHadUpdated = 1;
+    stored = object;
+    return true;
 }
 
 template <std::size_t N>
@@ -128,8 +135,7 @@ bool StoreCBusObject(const TFrameView& f, TArray1<TCBUS, N>& commands, TConverte
     const int m = ObjectIn(f);
     if (n == 0 || m == 0 || !f.HasPayload(9))
         return false;
-    FillObject(f, m, true, commands[std::size_t(n)].Objects[std::size_t(m)]);
-    return true;
+    return FillObject(f, m, true, commands[std::size_t(n)].Objects[std::size_t(m)]);
 }
 
 template <std::size_t N>
@@ -218,8 +224,7 @@ bool StoreSamsungObject(const TFrameView& f)
     const int m = ObjectIn(f);
     if (n == 0 || m == 0 || !f.HasPayload(9))
         return false;
-    FillObject(f, m, false, SumSungCommands[std::size_t(n)].Objects[std::size_t(m)]);
-    return true;
+    return FillObject(f, m, false, SumSungCommands[std::size_t(n)].Objects[std::size_t(m)]);
 }
 
 bool StoreRs232ToBusObject(const TFrameView& f)

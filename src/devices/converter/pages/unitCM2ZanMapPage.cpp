@@ -53,7 +53,11 @@ QString CMOnText()
 
 } // namespace
 
-TCM2ZanMapPage::TCM2ZanMapPage(IEIBEditorHost& host, QTabWidget* pages) : QWidget(pages), host_(host)
+TCM2ZanMapPage::TCM2ZanMapPage(IEIBEditorHost& host, QTabWidget* pages)
+    : QWidget(pages), host_(host), rows_([this](int rowCount) {
+          ClearGridCells(strgrdCMD);
+          strgrdCMD->SetRowCount(rowCount);
+      })
 {
     setObjectName(QStringLiteral("tabsheetKeyFun"));
     pages->addTab(this, QString());
@@ -169,6 +173,7 @@ void TCM2ZanMapPage::cboDeviceInConfigClick()
     if (!ChosenDevice())
         return;
     host_.TakeDevice(cboDeviceInConfig->currentText().trimmed());
+    rows_.Choose(cboDeviceInConfig->currentText().trimmed(), 2);
     cboDeviceInConfig->setEnabled(false);
     ValidateRange();
     bitbtnEnterClick();
@@ -219,8 +224,7 @@ void TCM2ZanMapPage::bitbtnEnterClick()
     bitbtnEnter->setEnabled(false);
     reading_ = true;
     try {
-        ClearGridCells(strgrdCMD);
-        strgrdCMD->SetRowCount(to - from + 2);
+        rows_.BeginRead(cboDeviceInConfig->currentText().trimmed(), to - from + 2);
         for (int number = from; number <= to; ++number) {
             if (!ReadCMSettings(device->SubNetID, device->DeviceID, quint8(number), host_.Caption()))
                 break;
@@ -228,6 +232,7 @@ void TCM2ZanMapPage::bitbtnEnterClick()
             if (!ReadCMRemark(device->SubNetID, device->DeviceID, quint8(number), host_.Caption()))
                 break;
             // A row counts as read (and is written back) only with both its settings and its remark.
+            rows_.TakeRow();
             const int row = number - from + 1;
             ShowSettingsRow(row, settings);
             strgrdCMD->SetCells(CMRemarkCol, row, GetBufferRemark(RecBuf, CMRemarkAt, CMRemarkChars));

@@ -4,6 +4,7 @@
 // the rows read written back, each to its own air conditioner: the remark first, then the settings.
 
 #include "devices/converter/pages/unitEIBHost.h"
+#include "devices/converter/pages/zanKeptGridRows.h"
 
 #include <QWidget>
 #include <optional>
@@ -72,4 +73,5 @@ private:
 
     IEIBEditorHost& host_;
     bool reading_ = false;
+    TKeptGridRows rows_;   // the air conditioners shown and the converter they were read from
 };

@@ -48,7 +48,10 @@ constexpr TEntryPageNames CurtainNames{"tabsheetCurtain", "grpSelCurtain", "cboC
 } // namespace
 
 TEIBNewEntryPage::TEIBNewEntryPage(IEIBEditorHost& host, QTabWidget* pages, quint8 pageKind)
-    : QWidget(pages), host_(host), pageKind_(pageKind)
+    : QWidget(pages), host_(host), pageKind_(pageKind), rows_([this](int rowCount) {
+          grid_->ClearEntries();
+          grid_->SetRowCount(rowCount);
+      })
 {
     const TEntryPageNames& n = IsCurtainPage() ? CurtainNames : LightingNames;
     setObjectName(QLatin1String(n.Page));
@@ -102,7 +105,8 @@ void TEIBNewEntryPage::Enter(TEIBNewEntryGrid* grid, const QString& deviceText)
     grid->setGeometry(above->x(), top, above->width(), btnClose->y() - gap - top);
     grid->SetTitles(IsCurtainPage());
     grid->show();
-    grid->ClearEntries();
+    // The grid showed the other page's entries.
+    rows_.Forget(2);
     if (SelectEIBNewDevice(cboDevice, deviceText))
         ReadClick();
 }
@@ -128,9 +132,15 @@ void TEIBNewEntryPage::ReadClick()
         return;
     const TWaitCursor hourglass;
     btnRead->setEnabled(false);
-    grid_->ClearEntries();
     try {
-        if (const std::optional<TPageRange> range = PageRange()) {
+        const std::optional<TPageRange> range = PageRange();
+        // A read that asks for nothing empties the grid; one that asks keeps the rows shown until an answer.
+        if (!range || range->To < range->From)
+            rows_.Forget(2);
+        else
+            rows_.BeginRead(QStringLiteral("%1/%2").arg(cboDevice->currentText().trimmed()).arg(range->Zone),
+                            range->To - range->From + 2);
+        if (range) {
             const TEIBBusy busy(host_);
             bool modeRead = true;
             if (IsCurtainPage()) {
@@ -140,11 +150,11 @@ void TEIBNewEntryPage::ReadClick()
                     (EibNewCurtainMode() == EibNewSceneControl ? rbtnScene : rbtnCurtain)->setChecked(true);
             }
             if (modeRead && range->To >= range->From) {
-                grid_->SetRowCount(range->To - range->From + 2);
                 for (int entryNo = range->From; entryNo <= range->To; ++entryNo) {
                     if (!ReadEIBObject(range->SubNetID, range->DeviceID, pageKind_, quint8(range->Zone),
                                        quint8(entryNo)))
                         break;   // the rows read so far stay
+                    rows_.TakeRow();
                     grid_->ShowEntry(entryNo - range->From + 1, EibNewEntryReply());
                 }
             }

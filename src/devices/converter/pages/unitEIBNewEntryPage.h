@@ -5,6 +5,7 @@
 // and writes the mode chosen before the marked rows; without a mode chosen it writes nothing and says so.
 
 #include "devices/converter/pages/unitEIBHost.h"
+#include "devices/converter/pages/zanKeptGridRows.h"
 
 #include <QWidget>
 #include <optional>
@@ -59,4 +60,5 @@ private:
     IEIBEditorHost& host_;
     quint8 pageKind_;
     TEIBNewEntryGrid* grid_ = nullptr;
+    TKeptGridRows rows_;   // the entries shown and the converter and zone they were read from
 };

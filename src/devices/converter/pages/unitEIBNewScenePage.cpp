@@ -67,7 +67,11 @@ QStringList EIBNewSceneTargetCells(const QByteArray& payload)
     return cells;
 }
 
-TEIBNewScenePage::TEIBNewScenePage(IEIBEditorHost& host, QTabWidget* pages) : QWidget(pages), host_(host)
+TEIBNewScenePage::TEIBNewScenePage(IEIBEditorHost& host, QTabWidget* pages)
+    : QWidget(pages), host_(host), rows_([this](int rowCount) {
+          ClearGridCells(strVacation);
+          strVacation->SetRowCount(rowCount);
+      })
 {
     setObjectName(QStringLiteral("tabsheetScene"));
     pages->addTab(this, QString());
@@ -123,8 +127,7 @@ void TEIBNewScenePage::SetCaptions()
 
 void TEIBNewScenePage::ClearTargets()
 {
-    ClearGridCells(strVacation);
-    strVacation->SetRowCount(2);
+    rows_.Forget(2);
 }
 
 void TEIBNewScenePage::Enter(const QString& deviceText)
@@ -138,22 +141,27 @@ void TEIBNewScenePage::btnSceneReadClick()
 {
     const TWaitCursor hourglass;
     btnSceneRead->setEnabled(false);
-    ClearTargets();
     try {
         const std::optional<TEIBNewDevice> device = EIBNewListedDevice(cboScene);
         const std::optional<int> zone = EIBNewFieldValue(editSceneZone, EIBNewZoneRange);
         const std::optional<int> sceneNo = EIBNewFieldValue(editSceneNo, EIBNewSceneRange);
         const std::optional<int> from = EIBNewFieldValue(editSceneFrom, EIBNewEntryRange);
         const std::optional<int> to = EIBNewFieldValue(editSceneTo, EIBNewEntryRange);
+        const bool asks = device && zone && sceneNo && from && to && *to >= *from;
+        // A read that asks for nothing empties the grid; one that asks keeps the rows shown until an answer.
+        if (!asks)
+            ClearTargets();
         if (!device)
             ShowMessageBox(GetLanguageText("frmPanel", "00296"), host_.Caption());
-        else if (zone && sceneNo && from && to && *to >= *from) {
+        else if (asks) {
             const TEIBBusy busy(host_);
-            strVacation->SetRowCount(*to - *from + 2);
+            rows_.BeginRead(QStringLiteral("%1/%2/%3").arg(cboScene->currentText().trimmed()).arg(*zone).arg(*sceneNo),
+                            *to - *from + 2);
             for (int entryNo = *from; entryNo <= *to; ++entryNo) {
                 if (!ReadEIBObject(device->SubNetID, device->DeviceID, EibNewSceneKind, quint8(*zone),
                                    quint8(entryNo), quint8(*sceneNo)))
                     break;   // the rows read so far stay
+                rows_.TakeRow();
                 const QByteArray payload = EibNewEntryReply();
                 const int row = entryNo - *from + 1;
                 strVacation->SetCells(1, row, QString::number(quint8(payload[4])));

@@ -4,6 +4,7 @@
 // parameters, 9 the run time) and edited in the control-target editor, which writes them back entry by entry.
 
 #include "devices/converter/pages/unitEIBHost.h"
+#include "devices/converter/pages/zanKeptGridRows.h"
 
 #include <QWidget>
 #include <optional>
@@ -37,6 +38,7 @@ public:
     void SetCaptions();
     // The page shown: the window's device chosen, the grid emptied and the range read.
     void Enter(const QString& deviceText);
+    // The grid emptied (another page was shown); the next read starts afresh.
     void ClearTargets();
     void btnSceneReadClick();
     // The control-target editor opened on the scene's targets (the row chosen first).
@@ -44,6 +46,7 @@ public:
 
 private:
     IEIBEditorHost& host_;
+    TKeptGridRows rows_;   // the targets shown and the converter, zone and scene they were read from
 };
 
 // The cells 4 to 9 of a scene target (sub-net, device, kind text, parameter texts, run time) from an answer's

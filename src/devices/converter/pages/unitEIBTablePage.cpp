@@ -56,7 +56,12 @@ void SelectField(QLineEdit* edit)
 
 } // namespace
 
-TEIBTablePage::TEIBTablePage(IEIBEditorHost& host, QTabWidget* pages) : QWidget(pages), host_(host)
+TEIBTablePage::TEIBTablePage(IEIBEditorHost& host, QTabWidget* pages)
+    : QWidget(pages), host_(host), rows_([this](int rowCount) {
+          ClearGridCells(strgrdEIB);
+          strgrdEIB->SetRowCount(rowCount);
+          lblCurEIBTableIDValue->clear();
+      })
 {
     setObjectName(QStringLiteral("tabsheetConfig"));
     pages->addTab(this, QString());
@@ -212,9 +217,7 @@ void TEIBTablePage::cboDeviceInConfigClick()
         caption.replace(QStringLiteral("60"), QStringLiteral("254 "));
     lblFrm->setText(caption);
     LayOutGrid(deviceType_);
-    ClearGridCells(strgrdEIB);
-    strgrdEIB->SetRowCount(2);
-    lblCurEIBTableIDValue->clear();
+    rows_.Choose(text, 2);
     if (!IsValidTableRange(false))
         return;
     ResetEIBTable(deviceType_);
@@ -244,8 +247,7 @@ void TEIBTablePage::bitbtnOKClick()
     bitbtnOK->setEnabled(false);
     TGauge* gauge = host_.Gauge();
     try {
-        ClearGridCells(strgrdEIB);
-        strgrdEIB->SetRowCount(to - from + 2);
+        rows_.BeginRead(cboDeviceInConfig->currentText().trimmed(), to - from + 2);
         const bool withGauge = to - from + 1 > EIBRowsWithoutGauge;
         if (withGauge) {
             host_.SetStatusText(GetLanguageText("frmEIB", "00014"));
@@ -259,6 +261,7 @@ void TEIBTablePage::bitbtnOKClick()
                 complete = false;   // the rows shown so far stay
                 break;
             }
+            rows_.TakeRow();
             ShowRow(tableNo - from + 1, tableNo);
             if (withGauge && gauge)
                 gauge->SetProgress((tableNo - from + 1) * 100 / (to - from + 1));

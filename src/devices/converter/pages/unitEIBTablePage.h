@@ -4,6 +4,7 @@
 // gauge for more than 10 rows, and the table dialog opened for the rows shown.
 
 #include "devices/converter/pages/unitEIBHost.h"
+#include "devices/converter/pages/zanKeptGridRows.h"
 
 #include <QWidget>
 #include <optional>
@@ -64,4 +65,5 @@ private:
 
     IEIBEditorHost& host_;
     quint16 deviceType_ = 0;
+    TKeptGridRows rows_;   // the entries shown and the converter they were read from
 };

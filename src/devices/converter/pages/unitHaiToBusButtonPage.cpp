@@ -53,7 +53,12 @@ QString HaiButtonOnText()
 
 } // namespace
 
-THaiButtonPage::THaiButtonPage(IEIBEditorHost& host, QTabWidget* pages) : QWidget(pages), host_(host)
+THaiButtonPage::THaiButtonPage(IEIBEditorHost& host, QTabWidget* pages)
+    : QWidget(pages), host_(host), rows_([this](int rowCount) {
+          ClearGridCells(asdBtnInfos);
+          asdBtnInfos->SetRowCount(rowCount);
+          shownUnit_ = 0;
+      })
 {
     setObjectName(QStringLiteral("TabSheet1"));
     pages->addTab(this, QString());
@@ -187,6 +192,7 @@ void THaiButtonPage::cboDevBtnClick()
     if (!ChosenDevice())
         return;
     host_.TakeDevice(cboDevBtn->currentText().trimmed());
+    rows_.Choose(cboDevBtn->currentText().trimmed(), HaiButtonsPerUnit + 1);
     cboDevBtn->setEnabled(false);
     ValidateRange();
     bibtnReadbtnClick();
@@ -228,9 +234,11 @@ void THaiButtonPage::asdButtonsClick()
     const TWaitCursor hourglass;
     loading_ = true;
     asdButtons->setEnabled(false);
-    shownUnit_ = 0;
-    ClearGridCells(asdBtnInfos);
-    asdBtnInfos->SetRowCount(HaiButtonsPerUnit + 1);
+    // The buttons of another unit are not left under this one; this unit's stay until its first answer.
+    if (unit != rowsUnit_)
+        rows_.Forget(HaiButtonsPerUnit + 1);
+    rowsUnit_ = unit;
+    rows_.BeginRead(cboDevBtn->currentText().trimmed(), HaiButtonsPerUnit + 1);
     TGauge* gauge = host_.Gauge();
     ShowGauge(gauge, true);
     bool complete = true;
@@ -238,6 +246,7 @@ void THaiButtonPage::asdButtonsClick()
         complete = ReadHaiButtonRemark(device->SubNetID, device->DeviceID, quint8(unit), quint8(button), host_.Caption());
         if (!complete)
             break;
+        rows_.TakeRow();
         asdBtnInfos->SetCells(HaiBtnNumberCol, button, QString::number(button));
         asdBtnInfos->SetCells(HaiBtnRemarkCol, button, GetBufferRemark(RecBuf, HaiBtnRemarkAt, HaiBtnRemarkChars));
         if (gauge)

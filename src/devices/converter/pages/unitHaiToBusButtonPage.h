@@ -4,6 +4,7 @@
 // written back as ten remark writes followed by one settings write of all ten buttons.
 
 #include "devices/converter/pages/unitEIBHost.h"
+#include "devices/converter/pages/zanKeptGridRows.h"
 
 #include <QWidget>
 #include <optional>
@@ -66,5 +67,7 @@ private:
 
     IEIBEditorHost& host_;
     bool loading_ = false;
-    int shownUnit_ = 0;
+    int shownUnit_ = 0;      // the unit whose ten buttons were read whole, 0 while none
+    int rowsUnit_ = 0;       // the unit the button rows shown belong to
+    TKeptGridRows rows_;     // the button rows and the converter they were read from
 };

@@ -86,7 +86,13 @@ void ShowHaiUnitTarget(TZanStringGrid* grid)
 } // namespace
 
 THaiCommandPage::THaiCommandPage(IEIBEditorHost& host, QTabWidget* pages, quint8 category)
-    : QWidget(pages), host_(host), category_(category)
+    : QWidget(pages), host_(host), category_(category), rows_([this](int rowCount) {
+          ClearGridCells(strgrdCommands);
+          strgrdCommands->SetRowCount(rowCount);
+          ClearGridCells(strgrdTarget);
+          targetShownFor_ = -1;
+          keptRemarks_.clear();
+      })
 {
     const THaiPageNames& names = category == HaiScenes ? HaiSceneNames : HaiUnitNames;
     setObjectName(QLatin1String(names.Page));
@@ -226,6 +232,7 @@ void THaiCommandPage::cboDeviceClick()
     if (!device)
         return;
     host_.TakeDevice(cboDevice->currentText().trimmed());
+    rows_.Choose(cboDevice->currentText().trimmed(), 2);
     TCachedQuery query;
     deviceType_ = GetDeviceTypeFrmModelOnQuery(query, device->SubNetID, device->DeviceID, device->Model, true);
     cboDevice->setEnabled(false);
@@ -254,15 +261,12 @@ void THaiCommandPage::bitbtnReadClick()
     reading_ = true;
     TGauge* gauge = host_.Gauge();
     try {
-        ClearGridCells(strgrdCommands);
-        ClearGridCells(strgrdTarget);
-        targetShownFor_ = -1;
-        keptRemarks_.clear();
-        strgrdCommands->SetRowCount(to - from + 2);
+        rows_.BeginRead(cboDevice->currentText().trimmed(), to - from + 2);
         ShowGauge(gauge, true);
         for (int number = from; number <= to; ++number) {
             if (!ReadHaiRemark(device->SubNetID, device->DeviceID, category_, quint8(number), host_.Caption()))
                 break;   // the rows shown so far stay
+            rows_.TakeRow();
             const int row = number - from + 1;
             strgrdCommands->SetCells(HaiNumberCol, row, QString::number(number));
             strgrdCommands->SetCells(HaiCommandCol, row, HaiCommandText(category_, number));

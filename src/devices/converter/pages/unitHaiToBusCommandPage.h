@@ -5,6 +5,7 @@
 // read into the target grid and edited in the control-target editor.
 
 #include "devices/converter/pages/unitEIBHost.h"
+#include "devices/converter/pages/zanKeptGridRows.h"
 
 #include <QWidget>
 #include <map>
@@ -80,4 +81,5 @@ private:
     int targetShownFor_ = -1;
     // The remark the converter keeps for each number shown: a cell left unchanged is not written again.
     std::map<int, QString> keptRemarks_;
+    TKeptGridRows rows_;   // the numbers shown and the converter they were read from
 };

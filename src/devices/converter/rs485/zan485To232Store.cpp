@@ -14,9 +14,12 @@ bool Save485To232SwitchCOMVariant(const QString& dIndex, quint8 switchNo, bool i
     const QString sql = isOn ? QStringLiteral("update tmp485To232SwitchBaseInfo set OnCOMVariantHEX=coalesce(?, ''), "
                                               "IsHadUpdatedOnCOMVariantHEX=1, ShowStyle=?, IsHadUpdatedShowStyle=1, "
                                               "QtyLenCOMVariant=? where DIndex=? and SwitchID=?")
+                             // The switch is shown in its On command's style: an Off command keeps a style the
+                             // row holds (the On command is read and written before it).
                              : QStringLiteral("update tmp485To232SwitchBaseInfo set OffCOMVariantHEX=coalesce(?, ''), "
-                                              "IsHadUpdatedOffCOMVariantHEX=1, ShowStyle=?, IsHadUpdatedShowStyle=1, "
-                                              "QtyLenCOMVariant=? where DIndex=? and SwitchID=?");
+                                              "IsHadUpdatedOffCOMVariantHEX=1, ShowStyle=case when "
+                                              "IsHadUpdatedShowStyle=1 then ShowStyle else ? end, "
+                                              "IsHadUpdatedShowStyle=1, QtyLenCOMVariant=? where DIndex=? and SwitchID=?");
     return ExecSQL(sql, {Rs485CommandHexText(command), showStyle, int(command.size()), dIndex, switchNo});
 }
 

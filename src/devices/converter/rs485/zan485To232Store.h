@@ -10,7 +10,9 @@
 struct TRs485SerialSettings;
 
 // The command bytes (as upper-case hexadecimal pairs), the show style and the byte count; sets the update flags
-// of that command and of the style. False when the row could not be updated.
+// of that command and of the style. The row's style is the switch's, which the pages show both commands in: the
+// On command's. An Off command's style is kept only while the row holds none. False when the row could not be
+// updated.
 bool Save485To232SwitchCOMVariant(const QString& dIndex, quint8 switchNo, bool isOn, const QByteArray& command,
                                   quint8 showStyle);
 // The text of a status byte: row 1 of def485To232SwitchStatus for 1, row 2 for anything else.

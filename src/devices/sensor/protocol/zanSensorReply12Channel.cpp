@@ -7,6 +7,7 @@
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "devices/sensor/protocol/zanSensorTables.h"
 #include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/catalogue/zanTargetRunTime.h"
 #include "foundation/text/zanConvert.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/catalogue/zanLookup.h"
@@ -156,8 +157,8 @@ void StoreInputTarget(const TSensorReply& r)
     ReplyEchoNo2 = r.P(2);
     ReplyEchoNo3 = r.P(3);
     const QVariant key = r.KeyByAddress();
-    const int seconds = r.Word(9);
-    if (key.isNull()
+    const std::optional<TTargetRunTime> runTime = TargetRunTimeOfSeconds(r.Word(9));
+    if (key.isNull() || !runTime
         || !UpsertSensorRow("tmp12SensorObjectInfo",
                             {{"DIndex", key}, {"OnOffID", r.P(1)}, {"Status", r.P(2)}, {"ObjectID", r.P(3)}},
                             {{"ObjType", r.P(4)},
@@ -165,8 +166,8 @@ void StoreInputTarget(const TSensorReply& r)
                              {"DeviceID", r.P(6)},
                              {"FirstParameter", r.P(7)},
                              {"SecondParameter", r.P(8)},
-                             {"RunTimeMinute", seconds / 60},
-                             {"RunTimeSecond", seconds % 60}},
+                             {"RunTimeMinute", runTime->Minutes},
+                             {"RunTimeSecond", runTime->Seconds}},
                             "IsHadUpdated"))
         return;
     if (ITwelveChannelSensorLink* window = TwelveChannelSensorLink())

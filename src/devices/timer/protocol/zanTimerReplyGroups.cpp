@@ -5,6 +5,7 @@
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerTables.h"
+#include "foundation/catalogue/zanTargetRunTime.h"
 #include "foundation/database/zanDBAccess.h"
 
 #include <algorithm>
@@ -14,18 +15,21 @@ namespace {
 constexpr quint8 MaxMemberKind = 6;
 constexpr quint8 UnknownMemberKind = 3;
 
+// False, storing nothing, for a member whose run time no target holds.
 bool StoreMember(qint64 dIndex, quint16 group, int index, const TTimerMemberFields& m)
 {
-    return StoreTimerRow(QStringLiteral("tmpGroupMember"),
-                         {{"DIndex", dIndex}, {"GroupName", group}, {"GroupMemberIndex", index}},
-                         {{"ObjType", m.Kind},
-                          {"SubNetID", m.SubNetID},
-                          {"DeviceID", m.DeviceID},
-                          {"FirstParameter", m.Parameter1},
-                          {"SecondParameter", m.Parameter2},
-                          {"RunTimeMinute", m.RunSeconds / 60},
-                          {"RunTimeSecond", m.RunSeconds % 60},
-                          {"IsHadUpdated", 1}});
+    const std::optional<TTargetRunTime> runTime = TargetRunTimeOfSeconds(m.RunSeconds);
+    return runTime
+           && StoreTimerRow(QStringLiteral("tmpGroupMember"),
+                            {{"DIndex", dIndex}, {"GroupName", group}, {"GroupMemberIndex", index}},
+                            {{"ObjType", m.Kind},
+                             {"SubNetID", m.SubNetID},
+                             {"DeviceID", m.DeviceID},
+                             {"FirstParameter", m.Parameter1},
+                             {"SecondParameter", m.Parameter2},
+                             {"RunTimeMinute", runTime->Minutes},
+                             {"RunTimeSecond", runTime->Seconds},
+                             {"IsHadUpdated", 1}});
 }
 
 // The payload from byte `at` on, for the member codec.

@@ -477,6 +477,47 @@ TEST_F(RS232To485SwitchPage, EachCommandIsShownWithItsOwnLength)
     EXPECT_EQ(grid->Cells(OffCol, 1), QStringLiteral("OFF"));
 }
 
+TEST_F(RS232To485SwitchPage, BothCommandsAreShownInTheOnCommandsStyle)
+{
+    // Switch 12 is on and off; its two commands come in different styles, each [length, 25 bytes, style].
+    const auto command = [](QByteArray bytes, quint8 style) {
+        return char(bytes.size()) + bytes.leftJustified(25, '\0') + char(style);
+    };
+    const QByteArray crLf = QByteArray::fromHex("0d0a"), off = "OFF", unprintable = QByteArray::fromHex("ff0010");
+    struct Case {
+        const char* what;
+        QByteArray on, off;
+        int style;
+        const char *onShown, *offShown;
+    } cases[] = {
+        {"hexadecimal On, text Off", command(crLf, 255), command(off, 0), 255, "0D,0A", "4F,46,46"},
+        {"text On, hexadecimal Off", command("ON", 0), command(off, 255), 0, "ON", "OFF"},
+        {"an On of no printable character", command(unprintable, 255), command(off, 0), 255, "FF,00,10", "4F,46,46"},
+    };
+    EnterPage();
+    page->editFrmSwitch->setText(QStringLiteral("12"));
+    page->editToSwitch->setText(QStringLiteral("12"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Device(Switches).Memory[SimRs485CommandSlot + char(12) + char(1)] = c.on;
+        Device(Switches).Memory[SimRs485CommandSlot + char(12) + char(0)] = c.off;
+        // Read from the converter (the refresh), then again from the working row alone: the same cells.
+        loop.Frames.clear();
+        for (const bool fromConverter : {true, false}) {
+            if (fromConverter)
+                page->mnuitemRefreshInSwitch->trigger();
+            else
+                page->bitbtnEnterClick();
+            EXPECT_EQ(Payloads(0xF800).size(), fromConverter ? 2u : 0u);
+            ASSERT_EQ(grid->RowCount(), 2);
+            EXPECT_EQ(grid->Cells(StyleCol, 1), Note("def485To232ShowStyle", c.style));
+            EXPECT_EQ(grid->Cells(OnCol, 1), QLatin1String(c.onShown));
+            EXPECT_EQ(grid->Cells(OffCol, 1), QLatin1String(c.offShown));
+            loop.Frames.clear();
+        }
+    }
+}
+
 } // namespace
 
 } // namespace test_RS232To485SwitchPage

@@ -1,6 +1,7 @@
 // The HAI and CM converter windows as an installer drives them, against the simulated 1030 and 1035 over UDP on
 // loopback, in Chinese and in English: units, scenes and buttons of the HAI converter and the air conditioners of
-// the CM converter are written and read back equal; exactly what was edited is sent, bad input sends nothing.
+// the CM converter are written and read back equal; exactly what was edited is sent, bad input sends nothing; a
+// read the silent converter does not answer leaves the buttons shown.
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/endtoend/TargetEditorShows.h"
 #include "tests/support/TypeAsUser.h"
@@ -286,6 +287,19 @@ TEST_F(HaiCmEditorBus, ButtonsAreSavedAsTenRemarksAndOneSettingsWriteAndReadBack
             for (int col = 1; col <= 6; ++col)
                 readBack << buttons->Cells(col, row);
         EXPECT_EQ(readBack, shown);
+
+        // The converter stops answering: Read times out and the buttons shown stay.
+        bus.FindDevice(Sub, Hai)->Silent = true;
+        TestMessages().Clear();
+        QTest::mouseClick(page->bibtnReadbtn, Qt::LeftButton);
+        bus.FindDevice(Sub, Hai)->Silent = false;
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+        TestMessages().Clear();
+        QStringList kept;
+        for (int row = 1; row <= 10; ++row)
+            for (int col = 1; col <= 6; ++col)
+                kept << buttons->Cells(col, row);
+        EXPECT_EQ(kept, shown);
         Close(editor, HaiToBusFormName);
     }
 }

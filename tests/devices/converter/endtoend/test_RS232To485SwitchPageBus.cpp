@@ -100,6 +100,11 @@ TEST_F(RS232To485SwitchPageBus, SwitchesReadEditedSavedAndReadBackInBothLanguage
         SCOPED_TRACE(int(language));
         PresetSimRs485Converter(*bus.FindDevice(Sub, Projector));
         bus.FindDevice(Sub, Projector)->Memory.erase(SimRs485SerialSlot);
+        // Switch 13 is on and off with a hexadecimal On command and a text Off command: [length, 25 bytes, style].
+        std::map<QByteArray, QByteArray>& memory = bus.FindDevice(Sub, Projector)->Memory;
+        memory[SimRs485StatusSlot + char(13)] = QByteArray(1, 2);
+        memory[SimRs485CommandSlot + char(13) + char(1)] = "\x02" + QByteArray("\x0d\x0a").leftJustified(25, '\0') + "\xff";
+        memory[SimRs485CommandSlot + char(13) + char(0)] = "\x03" + QByteArray("OFF").leftJustified(25, ' ') + '\0';
         ShowMainWindow(language, {{Sub, Projector, SimSwitchConverterType}});
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmp485To232SwitchBaseInfo")));
@@ -137,6 +142,9 @@ TEST_F(RS232To485SwitchPageBus, SwitchesReadEditedSavedAndReadBackInBothLanguage
         ASSERT_EQ(grid->RowCount(), 21);
         EXPECT_EQ(Row(grid, 12), (QStringList{"12", "Switch 12", Note("def485To232SwitchStatus", 2),
                                               Note("def485To232ShowStyle", 0), "PWRON", "OFF"}));
+        // Both commands of a switch in its On command's style.
+        EXPECT_EQ(Row(grid, 13), (QStringList{"13", "Switch 13", Note("def485To232SwitchStatus", 2),
+                                              Note("def485To232ShowStyle", 255), "0D,0A", "4F,46,46"}));
         EXPECT_EQ(bus.PayloadsOf(0xF808).size(), 20u);
 
         // Row 2: remark and On command typed; row 12: its Off command. Then Save.

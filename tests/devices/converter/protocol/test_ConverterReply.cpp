@@ -314,6 +314,33 @@ TEST_F(ConverterReplyTest, ATruncatedAnswerChangesNothingAndEndsNoRead)
     }
 }
 
+TEST_F(ConverterReplyTest, AnObjectsRunTimeNoObjectHoldsChangesNothingAndEndsNoRead)
+{
+    // An object keeps minutes and seconds a byte each: 255:59 (0x3BFF seconds) at most.
+    const struct {
+        quint16 type, read, reply;
+        std::function<TSumSungObject&()> stored;
+    } objects[] = {
+        {1005, 0xE405, 0xE406, [] () -> TSumSungObject& { return SumSungCommands[1].Objects[1]; }},
+        {1013, 0xE414, 0xE415, [] () -> TSumSungObject& { return CBUSTable[1].Objects[1]; }},
+        {1013, 0xDA55, 0xDA56, [] () -> TSumSungObject& { return CBUSTable2[1].Objects[1]; }},
+    };
+    for (const auto& o : objects) {
+        SCOPED_TRACE(QStringLiteral("reply %1").arg(o.reply, 4, 16).toStdString());
+        o.stored() = {.Kind = 5, .RunTimeMinute = 2, .RunTimeSecond = 5, .IsHadUpdated = 1};
+        for (const QByteArray& runTime : {BytesOf({0x3C, 0x00}), BytesOf({0xD7, 0x27}), BytesOf({0xFF, 0xFF})}) {
+            ScriptAnswer(o.type, o.reply, BytesOf({0xF8, 1, 1, 1, 1, 9, 100, 4}) + runTime);
+            EXPECT_EQ(Read(Scripted, o.read, Numbers(1, 1), ObjectContext), TWaitOutcome::TimedOut);
+            EXPECT_EQ(o.stored().Kind, 5);
+            EXPECT_EQ(o.stored().RunTimeMinute, 2);
+        }
+        ScriptAnswer(o.type, o.reply, BytesOf({0xF8, 1, 1, 1, 1, 9, 100, 4, 0x3B, 0xFF}));
+        EXPECT_EQ(Read(Scripted, o.read, Numbers(1, 1), ObjectContext), TWaitOutcome::Replied);
+        EXPECT_EQ(o.stored().RunTimeMinute, 255);
+        EXPECT_EQ(o.stored().RunTimeSecond, 59);
+    }
+}
+
 TEST_F(ConverterReplyTest, ARefusalEndsTheReadAndStoresNothing)
 {
     ScriptAnswer(1013, 0xE411, BytesOf({0xF5, 1, 1}) + QByteArray(26, 'x'));

@@ -90,6 +90,17 @@ TEST_F(TSensorReply12Channel, ATargetIsStoredAndRedrawnInTheGridOfItsInput)
                    {key}),
               (QStringList{"5|1|2|4|1|9|10|11|4|21|1", "3|0|0|0|1|9|10|11|0|0|1"}));
     EXPECT_EQ(window.Calls, (QStringList{"analog 5/1/2", "target 3/0/0"}));
+
+    // A run time of more minutes than a target keeps in its byte (255:59 at most) leaves the row as it was.
+    window.Calls.clear();
+    Receive(94, 0xD21D, Hex("F8 03 00 00 00 0109 0A0B 3C00"), 322);
+    Receive(94, 0xD21D, Hex("F8 03 00 00 00 0109 0A0B D727"), 322);
+    Receive(94, 0xD21D, Hex("F8 05 01 02 04 0109 0A0B 3BFF"), 322);
+    EXPECT_EQ(Rows("select OnOffID, RunTimeMinute, RunTimeSecond from tmp12SensorObjectInfo where DIndex=?"
+                   " order by OnOffID desc",
+                   {key}),
+              (QStringList{"5|255|59", "3|0|0"}));
+    EXPECT_EQ(window.Calls, (QStringList{"analog 5/1/2"}));
 }
 
 TEST_F(TSensorReply12Channel, AnalogLimitsUpdateOnlyAnAnalogRowThatIsKept)

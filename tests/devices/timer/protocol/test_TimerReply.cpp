@@ -458,6 +458,30 @@ TEST_F(TimerReplyTest, MemberChunksUnpackTheOlderRecordsAndCountFromOne)
               "3:1:5") << "a kind above 6 is stored as 3";
 }
 
+TEST_F(TimerReplyTest, AMemberWithARunTimeNoTargetHoldsIsNotStored)
+{
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpGroup (DIndex, GroupName) values (2, 2)")));
+    const auto member = [](quint8 index, quint8 high, quint8 low) {
+        return BytesOf({index, 1, 51, 4, 0, high, low, 1});
+    };
+    const auto members = [] {
+        return Field(QStringLiteral("select group_concat(GroupMemberIndex||'='||RunTimeMinute||':'||RunTimeSecond, ' ') "
+                                    "as v from (select * from tmpGroupMember where DIndex=2 order by GroupMemberIndex)"));
+    };
+    // A target keeps minutes and seconds a byte each: 255:59 at most.
+    Receive(Newer, 0xD087, Words({2}) + member(0, 0x3B, 0xFF));
+    EXPECT_EQ(members(), "0=255:59");
+    for (const QByteArray& runTime : {BytesOf({0x3C, 0x00}), BytesOf({0xD7, 0x27})}) {
+        TimerReplyGroupNo = 0xFFFF;
+        Receive(Newer, 0xD087, Words({2}) + member(0, quint8(runTime[0]), quint8(runTime[1])));
+        EXPECT_EQ(TimerReplyGroupNo, 0xFFFF) << "not taken: the request asks again";
+        // In a chunk, one such member leaves the whole chunk unstored.
+        Receive(Newer, 0xD00B, BytesOf({0xF8, 0, 0, 2, 4, 2}) + member(0, 0, 10).mid(1)
+                                   + member(0, quint8(runTime[0]), quint8(runTime[1])).mid(1));
+        EXPECT_EQ(members(), "0=255:59");
+    }
+}
+
 TEST_F(TimerReplyTest, MemberCountAndMemberWriteAcknowledgements)
 {
     Receive(Newer, 0xD013, BytesOf({0xF8, 0, 2, 9}));
