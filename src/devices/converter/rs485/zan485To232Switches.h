@@ -22,8 +22,8 @@ std::optional<TRs485Switch> Rs485SwitchRow(const QString& dIndex, int switchNo);
 
 // Reads from the converter, in this order, whichever of the switch's remark, status, On command (which brings
 // the show style both commands are shown in) and, for a switch shown as on and off (any status byte but 1), Off
-// command its row does not hold; `step` runs after each of the four. False at the first value the converter did not give (the request has
-// said why).
+// command its row does not hold; `step` runs after each of the four. False at the first value the converter did
+// not give (the request has said why).
 bool Load485To232Switch(quint8 subNetID, quint8 deviceID, const QString& dIndex, int switchNo,
                         const std::function<void()>& step = {});
 
