@@ -65,13 +65,29 @@ function(tavix_test_code_options target)
   endif()
 endfunction()
 
+# tavix_test_name(<variable>)
+# The name of the test program of the current folder: test_ and its path below tests/, a family's without
+# devices/, the folders joined by _: tests/comm is test_comm, tests/devices/room/bus test_room_bus,
+# tests/touchscreen/editor test_touchscreen_editor, tests/endtoend/backup test_endtoend_backup.
+function(tavix_test_name variable)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "^devices/" "" folder "${folder}")
+  string(REPLACE "/" "_" folder "${folder}")
+  set(${variable} test_${folder} PARENT_SCOPE)
+endfunction()
+
 # tavix_test(<name> DEPENDS <targets...> [SERIAL])
-# One GoogleTest executable per test folder. Every test suite becomes a CTest test that runs the suite's cases in
-# one process (cmake/TavixTestSuites.cmake); SERIAL marks executables whose tests use the bus port 6000: each of
-# their suites runs in a network namespace of its own where the machine allows one (TAVIX_TEST_NETNS), else CTest
-# never runs them beside each other.
+# One GoogleTest executable per test folder, named after its folder (tavix_test_name: the name is written out so
+# that a search finds the folder, and a name that breaks the rule stops the configuration). Every test suite
+# becomes a CTest test that runs the suite's cases in one process (cmake/TavixTestSuites.cmake); SERIAL marks
+# executables whose tests use the bus port 6000: each of their suites runs in a network namespace of its own where
+# the machine allows one (TAVIX_TEST_NETNS), else CTest never runs them beside each other.
 function(tavix_test name)
   cmake_parse_arguments(ARG "SERIAL" "" "DEPENDS" ${ARGN})
+  tavix_test_name(expected)
+  if(NOT name STREQUAL expected)
+    message(FATAL_ERROR "the test program of ${CMAKE_CURRENT_SOURCE_DIR} is named ${expected}, not ${name}")
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -117,9 +118,10 @@ std::optional<TPlace> PlaceOf(const QString& path, const TFamilies& families)
         if (folder == QLatin1String("app") || folder == QLatin1String("startup")
             || folder == QLatin1String("endtoend"))
             return TPlace{TLevel::App, {}, {}};
-        // tests/devices/<family>/<program>/: the family's; its end-to-end program runs the whole program.
-        if (folder == QLatin1String("devices") && rest.value(2) == QLatin1String("endtoend"))
-            return TPlace{TLevel::App, {}, {}};
+        // tests/devices/<family>/<program>/: the family's; its end-to-end program runs the whole program, but of the
+        // families only its own (a test of several families lives in tests/endtoend).
+        if (folder == QLatin1String("devices") && rest.size() > 3 && rest.value(2) == QLatin1String("endtoend"))
+            return TPlace{TLevel::App, {}, rest.value(1)};
         if (const auto place = PlaceOfSourcePath(rest, families))
             return TPlace{place->Level, {}, place->Family};   // a test may use ui and comm side by side
         return std::nullopt;
@@ -131,6 +133,9 @@ std::optional<TPlace> PlaceOf(const QString& path, const TFamilies& families)
         if (tool == QLatin1String("gallery") || tool == QLatin1String("fuzz") || tool == QLatin1String("bench")
             || tool == QLatin1String("pictures"))
             return TPlace{TLevel::App, {}, {}};
+        // The new-project template is made from the schema steps by the core alone, before the program builds.
+        if (tool == QLatin1String("schema"))
+            return TPlace{TLevel::Core, {}, {}};
     }
     return std::nullopt;
 }
@@ -158,6 +163,10 @@ QString CheckInclude(const TPlace& file, const QString& include, const TFamilies
 {
     if (!include.contains('/'))
         return QStringLiteral("names no folder");
+    // "devices/panel/../dimmer/x.h" would be judged by its first folder: an include names its folder straight.
+    const QStringList steps = include.split('/');
+    if (steps.contains(QStringLiteral("..")) || steps.contains(QStringLiteral(".")))
+        return QStringLiteral("a path through . or ..");
     const std::optional<TPlace> target = PlaceOfInclude(include, families);
     if (!target)
         return QStringLiteral("a folder outside the layers");
@@ -419,6 +428,54 @@ const QStringList& KindsWithFilesBesideRoleFolders()
     return kinds;
 }
 
+// The shared layers split into role folders, each named in docs/ARCHITECTURE.md "Layers". The core, ui and comm
+// keep every file in them; the main window keeps its own window and the helpers around it at its top.
+struct TSplitLayer {
+    const char* Folder;
+    QStringList RoleFolders;
+    bool FilesAtTop;
+};
+
+const std::vector<TSplitLayer>& SplitLayers()
+{
+    static const std::vector<TSplitLayer> layers{
+        {"foundation",
+         {QStringLiteral("catalogue"), QStringLiteral("database"), QStringLiteral("program"), QStringLiteral("state"),
+          QStringLiteral("text")},
+         false},
+        {"ui",
+         {QStringLiteral("controls"), QStringLiteral("deviceviews"), QStringLiteral("events"), QStringLiteral("forms"),
+          QStringLiteral("grids")},
+         false},
+        {"comm",
+         {QStringLiteral("dispatch"), QStringLiteral("frames"), QStringLiteral("requests"),
+          QStringLiteral("transport")},
+         false},
+        {"mainwindow",
+         {QStringLiteral("accounts"), QStringLiteral("deviceinfo"), QStringLiteral("settings"), QStringLiteral("tools")},
+         true},
+    };
+    return layers;
+}
+
+// A folder of a split layer that is none of its role folders, and a file beside them where the layer keeps none.
+QStringList FindStrayLayerFolders(const QString& root)
+{
+    QStringList violations;
+    for (const TSplitLayer& layer : SplitLayers()) {
+        const QString name = QLatin1String(layer.Folder);
+        const QDir folder(root + QStringLiteral("/src/") + name);
+        for (const QString& sub : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (!layer.RoleFolders.contains(sub))
+                violations << QStringLiteral("src/%1/%2: not a role folder of %1").arg(name, sub);
+        if (layer.FilesAtTop)
+            continue;
+        for (const QString& file : folder.entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files))
+            violations << QStringLiteral("src/%1/%2: outside the role folders of %1").arg(name, file);
+    }
+    return violations;
+}
+
 // A family's folders are role folders (protocol/, pages/, dialogs/, backup/) or its device kinds (a links/ folder
 // is FindFamilyLinksFolders' to report); a kind's folders are role folders, and a kind with role folders keeps its
 // files in them, as the family keeps its own (a small kind keeps its files flat, without role folders). The
@@ -506,8 +563,13 @@ QStringList FindLayerViolations(const QString& sourceRoot)
         for (const QString& filePath : SourceFiles(root + '/' + QLatin1String(top))) {
             const QString path = QDir(root).relativeFilePath(filePath);
             const std::optional<TPlace> file = PlaceOf(path, families);
+            if (!file) {
+                // Skipped, such a file could include anything: a folder the layers do not know is refused instead.
+                violations << QStringLiteral("%1: a folder outside the layers").arg(path);
+                continue;
+            }
             QFile source(filePath);
-            if (!file || !source.open(QIODevice::ReadOnly | QIODevice::Text))
+            if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
                 continue;
             const bool withoutGui = path.startsWith(QLatin1String("src/foundation/"))
                                     || path.startsWith(QLatin1String("src/comm/"));
@@ -530,7 +592,8 @@ QStringList FindLayerViolations(const QString& sourceRoot)
     violations << FindFilesOutsideRoleFolders(root, families) << FindFamilyNamedSharedFiles(root, families)
                << FindFamilyNamedSharedValues(root, families) << FindMisplacedFamilyTests(root, families)
                << FindFamilyLinksFolders(root, families) << FindStrayFamilyFolders(root, families)
-               << FindUnnamedTestPrograms(root, families) << FindFamilyNamedKinds(root, families);
+               << FindUnnamedTestPrograms(root, families) << FindFamilyNamedKinds(root, families)
+               << FindStrayLayerFolders(root);
     violations.sort();
     return violations;
 }

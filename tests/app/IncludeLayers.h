@@ -6,9 +6,11 @@
 // offer one another) < backup (the families register their kinds' backups with it) < device families and the
 // touch-screen designer < app. The core and comm include no Qt GUI or widget header. Tests and tools take the layer
 // of what they test or serve (tests/<layer> as src/<layer>; tests/devices/<family>/<program>/ as that family, its
-// endtoend/ program as app; tests/touchscreen as the designer; tests/support, tools/busim and the gallery's layout
-// checks as comm and ui; tests/busim as mainwindow; tests/app, tests/startup, tests/endtoend, the gallery, the fuzz
-// targets, the benchmark and the picture tool as app); tests/support may be included by every test. Families meet
+// endtoend/ program as app that still includes no other family: a test of several families lives in tests/endtoend;
+// tests/touchscreen as the designer; tests/support, tools/busim and the gallery's layout checks as comm and ui;
+// tests/busim as mainwindow; tools/schema as the core; tests/app, tests/startup, tests/endtoend, the gallery, the
+// fuzz targets, the benchmark and the picture tool as app); tests/support may be included by every test. A file in
+// a folder none of these name is refused, not skipped, and so is an include through "." or "..". Families meet
 // only in familylinks: a family includes no file of another family, so that none needs another at link time. The
 // designer (src/touchscreen) keeps the rules of a family: no include crosses between it and a family either way.
 // Besides the includes: a family (and the designer) has no links/ folder; with subfolders it keeps its files in
@@ -20,7 +22,9 @@
 // extern one), nor, in comm and the backup, an enumerator (a kind told apart by hand: a family registers its own
 // codes, reply entries and backup handlers instead); and every folder of tests/devices is a family holding one
 // folder per test program, named protocol, bus, editor, endtoend or backup; tests/touchscreen holds its test
-// programs under those names too.
+// programs under those names too. The core, ui and comm keep every file in their role folders; the main window has
+// no folder but its role folders, its own files at its top (SplitLayers in IncludeLayers.cpp, as
+// docs/ARCHITECTURE.md lists them).
 
 #include <QString>
 #include <QStringList>

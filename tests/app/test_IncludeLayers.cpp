@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 namespace test_IncludeLayers {
 
@@ -49,20 +52,21 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
     Plant(root, "src/backup/zanBackupDB.cpp", "#include \"familylinks/zanPanelDialogLinks.h\"\n");
     // A small family keeps its files at its top.
     Plant(root, "src/devices/room/zanRoomRequests.cpp", "#include \"familylinks/zanRoomTargetWriteKinds.h\"\n");
-    Plant(root, "src/comm/zanUp.cpp",
+    Plant(root, "src/comm/requests/zanUp.cpp",
           "#include \"comm/frames/zanFrame.h\"\n#include \"mainwindow/unitMain.h\"\n#include \"ui/forms/zanForm.h\"\n"
           "  #  include <QTreeWidget>\n#include <QByteArray>\n");
-    Plant(root, "src/foundation/zanCore.cpp", "#include \"zanConvert.h\"\n#include \"comm/frames/zanFrame.h\"\n");
-    Plant(root, "src/ui/zanWindow.cpp", "#include \"comm/frames/zanFrame.h\"\n#include \"foundation/text/zanConvert.h\"\n");
+    Plant(root, "src/foundation/text/zanCore.cpp", "#include \"zanConvert.h\"\n#include \"comm/frames/zanFrame.h\"\n");
+    Plant(root, "src/ui/forms/zanWindow.cpp", "#include \"comm/frames/zanFrame.h\"\n#include \"foundation/text/zanConvert.h\"\n");
     Plant(root, "tests/foundation/test_Core.cpp",
           "#include \"tests/support/TestEnvironment.h\"\n#include \"foundation/text/zanConvert.h\"\n");
     Plant(root, "tests/comm/test_Comm.cpp", "#include \"ui/forms/zanForm.h\"\n#include \"devices/room/zanSwitch.h\"\n");
     Plant(root, "tests/devices/dimmer/editor/test_Editor.cpp",
           "#include \"tests/devices/dimmer/DimmerTestSupport.h\"\n#include \"tests/devices/panel/PanelFakes.h\"\n");
     Plant(root, "tools/busim/sim/zanSimPanel.cpp", "#include \"devices/panel/zanPanelRequests.h\"\n");
-    // A family's end-to-end tests run the whole program; every other test folder is a family's program.
+    // A family's end-to-end tests run the whole program with their own family; every other test folder is a
+    // family's program.
     Plant(root, "tests/devices/panel/endtoend/test_Bus.cpp",
-          "#include \"devices/targets/unitEditGroupMember.h\"\n#include \"app/families/zanFamilies.h\"\n");
+          "#include \"devices/panel/pages/unitPanel.h\"\n#include \"app/families/zanFamilies.h\"\n");
     Plant(root, "tests/devices/lamps/test_Lamps.cpp", "#include \"devices/dimmer/unitLamps.h\"\n");
     Plant(root, "tests/devices/dimmer/test_Stray.cpp", "");
     // With role folders, only the family's registration stays at its top.
@@ -72,7 +76,7 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
     Plant(root, "src/mainwindow/zanPanelTestReplies.h", "");
     Plant(root, "src/mainwindow/accounts/zanQueNames.cpp", "");
     Plant(root, "src/ui/controls/zanStatusPanel.h", "");
-    Plant(root, "src/comm/zanTimerly.h", "");
+    Plant(root, "src/comm/frames/zanTimerly.h", "");
     // The touch-screen designer stands beside the families as one more: no include crosses between it and a family
     // either way, from its sources or its tests; its end-to-end tests run the whole program. Nothing of a shared
     // layer is named after it.
@@ -87,19 +91,19 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
     Plant(root, "tests/endtoend/touchscreen/test_Scenes.cpp",
           "#include \"touchscreen/scenes/unitEditImageQue.h\"\n#include \"devices/dimmer/zanDimmerFamily.h\"\n");
     Plant(root, "src/mainwindow/zanTouchScreenHelper.h", "");
-    Plant(root, "src/ui/zanScreenScale.h", "");
+    Plant(root, "src/ui/forms/zanScreenScale.h", "");
     // An angled include of a project path is read like a quoted one; a library's header is not a project path.
     Plant(root, "src/devices/panel/pages/unitAngled.cpp",
           "#include <devices/dimmer/protocol/zanQue.h>\n#include <vector>\n#include <QtCore/QString>\n");
-    Plant(root, "src/comm/zanAngled.cpp", "#  include <mainwindow/unitMain.h>\n#include <touchscreen/link/zanScreenWire.h>\n");
+    Plant(root, "src/comm/requests/zanAngled.cpp", "#  include <mainwindow/unitMain.h>\n#include <touchscreen/link/zanScreenWire.h>\n");
 
     EXPECT_EQ(FindLayerViolations(root.path()).join('\n').toStdString(),
               (QStringList{
-                  "src/comm/zanAngled.cpp: mainwindow/unitMain.h: a higher layer",
-                  "src/comm/zanAngled.cpp: touchscreen/link/zanScreenWire.h: a higher layer",
-                  "src/comm/zanUp.cpp: QTreeWidget: a Qt GUI header below the windows",
-                  "src/comm/zanUp.cpp: mainwindow/unitMain.h: a higher layer",
-                  "src/comm/zanUp.cpp: ui/forms/zanForm.h: comm and ui lie side by side",
+                  "src/comm/requests/zanAngled.cpp: mainwindow/unitMain.h: a higher layer",
+                  "src/comm/requests/zanAngled.cpp: touchscreen/link/zanScreenWire.h: a higher layer",
+                  "src/comm/requests/zanUp.cpp: QTreeWidget: a Qt GUI header below the windows",
+                  "src/comm/requests/zanUp.cpp: mainwindow/unitMain.h: a higher layer",
+                  "src/comm/requests/zanUp.cpp: ui/forms/zanForm.h: comm and ui lie side by side",
                   "src/devices/dimmer/links: a family's face to the others lives in src/familylinks",
                   "src/devices/dimmer/unitStray.cpp: outside the role folders of the dimmer family",
                   "src/devices/panel/pages/unitAngled.cpp: devices/dimmer/protocol/zanQue.h: another family",
@@ -109,15 +113,15 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
                   "the designer and the families stand apart",
                   "src/familylinks/zanDimmerTargetRequests.h: backup/zanBackupDB.h: a higher layer",
                   "src/familylinks/zanDimmerTargetRequests.h: devices/dimmer/protocol/zanQue.h: a higher layer",
-                  "src/foundation/zanCore.cpp: comm/frames/zanFrame.h: a higher layer",
-                  "src/foundation/zanCore.cpp: zanConvert.h: names no folder",
+                  "src/foundation/text/zanCore.cpp: comm/frames/zanFrame.h: a higher layer",
+                  "src/foundation/text/zanCore.cpp: zanConvert.h: names no folder",
                   "src/mainwindow/accounts/zanQueNames.cpp: named after the dimmer family",
                   "src/mainwindow/zanMainMenus.cpp: familylinks/zanTargetEditorLinks.h: a higher layer",
                   "src/mainwindow/zanPanelTestReplies.h: named after the panel family",
                   "src/mainwindow/zanTouchScreenHelper.h: named after the touch-screen designer",
                   "src/touchscreen/design/unitEditImage.cpp: devices/dimmer/protocol/zanQue.h: "
                   "the designer and the families stand apart",
-                  "src/ui/zanWindow.cpp: comm/frames/zanFrame.h: ui and comm lie side by side",
+                  "src/ui/forms/zanWindow.cpp: comm/frames/zanFrame.h: ui and comm lie side by side",
                   "tests/comm/test_Comm.cpp: devices/room/zanSwitch.h: a higher layer",
                   "tests/devices/dimmer/editor/test_Editor.cpp: tests/devices/panel/PanelFakes.h: another family",
                   "tests/devices/dimmer/test_Stray.cpp: outside the family's test programs",
@@ -169,14 +173,14 @@ TEST(IncludeLayers, PlantedFoldersOutsideTheTemplateAreFound)
     Plant(root, "src/devices/converter/zanConverterFamily.h", "");
     Plant(root, "src/devices/security/zanSecurityFamily.h", "");
     Plant(root, "src/mainwindow/zanIRCodeLibrary.h", "");
-    Plant(root, "src/comm/zanEibFrames.cpp", "");
-    Plant(root, "src/ui/zanAudioTree.h", "");
-    Plant(root, "src/foundation/zan12ChannelInputs.h", "");
-    Plant(root, "src/comm/zanGPRSFrames.h", "");
-    Plant(root, "src/ui/zanRoomPicture.h", "");
+    Plant(root, "src/comm/frames/zanEibFrames.cpp", "");
+    Plant(root, "src/ui/grids/zanAudioTree.h", "");
+    Plant(root, "src/foundation/catalogue/zan12ChannelInputs.h", "");
+    Plant(root, "src/comm/frames/zanGPRSFrames.h", "");
+    Plant(root, "src/ui/deviceviews/zanRoomPicture.h", "");
     Plant(root, "src/comm/frames/zanSwitchStatusFrames.h", "");
-    Plant(root, "src/ui/zanDMXChannels.h", "");
-    Plant(root, "src/ui/zanCardinalPoints.h", "");
+    Plant(root, "src/ui/controls/zanDMXChannels.h", "");
+    Plant(root, "src/ui/controls/zanCardinalPoints.h", "");
     Plant(root, "src/mainwindow/zanLearnedCodeLibrary.h", "");
     // The designer's folders: its roles (link/, files/, pictures/ and the families' ones) and its kinds, whose
     // folders are roles; at its top only its registration. A designer's role is no family's.
@@ -195,15 +199,15 @@ TEST(IncludeLayers, PlantedFoldersOutsideTheTemplateAreFound)
     Plant(root, "src/touchscreen/misc/zanMisc.cpp", "");
     Plant(root, "src/touchscreen/links/zanDesignerLinks.h", "");
     Plant(root, "src/devices/panel/link/unitPanelLink.cpp", "");
-    Plant(root, "src/ui/zanDesignerCanvas.h", "");
-    Plant(root, "src/comm/zanTSWire.h", "");
-    Plant(root, "src/foundation/zanStandaloneFolders.h", "");
+    Plant(root, "src/ui/forms/zanDesignerCanvas.h", "");
+    Plant(root, "src/comm/transport/zanTSWire.h", "");
+    Plant(root, "src/foundation/program/zanStandaloneFolders.h", "");
 
     EXPECT_EQ(FindLayerViolations(root.path()).join('\n').toStdString(),
               (QStringList{
-                  "src/comm/zanEibFrames.cpp: named after the converter family",
-                  "src/comm/zanGPRSFrames.h: named after the security family",
-                  "src/comm/zanTSWire.h: named after the touch-screen designer",
+                  "src/comm/frames/zanEibFrames.cpp: named after the converter family",
+                  "src/comm/frames/zanGPRSFrames.h: named after the security family",
+                  "src/comm/transport/zanTSWire.h: named after the touch-screen designer",
                   "src/devices/panel/area30: neither a role folder nor a kind of the panel family",
                   "src/devices/panel/link: neither a role folder nor a kind of the panel family",
                   "src/devices/room/links: a family's face to the others lives in src/familylinks",
@@ -211,21 +215,113 @@ TEST(IncludeLayers, PlantedFoldersOutsideTheTemplateAreFound)
                   "src/devices/sensor/area30/zanAirParams.cpp: outside the kind's role folders",
                   "src/devices/sensor/widgets: neither a role folder nor a kind of the sensor family",
                   "src/devices/timer/window: neither a role folder nor a kind of the timer family",
-                  "src/foundation/zan12ChannelInputs.h: named after the sensor family",
-                  "src/foundation/zanStandaloneFolders.h: named after the touch-screen designer",
+                  "src/foundation/catalogue/zan12ChannelInputs.h: named after the sensor family",
+                  "src/foundation/program/zanStandaloneFolders.h: named after the touch-screen designer",
                   "src/mainwindow/zanIRCodeLibrary.h: named after the remote family",
                   "src/touchscreen/icons/unitSetTSIcon.cpp: outside the kind's role folders",
                   "src/touchscreen/links: a family's face to the others lives in src/familylinks",
                   "src/touchscreen/misc: neither a role folder nor a kind of the touch-screen designer",
                   "src/touchscreen/scenes/widgets: not a role folder of the kind",
                   "src/touchscreen/zanTouchScreenHelpers.cpp: outside the role folders of the touch-screen designer",
-                  "src/ui/zanAudioTree.h: named after the room family",
-                  "src/ui/zanDesignerCanvas.h: named after the touch-screen designer",
-                  "src/ui/zanRoomPicture.h: named after the room family",
+                  "src/ui/deviceviews/zanRoomPicture.h: named after the room family",
+                  "src/ui/forms/zanDesignerCanvas.h: named after the touch-screen designer",
+                  "src/ui/grids/zanAudioTree.h: named after the room family",
                   "tests/devices/sensor/ultrasonic: not a test program's name",
                   "tests/touchscreen/standalonewindow: not a test program's name",
               }).join('\n').toStdString());
 }
+
+// A tree that keeps every rule, and one break planted into it at a time: each is found, and nothing else.
+struct TPlantedBreak {
+    const char* Name;
+    std::vector<std::pair<const char*, const char*>> Files;   // path, text
+    QStringList Found;
+};
+
+void PrintTo(const TPlantedBreak& planted, std::ostream* out)
+{
+    *out << planted.Name;
+}
+
+class PlantedBreakTest : public ::testing::TestWithParam<TPlantedBreak> {
+protected:
+    static void PlantSoundTree(const QTemporaryDir& root)
+    {
+        Plant(root, "src/foundation/text/zanConvert.h", "");
+        Plant(root, "src/ui/forms/zanForm.h", "#include \"foundation/text/zanConvert.h\"\n");
+        Plant(root, "src/comm/frames/zanFrame.h", "");
+        // The main window keeps its own files beside its role folders.
+        Plant(root, "src/mainwindow/zanMainMenus.cpp", "#include \"ui/forms/zanForm.h\"\n");
+        Plant(root, "src/mainwindow/tools/unitSearchDevice.cpp", "#include \"comm/frames/zanFrame.h\"\n");
+        Plant(root, "src/devices/dimmer/zanDimmerFamily.h", "");
+        Plant(root, "src/devices/dimmer/protocol/zanQue.h", "#include \"comm/frames/zanFrame.h\"\n");
+        Plant(root, "src/devices/panel/zanPanelFamily.h", "");
+        Plant(root, "src/devices/panel/pages/unitPanel.cpp", "#include \"devices/panel/zanPanelFamily.h\"\n");
+        Plant(root, "src/app/families/zanFamilies.cpp",
+              "#include \"devices/dimmer/zanDimmerFamily.h\"\n#include \"devices/panel/zanPanelFamily.h\"\n");
+        // A family's end-to-end test runs the whole program with its own family and the shared fixtures; a test of
+        // two families lives in tests/endtoend.
+        Plant(root, "tests/devices/panel/endtoend/test_PanelBus.cpp",
+              "#include \"app/families/zanFamilies.h\"\n#include \"devices/panel/pages/unitPanel.h\"\n"
+              "#include \"tests/endtoend/EditorBusTest.h\"\n#include \"tests/devices/panel/editor/PanelSupport.h\"\n");
+        Plant(root, "tests/endtoend/keys/test_PanelKeysToDimmer.cpp",
+              "#include \"devices/panel/pages/unitPanel.h\"\n#include \"devices/dimmer/zanDimmerFamily.h\"\n"
+              "#include \"tests/devices/panel/endtoend/PanelsOverUdp.h\"\n");
+        Plant(root, "tools/schema/main.cpp", "#include \"foundation/text/zanConvert.h\"\n");
+    }
+};
+
+TEST_P(PlantedBreakTest, IsFoundAlone)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    PlantSoundTree(root);
+    for (const auto& [path, text] : GetParam().Files)
+        Plant(root, path, text);
+    EXPECT_EQ(FindLayerViolations(root.path()).join('\n').toStdString(), GetParam().Found.join('\n').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IncludeLayers, PlantedBreakTest,
+    ::testing::Values(
+        TPlantedBreak{"SoundTree", {}, {}},
+        TPlantedBreak{"StrayFolderOfASplitLayer",
+                      {{"src/ui/misc/zanMisc.cpp", "#include \"ui/forms/zanForm.h\"\n"}},
+                      {"src/ui/misc: not a role folder of ui"}},
+        TPlantedBreak{"LooseFileOfASplitLayer",
+                      {{"src/ui/zanLoose.cpp", "#include \"ui/forms/zanForm.h\"\n"}},
+                      {"src/ui/zanLoose.cpp: outside the role folders of ui"}},
+        TPlantedBreak{"StrayFolderOfTheMainWindow",
+                      {{"src/mainwindow/misc/zanMisc.cpp", ""}},
+                      {"src/mainwindow/misc: not a role folder of mainwindow"}},
+        TPlantedBreak{"UnknownTopFolder",
+                      {{"src/misc/zanMisc.cpp", "#include \"devices/dimmer/protocol/zanQue.h\"\n"}},
+                      {"src/misc/zanMisc.cpp: a folder outside the layers"}},
+        TPlantedBreak{"FileBesideTheFamilies",
+                      {{"src/devices/zanLoose.cpp", ""}},
+                      {"src/devices/zanLoose.cpp: a folder outside the layers"}},
+        TPlantedBreak{"UnknownTestFolder",
+                      {{"tests/misc/test_Misc.cpp", "#include \"devices/dimmer/protocol/zanQue.h\"\n"}},
+                      {"tests/misc/test_Misc.cpp: a folder outside the layers"}},
+        TPlantedBreak{"UnknownTool",
+                      {{"tools/misc/main.cpp", "#include \"devices/dimmer/protocol/zanQue.h\"\n"}},
+                      {"tools/misc/main.cpp: a folder outside the layers"}},
+        TPlantedBreak{"PathThroughDotDot",
+                      {{"src/devices/panel/pages/unitPanelKeys.cpp",
+                        "#include \"devices/panel/../dimmer/protocol/zanQue.h\"\n"}},
+                      {"src/devices/panel/pages/unitPanelKeys.cpp: devices/panel/../dimmer/protocol/zanQue.h: "
+                       "a path through . or .."}},
+        TPlantedBreak{"FamilyEndToEndTestOfAnotherFamily",
+                      {{"tests/devices/panel/endtoend/test_KeyFunBus.cpp",
+                        "#include \"app/families/zanFamilies.h\"\n#include \"devices/dimmer/zanDimmerFamily.h\"\n"}},
+                      {"tests/devices/panel/endtoend/test_KeyFunBus.cpp: devices/dimmer/zanDimmerFamily.h: "
+                       "another family"}},
+        TPlantedBreak{"FamilyEndToEndTestOfAnotherFamilysTests",
+                      {{"tests/devices/panel/endtoend/test_KeyFunBus.cpp",
+                        "#include \"tests/devices/dimmer/endtoend/DimmersOverUdp.h\"\n"}},
+                      {"tests/devices/panel/endtoend/test_KeyFunBus.cpp: "
+                       "tests/devices/dimmer/endtoend/DimmersOverUdp.h: another family"}}),
+    [](const ::testing::TestParamInfo<TPlantedBreak>& info) { return std::string(info.param.Name); });
 
 // The backup lies below the families: a family registers its kinds with it and includes it, never the other way.
 TEST(IncludeLayers, PlantedBackupBreaksAreFound)
@@ -259,8 +355,8 @@ TEST(IncludeLayers, PlantedBackupBreaksAreFound)
     Plant(root, "src/backup/zanBackupKinds.h",
           "enum class TBackupKind {\n    Device,   // a device's rows\n    PanelKeys = 3, /* RemoteKeys */\n"
           "    TSRooms\n};\n");
-    Plant(root, "src/comm/zanOwnCodes.h", "enum TOwnCode : quint16 { EibNewConfirm = 0x0157, Shared };\n");
-    Plant(root, "src/ui/zanControlKinds.h", "enum class TControlKind { Panel, Edit };\n");
+    Plant(root, "src/comm/dispatch/zanOwnCodes.h", "enum TOwnCode : quint16 { EibNewConfirm = 0x0157, Shared };\n");
+    Plant(root, "src/ui/controls/zanControlKinds.h", "enum class TControlKind { Panel, Edit };\n");
 
     EXPECT_EQ(FindLayerViolations(root.path()).join('\n').toStdString(),
               (QStringList{
@@ -274,7 +370,7 @@ TEST(IncludeLayers, PlantedBackupBreaksAreFound)
                   "src/backup/zanLibraryBackup.h: TouchScreen: a kind named after the touch-screen designer",
                   "src/backup/zanPanelBackup.cpp: named after the panel family",
                   "src/backup/zanTouchScreenBackup.h: named after the touch-screen designer",
-                  "src/comm/zanOwnCodes.h: EibNewConfirm: a kind named after the converter family",
+                  "src/comm/dispatch/zanOwnCodes.h: EibNewConfirm: a kind named after the converter family",
                   "tests/backup/test_Run.cpp: devices/panel/zanPanelFamily.h: a higher layer",
               }).join('\n').toStdString());
 }

@@ -265,6 +265,6 @@ END {
     unit_label[unit_count] = "dispatcher"
     unit_file[unit_count] = "src/comm/dispatch/zanDispatcher.cpp"
     unit_text[unit_count] = "DispatchFrame"
-    print "unit\t" unit_count "\tdispatcher\tsrc/comm/zanDispatcher.cpp"
+    print "unit\t" unit_count "\tdispatcher\t" unit_file[unit_count]
     walk(unit_count)
 }

@@ -6,6 +6,7 @@
 #include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 #include "devices/remote/pages/unitRemoteSender.h"
+#include "devices/remote/pages/unitRemoteReceiverPage.h"
 #include "devices/remote/pages/unitRemoteSenderPage.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanLanguage.h"

@@ -5,12 +5,12 @@
 // clock.
 
 #include "tests/endtoend/ModalDialogShows.h"
+#include "tests/endtoend/TargetEditorShows.h"
 #include "tests/support/SimLoopTransport.h"
 #include "app/families/zanFamilies.h"
 #include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/sensor/twelve/unit12ChannelSensor.h"
 #include "devices/sensor/twelve/unit12ChannelSensorInputsPage.h"
-#include "devices/targets/pages/unitEditGroupMember.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/state/zanLanguageState.h"
