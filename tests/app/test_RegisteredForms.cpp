@@ -42,6 +42,7 @@ TEST_F(RegisteredForms, EveryWindowBuildsAndPassesTheLayoutChecks)
             const std::unique_ptr<QWidget> window(CreateRegisteredForm(name));
             ASSERT_NE(window, nullptr);
             EXPECT_EQ(window->objectName(), name);
+            EXPECT_FALSE(window->findChildren<QWidget*>().isEmpty()) << "the window builds without controls";
             if (!HasLayoutFiles(name))
                 continue;
             window->show();
@@ -91,8 +92,10 @@ TEST_F(RegisteredForms, EveryWindowAndEveryPageHasACloseButton)
         if (name == QLatin1String("frmMainZanVelmora"))
             continue;   // the program's own window ends the program through its menu
         const std::unique_ptr<QWidget> window(CreateRegisteredForm(name));
-        if (!window || window->findChildren<QWidget*>().isEmpty())
-            continue;   // a stand-in of a window not built yet
+        if (!window) {
+            without << name;   // the build test says why
+            continue;
+        }
         if (name == QLatin1String("frmAbout"))
             continue;   // its one button, OK, closes it
         window->show(); // a tool bar shows its buttons only then

@@ -134,6 +134,15 @@ TEST(Convert, DecomposeRemarkFitsTheFieldAndFills)
     EXPECT_EQ(buffer[13], 0);
     EXPECT_EQ(buffer[15], 0);
 
+    // A text that fills the field exactly (or more than fills it) leaves the bytes after the field alone.
+    for (const char* text : {"ABCDEF", "ABCDEFGH"}) {
+        buffer.fill(0xEE);
+        DecomposeRemark(text, buffer, 2, 6);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&buffer[2]), 6), QByteArray("ABCDEF")) << text;
+        for (std::size_t i = 8; i < buffer.size(); ++i)
+            EXPECT_EQ(buffer[i], 0xEE) << text << " " << i;
+    }
+
     std::array<quint8, 12> shortBuffer{};
     DecomposeRemark("ABCDEFGHIJ", shortBuffer, 9, 20); // room for three bytes only
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&shortBuffer[9]), 3), QByteArray("ABC"));

@@ -435,6 +435,27 @@ TEST_F(TRestoreTest, OldFirmwareOfType79TakesMode8ForCombinations)
     }
 }
 
+TEST_F(TRestoreTest, HVACPanelTakesItsPageFromTheBackupsDeviceRow)
+{
+    constexpr quint8 BlankHVAC = 80;
+    AddBlankModule(BlankHVAC, 86);
+    TBackupConnection backup(BackupOf("4", 2));
+    ASSERT_TRUE(backup.Open());
+    // Start address 300, key lock 3, sensitivity 2; modes 0 and 2 (bits 7, 5), fan speeds 0, 1 and 3 (bits 3, 2,
+    // 0); time type 0x0102; IR areas 1 to 8.
+    OnBackup(backup.Database(), "update tmpDevice set DMXChannelStartAddr=300, KeyLock=3, SensorSensitivity=2, "
+                                "SensorLocalControl=173, TouchoffAgain=258, TmpACarea='1-2-3-4-5-6-7-8'");
+    ASSERT_TRUE(zanDownloadPanel(backup.Database(), "4", 1, BlankHVAC, 2, 8, 2, 86));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+    // Sign-in block: start address low, key lock, start address high, 10, 1, 0.
+    EXPECT_EQ(Stored(BlankHVAC, "airbase"), Hex("2C 03 01 0A 01 00"));
+    EXPECT_EQ(Stored(BlankHVAC, "airtemtype"), Hex("02"));
+    EXPECT_EQ(Stored(BlankHVAC, "aircontrol"), Hex("02 00 02 00 00 03 00 01 03 00 00"));
+    EXPECT_EQ(Stored(BlankHVAC, "airtime"), Hex("01 02"));
+    EXPECT_EQ(Stored(BlankHVAC, "airir"), Hex("01 02 03 04 05 06 07 08 02"));
+    EXPECT_EQ(Sent(0xE0F6), 2) << "both HVAC objects of the backup";
+}
+
 TEST(BackupState, TheZoneCountOfARestoreIsResetWithTheSharedValues)
 {
     EXPECT_STATE_LIST_RESETS(ZAN_DIMMER_BACKUP_STATE);

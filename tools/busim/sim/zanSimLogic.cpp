@@ -405,7 +405,7 @@ std::vector<TSimRule> LogicSimRules()
 
 const std::vector<quint16>& SimLogicTypes()
 {
-    static const std::vector<quint16> types{1102, 1104, 1106};
+    static const std::vector<quint16> types{1102, 1104, 1105, 1106, 1107};
     return types;
 }
 

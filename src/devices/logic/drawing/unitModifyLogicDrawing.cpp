@@ -399,8 +399,8 @@ void TfrmModifyLogicDrawing::N1Click(int block)
         scrbox->ShowLinkLines();
         IsLinkRemoved = 0;
     }
-    if (ListsLogicBlockNumbers(deviceType_))
-        scrbox->RepaintBlock(block);
+    // Every model shows at once what the block editor kept (delay, relation, inputs), not only after a Load.
+    scrbox->RepaintBlock(block);
     if (IsLogicTableModified)
         tobtnSave->setEnabled(true);
 }

@@ -49,7 +49,8 @@ public:
     bool DrawLogicTable(quint16 logicNo);
     // Every block and line freed; the records lose their output links and drawn state.
     void ClearDrawing();
-    // After the input settings of a block: its title, input lines and hint written again.
+    // After the input settings of a block: its title strip (delay, relation), picture, input lines and hint
+    // written again.
     void RepaintBlock(int block);
     // After the link-line dialog changed LogicLinkLines.
     void ShowLinkLines();

@@ -479,10 +479,13 @@ void TLogicDrawingView::RepaintBlockTexts(int position)
     TLogicDrawnBlock& drawn = blocks_[std::size_t(position)];
     drawn.Delay = GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00182")) +
                   QString::number(block.DelayTime);
-    drawn.RelationName = Note(QStringLiteral("defLogicRelation"), block.Relation);
+    // The 1105-1107 name the relation by its text; the older models by its picture, as a load draws them.
+    drawn.RelationName = ListsLogicBlockNumbers(CurLogicDeviceType)
+                             ? Note(QStringLiteral("defLogicRelation"), block.Relation)
+                             : block.RelationBmp.section(QLatin1Char('.'), 0, 0);
     PaintTitle(position);
     LogicInputTexts.Fill(QString());
-    drawn.Hint = DescribeLogicPart(block, position, LogicGroupRemarks, Note);
+    SetBlockHint(position, DescribeLogicPart(block, position, LogicGroupRemarks, Note));
     LogicInputTexts = ShortInputLines(CurLogicDeviceType, block, SwitchRemarks(block), Note);
     PaintBlockPicture(position);
 }

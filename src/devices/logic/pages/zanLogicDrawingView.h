@@ -92,7 +92,8 @@ public:
     // Each block picture made from now on (and each drawn) passes its mouse and menu events through `filter`;
     // the picture's "logicBlock" property holds its record position.
     void SetBlockEventFilter(QObject* filter);
-    // 1105-1107: the title strip's delay and relation and the input lines written again from the block's record.
+    // The title strip's delay and relation, the block's picture (with the input lines on the 1105-1107) and its
+    // hint made again from the block's record.
     void RepaintBlockTexts(int position);
 
     const TLogicDrawnBlock& DrawnBlock(int position) const { return blocks_.at(std::size_t(position)); }

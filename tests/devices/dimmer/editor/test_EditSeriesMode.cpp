@@ -122,16 +122,20 @@ TEST_F(EditSeriesMode, DeviceWayWritesTheMarkedSequencesAndDropsTheStepsOfAChang
 
 TEST_F(EditSeriesMode, RelaysTakeTheHeaderButKeepTheirWorkingRows)
 {
-    AddWorkingSequence(Relay429, 1, 2);
-    const QStringList before = WorkingRows(Relay429);
     SeriesZoneNo = 4;
-    auto dialog = DeviceWayDialog(Relay429, {{"1", "", "Forward", "1", "2"}, {"2", "", "Forward", "1", "0"}}, 6);
-    ChooseRow(*dialog, 1);
-    TypeStepCount(*dialog, "4");
-    dialog->bitbtnModifyDeviceClick();
-    EXPECT_EQ(bus.PayloadsOf(0x0018), (std::vector<QByteArray>{Hex("0101010401")}));
-    EXPECT_EQ(WorkingRows(Relay429), before);
-    EXPECT_FALSE(dialog->HasUnsavedChange());
+    for (const quint8 relay : {quint8(Relay4), Relay429}) {   // the first relay type, 423, and a later one
+        SCOPED_TRACE(TypeOf(relay));
+        bus.Requests.clear();
+        AddWorkingSequence(relay, 1, 2);
+        const QStringList before = WorkingRows(relay);
+        auto dialog = DeviceWayDialog(relay, {{"1", "", "Forward", "1", "2"}, {"2", "", "Forward", "1", "0"}}, 6);
+        ChooseRow(*dialog, 1);
+        TypeStepCount(*dialog, "4");
+        dialog->bitbtnModifyDeviceClick();
+        EXPECT_EQ(bus.PayloadsOf(0x0018), (std::vector<QByteArray>{Hex("0101010401")}));
+        EXPECT_EQ(WorkingRows(relay), before);
+        EXPECT_FALSE(dialog->HasUnsavedChange());
+    }
 }
 
 TEST_F(EditSeriesMode, TheStepCountKeepsToTheLimitOfTheModule)

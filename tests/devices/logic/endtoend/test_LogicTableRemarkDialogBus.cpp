@@ -1,6 +1,6 @@
 // The block remark dialog, opened through its entry as the graphical editor opens it, against the simulated 1102
-// (1/90), 1104 (1/91) and 1106 (1/92) over UDP on loopback: what it writes by model, read back from the device,
-// and the records and strips left alone when the device refuses.
+// (1/90), 1104 (1/91), 1106 (1/92), 1105 (1/93) and 1107 (1/94) over UDP on loopback: what it writes by model,
+// read back from the device, and the records and strips left alone when the device refuses.
 
 #include "tests/endtoend/EditorBusTest.h"
 #include "devices/logic/dialogs/unitLogicTableModifilyRemark.h"
@@ -78,26 +78,33 @@ TEST_F(LogicTableRemarkDialogBusTest, OnTheModelsWithoutOutputGroupsOnlyTheBlock
     }
 }
 
-TEST_F(LogicTableRemarkDialogBusTest, The1106WritesTheOutputGroupOfTheBlockToo)
+TEST_F(LogicTableRemarkDialogBusTest, The1105To1107WriteTheOutputGroupOfTheBlockToo)
 {
-    // Logic number 2, block index 3: its output drives group (2 - 1) x 20 + 3 + 1 = 24.
-    LogicGroupRemarks[24] = QStringLiteral("Old lights");
-    Open(1, 92, 1106, 2, 3);
-    EXPECT_TRUE(dialog->editOutputRemark->isVisible());
-    EXPECT_EQ(dialog->lbOutputRemark->text(), GetLanguageText("frmModifilyLogicTableRemark", "00009"));
-    EXPECT_EQ(dialog->editOutputRemark->text(), "Old lights");
-    dialog->editRemark->setText(QStringLiteral("Entrance"));
-    dialog->editOutputRemark->setText(QStringLiteral("Porch lights "));
-    ASSERT_TRUE(dialog->btnModifilyClick());
-    ASSERT_EQ(bus.PayloadsOf(0xDA32).size(), 1u);
-    EXPECT_EQ(bus.PayloadsOf(0xDA32)[0].left(2), QByteArray::fromHex("0018"));
-    EXPECT_EQ(LogicGroupRemarks[24], "Porch lights");
-    EXPECT_EQ(LogicImages[4].PartRemark, "Entrance");
-    EXPECT_EQ(repainted, QList<int>{3});
+    bus.AddDevice(1, 93, 1105);
+    bus.AddDevice(1, 94, 1107);
+    for (auto [language, device, type] :
+         {std::tuple(quint8(1), quint8(93), quint16(1105)), {0, 92, 1106}, {1, 94, 1107}}) {
+        SCOPED_TRACE(type);
+        repainted.clear();
+        // Logic number 2, block index 3: its output drives group (2 - 1) x 20 + 3 + 1 = 24.
+        LogicGroupRemarks[24] = QStringLiteral("Old lights");
+        Open(language, device, type, 2, 3);
+        EXPECT_TRUE(dialog->editOutputRemark->isVisible());
+        EXPECT_EQ(dialog->lbOutputRemark->text(), GetLanguageText("frmModifilyLogicTableRemark", "00009"));
+        EXPECT_EQ(dialog->editOutputRemark->text(), "Old lights");
+        dialog->editRemark->setText(QStringLiteral("Entrance"));
+        dialog->editOutputRemark->setText(QStringLiteral("Porch lights "));
+        ASSERT_TRUE(dialog->btnModifilyClick());
+        ASSERT_EQ(bus.PayloadsOf(0xDA32).size(), 1u);
+        EXPECT_EQ(bus.PayloadsOf(0xDA32)[0].left(2), QByteArray::fromHex("0018"));
+        EXPECT_EQ(LogicGroupRemarks[24], "Porch lights");
+        EXPECT_EQ(LogicImages[4].PartRemark, "Entrance");
+        EXPECT_EQ(repainted, QList<int>{3});
 
-    LogicGroupRemarks.clear();
-    ASSERT_TRUE(zanReadLogicGroupRemark(1, 92, 24));
-    EXPECT_EQ(LogicGroupRemarks[24].trimmed(), "Porch lights");
+        LogicGroupRemarks.clear();
+        ASSERT_TRUE(zanReadLogicGroupRemark(1, device, 24));
+        EXPECT_EQ(LogicGroupRemarks[24].trimmed(), "Porch lights");
+    }
 }
 
 TEST_F(LogicTableRemarkDialogBusTest, NothingIsKeptOrRepaintedUnlessTheDeviceTookTheRemark)

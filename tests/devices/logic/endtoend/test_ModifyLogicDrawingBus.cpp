@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -560,6 +561,32 @@ TEST_F(ModifyLogicDrawingBusTest, ASavedBlockRemarkIsShownOnTheBlockWhichKeepsIt
         EXPECT_TRUE(drawn.Title.endsWith(QStringLiteral(":Morning"))) << drawn.Title.toStdString();
         EXPECT_EQ(drawn.Delay, delay);
         EXPECT_EQ(drawn.GroupText, model.Type == 1106 ? QStringLiteral("Porch lamps") : group);
+        editor.reset();
+    }
+}
+
+// A delay saved in the block editor is in the block's header at once (not only after a Load), on the older models
+// as on the 1105-1107, in both languages.
+TEST_F(ModifyLogicDrawingBusTest, TheBlocksHeaderShowsTheDelayTheBlockEditorSaved)
+{
+    for (auto [language, model] : {std::pair(quint8(0), Logic1104), {1, Logic1104}, {0, Logic1106}, {1, Logic1106}}) {
+        SCOPED_TRACE(testing::Message() << model.Type << ", language " << int(language));
+        ASSERT_TRUE(PresetSimDemoLogic(bus, Sub, model.Device));
+        Open(language, model, 1);
+        const TLogicDrawnBlock& drawn = editor->scrbox->Drawing()->DrawnBlock(0);
+        ASSERT_TRUE(drawn.BlockImage);
+        const QString delayText = GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00182"));
+        ASSERT_NE(LogicImages[1].DelayTime, 5);
+        EXPECT_TRUE(ThroughModalDialog<TfrmSetLogicPart>([this] { editor->N1Click(0); },
+                                                         [](TfrmSetLogicPart& dialog) {
+                                                             dialog.sEditDelayH->setValue(0);
+                                                             dialog.sEditDelayM->setValue(0);
+                                                             dialog.sEditDelayS->setValue(5);
+                                                             EXPECT_TRUE(dialog.bitbtnSaveClick());
+                                                         }));
+        EXPECT_EQ(LogicImages[1].DelayTime, 5);
+        EXPECT_EQ(drawn.Delay.toStdString(), (delayText + QStringLiteral("5")).toStdString());
+        IsLogicTableModified = 0;
         editor.reset();
     }
 }

@@ -452,9 +452,12 @@ TEST_F(DivisionEditorBus, ACombinationStateAndRemarkAreWrittenOnlyAsEditedAndRea
         QTest::mouseClick(dialog.chk[5], Qt::LeftButton, {}, QPoint(8, dialog.chk[5]->height() / 2));
         QTest::mouseClick(dialog.btnModifily, Qt::LeftButton);
         ASSERT_EQ(bus.PayloadsOf(0xE462).size(), groupings + 1);
-        EXPECT_EQ(quint8(bus.PayloadsOf(0xE462).back()[0]), 5);
-        EXPECT_EQ(quint8(bus.PayloadsOf(0xE462).back()[1]), 0x21);
-        EXPECT_EQ(bus.PayloadsOf(0xE462).back().size(), 39);
+        // The whole grouping record: combination, new state, group count, then group, sub-net and device of
+        // panels 1 to 12 as the device reported them.
+        QByteArray record = QByteArray::fromHex("05 21 01");
+        for (int panel = 1; panel <= 12; ++panel)
+            record += QByteArray::fromHex("01 01") + char(100 + panel);
+        EXPECT_EQ(bus.PayloadsOf(0xE462).back().toHex(' ').toStdString(), record.toHex(' ').toStdString());
         dialog.editRemark->setFocus();
         QTest::keyClick(dialog.editRemark, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(dialog.editRemark, QStringLiteral("Main hall"));
