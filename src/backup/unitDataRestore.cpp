@@ -273,13 +273,13 @@ void TfrmDataRestore::bitbtnRestoreClick()
     SetStartsEnabled(false);
     bitbtnCancel->setEnabled(true);
     TDeviceRestoreResult result = TDeviceRestoreResult::Failed;
-    QString refusal;
+    QString why;
     const bool ini = IsIniBackupArea(chosen.DeviceArea);
-    if (run_.Run(this, [&] { result = ini ? RunIniRestore(job, &refusal) : RunDeviceRestore(job, &refusal); }))
-        EndDeviceRestore(result, refusal);
+    if (run_.Run(this, [&] { result = ini ? RunIniRestore(job, &why) : RunDeviceRestore(job, &why); }))
+        EndDeviceRestore(result, why);
 }
 
-void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result, const QString& refusal)
+void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result, const QString& why)
 {
     const bool wasCancelled = run_.TakeCancel();
     bitbtnCancel->setEnabled(false);
@@ -301,13 +301,14 @@ void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result, const QStrin
         break;
     case TDeviceRestoreResult::Refused:
         // The reason says that nothing was written; "failed" would say less.
-        lblTooltip->setText(refusal);
-        ShowMessageBox(refusal, Caption());
+        lblTooltip->setText(why);
+        ShowMessageBox(why, Caption());
         return;
     case TDeviceRestoreResult::Failed:
         break;
     }
-    lblTooltip->setText(GetLanguageText("frmDataRestore", "00045"));
+    // A cancel ends quietly; a restore that failed after frames went out says how far it got (`why`).
+    lblTooltip->setText(wasCancelled || why.isEmpty() ? GetLanguageText("frmDataRestore", "00045") : why);
     if (!wasCancelled)
         ShowMessageBox(lblTooltip->text(), Caption());
 }

@@ -124,7 +124,8 @@ private:
     bool CheckBackupFile(const QString& path);
     // Every start, file choice and device list of every page enabled or not.
     void SetStartsEnabled(bool enabled);
-    void EndDeviceRestore(TDeviceRestoreResult result, const QString& refusal = {});
+    // The result in the status line and a box: `why` is the refusal, or what a failed restore had sent.
+    void EndDeviceRestore(TDeviceRestoreResult result, const QString& why = {});
     void ConnectMemoryPage();
     void ConnectLibraryPages();
     QWidget* LibraryPage(TLibraryPage page) const;

@@ -57,18 +57,18 @@ void TfrmDataRestore::BitBtnCPUStartClick()
     SetStartsEnabled(false);
     bitbtnCancel->setEnabled(true);
     TMemoryRestoreResult result = TMemoryRestoreResult::Failed;
-    QString refusal;
-    if (!run_.Run(this, [&] { result = DownloadCPUMemory(target, TProfileIni(path), refusal); }))
+    QString why;
+    if (!run_.Run(this, [&] { result = DownloadCPUMemory(target, TProfileIni(path), why); }))
         return;
     switch (result) {
     case TMemoryRestoreResult::Succeeded:
         EndDeviceRestore(TDeviceRestoreResult::Succeeded);
         break;
     case TMemoryRestoreResult::Refused:
-        EndDeviceRestore(TDeviceRestoreResult::Refused, refusal);
+        EndDeviceRestore(TDeviceRestoreResult::Refused, why);
         break;
     case TMemoryRestoreResult::Failed:
-        EndDeviceRestore(TDeviceRestoreResult::Failed);
+        EndDeviceRestore(TDeviceRestoreResult::Failed, why);
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanBackupHandlers.h"
 #include "backup/zanDownload.h"
+#include "backup/zanRestoreFailure.h"
 #include "comm/requests/zanRemarkRequests.h"
 #include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanDeviceDelete.h"
@@ -14,18 +15,19 @@
 
 namespace {
 
-void ShowRestoreStep(const TDeviceRestoreJob& job, const char* key)
-{
-    if (job.ShowStep)
-        job.ShowStep(QLatin1String(key));
-}
-
+// The kind's writes, each step's text shown and the step kept for the failure report.
 bool WriteDevice(const TBackupHandler& handler, const TDeviceRestoreJob& job, QSqlDatabase backup,
-                 const QString& key)
+                 const QString& key, TRestoreFailureReport& report)
 {
     if (job.Target.Cancelled() || !handler.WriteDevice)
         return false;
-    return handler.WriteDevice(job.Target, backup, key, [&job](const char* step) { ShowRestoreStep(job, step); });
+    return handler.WriteDevice(job.Target, backup, key, [&job, &report](const char* step) {
+        const QString statusKey = QLatin1String(step);
+        if (const QString name = RestoreStepName(statusKey); !name.isEmpty())
+            report.EnterStep(name);
+        if (job.ShowStep)
+            job.ShowStep(statusKey);
+    });
 }
 
 } // namespace
@@ -54,15 +56,15 @@ bool IsDeviceRestoreArea(quint8 deviceArea)
     return handler && handler->WriteDevice;
 }
 
-TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* refusal)
+TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* why)
 {
     const TBackupDevice& target = job.Target;
     const TBackupHandler* handler = BackupHandlerOf(target.DeviceArea);
     if (!handler || !handler->WriteDevice)
         return TDeviceRestoreResult::Failed;
-    const auto refuse = [refusal](const QString& why) {
-        if (refusal)
-            *refusal = why;
+    const auto refuse = [why](const QString& reason) {
+        if (why)
+            *why = reason;
         return TDeviceRestoreResult::Refused;
     };
     if (!IsDeviceBackupDatabase(job.Path)) {
@@ -99,11 +101,15 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* ref
             remark = device.value(2).toString();
         }
         // Everything the writes will read is checked before the first frame, the remark's included.
-        if (const QString why =
+        if (const QString refusal =
                 BackupRestoreRefusal(backup.Database(), key, target.Capacity, target.DeviceArea, target.DeviceType);
-            !why.isEmpty())
-            return refuse(why);
-        written = ModifyDeviceRemark(target.SubNetID, target.DeviceID, remark) && WriteDevice(*handler, job, backup.Database(), key);
+            !refusal.isEmpty())
+            return refuse(refusal);
+        TRestoreFailureReport report(target.SubNetID, target.DeviceID, RestoreStepName(TRestoreStep::Remark));
+        written = ModifyDeviceRemark(target.SubNetID, target.DeviceID, remark)
+                  && WriteDevice(*handler, job, backup.Database(), key, report);
+        if (!written && why)
+            *why = report.FailureText();
     }
     if (!written)
         return TDeviceRestoreResult::Failed;

@@ -36,6 +36,7 @@ std::optional<quint16> BackupDeviceType(const QString& path);
 // The device areas whose handler writes a backup back into the device.
 bool IsDeviceRestoreArea(quint8 deviceArea);
 
-// The engine's progress and cancel follow the open restore window (caller code 2). With Refused, `refusal`
-// (when given) receives the reason, a text that ends by saying nothing was written.
-TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* refusal = nullptr);
+// The engine's progress and cancel follow the open restore window (caller code 2). `why` (when given) receives,
+// with Refused, the reason, a text that ends by saying nothing was written; with Failed after frames went out,
+// the step that failed and how many frames the device got (zanRestoreFailure.h), else an empty text.
+TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* why = nullptr);

@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSet>
+#include <QStringList>
 #include <exception>
 #include <optional>
 
@@ -34,16 +35,23 @@ bool CountsRows(QSqlDatabase backup, const TCheckedRows& rows, const QString& ta
     return !found.empty() && found.front().value(0).toInt() > 0;
 }
 
+// The condition narrowed to the rows the restore sends the column from.
+QString OnSentRows(const TBackupColumnRange& range, const QString& condition)
+{
+    return range.SentRows.isEmpty() ? condition : QStringLiteral("(%1) and (%2)").arg(range.SentRows, condition);
+}
+
 // The rows of the table whose column holds no number or one outside the range.
 bool HasValueOutside(QSqlDatabase backup, const TCheckedRows& rows, const QString& table,
                      const TBackupColumnRange& range)
 {
     const QString column = QString::fromLatin1(range.Column);
     return CountsRows(backup, rows, table,
-                      QStringLiteral("%1 is not null and (typeof(%1) not in ('integer', 'real') or %1 < %2 or %1 > %3)")
-                          .arg(column)
-                          .arg(range.Minimum)
-                          .arg(QString::number(range.Maximum)));
+                      OnSentRows(range, QStringLiteral("%1 is not null and (typeof(%1) not in ('integer', 'real') or "
+                                                       "%1 < %2 or %1 > %3)")
+                                            .arg(column)
+                                            .arg(range.Minimum)
+                                            .arg(QString::number(range.Maximum))));
 }
 
 // The rows whose column holds no value where the restore needs one: it would send a 0 the device never held.
@@ -51,7 +59,8 @@ bool HasNullWhereNeeded(QSqlDatabase backup, const TCheckedRows& rows, const QSt
                         const TBackupColumnRange& range)
 {
     return range.Null == TBackupNull::Refused
-           && CountsRows(backup, rows, table, QStringLiteral("%1 is null").arg(QString::fromLatin1(range.Column)));
+           && CountsRows(backup, rows, table,
+                         OnSentRows(range, QStringLiteral("%1 is null").arg(QString::fromLatin1(range.Column))));
 }
 
 // The columns of a table as the backup has them (none when it lacks the table).
@@ -78,18 +87,38 @@ QString MissingColumn(QSqlDatabase backup, const std::vector<TBackupTableRanges>
     return {};
 }
 
+// The names of the tables the restore reads, each once.
+QStringList TablesOf(const TRestoreChecks& checks)
+{
+    QStringList names;
+    for (const auto* tables : {&checks.TextColumns, &checks.Ranges})
+        for (const TBackupTableRanges& table : *tables)
+            if (const QString name = QString::fromLatin1(table.Table); !names.contains(name))
+                names << name;
+    return names;
+}
+
+// The first table the restore reads with a row whose device key is empty, as other/00399 says it; empty when
+// none. Such a row is no device's: the restore would pass over it (a backup whose device row lost its key
+// would send zeros), so the file is refused like any other empty cell.
+QString EmptyDeviceKey(QSqlDatabase backup, const TRestoreChecks& checks)
+{
+    const QString key = QStringLiteral("DIndex");
+    for (const QString& table : TablesOf(checks))
+        if (ColumnsOf(backup, table).contains(key.toLower())
+            && !BackupRows(backup, QStringLiteral("select 1 from %1 where %2 is null or trim(%2)='' limit 1").arg(table, key),
+                           {})
+                    .empty())
+            return BackupLacksValue(table, key);
+    return {};
+}
+
 // Reads every value of the tables as the restore's "select *" will, so a value that cannot be read stops the
 // restore here (BackupRows throws) rather than after its first writes.
 void ReadWholeTables(QSqlDatabase backup, const TRestoreChecks& checks)
 {
-    QSet<QString> read;
-    for (const auto* tables : {&checks.TextColumns, &checks.Ranges})
-        for (const TBackupTableRanges& table : *tables) {
-            const QString name = QString::fromLatin1(table.Table);
-            if (!read.contains(name))
-                BackupRows(backup, QStringLiteral("select * from %1").arg(name), {});
-            read.insert(name);
-        }
+    for (const QString& table : TablesOf(checks))
+        BackupRows(backup, QStringLiteral("select * from %1").arg(table), {});
 }
 
 QString OutOfRange(const QString& table)
@@ -110,6 +139,8 @@ QString RefusalOf(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreC
         return missing;
     if (!rows.Key)
         ReadWholeTables(backup, checks);
+    else if (QString empty = EmptyDeviceKey(backup, checks); !empty.isEmpty())
+        return empty;
     for (const TBackupTableRanges& table : checks.Ranges)
         for (const TBackupColumnRange& range : table.Ranges) {
             const QString name = QString::fromLatin1(table.Table);

@@ -1,6 +1,7 @@
 #include "backup/zanIniBackup.h"
 
 #include "backup/zanBackupBuildingFile.h"
+#include "backup/zanRestoreFailure.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/text/zanTextBytes.h"
@@ -83,24 +84,28 @@ TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job)
     return built ? TDeviceBackupResult::Succeeded : TDeviceBackupResult::Failed;
 }
 
-TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* refusal)
+TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* why)
 {
     const TBackupDevice& target = job.Target;
     const TIniBackupHandler* handler = IniBackupHandlerOf(target.DeviceArea);
     if (!handler || !handler->Plan)
         return TDeviceRestoreResult::Failed;
-    QString why = IniFileRefusal(job.Path);
+    QString refusal = IniFileRefusal(job.Path);
     const TProfileIni ini(job.Path);
     std::optional<TIniRestoreWrites> writes;
-    if (why.isEmpty())
-        writes = handler->Plan(ini, target, why);
+    if (refusal.isEmpty())
+        writes = handler->Plan(ini, target, refusal);
     if (!writes) {
-        if (refusal)
-            *refusal = why;
+        if (why)
+            *why = refusal;
         return TDeviceRestoreResult::Refused;
     }
-    if (target.Cancelled() || !(*writes)(target))
+    const TRestoreFailureReport report(target.SubNetID, target.DeviceID, RestoreStepName(TRestoreStep::IniFile));
+    if (target.Cancelled() || !(*writes)(target)) {
+        if (why)
+            *why = report.FailureText();
         return TDeviceRestoreResult::Failed;
+    }
     DeleteQueData(target.DeviceArea, false, target.DIndex, true);
     return TDeviceRestoreResult::Succeeded;
 }

@@ -43,8 +43,8 @@ const TIniBackupHandler* IniBackupHandlerOf(quint8 deviceArea);
 // unless the backup completes.
 TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job);
 // Checks the job's INI file (IniFileRefusal, then the kind's Plan) and writes it into the target; a success
-// deletes the target's working rows so that its editor reads the device again.
-TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* refusal = nullptr);
+// deletes the target's working rows so that its editor reads the device again. `why` as RunDeviceRestore's.
+TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* why = nullptr);
 
 // other/00401 naming the file when `path` is no file this program can read (a restore would otherwise read it
 // as an empty file and name a key it lacks), or an empty text.

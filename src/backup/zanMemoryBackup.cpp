@@ -3,6 +3,7 @@
 #include "backup/zanBackupDevice.h"
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanIniBackup.h"
+#include "backup/zanRestoreFailure.h"
 #include "backup/zanUpload.h"
 #include "comm/frames/zanFrame.h"
 #include "comm/requests/zanReplyWait.h"
@@ -233,23 +234,27 @@ bool RunMemoryBackup(const TBackupDevice& device, const QString& path)
     return BuildIniFile(path, [&device](TProfileIni& ini) { return BackupCPUToIni(device, ini) && !device.Cancelled(); });
 }
 
-TMemoryRestoreResult DownloadCPUMemory(const TBackupDevice& target, const TProfileIni& ini, QString& refusal)
+TMemoryRestoreResult DownloadCPUMemory(const TBackupDevice& target, const TProfileIni& ini, QString& why)
 {
     // A file that cannot be read is named before the device is asked anything.
-    refusal = IniFileRefusal(ini.FileName());
-    if (!refusal.isEmpty())
+    why = IniFileRefusal(ini.FileName());
+    if (!why.isEmpty())
         return TMemoryRestoreResult::Refused;
     const std::optional<TMemoryLayout> layout = ReadMemoryLayout(target);
     std::optional<std::vector<TBlockFrame>> frames;
     if (layout)
-        frames = PlanMemoryBlocks(ini, *layout, refusal);
+        frames = PlanMemoryBlocks(ini, *layout, why);
     if (!frames) {
         // Nothing was opened: the end step carries no transfer number.
         EndMemoryTransfer(target, 0);
         return layout ? TMemoryRestoreResult::Refused : TMemoryRestoreResult::Failed;
     }
     const quint16 number = quint16(QRandomGenerator::global()->bounded(1, 0x10000));
+    // From the opening of the transfer on, the device is being written.
+    const TRestoreFailureReport report(target.SubNetID, target.DeviceID, RestoreStepName(TRestoreStep::Memory));
     const bool written = WriteMemoryBlocks(target, *frames, number);
+    if (!written)
+        why = report.FailureText();
     EndMemoryTransfer(target, number);
     return written ? TMemoryRestoreResult::Succeeded : TMemoryRestoreResult::Failed;
 }

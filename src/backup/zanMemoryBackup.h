@@ -28,6 +28,7 @@ enum class TMemoryRestoreResult {
 
 // Writes the blocks of the file into the device after checking all of them against the device's ranges (start
 // and end both equal, the same number of ranges, each block at its address and of its length); a file that cannot
-// be read is refused before any frame (IniFileRefusal). `refusal` receives the reason of a Refused. Steps the
-// restore window's progress by block.
-TMemoryRestoreResult DownloadCPUMemory(const TBackupDevice& target, const TProfileIni& ini, QString& refusal);
+// be read is refused before any frame (IniFileRefusal). `why` receives the reason of a Refused, and for a Failed
+// after the transfer was opened the frames sent by then (zanRestoreFailure.h). Steps the restore window's
+// progress by block.
+TMemoryRestoreResult DownloadCPUMemory(const TBackupDevice& target, const TProfileIni& ini, QString& why);

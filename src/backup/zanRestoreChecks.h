@@ -26,6 +26,10 @@ struct TBackupColumnRange {
     int Minimum;
     double Maximum;
     TBackupNull Null = TBackupNull::Refused;
+    // The rows the restore sends this column from, as a condition on the table's own columns ("ChnsIndex=9");
+    // empty for every row of the device. The range and the null rule hold for these rows only, so a column may
+    // be listed twice: loosely for every row and strictly for the rows that are sent.
+    QString SentRows = {};
 };
 
 struct TBackupTableRanges {

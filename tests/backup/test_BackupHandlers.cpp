@@ -151,6 +151,20 @@ TEST_F(TBackupHandlersTest, HandlersChecksRefuseARestoreBeforeAnythingIsWritten)
         checks.Ranges = {{"tmpDevice", {{"MaxLevel", 0, 255, NullRefusedWhen(type == TestKindType)}}}};
         return checks;
     };
+    // Only the rows the restore sends the column from must hold a value and lie in the range.
+    const auto sentRowsOnly = [](int, quint16) {
+        TRestoreChecks checks;
+        checks.Ranges = {{"tmpDevice",
+                          {{"MaxLevel", 0, 255, TBackupNull::Allowed},
+                           {"MaxLevel", 0, 255, TBackupNull::Refused, QStringLiteral("DeviceID=50")},
+                           {"DeviceID", 0, 4, TBackupNull::Refused, QStringLiteral("SubNetID=1")}}}};
+        return checks;
+    };
+    const auto zoneRows = [](int, quint16) {
+        TRestoreChecks checks;
+        checks.TextColumns = {{"tmpZone", {{"DIndex", 0, 0}}}};
+        return checks;
+    };
     const auto ownCheck = [](int, quint16) {
         TRestoreChecks checks;
         checks.OutOfRangeTable = [](QSqlDatabase, const QString& key, quint16 type) {
@@ -169,11 +183,19 @@ TEST_F(TBackupHandlersTest, HandlersChecksRefuseARestoreBeforeAnythingIsWritten)
         {"a column the kind reads is missing", 206, missingColumn,
          GetLanguageText(QStringLiteral("other"), QStringLiteral("00395")).replace('%', "tmpDevice").replace('&', "NoSuchColumn")},
         {"the kind's own check", 207, ownCheck, QString(outOfRange).replace('%', "tmpKindTable")},
-        {"no value where the restore needs one", 214, maxLevelOfType,
-         GetLanguageText(QStringLiteral("other"), QStringLiteral("00399")).replace('%', "tmpDevice").replace('&', "MaxLevel")},
+        {"no value where the restore needs one", 214, maxLevelOfType, BackupLacksValue("tmpDevice", "MaxLevel")},
+        {"no value in a row the restore sends", 215, sentRowsOnly, BackupLacksValue("tmpDevice", "MaxLevel")},
+        // The row is no device's: the restore would pass over it without a word.
+        {"a row whose device key was emptied", 216, zoneRows, BackupLacksValue("tmpZone", "DIndex")},
     };
     ASSERT_FALSE(outOfRange.isEmpty());
     const QString path = BackupWithDevice(50);   // DeviceID 50 is beyond the 4 channels of the target
+    {
+        TBackupConnection backup(path);
+        ASSERT_TRUE(backup.Open());
+        QSqlQuery zone(backup.Database());
+        ASSERT_TRUE(zone.exec(QStringLiteral("insert into tmpZone (ZoneIndex, DIndex) values (1, '')")));
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         RegisterBackupHandler({c.Area}, CountingHandler(c.Checks));
@@ -191,6 +213,15 @@ TEST_F(TBackupHandlersTest, HandlersChecksRefuseARestoreBeforeAnythingIsWritten)
     TBackupConnection backup(path);
     ASSERT_TRUE(backup.Open());
     EXPECT_EQ(BackupRestoreRefusal(backup.Database(), QStringLiteral("1"), 4, 214, TestKindType + 1), QString());
+    // Neither does an empty value or one out of range in a row the restore does not send.
+    RegisterBackupHandler({217}, CountingHandler([](int, quint16) {
+                              TRestoreChecks checks;
+                              checks.Ranges = {{"tmpDevice",
+                                                {{"MaxLevel", 0, 255, TBackupNull::Refused, QStringLiteral("DeviceID=51")},
+                                                 {"DeviceID", 0, 4, TBackupNull::Refused, QStringLiteral("SubNetID=2")}}}};
+                              return checks;
+                          }));
+    EXPECT_EQ(BackupRestoreRefusal(backup.Database(), QStringLiteral("1"), 4, 217, TestKindType), QString());
 }
 
 TEST_F(TBackupHandlersTest, RestoreWindowRefreshesEachHandlerOnceHoweverManyAreasItServes)

@@ -5,8 +5,29 @@
 #include "comm/frames/zanFrame.h"
 #include "foundation/text/zanMessage.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 IBusTransport* currentTransport = nullptr;
+std::vector<TSentFrameCount*> frameCounts;
+} // namespace
+
+TSentFrameCount::TSentFrameCount(quint8 subNetID, quint8 deviceID) : subNetID_(subNetID), deviceID_(deviceID)
+{
+    frameCounts.push_back(this);
+}
+
+TSentFrameCount::~TSentFrameCount()
+{
+    std::erase(frameCounts, this);
+}
+
+void CountSentFrame(quint8 dstSubNetID, quint8 dstDeviceID)
+{
+    for (TSentFrameCount* count : frameCounts)
+        if (count->subNetID_ == dstSubNetID && count->deviceID_ == dstDeviceID)
+            ++count->count_;
 }
 
 void SetBusTransport(IBusTransport* transport)
@@ -27,8 +48,10 @@ void SendAddBuf(const quint8* buf, int len, quint16 cmd, quint8 dstSubNetID, qui
                                 .arg(len)
                                 .arg(MaxFramePayload));
         const QByteArray frame = BuildFrame(buf, len, cmd, dstSubNetID, dstDeviceID, longFrame);
-        if (currentTransport)
+        if (currentTransport) {
             currentTransport->SendFrame(frame);
+            CountSentFrame(dstSubNetID, dstDeviceID);
+        }
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.SendAddBuf)"));
     }

@@ -306,6 +306,26 @@ TEST_F(TDataRestoreWindowTest, CancelDuringTheChannelsEndsWithoutABoxAndKeepsWha
     EXPECT_TRUE(TestMessages().Questions.isEmpty());
 }
 
+// A restore that fails after frames went out does not end as if nothing had happened to the device: it names the
+// step and the frames sent, in the status line and the box.
+TEST_F(TDataRestoreWindowTest, RestoreFailingMidwaySaysWhichStepAndHowManyFramesWent)
+{
+    const QString fromA = BackupOfDimmerA();
+    TfrmDataRestore* window = OpenRestore();
+    ChooseDeviceIn(window, 7, DimmerB);
+    window->SetSourcePath(fromA);
+    bus.FindDevice(1, DimmerB)->FailFrom(0xF014, 1);   // the load types stay unanswered
+    bus.Requests.clear();
+    TestMessages().Answers = {true};
+    window->bitbtnRestore->click();
+    EXPECT_EQ(Sent(0xF014), 4);
+    EXPECT_GT(Sent(0xF010), 0) << "the channel remarks went before";
+    const QString sent = Text("00056").replace('%', Text("00062")).replace('&', QString::number(bus.Requests.size()));
+    EXPECT_EQ(window->lblTooltip->text(), sent);
+    ASSERT_FALSE(TestMessages().Messages.isEmpty());
+    EXPECT_EQ(TestMessages().Messages.constLast(), sent);
+}
+
 TEST_F(TDataRestoreWindowTest, ClosingDuringARestoreAsksFirst)
 {
     const QString fromA = BackupOfDimmerA();

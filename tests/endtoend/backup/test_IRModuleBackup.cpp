@@ -15,6 +15,7 @@
 #include "foundation/catalogue/zanDeviceCaps.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/program/zanProfileIni.h"
+#include "foundation/text/zanLanguage.h"
 #include "foundation/database/zanWorkTable.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
@@ -221,7 +222,7 @@ TEST_F(TIRModuleBackupTest, FaultyFileIsRefusedBeforeAnythingIsSent)
         quint8 Target;
         const char* Section;
         const char* Key;
-        const char* Value; // nullptr: the key is removed
+        const char* Value; // nullptr: the key is removed; without a key, the key the refusal names
     } faults[] = {
         {Blank305, "IRModule", "EnableKeys", nullptr},
         {Blank305, "IRModule", "EnableKeys", "two"},
@@ -234,9 +235,10 @@ TEST_F(TIRModuleBackupTest, FaultyFileIsRefusedBeforeAnythingIsSent)
         {Blank305, "LogicFunction", "Sensitivity", "abc"},
         {Blank305, "LogicFunction4", "Settings", "1,2,3,"},
         {Blank305, "LogicFunction4", "9", nullptr},
-        // A remote sensor's file into a sender or a receiver: sections of another kind of module.
-        {Blank302, "IRReceive1", nullptr, "x"},
-        {Blank303, "LogicFunction", nullptr, "x"},
+        // A remote sensor's file into a sender or a receiver: sections of another kind of module, named with
+        // their first key.
+        {Blank302, "IRReceive1", nullptr, "Remark"},
+        {Blank303, "LogicFunction", nullptr, "Sensitivity"},
     };
     for (const auto& fault : faults) {
         const QString path = File("faulty.ini");
@@ -252,7 +254,9 @@ TEST_F(TIRModuleBackupTest, FaultyFileIsRefusedBeforeAnythingIsSent)
         loop.Frames.clear();
         QString refusal;
         EXPECT_EQ(Restore(fault.Target, path, &refusal), TDeviceRestoreResult::Refused) << fault.Section;
-        EXPECT_TRUE(refusal.contains(QLatin1String(fault.Section))) << refusal.toStdString();
+        EXPECT_EQ(refusal, GetLanguageText("other", "00397")
+                               .replace('%', QLatin1String(fault.Section))
+                               .replace('&', QLatin1String(fault.Key ? fault.Key : fault.Value)));
         EXPECT_TRUE(loop.Frames.empty()) << fault.Section << " " << (fault.Key ? fault.Key : "");
     }
     // A file that is no IR backup at all.

@@ -265,10 +265,14 @@ TEST_F(TIniBackupEngineTest, MemoryRestoreEndsTheTransferAfterARefusedBlockOrACa
     loop.Frames.clear();
     // The third write (the second block) is refused once.
     Device(BlankMemory7).Faults.push_back({0xFA71, 3, true, 1});
-    QString refusal;
-    EXPECT_EQ(DownloadCPUMemory(DeviceOf(BlankMemory7), TProfileIni(path), refusal), TMemoryRestoreResult::Failed);
+    QString why;
+    EXPECT_EQ(DownloadCPUMemory(DeviceOf(BlankMemory7), TProfileIni(path), why), TMemoryRestoreResult::Failed);
     const QList<QByteArray> writes = PayloadsOf(0xFA71);
     ASSERT_EQ(writes.size(), 4);
+    // The opening and two blocks went out before the failure (the end step follows it).
+    EXPECT_EQ(why, GetLanguageText("frmDataRestore", "00056")
+                       .replace('%', GetLanguageText("frmDataRestore", "00068"))
+                       .replace('&', QStringLiteral("3")));
     EXPECT_EQ(writes.back(), QByteArray(1, char(2)) + writes.front().mid(1, 2));
     EXPECT_FALSE(SimMemoryInWriteMode(Device(BlankMemory7)));
     EXPECT_EQ(SimMemoryBytes(Device(BlankMemory7), 1).left(60), SimMemoryBytes(Device(Memory7), 1).left(60));
@@ -279,7 +283,7 @@ TEST_F(TIniBackupEngineTest, MemoryRestoreEndsTheTransferAfterARefusedBlockOrACa
     TBackupDevice target = DeviceOf(BlankMemory7);
     int checks = 0;
     target.IsCancelled = [&checks] { return ++checks > 5; };
-    EXPECT_EQ(DownloadCPUMemory(target, TProfileIni(path), refusal), TMemoryRestoreResult::Failed);
+    EXPECT_EQ(DownloadCPUMemory(target, TProfileIni(path), why), TMemoryRestoreResult::Failed);
     const QList<QByteArray> cancelled = PayloadsOf(0xFA71);
     ASSERT_EQ(cancelled.size(), 1 + 5 + 1);
     EXPECT_EQ(cancelled.back(), QByteArray(1, char(2)) + cancelled.front().mid(1, 2));

@@ -51,6 +51,17 @@ protected:
         return payloads;
     }
 
+    // The hotel module's curtain channel 9 added to its backup: delays of 12 s and 300 s, the run time given
+    // (seconds, or "null").
+    static void AddCurtainChannel(QSqlDatabase hotel, const char* runTime)
+    {
+        OnBackup(hotel, QStringLiteral("insert into tmpChns (ChnsIndex, ZoneIndex, DIndex, Remark, QtyLoadType, "
+                                       "QtyLowLimit, QtyHighLimit, QtyMaxLevel, QtyTurnOnDelayTime, "
+                                       "QtyPowerOnDelayTime, QtyChnsDistribute, CurtainStartDelay, CurtainCloseDelay) "
+                                       "values (9, 1, 3, 'Curtain', 9, 0, 100, 100, 2.5, 7, %1, 12, 300)")
+                            .arg(QLatin1String(runTime)));
+    }
+
     TSimLoopTransport loop{bus, clock};
 };
 
@@ -136,10 +147,7 @@ TEST_F(TRestoreTest, RelayAndHotelBackupsKeepTheirOwnItems)
     ASSERT_TRUE(hotel.Open());
     // Channel 9 keeps the curtain: its delays and, in QtyChnsDistribute, the run time in seconds (270 s, which the
     // module gets back as 4 min 30 s, not as the bytes 1 and 14).
-    OnBackup(hotel.Database(), "insert into tmpChns (ChnsIndex, ZoneIndex, DIndex, Remark, QtyLoadType, QtyLowLimit, "
-                               "QtyHighLimit, QtyMaxLevel, QtyTurnOnDelayTime, QtyPowerOnDelayTime, QtyChnsDistribute, "
-                               "CurtainStartDelay, CurtainCloseDelay) "
-                               "values (9, 1, 3, 'Curtain', 9, 0, 100, 100, 2.5, 7, null, 12, 300)");
+    AddCurtainChannel(hotel.Database(), "null");
     // A curtain without its run time would be written 0 s: refused before any frame.
     EXPECT_EQ(BackupRestoreRefusal(hotel.Database(), QStringLiteral("3"), 9, 1, 603),
               BackupLacksValue(QStringLiteral("tmpChns"), QStringLiteral("QtyChnsDistribute")));
@@ -332,7 +340,9 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
                                  "tmpChnsDistributeTable"},
                            TCase{"update tmpQueBright set QtyBright=256 where ChnsIndex=1", "tmpQueBright"},
                            TCase{"update tmpChns set QtyLoadType='x' where ChnsIndex=1", "tmpChns"},
-                           TCase{"update tmpStep set QueIndex=-1", "tmpStep"}}) {
+                           TCase{"update tmpStep set QueIndex=-1", "tmpStep"},
+                           // 110 min: more tenths of a second than the step's 16 bits hold
+                           TCase{"update tmpStep set QtyIntervalMinute=110", "tmpStep"}}) {
         SCOPED_TRACE(c.Statement);
         TBackupConnection backup(BackupOf("1", 1));
         ASSERT_TRUE(backup.Open());
@@ -349,7 +359,66 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
     }
 }
 
+// The curtain requests take at most an hour: a curtain value above it is refused before the first frame, not
+// after the zones and channels went out.
+TEST_F(TRestoreTest, HotelCurtainValuesAboveAnHourAreRefusedBeforeAnyWrite)
+{
+    struct TCase {
+        const char* Column;
+        int Value;
+        bool Refused;
+    };
+    for (const TCase& c : {TCase{"CurtainStartDelay", 3601, true}, TCase{"CurtainCloseDelay", 3601, true},
+                           TCase{"QtyChnsDistribute", 3601, true}, TCase{"QtyChnsDistribute", 65535, true},
+                           TCase{"CurtainStartDelay", 3600, false}, TCase{"QtyChnsDistribute", 3600, false}}) {
+        SCOPED_TRACE(std::string(c.Column) + " " + std::to_string(c.Value));
+        TBackupConnection hotel(BackupOf("3", 1));
+        ASSERT_TRUE(hotel.Open());
+        AddCurtainChannel(hotel.Database(), "270");
+        OnBackup(hotel.Database(),
+                 QStringLiteral("update tmpChns set %1=%2 where ChnsIndex=9").arg(QLatin1String(c.Column)).arg(c.Value));
+        loop.Frames.clear();
+        TestMessages().Clear();
+        const QStringList refusal{GetLanguageText(QStringLiteral("other"), QStringLiteral("00393")).replace('%', "tmpChns")};
+        EXPECT_EQ(zanDownloadZone(hotel.Database(), "3", 1, BlankHotel, 1, 9, 603, 2, false), !c.Refused);
+        EXPECT_EQ(TestMessages().Messages, c.Refused ? refusal : QStringList());
+        EXPECT_EQ(loop.Frames.empty(), c.Refused);
+        hotel.Close();
+        QFile::remove(hotel.Path());
+    }
+    // Another module's channel 9 keeps no curtain: whatever it holds there is not sent.
+    TBackupConnection dimmer(BackupOf("1", 1));
+    ASSERT_TRUE(dimmer.Open());
+    OnBackup(dimmer.Database(), "update tmpChns set CurtainStartDelay=4000, QtyChnsDistribute=null where ChnsIndex=9");
+    EXPECT_EQ(BackupRestoreRefusal(dimmer.Database(), QStringLiteral("1"), 12, 1, 7), QString());
+}
+
+// A channel row whose device key was emptied would leave its channel out of the zone table (all zeros without
+// any) while the restore said it succeeded.
+TEST_F(TRestoreTest, RowWhoseDeviceKeyWasEmptiedIsRefusedBeforeAnyWrite)
+{
+    TBackupConnection backup(BackupOf("1", 1));
+    ASSERT_TRUE(backup.Open());
+    OnBackup(backup.Database(), "update tmpChns set DIndex='' where ChnsIndex=3");
+    loop.Frames.clear();
+    EXPECT_FALSE(zanDownloadZone(backup.Database(), "1", 1, BlankDimmer, 1, 12, 7, 2, false));
+    EXPECT_EQ(TestMessages().Messages,
+              QStringList{BackupLacksValue(QStringLiteral("tmpChns"), QStringLiteral("DIndex"))});
+    EXPECT_TRUE(loop.Frames.empty());
+}
+
 // ---- Show controllers ---------------------------------------------------------------------------------------
+
+TEST_F(TRestoreTest, ShowControllerSceneTimesMustFitTheirTenthsOfASecond)
+{
+    TBackupConnection backup(BackupOf("1", 1));
+    ASSERT_TRUE(backup.Open());
+    // 110 min: 66000 tenths, beyond the show controller's 16 bits; the dimmer sends the scene's time in seconds.
+    OnBackup(backup.Database(), "update tmpQue set QtyRunTimeMinute=110 where QueIndex=1");
+    EXPECT_EQ(BackupRestoreRefusal(backup.Database(), QStringLiteral("1"), 240, 7, 20),
+              GetLanguageText(QStringLiteral("other"), QStringLiteral("00393")).replace('%', "tmpQue"));
+    EXPECT_EQ(BackupRestoreRefusal(backup.Database(), QStringLiteral("1"), 12, 1, 7), QString());
+}
 
 TEST_F(TRestoreTest, CompactZoneTableOfTheBigShowController)
 {

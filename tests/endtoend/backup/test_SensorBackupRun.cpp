@@ -10,6 +10,7 @@
 #include "tests/support/SimLoopTransport.h"
 #include "backup/zanDeviceBackupRun.h"
 #include "backup/zanDeviceRestoreRun.h"
+#include "backup/zanDownload.h"
 #include "devices/remote/zanRemoteFamily.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "foundation/text/zanLanguage.h"
@@ -67,6 +68,15 @@ const std::vector<TSensorKind>& SensorKinds()
     };
     return kinds;
 }
+
+// A backup of sensor A edited by a statement, restored into sensor B, and the refusal that must come.
+struct TRefusedEdit {
+    const char* Name;
+    quint8 A;
+    quint8 B;
+    const char* Edit;
+    QString Refusal;
+};
 
 class TSensorBackupTest : public TCommTest {
 protected:
@@ -128,6 +138,27 @@ protected:
         ASSERT_TRUE(backup.Open());
         QSqlQuery query(backup.Database());
         ASSERT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+    }
+    // Each backup of the configured sensors (switch 50, linear 52, 12-channel 54) edited by its statement is
+    // refused for the blank sensor with its text, and the blank sensor gets no frame.
+    void ExpectRefusedBeforeAnyFrame(const std::vector<TRefusedEdit>& edits)
+    {
+        ConfigureSwitchSensor(50);
+        ConfigureLinearSensor(52);
+        ConfigureTwelveSensor(bus, 54);
+        for (const TRefusedEdit& e : edits) {
+            SCOPED_TRACE(e.Name);
+            const QString path = File(QLatin1String(e.Name) + ".db");
+            ASSERT_EQ(BackUp(e.A, path), TDeviceBackupResult::Succeeded);
+            EditBackup(path, QLatin1String(e.Edit));
+            const auto before = bus.FindDevice(1, e.B)->Memory;
+            bus.Requests.clear();
+            QString why;
+            EXPECT_EQ(Restore(e.B, path, &why), TDeviceRestoreResult::Refused);
+            EXPECT_EQ(why, e.Refusal);
+            EXPECT_TRUE(bus.Requests.empty());
+            EXPECT_EQ(bus.FindDevice(1, e.B)->Memory, before);
+        }
     }
     void ExpectNoMessages() const
     {
@@ -266,41 +297,57 @@ TEST_F(TSensorBackupTest, TwelveChannelBackupKeepsOtherSensorsRowsAndRestoresEac
 
 TEST_F(TSensorBackupTest, BackupOutsideTheTargetsRangesIsRefusedBeforeAnythingIsSent)
 {
-    struct TCase {
-        const char* Name;
-        quint8 A;
-        quint8 B;
-        const char* Edit;
-        const char* Table;
+    const auto outOfRange = [](const char* table) {
+        return GetLanguageText("other", "00393").replace('%', QLatin1String(table));
     };
-    ConfigureSwitchSensor(50);
-    ConfigureLinearSensor(52);
-    ConfigureTwelveSensor(bus, 54);
-    for (const TCase& c : {
-             TCase{"input beyond the module's", 54, 55, "update tmp12SensorOnOffInfo set OnOffID=14 where OnOffID=2",
-                   "tmp12SensorOnOffInfo"},
-             TCase{"target of an input beyond", 54, 55,
-                   "update tmp12SensorObjectInfo set OnOffID=20 where OnOffID=0 and ObjectID=0 and Status=1",
-                   "tmp12SensorObjectInfo"},
-             TCase{"state that is none", 54, 55, "update tmp12SensorObjectInfo set Status=3 where OnOffID=0 and Status=0 and ObjectID=0",
-                   "tmp12SensorObjectInfo"},
-             TCase{"parameter above a byte", 50, 51, "update tmpSensorObjectInfo set FirstParameter=256 where ObjectID=0",
-                   "tmpSensorObjectInfo"},
-             TCase{"level above two bytes", 52, 53, "update tmpDevice set MaxLevel=70000", "tmpDevice"},
-             TCase{"delay above two bytes", 50, 51, "update tmpSensorTypeInfo set DelayTime=65536", "tmpSensorTypeInfo"},
-         }) {
-        SCOPED_TRACE(c.Name);
-        const QString path = File(QLatin1String(c.Name) + ".db");
-        ASSERT_EQ(BackUp(c.A, path), TDeviceBackupResult::Succeeded);
-        EditBackup(path, QLatin1String(c.Edit));
-        const auto before = bus.FindDevice(1, c.B)->Memory;
-        bus.Requests.clear();
-        QString refusal;
-        EXPECT_EQ(Restore(c.B, path, &refusal), TDeviceRestoreResult::Refused);
-        EXPECT_EQ(refusal, GetLanguageText("other", "00393").replace('%', QLatin1String(c.Table)));
-        EXPECT_TRUE(bus.Requests.empty());
-        EXPECT_EQ(bus.FindDevice(1, c.B)->Memory, before);
-    }
+    ExpectRefusedBeforeAnyFrame({
+        {"input beyond the module's", 54, 55, "update tmp12SensorOnOffInfo set OnOffID=14 where OnOffID=2",
+         outOfRange("tmp12SensorOnOffInfo")},
+        {"target of an input beyond", 54, 55,
+         "update tmp12SensorObjectInfo set OnOffID=20 where OnOffID=0 and ObjectID=0 and Status=1",
+         outOfRange("tmp12SensorObjectInfo")},
+        {"state that is none", 54, 55,
+         "update tmp12SensorObjectInfo set Status=3 where OnOffID=0 and Status=0 and ObjectID=0",
+         outOfRange("tmp12SensorObjectInfo")},
+        {"parameter above a byte", 50, 51, "update tmpSensorObjectInfo set FirstParameter=256 where ObjectID=0",
+         outOfRange("tmpSensorObjectInfo")},
+        {"level above two bytes", 52, 53, "update tmpDevice set MaxLevel=70000", outOfRange("tmpDevice")},
+        {"delay above two bytes", 50, 51, "update tmpSensorTypeInfo set DelayTime=65536",
+         outOfRange("tmpSensorTypeInfo")},
+    });
+}
+
+// An empty cell where the restore sends a value would go out as 0 (or, for the delay row's action type, leave
+// both delays out): the file is refused before any frame, naming table and column. The 12-channel backups keep
+// no switch type or mode on an input's off state, and those stay accepted (the round trip).
+TEST_F(TSensorBackupTest, EmptyCellInARowTheRestoreSendsIsRefusedBeforeAnythingIsSent)
+{
+    const auto lacks = [](const char* table, const char* column) {
+        return BackupLacksValue(QLatin1String(table), QLatin1String(column));
+    };
+    ExpectRefusedBeforeAnyFrame({
+        {"switch delay", 50, 51, "update tmpSensorTypeInfo set DelayTime=null", lacks("tmpSensorTypeInfo", "DelayTime")},
+        {"switch report delay", 50, 51, "update tmpSensorTypeInfo set ReportDelay=null",
+         lacks("tmpSensorTypeInfo", "ReportDelay")},
+        {"switch delay row's action type", 50, 51, "update tmpSensorTypeInfo set ActionType=null",
+         lacks("tmpSensorTypeInfo", "ActionType")},
+        {"linear block level", 52, 53, "update tmpSensorBlockInfo set LevelStart=null where BlockID=1",
+         lacks("tmpSensorBlockInfo", "LevelStart")},
+        {"12-channel switch type", 54, 55, "update tmp12SensorOnOffInfo set SwitchType=null where OnOffID=2 and Status=1",
+         lacks("tmp12SensorOnOffInfo", "SwitchType")},
+        {"12-channel mode", 54, 55, "update tmp12SensorOnOffInfo set Mode=null where OnOffID=0 and Status=1",
+         lacks("tmp12SensorOnOffInfo", "Mode")},
+        {"12-channel low limit", 54, 55, "update tmp12SensorOnOffInfo set LowLimite=null where OnOffID=5 and Status=2",
+         lacks("tmp12SensorOnOffInfo", "lowLimite")},
+        {"12-channel high limit", 54, 55,
+         "update tmp12SensorOnOffInfo set HighLimite=null where OnOffID=13 and Status=2",
+         lacks("tmp12SensorOnOffInfo", "HighLimite")},
+        {"target row whose device key was emptied", 50, 51,
+         "update tmpSensorObjectInfo set DIndex='' where BlockID=1 and ObjectID=1", lacks("tmpSensorObjectInfo", "DIndex")},
+        {"input row whose device key was emptied", 54, 55,
+         "update tmp12SensorOnOffInfo set DIndex='' where OnOffID=4 and Status=2",
+         lacks("tmp12SensorOnOffInfo", "DIndex")},
+    });
 }
 
 TEST_F(TSensorBackupTest, SensorSilentAtItsFirstWriteFailsTheRestoreAndGetsNothingMore)
@@ -312,7 +359,12 @@ TEST_F(TSensorBackupTest, SensorSilentAtItsFirstWriteFailsTheRestoreAndGetsNothi
     blank.FailFrom(0xE01C, 1);
     const auto before = blank.Memory;
     bus.Requests.clear();
-    EXPECT_EQ(Restore(51, path), TDeviceRestoreResult::Failed);
+    QString why;
+    EXPECT_EQ(Restore(51, path, &why), TDeviceRestoreResult::Failed);
+    // The remark went out and was taken, then the switch was sent four times: the restore says so.
+    EXPECT_EQ(why, GetLanguageText("frmDataRestore", "00056")
+                       .replace('%', GetLanguageText("frmDataRestore", "00066"))
+                       .replace('&', QStringLiteral("5")));
     for (const quint16 op : {0xD826, 0xD82A, 0xD80C, 0xD822, 0xD80A})
         EXPECT_TRUE(bus.PayloadsOf(op).empty()) << std::hex << op;
     // Only the remark, written before the sensor's own settings, has changed.

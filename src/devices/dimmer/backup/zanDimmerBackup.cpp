@@ -5,6 +5,7 @@
 #include "backup/zanDownload.h"
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
+#include "comm/requests/zanCurtainRequests.h"
 #include "devices/dimmer/backup/unitDBToNet.h"
 #include "devices/dimmer/backup/unitInputQue.h"
 #include "devices/dimmer/backup/unitSelectBackupCondition.h"
@@ -74,29 +75,33 @@ bool WriteModule(const TBackupDevice& t, QSqlDatabase backup, const QString& key
                                 RestoreZoneCount, area7, RestoreWindowCaller);
 }
 
-// A module of more zones than a byte counts cannot take its zone table.
-QString ModuleZonesOutOfRange(QSqlDatabase backup, const QString& key, quint16 /*deviceType*/)
+// A time of minutes, seconds and tenths goes out as one 16-bit count of tenths: the rows of the table whose time
+// would not fit.
+bool HasTenthsAboveAWord(QSqlDatabase backup, const QString& key, const char* table, const char* minutes,
+                         const char* seconds, const char* tenths)
+{
+    return !BackupRows(backup,
+                       QStringLiteral("select 1 from %1 where DIndex=? and %2*600+%3*10+%4>%5 limit 1")
+                           .arg(QLatin1String(table), QLatin1String(minutes), QLatin1String(seconds),
+                                QLatin1String(tenths))
+                           .arg(BackupWordMax),
+                       {DIndexParam(key)})
+                .empty();
+}
+
+// What the module's requests could not take although each column is in its range: more zones than a byte
+// counts, a step interval (and, on the show controllers, a scene's run time) beyond 16 bits of tenths.
+QString ModuleTablesOutOfRange(QSqlDatabase backup, const QString& key, quint16 deviceType)
 {
     const auto zones =
         BackupRows(backup, QStringLiteral("select count(*) from tmpZone where DIndex=?"), {DIndexParam(key)});
     if (!zones.empty() && zones.front().value(0).toInt() > BackupByteMax)
         return QStringLiteral("tmpZone");
-    return {};
-}
-
-// The hotel module's curtain channel must hold both delays and the run time the restore writes back.
-QString ModuleCurtainLacksValue(QSqlDatabase backup, const QString& key, quint16 deviceType)
-{
-    if (!DeviceTypeIsHotel(deviceType))
-        return {};
-    for (const char* column : {"CurtainStartDelay", "CurtainCloseDelay", "QtyChnsDistribute"})
-        if (!BackupRows(backup,
-                        QStringLiteral("select ChnsIndex from tmpChns where DIndex=? and ChnsIndex=%1 and %2 is null")
-                            .arg(ModuleCurtainChannel)
-                            .arg(QLatin1String(column)),
-                        {DIndexParam(key)})
-                 .empty())
-            return BackupLacksValue(QStringLiteral("tmpChns"), QLatin1String(column));
+    if (GetDeviceAreaFrmDeviceType(deviceType) == 7
+        && HasTenthsAboveAWord(backup, key, "tmpQue", "QtyRunTimeMinute", "QtyRunTimeSecond", "QtyRunTimeTenthSecond"))
+        return QStringLiteral("tmpQue");
+    if (HasTenthsAboveAWord(backup, key, "tmpStep", "QtyIntervalMinute", "QtyIntervalSecond", "QtyIntervalTenthSecond"))
+        return QStringLiteral("tmpStep");
     return {};
 }
 
@@ -158,9 +163,24 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
     const TBackupNull limits = NullRefusedWhen(area != DeviceArea::Relay);
     const TBackupNull delays = NullRefusedWhen(DeviceTypeIsHasTurnonDelayPoweronDelay(deviceType));
     const TBackupNull changes = NullRefusedWhen(area == 7);
-    // Only the hotel module's curtain channel holds them (ModuleCurtainLacksValue checks it); the power-on values
-    // stay empty when the backup went on without their reads, and are then not written.
+    // Only the hotel module's curtain channel holds them (below); the power-on values stay empty when the backup
+    // went on without their reads, and are then not written.
     constexpr TBackupNull sometimes = TBackupNull::Allowed;
+    TBackupTableRanges channels{
+        "tmpChns",
+        {{"ChnsIndex", 1, double(channelCount)}, {"ZoneIndex", 0, ByteMax}, {"QtyLoadType", 0, ByteMax},
+         {"QtyLowLimit", 0, ByteMax, limits}, {"QtyHighLimit", 0, ByteMax, limits}, {"QtyMaxLevel", 0, ByteMax, limits},
+         // tenths of a second, one byte
+         {"QtyTurnOnDelayTime", 0, ByteMax / 10.0, delays}, {"QtyPowerOnDelayTime", 0, ByteMax, delays},
+         {"QtyChnsChangeAttribute", 0, ByteMax, changes}, {"QtyChnsDistribute", 0, WordMax, sometimes},
+         {"CurtainStartDelay", 0, WordMax, sometimes}, {"CurtainCloseDelay", 0, WordMax, sometimes}}};
+    if (DeviceTypeIsHotel(deviceType)) {
+        // The curtain channel's delays and run time (seconds, in QtyChnsDistribute) go to the curtain requests,
+        // which take at most an hour.
+        const QString curtain = QStringLiteral("ChnsIndex=%1").arg(ModuleCurtainChannel);
+        for (const char* column : {"CurtainStartDelay", "CurtainCloseDelay", "QtyChnsDistribute"})
+            channels.Ranges.push_back({column, 0, MaxCurtainSeconds, TBackupNull::Refused, curtain});
+    }
     TRestoreChecks checks;
     checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
                           {"tmpZone", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
@@ -175,14 +195,7 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
         {"tmpZone",
          {{"ZoneIndex", 1, ByteMax}, {"PowerOnResumeTypeFlag", 0, ByteMax, sometimes},
           {"PowerOnResumeQue", 0, WordMax, sometimes}}},
-        {"tmpChns",
-         {{"ChnsIndex", 1, double(channelCount)}, {"ZoneIndex", 0, ByteMax}, {"QtyLoadType", 0, ByteMax},
-          {"QtyLowLimit", 0, ByteMax, limits}, {"QtyHighLimit", 0, ByteMax, limits},
-          {"QtyMaxLevel", 0, ByteMax, limits},
-          // tenths of a second, one byte
-          {"QtyTurnOnDelayTime", 0, ByteMax / 10.0, delays}, {"QtyPowerOnDelayTime", 0, ByteMax, delays},
-          {"QtyChnsChangeAttribute", 0, ByteMax, changes}, {"QtyChnsDistribute", 0, WordMax, sometimes},
-          {"CurtainStartDelay", 0, WordMax, sometimes}, {"CurtainCloseDelay", 0, WordMax, sometimes}}},
+        channels,
         {"tmpChnsDistributeTable",
          {{"DimmerIndex", 1, ModuleWiredPositions}, {"ChnsIndex", 0, double(channelCount)}}},
         {"tmpKeyFun",
@@ -199,8 +212,7 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
          {{"StepIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, {"QueIndex", 0, WordMax},
           {"QtyIntervalMinute", 0, ByteMax}, {"QtyIntervalSecond", 0, ByteMax},
           {"QtyIntervalTenthSecond", 0, ByteMax}}}};
-    checks.OutOfRangeTable = ModuleZonesOutOfRange;
-    checks.OwnRefusal = ModuleCurtainLacksValue;
+    checks.OutOfRangeTable = ModuleTablesOutOfRange;
     return checks;
 }
 

@@ -20,6 +20,8 @@
 
 #include <QStringList>
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -154,19 +156,19 @@ void ReadIRFileLogic(TIniBackupReader& reader, TIRFilePlan& plan)
     }
 }
 
-// A section that belongs to another kind of module: the file is not this module's.
-bool HasForeignIRSections(const TProfileIni& ini, quint16 deviceType, QString& section)
+// A key of a section that belongs to another kind of module: the file is not this module's. An empty section
+// of that name holds nothing that could be sent.
+std::optional<std::pair<QString, QString>> ForeignIRKey(const TProfileIni& ini, quint16 deviceType)
 {
+    QStringList sections;
     for (int r = 1; r <= IRReceiverKeys && !HasIRReceiverKeys(deviceType); ++r)
-        if (ini.SectionExists(IRReceiveSection(r))) {
-            section = IRReceiveSection(r);
-            return true;
-        }
-    if (!HasIRLogicFunctions(deviceType) && ini.SectionExists(IRLogicSection)) {
-        section = IRLogicSection;
-        return true;
-    }
-    return false;
+        sections << IRReceiveSection(r);
+    if (!HasIRLogicFunctions(deviceType))
+        sections << IRLogicSection;
+    for (const QString& section : sections)
+        if (const QStringList keys = ini.ReadSection(section); !keys.isEmpty())
+            return std::pair{section, keys.front()};
+    return std::nullopt;
 }
 
 // ---- The writes -------------------------------------------------------------------------------------------------
@@ -282,9 +284,8 @@ std::optional<TIniRestoreWrites> PlanIRModuleRestore(const TProfileIni& ini, con
 {
     TIniBackupReader reader(ini);
     TIRFilePlan plan;
-    QString foreign;
-    if (HasForeignIRSections(ini, target.DeviceType, foreign))
-        reader.Reject(foreign, QString());
+    if (const auto foreign = ForeignIRKey(ini, target.DeviceType))
+        reader.Reject(foreign->first, foreign->second);
     const int keyCount = reader.Number(IRModuleSection, QStringLiteral("EnableKeys"), 0, 255);
     for (int n = 0; n < keyCount && !reader.Failed(); ++n)
         ReadIRFileKey(reader, n, plan);

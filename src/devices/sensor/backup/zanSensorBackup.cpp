@@ -2,6 +2,7 @@
 
 #include "backup/zanBackupCopy.h"
 #include "backup/zanBackupHandlers.h"
+#include "backup/zanDownload.h"
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
 #include "devices/sensor/backup/zanSensorBackupTables.h"
@@ -59,6 +60,18 @@ QString InputsOutOfRange(QSqlDatabase backup, const QString& key, quint16 device
     return {};
 }
 
+// A switch sensor's restore writes both delays from the row the delay replies fill: a backup without that row
+// (its action type emptied, say) would leave them out without a word.
+QString SwitchSensorLacksDelayRow(QSqlDatabase backup, const QString& key, quint16 /*deviceType*/)
+{
+    if (BackupRows(backup, QStringLiteral("select 1 from tmpSensorTypeInfo where DIndex=? and %1 limit 1")
+                               .arg(QLatin1String(SensorDelayRowSql)),
+                   {DIndexParam(key)})
+            .empty())
+        return BackupLacksValue(QStringLiteral("tmpSensorTypeInfo"), QStringLiteral("ActionType"));
+    return {};
+}
+
 } // namespace
 
 TRestoreChecks SensorRestoreChecks(int /*channelCount*/, quint16 deviceType)
@@ -69,9 +82,9 @@ TRestoreChecks SensorRestoreChecks(int /*channelCount*/, quint16 deviceType)
     const TBackupNull sensitivity = NullRefusedWhen(switchSensor && DeviceTypeIsHasSensorSensitivity(deviceType));
     const TBackupNull retrigger = NullRefusedWhen(switchSensor && DeviceTypeIsHasSensorReTrigger(deviceType));
     const TBackupNull maxLevel = NullRefusedWhen(!switchSensor && IsCode81Or91(deviceType));
+    const TBackupNull switchOnly = NullRefusedWhen(switchSensor);
     const TBackupNull linear = NullRefusedWhen(!switchSensor);
-    // Only some of a sensor's type rows hold the delays (the one their replies fill), and a block's level only
-    // when it was read (IsHadUpdatedLevel).
+    // The other type rows keep no delays, and a switch sensor's blocks no level.
     constexpr TBackupNull sometimes = TBackupNull::Allowed;
     TRestoreChecks checks;
     checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
@@ -85,14 +98,18 @@ TRestoreChecks SensorRestoreChecks(int /*channelCount*/, quint16 deviceType)
           {"ChangeValue", 0, ByteMax, linear}, {"JumpinessValue", 0, ByteMax, linear}}},
         {"tmpSensorTypeInfo",
          {{"SensorType", 0, ByteMax}, {"ActionType", 0, ByteMax, sometimes}, {"DelayTime", 0, WordMax, sometimes},
-          {"ReportDelay", 0, WordMax, sometimes}}},
+          {"ReportDelay", 0, WordMax, sometimes},
+          {"DelayTime", 0, WordMax, switchOnly, QLatin1String(SensorDelayRowSql)},
+          {"ReportDelay", 0, WordMax, switchOnly, QLatin1String(SensorDelayRowSql)}}},
         {"tmpSensorBlockInfo",
          {{"BlockID", 0, ByteMax}, {"SensorType", 0, ByteMax}, {"LevelStart", 0, WordMax, sometimes},
-          {"IsHadUpdatedLevel", 0, 1, sometimes}}},
+          {"IsHadUpdatedLevel", 0, 1, linear}, {"LevelStart", 0, WordMax, linear, QStringLiteral("IsHadUpdatedLevel=1")}}},
         {"tmpSensorObjectInfo",
          {{"ObjectID", 0, ByteMax}, {"BlockID", 0, ByteMax}, {"SensorType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
           {"DeviceID", 0, ByteMax}, {"Kind", 0, ByteMax}, {"FirstParameter", 0, ByteMax},
           {"SecondParameter", 0, ByteMax}, {"RunTimeMinute", 0, ByteMax}, {"RunTimeSecond", 0, ByteMax}}}};
+    if (switchSensor)
+        checks.OwnRefusal = SwitchSensorLacksDelayRow;
     return checks;
 }
 
@@ -100,8 +117,15 @@ TRestoreChecks TwelveSensorRestoreChecks(int /*channelCount*/, quint16 deviceTyp
 {
     constexpr int ByteMax = BackupByteMax;
     const TBackupNull masks = NullRefusedWhen(deviceType == KeyMaskSensorType);
-    // The analog inputs keep no switch type or mode, the digital ones no limits.
+    const TBackupNull limits = NullRefusedWhen(HasAnalogInputs(deviceType));
+    // A switch type and a mode are kept on an input's on state, limits on the analog rows: the other rows (an
+    // input's off state) leave them empty.
     constexpr TBackupNull sometimes = TBackupNull::Allowed;
+    const QString onState = QStringLiteral("Status=%1 and OnOffID<%2")
+                                .arg(int(InputOnState))
+                                .arg(int(GetMaxValueFrmDeviceType(deviceType)));
+    const QString analog =
+        QStringLiteral("Status=%1 and OnOffID>=%2").arg(int(InputAnalogState)).arg(int(FirstAnalogInput));
     TRestoreChecks checks;
     checks.TextColumns = {
         {"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
@@ -112,7 +136,9 @@ TRestoreChecks TwelveSensorRestoreChecks(int /*channelCount*/, quint16 deviceTyp
         {"tmp12SensorOnOffInfo",
          {{"OnOffID", 0, ByteMax}, {"Status", 0, InputAnalogState}, {"Mode", 0, ByteMax, sometimes},
           {"SwitchType", 0, ByteMax, sometimes}, {"lowLimite", 0, ByteMax, sometimes},
-          {"HighLimite", 0, ByteMax, sometimes}}},
+          {"HighLimite", 0, ByteMax, sometimes}, {"SwitchType", 0, ByteMax, TBackupNull::Refused, onState},
+          {"Mode", 0, ByteMax, TBackupNull::Refused, onState}, {"lowLimite", 0, ByteMax, limits, analog},
+          {"HighLimite", 0, ByteMax, limits, analog}}},
         {"tmp12SensorObjectInfo",
          {{"OnOffID", 0, ByteMax}, {"Status", 0, InputAnalogState}, {"ObjectID", 0, ByteMax},
           {"ObjType", 0, ByteMax}, {"SubNetID", 0, ByteMax}, {"DeviceID", 0, ByteMax},

@@ -9,6 +9,8 @@
 inline constexpr quint8 SwitchSensorEnableSwitch = 255;
 inline constexpr quint8 LinearSensorEnableSwitch = 1;
 inline constexpr quint8 LinearSensorBlocks = 8;
+// The row of tmpSensorTypeInfo that the delay replies fill and the switch sensor's restore sends its delays from.
+inline constexpr const char* SensorDelayRowSql = "SensorType=0 and ActionType=1";
 // The progress moves on at every fifth target (the 0th, 5th, 10th, ...).
 inline constexpr int SensorTargetsAProgressStep = 5;
 

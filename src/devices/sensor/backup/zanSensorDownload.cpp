@@ -91,8 +91,9 @@ bool WriteSwitchSensor(QSqlDatabase backup, const QString& key, const TSensorTar
     StepRestoreProgress(t.Caller, 1);
     // The delays are kept in the device's row of sensor type 0 and action type 1, where the delay replies put them.
     for (const QSqlRecord& delays :
-         BackupRows(backup, QStringLiteral("select ReportDelay, DelayTime from tmpSensorTypeInfo where DIndex=?"
-                                           " and SensorType=0 and ActionType=1 limit 1"),
+         BackupRows(backup, QStringLiteral("select ReportDelay, DelayTime from tmpSensorTypeInfo where DIndex=? and %1"
+                                           " limit 1")
+                                .arg(QLatin1String(SensorDelayRowSql)),
                     {DIndexParam(key)})) {
         if (!ModifySensorReportDelay(t.SubNetID, t.DeviceID, quint16(IntOf(delays, "ReportDelay"))))
             return false;
