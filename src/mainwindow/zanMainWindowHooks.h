@@ -9,7 +9,8 @@ struct TMainWindowHooks {
     // Start-up: starts the automatic on-line check when the settings switch it on; shut-down: stops it.
     std::function<void()> StartSystemAutoCheck;
     std::function<void()> StopSystemAutoCheck;
-    // After the main window: the touch-screen designer's data (its own database).
+    // After the main window, once the project is open: the touch-screen designer's data (the files of a download
+    // that the program was stopped in the middle of are put in place).
     std::function<void()> CreateDesignerData;
 };
 

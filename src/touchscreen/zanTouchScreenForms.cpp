@@ -4,6 +4,7 @@
 #include "touchscreen/design/unitEditAllLamp.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/zanRoomDialogForms.h"
+#include "touchscreen/files/zanStagedFiles.h"
 #include "touchscreen/icons/unitSetTSIcon.h"
 #include "touchscreen/link/unitPCToTouchScreen.h"
 #include "touchscreen/link/unitTSDownloadPC.h"
@@ -12,6 +13,7 @@
 #include "touchscreen/standalone/Umain.h"
 #include "touchscreen/timer/unitEditTouchScreen.h"
 #include "touchscreen/timer/zanTimerRemarkDialogs.h"
+#include "mainwindow/zanMainWindowHooks.h"
 #include "ui/forms/zanFormRegistry.h"
 
 void RegisterTouchScreenForms()
@@ -28,4 +30,6 @@ void RegisterTouchScreenForms()
     RegisterPCToTouchScreenWindow();
     RegisterStandaloneDesignerWindows();
     RegisterTouchScreenBackup();
+    // A download that a crash stopped after its rows were committed gets its files before anything reads them.
+    MainWindowHooks().CreateDesignerData = [] { FinishStagedFiles(); };
 }

@@ -67,6 +67,72 @@ TEST(MessageBoxes, ABoxWithoutACaptionIsTitledAndSizedWithTheProgramsName)
     QCoreApplication::setApplicationName(name);
 }
 
+// A question withdrawn while it is open closes and counts as No; one that is answered keeps its answer, also
+// after an earlier question was withdrawn. A sink that cannot close its box has a Yes given after the withdrawal
+// ignored.
+TEST(MessageBoxes, AWithdrawnQuestionClosesAndCountsAsNo)
+{
+    class TLateYes final : public IMessageSink {
+    public:
+        void ShowMessage(const QString&, const QString&) override {}
+        bool AskYesNo(QWidget*, const QString&, const QString&) override
+        {
+            WhileAsked();
+            return true;
+        }
+        void ShowError(const QString&) override {}
+        std::function<void()> WhileAsked;
+    };
+    const struct {
+        const char* What;
+        bool Real;   // the platform's box, else a sink that cannot close it
+        bool Withdraw;
+        bool Answer;
+    } cases[] = {
+        {"a box withdrawn", true, true, false},
+        {"a box answered Yes", true, false, true},
+        {"a Yes after the withdrawal", false, true, false},
+        {"a Yes without one", false, false, true},
+    };
+    TQuestionWithdrawal withdrawal;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TLateYes late;
+        late.WhileAsked = [&] {
+            if (c.Withdraw)
+                withdrawal.Withdraw();
+        };
+        // Once the box shows: withdrawn, or answered Yes. A box still open much later is closed by the test.
+        QTimer act;
+        QObject::connect(&act, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            act.stop();
+            if (c.Withdraw)
+                withdrawal.Withdraw();
+            else
+                box->done(QMessageBox::Yes);
+        });
+        bool closedByTest = false;
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                closedByTest = true;
+                box->done(QMessageBox::No);
+            }
+        });
+        act.start(10);
+        limit.start(10000);
+        SetMessageSink(c.Real ? &PlatformMessageSink() : static_cast<IMessageSink*>(&late));
+        const bool answer = AskYesNo(nullptr, QStringLiteral("Stop?"), QString(), withdrawal);
+        SetMessageSink(&TestMessages());
+        EXPECT_EQ(answer, c.Answer);
+        EXPECT_FALSE(closedByTest) << "the withdrawn box stayed open";
+    }
+}
+
 using MessageBoxButtons = TLanguageTest;
 
 TEST_F(MessageBoxButtons, SpeakTheChosenLanguage)

@@ -55,6 +55,26 @@ bool AskYesNo(QWidget* owner, const QString& text, const QString& caption)
     return currentSink->AskYesNo(owner, text, caption);
 }
 
+bool AskYesNo(QWidget* owner, const QString& text, const QString& caption, TQuestionWithdrawal& withdrawal)
+{
+    CommitStoreBatch();
+    withdrawal.open_ = true;
+    withdrawal.withdrawn_ = false;
+    const bool yes = currentSink->AskWithdrawableYesNo(owner, text, caption, withdrawal);
+    withdrawal.open_ = false;
+    withdrawal.close_ = nullptr;
+    return yes && !withdrawal.withdrawn_;
+}
+
+void TQuestionWithdrawal::Withdraw()
+{
+    if (!open_ || withdrawn_)
+        return;
+    withdrawn_ = true;
+    if (close_)
+        close_();
+}
+
 void ShowErrorBox(const QString& message, const QString& tag)
 {
     CommitStoreBatch();

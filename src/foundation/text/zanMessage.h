@@ -4,8 +4,27 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 
 class QWidget;
+
+// A question about something that can end while the question is open (a transfer that times out). The asker
+// keeps one and calls Withdraw() when that thing ends: an open question box closes, and the question counts as
+// answered No, whatever the user does with it.
+class TQuestionWithdrawal {
+public:
+    // Nothing happens when no question is open.
+    void Withdraw();
+    bool IsWithdrawn() const { return withdrawn_; }
+    // For the sink that shows the question: how to close it while it is open (empty once it is closed).
+    void SetCloser(std::function<void()> close) { close_ = std::move(close); }
+
+private:
+    friend bool AskYesNo(QWidget* owner, const QString& text, const QString& caption, TQuestionWithdrawal& withdrawal);
+    std::function<void()> close_;
+    bool open_ = false;
+    bool withdrawn_ = false;
+};
 
 class IMessageSink {
 public:
@@ -13,6 +32,14 @@ public:
     virtual void ShowMessage(const QString& text, const QString& caption) = 0;
     virtual bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) = 0;
     virtual void ShowError(const QString& text) = 0;
+    // A question that can be withdrawn while it is open; a sink that cannot close its question asks it as any
+    // other (its answer is then ignored when the question was withdrawn meanwhile).
+    virtual bool AskWithdrawableYesNo(QWidget* owner, const QString& text, const QString& caption,
+                                      TQuestionWithdrawal& withdrawal)
+    {
+        (void)withdrawal;
+        return AskYesNo(owner, text, caption);
+    }
 };
 
 // Installs a sink; nullptr restores the default sink. The caller keeps ownership.
@@ -25,6 +52,8 @@ void SetDefaultMessageSink(IMessageSink* sink);
 void ShowMessageBox(const QString& text, const QString& caption = QString());
 // A question with Yes and No (No is the default); true when the user chose Yes.
 bool AskYesNo(QWidget* owner, const QString& text, const QString& caption = QString());
+// The same question, closed and answered No when `withdrawal` is withdrawn while it is open.
+bool AskYesNo(QWidget* owner, const QString& text, const QString& caption, TQuestionWithdrawal& withdrawal);
 // The error box of a failed operation: the error's message immediately followed by the operation's tag,
 // for example "no such table: tmpZone(TfrmMain.IsExsitData)".
 // Every operation that catches an exception reports it so and then goes on with its failure value; the tag is

@@ -3,8 +3,30 @@
 #include "touchscreen/design/zanDesignerPictureReader.h"
 #include "touchscreen/design/zanObjectInfo.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
+
+namespace {
+
+// The icon pictures mark their background with the colour of their bottom-left pixel: drawn without that
+// colour, the room picture shows around the icon.
+QImage WithoutBackground(const QImage& picture)
+{
+    if (picture.isNull())
+        return picture;
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == background)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return image;
+}
+
+} // namespace
 
 TObjectImage::TObjectImage(int index, const QString& picturePath, QWidget* parent) : QLabel(parent), index_(index)
 {
@@ -12,19 +34,20 @@ TObjectImage::TObjectImage(int index, const QString& picturePath, QWidget* paren
     resize(ObjectIconSide, ObjectIconSide);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCursor(Qt::PointingHandCursor);
+    // A skin gives every widget a background: the image has none of its own, whatever the skin.
+    setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     // An unreadable icon picture leaves the image empty but still selectable, so the object can be deleted.
-    setPixmap(QPixmap::fromImage(ReadDesignerPicture(picturePath)));
+    const QImage picture = ReadDesignerPicture(picturePath);
+    opaque_ = QPixmap::fromImage(picture);
+    transparent_ = QPixmap::fromImage(WithoutBackground(picture));
     SetSelected(false);
 }
 
 void TObjectImage::SetSelected(bool selected)
 {
     selected_ = selected;
-    // The icon pictures fill their square: the selection shows as a frame around the icon.
-    setFrameShape(selected ? QFrame::Box : QFrame::NoFrame);
-    setLineWidth(selected ? 2 : 0);
-    setForegroundRole(selected ? QPalette::Highlight : QPalette::WindowText);
-    update();
+    // The selected object shows its whole square, background and all, over the room picture.
+    setPixmap(selected ? opaque_ : transparent_);
 }
 
 void TObjectImage::mousePressEvent(QMouseEvent* event)

@@ -4,6 +4,7 @@
 // and stores where it was dropped.
 
 #include <QLabel>
+#include <QPixmap>
 #include <functional>
 
 class TObjectImage final : public QLabel {
@@ -13,7 +14,8 @@ public:
     TObjectImage(int index, const QString& picturePath, QWidget* parent);
 
     int Index() const { return index_; }
-    // Selected: framed; otherwise only the icon shows over the room picture.
+    // Selected: the picture is drawn whole; otherwise without its background (the colour of its bottom-left
+    // pixel), so that only the icon shows over the room picture.
     void SetSelected(bool selected);
     bool IsSelected() const { return selected_; }
 
@@ -31,6 +33,8 @@ protected:
 
 private:
     int index_;
+    QPixmap opaque_;
+    QPixmap transparent_;
     bool selected_ = false;
     bool dragging_ = false;
     bool moved_ = false;

@@ -227,6 +227,11 @@ bool TfrmPCToTouchScreen::Ask(const QString& text)
     return AskYesNo(this, text, windowTitle());
 }
 
+bool TfrmPCToTouchScreen::AskToStop(const QString& text)
+{
+    return AskYesNo(this, text, windowTitle(), stopQuestion_);
+}
+
 void TfrmPCToTouchScreen::BeginTransfer(QPushButton* cancel)
 {
     if (!transferRunning_)
@@ -240,6 +245,8 @@ void TfrmPCToTouchScreen::BeginTransfer(QPushButton* cancel)
 
 void TfrmPCToTouchScreen::EndTransfer()
 {
+    // A question whether to stop it has nothing left to stop.
+    stopQuestion_.Withdraw();
     if (transferRunning_)
         QApplication::restoreOverrideCursor();
     transferRunning_ = false;

@@ -5,6 +5,7 @@
 // link's progress and results in its log; the transfers themselves are the link's. One transfer runs at a time.
 // It reads the project and writes nothing to it.
 
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/link/zanUploadHost.h"
 #include "ui/forms/zanForm.h"
 
@@ -43,6 +44,7 @@ public:
     bool CheckIPAndPort() override;
     void Say(const QString& text) override;
     bool Ask(const QString& text) override;
+    bool AskToStop(const QString& text) override;
     bool IsConnected() const override;
     void ShowFirstPage() override;
     void RunTransfer(const TUploadRequest& request, QPushButton* cancel) override;
@@ -85,6 +87,8 @@ private:
     TTouchScreenLink* link_;
     bool transferRunning_ = false;
     TUploadKind runningKind_ = TUploadKind::Reboot;
+    // The open question whether to stop the transfer, withdrawn when the transfer ends.
+    TQuestionWithdrawal stopQuestion_;
 };
 
 // Registers frmPCToTouchScreen.

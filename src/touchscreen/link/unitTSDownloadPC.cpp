@@ -320,7 +320,7 @@ void TfrmTSDownloadPC::bitbtnCancelReadRoomListClick()
 
 void TfrmTSDownloadPC::bitbtnCancelDownloadClick()
 {
-    if (AskYesNo(this, GetLanguageText("frmTSDownloadPC", "05660"), windowTitle()))
+    if (AskYesNo(this, GetLanguageText("frmTSDownloadPC", "05660"), windowTitle(), stopQuestion_))
         link_->Cancel();
 }
 
@@ -331,7 +331,7 @@ void TfrmTSDownloadPC::bitbtnCancelUpdateClick()
 
 void TfrmTSDownloadPC::bitbtnCancelBMPClick()
 {
-    if (AskYesNo(this, GetLanguageText("frmTSDownloadPC", "05660"), windowTitle()))
+    if (AskYesNo(this, GetLanguageText("frmTSDownloadPC", "05660"), windowTitle(), stopQuestion_))
         link_->Cancel();
 }
 
@@ -495,6 +495,8 @@ void TfrmTSDownloadPC::ScreenRefused(TScreenRefusal refusal)
 
 void TfrmTSDownloadPC::LinkFinished(const TLinkResult& result)
 {
+    // A question whether to stop it has nothing left to stop.
+    stopQuestion_.Withdraw();
     // A time-out or cancel closes the connection, also one still being made (which tells no disconnection).
     chkConnect->setChecked(link_->IsOpen());
     OperationEnded();

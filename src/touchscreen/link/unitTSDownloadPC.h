@@ -5,6 +5,7 @@
 // TTouchScreenLink's; the window starts them, shows their progress and log, and stores what they brought
 // (RoomDownloadStore) only when all of it arrived.
 
+#include "foundation/text/zanMessage.h"
 #include "ui/forms/zanForm.h"
 
 #include <QByteArray>
@@ -123,6 +124,8 @@ private:
     QString downloadingRoom_;
     std::optional<int> replacedRoom_;
     bool isRoomDownloaded_ = false;
+    // The open question whether to stop the download, withdrawn when the operation ends.
+    TQuestionWithdrawal stopQuestion_;
 };
 
 // Registers frmTSDownloadPC.

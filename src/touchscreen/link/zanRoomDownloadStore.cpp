@@ -7,9 +7,9 @@
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanRoomNames.h"
 #include "touchscreen/design/zanRoomStore.h"
-#include "touchscreen/files/zanPendingFiles.h"
 #include "touchscreen/files/zanRoomConfigReader.h"
 #include "touchscreen/files/zanScreenListFiles.h"
+#include "touchscreen/files/zanStagedFiles.h"
 
 #include <QFile>
 
@@ -27,13 +27,6 @@ std::optional<QString> PictureOfRoom(int roomID)
         || !query.next())
         return std::nullopt;
     return query.value(0).toString();
-}
-
-void RemoveFileOf(const QString& folder, const QString& name)
-{
-    const QString path = FindDesignerFile(folder, name);
-    if (!path.isEmpty())
-        QFile::remove(path);
 }
 
 bool ReadConfig(int roomID, const QByteArray& config, RoomDownloadStore::TConfigForm form)
@@ -91,27 +84,22 @@ std::optional<int> StoreReceivedRoom(const QString& roomName, const QByteArray& 
     if (replacedRoom && !oldPicture)
         return std::nullopt;
 
-    TPendingFiles files;
-    if (!PrepareDesignerFolders()
-        || !files.Add(DesignerFilePath(UserFile::DesignerRoomFiles, roomName + QStringLiteral(".ini")), config)
-        || !files.Add(DesignerFilePath(UserFile::DesignerRoomPictures, pictureName), picture))
+    TStagedFiles files;
+    if (!PrepareDesignerFolders() || !files.Add(UserFile::DesignerRoomFiles, roomName + QStringLiteral(".ini"), config)
+        || !files.Add(UserFile::DesignerRoomPictures, pictureName, picture))
         return std::nullopt;
+    if (oldPicture) {
+        files.Remove(UserFile::DesignerRoomFiles, RoomConfigFileName(*oldPicture));
+        files.Remove(UserFile::DesignerRoomPictures, *oldPicture);
+    }
     std::optional<int> roomID;
-    const bool stored = RunInTransaction([&] {
+    const bool stored = files.CommitWithRows([&] {
         if (replacedRoom && !TRoomStore::DeleteRoomRows(*replacedRoom))
             return false;
         roomID = TRoomStore::NewRoom(pictureName);
-        // The files go in place last: when they cannot, the rows roll back.
-        return roomID && ReadConfig(*roomID, config, form) && files.Commit();
+        return roomID && ReadConfig(*roomID, config, form);
     });
-    if (!stored)
-        return std::nullopt;
-    if (oldPicture) {
-        RemoveFileOf(UserFile::DesignerRoomFiles, RoomConfigFileName(*oldPicture));
-        if (oldPicture->compare(pictureName, Qt::CaseInsensitive) != 0)
-            RemoveFileOf(UserFile::DesignerRoomPictures, *oldPicture);
-    }
-    return roomID;
+    return stored ? roomID : std::nullopt;
 }
 
 bool StoreReceivedIcons(const QByteArray& list, const QList<TReceivedIconPicture>& pictures)
@@ -120,20 +108,20 @@ bool StoreReceivedIcons(const QByteArray& list, const QList<TReceivedIconPicture
     const QList<TScreenIcon> icons = ScreenListFiles::ParseIconList(list, &refused);
     if (refused > 0 || !PrepareDesignerFolders())
         return false;
-    TPendingFiles files;
-    if (!files.Add(DesignerFilePath(ReceivedIconListFolder, ReceivedIconListName), list)
-        || !files.Add(DesignerFilePath(UserFile::DesignerIconList, LibraryIconListName), list))
+    TStagedFiles files;
+    if (!files.Add(ReceivedIconListFolder, ReceivedIconListName, list)
+        || !files.Add(UserFile::DesignerIconList, LibraryIconListName, list))
         return false;
     for (const TReceivedIconPicture& picture : pictures)
-        if (!files.Add(DesignerFilePath(UserFile::DesignerIcons, picture.Name), picture.Bytes))
+        if (!files.Add(UserFile::DesignerIcons, picture.Name, picture.Bytes))
             return false;
-    return RunInTransaction([&] {
+    return files.CommitWithRows([&] {
         if (!ExecSQL(QStringLiteral("delete from defTouchScreenIcon where ID<>0")))
             return false;
         for (int line = 0; line < icons.size(); ++line)
             if (!StoreIconRow(icons[line], line + 1))
                 return false;
-        return files.Commit();
+        return true;
     });
 }
 

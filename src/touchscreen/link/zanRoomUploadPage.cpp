@@ -120,18 +120,18 @@ void TRoomUploadPage::bitbtnUploadBitmapClick()
 
 void TRoomUploadPage::bitbtnCancelRoomUploadClick()
 {
-    if (host_.Ask(GetLanguageText("frmPCToTouchScreen", "05607")))
+    if (host_.AskToStop(GetLanguageText("frmPCToTouchScreen", "05607")))
         host_.CancelTransfer();
 }
 
 void TRoomUploadPage::bitbtnCancelTimerUploadClick()
 {
-    if (host_.Ask(GetLanguageText("frmPCToTouchScreen", "05607")))
+    if (host_.AskToStop(GetLanguageText("frmPCToTouchScreen", "05607")))
         host_.CancelTransfer();
 }
 
 void TRoomUploadPage::bitbtnCancelClick()
 {
-    if (host_.Ask(GetLanguageText("frmPCToTouchScreen", "05607")))
+    if (host_.AskToStop(GetLanguageText("frmPCToTouchScreen", "05607")))
         host_.CancelTransfer();
 }

@@ -124,18 +124,18 @@ void TScreenUploadPage::bitbtnRebootClick()
 
 void TScreenUploadPage::bitbtnCancelUploadScreenPicClick()
 {
-    if (host_.Ask(GetLanguageText("frmPCToTouchScreen", "05614")))
+    if (host_.AskToStop(GetLanguageText("frmPCToTouchScreen", "05614")))
         host_.CancelTransfer();
 }
 
 void TScreenUploadPage::bitbtnCancelUploadTimeClick()
 {
-    if (host_.Ask(GetLanguageText("frmPCToTouchScreen", "05611")))
+    if (host_.AskToStop(GetLanguageText("frmPCToTouchScreen", "05611")))
         host_.CancelTransfer();
 }
 
 void TScreenUploadPage::bitbtnCancelRebootClick()
 {
-    if (host_.Ask(GetLanguageText("frmPCToTouchScreen", "05610")))
+    if (host_.AskToStop(GetLanguageText("frmPCToTouchScreen", "05610")))
         host_.CancelTransfer();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The timers of the touch-screen link: the version probe's two ticks, the pauses after "ChangeTimer" and
-// "Reset", and the time limits of the connection and of each reply. They run on the GUI thread as single-shot
-// callbacks, never as a blocking sleep; tests install a fake that fires them when the test advances its time.
+// The timers of the touch-screen link: the version probe's two ticks, the pauses after "ChangeTimer", "Reset"
+// and "AddRoom", and the time limits of the connection and of each reply. They run on the GUI thread as
+// single-shot callbacks, never as a blocking sleep; tests install a fake that fires them when the test advances
+// its time.
 
 #include <QString>
 #include <functional>

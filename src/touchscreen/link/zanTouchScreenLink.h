@@ -97,6 +97,9 @@ public:
     static constexpr int ProbeTickMs = 2000;
     static constexpr int PauseAfterChangeTimerMs = 1000;
     static constexpr int PauseAfterResetMs = 500;
+    // The screen takes whatever one read gives it for one command: after the room upload's last command, which
+    // gets no reply, the upload ends only after this pause, so that the next command cannot join it.
+    static constexpr int PauseAfterAddRoomMs = PauseAfterResetMs;
 
     explicit TTouchScreenLink(QObject* parent = nullptr);
     ~TTouchScreenLink() override;
@@ -129,9 +132,9 @@ public:
     // ---- Operations: each returns false (and emits nothing) when another one runs, its input is unusable (no
     // path, a room name that is no safe file name, no host) or the credential cannot be read. Once started, an
     // operation ends with exactly one Finished; a file to send that cannot be read ends it as LocalFileFailed
-    // before it is offered. A command that no reply follows ("AddRoom", "ChangeTimer", "Reset") ends its step
-    // at once; the screen reads each command as one read, so the next one should not follow at once (a window's
-    // next click does not).
+    // before it is offered. A command that no reply follows ("AddRoom", "ChangeTimer", "Reset") is followed by a
+    // pause on the link's clock: the screen takes each read as one command, so the next command may not follow
+    // at once.
     bool ProbeVersion();
     bool UploadRoom(const TRoomUpload& room);
     bool UploadTimer(const QString& timerPath);

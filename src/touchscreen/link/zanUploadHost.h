@@ -27,6 +27,9 @@ public:
     virtual bool CheckIPAndPort() = 0;
     virtual void Say(const QString& text) = 0;
     virtual bool Ask(const QString& text) = 0;
+    // The question whether to stop the running transfer: when the transfer ends first, the question closes and
+    // counts as No.
+    virtual bool AskToStop(const QString& text) = 0;
     virtual bool IsConnected() const = 0;
     // Shows the first page, where the connection box is.
     virtual void ShowFirstPage() = 0;

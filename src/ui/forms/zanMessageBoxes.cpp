@@ -38,10 +38,12 @@ public:
     }
     bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) override
     {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
-        box.setDefaultButton(QMessageBox::No);
-        PrepareBox(box);
-        return box.exec() == QMessageBox::Yes;
+        return Ask(owner, text, caption, nullptr);
+    }
+    bool AskWithdrawableYesNo(QWidget* owner, const QString& text, const QString& caption,
+                              TQuestionWithdrawal& withdrawal) override
+    {
+        return Ask(owner, text, caption, &withdrawal);
     }
     void ShowError(const QString& text) override
     {
@@ -49,6 +51,21 @@ public:
                         QApplication::activeWindow());
         PrepareBox(box);
         box.exec();
+    }
+
+private:
+    static bool Ask(QWidget* owner, const QString& text, const QString& caption, TQuestionWithdrawal* withdrawal)
+    {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
+        box.setDefaultButton(QMessageBox::No);
+        PrepareBox(box);
+        // Withdrawn while it is open: the box closes as if No was chosen.
+        if (withdrawal)
+            withdrawal->SetCloser([&box] { box.done(QMessageBox::No); });
+        const bool yes = box.exec() == QMessageBox::Yes;
+        if (withdrawal)
+            withdrawal->SetCloser(nullptr);
+        return yes;
     }
 };
 

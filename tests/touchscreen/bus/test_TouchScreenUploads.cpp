@@ -6,6 +6,8 @@
 #include "tests/touchscreen/bus/TouchScreenLinkTestSupport.h"
 #include "touchscreen/link/zanScreenCredential.h"
 
+#include <QScopeGuard>
+
 namespace test_TouchScreenUploads {
 
 namespace {
@@ -31,10 +33,14 @@ protected:
 TEST_F(TouchScreenUploadTest, RoomUploadToAnIniScreenSendsPictureThenConfigurationThenAddsTheRoomByItsFirstName)
 {
     ASSERT_TRUE(link->UploadRoom(Room("a.b.jpg")));
+    ASSERT_TRUE(WaitFor([this] { return screen.AddedRooms() == QStringList{"a"}; }));
+    // "AddRoom" gets no reply: the upload ends after its pause.
+    clock.Advance(TTouchScreenLink::PauseAfterAddRoomMs - 1);
+    EXPECT_TRUE(results.empty());
+    clock.Advance(1);
     ASSERT_TRUE(WaitForFinish());
     EXPECT_EQ(OutcomeName(Result().Outcome), std::string("Completed"));
     EXPECT_TRUE(Result().IsIniScreen);
-    ASSERT_TRUE(WaitFor([this] { return screen.AddedRooms() == QStringList{"a"}; }));
     EXPECT_EQ(screen.Transcript(), (QStringList{"PC: READ_VEZER_VERSION", "TS: VEZER V1.0", "PC: SendFile,a.b.jpg,9",
                                                 "TS: OKSEND", "PC: <9 bytes>", "TS: FINISHSEND",
                                                 "PC: SendFile,a.b.ini,8", "TS: OKSEND", "PC: <8 bytes>",
@@ -74,14 +80,39 @@ TEST_F(TouchScreenUploadTest, VersionProbeDecidesTheConfigurationFormByTheReplyA
         clock.Advance(4000);
         screen.SetHoldReplies(false);
         screen.ReleaseHeldReplies();
+        ++rooms;
+        ASSERT_TRUE(WaitFor([this, rooms] { return screen.AddedRooms().size() == rooms; }));
+        clock.Advance(TTouchScreenLink::PauseAfterAddRoomMs);
         ASSERT_TRUE(WaitForFinish());
         EXPECT_EQ(OutcomeName(Result().Outcome), std::string("Completed"));
         EXPECT_EQ(screen.ReceivedFiles().value("hall.ini"), c.expectedForm);
-        // "AddRoom" has no reply: the next command must not reach the screen in the same read.
-        ++rooms;
-        ASSERT_TRUE(WaitFor([this, rooms] { return screen.AddedRooms().size() == rooms; }));
         screen.ClearTranscript();
     }
+}
+
+// The screen takes what one read gives it for one command, and "AddRoom" gets no reply: uploads that follow each
+// other at once (as a script runs them) must still reach it command by command.
+TEST_F(TouchScreenUploadTest, RoomUploadsOneRightAfterAnotherReachTheScreenCommandByCommand)
+{
+    const QStringList pictures{"one.jpg", "two.jpg", "three.jpg"};
+    qsizetype started = 0;
+    const QMetaObject::Connection next = QObject::connect(link.get(), &TTouchScreenLink::Finished, link.get(), [&] {
+        if (started < pictures.size())
+            EXPECT_TRUE(link->UploadRoom(Room(pictures[started++])));
+    });
+    const auto forget = qScopeGuard([&next] { QObject::disconnect(next); });
+    ASSERT_TRUE(link->UploadRoom(Room(pictures[started++])));
+    for (qsizetype done = 1; done <= pictures.size(); ++done) {
+        ASSERT_TRUE(WaitFor([this, done] { return screen.AddedRooms().size() == done; }))
+            << screen.Commands().join('\n').toStdString();
+        EXPECT_EQ(qsizetype(results.size()), done - 1) << "nothing follows \"AddRoom\" before its pause";
+        clock.Advance(TTouchScreenLink::PauseAfterAddRoomMs);
+        ASSERT_TRUE(WaitFor([this, done] { return qsizetype(results.size()) == done; }));
+        EXPECT_EQ(OutcomeName(Result().Outcome), std::string("Completed"));
+        EXPECT_TRUE(Result().IsIniScreen);
+    }
+    EXPECT_EQ(screen.AddedRooms(), QStringList({"one", "two", "three"}));
+    EXPECT_EQ(screen.Commands().count("READ_VEZER_VERSION"), 3);
 }
 
 TEST_F(TouchScreenUploadTest, RepliesAreComparedWholeInAnyLetterCase)
@@ -89,10 +120,11 @@ TEST_F(TouchScreenUploadTest, RepliesAreComparedWholeInAnyLetterCase)
     // Small letters are accepted.
     screen.SetLowerCase(true);
     ASSERT_TRUE(link->UploadRoom(Room("lower.jpg")));
+    ASSERT_TRUE(WaitFor([this] { return screen.AddedRooms() == QStringList{"lower"}; }));
+    clock.Advance(TTouchScreenLink::PauseAfterAddRoomMs);
     ASSERT_TRUE(WaitForFinish());
     EXPECT_EQ(OutcomeName(Result().Outcome), std::string("Completed"));
     EXPECT_EQ(screen.ReceivedFiles().value("lower.ini"), QByteArray("INI FORM"));
-    ASSERT_TRUE(WaitFor([this] { return screen.AddedRooms() == QStringList{"lower"}; }));
 
     // A go-ahead followed by a blank matches nothing: no bytes are sent, and the wait ends at its time limit.
     results.clear();

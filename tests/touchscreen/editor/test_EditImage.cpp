@@ -10,6 +10,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/state/zanLanguageState.h"
 #include "foundation/program/zanProgramDir.h"
+#include "mainwindow/settings/zanSkin.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/unitEditRoomName.h"
 #include "touchscreen/design/unitModifyIconOfCurObject.h"
@@ -183,6 +184,53 @@ TEST_F(EditImageTest, DraggingAnObjectKeepsItInsideAndStoresTheDropOnceReleasing
     ClickPicture(10, 10);
     EXPECT_FALSE(image->IsSelected());
     EXPECT_EQ(Objects(hall).size(), 1) << "without a tool a click on the picture places nothing";
+}
+
+// The icon pictures' background is the colour of their bottom-left pixel: over the room it is left out, so that
+// only the icon hides the room; the pressed object is drawn whole, which marks it as selected.
+TEST_F(EditImageTest, ObjectsLetTheRoomShowAroundTheirIconAndTheSelectedOneIsDrawnWhole)
+{
+    Open();
+    OpenRoom(hall);
+    ChooseLampTool();
+    ClickPicture(100, 100);
+    ClickPicture(300, 100);
+    TObjectImage* other = window->ObjectImages().value(0);
+    TObjectImage* selected = window->ObjectImages().value(1);
+    ASSERT_TRUE(other && selected);
+    QTest::mouseClick(selected, Qt::LeftButton, {}, QPoint(30, 30));
+    ASSERT_TRUE(selected->IsSelected());
+
+    const QImage icon(
+        IconPicturePath(TableRows(QStringLiteral("select BMPOnFileName from defTouchScreenIcon where ID=%1")
+                                      .arg(LampIcon))
+                            .value(0)));
+    ASSERT_FALSE(icon.isNull());
+    const QPoint corner(0, icon.height() - 1);
+    const QColor background = icon.pixelColor(corner);
+    const QColor room(Qt::darkCyan);
+    ASSERT_NE(background, room);
+    // A point of the icon itself, on its middle line.
+    QPoint drawn(0, icon.height() / 2);
+    while (drawn.x() < icon.width() && icon.pixelColor(drawn) == background)
+        drawn.rx()++;
+    ASSERT_LT(drawn.x(), icon.width()) << "the icon draws something on its middle line";
+
+    // Without a skin and in each skin, which gives every widget a background of its own.
+    TSkinData skin;
+    const auto noSkin = qScopeGuard([&skin] { skin.SetActive(false); });
+    for (int number = -1; number < int(SkinItemNames.size()); ++number) {
+        SCOPED_TRACE(number < 0 ? std::string("no skin") : "skin " + std::to_string(number));
+        if (number >= 0)
+            ASSERT_TRUE(skin.LoadFromFile(SkinFilePath(number)));
+        skin.SetActive(number >= 0);
+        const QImage shown = window->grpImage->grab().toImage();
+        const auto shownAt = [&shown](const QPoint& point) { return shown.pixelColor(point).name(); };
+        EXPECT_EQ(shownAt(other->pos() + corner), room.name()) << "the room shows around an icon";
+        EXPECT_EQ(shownAt(other->pos() + drawn), icon.pixelColor(drawn).name());
+        EXPECT_EQ(shownAt(selected->pos() + corner), background.name()) << "the selected one hides the room";
+        EXPECT_EQ(shownAt(selected->pos() + drawn), icon.pixelColor(drawn).name());
+    }
 }
 
 TEST_F(EditImageTest, ADeletedObjectsNumberIsNotReusedUntilTheRoomIsOpenedAgain)

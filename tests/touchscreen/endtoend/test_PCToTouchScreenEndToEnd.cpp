@@ -5,6 +5,8 @@
 
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/touchscreen/FakeLinkClock.h"
+#include "tests/touchscreen/WithdrawnQuestionSupport.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/state/zanLanguageState.h"
@@ -33,6 +35,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimeEdit>
@@ -214,6 +217,35 @@ TEST_P(UploadEndToEnd, ARefusedOrUnansweredTransferIsReportedAndGivesTheButtonsB
         EXPECT_EQ(screen.AddedRooms(), QStringList());
         EXPECT_FALSE(screen.ReceivedFiles().contains(QStringLiteral("Attic.jpg")));
     }
+}
+
+// The question whether to stop an upload, left open while the screen is silent: the upload ends at its time
+// limit, and the question closes with it, stopping nothing.
+TEST_P(UploadEndToEnd, AQuestionToStopTheUploadClosesWhenTheUploadEnds)
+{
+    const std::optional<int> room = TRoomStore::NewRoom(QStringLiteral("Attic.jpg"));
+    ASSERT_TRUE(room.has_value());
+    WriteFile(UserPath(UserFile::DesignerRoomPictures + QStringLiteral("/Attic.jpg")), "picture");
+    screen.SetReplyFor(QStringLiteral("SendFile"), QByteArray());
+    Open();
+    TFakeLinkClock clock;
+    window->ScreenLink()->SetClock(&clock);
+    const auto closeBeforeTheClock = qScopeGuard([this] { window.reset(); });
+    ChooseRoom(0);
+    TestMessages().Answers = {true};
+    QTest::mouseClick(window->TabSheet1->bitbtnCreateCfgAndUpload, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([this] { return screen.Commands().contains(QStringLiteral("SendFile,Attic.jpg,7")); }));
+
+    TRealWithdrawableQuestions questions;
+    questions.WhileOpen = [&clock] { clock.Advance(TTouchScreenLink::DefaultReplyTimeLimitMs); };
+    QTest::mouseClick(window->TabSheet1->bitbtnCancelRoomUpload, Qt::LeftButton);
+    EXPECT_EQ(questions.Asked, QStringList{Text("05607")});
+    EXPECT_FALSE(questions.ClosedByTest) << "the question stayed open after the upload had ended";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The time-out is reported, as without the question.
+    ASSERT_EQ(TestMessages().Messages.size(), 1) << TestMessages().Messages.join('|').toStdString();
+    EXPECT_NE(TestMessages().Messages[0], Text("05596"));
+    ExpectIdle();
 }
 
 TEST_P(UploadEndToEnd, AScreenThatDoesNotAnswerTheProbeGetsTheTextForm)

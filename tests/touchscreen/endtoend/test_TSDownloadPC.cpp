@@ -6,7 +6,9 @@
 
 #include "tests/support/ModalDialogShows.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/touchscreen/FakeLinkClock.h"
 #include "tests/touchscreen/TouchScreenTestSupport.h"
+#include "tests/touchscreen/WithdrawnQuestionSupport.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/state/zanLanguageState.h"
@@ -26,6 +28,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -366,6 +369,36 @@ TEST_P(TSDownloadPCTest, AgainstTheSimulatedScreenAFailedRoomLeavesTheOldOneAndT
     EXPECT_EQ(TableRows("select ID,BMPOnFileName,BMPOffFileName,OrderNO,Type from defTouchScreenIcon order by ID"),
               QStringList({"0,Dflt.bmp,DfltOff.bmp,1,1", "4,A.bmp,B.bmp,2,2"}));
     EXPECT_EQ(Read(ReceivedPath(UserFile::DesignerIcons + "/A.bmp")), "BMA.bmp");
+}
+
+// The question whether to stop the icon download, left open while the screen is silent: the download ends at its
+// time limit, and the question closes with it, stopping nothing.
+TEST_P(TSDownloadPCTest, AQuestionToStopTheDownloadClosesWhenTheDownloadEnds)
+{
+    TSimTouchScreen screen;
+    QString error;
+    ASSERT_TRUE(screen.Start(QHostAddress(QStringLiteral("127.0.0.3")), 0, &error)) << error.toStdString();
+    screen.SetReplyFor(QStringLiteral("REQUEST_BMP_CONFIG_SIZE"), QByteArray());
+    window->Link().SetPort(screen.Port());
+    TFakeLinkClock clock;
+    window->Link().SetClock(&clock);
+    const auto closeBeforeTheClock = qScopeGuard([this] { window.reset(); });
+    QTest::mouseClick(window->chkConnect, Qt::LeftButton, {}, QPoint(8, window->chkConnect->height() / 2));
+    ASSERT_TRUE(window->chkConnect->isChecked());
+    QTest::mouseClick(window->bitbtnDownloadBMP, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.Commands().contains("REQUEST_BMP_CONFIG_SIZE"); }, 5000));
+    ASSERT_FALSE(window->bitbtnDownloadBMP->isEnabled());
+
+    TRealWithdrawableQuestions questions;
+    questions.WhileOpen = [&clock] { clock.Advance(TTouchScreenLink::DefaultReplyTimeLimitMs); };
+    QTest::mouseClick(window->bitbtnCancelBMP, Qt::LeftButton);
+    EXPECT_EQ(questions.Asked, QStringList{Text("05660")});
+    EXPECT_FALSE(questions.ClosedByTest) << "the question stayed open after the download had ended";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The time-out is reported, as without the question, and the button comes back.
+    ASSERT_EQ(TestMessages().Messages.size(), 1) << TestMessages().Messages.join('|').toStdString();
+    EXPECT_TRUE(TestMessages().Messages[0].startsWith(Text("00760").section('%', 0, 0)));
+    EXPECT_TRUE(window->bitbtnDownloadBMP->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TSDownloadPCTest, ::testing::Values(quint8(0), quint8(1)));

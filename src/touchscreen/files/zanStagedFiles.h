@@ -1,0 +1,52 @@
+#pragma once
+// Files received from a screen that change together with the project rows that name them: rows and files are
+// both from before the change or both from after it, wherever the program stops (a crash, a kill, a power cut).
+//
+// Each file is first written whole under a staged name beside its place (".staged-<id>", hidden). The rows and
+// the list of the pending moves (tblTouchScreenFileMoves: staged file -> place, or a place to empty) are committed
+// in one transaction; only then are the files renamed into their places, and the list is emptied once they are
+// there. A program stopped before the commit leaves the old rows and files (its staged files are removed at the
+// next start); one stopped after it leaves the list, and the next start finishes the moves (FinishStagedFiles). A
+// staged file that is gone was moved already, so the finish may itself be stopped and run again.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class TStagedFiles {
+public:
+    TStagedFiles();
+    // Staged files whose change was not committed are removed.
+    ~TStagedFiles();
+    TStagedFiles(const TStagedFiles&) = delete;
+    TStagedFiles& operator=(const TStagedFiles&) = delete;
+
+    // Writes the bytes under a staged name beside the file `name` of `folder` (a UserFile:: designer folder),
+    // which they are to replace (an existing file of that name in another letter case is the one replaced). False
+    // when the name is not safe or the file cannot be written.
+    bool Add(const QString& folder, const QString& name, const QByteArray& bytes);
+    // The existing file `name` of `folder` (letter case ignored) goes with the change, unless a file added to the
+    // set takes its place.
+    void Remove(const QString& folder, const QString& name);
+
+    // Runs `writeRows` and records the moves in one transaction of the project database; once that is committed,
+    // puts the files in place. False, with every staged file removed and nothing changed, when the rows or the
+    // record fail. Called outside any transaction, once.
+    bool CommitWithRows(const std::function<bool()>& writeRows);
+
+private:
+    struct TMove {
+        QString Staged;   // empty: Target is removed
+        QString Target;   // both relative to the user's data folder
+    };
+    std::vector<TMove> moves_;
+    bool committed_ = false;
+};
+
+// Puts in place the files of every committed change whose moves are not all done, in the order they were
+// recorded, and removes staged files that no committed change names (left by a program stopped before its
+// commit). A move that cannot be done stops there: it and the moves after it stay recorded for the next run, and
+// a message names its file. True when nothing is left to do. Run at start-up and after every commit of staged
+// files, never while another set is being staged.
+bool FinishStagedFiles();
