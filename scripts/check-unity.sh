@@ -3,12 +3,12 @@
 # two files of a target define the same name in an anonymous namespace or as a static. The build puts a target's
 # files into batches of TAVIX_UNITY_BATCH_SIZE; a target that passes here builds with any batch size.
 #   scripts/check-unity.sh [ninja targets...]   (default: everything)
-# Syntax only (no code is generated), in build-unity-check/. Exits non-zero when a target fails.
+# Syntax only (no code is generated), in build-unity-check/ (the preset "unity-check" of CMakePresets.json).
+# Exits non-zero when a target fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 dir=build-unity-check
-cmake -S . -B "$dir" -G Ninja -DTAVIX_UNITY_BATCH_SIZE=0 -DCCACHE_PROGRAM=OFF \
-  -DCMAKE_CXX_COMPILER_LAUNCHER="$PWD/scripts/syntax-only-cc.sh" >/dev/null || exit 1
+cmake --preset unity-check >/dev/null || exit 1
 log=$dir/check.log
 ninja -C "$dir" -k 0 "$@" >"$log" 2>&1
 failed=$(grep -c '^UNITY-CHECK-FAILED' "$log")

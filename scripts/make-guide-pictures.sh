@@ -31,7 +31,7 @@ pictures=(
 )
 
 ./scripts/configure.sh >/dev/null
-cmake --build build --target tavix_gallery
+cmake --build --preset dev --target tavix_gallery
 
 forms=()
 for entry in "${pictures[@]}"; do

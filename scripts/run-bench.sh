@@ -5,5 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/configure.sh >/dev/null
-cmake --build build --target tavix_bench busim tavix_data
+cmake --build --preset dev --target tavix_bench busim tavix_data
 exec ./scripts/in-netns.sh ./build/bin/tavix_bench "$@"

@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/configure.sh
-cmake --build build --target tavix busim
+cmake --build --preset dev --target tavix busim
 
 data=$(mktemp -d -t tavix-demo.XXXXXX)
 busim_pid=""

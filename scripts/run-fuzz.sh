@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the receive-path fuzz target (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in
-# build-fuzz/, checks that its seeds reach every registered reply unit, runs it for FUZZ_SECONDS (60 by default)
+# build-fuzz/ (the preset "fuzz" of CMakePresets.json), checks that its seeds reach every registered reply unit, runs it for FUZZ_SECONDS (60 by default)
 # with leak detection off, then a short run over the corpus with leak detection on. Any finding fails the run;
 # the input that caused it is kept in build-fuzz/artifacts/. Beside the receive path's run (on a second processor),
 # the serial-string target (fuzz_hex_list) runs 20 s, then the touch-screen file target (fuzz_screen_files) 20 s.
@@ -9,8 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
 
-cmake -S . -B build-fuzz -G Ninja -DTAVIX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build-fuzz --target fuzz_receive fuzz_hex_list fuzz_screen_files
+cmake --preset fuzz
+cmake --build --preset fuzz
 
 target=./build-fuzz/bin/fuzz_receive
 corpus=build-fuzz/corpus

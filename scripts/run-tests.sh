@@ -2,8 +2,19 @@
 # Installs what is needed, builds everything and runs every test. Each stage that can run after an earlier one
 # failed still runs (a red test still shows the package and fuzz results); the run ends with the wall time of each
 # stage and exits non-zero naming the stages that failed.
+#   scripts/run-tests.sh [tests|ci]
+# The build is the preset named (CMakePresets.json), in a folder of its own: "tests" (the default) in build-tests/,
+# "ci" (.ci/run) in build-ci/ with every compiler warning an error. Either compiles each target in one batch, the
+# quickest build of a new folder (a seventh less processor time than the working folder's batches of 16); the
+# working folder build/ is left alone.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+preset=${1:-tests}
+case $preset in
+  tests | ci) ;;
+  *) echo "usage: $0 [tests|ci]" >&2; exit 2 ;;
+esac
+dir=build-$preset
 declare -a stages=() failed=()
 # Runs the stage's command, notes how long it took and whether it failed.
 timed() {
@@ -23,24 +34,17 @@ summary() {
     exit 1
   fi
 }
-# Extra compiler flags for the build (CI passes -Werror, so that a new warning fails it there and nowhere else).
-build_flags=${TAVIX_EXTRA_CXX_FLAGS:-}
 # Without the tools or the build nothing else can run.
 timed install ./scripts/install-deps.sh || summary
-# A build folder made here compiles each target in one batch: the quickest clean build (a seventh less processor
-# time than batches of 16), while a working folder keeps the batches it was made with (16 by default, so that a
-# change recompiles a sixteenth of its family).
-first_build=()
-[ -f build/CMakeCache.txt ] || first_build=(-DTAVIX_UNITY_BATCH_SIZE=0)
-timed configure ./scripts/configure.sh -DTAVIX_EXTRA_CXX_FLAGS="$build_flags" "${first_build[@]}" || summary
-timed build cmake --build build || summary
+timed configure cmake --preset "$preset" || summary
+timed build cmake --build --preset "$preset" || summary
 # ccache (installed above, used by the build) keeps its cache in the user's cache folder between runs.
 command -v ccache >/dev/null && ccache --show-stats | grep -E '^ *(Hits|Misses|Cache size)' || true
 # Two tests a processor: many of them spend part of their time waiting (pauses a device needs, time-outs), which the
 # other one fills.
-timed tests env QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$((2 * $(nproc)))"
+timed tests ctest --preset "$preset" -j "$((2 * $(nproc)))"
 # The Debian package, and its program started from the unpacked package with the shipped files read-only.
-timed package bash -c '(cd build && cpack -G DEB) && ./tests/package/test-installed-tree.sh build'
+timed package bash -c "(cd $dir && cpack -G DEB) && ./tests/package/test-installed-tree.sh $dir"
 # The receive path under the sanitizers, for a bounded time.
 timed fuzz ./scripts/run-fuzz.sh
 summary

@@ -1,4 +1,5 @@
 #include "mainwindow/unitMainZanVelmora.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanColumnWidths.h"
 
 #include "mainwindow/accounts/unitModifyUserPassword.h"
@@ -140,7 +141,6 @@ TfrmMainZanVelmora::TfrmMainZanVelmora(QWidget* parent)
         list->header()->setStretchLastSection(false);
         SetListImages(list, {onLine, offLine, stored});
     }
-    lsvDeviceOnLine->setContextMenuPolicy(Qt::CustomContextMenu);
 
     lblCurDIndex = NewControl<QLabel>("lblCurDIndex", TabSheet2);
     lblCurDIndexValue = NewControl<QLabel>("lblCurDIndexValue", TabSheet2);
@@ -201,10 +201,7 @@ void TfrmMainZanVelmora::ConnectHandlers()
 
     ConnectMainMenuActions(this);
 
-    connect(lsvDeviceOnLine, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (QMenu* popup = MainSubMenu(this, QStringLiteral("pomnuOnLineDevice")))
-            popup->popup(lsvDeviceOnLine->viewport()->mapToGlobal(at));
-    });
+    PopUpOnRightClick(lsvDeviceOnLine, MainSubMenu(this, QStringLiteral("pomnuOnLineDevice")));
     connect(lsvDeviceOnLine, &QTreeWidget::itemDoubleClicked, this, [this] { lsvDeviceOnLineDblClick(); });
     connect(lsvDeviceOnLine->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { lsvDeviceOnLineColumnClick(column); });

@@ -16,6 +16,7 @@
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/zanReplyDisplay.h"
 #include "ui/controls/zanComboHelpers.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDevicePic.h"
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormLayout.h"
@@ -232,9 +233,7 @@ void TDeviceInfoPage::BuildMenu()
     pomnuDevice->setObjectName(QLatin1String(shape_.Menu));
     pomnuitemRefleshDevice = pomnuDevice->addAction(QString());
     pomnuitemRefleshDevice->setObjectName(QLatin1String(shape_.MenuRefreshItem));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuDevice->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomnuDevice);
 }
 
 void TDeviceInfoPage::ConnectHandlers()

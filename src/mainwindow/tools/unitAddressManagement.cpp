@@ -1,4 +1,5 @@
 #include "mainwindow/tools/unitAddressManagement.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanColumnWidths.h"
 
 #include "mainwindow/tools/unitModifyAddressByMAC.h"
@@ -57,7 +58,6 @@ TfrmAddressManagement::TfrmAddressManagement(QWidget* owner)
     lsvDeviceOnLine->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvDeviceOnLine->header()->setStretchLastSection(false);
     SetListImages(lsvDeviceOnLine, {style()->standardIcon(QStyle::SP_ComputerIcon)});
-    lsvDeviceOnLine->setContextMenuPolicy(Qt::CustomContextMenu);
     pomenuModifyAddr = new QMenu(this);
     pomenuModifyAddr->setObjectName(QStringLiteral("pomenuModifyAddr"));
     pomenitemModifyAddrByMAC = pomenuModifyAddr->addAction(QString());
@@ -76,9 +76,7 @@ TfrmAddressManagement::TfrmAddressManagement(QWidget* owner)
     connect(bitbtnEditAddr, &QPushButton::clicked, this, [this] { bitbtnEditAddrClick(); });
     connect(lsvDeviceOnLine, &QTreeWidget::itemDoubleClicked, this, [this] { lsvDeviceOnLineDblClick(); });
     connect(pomenitemModifyAddrByMAC, &QAction::triggered, this, [this] { pomenitemModifyAddrByMACClick(); });
-    connect(lsvDeviceOnLine, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        pomenuModifyAddr->popup(lsvDeviceOnLine->viewport()->mapToGlobal(at));
-    });
+    PopUpOnRightClick(lsvDeviceOnLine, pomenuModifyAddr);
 }
 
 void TfrmAddressManagement::SetFormCaptions()

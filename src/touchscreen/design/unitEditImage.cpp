@@ -13,6 +13,7 @@
 #include "touchscreen/design/zanObjectImage.h"
 #include "touchscreen/design/zanObjectInfo.h"
 #include "touchscreen/design/zanRoomNames.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/forms/zanCloseButton.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/forms/zanFormRegistry.h"
@@ -79,7 +80,6 @@ TfrmEditImage::TfrmEditImage(QWidget* owner) : TZanFormOf<QDialog>(owner, Design
     lsvRooms->setHeaderHidden(true);
     for (int column : {RoomIDColumn, RoomPicNameColumn, RemarkColumn})
         lsvRooms->setColumnHidden(column, true);
-    lsvRooms->setContextMenuPolicy(Qt::CustomContextMenu);
     // The designer's folders and its shipped icons on first use; without them the list marks every picture
     // missing and the tool bar stays empty, and the status bar says why.
     QString folderError;
@@ -204,8 +204,7 @@ void TfrmEditImage::ConnectHandlers()
     connect(editRoomPicName, &QLineEdit::returnPressed, this, &TfrmEditImage::bitbtnSearchRoomClick);
     connect(bitbtnSetQue, &QPushButton::clicked, this, &TfrmEditImage::bitbtnSetQueClick);
     connect(lsvRooms, &QTreeWidget::itemSelectionChanged, this, &TfrmEditImage::lsvRoomsSelectItem);
-    connect(lsvRooms, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuEditRoom->popup(lsvRooms->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(lsvRooms, pomnuEditRoom);
     connect(toolButtons, &QButtonGroup::buttonToggled, this, [this](QAbstractButton* button, bool down) {
         if (down)
             ChooseTool(static_cast<QToolButton*>(button));
@@ -330,9 +329,7 @@ TObjectImage* TfrmEditImage::CreateObjectImage(int index, const QString& picture
 {
     auto* image = new TObjectImage(index, picturePath, grpImage);
     image->move(KeepObjectInside(topLeft, PictureArea()));
-    image->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(image, &QWidget::customContextMenuRequested, this,
-            [this, image](const QPoint& at) { pomnuEditLamp->popup(image->mapToGlobal(at)); });
+    PopUpOnRightClick(image, pomnuEditLamp);
     image->OnPressed = [this](TObjectImage& pressed) { SelectObject(pressed); };
     image->OnDragged = [this](TObjectImage& dragged, const QPoint& wanted) { DragObject(dragged, wanted); };
     image->OnReleased = [this](TObjectImage& dropped, bool moved) { DropObject(dropped, moved); };

@@ -10,6 +10,7 @@
 #include "touchscreen/icons/zanIconLibraryStore.h"
 #include "touchscreen/link/unitPCToTouchScreen.h"
 #include "touchscreen/link/unitTSDownloadPC.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/forms/zanCloseButton.h"
 #include "ui/grids/zanColumnWidths.h"
@@ -81,7 +82,6 @@ TfrmSetTSIcon::TfrmSetTSIcon(QWidget* owner)
     pomnuitemDelete->setShortcut(QKeySequence::Delete);
     pomnuitemDelete->setShortcutContext(Qt::WidgetShortcut);
     lsv->addAction(pomnuitemDelete);
-    lsv->setContextMenuPolicy(Qt::CustomContextMenu);
 
     for (QLabel* image : {imgOn, imgOff}) {
         image->setAlignment(Qt::AlignCenter);
@@ -100,8 +100,7 @@ TfrmSetTSIcon::TfrmSetTSIcon(QWidget* owner)
 
     connect(lsv, &QTreeWidget::itemSelectionChanged, this, &TfrmSetTSIcon::lsvClick);
     connect(lsv, &QTreeWidget::itemDoubleClicked, this, &TfrmSetTSIcon::bitbtnModifyOrderNOClick);
-    connect(lsv, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnu->popup(lsv->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(lsv, pomnu);
     connect(pomnuitemModify, &QAction::triggered, this, &TfrmSetTSIcon::bitbtnModifyOrderNOClick);
     connect(pomnuitemDelete, &QAction::triggered, this, &TfrmSetTSIcon::bitbtnDeleteClick);
     connect(pomnuitemAddIcon, &QAction::triggered, this, &TfrmSetTSIcon::bitbtnAddClick);

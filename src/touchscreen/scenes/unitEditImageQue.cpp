@@ -16,6 +16,7 @@
 #include "touchscreen/scenes/unitEditSceneType.h"
 #include "touchscreen/scenes/zanSceneStore.h"
 #include "touchscreen/scenes/zanSceneTargetCells.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/forms/zanCloseButton.h"
 #include "ui/forms/zanFormLayout.h"
@@ -102,8 +103,6 @@ void TfrmEditImageQue::BuildMenus()
     pomnuitemAddObjectNotLocal = item(pomnuObject, "pomnuitemAddObjectNotLocal");
     pomnuitemModifyObjectNotLocal = item(pomnuObject, "pomnuitemModifyObjectNotLocal");
     pomnuitemDelObject = item(pomnuObject, "pomnuitemDelObject");
-    strgrdQue->setContextMenuPolicy(Qt::CustomContextMenu);
-    strgrdChns->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 void TfrmEditImageQue::SetFormCaptions()
@@ -154,10 +153,8 @@ void TfrmEditImageQue::ConnectHandlers()
     connect(strgrdQue, &QTableWidget::cellDoubleClicked, this, [this] { bitbtnEditQueRemarkClick(); });
     connect(strgrdChns, &QTableWidget::itemSelectionChanged, this, [this] { strgrdChnsClick(); });
     connect(strgrdChns, &QTableWidget::cellDoubleClicked, this, [this] { bitbtnEditObjectOfNotCurRoomClick(); });
-    connect(strgrdQue, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuScene->popup(strgrdQue->viewport()->mapToGlobal(at)); });
-    connect(strgrdChns, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuObject->popup(strgrdChns->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(strgrdQue, pomnuScene);
+    PopUpOnRightClick(strgrdChns, pomnuObject);
     const auto on = [this](auto* sender, auto signal, void (TfrmEditImageQue::*handler)()) {
         connect(sender, signal, this, [this, handler] { (this->*handler)(); });
     };

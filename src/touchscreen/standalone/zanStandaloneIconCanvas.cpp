@@ -4,6 +4,7 @@
 #include "touchscreen/standalone/zanStandaloneIconFiles.h"
 #include "touchscreen/standalone/zanStandaloneIconImage.h"
 #include "touchscreen/standalone/zanStandaloneRows.h"
+#include "ui/controls/zanContextMenu.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -83,9 +84,9 @@ void TStandaloneIconCanvas::AddIcon(const TRmIcon& icon)
     const int slot = icon.LampID;
     connect(image, &QToolButton::pressed, this, [this, slot] { selectedSlot_ = slot; });
     connect(image, &QToolButton::clicked, this, [this, slot] { Select(slot); });
-    connect(image, &QWidget::customContextMenuRequested, this, [this, image, slot](const QPoint& at) {
+    PopUpOnRightClick(image, [this, slot] {
         selectedSlot_ = slot;
-        pm1->popup(image->mapToGlobal(at));
+        return pm1;
     });
     image->show();
 }

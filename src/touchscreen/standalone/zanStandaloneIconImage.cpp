@@ -6,7 +6,6 @@ TStandaloneIconImage::TStandaloneIconImage(QWidget* parent) : QToolButton(parent
 {
     setAutoRaise(true);
     setCursor(Qt::PointingHandCursor);
-    setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 void TStandaloneIconImage::SetPicture(const QImage& picture)

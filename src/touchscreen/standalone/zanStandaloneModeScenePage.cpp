@@ -4,6 +4,7 @@
 #include "touchscreen/standalone/zanStandaloneRows.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "touchscreen/standalone/zanStandaloneTargetGrid.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
@@ -39,7 +40,6 @@ TStandaloneModeScenePage::TStandaloneModeScenePage(QWidget* parent) : QWidget(pa
     TvSceneOut->setObjectName(QStringLiteral("TvSceneOut"));
     TvSceneOut->setHeaderHidden(true);
     TvSceneOut->setRootIsDecorated(false);
-    TvSceneOut->setContextMenuPolicy(Qt::CustomContextMenu);
     TvSceneOut->setFixedWidth(170);
     PM2 = new QMenu(this);
     A1 = PM2->addAction(QStringLiteral("New Scene"));
@@ -86,8 +86,7 @@ TStandaloneModeScenePage::TStandaloneModeScenePage(QWidget* parent) : QWidget(pa
     page->addLayout(targetColumn, 1);
 
     connect(TvSceneOut, &QTreeWidget::itemClicked, this, [this] { TvSceneOutClick(); });
-    connect(TvSceneOut, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PM2->popup(TvSceneOut->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(TvSceneOut, PM2);
     connect(A1, &QAction::triggered, this, &TStandaloneModeScenePage::NewSceneClick);
     connect(SpeedButton3, &QPushButton::clicked, this, &TStandaloneModeScenePage::NewSceneClick);
     connect(N7, &QAction::triggered, this, &TStandaloneModeScenePage::DeleteSceneClick);

@@ -12,6 +12,7 @@
 #include "touchscreen/standalone/zanStandaloneRows.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "foundation/text/zanMessage.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
 
@@ -49,7 +50,6 @@ TStandaloneRoomPage::TStandaloneRoomPage(QWidget* parent) : QWidget(parent)
     TvRmInfo->setObjectName(QStringLiteral("TvRmInfo"));
     TvRmInfo->setHeaderHidden(true);
     TvRmInfo->setRootIsDecorated(false);
-    TvRmInfo->setContextMenuPolicy(Qt::CustomContextMenu);
     TvRmInfo->setFixedWidth(170);
     PMRm = new QMenu(this);
     N8 = PMRm->addAction(QStringLiteral("New Room"));
@@ -120,8 +120,7 @@ TStandaloneRoomPage::TStandaloneRoomPage(QWidget* parent) : QWidget(parent)
     page->addLayout(propertyColumn);
 
     connect(TvRmInfo, &QTreeWidget::itemClicked, this, [this] { TvRmInfoClick(); });
-    connect(TvRmInfo, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PMRm->popup(TvRmInfo->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(TvRmInfo, PMRm);
     connect(N8, &QAction::triggered, this, &TStandaloneRoomPage::NewRoomClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &TStandaloneRoomPage::NewRoomClick);
     connect(N9, &QAction::triggered, this, &TStandaloneRoomPage::DeleteRoomClick);

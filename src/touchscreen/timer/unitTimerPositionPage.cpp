@@ -9,6 +9,7 @@
 #include "foundation/text/zanMessage.h"
 #include "foundation/database/zanTargetCells.h"
 #include "touchscreen/timer/zanTimerStore.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/forms/zanCloseButton.h"
 #include "ui/controls/zanComboHelpers.h"
@@ -58,14 +59,12 @@ TTimerPositionPage::TTimerPositionPage(ITouchScreenTimerHost& host, QTabWidget* 
     pomnuRefreshInLat = NewControl<QMenu>("pomnuRefreshInLat", this);
     pomnuitemRefreshInLat = pomnuRefreshInLat->addAction(QString());
     pomnuitemRefreshInLat->setObjectName(QStringLiteral("pomnuitemRefreshInLat"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
     Connect();
 }
 
 void TTimerPositionPage::Connect()
 {
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuRefreshInLat->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomnuRefreshInLat);
     connect(pomnuitemRefreshInLat, &QAction::triggered, this, [this] { pomnuitemRefreshInLatClick(); });
     for (QComboBox* list : {cboSignLatitude, cboSignLongitude, cboTimeZone})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { FieldChanged(); });

@@ -16,3 +16,13 @@ void PopUpOnRightClick(QWidget* control, QMenu* menu)
     QObject::connect(control, &QWidget::customContextMenuRequested, menu,
                      [control, menu](const QPoint& at) { menu->popup(ContextMenuGlobalPos(control, at)); });
 }
+
+void PopUpOnRightClick(QWidget* control, std::function<QMenu*()> choose)
+{
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(control, &QWidget::customContextMenuRequested, control,
+                     [control, choose = std::move(choose)](const QPoint& at) {
+                         if (QMenu* menu = choose())
+                             menu->popup(ContextMenuGlobalPos(control, at));
+                     });
+}

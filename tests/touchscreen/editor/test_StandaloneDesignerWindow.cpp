@@ -1,7 +1,8 @@
 // The stand-alone designer window driven as an installer would, on a throw-away user folder: the room tree from
-// the room list, icons from the tool bar (limits, slot reuse, names), the property grid edited cell by cell and
-// saved, rooms made, deleted, renamed and pasted, and what of it reaches the designer's database.
+// the room list, icons from the tool bar (limits, slot reuse, names, an icon's own menu), the property grid edited
+// cell by cell and saved, rooms made, deleted, renamed and pasted, and what of it reaches the designer's database.
 
+#include "tests/support/PopupMenus.h"
 #include "tests/touchscreen/protocol/StandaloneTestSupport.h"
 #include "touchscreen/standalone/Umain.h"
 #include "touchscreen/standalone/zanStandaloneIconCanvas.h"
@@ -155,6 +156,19 @@ TEST_F(DesignerWindowTest, ANewIconTakesTheFirstFreeSlotAndItsName)
     EXPECT_EQ(icon->LampRemark, "Device 3");
     EXPECT_EQ(icon->LampIconToolID, Curtain);
     EXPECT_EQ(page->grpImage->Slots(), QList<int>({0, 1, 3, 2}));
+}
+
+TEST_F(DesignerWindowTest, ARightClickOnAnIconOffersToDeleteThatIcon)
+{
+    ClickRoom(0);
+    for (int n = 0; n < 3; ++n)
+        Tool(Light);
+    ClickIcon(0);
+    QMenu* menu = RightClickMenu(page->grpImage->IconOfSlot(2), QPoint(5, 5));
+    ASSERT_EQ(menu, page->grpImage->pm1);
+    ClickMenuItem(menu, page->grpImage->N2); // Delete Icon
+    EXPECT_EQ(page->grpImage->Slots(), QList<int>({0, 1}));
+    EXPECT_EQ(StoredSlots("MasterRoom"), QList<int>({0, 1}));
 }
 
 TEST_F(DesignerWindowTest, ClickingARoomAgainChangesNothing)

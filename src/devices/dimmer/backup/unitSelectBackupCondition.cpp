@@ -13,6 +13,7 @@
 #include "foundation/database/zanTmpDeviceRow.h"
 #include "foundation/state/zanTransportState.h"
 #include "foundation/database/zanWorkTable.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/grids/zanListView.h"
 #include "ui/events/zanWaitCursor.h"
@@ -84,7 +85,6 @@ TfrmSelectBackupCondition::TfrmSelectBackupCondition(QWidget* owner)
     trvCondition->setSelectionBehavior(QAbstractItemView::SelectRows);
     trvCondition->setEditTriggers(QAbstractItemView::NoEditTriggers);
     trvCondition->setUniformRowHeights(true);
-    trvCondition->setContextMenuPolicy(Qt::CustomContextMenu);
     SetListImages(trvCondition, {style()->standardIcon(QStyle::SP_ComputerIcon), style()->standardIcon(QStyle::SP_DirIcon),
                                  QIcon(), CheckIcon(this, false), CheckIcon(this, true)});
     PopupMenu1 = new QMenu(this);
@@ -104,7 +104,7 @@ TfrmSelectBackupCondition::TfrmSelectBackupCondition(QWidget* owner)
     connect(trvCondition, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { trvConditionClick(item); });
     // Expanding a node takes the selection off it.
     connect(trvCondition, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) { item->setSelected(false); });
-    connect(trvCondition, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowPopupMenu(at); });
+    PopUpOnRightClick(trvCondition, [this] { return PreparePopupMenu(); });
     connect(pomnuitemInputQue, &QAction::triggered, this, [this] { pomnuitemInputQueClick(); });
     connect(pomnuitemSelAll, &QAction::triggered, this, [this] { pomnuitemSelAllClick(); });
     connect(pomnuitemNotSelAll, &QAction::triggered, this, [this] { pomnuitemNotSelAllClick(); });
@@ -259,15 +259,14 @@ void TfrmSelectBackupCondition::SelectSceneGroupOf(QTreeWidgetItem* scene)
     group->setSelected(true);
 }
 
-void TfrmSelectBackupCondition::ShowPopupMenu(const QPoint& at)
+QMenu* TfrmSelectBackupCondition::PreparePopupMenu()
 {
     // The menu serves the zone of a selected scene only.
     QTreeWidgetItem* current = trvCondition->currentItem();
     const bool onScene = current && current->isSelected() && LevelOf(current) == SceneLevel;
     for (QAction* item : {pomnuitemInputQue, pomnuitemSelAll, pomnuitemNotSelAll})
         item->setVisible(onScene);
-    if (onScene)
-        PopupMenu1->popup(trvCondition->viewport()->mapToGlobal(at));
+    return onScene ? PopupMenu1 : nullptr;
 }
 
 void TfrmSelectBackupCondition::pomnuitemSelAllClick()

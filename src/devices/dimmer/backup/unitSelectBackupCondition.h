@@ -73,7 +73,8 @@ private:
     // The zone (1-based) of a scene node and its scene group node.
     static int ZoneOfScene(const QTreeWidgetItem* scene);
     void SelectSceneGroupOf(QTreeWidgetItem* scene);
-    void ShowPopupMenu(const QPoint& at);
+    // The pop-up menu with the items a right click may offer now, or nullptr when it offers none.
+    QMenu* PreparePopupMenu();
 
     quint8 subNetID_ = 0;
     quint8 deviceID_ = 0;

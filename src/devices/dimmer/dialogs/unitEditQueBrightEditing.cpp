@@ -15,6 +15,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/database/zanWorkTable.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/events/zanQuietly.h"
 #include "ui/grids/zanStringGrid.h"
@@ -46,9 +47,7 @@ void TfrmEditQueBright::ConnectHandlers()
             [this](int row) { strgrdQueBrightSelectCell(strgrdQueBright->GridRow(row)); });
     connect(strgrdQueBright, &QTableWidget::cellClicked, this,
             [this](int row) { strgrdQueBrightSelectCell(strgrdQueBright->GridRow(row)); });
-    strgrdQue->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(strgrdQue, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuCopyQue->popup(strgrdQue->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(strgrdQue, pomnuCopyQue);
     connect(pomnuitemCopyQue, &QAction::triggered, this, [this] { pomnuitemCopyQueClick(); });
     connect(pomnuitemPasteQue, &QAction::triggered, this, [this] { pomnuitemPasteQueClick(); });
 

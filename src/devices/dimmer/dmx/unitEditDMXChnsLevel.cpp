@@ -22,6 +22,7 @@
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/grids/zanColumnWidths.h"
 #include "ui/forms/zanFormOnPage.h"
@@ -157,9 +158,7 @@ void TfrmEditDMXChnsLevel::ConnectHandlers()
     connect(strgrdQue, &QTableWidget::currentCellChanged, this,
             [this](int row) { strgrdQueSelectCell(strgrdQue->GridRow(row)); });
     connect(strgrdQue, &QTableWidget::cellClicked, this, [this](int row) { strgrdQueSelectCell(strgrdQue->GridRow(row)); });
-    strgrdQue->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(strgrdQue, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuCopyQue->popup(strgrdQue->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(strgrdQue, pomnuCopyQue);
     connect(pomnuitemCopyQue, &QAction::triggered, this, [this] { pomnuitemCopyQueClick(); });
     connect(pomnuitemPasteQue, &QAction::triggered, this, [this] { pomnuitemPasteQueClick(); });
     for (QSpinBox* spin : {spineditMinute, spineditSecond, spinTenthSecond}) {
@@ -167,9 +166,7 @@ void TfrmEditDMXChnsLevel::ConnectHandlers()
         new TEditorExitFilter(spin, [this] { spineditMinute1Exit(); });
     }
 
-    lsvLampSubType->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(lsvLampSubType, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuCopyLamp->popup(lsvLampSubType->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(lsvLampSubType, pomnuCopyLamp);
     connect(lsvLampSubType, &QTreeWidget::itemSelectionChanged, this, [this] { lsvLampSubTypeSelectItem(); });
     connect(lsvLampSubType, &QTreeWidget::itemDoubleClicked, this, [this] { bitbtnSelectMaterialClick(); });
     connect(pomnuitemCopyLamp, &QAction::triggered, this, [this] { pomnuitemCopyLampClick(); });

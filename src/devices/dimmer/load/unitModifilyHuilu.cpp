@@ -13,6 +13,7 @@
 #include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/accounts/zanProjectSalts.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/forms/zanFamilyDialog.h"
 #include "ui/forms/zanFormRegistry.h"
@@ -94,7 +95,6 @@ TfrmModifilyHuilu::TfrmModifilyHuilu(QWidget* owner)
     strgrdWarnMode->SetColCount(5);
     edtPassword->setMaxLength(PasswordLength);
     edtPassword->setEchoMode(QLineEdit::Password);
-    setContextMenuPolicy(Qt::CustomContextMenu);
 
     CreateForm();
     btnModifilyInfo->hide();
@@ -111,8 +111,7 @@ TfrmModifilyHuilu::TfrmModifilyHuilu(QWidget* owner)
         LayOutWarnGrid();
     });
 
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pmReflush->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pmReflush);
     connect(N1, &QAction::triggered, this, [this] { N1Click(); });
     connect(cboWarnmode, &QComboBox::activated, this, [this] { cboWarnmodeClick(); });
     connect(btnModifilyInfo, &QPushButton::clicked, this, [this] { btnModifilyInfoClick(); });

@@ -26,6 +26,7 @@
 #include "foundation/state/zanTransportState.h"
 #include "foundation/database/zanWorkTable.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/forms/zanFamilyDialog.h"
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanGridHelpers.h"
@@ -169,9 +170,7 @@ TQueChnsPage::TQueChnsPage(IQueDataPageHost& host, QTabWidget* pages) : host_(ho
     for (const auto& [button, handler] : buttons)
         connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
     connect(pomnuitemRefleshChns, &QAction::triggered, this, [this] { pomnuitemRefleshChnsClick(); });
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuChns->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomnuChns);
 
     // The popup items and the grid's double click press the page's buttons (a disabled button ignores them).
     const std::pair<QAction*, QPushButton*> items[] = {
@@ -192,12 +191,8 @@ TQueChnsPage::TQueChnsPage(IQueDataPageHost& host, QTabWidget* pages) : host_(ho
     connect(strgrdChnsInChns, &QAbstractItemView::doubleClicked, btnEditChnsRemark, &QPushButton::click);
     connect(pomnuitemRefreshInChnsOfChns, &QAction::triggered, pomnuitemRefleshChns, &QAction::trigger);
     // The channel grids' popup: its items show as their buttons do (SetControlsEnabled) and do what those may.
-    for (QAbstractItemView* grid : std::initializer_list<QAbstractItemView*>{strgrdChnsInChns, grdChnsInChns}) {
-        grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
-            pomnuEditChnsInChns->popup(grid->viewport()->mapToGlobal(at));
-        });
-    }
+    for (QAbstractItemView* grid : std::initializer_list<QAbstractItemView*>{strgrdChnsInChns, grdChnsInChns})
+        PopUpOnRightClick(grid, pomnuEditChnsInChns);
 }
 
 IQueDataPageHost::TPageDevice TQueChnsPage::ChosenDevice() const

@@ -29,6 +29,7 @@
 #include "foundation/database/zanWorkTable.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanFamilyDialog.h"
 #include "ui/forms/zanForm.h"
@@ -152,9 +153,7 @@ TQueScenePage::TQueScenePage(IQueDataPageHost& host, QTabWidget* pages) : host_(
     connect(btnEditQueBright, &QPushButton::clicked, this, [this] { btnEditQueBrightClick(); });
     connect(btnSetPowerOnResumeQue, &QPushButton::clicked, this, [this] { btnSetPowerOnResumeQueClick(); });
     connect(pomnuitemRefleshQue, &QAction::triggered, this, [this] { pomnuitemRefleshQueClick(); });
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuQue->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomnuQue);
     // The popup items and the grids' double clicks press the page's buttons (a disabled button ignores them).
     connect(pomnuitemModifySceneRemark, &QAction::triggered, btnEditQueRemark, &QPushButton::click);
     connect(strgrdQueInQue, &QAbstractItemView::doubleClicked, btnEditQueRemark, &QPushButton::click);

@@ -27,6 +27,7 @@
 #include "mainwindow/unitSendUDPForTestPanel.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanFamilyDialog.h"
 #include "ui/forms/zanForm.h"
@@ -178,9 +179,7 @@ void TQueSeriesPage::ConnectHandlers()
         connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
     connect(pomnuitemDevolveOnZone, &QAction::triggered, this, [this] { pomnuitemDevolveOnZoneClick(); });
     connect(pomnuitemRefleshSeries, &QAction::triggered, this, [this] { pomnuitemRefleshSeriesClick(); });
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuSeries->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomnuSeries);
     // The popup items and the grids' double clicks press the page's buttons (a disabled button ignores them).
     const std::pair<QAction*, QPushButton*> items[] = {
         {pomnuitemAddSequence, btnAddSeries},

@@ -6,6 +6,7 @@
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
 #include "devices/dimmer/pages/unitQuePageKit.h"
 #include "devices/dimmer/pages/unitQueWorkingRows.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/forms/zanFamilyDialog.h"
 #include "devices/dimmer/protocol/unitRecQueChnsRemark.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
@@ -95,9 +96,7 @@ TQueZonePage::TQueZonePage(IQueDataPageHost& host, QTabWidget* pages) : host_(ho
     connect(btnEditZone, &QPushButton::clicked, this, [this] { btnEditZoneClick(); });
     connect(btnEditZoneRemarkInZone, &QPushButton::clicked, this, [this] { btnEditZoneRemarkInZoneClick(); });
     connect(pomnuitemRefleshZone, &QAction::triggered, this, [this] { pomnuitemRefleshZoneClick(); });
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuZone->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomnuZone);
     // The popup items and the grids' double clicks press the page's buttons (a disabled button ignores them).
     connect(pomnuitemModifyAreaRemark, &QAction::triggered, btnEditZoneRemarkInZone, &QPushButton::click);
     connect(strgrdZoneInZone, &QAbstractItemView::doubleClicked, btnEditZoneRemarkInZone, &QPushButton::click);

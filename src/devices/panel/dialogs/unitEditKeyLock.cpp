@@ -5,6 +5,7 @@
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/text/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanQuietly.h"
@@ -33,9 +34,7 @@ TfrmEditKeyLock::TfrmEditKeyLock(QWidget* owner)
     pomnuRefresh = new QMenu(this);
     N1 = pomnuRefresh->addAction(QString());
     N1->setObjectName(QStringLiteral("N1"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuRefresh->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomnuRefresh);
     connect(N1, &QAction::triggered, this, [this] { N1Click(); });
     connect(chkIsEnable, &QCheckBox::clicked, this, [this] { chkIsEnableClick(); });
     CreateFrame();

@@ -24,6 +24,7 @@
 #include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanFamilyDialog.h"
@@ -124,9 +125,7 @@ TDMXChannelPage::TDMXChannelPage(IDMXEditorHost& host, QTabWidget* pages) : host
     pomnuConfig->setObjectName(QStringLiteral("pomnuConfig"));
     pomnuitemRefleshPanelConfig = pomnuConfig->addAction(QString());
     pomnuitemRefleshPanelConfig->setObjectName(QStringLiteral("pomnuitemRefleshPanelConfig"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuConfig->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomnuConfig);
 
     for (QObject* watched : std::initializer_list<QObject*>{strgrdKeyInKey, strgrdObjectON, strgrdObjectOFF,
                                                             editFrmObject, editToObject})

@@ -8,6 +8,7 @@
 #include "foundation/catalogue/zanDeviceCaps.h"
 #include "foundation/text/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
@@ -176,9 +177,7 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     popuSetState->setObjectName(QStringLiteral("popuSetState"));
     popuAdjustSave = pomnuConfig->addAction(QString());
     popuAdjustSave->setObjectName(QStringLiteral("popuAdjustSave"));
-    strgrdKeyFunInKey->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(strgrdKeyFunInKey, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuConfig->popup(strgrdKeyFunInKey->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(strgrdKeyFunInKey, pomnuConfig);
     // The key grid's own menu: copy a key's targets, paste them onto another key, read the page again.
     pomnuCopyKey = new QMenu(this);
     pomnuCopyKey->setObjectName(QStringLiteral("pomnuCopyKey"));
@@ -189,9 +188,7 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     pomnuitemPasteKeyFun->setEnabled(false);
     pomnuitemRefreshConfig = pomnuCopyKey->addAction(QString());
     pomnuitemRefreshConfig->setObjectName(QStringLiteral("pomnuitemRefreshConfig"));
-    strgrdKeyInKey->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(strgrdKeyInKey, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuCopyKey->popup(strgrdKeyInKey->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(strgrdKeyInKey, pomnuCopyKey);
     connect(pomnuitemCopyKeyFun, &QAction::triggered, this, [this] { pomnuitemCopyKeyFunClick(); });
     connect(pomnuitemPasteKeyFun, &QAction::triggered, this, [this] { pomnuitemPasteKeyFunClick(); });
     connect(pomnuitemRefreshConfig, &QAction::triggered, this, [this] { pomnuitemRefreshConfigClick(); });

@@ -8,6 +8,7 @@
 #include "foundation/state/zanTransportState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/forms/zanForm.h"
@@ -70,9 +71,7 @@ TPanelRadioPage::TPanelRadioPage(IPanelEditorHost& host, QTabWidget* pages) : TP
     bibtnRadio = NewControl<QPushButton>("bibtnRadio", this);
     bibtnExitRadio = NewControl<QPushButton>("bibtnExitRadio", this);
     N4 = NewPopupMenuItem(this, pmenuRadio, "pmenuRadio", "N4");
-    sgridPlayList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(sgridPlayList, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pmenuRadio->popup(sgridPlayList->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(sgridPlayList, pmenuRadio);
 
     sgridPlayList->installEventFilter(this);
     connect(cboDeviceInRadio, &QComboBox::activated, this, [this] { cboDeviceInRadioClick(); });

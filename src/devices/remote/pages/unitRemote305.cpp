@@ -21,6 +21,7 @@
 #include "foundation/state/zanTransportState.h"
 #include "foundation/database/zanWorkTable.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/forms/zanBusyClose.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/deviceviews/zanDeviceTables.h"
@@ -109,9 +110,7 @@ void Tfrmremote305::CreateControls()
     strgrdObject = NewControl<TZanStringGrid>("strgrdObject", grpEditObject);
     pomnuRefresh = new QMenu(this);
     pomnuitemRefreshDevice = pomnuRefresh->addAction(QString());
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuRefresh->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomnuRefresh);
 }
 
 void Tfrmremote305::CreateInputs()

@@ -6,6 +6,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanWaitCursor.h"
 
@@ -127,9 +128,7 @@ TCurtainAirPage::TCurtainAirPage(ICurtainEditorHost& host, QTabWidget* pages) : 
     popAir = popAirMenu->addAction(QString());
     popAir->setObjectName(QStringLiteral("popAir"));
     connect(popAir, &QAction::triggered, this, [this] { popAirClick(); });
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popAirMenu->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, popAirMenu);
 
     for (QComboBox* list : {cboWindTime, cboWindClose, cboModeClose})
         FillNumbers(list, 1, 10);

@@ -13,6 +13,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "mainwindow/zanDeviceDelete.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/forms/zanCloseButton.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/forms/zanForm.h"
@@ -77,13 +78,9 @@ TRoomDivisionGroupPage::TRoomDivisionGroupPage(IRoomDivisionHost& host, QTabWidg
     addAction(pomnuitemRefreshGroup);
     nChangState = pomnuGroup->addAction(QString());
     nChangState->setObjectName(QStringLiteral("nChangState"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuGroup->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomnuGroup);
     for (TZanStringGrid* grid : {strGrd, strgrdGroup, strgrdGroupDtl}) {
-        grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(grid, &QWidget::customContextMenuRequested, this,
-                [this, grid](const QPoint& at) { pomnuGroup->popup(grid->viewport()->mapToGlobal(at)); });
+        PopUpOnRightClick(grid, pomnuGroup);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->SetEditing(false);

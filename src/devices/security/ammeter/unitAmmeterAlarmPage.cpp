@@ -11,6 +11,7 @@
 #include "foundation/text/zanMessage.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanGridHelpers.h"
@@ -80,9 +81,7 @@ TAmmeterAlarmPage::TAmmeterAlarmPage(IAmmeterHost& host, TAmmeterVoltageArea& ra
     pomnuDevice = new QMenu(this);
     pomnuitemRefreshDevice = pomnuDevice->addAction(QString());
     pomnuitemRefreshDevice->setObjectName(QStringLiteral("pomnuitemRefreshDevice"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuDevice->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomnuDevice);
     connect(pomnuitemRefreshDevice, &QAction::triggered, this, [this] { pomnuitemRefreshDeviceClick(); });
 
     strgrdZoneInZone->installEventFilter(this);

@@ -17,6 +17,7 @@
 #include "foundation/database/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/grids/zanGridHelpers.h"
@@ -42,7 +43,6 @@ TfrmSensorLinearity::TfrmSensorLinearity(QWidget* owner) : TZanFormOf<QWidget>(o
     pomnuDevice = NewControl<QMenu>("pomnuDevice", this);
     pomnuitemRefleshDevice = pomnuDevice->addAction(QString());
     pomnuitemRefleshDevice->setObjectName(QStringLiteral("pomnuitemRefleshDevice"));
-    tabsheetDeviceInfo->setContextMenuPolicy(Qt::CustomContextMenu);
     actRefresh = new QAction(this);
     actRefresh->setShortcut(QKeySequence(Qt::Key_F5));
     actRefresh->setShortcutContext(Qt::WindowShortcut);
@@ -58,8 +58,7 @@ TfrmSensorLinearity::TfrmSensorLinearity(QWidget* owner) : TZanFormOf<QWidget>(o
     SetPageEnabled(TLinearPage::Config, true);
 
     connect(pageSensor, &QTabWidget::currentChanged, this, [this] { pageSensorChange(); });
-    connect(tabsheetDeviceInfo, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuDevice->popup(tabsheetDeviceInfo->mapToGlobal(at)); });
+    PopUpOnRightClick(tabsheetDeviceInfo, pomnuDevice);
     connect(pomnuitemRefleshDevice, &QAction::triggered, this, [this] {
         if (!IsBusy())
             tabsheetDeviceInfo->pomnuitemRefleshDeviceClick();

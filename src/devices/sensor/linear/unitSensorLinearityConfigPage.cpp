@@ -18,6 +18,7 @@
 #include "familylinks/zanRemoteSensorLinks.h"
 #include "familylinks/zanTargetEditorLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/grids/zanColumnWidths.h"
 #include "ui/deviceviews/zanDeviceTables.h"
@@ -127,9 +128,7 @@ TSensorLinearityConfigPage::TSensorLinearityConfigPage(ISensorLinearityHost& hos
     pomnuRefreshInConfig = NewControl<QMenu>("pomnuRefreshInConfig", this);
     pomnuitemRefreshInConfig = pomnuRefreshInConfig->addAction(QString());
     pomnuitemRefreshInConfig->setObjectName(QStringLiteral("pomnuitemRefreshInConfig"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuRefreshInConfig->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomnuRefreshInConfig);
     connect(pomnuitemRefreshInConfig, &QAction::triggered, this, [this] {
         if (!host_.IsBusy())
             pomnuitemRefreshInConfigClick();

@@ -13,6 +13,7 @@
 #include "foundation/database/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/controls/zanGauge.h"
@@ -79,7 +80,6 @@ TfrmSensorTouchPoint::TfrmSensorTouchPoint(QWidget* owner) : TZanFormOf<QWidget>
     pomnuitemRefreshInDevice->setShortcut(QKeySequence(Qt::Key_F5));
     pomnuitemRefreshInDevice->setShortcutContext(Qt::WindowShortcut);
     addAction(pomnuitemRefreshInDevice);
-    pageSensor->setContextMenuPolicy(Qt::CustomContextMenu);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
 
@@ -92,8 +92,7 @@ TfrmSensorTouchPoint::TfrmSensorTouchPoint(QWidget* owner) : TZanFormOf<QWidget>
     ShowSecurityPage(false);
 
     connect(pageSensor, &QTabWidget::currentChanged, this, [this] { pageSensorChange(); });
-    connect(pageSensor, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuDevice->popup(pageSensor->mapToGlobal(at)); });
+    PopUpOnRightClick(pageSensor, pomnuDevice);
     connect(pomnuitemRefreshInDevice, &QAction::triggered, this, [this] { pomnuitemRefreshInDeviceClick(); });
     connect(bitbtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
 }

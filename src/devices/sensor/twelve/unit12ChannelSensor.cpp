@@ -19,6 +19,7 @@
 #include "foundation/database/zanPublicConnection.h"
 #include "foundation/database/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDevicePic.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanFormRegistry.h"
@@ -76,7 +77,6 @@ Tfrm12ChannelSensor::Tfrm12ChannelSensor(QWidget* owner) : TZanFormOf<QWidget>(o
     pomnuitemRefleshDevice->setShortcut(QKeySequence(Qt::Key_F5));
     pomnuitemRefleshDevice->setShortcutContext(Qt::WindowShortcut);
     addAction(pomnuitemRefleshDevice);
-    pageSensor->setContextMenuPolicy(Qt::CustomContextMenu);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
 
@@ -90,8 +90,7 @@ Tfrm12ChannelSensor::Tfrm12ChannelSensor(QWidget* owner) : TZanFormOf<QWidget>(o
     ApplyRights();
 
     connect(pageSensor, &QTabWidget::currentChanged, this, [this] { pageSensorChange(); });
-    connect(pageSensor, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuDevice->popup(pageSensor->mapToGlobal(at)); });
+    PopUpOnRightClick(pageSensor, pomnuDevice);
     connect(pomnuitemRefleshDevice, &QAction::triggered, this, [this] { pomnuitemRefleshDeviceClick(); });
 }
 

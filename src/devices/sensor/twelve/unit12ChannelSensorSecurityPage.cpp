@@ -8,6 +8,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/controls/zanRemarkEdit.h"
@@ -113,7 +114,6 @@ T12ChannelSensorSecurityPage::T12ChannelSensorSecurityPage(I12ChannelSensorHost&
     pomuSecurityModule = NewControl<QMenu>("pomuSecurityModule", this);
     N1 = pomuSecurityModule->addAction(QString());
     N1->setObjectName(QStringLiteral("N1"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
     // The two zone levels share one place: one of them is shown at a time.
@@ -130,8 +130,7 @@ T12ChannelSensorSecurityPage::T12ChannelSensorSecurityPage(I12ChannelSensorHost&
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
     connect(btnReadStatusAgain, &QPushButton::clicked, this, [this] { btnReadStatusAgainClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomuSecurityModule->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomuSecurityModule);
     connect(N1, &QAction::triggered, this, [this] { N1Click(); });
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/database/zanTargetCells.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
@@ -32,7 +33,6 @@ void Prepare12SensorPageGrids(TZanStringGrid* list, int listCols, int listRows, 
 void Connect12SensorPageControls(QWidget* page, I12ChannelSensorHost& host, const T12SensorPageControls& c,
                                  const T12SensorPageActions& a)
 {
-    page->setContextMenuPolicy(Qt::CustomContextMenu);
     for (QPushButton* button : page->findChildren<QPushButton*>())
         button->setAutoDefault(false);
     QObject::connect(c.Device, &QComboBox::activated, page, a.DeviceChosen);
@@ -53,8 +53,7 @@ void Connect12SensorPageControls(QWidget* page, I12ChannelSensorHost& host, cons
                          if (button->isEnabled())
                              edit();
                      });
-    QObject::connect(page, &QWidget::customContextMenuRequested, page,
-                     [page, popup = c.Popup](const QPoint& at) { popup->popup(page->mapToGlobal(at)); });
+    PopUpOnRightClick(page, c.Popup);
     QObject::connect(c.Refresh, &QAction::triggered, page, a.Refresh);
 }
 

@@ -2,6 +2,7 @@
 
 #include "devices/targets/pages/zanTargetGridLayout.h"
 #include "foundation/text/zanLanguage.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/forms/zanFamilyDialog.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/grids/zanStringGrid.h"
@@ -35,11 +36,7 @@ TfrmEditGroupMember::TfrmEditGroupMember(QWidget* owner) : TZanFormOf<QDialog>(o
     // Enter in the group number loads the group (and presses no default button of the window).
     editGroupNO->installEventFilter(this);
     connect(PopMenuCurModifilyInfo, &QAction::triggered, this, [this] { PopMenuCurModifilyInfoClick(); });
-    strgrdMember->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(strgrdMember, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (state_.CallerKind == 2)
-            popMenuCur->popup(strgrdMember->viewport()->mapToGlobal(at));
-    });
+    PopUpOnRightClick(strgrdMember, [this] { return state_.CallerKind == 2 ? popMenuCur : nullptr; });
 }
 
 bool TfrmEditGroupMember::eventFilter(QObject* watched, QEvent* event)

@@ -11,6 +11,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/forms/zanFamilyDialog.h"
 #include "ui/forms/zanFormRegistry.h"
@@ -53,8 +54,6 @@ TfrmGroupManage::TfrmGroupManage(QWidget* owner)
     strgrdGroup = NewControl<TZanStringGrid>("strgrdGroup", this);
     strgrdMember = NewControl<TZanStringGrid>("strgrdMember", this);
     PrepareTimerGroupGrids(strgrdGroup, TimerGroupGridCols, strgrdMember, TimerMemberGridCols);
-    for (TZanStringGrid* grid : {strgrdGroup, strgrdMember})
-        grid->setContextMenuPolicy(Qt::CustomContextMenu);
     pomnuGroup = new QMenu(this);
     pomnuitemEditGroupRemark = pomnuGroup->addAction(QString());
     pomnuitemEditGroupRemark->setObjectName(QStringLiteral("pomnuitemEditGroupRemark"));
@@ -80,10 +79,8 @@ TfrmGroupManage::TfrmGroupManage(QWidget* owner)
     });
     connect(strgrdGroup, &QTableWidget::cellDoubleClicked, this, [this] { EditGroupRemark(); });
     connect(strgrdMember, &QTableWidget::cellDoubleClicked, this, [this] { EditGroupMember(); });
-    connect(strgrdGroup, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuGroup->popup(strgrdGroup->viewport()->mapToGlobal(at)); });
-    connect(strgrdMember, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuMember->popup(strgrdMember->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(strgrdGroup, pomnuGroup);
+    PopUpOnRightClick(strgrdMember, pomnuMember);
     connect(pomnuitemEditGroupRemark, &QAction::triggered, this, [this] { EditGroupRemark(); });
     connect(pomnuitemEditGroupMember, &QAction::triggered, this, [this] { EditGroupMember(); });
 }

@@ -13,6 +13,7 @@
 #include "foundation/database/zanPublicConnection.h"
 #include "foundation/database/zanWorkTable.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/grids/zanGridHelpers.h"
@@ -53,7 +54,6 @@ TfrmSetGroup::TfrmSetGroup(QWidget* owner)
     pomnuSetGroup = new QMenu(this);
     mnuitemReflesh = pomnuSetGroup->addAction(QString());
     mnuitemReflesh->setObjectName(QStringLiteral("mnuitemReflesh"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
     CreateFrame();
     // The window writes through its buttons and dialogs only.
     bitbtnModifyDevice->hide();
@@ -72,8 +72,7 @@ TfrmSetGroup::TfrmSetGroup(QWidget* owner)
             lblCurGroupMemberValue->setText(strgrdMember->Cells(1, strgrdMember->GridRow(row)));
     });
     connect(strgrdMember, &QTableWidget::cellDoubleClicked, this, [this] { btnEditMemberClick(); });
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuSetGroup->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomnuSetGroup);
     connect(mnuitemReflesh, &QAction::triggered, this, [this] { mnuitemRefleshClick(); });
     const std::pair<QPushButton*, void (TfrmSetGroup::*)()> buttons[] = {
         {btnAddNewGroup, &TfrmSetGroup::btnAddNewGroupClick},   {btnEditGroupName, &TfrmSetGroup::btnEditGroupNameClick},

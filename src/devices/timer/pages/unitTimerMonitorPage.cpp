@@ -17,6 +17,7 @@
 #include "foundation/database/zanPublicConnection.h"
 #include "foundation/database/zanWorkTable.h"
 #include "ui/controls/zanComboHelpers.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanWaitCursor.h"
@@ -89,7 +90,6 @@ TTimerMonitorPage::TTimerMonitorPage(ITimerEditorHost& host, QTabWidget* pages) 
     cboChannelInMonitor = NewControl<TTimerNoTypingCombo>("cboChannelInMonitor", grpMonitor);
     trvChannelInMonitor = NewControl<QTreeWidget>("trvChannelInMonitor", this);
     trvChannelInMonitor->setHeaderHidden(true);
-    trvChannelInMonitor->setContextMenuPolicy(Qt::CustomContextMenu);
     lsvInMonitor = NewControl<QTreeWidget>("lsvInMonitor", this);
     lsvInMonitor->setRootIsDecorated(false);
     grpTooltipInMonitor = NewControl<QGroupBox>("grpTooltipInMonitor", this);
@@ -111,8 +111,7 @@ TTimerMonitorPage::TTimerMonitorPage(ITimerEditorHost& host, QTabWidget* pages) 
     connect(trvChannelInMonitor, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* node) { trvChannelInMonitorExpanding(node); });
     connect(trvChannelInMonitor, &QTreeWidget::itemClicked, this, [this] { trvChannelInMonitorClick(); });
-    connect(trvChannelInMonitor, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuMonitor->popup(trvChannelInMonitor->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(trvChannelInMonitor, pomnuMonitor);
     connect(pomnuitemRefreshMonitor, &QAction::triggered, this, [this] { pomnuitemRefreshMonitorClick(); });
 }
 

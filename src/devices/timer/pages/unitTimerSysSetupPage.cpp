@@ -14,6 +14,7 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/controls/zanComboHelpers.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormLayout.h"
@@ -72,7 +73,6 @@ TTimerSysSetupPage::TTimerSysSetupPage(ITimerEditorHost& host, QTabWidget* pages
     pomnuitemSysSetup->setObjectName(QStringLiteral("pomnuitemSysSetup"));
     pomnuitemRefreshInSys = pomnuitemSysSetup->addAction(QString());
     pomnuitemRefreshInSys->setObjectName(QStringLiteral("pomnuitemRefreshInSys"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
     Connect();
 }
 
@@ -121,8 +121,7 @@ void TTimerSysSetupPage::Connect()
     connect(bitbtnModifyLatitudeLongitude, &QPushButton::clicked, this,
             [this] { bitbtnModifyLatitudeLongitudeClick(); });
     connect(bitbtnCloseInSys, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuitemSysSetup->popup(mapToGlobal(at)); });
+    PopUpOnRightClick(this, pomnuitemSysSetup);
     connect(pomnuitemRefreshInSys, &QAction::triggered, this, [this] { pomnuitemRefreshInSysClick(); });
 }
 

@@ -2,6 +2,7 @@
 // its refusals, the popup that opens it and the save that sends the marked rows.
 
 #include "tests/devices/targets/editor/TargetRowEditingSupport.h"
+#include "tests/support/PopupMenus.h"
 
 #include "devices/targets/dialogs/unitPopCurModifily.h"
 #include "devices/targets/protocol/zanTargetBatch.h"
@@ -222,7 +223,9 @@ TEST_F(TargetBatchModifyTest, PopupOpensTheDialogForWallPanelsOnly)
 {
     const QStringList scene{"1", "11", "Scene", "1(Zone)", "2(Scene)", "N/A"};
     OpenKey(86, {scene, scene});
-    EXPECT_EQ(editor->strgrdMember->contextMenuPolicy(), Qt::CustomContextMenu);
+    QMenu* menu = RightClickMenu(editor->strgrdMember->viewport(), QPoint(5, 5));
+    ASSERT_EQ(menu, editor->popMenuCur);
+    menu->close();
     BatchFromPopup([](TfrmCurModifilyMode& d) {
         EXPECT_EQ(d.BatchCallerKind(), 2);
         EXPECT_EQ(d.cbCurType->currentText(), "Scene");

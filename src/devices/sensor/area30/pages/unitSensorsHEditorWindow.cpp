@@ -6,6 +6,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/controls/zanGauge.h"
 
@@ -46,7 +47,6 @@ TSensorsHEditorWindow::TSensorsHEditorWindow(QWidget* owner, const QString& form
     N1->setShortcut(QKeySequence(Qt::Key_F5));
     N1->setShortcutContext(Qt::WindowShortcut);
     addAction(N1);
-    pageCurtain->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 TSensorsHEditorWindow::~TSensorsHEditorWindow() = default;
@@ -61,8 +61,7 @@ void TSensorsHEditorWindow::FinishFrame()
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
     connect(pageCurtain, &QTabWidget::currentChanged, this, [this] { pageCurtainChange(); });
-    connect(pageCurtain, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuPage->popup(pageCurtain->mapToGlobal(at)); });
+    PopUpOnRightClick(pageCurtain, pomnuPage);
     connect(N1, &QAction::triggered, this, [this] { N1Click(); });
 }
 
