@@ -7,7 +7,7 @@ packages=(
   qt6-qpa-plugins libgl-dev libxkbcommon-dev
   libjpeg62-turbo-dev nettle-dev libgtest-dev libgmock-dev
   fonts-noto-cjk fonts-dejavu-core
-  sqlite3 desktop-file-utils iproute2
+  sqlite3 desktop-file-utils iproute2 xvfb
   clang-14 libclang-rt-14-dev llvm-14 lld
   valgrind
 )

@@ -274,6 +274,13 @@ bool TfrmMainZanVelmora::FormCreate()
     }
 }
 
+void TfrmMainZanVelmora::ShowStarted()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 bool TfrmMainZanVelmora::ShowLogIn()
 {
     const std::unique_ptr<QWidget> window(CreateRegisteredForm(QStringLiteral("frmLogIn")));
