@@ -111,15 +111,19 @@ bool ExecFileDialog(QFileDialog& dialog)
         },
         Qt::QueuedConnection);
     // A folder's rows come later, read in the background (at the start and in each folder the user opens): the
-    // columns are widened for them, the dialog with them where it stands.
+    // columns are widened for them, the dialog with them, as much to each side, on the screen.
     if (const auto* files = dialog.findChild<QFileSystemModel*>())
         QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&dialog] {
-            if (const int missing = WidenColumnsAndPlaces(dialog); missing > 0) {
-                const QRect available = AvailableFor(dialog);
-                const QPoint centre = dialog.frameGeometry().center();
-                dialog.resize(std::min(dialog.width() + missing, available.width()), dialog.height());
-                PlaceFileDialog(dialog, available, centre);
-            }
+            const int missing = WidenColumnsAndPlaces(dialog);
+            if (missing <= 0)
+                return;
+            const QRect available = AvailableFor(dialog);
+            const QRect frame = dialog.frameGeometry();
+            const int grown = std::min(dialog.width() + missing, available.width()) - dialog.width();
+            dialog.resize(dialog.width() + grown, dialog.height());
+            dialog.move(std::clamp(frame.left() - grown / 2, available.left(),
+                                   std::max(available.left(), available.right() - frame.width() - grown + 1)),
+                        frame.top());
         });
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
 }
