@@ -33,6 +33,17 @@ protected:
             DispatchFrame(frame, int(frame.size()), false);
         });
     }
+    // One try of a request that nobody answers.
+    static TBusRequest SilentRequest(int timeoutMs)
+    {
+        TBusRequest silent;
+        silent.SubNetID = Sub;
+        silent.DeviceID = Dev;
+        silent.Op = 0x0031;
+        silent.Tries = 1;
+        silent.TimeoutMs = timeoutMs;
+        return silent;
+    }
     bool Send(quint16 op, int extraTimeout = 0)
     {
         return SendAndWaitReply(Sub, Dev, QByteArray(), 0, op, false, QStringLiteral("Read zone"),
@@ -62,15 +73,9 @@ TEST_F(ReplyWaitTest, RealWaitWakesOnTheReplyAndRestsWhileNothingHappens)
     EXPECT_GE(elapsed.elapsed(), 25);
     EXPECT_LT(elapsed.elapsed(), 1000) << "the reply ended the wait, not its time-out";
 
-    TBusRequest silent;
-    silent.SubNetID = Sub;
-    silent.DeviceID = Dev;
-    silent.Op = 0x0031;
-    silent.Tries = 1;
-    silent.TimeoutMs = 400;
     const long sleepsBefore = ThreadSleeps();
     elapsed.restart();
-    EXPECT_EQ(RunBusRequest(silent), TWaitOutcome::TimedOut);
+    EXPECT_EQ(RunBusRequest(SilentRequest(400)), TWaitOutcome::TimedOut);
     EXPECT_GE(elapsed.elapsed(), 400);
     EXPECT_LT(ThreadSleeps() - sleepsBefore, 40) << "a wait for a silent device sleeps until its time-out, it does not poll";
 }
@@ -141,14 +146,8 @@ TEST_F(ReplyWaitTest, AWindowChangingDuringASilentWaitIsPaintedAsItChanges)
     QTimer nextStep;
     QObject::connect(&nextStep, &QTimer::timeout, [&] { window.setText(QString::number(++step)); });
     nextStep.start(100);
-    TBusRequest silent;
-    silent.SubNetID = Sub;
-    silent.DeviceID = Dev;
-    silent.Op = 0x0031;
-    silent.Tries = 1;
-    silent.TimeoutMs = 3000;
     const qint64 started = clock.elapsed();
-    EXPECT_EQ(RunBusRequest(silent), TWaitOutcome::TimedOut);
+    EXPECT_EQ(RunBusRequest(SilentRequest(3000)), TWaitOutcome::TimedOut);
     const qint64 ended = clock.elapsed();
     nextStep.stop();
 
