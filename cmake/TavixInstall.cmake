@@ -33,9 +33,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 # The libraries the program links (Qt 6 base, serial port, the C++ runtime) are added when the package is made
 # (cmake/TavixPackageDepends.cmake); what it only loads at run time is named here: the SQLite driver, the window
-# system plugins and the fonts that show Chinese (Noto CJK) and English (DejaVu) texts.
+# system plugins, Qt's own Chinese texts (its dialogs in the Chinese program) and the fonts that show Chinese (Noto
+# CJK) and English (DejaVu) texts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6sql6-sqlite (>= 6.4), qt6-qpa-plugins (>= 6.4), fonts-noto-cjk, fonts-dejavu-core")
+    "libqt6sql6-sqlite (>= 6.4), qt6-qpa-plugins (>= 6.4), qt6-translations-l10n, fonts-noto-cjk, fonts-dejavu-core")
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/TavixPackageDepends.cmake)
 set(CPACK_TAVIX_PROGRAM ${TAVIX_PROGRAM_DIR}/tavix)
 set(CPACK_TAVIX_DEPENDS_WORK ${CMAKE_BINARY_DIR}/package-depends)

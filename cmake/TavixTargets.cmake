@@ -81,7 +81,9 @@ endfunction()
 # that a search finds the folder, and a name that breaks the rule stops the configuration). Every test suite
 # becomes a CTest test that runs the suite's cases in one process (cmake/TavixTestSuites.cmake); SERIAL marks
 # executables whose tests use the bus port 6000: each of their suites runs in a network namespace of its own where
-# the machine allows one (TAVIX_TEST_NETNS), else CTest never runs them beside each other.
+# the machine allows one (TAVIX_TEST_NETNS), else CTest never runs them beside each other. Suites run on the
+# offscreen platform; a suite whose name ends in OnAnXDisplay runs on a virtual X display of its own without a
+# window manager (scripts/with-xvfb.sh).
 function(tavix_test name)
   cmake_parse_arguments(ARG "SERIAL" "" "DEPENDS" ${ARGN})
   tavix_test_name(expected)
@@ -108,6 +110,7 @@ function(tavix_test name)
 "set(TAVIX_PROGRAM_NAME [==[${name}]==])
 set(TAVIX_PROGRAM [==[$<TARGET_FILE:${name}>]==])
 set(TAVIX_LAUNCHER [==[${launcher}]==])
+set(TAVIX_X_DISPLAY_LAUNCHER [==[${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh]==])
 set(TAVIX_SUITE_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
 set(TAVIX_PROPERTIES [==[${properties}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/TavixTestSuites.cmake]==])

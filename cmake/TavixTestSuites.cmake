@@ -4,6 +4,7 @@
 # process and its network namespace cost more than most cases do.
 #   TAVIX_PROGRAM       the test program
 #   TAVIX_LAUNCHER      what runs it (the network namespace wrapper), may be empty
+#   TAVIX_X_DISPLAY_LAUNCHER  what runs a suite named ...OnAnXDisplay on an X display of its own, inside the above
 #   TAVIX_SUITE_LIST    the cached list of add_test lines, made again whenever the program or this file is newer
 #   TAVIX_PROPERTIES    the properties of each test (a CMake list)
 if(NOT EXISTS "${TAVIX_PROGRAM}")
@@ -31,6 +32,9 @@ if(NOT EXISTS "${TAVIX_SUITE_LIST}" OR "${TAVIX_PROGRAM}" IS_NEWER_THAN "${TAVIX
       foreach(part IN LISTS TAVIX_LAUNCHER)
         string(APPEND command " [==[${part}]==]")
       endforeach()
+      if(suite MATCHES "OnAnXDisplay$")
+        string(APPEND command " [==[${TAVIX_X_DISPLAY_LAUNCHER}]==]")
+      endif()
       string(APPEND command " [==[${TAVIX_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==]")
       string(APPEND lines "add_test(${command})\n")
       set(properties "")

@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
         return 0;    // no login: the program has shut down
     if (MainWindowHooks().CreateDesignerData)
         MainWindowHooks().CreateDesignerData();
-    mainWindow.show();
+    mainWindow.ShowStarted();
     const int result = app.exec();
     mainWindow.FormCloseQuery();
     return result;

@@ -271,6 +271,13 @@ bool TfrmMainZanVelmora::FormCreate()
     }
 }
 
+void TfrmMainZanVelmora::ShowStarted()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 bool TfrmMainZanVelmora::ShowLogIn()
 {
     const std::unique_ptr<QWidget> window(CreateRegisteredForm(QStringLiteral("frmLogIn")));
@@ -401,7 +408,11 @@ void TfrmMainZanVelmora::LayoutMainForm()
         const double sy = screen.height() / 768.0;
         QTabBar* tabs = pageMain->tabBar();
         tabs->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: %1px; }").arg(LanguageType == 0 ? 80 : 100));
-        resize(screen);
+        // A maximised window (also one minimised from there, as the language switch does) has the size its window
+        // manager gives it: asked for the screen's, a manager may keep its own while the window takes the size
+        // asked for, and the status bar would lie below the screen.
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            resize(screen);
         pageMain->setTabText(0, GetLanguageText("public", "99820"));
         pageMain->setTabText(1, GetLanguageText("public", "99916"));
         for (QLabel* value : {lblCurDIndexValue, lblCurSubNetIDValueInDB, lblCurDeviceIDValueInDB, lblCurModelValueInDB,

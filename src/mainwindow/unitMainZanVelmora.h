@@ -30,6 +30,9 @@ public:
     // reply state, PC identity, devices off line, communication way, the bus switch question, the automatic
     // check, menus by language and rights. False when the login failed: the program has been shut down.
     bool FormCreate();
+    // Shows the started window as the active one: the window system makes a new window active only where a window
+    // manager runs, and the main window lists and checks the devices on the bus only while it is active.
+    void ShowStarted();
     // Shut-down: empties this run's working tables, sets IsAppClosing (every wait and database helper returns at
     // once), stops the automatic check and the receive pacing, closes the socket and the serial port and the
     // database when this window opened it. Runs once.

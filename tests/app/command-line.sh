@@ -1,13 +1,15 @@
 #!/bin/sh
 # A program of the project run from a terminal as a user would, in an empty folder of its own:
-#   command-line.sh help <program>      --help prints the usage on standard output and ends at once with 0
-#   command-line.sh unknown <program>   an option it does not know is refused on standard error with the usage
-#                                       line and a non-zero exit, at once
+#   command-line.sh help <program> [argument...]     --help prints the usage on standard output and ends at once
+#                                                    with 0, whatever arguments follow it
+#   command-line.sh unknown <program> [argument...]  an option it does not know is refused on standard error with
+#                                                    the usage line and a non-zero exit, at once
 # In neither case does the program write anything into the folder it was started in, nor run its work: a
 # program still running after a minute has taken the option for something else and fails.
 set -u
 mode=$1
 program=$2
+shift 2
 work=$(mktemp -d)
 data=$(mktemp -d)
 logs=$(mktemp -d)
@@ -20,7 +22,7 @@ unknown) option=--no-such-option ;;
 *) fail "no such mode" ;;
 esac
 # The program itself, were it to start, keeps its files in a folder of the test's own.
-(cd "$work" && TAVIX_DATA_DIR=$data QT_QPA_PLATFORM=offscreen timeout 60 "$program" "$option" \
+(cd "$work" && TAVIX_DATA_DIR=$data QT_QPA_PLATFORM=offscreen timeout 60 "$program" "$option" "$@" \
     >"$logs/out" 2>"$logs/err")
 status=$?
 cat "$logs/out" "$logs/err"

@@ -4,9 +4,11 @@
 #include "comm/dispatch/zanDispatcher.h"
 #include "comm/dispatch/zanReplyRegistry.h"
 #include "comm/transport/zanLineLoss.h"
+#include "comm/requests/zanWaitPaintHold.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 #include <QTimer>
@@ -30,6 +32,17 @@ protected:
             const QByteArray frame = DeviceFrame(Sub, Dev, DevType, op, payload);
             DispatchFrame(frame, int(frame.size()), false);
         });
+    }
+    // One try of a request that nobody answers.
+    static TBusRequest SilentRequest(int timeoutMs)
+    {
+        TBusRequest silent;
+        silent.SubNetID = Sub;
+        silent.DeviceID = Dev;
+        silent.Op = 0x0031;
+        silent.Tries = 1;
+        silent.TimeoutMs = timeoutMs;
+        return silent;
     }
     bool Send(quint16 op, int extraTimeout = 0)
     {
@@ -60,15 +73,9 @@ TEST_F(ReplyWaitTest, RealWaitWakesOnTheReplyAndRestsWhileNothingHappens)
     EXPECT_GE(elapsed.elapsed(), 25);
     EXPECT_LT(elapsed.elapsed(), 1000) << "the reply ended the wait, not its time-out";
 
-    TBusRequest silent;
-    silent.SubNetID = Sub;
-    silent.DeviceID = Dev;
-    silent.Op = 0x0031;
-    silent.Tries = 1;
-    silent.TimeoutMs = 400;
     const long sleepsBefore = ThreadSleeps();
     elapsed.restart();
-    EXPECT_EQ(RunBusRequest(silent), TWaitOutcome::TimedOut);
+    EXPECT_EQ(RunBusRequest(SilentRequest(400)), TWaitOutcome::TimedOut);
     EXPECT_GE(elapsed.elapsed(), 400);
     EXPECT_LT(ThreadSleeps() - sleepsBefore, 40) << "a wait for a silent device sleeps until its time-out, it does not poll";
 }
@@ -107,6 +114,57 @@ TEST_F(ReplyWaitTest, AWindowWaitingForItsRepaintLetsThePauseSleep)
     EXPECT_LT(asks.Count, 10) << "the repaint kept back was asked for again and again during the pause";
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.Paints > paintsBefore; }, 2000)) << "painted after the pause";
     qApp->removeEventFilter(&asks);
+}
+
+// A window whose status text changes while a request waits for a silent device: it is painted again during the
+// wait as it changes, but not more often than the hold's interval allows.
+TEST_F(ReplyWaitTest, AWindowChangingDuringASilentWaitIsPaintedAsItChanges)
+{
+    class TStatusWindow : public QLabel {
+    public:
+        std::vector<qint64> PaintedAt;
+        const QElapsedTimer* Clock = nullptr;
+    protected:
+        void paintEvent(QPaintEvent* event) override
+        {
+            PaintedAt.push_back(Clock->elapsed());
+            QLabel::paintEvent(event);
+        }
+    };
+    SetReplyWaitClock(nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    TStatusWindow window;
+    window.Clock = &clock;
+    window.resize(200, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.PaintedAt.empty(); }, 5000));
+    window.PaintedAt.clear();
+
+    // The next step of a long job every 100 ms, as replies or a gauge would change it.
+    int step = 0;
+    QTimer nextStep;
+    QObject::connect(&nextStep, &QTimer::timeout, [&] { window.setText(QString::number(++step)); });
+    nextStep.start(100);
+    const qint64 started = clock.elapsed();
+    EXPECT_EQ(RunBusRequest(SilentRequest(3000)), TWaitOutcome::TimedOut);
+    const qint64 ended = clock.elapsed();
+    nextStep.stop();
+
+    std::vector<qint64> during;
+    for (qint64 at : window.PaintedAt)
+        if (at < ended)
+            during.push_back(at);
+    ASSERT_GE(during.size(), 4u) << "painted only " << during.size() << " times during a wait of "
+                                 << ended - started << " ms";
+    // Generous: the promise is a paint every 250 ms; a busy machine may be late with a few.
+    qint64 longestGap = during.front() - started;
+    for (std::size_t i = 1; i < during.size(); ++i)
+        longestGap = std::max(longestGap, during[i] - during[i - 1]);
+    longestGap = std::max(longestGap, ended - during.back());
+    EXPECT_LE(longestGap, 1500) << "the window went unpainted that long while its text changed";
+    EXPECT_LE(during.size(), std::size_t((ended - started) / WaitPaintIntervalMs + 2))
+        << "painted more often than every " << WaitPaintIntervalMs << " ms during the wait";
 }
 
 TEST_F(ReplyWaitTest, ResetClearsTheBookkeepingButNotTheRequest)

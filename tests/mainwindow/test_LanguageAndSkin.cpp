@@ -24,11 +24,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabWidget>
+#include <QTest>
 
 namespace test_LanguageAndSkin {
 
@@ -292,6 +295,49 @@ TEST_F(LanguageSwitch, ToChineseRewritesDefaultIniAndEveryTextThatStaysOpen)
     EXPECT_EQ(main->MenuItem("mnuitemChinese")->text(), GetLanguageText("Menu", "00174"));
     EXPECT_FALSE(Visible("mnuitemSamSung"));
     EXPECT_EQ(busy->windowTitle(), "About");
+}
+
+// A maximised window keeps the size its window system gave it through the switch, both ways: asked for another size
+// while minimised, a window manager may keep its own while the window takes the size asked for, and the status bar
+// would lie below the screen. The bar shows the way, the PC's address, the count and the hint in the new language.
+TEST_F(LanguageSwitch, TheMaximisedWindowKeepsItsSizeAndItsStatusBarTheNewTextsBothWays)
+{
+    class TSizesTaken final : public QObject {
+    public:
+        QList<QSize> Sizes;
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize)
+                Sizes << static_cast<QResizeEvent*>(event)->size();
+            return false;
+        }
+    };
+    IsWayOpen = true;
+    PCIPAddr = QStringLiteral("127.0.0.1");
+    AddDevice(1, 20, 423, "Stair");
+    main->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    const QSize given = main->size();
+    TSizesTaken taken;
+    main->installEventFilter(&taken);
+    for (const char* item : {"mnuitemChinese", "mnuitemEnglish"}) {
+        SCOPED_TRACE(item);
+        taken.Sizes.clear();
+        main->MenuItem(item)->trigger();
+        QCoreApplication::processEvents();
+        for (const QSize& size : std::as_const(taken.Sizes))
+            EXPECT_EQ(size, given) << "the window took another size during the switch";
+        EXPECT_EQ(main->size(), given);
+        const QStatusBar* bar = main->statusBar();
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_TRUE(main->rect().contains(bar->geometry())) << "the status bar lies outside the window";
+        EXPECT_EQ(main->StatusPanel(0), GetLanguageText("other", "00074") + GetLanguageText("other", "00076"));
+        EXPECT_EQ(main->StatusPanel(2), GetLanguageText("other", "00079") + "127.0.0.1");
+        EXPECT_EQ(main->StatusPanel(3), GetLanguageText("frmSearchDevice", "00803") + "1");
+        EXPECT_EQ(main->StatusPanel(4), GetLanguageText("frmMainZanVelmora", "01006"));
+    }
+    main->removeEventFilter(&taken);
 }
 
 TEST_F(LanguageSwitch, TheWindowsFontFollowsTheLanguageThereAndBack)

@@ -29,7 +29,8 @@ for file in ./usr/bin/tavix ./usr/share/tavix/Database/schema/step-001/10-founda
 done
 grep -q "Database/Environment.db\|language/Default.ini" <<<"$contents" && fail "the package holds a user's file"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6sql6-sqlite libqt6serialport6 qt6-qpa-plugins fonts-noto-cjk; do
+for package in libqt6widgets6 libqt6sql6-sqlite libqt6serialport6 qt6-qpa-plugins qt6-translations-l10n \
+               fonts-noto-cjk; do
   grep -q "$package" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
 

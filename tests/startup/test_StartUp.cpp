@@ -43,6 +43,7 @@
 #include <QDirIterator>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -704,6 +705,44 @@ TEST_F(TStartUpTest, BeforeASearchTheAnnouncementsListOnlyTheDevicesNoReplyUnitT
     }
     EXPECT_EQ(listed, expected);
     EXPECT_TRUE(TestMessages().Messages.isEmpty() && TestMessages().Errors.isEmpty());
+    main->close();
+}
+
+// On an X display where no window manager runs (the suite's name puts it on one, scripts/with-xvfb.sh): nothing
+// but the program makes its main window active after the log-in dialog has gone, and only an active main window
+// lists the devices that announce themselves. Without any input the window is active and shows them.
+class StartUpOnAnXDisplay : public TStartUpTest {};
+
+TEST_F(StartUpOnAnXDisplay, WithoutAWindowManagerTheMainWindowIsActiveAndShowsTheDevicesHeardWithoutInput)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: run through ctest (scripts/with-xvfb.sh)";
+    bus.AddDevice(3, 21, 2600, "card reader", QByteArray::fromHex("5A56000000030000"));
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}));
+    main->ShowStarted();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main->isActiveWindow(); }, 10000))
+        << "the main window is not active after the log-in";
+
+    // The list's rows as they were last painted.
+    class TPaintedRows final : public QObject {
+    public:
+        explicit TPaintedRows(QTreeWidget* list) : list_(list) { list->viewport()->installEventFilter(this); }
+        int Rows = -1;
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                Rows = list_->topLevelItemCount();
+            return false;
+        }
+    private:
+        QTreeWidget* list_;
+    } painted(main->lsvDeviceOnLine);
+    simulator->Announce();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return painted.Rows == 1; }, 10000))
+        << "the device heard is not shown: " << main->lsvDeviceOnLine->topLevelItemCount() << " listed, "
+        << painted.Rows << " painted";
+    EXPECT_EQ(main->StatusPanel(3), GetLanguageText("frmSearchDevice", "00803") + "1");
     main->close();
 }
 

@@ -1,6 +1,6 @@
-// Test entry: a QApplication on the offscreen platform, the built shipped files, a fresh user data folder of
-// this run (never the user's real one), and the recording message sink so that no test ever blocks on a
-// modal box.
+// Test entry: a QApplication on the offscreen platform (or the one QT_QPA_PLATFORM names: an X display's suites),
+// the built shipped files, a fresh user data folder of this run (never the user's real one), and the recording
+// message sink so that no test ever blocks on a modal box.
 #include "tests/support/TestEnvironment.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/text/zanQuestion.h"

@@ -1,5 +1,6 @@
 // Qt's file dialog as the program opens it: large enough for its contents, its buttons wide enough for their
-// icons and labels under every shipped skin, in both languages, and centred over the window it belongs to.
+// icons and labels under every shipped skin, in both languages, centred over the window it belongs to, and its
+// columns whole once a folder's rows are there. Qt's own dialogs speak the program's language.
 #include "foundation/program/zanProgramDir.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WhenReady.h"
@@ -9,8 +10,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <cstdlib>
 
 namespace test_FileDialogs {
@@ -87,6 +94,92 @@ TEST_F(FileDialogs, FitTheirContentsUnderEverySkinAndOpenOverTheirWindow)
             EXPECT_TRUE(ChooseSaveFileName(&owner, QString(), QDir::tempPath(), QStringLiteral("db(*.db)")).isEmpty());
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
         }
+    }
+}
+
+// The detail view's columns after the name that are narrower than their caption or the rows they show, or lie
+// beyond the view's right edge; empty when none.
+QStringList CutColumns(QFileDialog& dialog)
+{
+    QStringList cut;
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view)
+        return {QStringLiteral("no detail view")};
+    const QHeaderView* header = view->header();
+    const QAbstractItemView* rows = view;
+    for (int column = 1; column < header->count(); ++column) {
+        const int needed = std::max(header->sectionSizeHint(column), rows->sizeHintForColumn(column));
+        if (!header->isSectionHidden(column) && header->sectionSize(column) < needed)
+            cut << QStringLiteral("column %1: %2 px, shows %3").arg(column).arg(header->sectionSize(column)).arg(needed);
+    }
+    if (header->length() > view->viewport()->width())
+        cut << QStringLiteral("columns %1 px in a view of %2").arg(header->length()).arg(view->viewport()->width());
+    return cut;
+}
+
+// A folder's rows come after the dialog is open; once they are there, every column shows them whole, in the
+// Chinese texts and font and in the English ones.
+TEST_F(FileDialogs, OnceAFoldersRowsAreThereEveryColumnShowsThemWhole)
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("Backup"));
+    for (const QString& name : {QStringLiteral("Office building, floors 1-12.db"), QStringLiteral("办公楼.db")}) {
+        QFile file(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, '\0'));
+    }
+    for (quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(QStringLiteral("language %1").arg(language).toStdString());
+        UseLanguage(language);
+        QWidget owner;
+        SetLanguageFont(&owner, language);
+        owner.setGeometry(40, 30, 720, 540);
+        owner.show();
+        QStringList cut{QStringLiteral("no dialog shown")};
+        WhenReady(&owner, [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            const auto* model = dialog->findChild<QFileSystemModel*>();
+            const auto rowsThere = [&] { return model->rowCount(model->index(folder.path())) == 3; };
+            if (QTest::qWaitFor([&] { return rowsThere() && CutColumns(*dialog).isEmpty(); }, 10000))
+                cut.clear();
+            else
+                cut = rowsThere() ? CutColumns(*dialog) : QStringList{QStringLiteral("the folder's rows never came")};
+            dialog->reject();
+        });
+        EXPECT_TRUE(ChooseOpenFileName(&owner, QString(), folder.path(), QStringLiteral("db(*.db)")).isEmpty());
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
+    }
+}
+
+// The texts of a dialog's buttons, without their mnemonics.
+QStringList ButtonTexts(const QWidget& dialog)
+{
+    QStringList texts;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+        texts << QString(button->text()).remove(QLatin1Char('&'));
+    return texts;
+}
+
+// Qt's own dialogs (an input box, the file dialog) in Chinese while Chinese is chosen, in English again after.
+TEST_F(FileDialogs, QtsOwnDialogsSpeakTheChosenLanguageThereAndBack)
+{
+    const struct {
+        quint8 Language;
+        const char* Ok;
+        const char* Cancel;
+    } cases[] = {{0, "确定", "取消"}, {1, "OK", "Cancel"}, {0, "确定", "取消"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Language));
+        UseLanguage(c.Language);
+        QInputDialog input;
+        input.show();
+        const QStringList inputButtons = ButtonTexts(input);
+        EXPECT_TRUE(inputButtons.contains(QString::fromUtf8(c.Ok)) && inputButtons.contains(QString::fromUtf8(c.Cancel)))
+            << inputButtons.join(QStringLiteral(", ")).toStdString();
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        EXPECT_TRUE(ButtonTexts(files).contains(QString::fromUtf8(c.Cancel)))
+            << ButtonTexts(files).join(QStringLiteral(", ")).toStdString();
     }
 }
 

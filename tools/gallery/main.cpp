@@ -5,8 +5,9 @@
 //     tavix_gallery [--screen WIDTHxHEIGHT] [output folder] [form name ...]
 //
 // Default: ./gallery, every registered window, laid out for the design's 1024x768 screen. Besides the windows as
-// they open, each family's views (zanGallery<Family>) draw its windows as they show a device, and the logic
-// drawing shows fixture logic numbers of a 1102, a 1104 and a 1106.
+// they open, each family's views (zanGallery<Family>) draw its windows as they show a device, the logic
+// drawing shows fixture logic numbers of a 1102, a 1104 and a 1106, and Qt's own dialogs (the name QtDialogs)
+// are drawn as the program opens them.
 
 #include "foundation/database/zanDBAccess.h"
 #include "app/families/zanFamilies.h"
@@ -17,6 +18,7 @@
 #include "tools/gallery/zanGalleryLogicBlockEditor.h"
 #include "tools/gallery/zanGalleryLogicSmallDialogs.h"
 #include "tools/gallery/zanGalleryPanel.h"
+#include "tools/gallery/zanGalleryQtDialogs.h"
 #include "tools/gallery/zanGalleryRemote.h"
 #include "tools/gallery/zanGalleryConverter.h"
 #include "tools/gallery/zanGalleryConverterCommands.h"
@@ -94,7 +96,8 @@ int main(int argc, char* argv[])
     parser.addOption(screenOption);
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Output folder (default ./gallery)."),
                                  QStringLiteral("[folder]"));
-    parser.addPositionalArgument(QStringLiteral("forms"), QStringLiteral("Form names (default: every window)."),
+    parser.addPositionalArgument(QStringLiteral("forms"),
+                                 QStringLiteral("Form names, QtDialogs for Qt's own (default: every window)."),
                                  QStringLiteral("[form...]"));
     ParseProgramOptions(parser, QCoreApplication::arguments(), std::numeric_limits<int>::max());
     if (parser.isSet(screenOption)) {
@@ -123,6 +126,8 @@ int main(int argc, char* argv[])
     if (const int startSkin = StoredSkinNumber(); startSkin >= 0 && skin.LoadFromFile(SkinFilePath(startSkin)))
         skin.SetActive(true);
     const bool everyWindow = names.isEmpty();
+    // Qt's own dialogs go by one name of their own.
+    const bool qtDialogs = everyWindow || names.removeAll(QtDialogsName) > 0;
     if (everyWindow)
         names = RegisteredFormNames();
 
@@ -175,6 +180,12 @@ int main(int argc, char* argv[])
     // The logic drawing, which no page shows yet, on fixture logic numbers.
     if (everyWindow || names.contains(QStringLiteral("frmLogicDevice"))) {
         const TGalleryResult drawn = RenderGalleryWidgets(LogicDrawingViews(), outDir);
+        result.Files << drawn.Files;
+        result.Problems << drawn.Problems;
+    }
+    // Qt's own dialogs, which the program opens with its texts and sizes.
+    if (qtDialogs) {
+        const TGalleryResult drawn = RenderQtDialogs(outDir);
         result.Files << drawn.Files;
         result.Problems << drawn.Problems;
     }

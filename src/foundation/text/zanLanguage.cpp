@@ -3,6 +3,7 @@
 #include "foundation/state/zanLanguageState.h"
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/text/zanQtTranslations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +39,7 @@ void OpenLanguageFile(quint8 language)
 {
     LanguageType = language;
     LanguageIni = LoadLanguageTexts(language);
+    UseQtTranslations(language);
 }
 
 QString GetWayOfGetData(quint8 way)

@@ -21,7 +21,8 @@ QStringList LanguageFilePaths(quint8 language);
 // Those files read as one (no key is in two of them); never written.
 std::shared_ptr<TProfileIni> LoadLanguageTexts(quint8 language);
 
-// Sets LanguageType (0 Chinese, 1 English) and opens its texts (LoadLanguageTexts) as LanguageIni.
+// Sets LanguageType (0 Chinese, 1 English), opens its texts (LoadLanguageTexts) as LanguageIni and puts Qt's own
+// texts into that language (UseQtTranslations).
 void OpenLanguageFile(quint8 language);
 
 // The label of a way of getting data: 0 from the device, 1 from the database; empty for any other way.

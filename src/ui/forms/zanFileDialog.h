@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QFileDialog;
+class QRect;
 class QWidget;
 
 // Sizes and places the dialog, then runs it; whether the user accepted a choice.
@@ -14,6 +15,8 @@ bool ExecFileDialog(QFileDialog& dialog);
 
 // Sizes and places the dialog for its owner's window, as ExecFileDialog does before it runs it.
 void FitFileDialog(QFileDialog& dialog);
+// The same on a screen of that available geometry (the gallery draws the dialog for the screen it lays out for).
+void FitFileDialog(QFileDialog& dialog, const QRect& available);
 
 // An existing file, several existing files, or a file to write (an existing one is asked about first); empty
 // when the dialog was cancelled.

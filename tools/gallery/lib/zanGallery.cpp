@@ -192,3 +192,8 @@ void SetGalleryScreenSize(int width, int height)
     // Windows that scale themselves by the screen (LoadFormLanguageByForm) see the same one.
     SetLayoutScreenSize(galleryScreen);
 }
+
+QSize GalleryScreenSize()
+{
+    return galleryScreen.isValid() ? galleryScreen : QSize(1024, 768);
+}

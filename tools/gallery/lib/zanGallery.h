@@ -55,6 +55,8 @@ TGalleryResult RenderGalleryWidgets(const std::vector<TGalleryWidgetView>& views
 // as the program does on a screen of that size, and every window and page drawn is checked against it
 // (CheckFitsScreen: it fits with its title bar, no control lies out of reach).
 void SetGalleryScreenSize(int width, int height);
+// The screen the gallery lays out for: the one given, else the design's 1024x768.
+QSize GalleryScreenSize();
 
 // The windows as RenderGallery opens them, every page of their page controls in turn, in both languages, laid out
 // for a screen of that size: what does not fit it or lies out of reach. Nothing is drawn; the gallery's own screen

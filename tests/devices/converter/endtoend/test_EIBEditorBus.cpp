@@ -1,7 +1,8 @@
 // The EIB converter window as an installer drives it, against the simulated 1000 and 1001 over UDP on loopback, in
 // Chinese and in English: the physical address typed is what the converter keeps and reads back, the table page
 // reads the range typed, the table dialog writes exactly the cell typed and the window reads the row back as the
-// dialog showed it; from the menu no converter is chosen.
+// dialog showed it; from the menu no converter is chosen; a range read from a converter gone silent shows its step
+// while it waits.
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
 #include "devices/converter/dialogs/unitEditEIB.h"
@@ -11,16 +12,21 @@
 #include "devices/converter/pages/unitEIBTablePage.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimConverterEib.h"
+#include "ui/controls/zanGauge.h"
+#include "ui/controls/zanStatusPanel.h"
+#include "ui/forms/zanWindowStatusBar.h"
 #include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 namespace test_EIBEditorBus {
@@ -206,6 +212,62 @@ TEST_F(EIBEditorBus, FromTheMenuNoConverterIsChosenUntilTheInstallerPicksOne)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mainWindow.reset();
     }
+}
+
+// Paints of a control while it is watched: the text its panel showed and whether a message had come by then.
+class TPaintWatch final : public QObject {
+public:
+    struct TPaint {
+        QString Text;
+        bool AfterMessage;
+    };
+    explicit TPaintWatch(QWidget* control) { control->installEventFilter(this); }
+    std::vector<TPaint> Paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const auto* label = qobject_cast<const QLabel*>(watched);
+            Paints.push_back({label ? label->text() : QString(), !TestMessages().Messages.isEmpty()});
+        }
+        return false;
+    }
+};
+
+// A range read from a converter that has gone silent: while its first entry is asked for again and again, the
+// window shows the step it is in (the status text and the gauge), long before the time-out message.
+TEST_F(EIBEditorBus, ARangeReadFromASilentConverterShowsItsStepWhileItWaits)
+{
+    ShowBoth(1);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* editor = DoubleClick<TfrmEIB>(Sub, Eib254, QLatin1String(EIBFormName));
+    ASSERT_NE(editor, nullptr);
+    editor->show();
+    editor->pagel->setCurrentWidget(editor->tabsheetConfig);
+    TEIBTablePage* table = editor->tabsheetConfig;
+    const QList<TStatusPanel*> panels = editor->stabar->findChildren<TStatusPanel*>();
+    ASSERT_FALSE(panels.isEmpty());
+    ASSERT_NE(editor->stabar->Gauge(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    QCoreApplication::processEvents();
+    TPaintWatch status(panels.front());
+    TPaintWatch gauge(editor->stabar->Gauge());
+
+    UseRealClock();   // the program's own waits, which hold its windows' repaints back
+    udp.reset();      // the converter no longer answers
+    TestMessages().Clear();
+    Retype(table->editFrm, QStringLiteral("1"));
+    Retype(table->editTo, QStringLiteral("254"));
+    QTest::mouseClick(table->bitbtnOK, Qt::LeftButton);
+
+    ASSERT_FALSE(TestMessages().Messages.isEmpty()) << "the silent converter's read timed out";
+    const QString reading = GetLanguageText("frmEIB", "00014");
+    EXPECT_TRUE(std::ranges::any_of(status.Paints, [&](const TPaintWatch::TPaint& paint) {
+        return paint.Text == reading && !paint.AfterMessage;
+    })) << "the status bar did not show \"" << reading.toStdString() << "\" while the read waited";
+    EXPECT_TRUE(std::ranges::any_of(gauge.Paints, [](const TPaintWatch::TPaint& paint) { return !paint.AfterMessage; }))
+        << "the gauge was not drawn while the read waited";
 }
 
 } // namespace
