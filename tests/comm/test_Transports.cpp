@@ -51,7 +51,7 @@ protected:
     }
     static bool WaitForDatagram(QUdpSocket* socket)
     {
-        return QTest::qWaitFor([socket] { return socket->hasPendingDatagrams(); }, 2000);
+        return QTest::qWaitFor([socket] { return socket->hasPendingDatagrams(); }, 30000);
     }
     static QByteArray FrameDatagram(quint16 op, const QByteArray& payload = {}, bool isLong = false)
     {
@@ -119,6 +119,7 @@ TEST_F(TransportTest, ReceiveReadsOneDatagramAndDropsOversizedOnes)
     EXPECT_EQ(RecBuf[0], 0xFF);
 }
 
+// A pass budget of 0 ms stands for a pass that starts late on a busy machine: it still reads, one datagram a pass.
 TEST_F(TransportTest, ReceivePacingDispatchesEveryDatagramInOrder)
 {
     ASSERT_TRUE(ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, DeviceArea) values (?, ?)"),
@@ -127,20 +128,26 @@ TEST_F(TransportTest, ReceivePacingDispatchesEveryDatagramInOrder)
     RegisterReplyEntry({1}, [&](const QByteArray& frame, quint16, quint16) {
         seen.push_back(TFrameView(frame).Payload(0));
     });
-    TUDPTransport transport(0);
-    ASSERT_TRUE(transport.Bind());
-    UDPSocket = transport.Socket();
-    TUDPReceive receive(UDPSocket);
+    for (const qint64 passBudgetMs : {qint64(5), qint64(0)}) {
+        SCOPED_TRACE(passBudgetMs);
+        seen.clear();
+        TUDPTransport transport(0);
+        ASSERT_TRUE(transport.Bind());
+        UDPSocket = transport.Socket();
+        TUDPReceive receive(UDPSocket, nullptr, passBudgetMs);
 
-    for (int i = 0; i < 5; ++i)
-        SendFromGateway(FrameDatagram(0x1234, QByteArray(1, char(i))), transport.Socket()->localPort());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 5; }, 3000)) << seen.size() << " of 5 dispatched";
-    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4}));
+        for (int i = 0; i < 5; ++i)
+            SendFromGateway(FrameDatagram(0x1234, QByteArray(1, char(i))), transport.Socket()->localPort());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 5; }, 30000)) << seen.size() << " of 5 dispatched";
+        EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4}));
 
-    receive.Terminate();
-    SendFromGateway(FrameDatagram(0x1234, QByteArray(1, '\x09')), transport.Socket()->localPort());
-    QTest::qWait(50);
-    EXPECT_EQ(seen.size(), 5u) << "no pass after the pacing was told to end";
+        receive.Terminate();
+        SendFromGateway(FrameDatagram(0x1234, QByteArray(1, '\x09')), transport.Socket()->localPort());
+        ASSERT_TRUE(WaitForDatagram(UDPSocket));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(seen.size(), 5u) << "no pass after the pacing was told to end";
+        EXPECT_TRUE(UDPSocket->hasPendingDatagrams());
+    }
 }
 
 TEST(SerialPortName, StoredNameOverridesTheComNumber)
@@ -171,7 +178,7 @@ TEST_F(TransportTest, SerialPortOverAPtyCarriesFramesBothWays)
 
     const QByteArray frame = QByteArray::fromHex("AAAA0B01FEFFFE000EFFFFFC37");
     serial.SendFrame(frame);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.empty(); }, 30000));
     EXPECT_EQ(requests[0], frame.mid(2));
 
     // A device's reply in pieces, behind some noise, reaches the dispatcher once.
@@ -179,7 +186,7 @@ TEST_F(TransportTest, SerialPortOverAPtyCarriesFramesBothWays)
     link.Write(QByteArray::fromHex("0055") + reply.left(4));
     QTest::qWait(20);
     link.Write(reply.mid(4));
-    ASSERT_TRUE(QTest::qWaitFor([] { return LastReplyCommand == 0x0032; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return LastReplyCommand == 0x0032; }, 30000));
     EXPECT_EQ(AllFrameCount, 1);
 
     serial.Close();
@@ -199,7 +206,7 @@ TEST_F(TransportTest, AHungUpSerialLineIsClosedOnceAndNotPolledAgain)
     serial.Open(link->PortName());
 
     link->HangUp();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lost > 0; }, 2000)) << "the hang-up is noticed";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lost > 0; }, 30000)) << "the hang-up is noticed";
     QTest::qWait(20);
     const qint64 eventsAfterLoss = serial.PortEvents();
     QTest::qWait(500);
@@ -217,7 +224,7 @@ TEST_F(TransportTest, AHungUpSerialLineIsClosedOnceAndNotPolledAgain)
     EXPECT_TRUE(serial.IsOpen());
     EXPECT_FALSE(serial.IsLineLost());
     serial.SendFrame(QByteArray::fromHex("AAAA0B01FEFFFE000EFFFFFC37"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.empty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.empty(); }, 30000));
     EXPECT_EQ(lost, 1);
 }
 

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int MaxDatagramsPerPass = 64;
-constexpr qint64 MaxPassMs = 5;
 
 } // namespace
 
@@ -54,7 +53,8 @@ bool ReceiveUDP()
     return true;
 }
 
-TUDPReceive::TUDPReceive(QUdpSocket* socket, QObject* parent) : QObject(parent), socket_(socket)
+TUDPReceive::TUDPReceive(QUdpSocket* socket, QObject* parent, qint64 passBudgetMs)
+    : QObject(parent), socket_(socket), passBudgetMs_(passBudgetMs)
 {
     if (socket_) {
         connect(socket_, &QUdpSocket::readyRead, this, &TUDPReceive::Schedule);
@@ -86,11 +86,16 @@ void TUDPReceive::Pass()
     // A pass of the event loop costs more than a datagram: a burst (a search's answers, a bus of devices
     // announcing) is read several datagrams a pass, a few milliseconds at most, so the window's own events keep
     // their turn. A read that finds nothing ends the pass; the socket signals the next datagram.
+    // The first read comes before any look at the clock: a pass that starts late (a busy machine) must still
+    // read, or the socket, which signals again only after a read, would leave reception asleep.
     QElapsedTimer pass;
     pass.start();
-    for (int read = 0; read < MaxDatagramsPerPass && pass.elapsed() < MaxPassMs; ++read)
+    for (int read = 0; read < MaxDatagramsPerPass; ++read) {
         if (terminated_ || IsAppClosing || !socket_ || !ReceiveUDP())
             return;
+        if (pass.elapsed() >= passBudgetMs_)
+            break;
+    }
     if (!terminated_ && socket_ && socket_->hasPendingDatagrams())
         Schedule();
 }

@@ -16,7 +16,8 @@ bool ReceiveUDP();
 class TUDPReceive final : public QObject {
     Q_OBJECT
 public:
-    explicit TUDPReceive(QUdpSocket* socket, QObject* parent = nullptr);
+    // passBudgetMs: how long a pass may go on reading before the window's events get their turn.
+    explicit TUDPReceive(QUdpSocket* socket, QObject* parent = nullptr, qint64 passBudgetMs = 5);
     // Tells the pacing to end; no further pass runs.
     void Terminate();
     bool IsTerminated() const { return terminated_; }
@@ -28,4 +29,5 @@ private:
     QPointer<QUdpSocket> socket_;
     bool scheduled_ = false;
     bool terminated_ = false;
+    qint64 passBudgetMs_;
 };

@@ -19,6 +19,8 @@ namespace {
 // buffer holds some 250 of them and drops the rest. The system caps what is asked at its own maximum.
 constexpr int ReceiveBufferBytes = 2 * 1024 * 1024;
 
+quint64 DatagramsSent = 0;
+
 } // namespace
 
 bool TUDPTransport::Bind()
@@ -39,5 +41,11 @@ void TUDPTransport::SendFrame(const QByteArray& frame)
         throw EZanError(QStringLiteral("A frame of %1 bytes does not fit one datagram").arg(frame.size()));
     const TIPv4Bytes to = BroadcastAddressFor(PCIPBytes);
     const quint32 address = quint32(to[0]) << 24 | quint32(to[1]) << 16 | quint32(to[2]) << 8 | to[3];
-    socket_->writeDatagram(datagram, QHostAddress(address), port_);   // the result is not examined
+    if (socket_->writeDatagram(datagram, QHostAddress(address), port_) >= 0)   // a failed send is not reported
+        ++DatagramsSent;
+}
+
+quint64 UDPDatagramsSent()
+{
+    return DatagramsSent;
 }

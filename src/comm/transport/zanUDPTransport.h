@@ -29,3 +29,7 @@ private:
     quint16 port_;
     std::unique_ptr<QUdpSocket> socket_;
 };
+
+// How many datagrams this process has put on the bus port since it started, on every UDP transport it opened: a
+// simulator in the same process compares it with what it has read to tell whether a datagram is still on its way.
+quint64 UDPDatagramsSent();

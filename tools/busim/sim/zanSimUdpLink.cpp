@@ -1,6 +1,7 @@
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 #include "comm/transport/zanUDPDatagram.h"
+#include "comm/transport/zanUDPTransport.h"
 
 #include <QNetworkDatagram>
 #include <QTimer>
@@ -22,6 +23,9 @@ std::vector<TSimUdpLink*>& RunningLinks()
     return links;
 }
 
+// Every link hears every link's answers come back through the broadcast.
+quint64 AllAnswersSent = 0;
+
 } // namespace
 
 TSimUdpLink::~TSimUdpLink()
@@ -36,7 +40,10 @@ const std::vector<TSimUdpLink*>& TSimUdpLink::Running()
 
 bool TSimUdpLink::IsQuiet() const
 {
-    return laterDue_ == 0 && !listen_->hasPendingDatagrams();
+    // Counted, not only asked of the socket: on a busy machine the system may hand a sent datagram to the
+    // sockets some time after the send returned, and until then no socket says it is pending.
+    return laterDue_ == 0 && !listen_->hasPendingDatagrams() && answersHeardBack_ >= AllAnswersSent - answersSentAtStart_
+           && othersRead_ >= UDPDatagramsSent() - programSentAtStart_;
 }
 
 bool TSimUdpLink::Start(QString* error)
@@ -54,6 +61,9 @@ bool TSimUdpLink::Start(QString* error)
     }
     if (std::find(RunningLinks().begin(), RunningLinks().end(), this) == RunningLinks().end())
         RunningLinks().push_back(this);
+    programSentAtStart_ = UDPDatagramsSent();
+    answersSentAtStart_ = AllAnswersSent;
+    answersHeardBack_ = othersRead_ = 0;
     return true;
 }
 
@@ -61,7 +71,8 @@ void TSimUdpLink::Broadcast(const std::vector<QByteArray>& frames)
 {
     const TIPv4Bytes gateway{127, 0, 0, 2};
     for (const QByteArray& frame : frames)
-        send_->writeDatagram(BuildDatagram(gateway, frame), QHostAddress(SimBroadcastAddress), port_);
+        if (send_->writeDatagram(BuildDatagram(gateway, frame), QHostAddress(SimBroadcastAddress), port_) >= 0)
+            ++AllAnswersSent;
 }
 
 void TSimUdpLink::Announce()
@@ -75,8 +86,11 @@ void TSimUdpLink::ReadPending()
 {
     while (listen_->hasPendingDatagrams()) {
         const QNetworkDatagram received = listen_->receiveDatagram(MaxDatagramSize);
-        if (received.senderAddress().toIPv4Address() == SimGatewayAddress)
-            continue;   // our own answers come back through the broadcast
+        if (received.senderAddress().toIPv4Address() == SimGatewayAddress) {
+            ++answersHeardBack_;   // our own answers come back through the broadcast
+            continue;
+        }
+        ++othersRead_;
         const QByteArray datagram = received.data();
         if (!PassesDatagramHeader(datagram))
             continue;

@@ -32,7 +32,9 @@ public:
     // Called with every request frame the link answered and the number of answers (for the command line).
     std::function<void(const QByteArray& request, int answers)> OnTraffic;
 
-    // Nothing left to do: every datagram sent to the bus port read and answered, no delayed answer still due.
+    // Nothing left to do: every datagram that this process sent to the bus port since the link started (the
+    // program's and the link's own answers, which come back through the broadcast) read, and answered, no delayed
+    // answer still due. A datagram the system has taken but not yet handed to the socket counts as not read.
     bool IsQuiet() const;
     // The links of this process that are running now (tests ask whether the simulated bus has gone quiet).
     static const std::vector<TSimUdpLink*>& Running();
@@ -46,4 +48,8 @@ private:
     std::unique_ptr<QUdpSocket> listen_;
     std::unique_ptr<QUdpSocket> send_;
     int laterDue_ = 0;   // delayed answers not sent yet
+    quint64 answersSentAtStart_ = 0;   // answers of all links before this one started
+    quint64 answersHeardBack_ = 0;
+    quint64 programSentAtStart_ = 0;   // UDPDatagramsSent() when the link started
+    quint64 othersRead_ = 0;           // datagrams read that the link did not send
 };
