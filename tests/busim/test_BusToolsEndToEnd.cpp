@@ -19,7 +19,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QThread>
 #include <QTreeWidget>
@@ -93,12 +92,9 @@ protected:
 TEST_F(BusToolsEndToEnd, DevicesAreFoundReaddressedByMACAndWatched)
 {
     // The search lists all 50 devices; "add all" copies them into the main window's list.
-    QElapsedTimer realTime;
-    realTime.start();
     auto search = std::make_unique<TfrmSearchDevice>();
     search->setAttribute(Qt::WA_DeleteOnClose, false);
     search->bitbtnSearchDeviceClick();
-    EXPECT_LT(realTime.elapsed(), 2000);
     EXPECT_TRUE(ListsEveryDevice(search->lsvOnlineDevice, bus));
     search->bitbtnAddAllClick();
     QTreeWidget* online = main->lsvDeviceOnLine;

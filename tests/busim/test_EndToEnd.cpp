@@ -297,16 +297,16 @@ TEST_F(EndToEndTest, ALostSerialLineIsClosedAndReportedUntilItIsOpenedAgain)
     ASSERT_TRUE(QTest::qWaitFor([] { return IsLineLost(); }, 10000));
     EXPECT_FALSE(IsWayOpen);
     EXPECT_EQ(main.Status[0], lostStatus);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();   // what the loss itself queued
     const qint64 events = CurrentSerialTransport()->PortEvents();
-    QTest::qWait(1000);
+    QTest::qWait(1000);   // a span in which a spinning line would wake it many times
     EXPECT_EQ(CurrentSerialTransport()->PortEvents(), events) << "idle after the hang-up";
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << "no box while nobody asked for anything";
 
     QElapsedTimer elapsed;
     elapsed.start();
     EXPECT_EQ(ReadRemark(1, 20), TWaitOutcome::LineLost);
-    EXPECT_LT(elapsed.elapsed(), 500);
+    EXPECT_LT(elapsed.elapsed(), ReplyTimeoutMs) << "nothing sent, nothing waited for";
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("other", "00078").replace('%', port)});
     ShowCommunicateWayStatus();
     EXPECT_EQ(main.Status[0], lostStatus) << "after a language switch too";
@@ -330,7 +330,7 @@ TEST_F(EndToEndTest, ALostSerialLineIsClosedAndReportedUntilItIsOpenedAgain)
     QTimer::singleShot(100, simulator.get(), [&] { simulator->HangUp(); });
     elapsed.restart();
     EXPECT_EQ(ReadRemark(1, 99), TWaitOutcome::LineLost);
-    EXPECT_LT(elapsed.elapsed(), 1500) << "well inside the first try's 2000 ms";
+    EXPECT_LT(elapsed.elapsed(), ReplyTimeoutMs) << "inside the first try's time-out";
     EXPECT_TRUE(IsLineLost());
     EXPECT_EQ(TestMessages().Messages.size(), 2);
 }

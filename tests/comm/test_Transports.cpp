@@ -183,8 +183,9 @@ TEST_F(TransportTest, SerialPortOverAPtyCarriesFramesBothWays)
 
     // A device's reply in pieces, behind some noise, reaches the dispatcher once.
     const QByteArray reply = BuildFrameFrom({Sub, Dev, 0x0123}, nullptr, 0, 0x0032, 1, 254, false);
+    const qint64 eventsBefore = serial.PortEvents();
     link.Write(QByteArray::fromHex("0055") + reply.left(4));
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return serial.PortEvents() > eventsBefore; }, 30000)) << "the first piece read";
     link.Write(reply.mid(4));
     ASSERT_TRUE(QTest::qWaitFor([] { return LastReplyCommand == 0x0032; }, 30000));
     EXPECT_EQ(AllFrameCount, 1);
@@ -207,9 +208,9 @@ TEST_F(TransportTest, AHungUpSerialLineIsClosedOnceAndNotPolledAgain)
 
     link->HangUp();
     ASSERT_TRUE(QTest::qWaitFor([&] { return lost > 0; }, 30000)) << "the hang-up is noticed";
-    QTest::qWait(20);
+    QCoreApplication::processEvents();   // what the loss itself queued
     const qint64 eventsAfterLoss = serial.PortEvents();
-    QTest::qWait(500);
+    QTest::qWait(500);   // a span in which a spinning line would wake it many times
     EXPECT_EQ(serial.PortEvents(), eventsAfterLoss) << "a hung-up port wakes nobody";
     EXPECT_EQ(lost, 1);
     EXPECT_TRUE(serial.IsLineLost());

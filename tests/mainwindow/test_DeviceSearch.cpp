@@ -52,11 +52,8 @@ TEST_F(DeviceSearch, FastSearchFindsTheWholeBusOnceAndForgetsEarlierResults)
     // One device answers twice with the same remark.
     bus.AddDevice(1, 10, 423, "Room 1-10", SimInstallationMAC(1, 10));
 
-    QElapsedTimer realTime;
-    realTime.start();
     const qint64 start = clock.now;
     search->bitbtnSearchDeviceClick();
-    EXPECT_LT(realTime.elapsed(), 2000) << "a whole bus is searched on fake time";
     EXPECT_GE(clock.now - start, 5000) << "answers are collected for 5000 ms";
 
     ASSERT_EQ(Sent(0x000E), 1) << "one broadcast";

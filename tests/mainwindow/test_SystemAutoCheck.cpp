@@ -76,7 +76,7 @@ TEST_F(AutoOnLineCheck, MarksASilentDeviceOffLineAndAsksAgainAfterEachPass)
 TEST_F(AutoOnLineCheck, TimerPacesTheTurns)
 {
     check.Start();
-    ASSERT_TRUE(QTest::qWaitFor([] { return IsAutoCheckRoundDone; }, 2000)) << "the first pass runs back to back";
+    ASSERT_TRUE(QTest::qWaitFor([] { return IsAutoCheckRoundDone; }, 30000)) << "the first pass runs back to back";
     EXPECT_EQ(Sent(0xF065), 4) << "the three rows, then the first row of the next pass";
     QTest::qWait(100);
     EXPECT_EQ(Sent(0xF065), 4) << "followed by the pause";

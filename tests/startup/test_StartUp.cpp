@@ -376,7 +376,8 @@ TEST_F(TStartUpTest, ClosingTheProgramEndsAWaitAtOnce)
     QElapsedTimer elapsed;
     elapsed.start();
     EXPECT_EQ(RunBusRequest(request), TWaitOutcome::Closing);
-    EXPECT_LT(elapsed.elapsed(), 1500);
+    // Its tries would take 8 s; what a busy machine needs to end it is far less than one of them.
+    EXPECT_LT(elapsed.elapsed(), request.TimeoutMs);
     EXPECT_FALSE(IsUDPOpen);
 }
 

@@ -16,7 +16,6 @@
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "ui/forms/zanForm.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -205,10 +204,7 @@ protected:
         for (const TBusCase& c : cases) {
             SCOPED_TRACE(c.name);
             bus.Requests.clear();
-            QElapsedTimer took;
-            took.start();
-            EXPECT_TRUE(c.run());
-            EXPECT_LT(took.elapsed(), ReplyTimeoutMs) << "ended on its answer, not on a time-out";
+            EXPECT_TRUE(EndsWithoutATimeOut(c.run));
             // A frame that is not waited for may still be on its way. (The bus port is shared: only the frames
             // of the request's own code count.)
             ASSERT_TRUE(QTest::qWaitFor([&] { return !bus.PayloadsOf(c.op).empty(); }, 1000));

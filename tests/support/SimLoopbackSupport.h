@@ -12,10 +12,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
 
 #include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
 
 // Real time, but when every simulator of the process has read and answered every datagram sent to it, no delayed
 // answer is due, the program has read every datagram sent to it and handled all that followed, the simulated
@@ -35,6 +38,18 @@ public:
     TQuietBusClock& operator=(const TQuietBusClock&) = delete;
 
     qint64 NowMs() override { return elapsed_.elapsed() + skipped_; }
+    // The time moved on so far without being waited out.
+    qint64 SkippedMs() const { return skipped_; }
+
+    // Every simulator of the process has read and answered every datagram sent on the bus port, no delayed answer
+    // is due, and the program has read every datagram that reached it.
+    static bool BusIsQuiet()
+    {
+        const std::vector<TSimUdpLink*>& links = TSimUdpLink::Running();
+        if (links.empty() || !std::all_of(links.begin(), links.end(), [](auto* link) { return link->IsQuiet(); }))
+            return false;
+        return !UDPSocket || !UDPSocket->hasPendingDatagrams();
+    }
     void Pass() override
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -79,20 +94,19 @@ private:
         quint64 Count = 0;
     };
 
-    static bool BusIsQuiet()
-    {
-        const std::vector<TSimUdpLink*>& links = TSimUdpLink::Running();
-        if (links.empty() || !std::all_of(links.begin(), links.end(), [](auto* link) { return link->IsQuiet(); }))
-            return false;
-        return !UDPSocket || !UDPSocket->hasPendingDatagrams();
-    }
-
     QElapsedTimer elapsed_;
     qint64 skipped_ = 0;
     TEventCounter* events_;
     bool settled_ = false;
     quint64 settledAt_ = 0;
 };
+
+// Waits until the simulated bus is quiet (TQuietBusClock::BusIsQuiet): a frame that was still on its way has
+// arrived and been handled by then, so a test can tell that nothing more came.
+inline bool WaitUntilBusQuiet()
+{
+    return QTest::qWaitFor([] { return TQuietBusClock::BusIsQuiet(); }, 30000);
+}
 
 class TSimLoopbackTest : public TCommTest {
 protected:
@@ -112,6 +126,21 @@ protected:
     }
     // For a test that sends frames or clicks from its own timers while the program waits.
     void UseRealClock() { SetReplyWaitClock(nullptr); }
+
+    // Runs a request and tells whether it ended as `expected` (true: on its answer) without running into a
+    // reply's time-out on the way. A time-out shows as time the quiet clock moved on, whatever the machine's
+    // speed: it moves on the moment the bus is quiet. Pauses between frames move it on too, but by far less.
+    ::testing::AssertionResult EndsWithoutATimeOut(const std::function<bool()>& request, bool expected = true)
+    {
+        const qint64 skippedBefore = quietClock.SkippedMs();
+        const bool result = request();
+        const qint64 skipped = quietClock.SkippedMs() - skippedBefore;
+        if (result != expected)
+            return ::testing::AssertionFailure() << "the request returned " << result;
+        if (skipped >= ReplyTimeoutMs / 2)
+            return ::testing::AssertionFailure() << "a wait ran into its time-out (" << skipped << " ms moved on)";
+        return ::testing::AssertionSuccess();
+    }
 
     TQuietBusClock quietClock;
 };

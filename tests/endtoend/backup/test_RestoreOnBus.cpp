@@ -139,7 +139,7 @@ TEST_F(TRestoreOnBusTest, ARefusedBackupSendsNoFrameAndSaysWhy)
             EXPECT_TRUE(refusal.startsWith(c.Reason)) << refusal.toStdString();
         }
         EXPECT_TRUE(refusal.endsWith(QStringLiteral("Nothing was written."))) << refusal.toStdString();
-        QTest::qWait(50);   // a frame on its way would have arrived
+        ASSERT_TRUE(WaitUntilBusQuiet());
         EXPECT_EQ(FramesTo(BlankDimmer), 0u) << "the remark is not written either";
         EXPECT_EQ(bus.FindDevice(1, BlankDimmer)->Remark().trimmed(), remarkBefore.toLatin1());
         QFile::remove(path);

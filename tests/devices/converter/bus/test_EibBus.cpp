@@ -16,7 +16,6 @@
 #include "tools/busim/sim/zanSimConverterEib.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
-#include <QElapsedTimer>
 #include <functional>
 #include <memory>
 
@@ -48,12 +47,9 @@ protected:
         TSimLoopbackTest::TearDown();
     }
     // Runs the request and checks it ended on the device's answer, not on a time-out.
-    static void ExpectAnswered(const std::function<bool()>& request)
+    void ExpectAnswered(const std::function<bool()>& request)
     {
-        QElapsedTimer took;
-        took.start();
-        EXPECT_TRUE(request());
-        EXPECT_LT(took.elapsed(), ReplyTimeoutMs);
+        EXPECT_TRUE(EndsWithoutATimeOut(request));
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(", ").toStdString();
     }
     static QByteArray RecBufBytes(int from, int count)

@@ -62,11 +62,21 @@ protected:
         combo->setCurrentIndex(index);
         click();
     }
-    // The level-2 node of the weekday (0 Sunday).
-    static QTreeWidgetItem* LogicNode(QTreeWidget* tree, int weekday)
+    // The level-2 node of the weekday (0 Sunday). A tree without it fails the test; the item then returned is in
+    // no tree, so that the test goes on to its end instead of crashing.
+    QTreeWidgetItem* LogicNode(QTreeWidget* tree, int weekday)
     {
-        return tree->topLevelItem(0)->child(weekday)->child(0);
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        QTreeWidgetItem* day = root ? root->child(weekday) : nullptr;
+        QTreeWidgetItem* node = day ? day->child(0) : nullptr;
+        if (node)
+            return node;
+        ADD_FAILURE() << "the day tree has no logic number under weekday " << weekday;
+        return &missingNode_;
     }
+
+private:
+    QTreeWidgetItem missingNode_{QStringList{QStringLiteral("(missing)")}};
 };
 
 TEST_F(LogicConfigPageTest, The1106ListsItsTwelveLogicNumbersAndDrawsTheChosenOneWithItsMarks)

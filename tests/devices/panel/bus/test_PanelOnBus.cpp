@@ -1,6 +1,6 @@
 // The panel family through the program's real communication way against the simulator: UDP on the bus port 6000
 // of loopback (PC 127.0.0.1, simulator 127.0.0.2) and a pty as the serial port.
-#include "tests/support/CommTestSupport.h"
+#include "tests/support/SimLoopbackSupport.h"
 #include "comm/transport/zanCommunicateWay.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/protocol/zanPanelKeyRemark.h"
@@ -205,7 +205,7 @@ TEST_F(PanelOnBusTest, OnlyTheAskedKeyRemarkIsStored)
                         {dIndex.toInt()}));
 
     EXPECT_TRUE(ReadPanelKeyRemark(3, 1, Panel, KeyRemarkStoredOnlyContext));
-    QTest::qWait(50);   // nothing that comes after the read is taken either
+    ASSERT_TRUE(WaitUntilBusQuiet());   // nothing that comes after the read is taken either
     EXPECT_EQ(Field(QStringLiteral("select group_concat(KeyIndex||':'||Remark, ',') from (select * from tmpKey "
                                    "where DIndex=? order by KeyIndex)"),
                     {dIndex.toInt()}),

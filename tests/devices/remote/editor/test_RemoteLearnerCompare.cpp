@@ -13,7 +13,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -77,19 +77,13 @@ protected:
         SetIrLearnerPortFactory({});
         TZanTest::TearDown();
     }
-    void RunEventsFor(int ms)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
     // Code A or B learned and listed as the user does it with the receive and show buttons.
     void Learn(quint8 target, const QByteArray& data)
     {
         learner->CodeToLearn = data;
         target == 1 ? window->bitbtnStarOneClick() : window->bitbtnStartTwoClick();
-        RunEventsFor(20);
+        // The learner's report comes with its poll timer, however late that runs.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->IsLearnerOK; }, 30000));
         target == 1 ? window->btnRecAClick() : window->btnRecBClick();
     }
     QStringList Memo() const { return window->memoResult->toPlainText().split('\n'); }

@@ -79,15 +79,8 @@ protected:
         window->timTimeOut->setInterval(5);
         return *window;
     }
-    void RunEventsFor(int ms)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
     // The learner is polled by a timer: under load its first report can take longer than a few milliseconds.
-    void RunEventsUntil(const std::function<bool()>& done, int maxMs = 5000)
+    void RunEventsUntil(const std::function<bool()>& done, int maxMs = 30000)
     {
         QElapsedTimer clock;
         clock.start();
@@ -322,9 +315,10 @@ TEST_F(RemoteLearnerWindow, AMissingLearnerIsSaidOnceAndTheWindowStillCloses)
     missing = true;
     Open();
     RunEventsUntil([] { return !TestMessages().Messages.isEmpty(); });
-    RunEventsFor(30);
-    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmRemote", "00031")});
+    // The poll has stopped, so nothing more can be said; what the event queue still holds runs first.
     EXPECT_FALSE(window->timPoll->isActive());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmRemote", "00031")});
     // A write to it fails: learning did not start.
     window->bitbtnIntoLearnCodeStatusClick();
     EXPECT_EQ(TestMessages().Messages,

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -675,15 +676,21 @@ TEST_F(TuvradioBus, AnEditedLabelMakesAFolderInTheRootAndATakenNameIsRefused)
         ASSERT_NE(folder, nullptr);
         tree->setCurrentItem(folder);
         tree->editItem(folder);
-        auto* label = tree->viewport()->findChild<QLineEdit*>();
+        // The open editor: the one of an earlier case may still wait for its deletion, hidden.
+        QPointer<QLineEdit> label;
+        for (QLineEdit* line : tree->viewport()->findChildren<QLineEdit*>())
+            if (line->isVisible())
+                label = line;
         ASSERT_NE(label, nullptr);
         label->selectAll();
         QTest::keyClicks(label, QString::fromLatin1(c.Typed));
         bus.Requests.clear();
         TestMessages().Clear();
         QTest::keyClick(label, Qt::Key_Return);
+        // The page takes what was typed once the editor has closed.
+        QTRY_VERIFY(!label || !label->isVisible());
+        QCoreApplication::processEvents();
         if (c.Request.isEmpty()) {
-            QTest::qWait(50);
             EXPECT_EQ(Sent(0x0202), 0u);
             EXPECT_EQ(TestMessages().Messages.size(), c.Refused ? 1 : 0);
         } else {

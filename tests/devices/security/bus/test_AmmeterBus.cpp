@@ -15,7 +15,6 @@
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <functional>
 
@@ -63,10 +62,7 @@ TEST_F(AmmeterBusTest, EveryRequestReachesTheMeterByteForByteAndEndsOnItsAnswer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bus.Requests.clear();
-        QElapsedTimer took;
-        took.start();
-        EXPECT_TRUE(c.run());
-        EXPECT_LT(took.elapsed(), ReplyTimeoutMs) << "ended on its answer, not on a time-out";
+        EXPECT_TRUE(EndsWithoutATimeOut(c.run));
         EXPECT_EQ(LastSent(c.op).toHex(), QByteArray(c.payload));
     }
     ExpectNoMessages();

@@ -17,7 +17,6 @@
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <functional>
 
@@ -67,10 +66,7 @@ TEST_F(SecurityBusTest, EveryRequestReachesTheModuleByteForByteAndEndsOnItsAnswe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bus.Requests.clear();
-        QElapsedTimer took;
-        took.start();
-        EXPECT_TRUE(c.run());
-        EXPECT_LT(took.elapsed(), ReplyTimeoutMs) << "ended on its answer, not on a time-out";
+        EXPECT_TRUE(EndsWithoutATimeOut(c.run));
         EXPECT_EQ(LastSent(c.op).toHex(), QByteArray(c.payload).toLower());
     }
     ExpectNoMessages();
@@ -234,10 +230,7 @@ TEST_F(SecurityBusTest, TheNewerModulesOwnOperationsRoundTripForTheEditorsArea)
 TEST_F(SecurityBusTest, AModuleThatRefusesWritesEndsTheRequestAtOnce)
 {
     bus.FindDevice(Sub, OlderDev)->RefuseWrites = true;
-    QElapsedTimer took;
-    took.start();
-    EXPECT_FALSE(ModifySecurity0142(Sub, OlderDev, 2, 1, 1));
-    EXPECT_LT(took.elapsed(), ReplyTimeoutMs);
+    EXPECT_TRUE(EndsWithoutATimeOut([] { return ModifySecurity0142(Sub, OlderDev, 2, 1, 1); }, false));
     EXPECT_EQ(bus.PayloadsOf(0x0142).size(), 1u);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")});
 }

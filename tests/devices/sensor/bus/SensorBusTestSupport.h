@@ -15,7 +15,6 @@
 #include "tools/busim/sim/zanSimSensorRequests.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <functional>
@@ -69,12 +68,9 @@ protected:
         return rows;
     }
     // Runs the request and checks it ended on the sensor's answer, not on a time-out.
-    static void ExpectAnswered(const std::function<bool()>& request)
+    void ExpectAnswered(const std::function<bool()>& request)
     {
-        QElapsedTimer took;
-        took.start();
-        EXPECT_TRUE(request());
-        EXPECT_LT(took.elapsed(), ReplyTimeoutMs);
+        EXPECT_TRUE(EndsWithoutATimeOut(request));
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(", ").toStdString();
     }
 

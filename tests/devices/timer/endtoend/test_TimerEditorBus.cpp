@@ -63,7 +63,7 @@ TEST_F(TimerEditorBus, TheTypedRemarkIsWhatTheTimerGetsInBothLanguagesAndBothMod
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(FindForm(TimerEditorFormName), nullptr);
         EXPECT_FALSE(IsExsitData(QStringLiteral("select DIndex from tmpGroup")));
-        QTest::qWait(50);
+        ASSERT_TRUE(WaitUntilBusQuiet());
         EXPECT_EQ(Writes(), writes + 1);
         TestMessages().Clear();
     }
