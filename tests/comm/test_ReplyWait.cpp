@@ -71,7 +71,7 @@ TEST_F(ReplyWaitTest, RealWaitWakesOnTheReplyAndRestsWhileNothingHappens)
     elapsed.start();
     EXPECT_TRUE(Send(0x0031));
     EXPECT_GE(elapsed.elapsed(), 25);
-    EXPECT_LT(elapsed.elapsed(), 1000) << "the reply ended the wait, not its time-out";
+    EXPECT_LT(elapsed.elapsed(), ReplyTimeoutMs) << "the reply ended the wait, not its time-out";
 
     const long sleepsBefore = ThreadSleeps();
     elapsed.restart();
