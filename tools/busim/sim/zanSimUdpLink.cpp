@@ -42,8 +42,9 @@ bool TSimUdpLink::IsQuiet() const
 {
     // Counted, not only asked of the socket: on a busy machine the system may hand a sent datagram to the
     // sockets some time after the send returned, and until then no socket says it is pending.
-    return laterDue_ == 0 && !listen_->hasPendingDatagrams() && answersHeardBack_ >= AllAnswersSent - answersSentAtStart_
-           && othersRead_ >= UDPDatagramsSent() - programSentAtStart_;
+    const bool allAnswersHeard = answersHeardBack_ >= AllAnswersSent - answersSentAtStart_;
+    const bool allRequestsRead = othersRead_ >= UDPDatagramsSent() - programSentAtStart_;
+    return laterDue_ == 0 && !listen_->hasPendingDatagrams() && allAnswersHeard && allRequestsRead;
 }
 
 bool TSimUdpLink::Start(QString* error)
