@@ -303,10 +303,12 @@ TEST_F(EndToEndTest, ALostSerialLineIsClosedAndReportedUntilItIsOpenedAgain)
     EXPECT_EQ(CurrentSerialTransport()->PortEvents(), events) << "idle after the hang-up";
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << "no box while nobody asked for anything";
 
-    QElapsedTimer elapsed;
-    elapsed.start();
+    // On a clock that moves only when a wait passes: the request on the lost line passes none.
+    TFakeWaitClock counting;
+    SetReplyWaitClock(&counting);
     EXPECT_EQ(ReadRemark(1, 20), TWaitOutcome::LineLost);
-    EXPECT_LT(elapsed.elapsed(), ReplyTimeoutMs) << "nothing sent, nothing waited for";
+    EXPECT_EQ(counting.passes, 0) << "nothing sent, nothing waited for";
+    SetReplyWaitClock(&quietClock);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("other", "00078").replace('%', port)});
     ShowCommunicateWayStatus();
     EXPECT_EQ(main.Status[0], lostStatus) << "after a language switch too";
@@ -328,7 +330,8 @@ TEST_F(EndToEndTest, ALostSerialLineIsClosedAndReportedUntilItIsOpenedAgain)
 
     // Lost while a request waits for a device that does not answer: it ends then, not after its time.
     QTimer::singleShot(100, simulator.get(), [&] { simulator->HangUp(); });
-    elapsed.restart();
+    QElapsedTimer elapsed;
+    elapsed.start();
     EXPECT_EQ(ReadRemark(1, 99), TWaitOutcome::LineLost);
     EXPECT_LT(elapsed.elapsed(), ReplyTimeoutMs) << "inside the first try's time-out";
     EXPECT_TRUE(IsLineLost());
