@@ -3,6 +3,8 @@
 #include "tests/mainwindow/BusToolTestSupport.h"
 #include "mainwindow/tools/unitMACManage.h"
 #include "mainwindow/tools/unitModifyMAC.h"
+#include "comm/transport/zanCommState.h"
+#include "foundation/program/zanLocalAddress.h"
 #include "foundation/text/zanConvert.h"
 #include "mainwindow/tools/zanMACNumbers.h"
 #include "foundation/program/zanPasswordHash.h"
@@ -100,6 +102,7 @@ protected:
 TEST_F(MACTools, LogGivesTheLastMACAndTakesNewRecords)
 {
     EXPECT_EQ(GetLastMAC(), QStringLiteral("0.0.0.0.0.0.0.0")) << "no log";
+    PCIPAddr = QStringLiteral("127.0.0.1");
     WriteLog("");
     const std::unique_ptr<QFile> log = OpenMACLogForAppend();
     ASSERT_NE(log, nullptr);
@@ -110,7 +113,8 @@ TEST_F(MACTools, LogGivesTheLastMACAndTakesNewRecords)
     EXPECT_TRUE(lines[0].isEmpty()) << "a record starts with a line feed";
     const QList<QByteArray> fields = lines[1].split(',');
     ASSERT_EQ(fields.size(), 3) << lines[1].toStdString();
-    EXPECT_TRUE(fields[1].startsWith(TextToBusBytes(QStringLiteral("计算机名:"))));
+    EXPECT_EQ(fields[1],
+              TextToBusBytes(QStringLiteral("计算机名:") + GetHostComputerName() + QStringLiteral("(IP:127.0.0.1)")));
     EXPECT_EQ(fields[2], QByteArray("0.0.0.0.0.0.1.0\r"));
     EXPECT_EQ(GetLastMAC(), QStringLiteral("0.0.0.0.0.0.1.0"));
 

@@ -62,9 +62,10 @@ protected:
 
 TEST_F(QueControlDALIPage, ChoosingTheModuleReadsItsZonesOnceAndListsItsAddressTable)
 {
-    // Addresses 1-4 and 6-10 in use, 5 used twice.
+    // Addresses 1-4 and 6-10 in use, 5 used twice, 12 free: only 255 and 128 say something.
     std::map<int, quint8> table = InUse(1, 10);
     table[5] = 128;
+    table[12] = 129;
     SetLine(10, table);
     // Channels 1-2 in zone 1, 3 in zone 2; zone 2 is "Hall".
     ASSERT_TRUE(ModifyDeviceConfig(1, DALI, Hex("010102") + QByteArray(61, '\0'), 2, 64, false));

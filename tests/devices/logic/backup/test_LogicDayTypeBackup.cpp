@@ -104,6 +104,7 @@ protected:
     }
 
     // Logic 7: blocks naming groups 5, 5 and 3; logic 8 without blocks; member 20 of groups 3 and 5 runs an hour.
+    // The day type runs logic 7 and 8 on alternate weekdays; Saturday runs none.
     void ConfigureDevice(quint8 deviceID, quint16 type, std::vector<quint8> blocks)
     {
         CurLogicDeviceType = type;
@@ -131,7 +132,7 @@ protected:
         day.EndDay = 2;
         day.Remark = QStringLiteral("Win'); drop x;--");
         for (int w = 0; w < LogicWeekdays; ++w)
-            day.Weeks[std::size_t(w)] = {0, quint8(w), 1, w % 2 ? 8 : 7, 1, QStringLiteral("Evening")};
+            day.Weeks[std::size_t(w)] = {0, quint8(w), 1, w == 6 ? 0 : w % 2 ? 8 : 7, 1, QStringLiteral("Evening")};
     }
 
     TLogicDayTypeBackupJob BackupJob(quint8 deviceID, quint16 type, const QString& name) const
@@ -487,9 +488,9 @@ TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
                                      &refusal),
               TLogicRestoreResult::Succeeded);
     EXPECT_TRUE(refusal.isEmpty());
-    // Date and remark of the day type; seven weekdays with their logic numbers' remarks; two sizes, two blocks of
-    // logic 7; twenty members each of groups 3 and 5.
-    EXPECT_EQ(OpsTo(bus, Logic1102), (std::map<quint16, int>{{0xDA0A, 1}, {0xDA22, 1}, {0xDA0E, 7}, {0xDA2E, 7},
+    // Date and remark of the day type; six weekdays with their logic numbers' remarks (Saturday names none and is
+    // left as the device holds it); two sizes, two blocks of logic 7; twenty members each of groups 3 and 5.
+    EXPECT_EQ(OpsTo(bus, Logic1102), (std::map<quint16, int>{{0xDA0A, 1}, {0xDA22, 1}, {0xDA0E, 6}, {0xDA2E, 6},
                                                              {0xDA16, 2}, {0xDA1A, 2}, {0xDA1E, 40}}));
 }
 

@@ -192,8 +192,11 @@ TEST_F(LogicCanvasTest, TheLinkPinsRefuseWhatCannotBeLinkedAndOpenTheLinkDialogO
     ShowBlock(0, 40, 60);
     ShowBlock(1, 400, 60);
     ShowBlock(2, 400, 300);
-    for (std::size_t k = 1; k <= 4; ++k)
+    // Block 3's inputs are all taken; block 2's are all of type 255, which leaves an input free whatever it names.
+    for (std::size_t k = 1; k <= 4; ++k) {
         Block(2).Inputs[k] = {.InputType = 2, .Para2 = 1};
+        Block(1).Inputs[k] = {.InputType = 255, .Para2 = 1};
+    }
     Draw(1102, 3);
     const auto message = [](const char* key) { return QStringList{GetLanguageText("frmModifyLogicDrawing", key)}; };
 

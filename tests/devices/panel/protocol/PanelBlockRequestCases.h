@@ -162,6 +162,8 @@ inline std::vector<TPanelBlockCase> PanelSettingsCases(const TRemoteAddrWindow& 
          Hex("0507")},
         {"ModifyRemoteOption of type 270", [] { return ModifyRemoteOption(1, LedPanel, 5, 270); }, LedPanel, 0xE0E2,
          Hex("0507")},
+        {"ModifyRemoteOption of type 286", [] { return ModifyRemoteOption(1, LedPanel, 5, 286); }, LedPanel, 0xE0E2,
+         Hex("0507")},
         {"ModifyRemoteOption of type 172", [] { return ModifyRemoteOption(1, LedPanel, 5, 172); }, LedPanel, 0xE0E2,
          Hex("05")},
         {"ModifyRemoteOption of type 86", [] { return ModifyRemoteOption(1, LedPanel, 5, 86); }, LedPanel, 0xE0E2,

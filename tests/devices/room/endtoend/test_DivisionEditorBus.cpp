@@ -429,6 +429,13 @@ TEST_F(DivisionEditorBus, TheGroupingRefreshHasTheKeysPageOfTheSameDeviceTakeItA
 
 TEST_F(DivisionEditorBus, ACombinationStateAndRemarkAreWrittenOnlyAsEditedAndReadBackAfterTheRefresh)
 {
+    // Combination 5's panels lie in groups 1 and 2 on sub-net 3: no panel's group equals its sub-net.
+    QByteArray& five = bus.FindDevice(Sub, Ballroom)->Memory[QByteArray("divcomb") + char(5)];
+    five[1] = 2;
+    for (int panel = 1; panel <= 12; ++panel) {
+        five[2 + (panel - 1) * 3] = char(1 + panel % 2);
+        five[3 + (panel - 1) * 3] = 3;
+    }
     TfrmRoomDivision* editor = Open(0, Ballroom);
     ASSERT_NE(editor, nullptr);
     TRoomDivisionGroupPage* page = editor->tabsheetGroup;
@@ -454,9 +461,9 @@ TEST_F(DivisionEditorBus, ACombinationStateAndRemarkAreWrittenOnlyAsEditedAndRea
         ASSERT_EQ(bus.PayloadsOf(0xE462).size(), groupings + 1);
         // The whole grouping record: combination, new state, group count, then group, sub-net and device of
         // panels 1 to 12 as the device reported them.
-        QByteArray record = QByteArray::fromHex("05 21 01");
+        QByteArray record = QByteArray::fromHex("05 21 02");
         for (int panel = 1; panel <= 12; ++panel)
-            record += QByteArray::fromHex("01 01") + char(100 + panel);
+            record += char(1 + panel % 2) + QByteArray::fromHex("03") + char(100 + panel);
         EXPECT_EQ(bus.PayloadsOf(0xE462).back().toHex(' ').toStdString(), record.toHex(' ').toStdString());
         dialog.editRemark->setFocus();
         QTest::keyClick(dialog.editRemark, Qt::Key_A, Qt::ControlModifier);

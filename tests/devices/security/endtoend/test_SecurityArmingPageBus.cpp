@@ -52,14 +52,21 @@ TEST_F(SecurityArmingPageBus, AnExitDelayFlagAndAnAutomaticArmingAreWrittenAndRe
         page->spAutoS[0]->setValue(30);
         page->rbtnModeSelect[0]->setCurrentIndex(2);
         page->chbAuto[1]->setChecked(false);
+        page->spAutoH[1]->setValue(21);
+        page->spAutoS[1]->setValue(45);
+        page->rbtnModeSelect[1]->setCurrentIndex(0);
         page->chbAuto[2]->setChecked(false);
         bus.Requests.clear();
         QTest::mouseClick(page->btnAutoTime, Qt::LeftButton);
         const std::vector<QByteArray> written = bus.PayloadsOf(0x0110);
         ASSERT_EQ(written.size(), 3u);
-        EXPECT_EQ(written[0].toHex(), (QByteArray::fromHex("0101F8") + char(7 + language) + char(30) + char(3)).toHex());
-        EXPECT_EQ(written[1].left(3).toHex(), "0102f5") << "a slot switched off is written all the same";
-        EXPECT_EQ(written[2].left(3).toHex(), "0103f5");
+        // A slot switched off is written all the same, with the time and mode of the record before it, not with
+        // what its own row shows.
+        const QByteArray first = char(7 + language) + QByteArray(1, char(30)) + char(3);
+        const QByteArray expected[] = {QByteArray::fromHex("0101F8") + first, QByteArray::fromHex("0102F5") + first,
+                                       QByteArray::fromHex("0103F5") + first};
+        for (std::size_t slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(written[slot].toHex(' ').toStdString(), expected[slot].toHex(' ').toStdString()) << slot;
         ExpectNoMessages();
         CloseEditor(editor);
 

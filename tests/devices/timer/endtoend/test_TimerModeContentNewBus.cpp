@@ -133,12 +133,17 @@ TEST_F(TimerModeContentNewBus, AModeWrittenFromTheTreeIsShownThereAndReadBackFro
             PickValidity(w, Valid());
             EXPECT_EQ(Column(w.strgrdGroup, 3), QStringList(16, "0"));
             w.chkSynEnable->setChecked(false);
-            // Slot 3 takes group 25 when left; slot 4 alone becomes invalid.
+            // Slot 3 takes group 3000, the highest, when left; 3001 is refused and the field falls back to 0.
+            // Slot 4 alone becomes invalid.
             ChooseSlotRow(w, 3);
             ASSERT_TRUE(w.editGroup->isVisible());
-            Retype(w.editGroup, "25");
+            TestMessages().Clear();
+            Retype(w.editGroup, "3001");
+            EXPECT_EQ(TestMessages().Messages.size(), 1);
+            EXPECT_EQ(w.editGroup->text(), "0");
+            Retype(w.editGroup, "3000");
             ChooseSlotRow(w, 4);
-            EXPECT_EQ(w.strgrdGroup->Cells(3, 3), "25");
+            EXPECT_EQ(w.strgrdGroup->Cells(3, 3), "3000");
             PickValidity(w, Invalid());
             EXPECT_FALSE(w.editGroup->isVisible());
             Express(w, SixteenTokens);
@@ -156,9 +161,9 @@ TEST_F(TimerModeContentNewBus, AModeWrittenFromTheTreeIsShownThereAndReadBackFro
             ASSERT_EQ(Sent(0xD046), 1u);
             const QByteArray block = bus.PayloadsOf(0xD046).back().right(TfrmEditModeContentNew::ContentBytes);
             EXPECT_EQ(quint8(block[0]), 16);
-            EXPECT_EQ(block.mid(21, 9), BytesOf({1, 0, 0, 0, 0, 0, 25, 0xFF, 0xFF}));
+            EXPECT_EQ(block.mid(21, 9), BytesOf({1, 0, 0, 0, 0, 0x0B, 0xB8, 0xFF, 0xFF}));
             EXPECT_EQ(block.right(2), BytesOf({0x0E, 0x10}));
-            EXPECT_EQ(SlotGroups(0).mid(0, 4), (QStringList{"0", "0", "25", "65535"}));
+            EXPECT_EQ(SlotGroups(0).mid(0, 4), (QStringList{"0", "0", "3000", "65535"}));
             EXPECT_FALSE(w.bitbtnModifyDevice->isEnabled());
             w.chkIsEnable->click();
             QTest::mouseClick(w.bitbtnModifyDevice, Qt::LeftButton);
@@ -176,7 +181,7 @@ TEST_F(TimerModeContentNewBus, AModeWrittenFromTheTreeIsShownThereAndReadBackFro
     EXPECT_EQ(again->Condition->Texts().mid(0, 16), SixteenTokens);
     EXPECT_FALSE(again->chkIsEnable->isChecked());
     EXPECT_EQ(again->spineditMinute->value(), 60);
-    EXPECT_EQ(Column(again->strgrdGroup, 3).mid(0, 4), (QStringList{"0", "0", "25", "65535"}));
+    EXPECT_EQ(Column(again->strgrdGroup, 3).mid(0, 4), (QStringList{"0", "0", "3000", "65535"}));
     delete again;
 }
 

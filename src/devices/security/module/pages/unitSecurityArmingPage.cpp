@@ -406,7 +406,8 @@ void TSecurityArmingPage::btnAutoTimeClick()
         SecurityAutoTime[AutoAreaAt] = *area;
         SecurityAutoTime[AutoEntryAt] = quint8(disarm ? FirstDisarmEntry + row : row + 1);
         SecurityAutoTime[AutoEnableAt] = SecurityFlagOf(chbAuto[row]->isChecked());
-        // An entry switched off keeps its time and modes: the module stores them with the flag.
+        // An entry switched off is written all the same, its flag off: its time and modes go out as the record
+        // last held them (the entry read or written before it), not as its row shows them.
         if (chbAuto[row]->isChecked()) {
             SecurityAutoTime[AutoHourAt] = quint8(spAutoH[row]->value());
             SecurityAutoTime[AutoMinuteAt] = quint8(spAutoS[row]->value());
