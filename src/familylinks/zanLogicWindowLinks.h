@@ -1,7 +1,7 @@
 #pragma once
 // The logic editor window (frmLogicDevice) as the logic reply unit writes into it, reached by its form name among
 // the open windows (FindOpenWindowAs). The reply unit hands it typed results; the window puts them into its
-// controls. While the window is closed (or not built yet) the clock and location replies reach nobody and are
+// controls. While the window is closed the clock and location replies reach nobody and are
 // not taken as answers, so their requests fail rather than report data nobody saw.
 
 #include <QDate>

@@ -2,7 +2,7 @@
 // The two security module editors as the module reply entry writes into them, reached by their form names
 // among the open windows (FindOpenWindowAs): the 3055 editor (frmsecurityModule) and the newer-module editor
 // (frmNewSecu). The entry hands them typed results; the windows put them into their controls. While a window is
-// closed (or not built yet) what is meant for it reaches nobody.
+// closed what is meant for it reaches nobody.
 
 #include "foundation/catalogue/zanLookup.h"
 
@@ -39,7 +39,7 @@ public:
 };
 
 // The GPRS editor (frmGPRS) as the GPRS reply entry writes into it: typed, already corrected results; while the
-// window is closed (or not built yet) they reach nobody, and the caches still take what is theirs.
+// window is closed they reach nobody, and the caches still take what is theirs.
 inline const QString GPRSFormName = QStringLiteral("frmGPRS");
 
 class IGPRSEditorLink {
@@ -57,7 +57,7 @@ public:
 };
 
 // The energy meter editor (frmAmmeter) as the meter reply entry writes into it: the texts already decoded and
-// formatted; while the window is closed (or not built yet) they reach nobody, and the stored values are stored
+// formatted; while the window is closed they reach nobody, and the stored values are stored
 // all the same. (The same window as the control-target editor's AmmeterFormName, which the shared layer names.)
 inline const QString AmmeterEditorFormName = QStringLiteral("frmAmmeter");
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the control-target editor asks of particular caller windows beyond their rows (ITargetCallerLink), each a
-// small link the window implements and the editor finds by window name. A window that is not open (or not built
-// yet) answers nothing: the editor then does without (no open side, no refresh, no logic group).
+// small link the window implements and the editor finds by window name. A window that is not open
+// answers nothing: the editor then does without (no open side, no refresh, no logic group).
 
 #include <QString>
 #include <array>

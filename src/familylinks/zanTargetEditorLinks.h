@@ -7,7 +7,7 @@
 // entry's device type, or 50 for a touch-screen group) and copies the caller's target rows into its grid.
 // Rows travel both ways as cell texts through ITargetCallerLink (mainwindow/zanTargetCallerGrids.h), which the
 // caller window implements; the editor finds the caller window by its window name. A caller kind whose window is
-// not open (or not built) has no link: the editor's grid stays empty and nothing is copied back.
+// not open has no link: the editor's grid stays empty and nothing is copied back.
 //
 // The entry's fields serve particular families (a sensor's list, a DMX channel's ON list, a room division's key,
 // a wireless panel's remote address ...), so the entry lives with what the families offer one another; the

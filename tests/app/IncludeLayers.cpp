@@ -159,6 +159,24 @@ bool IsGuiHeader(const QString& header)
            || QFileInfo::exists(headers + QStringLiteral("/QtGui/") + name);
 }
 
+// Why what lies at `from` may not use what lies at `to` (include a file of it, link its library); empty when it may.
+QString CheckUse(const TPlace& from, const TPlace& to)
+{
+    if (to.AnyoneMayInclude)
+        return {};
+    if (to.Level > from.Level)
+        return QStringLiteral("a higher layer");
+    if (!from.Side.isEmpty() && !to.Side.isEmpty() && from.Side != to.Side)
+        return QStringLiteral("%1 and %2 lie side by side").arg(from.Side, to.Side);
+    // Families meet in familylinks, below them all: no family uses another, nor the designer, nor the designer
+    // one of them.
+    if (!from.Family.isEmpty() && !to.Family.isEmpty() && from.Family != to.Family)
+        return from.Family == Designer || to.Family == Designer
+                   ? QStringLiteral("the designer and the families stand apart")
+                   : QStringLiteral("another family");
+    return {};
+}
+
 QString CheckInclude(const TPlace& file, const QString& include, const TFamilies& families)
 {
     if (!include.contains('/'))
@@ -170,19 +188,112 @@ QString CheckInclude(const TPlace& file, const QString& include, const TFamilies
     const std::optional<TPlace> target = PlaceOfInclude(include, families);
     if (!target)
         return QStringLiteral("a folder outside the layers");
-    if (target->AnyoneMayInclude)
+    return CheckUse(file, *target);
+}
+
+// ---- The libraries' links ---------------------------------------------------------------------------------------
+
+// The CMake files of src/, relative to the root.
+QStringList SourceCMakeFiles(const QString& root)
+{
+    QStringList files;
+    QDirIterator it(root + QStringLiteral("/src"), {QStringLiteral("CMakeLists.txt")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// A CMake file's text without its comments: from a '#' outside a quoted argument to the end of the line.
+QString CMakeWithoutComments(const QString& text)
+{
+    QString code;
+    bool quoted = false;
+    bool comment = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n'))
+            comment = false;
+        else if (comment)
+            continue;
+        else if (c == QLatin1Char('"') && (i == 0 || text.at(i - 1) != QLatin1Char('\\')))
+            quoted = !quoted;
+        else if (c == QLatin1Char('#') && !quoted) {
+            comment = true;
+            continue;
+        }
+        code += c;
+    }
+    return code;
+}
+
+QString ReadCMakeCode(const QString& root, const QString& path)
+{
+    QFile file(root + QLatin1Char('/') + path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    if (target->Level > file.Level)
-        return QStringLiteral("a higher layer");
-    if (!file.Side.isEmpty() && !target->Side.isEmpty() && file.Side != target->Side)
-        return QStringLiteral("%1 and %2 lie side by side").arg(file.Side, target->Side);
-    // Families meet in familylinks, below them all: no family includes a file of another, nor of the designer,
-    // nor the designer one of theirs.
-    if (!file.Family.isEmpty() && !target->Family.isEmpty() && file.Family != target->Family)
-        return file.Family == Designer || target->Family == Designer
-                   ? QStringLiteral("the designer and the families stand apart")
-                   : QStringLiteral("another family");
-    return {};
+    return CMakeWithoutComments(QString::fromUtf8(file.readAll()));
+}
+
+// The libraries a CMake file declares (tavix_library(<name> ...); CMake's commands ignore case).
+QStringList DeclaredLibraries(const QString& code)
+{
+    static const QRegularExpression declaration(QStringLiteral(R"(\btavix_library\s*\(\s*([\w.+-]+))"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (auto found = declaration.globalMatch(code); found.hasNext();)
+        names << found.next().captured(1);
+    return names;
+}
+
+// The libraries of src/ by name, each at the place of the folder that declares it.
+QMap<QString, TPlace> SourceLibraries(const QString& root, const TFamilies& families)
+{
+    QMap<QString, TPlace> libraries;
+    for (const QString& path : SourceCMakeFiles(root))
+        if (const std::optional<TPlace> place = PlaceOf(path, families))
+            for (const QString& name : DeclaredLibraries(ReadCMakeCode(root, path)))
+                libraries.insert(name, *place);
+    return libraries;
+}
+
+// The libraries of src/ keep the layers as their includes do, so that nothing links what it may not include: a
+// CMake file of src/ names no library of a higher layer, of the other side of ui and comm, or of another family (the
+// designer and the families neither). Every word of its code counts, not only a tavix_library's DEPENDS: a
+// target_link_libraries, or a variable that holds the name, links the library as well. The core and comm link no
+// Qt GUI or widget library, so that a window in them does not build.
+QStringList FindLinksAcrossLayers(const QString& root, const TFamilies& families)
+{
+    static const QRegularExpression word(QStringLiteral(R"([\w.+-]+(?:::[\w.+-]+)?)"));
+    static const QRegularExpression guiLibrary(QStringLiteral(R"(^Qt6?::(Gui|Widgets)$)"));
+    const QMap<QString, TPlace> libraries = SourceLibraries(root, families);
+    QStringList violations;
+    for (const QString& path : SourceCMakeFiles(root)) {
+        const QString code = ReadCMakeCode(root, path);
+        const QStringList own = DeclaredLibraries(code);
+        const std::optional<TPlace> place = PlaceOf(path, families);
+        const bool withoutGui =
+            path.startsWith(QLatin1String("src/foundation/")) || path.startsWith(QLatin1String("src/comm/"));
+        QStringList named;
+        for (auto found = word.globalMatch(code); found.hasNext();)
+            named << found.next().captured(0);
+        named.removeDuplicates();
+        for (const QString& name : named) {
+            QString reason;
+            if (withoutGui && guiLibrary.match(name).hasMatch())
+                reason = QStringLiteral("a Qt GUI library below the windows");
+            else if (!libraries.contains(name) || own.contains(name))
+                continue;
+            else if (!place)
+                reason = QStringLiteral("a folder outside the layers");
+            else
+                reason = CheckUse(*place, libraries.value(name));
+            if (!reason.isEmpty())
+                violations << QStringLiteral("%1: %2: %3").arg(path, name, reason);
+        }
+    }
+    return violations;
 }
 
 // A family with role subfolders keeps every file in them (protocol/, pages/, dialogs/, or a device kind); only
@@ -593,7 +704,7 @@ QStringList FindLayerViolations(const QString& sourceRoot)
                << FindFamilyNamedSharedValues(root, families) << FindMisplacedFamilyTests(root, families)
                << FindFamilyLinksFolders(root, families) << FindStrayFamilyFolders(root, families)
                << FindUnnamedTestPrograms(root, families) << FindFamilyNamedKinds(root, families)
-               << FindStrayLayerFolders(root);
+               << FindStrayLayerFolders(root) << FindLinksAcrossLayers(root, families);
     violations.sort();
     return violations;
 }

@@ -24,7 +24,8 @@
 // folder per test program, named protocol, bus, editor, endtoend or backup; tests/touchscreen holds its test
 // programs under those names too. The core, ui and comm keep every file in their role folders; the main window has
 // no folder but its role folders, its own files at its top (SplitLayers in IncludeLayers.cpp, as
-// docs/ARCHITECTURE.md lists them).
+// docs/ARCHITECTURE.md lists them). The CMake files of src/ link only what their folder may include: no library of
+// a higher layer, of the other side of ui and comm or of another family, and in the core and comm no Qt GUI library.
 
 #include <QString>
 #include <QStringList>

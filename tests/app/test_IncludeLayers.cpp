@@ -1,5 +1,5 @@
-// The layers the build and the includes keep: the real tree has no include that breaks them, and a small
-// tree with planted includes shows that each kind of break is found.
+// The layers the includes and the libraries' links keep: the real tree has no include or link that breaks them,
+// and a small tree with planted includes and links shows that each kind of break is found.
 #include "tests/app/IncludeLayers.h"
 
 #include <QDir>
@@ -268,6 +268,23 @@ protected:
               "#include \"devices/panel/pages/unitPanel.h\"\n#include \"devices/dimmer/zanDimmerFamily.h\"\n"
               "#include \"tests/devices/panel/endtoend/PanelsOverUdp.h\"\n");
         Plant(root, "tools/schema/main.cpp", "#include \"foundation/text/zanConvert.h\"\n");
+        // Each library links the layers below it; a comment may name any library.
+        const std::vector<std::pair<const char*, const char*>> libraries{
+            {"src/foundation/CMakeLists.txt", "tavix_library(tavix_foundation DEPENDS Qt6::Core Qt6::Sql)\n"},
+            {"src/ui/CMakeLists.txt", "tavix_library(tavix_ui DEPENDS tavix_foundation Qt6::Widgets)\n"},
+            {"src/comm/CMakeLists.txt", "tavix_library(tavix_comm DEPENDS tavix_foundation Qt6::Network)\n"},
+            {"src/mainwindow/CMakeLists.txt", "tavix_library(tavix_mainwindow DEPENDS tavix_comm tavix_ui)\n"},
+            {"src/devices/dimmer/CMakeLists.txt",
+             "# Never tavix_panel: the families meet in familylinks.\n"
+             "tavix_library(tavix_dimmer DEPENDS tavix_mainwindow)\n"},
+            {"src/devices/panel/CMakeLists.txt", "tavix_library(tavix_panel DEPENDS tavix_mainwindow)\n"},
+            {"src/app/families/CMakeLists.txt",
+             "tavix_library(tavix_families DEPENDS tavix_mainwindow tavix_dimmer tavix_panel)\n"},
+            {"src/app/CMakeLists.txt",
+             "add_executable(tavix main.cpp)\ntarget_link_libraries(tavix PRIVATE tavix_families)\n"},
+        };
+        for (const auto& [path, text] : libraries)
+            Plant(root, path, text);
     }
 };
 
@@ -320,7 +337,29 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"tests/devices/panel/endtoend/test_KeyFunBus.cpp",
                         "#include \"tests/devices/dimmer/endtoend/DimmersOverUdp.h\"\n"}},
                       {"tests/devices/panel/endtoend/test_KeyFunBus.cpp: "
-                       "tests/devices/dimmer/endtoend/DimmersOverUdp.h: another family"}}),
+                       "tests/devices/dimmer/endtoend/DimmersOverUdp.h: another family"}},
+        TPlantedBreak{"FamilyDependsOnAnotherFamily",
+                      {{"src/devices/panel/CMakeLists.txt",
+                        "tavix_library(tavix_panel DEPENDS tavix_mainwindow tavix_dimmer)\n"}},
+                      {"src/devices/panel/CMakeLists.txt: tavix_dimmer: another family"}},
+        TPlantedBreak{"FamilyLinksAnotherFamilyThroughAVariable",
+                      {{"src/devices/panel/CMakeLists.txt",
+                        "tavix_library(tavix_panel DEPENDS tavix_mainwindow)\nset(keys \"tavix_dimmer\")\n"
+                        "TARGET_LINK_LIBRARIES(tavix_panel PRIVATE ${keys})\n"}},
+                      {"src/devices/panel/CMakeLists.txt: tavix_dimmer: another family"}},
+        TPlantedBreak{"SharedLayerDependsOnAFamily",
+                      {{"src/mainwindow/CMakeLists.txt",
+                        "tavix_library(tavix_mainwindow DEPENDS tavix_comm tavix_ui tavix_dimmer)\n"}},
+                      {"src/mainwindow/CMakeLists.txt: tavix_dimmer: a higher layer"}},
+        TPlantedBreak{"CommDependsOnTheWindows",
+                      {{"src/comm/CMakeLists.txt",
+                        "tavix_library(tavix_comm DEPENDS tavix_foundation tavix_ui Qt6::Widgets)\n"}},
+                      {"src/comm/CMakeLists.txt: Qt6::Widgets: a Qt GUI library below the windows",
+                       "src/comm/CMakeLists.txt: tavix_ui: comm and ui lie side by side"}},
+        TPlantedBreak{"DesignerDependsOnAFamily",
+                      {{"src/touchscreen/CMakeLists.txt",
+                        "tavix_library(tavix_touchscreen DEPENDS tavix_mainwindow tavix_dimmer)\n"}},
+                      {"src/touchscreen/CMakeLists.txt: tavix_dimmer: the designer and the families stand apart"}}),
     [](const ::testing::TestParamInfo<TPlantedBreak>& info) { return std::string(info.param.Name); });
 
 // The backup lies below the families: a family registers its kinds with it and includes it, never the other way.

@@ -1,6 +1,6 @@
 #pragma once
 // The converter window (frmSumSungConvertToZanBus) as the area-24 reply unit reaches it: found by its form name
-// among the open windows (FindOpenWindowAs); a window that is closed, or not built yet, gets nothing.
+// among the open windows (FindOpenWindowAs); a window that is closed gets nothing.
 
 #include <QList>
 #include <QString>

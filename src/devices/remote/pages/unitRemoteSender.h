@@ -69,9 +69,9 @@ public:
     void ShowDeviceRemark(const QString& remark) override;
     void ShowDeviceMAC(const QString& mac) override;
 
-    // The reply unit's values, handed to the page that shows each. A value whose page is not built yet (the
-    // remote sensor's delay, sensitivity and light level) is shown nowhere, as when the window
-    // is closed; the reply unit has stored it all the same.
+    // The reply unit's values, handed to the page that shows each (the remote sensor's delay, sensitivity and light
+    // level to the logic page); while the window is closed they are shown nowhere, and the reply unit has stored them
+    // all the same.
     void ShowFunctionEnabled(bool enabled) override;
     void ShowReceiverKeyMode(int row, const QString& modeText) override;
     void ShowRemoterKeyRemark(int keyNo, const QString& remark) override;

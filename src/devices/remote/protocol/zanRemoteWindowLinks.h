@@ -1,8 +1,8 @@
 #pragma once
 // The windows of the IR family that its reply unit writes into, each found by its form name among the open
 // windows (FindFormAs): the IR editor (frmRemoteSender) and the remote-sensor window (frmremote305). The reply
-// unit hands them typed results and the window puts them into its controls; a window that is closed, or not
-// built yet, gets nothing. The editor's receiver-key remark column is reached through the panel family's
+// unit hands them typed results and the window puts them into its controls; a window that is closed gets
+// nothing. The editor's receiver-key remark column is reached through the panel family's
 // IRemoteSenderKeyRemarkLink (familylinks/zanPanelKeyRemarkLinks.h), which the key-remark reply uses
 // for the same cells.
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sensor windows that the sensor reply unit writes into. Each window implements its link in its own
-// module; the unit finds the open window by its form name and leaves it alone while it is closed (or not built
-// yet): the reply is still stored and counted as its table says.
+// module; the unit finds the open window by its form name and leaves it alone while it is closed: the
+// reply is still stored and counted as its table says.
 
 #include <QString>
 #include <QStringList>

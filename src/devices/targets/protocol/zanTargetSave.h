@@ -3,9 +3,9 @@
 // copy-back of the rows into the caller's grid.
 //
 // A writer works on the editor's grid and state (TTargetSaveContext) and answers true when its pass ended
-// without a refused or failed write. Writers are registered by name (TTargetWriterId) when they are built; a
-// caller kind whose writer is not registered says "not available yet" and writes nothing. The GPRS caller has
-// no bus write: its rows are copied into the GPRS window's control grid.
+// without a refused or failed write. Writers are registered by name (TTargetWriterId) at start-up
+// (RegisterTargetsFamily); a caller kind whose writer is not registered says "not available yet" and writes
+// nothing. The GPRS caller has no bus write: its rows are copied into the GPRS window's control grid.
 
 #include "devices/targets/protocol/zanTargetEditorState.h"
 #include "devices/targets/protocol/zanTargetParamLists.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The windows of the timer family that its reply unit writes into, each reached by its form name among the
 // open windows (FindOpenWindowAs): the timer editor (frmTimer) and the sunrise view (frmViewSunriseAndSundown).
-// The reply unit hands them typed results; the window puts them into its controls. A window that is closed, or
-// not built yet, gets nothing.
+// The reply unit hands them typed results; the window puts them into its controls. A window that is closed gets
+// nothing.
 
 #include <QDate>
 #include <QString>

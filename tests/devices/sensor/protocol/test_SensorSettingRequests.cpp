@@ -82,7 +82,8 @@ std::vector<TRequest> EveryRequest()
 
 TEST_F(SensorSettingRequestsTest, SilentDeviceGetsEveryTryThenTheRequestsOwnMessage)
 {
-    // Reads and the writes the Part counts as settings time out with 99915; the record writes with 99903.
+    // Reads, and the writes of re-trigger, modes, tables and short times, time out with 99915 (no answer); the
+    // writes of the delays, sensitivity, levels, blocks and targets with 99903 (the write not confirmed).
     const QString noAnswer = Text("public", "99915");
     const QString notConfirmed = Text("public", "99903");
     const std::set<quint16> confirmedWrites = {0xD80C, 0xD822, 0xD826, 0xD808, 0xD80A, 0xD816, 0xD81E, 0xD832};

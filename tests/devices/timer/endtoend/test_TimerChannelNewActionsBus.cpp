@@ -319,7 +319,7 @@ TEST_F(TimerChannelNewActionsBus, DialogsReachTheChannelListAndTheTreeThroughThe
                                                      GetLanguageText("public", "99815") + "Hall lights");
 }
 
-TEST_F(TimerChannelNewActionsBus, ADialogNotBuiltYetIsSaidToBeNotAvailable)
+TEST_F(TimerChannelNewActionsBus, ADialogNotRegisteredIsSaidToBeNotAvailable)
 {
     UnregisterFormFactory("frmEditChannelRemark");
     TTimerChannelNewPage* page = OpenDay(0, 0);
