@@ -9,8 +9,8 @@ struct TMainWindowHooks {
     // Start-up: starts the automatic on-line check when the settings switch it on; shut-down: stops it.
     std::function<void()> StartSystemAutoCheck;
     std::function<void()> StopSystemAutoCheck;
-    // After the main window, once the project is open: the touch-screen designer's data (the files of a download
-    // that the program was stopped in the middle of are put in place).
+    // The start-up's last step, once the user has logged in to the open project: the touch-screen designer's data
+    // (the files of a download that the program was stopped in the middle of are put in place).
     std::function<void()> CreateDesignerData;
 };
 
