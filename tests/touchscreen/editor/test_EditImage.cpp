@@ -16,6 +16,7 @@
 #include "touchscreen/design/unitModifyIconOfCurObject.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanObjectImage.h"
+#include "touchscreen/design/zanObjectInfo.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/icons/unitSetTSIcon.h"
 #include "touchscreen/link/unitPCToTouchScreen.h"
@@ -187,9 +188,25 @@ TEST_F(EditImageTest, DraggingAnObjectKeepsItInsideAndStoresTheDropOnceReleasing
 }
 
 // The icon pictures' background is the colour of their bottom-left pixel: over the room it is left out, so that
-// only the icon hides the room; the pressed object is drawn whole, which marks it as selected.
-TEST_F(EditImageTest, ObjectsLetTheRoomShowAroundTheirIconAndTheSelectedOneIsDrawnWhole)
+// only the icon hides the room; the pressed object is drawn whole, which marks it as selected. The shipped lamp
+// icon (false) has that colour in every corner; the other icon (true) has another colour in its top-left corner.
+class ObjectBackgroundTest : public EditImageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ObjectBackgroundTest, ObjectsLetTheRoomShowAroundTheirIconAndTheSelectedOneIsDrawnWhole)
 {
+    if (GetParam()) {
+        QImage corners(ObjectIconSide, ObjectIconSide, QImage::Format_RGB32);
+        corners.fill(Qt::magenta);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                corners.setPixelColor(x, y, Qt::yellow);
+        for (int y = 20; y < 40; ++y)
+            for (int x = 20; x < 40; ++x)
+                corners.setPixelColor(x, y, Qt::blue);
+        const QString lampPicture =
+            TableRows(QStringLiteral("select BMPOnFileName from defTouchScreenIcon where ID=%1").arg(LampIcon)).value(0);
+        ASSERT_TRUE(corners.save(IconPicturePath(lampPicture), "BMP"));
+    }
     Open();
     OpenRoom(hall);
     ChooseLampTool();
@@ -232,6 +249,9 @@ TEST_F(EditImageTest, ObjectsLetTheRoomShowAroundTheirIconAndTheSelectedOneIsDra
         EXPECT_EQ(shownAt(selected->pos() + drawn), icon.pixelColor(drawn).name());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CornersAlikeOrNot, ObjectBackgroundTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "TopLeftCornerDiffers" : "ShippedLampIcon"; });
 
 TEST_F(EditImageTest, ADeletedObjectsNumberIsNotReusedUntilTheRoomIsOpenedAgain)
 {
