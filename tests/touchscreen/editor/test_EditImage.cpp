@@ -11,6 +11,7 @@
 #include "foundation/state/zanLanguageState.h"
 #include "foundation/program/zanProgramDir.h"
 #include "mainwindow/settings/zanSkin.h"
+#include "touchscreen/design/unitEditAllLamp.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/unitEditRoomName.h"
 #include "touchscreen/design/unitModifyIconOfCurObject.h"
@@ -302,6 +303,26 @@ TEST_F(EditImageTest, OpeningAnotherRoomLeavesNoCurrentObjectSoADeleteThereRemov
     EXPECT_EQ(Objects(hall), QStringList({"0,10,10,1,Lamp"}));
 }
 
+// A room just opened shows its last object in the side panel, yet no object is pressed: the properties of one
+// object say that one must be chosen, and open for the object pressed.
+TEST_F(EditImageTest, ObjectPropertiesWithNoObjectPressedSayThatOneMustBeChosen)
+{
+    ASSERT_TRUE(TRoomStore::PlaceObject(hall, 0, 10, 10, LampIcon));
+    ASSERT_TRUE(TRoomStore::PlaceObject(hall, 1, 110, 10, LampIcon));
+    Open();
+    OpenRoom(hall);
+    ASSERT_EQ(window->lblLampIDValue->text(), "1");
+    ASSERT_FALSE(window->CurrentLampID().has_value());
+    window->mnuitemSetLampProperty->trigger();
+    EXPECT_EQ(TestMessages().Messages, QStringList({"Please choose an object on the room picture first!"}));
+
+    TestMessages().Clear();
+    QTest::mouseClick(window->ObjectImages().value(0), Qt::LeftButton);
+    EXPECT_TRUE(ThroughModalDialog<TfrmEditAllLamp>([this] { window->mnuitemSetLampProperty->trigger(); },
+                                                    [](TfrmEditAllLamp&) {}));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+}
+
 TEST_F(EditImageTest, AnotherIconAndARoomNameChosenInTheirDialogsShowInTheDesigner)
 {
     constexpr int curtainIcon = 7;
@@ -429,7 +450,7 @@ TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailab
         {window->mnuitemAlterRoomPic, "Please open a room first!"},
         {window->pomnuitemSetAllLampProperty, "Please open a room first!"},
         {window->pomnuitemEditRoomRemark, "Please open a room first!"},
-        {window->pomnuitemSetLampProperty, QString()},
+        {window->pomnuitemSetLampProperty, "Please open a room first!"},
         {window->mnuitemDeleteLamp, QString()},
         {window->pomnuitemModifyIconOfCurObject, QString()},
     };
