@@ -2,7 +2,6 @@
 #include "app/families/zanFamilies.h"
 #include "app/zanCommandLine.h"
 #include "mainwindow/zanMainStartUp.h"
-#include "mainwindow/zanMainWindowHooks.h"
 #include "foundation/state/zanLanguageState.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/state/zanUserState.h"
@@ -36,8 +35,6 @@ int main(int argc, char* argv[])
                      Qt::QueuedConnection);
     if (!mainWindow.FormCreate())
         return 0;    // no login: the program has shut down
-    if (MainWindowHooks().CreateDesignerData)
-        MainWindowHooks().CreateDesignerData();
     mainWindow.ShowStarted();
     const int result = app.exec();
     mainWindow.FormCloseQuery();

@@ -262,6 +262,8 @@ bool TfrmMainZanVelmora::FormCreate()
         ApplyMenuVisibilityByLanguage();
         // The language step shows the command test item to everybody: the rights come after it.
         ApplyUserRights();
+        if (MainWindowHooks().CreateDesignerData)
+            MainWindowHooks().CreateDesignerData();
         return true;
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.FormCreate)"));

@@ -28,7 +28,8 @@ public:
 
     // Start-up in its fixed order: language, database, skin, window settings, login; then layout, captions,
     // reply state, PC identity, devices off line, communication way, the bus switch question, the automatic
-    // check, menus by language and rights. False when the login failed: the program has been shut down.
+    // check, menus by language and rights, the designer's data. False when the login failed: the program has been
+    // shut down.
     bool FormCreate();
     // Shows the started window as the active one: the window system makes a new window active only where a window
     // manager runs, and the main window lists and checks the devices on the bus only while it is active.

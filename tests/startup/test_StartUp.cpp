@@ -29,6 +29,8 @@
 #include "foundation/program/zanProgramDir.h"
 #include "mainwindow/zanStoredDevices.h"
 #include "touchscreen/standalone/UDModule.h"
+#include "touchscreen/standalone/link/zanStandaloneTransferFiles.h"
+#include "touchscreen/zanTouchScreenForms.h"
 #include "foundation/state/zanProgramState.h"
 #include "foundation/state/zanTransportState.h"
 #include "foundation/state/zanUserState.h"
@@ -48,6 +50,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringEncoder>
@@ -445,6 +448,51 @@ TEST_F(TStartUpTest, AStartAfterAKilledRunFindsNoWorkingRowsAndTheProjectIntact)
     EXPECT_EQ(RowsInProjectFile("tblDevice"), 1);
     EXPECT_EQ(RowsInProjectFile("tblRight"), 2);
     EXPECT_EQ(RowsInProjectFile("pragma_integrity_check where integrity_check='ok'"), 1);
+}
+
+// The child: stores a download of the stand-alone designer's pictures whose second picture cannot take its place
+// (a folder lies there), so that its move stays in the journal, frees the place and waits to be killed.
+TEST(KilledDownloadChild, DISABLED_LeavesAJournalUntilKilled)
+{
+    const QStringList argument = KilledChildArgument().split('|');
+    ASSERT_EQ(argument.size(), 2) << "run by the start after a killed download only";
+    SetUserDir(argument[1]);
+    OpenLanguageFile(1);
+    ASSERT_TRUE(OpenPublicConnection(argument[0]));
+    const QString blocked = UserFilePath(UserFile::StandaloneIcons + "/Tool2.jpg");
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    QString error;
+    ASSERT_TRUE(StandaloneTransferFiles::StoreDownload(UserFile::StandaloneIcons,
+                                                       {{1, "Tool1.jpg", 5}, {1, "Tool2.jpg", 5}}, "new 1new 2",
+                                                       nullptr, &error))
+        << error.toStdString();
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    TellParentReady();
+    for (;;)
+        QThread::msleep(100);
+}
+
+// A run killed with a download's moves in its journal: the next start puts the files in place before the
+// installer can open anything that reads them.
+TEST_F(TStartUpTest, AStartFinishesTheDownloadAKilledRunLeftInItsJournal)
+{
+    PrepareProject([] {});
+    ASSERT_TRUE(RunChildUntilKilled("KilledDownloadChild.DISABLED_LeavesAJournalUntilKilled",
+                                    EnvironmentDatabasePath() + '|' + userDir->Path(), 0));
+    const QString pictures = UserFilePath(UserFile::StandaloneIcons);
+    ASSERT_EQ(RowsInProjectFile("tblTouchScreenFileMoves"), 1) << "the killed run left the second picture's move";
+    ASSERT_EQ(FileBytes(pictures + "/Tool1.jpg"), "new 1");
+    ASSERT_FALSE(QFile::exists(pictures + "/Tool2.jpg"));
+
+    // The touch-screen designer fills its start-up step as at every start (SetUp emptied the steps).
+    RegisterTouchScreenForms();
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}))
+        << (TestMessages().Messages + TestMessages().Errors).join('\n').toStdString();
+    EXPECT_EQ(FileBytes(pictures + "/Tool2.jpg"), "new 2");
+    EXPECT_EQ(GetIntFrmSQL("select count(*) as N from tblTouchScreenFileMoves", "N"), 0);
+    EXPECT_EQ(QDir(pictures).entryList({".staged-*"}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+    main->close();
 }
 
 class ANewProject : public TStartUpTest, public ::testing::WithParamInterface<bool> {};

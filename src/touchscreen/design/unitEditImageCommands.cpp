@@ -98,8 +98,13 @@ void TfrmEditImage::bitbtnSetQueClick()
 
 void TfrmEditImage::pomnuitemSetLampPropertyClick()
 {
-    if (!openRoom_ || !currentLamp_)
+    if (!NeedOpenRoom(GetLanguageText("frmEditImage", "05332")))
         return;
+    // The side panel shows the last object of a room just opened, which nobody pressed: say what is needed.
+    if (!currentLamp_) {
+        ShowMessageBox(GetLanguageText("frmEditImage", "05352"));
+        return;
+    }
     ReleaseToolButtons();
     ShowModalWindow(QStringLiteral("frmEditAllLamp"), [this](QWidget& window) {
         if (auto* entry = dynamic_cast<IEditAllLampEntry*>(&window))

@@ -21,17 +21,29 @@ namespace {
 // temporary file (while it is written) begins the same way.
 const QString StagedPrefix = QStringLiteral(".staged-");
 
-// A path of the journal: a file below the designer's folder, never outside it.
-bool IsDesignerPath(const QString& relative)
+// The folders whose files come from a screen: the designer's, and the stand-alone designer's room files and
+// pictures.
+QStringList ScreenFileFolders()
 {
-    return relative.startsWith(UserFile::DesignerFolder + QLatin1Char('/')) && !relative.contains(QLatin1String(".."))
-           && !relative.contains(QLatin1Char('\\')) && IsSafeDesignerFileName(QFileInfo(relative).fileName());
+    return {UserFile::DesignerFolder, UserFile::StandaloneRoomFiles, UserFile::StandaloneIcons};
+}
+
+// A path of the journal: a file below one of those folders, never outside them.
+bool IsScreenFilePath(const QString& relative)
+{
+    if (relative.contains(QLatin1String("..")) || relative.contains(QLatin1Char('\\'))
+        || !IsSafeDesignerFileName(QFileInfo(relative).fileName()))
+        return false;
+    for (const QString& folder : ScreenFileFolders())
+        if (relative.startsWith(folder + QLatin1Char('/')))
+            return true;
+    return false;
 }
 
 // One recorded move, done. A staged file that is gone was moved before (the move is not done twice).
 bool MoveIntoPlace(const QString& staged, const QString& target)
 {
-    if (!IsDesignerPath(target) || (!staged.isEmpty() && !IsDesignerPath(staged)))
+    if (!IsScreenFilePath(target) || (!staged.isEmpty() && !IsScreenFilePath(staged)))
         return true;   // nothing this program records: nothing to do
     const QString place = UserFilePath(target);
     if (staged.isEmpty())
@@ -46,12 +58,15 @@ bool MoveIntoPlace(const QString& staged, const QString& target)
 // Staged files that no recorded move names: written by a change that never committed.
 void RemoveUnrecordedStagedFiles(const QSet<QString>& recorded)
 {
-    const QString root = UserFilePath(UserFile::DesignerFolder);
-    QDirIterator it(root, {StagedPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (!recorded.contains(UserFile::DesignerFolder + QLatin1Char('/') + QDir(root).relativeFilePath(path)))
-            QFile::remove(path);
+    for (const QString& folder : ScreenFileFolders()) {
+        const QString root = UserFilePath(folder);
+        QDirIterator it(root, {StagedPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!recorded.contains(folder + QLatin1Char('/') + QDir(root).relativeFilePath(path)))
+                QFile::remove(path);
+        }
     }
 }
 
@@ -113,6 +128,11 @@ bool TStagedFiles::CommitWithRows(const std::function<bool()>& writeRows)
     // The change is made: a file that cannot take its place now is put there at the next start.
     FinishStagedFiles();
     return true;
+}
+
+bool TStagedFiles::Commit()
+{
+    return CommitWithRows([] { return true; });
 }
 
 bool FinishStagedFiles()

@@ -1,6 +1,7 @@
 #pragma once
-// Files received from a screen that change together with the project rows that name them: rows and files are
-// both from before the change or both from after it, wherever the program stops (a crash, a kill, a power cut).
+// Files received from a screen that change together with the project rows that name them (or with no rows, as
+// the stand-alone designer's files): rows and files are both from before the change or both from after it,
+// wherever the program stops (a crash, a kill, a power cut).
 //
 // Each file is first written whole under a staged name beside its place (".staged-<id>", hidden). The rows and
 // the list of the pending moves (tblTouchScreenFileMoves: staged file -> place, or a place to empty) are committed
@@ -22,9 +23,9 @@ public:
     TStagedFiles(const TStagedFiles&) = delete;
     TStagedFiles& operator=(const TStagedFiles&) = delete;
 
-    // Writes the bytes under a staged name beside the file `name` of `folder` (a UserFile:: designer folder),
-    // which they are to replace (an existing file of that name in another letter case is the one replaced). False
-    // when the name is not safe or the file cannot be written.
+    // Writes the bytes under a staged name beside the file `name` of `folder` (a UserFile:: folder of the designer
+    // or of the stand-alone designer), which they are to replace (an existing file of that name in another letter
+    // case is the one replaced). False when the name is not safe or the file cannot be written.
     bool Add(const QString& folder, const QString& name, const QByteArray& bytes);
     // The existing file `name` of `folder` (letter case ignored) goes with the change, unless a file added to the
     // set takes its place.
@@ -34,6 +35,8 @@ public:
     // puts the files in place. False, with every staged file removed and nothing changed, when the rows or the
     // record fail. Called outside any transaction, once.
     bool CommitWithRows(const std::function<bool()>& writeRows);
+    // The same for files that no rows name.
+    bool Commit();
 
 private:
     struct TMove {

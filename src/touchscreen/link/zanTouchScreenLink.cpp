@@ -70,94 +70,78 @@ void TTouchScreenLink::Cancel()
 
 bool TTouchScreenLink::ProbeVersion()
 {
-    if (!session_->Begin(TLinkOperation::VersionProbe))
-        return false;
-    ScreenUploads::RunProbe(*session_);
-    return true;
+    return session_->Begin(TLinkOperation::VersionProbe, [this] { ScreenUploads::RunProbe(*session_); });
 }
 
 bool TTouchScreenLink::UploadRoom(const TRoomUpload& room)
 {
-    if (room.PicturePath.isEmpty() || room.ConfigPath.isEmpty() || !room.WriteConfig
-        || !session_->Begin(TLinkOperation::RoomUpload))
-        return false;
-    ScreenUploads::RunRoomUpload(*session_, room);
-    return true;
+    return !room.PicturePath.isEmpty() && !room.ConfigPath.isEmpty() && room.WriteConfig
+           && session_->Begin(TLinkOperation::RoomUpload,
+                              [this, room] { ScreenUploads::RunRoomUpload(*session_, room); });
 }
 
 bool TTouchScreenLink::UploadTimer(const QString& timerPath)
 {
     // The credential is read before anything is sent: without it the reset could not follow the file.
     const std::optional<QString> credential = ScreenCredential::Value();
-    if (!credential || timerPath.isEmpty() || !session_->Begin(TLinkOperation::TimerUpload))
-        return false;
-    ScreenUploads::RunTimerUpload(*session_, timerPath, *credential);
-    return true;
+    return credential && !timerPath.isEmpty()
+           && session_->Begin(TLinkOperation::TimerUpload, [this, timerPath, credential = *credential] {
+                  ScreenUploads::RunTimerUpload(*session_, timerPath, credential);
+              });
 }
 
 bool TTouchScreenLink::UploadIcons(const QStringList& picturePaths, const QString& listPath)
 {
-    if (listPath.isEmpty() || !session_->Begin(TLinkOperation::IconUpload))
-        return false;
-    ScreenUploads::RunIconUpload(*session_, picturePaths, listPath);
-    return true;
+    return !listPath.isEmpty() && session_->Begin(TLinkOperation::IconUpload, [this, picturePaths, listPath] {
+        ScreenUploads::RunIconUpload(*session_, picturePaths, listPath);
+    });
 }
 
 bool TTouchScreenLink::UploadScreenPicture(const QString& jpegPath)
 {
-    if (jpegPath.isEmpty() || !session_->Begin(TLinkOperation::ScreenPicture))
-        return false;
-    ScreenUploads::RunScreenPicture(*session_, jpegPath);
-    return true;
+    return !jpegPath.isEmpty() && session_->Begin(TLinkOperation::ScreenPicture, [this, jpegPath] {
+        ScreenUploads::RunScreenPicture(*session_, jpegPath);
+    });
 }
 
 bool TTouchScreenLink::UploadClock(const QDateTime& when)
 {
     const std::optional<QString> credential = ScreenCredential::Value();
-    if (!credential || !when.isValid() || !session_->Begin(TLinkOperation::Clock))
-        return false;
-    ScreenUploads::RunClock(*session_, when, *credential);
-    return true;
+    return credential && when.isValid()
+           && session_->Begin(TLinkOperation::Clock, [this, when, credential = *credential] {
+                  ScreenUploads::RunClock(*session_, when, credential);
+              });
 }
 
 bool TTouchScreenLink::Reboot()
 {
     const std::optional<QString> credential = ScreenCredential::Value();
-    if (!credential || !session_->Begin(TLinkOperation::Reboot))
-        return false;
-    ScreenUploads::RunReboot(*session_, *credential);
-    return true;
+    return credential && session_->Begin(TLinkOperation::Reboot, [this, credential = *credential] {
+        ScreenUploads::RunReboot(*session_, credential);
+    });
 }
 
 bool TTouchScreenLink::ReadRoomList()
 {
-    if (!session_->Begin(TLinkOperation::RoomListRead))
-        return false;
-    ScreenDownloads::RunRoomListRead(*session_);
-    return true;
+    return session_->Begin(TLinkOperation::RoomListRead, [this] { ScreenDownloads::RunRoomListRead(*session_); });
 }
 
 bool TTouchScreenLink::UpdateRoomList(const QString& listPath)
 {
-    if (listPath.isEmpty() || !session_->Begin(TLinkOperation::RoomListUpdate))
-        return false;
-    ScreenUploads::RunRoomListUpdate(*session_, listPath);
-    return true;
+    return !listPath.isEmpty() && session_->Begin(TLinkOperation::RoomListUpdate, [this, listPath] {
+        ScreenUploads::RunRoomListUpdate(*session_, listPath);
+    });
 }
 
 bool TTouchScreenLink::DownloadRoom(const QString& room)
 {
     // The room's name becomes the name of its files: it must be one safe file name.
-    if (!IsSafeDesignerFileName(room) || !session_->Begin(TLinkOperation::RoomDownload))
-        return false;
-    ScreenDownloads::RunRoomDownload(*session_, room);
-    return true;
+    return IsSafeDesignerFileName(room) && session_->Begin(TLinkOperation::RoomDownload, [this, room] {
+        ScreenDownloads::RunRoomDownload(*session_, room);
+    });
 }
 
 bool TTouchScreenLink::DownloadIcons()
 {
-    if (!session_->Begin(TLinkOperation::IconDownload))
-        return false;
-    ScreenDownloads::RunIconDownload(*session_);
-    return true;
+    return session_->Begin(TLinkOperation::IconDownload, [this] { ScreenDownloads::RunIconDownload(*session_); });
 }

@@ -97,8 +97,9 @@ public:
     static constexpr int ProbeTickMs = 2000;
     static constexpr int PauseAfterChangeTimerMs = 1000;
     static constexpr int PauseAfterResetMs = 500;
-    // The screen takes whatever one read gives it for one command: after the room upload's last command, which
-    // gets no reply, the upload ends only after this pause, so that the next command cannot join it.
+    // The screen takes whatever one read gives it for one command: the room upload ends as its last command,
+    // which gets no reply, is sent; a next operation's first command on that connection waits this long, so that
+    // it cannot join it.
     static constexpr int PauseAfterAddRoomMs = PauseAfterResetMs;
 
     explicit TTouchScreenLink(QObject* parent = nullptr);
@@ -134,7 +135,7 @@ public:
     // operation ends with exactly one Finished; a file to send that cannot be read ends it as LocalFileFailed
     // before it is offered. A command that no reply follows ("AddRoom", "ChangeTimer", "Reset") is followed by a
     // pause on the link's clock: the screen takes each read as one command, so the next command may not follow
-    // at once.
+    // at once. After "AddRoom" the upload has ended: the pause holds back only the next operation's first command.
     bool ProbeVersion();
     bool UploadRoom(const TRoomUpload& room);
     bool UploadTimer(const QString& timerPath);

@@ -42,6 +42,7 @@ TTouchScreenSession::TTouchScreenSession(TTouchScreenLink& link)
 TTouchScreenSession::~TTouchScreenSession()
 {
     StopTimers();
+    CancelScheduled(Clock(), quietTimer_);
 }
 
 ITouchScreenClock& TTouchScreenSession::Clock() const
@@ -54,6 +55,9 @@ ITouchScreenClock& TTouchScreenSession::Clock() const
 bool TTouchScreenSession::Open()
 {
     openGeneration_ = generation_;
+    // A new connection: nothing sent on it can join a command of the one before.
+    CancelScheduled(Clock(), quietTimer_);
+    heldStep_ = nullptr;
     return socket.Open();
 }
 
@@ -89,7 +93,7 @@ void TTouchScreenSession::OnSocketGone(const QString& reason)
 
 // ---- Operation -----------------------------------------------------------------------------------------------
 
-bool TTouchScreenSession::Begin(TLinkOperation operation)
+bool TTouchScreenSession::Begin(TLinkOperation operation, std::function<void()> firstStep)
 {
     if (running != TLinkOperation::None)
         return false;
@@ -101,7 +105,23 @@ bool TTouchScreenSession::Begin(TLinkOperation operation)
         running = TLinkOperation::None;
         return false;
     }
+    if (quietTimer_ == 0)
+        firstStep();
+    else
+        heldStep_ = std::move(firstStep);
     return true;
+}
+
+void TTouchScreenSession::KeepQuiet(int ms)
+{
+    // Out now, even when the window closes the connection right after the operation's end.
+    socket.Socket().flush();
+    CancelScheduled(Clock(), quietTimer_);
+    quietTimer_ = Clock().Schedule(ms, [this] {
+        quietTimer_ = 0;
+        if (auto step = std::exchange(heldStep_, nullptr))
+            step();
+    });
 }
 
 void TTouchScreenSession::Finish(TLinkOutcome outcome, const QString& detail)
@@ -110,6 +130,7 @@ void TTouchScreenSession::Finish(TLinkOutcome outcome, const QString& detail)
         return;
     StopTimers();
     step_ = nullptr;
+    heldStep_ = nullptr;
     isReceiving_ = false;
     received_.clear();
     onReceived_ = nullptr;

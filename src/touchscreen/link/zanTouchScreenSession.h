@@ -34,8 +34,10 @@ public:
     TLinkOperation running = TLinkOperation::None;
     TLinkResult result;
 
-    // Starts an operation; false when one runs. Opens the connection when it is not open.
-    bool Begin(TLinkOperation operation);
+    // Starts an operation and runs its first step; false when one runs. Opens the connection when it is not open.
+    // While the connection is kept quiet after a command that no reply follows (KeepQuiet), the first step waits
+    // for the quiet to end, so that the screen cannot read its command together with that one.
+    bool Begin(TLinkOperation operation, std::function<void()> firstStep);
     // Ends the running operation once (later calls and stale timers do nothing).
     void Finish(TLinkOutcome outcome, const QString& detail = {});
     bool IsCurrent(quint64 generation) const { return running != TLinkOperation::None && generation == generation_; }
@@ -45,6 +47,10 @@ public:
     void Send(const QStringList& fields, TReplyStep step, bool carriesCredential = false);
     // Writes a command that no reply follows.
     void SendOnly(const QStringList& fields, bool carriesCredential = false);
+    // After a command that no reply follows and that ends the operation: the command leaves now, and the next
+    // operation on this connection sends nothing for `ms` on the link's clock. The screen takes whatever one read
+    // gives it as one command; a new connection is read apart and ends the quiet.
+    void KeepQuiet(int ms);
     // Writes a file's bytes and waits for the completion reply within the reply time limit.
     void SendBytes(const QByteArray& bytes, const QString& name, TReplyStep step);
     // Asks for a size, then for the data, and hands over the received bytes (cut at the announced size). A size
@@ -78,6 +84,8 @@ private:
     quint64 openGeneration_ = 0;   // the operation that opened the connection
     int replyTimer_ = 0;
     std::vector<int> stepTimers_;   // probe ticks and pauses
+    int quietTimer_ = 0;            // the quiet after a command that ended an operation
+    std::function<void()> heldStep_;   // the first step of an operation that waits for the quiet to end
     TReplyStep step_;
     // A file being received: the bytes still expected, what arrived, and where it goes when complete.
     qint64 expected_ = 0;

@@ -71,10 +71,10 @@ void RunRoomUpload(TSession& session, const TRoomUpload& room)
                                 room.ConfigPath, ScreenOkSend, ScreenFinishSend, [&session, pictureName] {
                                     session.SendOnly({QStringLiteral("AddRoom"), ScreenWire::RoomNameOf(pictureName)});
                                     session.SetProgress(100);
-                                    // No reply follows: the pause lets the screen read "AddRoom" alone before
-                                    // another transfer's first command can follow it.
-                                    session.Pause(TTouchScreenLink::PauseAfterAddRoomMs,
-                                                  [&session] { session.Finish(TLinkOutcome::Completed); });
+                                    // No reply follows, and the upload is complete: only a next transfer's first
+                                    // command waits, so that the screen reads "AddRoom" alone.
+                                    session.KeepQuiet(TTouchScreenLink::PauseAfterAddRoomMs);
+                                    session.Finish(TLinkOutcome::Completed);
                                 });
                   });
     });

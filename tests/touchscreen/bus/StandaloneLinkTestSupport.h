@@ -1,7 +1,8 @@
 #pragma once
 // The stand-alone designer's link against the simulated touch screen: a throw-away user folder with the designer's
-// database, the screen listening on 127.0.0.3 with a free port, and the link on a fake clock that fires its time
-// limits only when the test advances it. Everything stays on loopback.
+// database, a throw-away project (where a download records its files' moves), the screen listening on 127.0.0.3
+// with a free port, and the link on a fake clock that fires its time limits only when the test advances it.
+// Everything stays on loopback.
 
 #include "tests/support/QStringPrinting.h"
 #include "tests/touchscreen/bus/TouchScreenLinkTestSupport.h"
@@ -21,6 +22,7 @@ protected:
     void SetUp() override
     {
         TStandaloneTest::SetUp();
+        project = std::make_unique<TTempDatabase>();
         QString error;
         ASSERT_TRUE(screen.Start(QHostAddress(SimScreenHost), 0, &error)) << error.toStdString();
         link = std::make_unique<TStandaloneScreenLink>();
@@ -38,6 +40,7 @@ protected:
     {
         link.reset();
         screen.Stop();
+        project.reset();
         TStandaloneTest::TearDown();
     }
 
@@ -72,6 +75,7 @@ protected:
         return files;
     }
 
+    std::unique_ptr<TTempDatabase> project;
     TSimTouchScreen screen;
     TFakeLinkClock clock;
     std::unique_ptr<TStandaloneScreenLink> link;

@@ -34,11 +34,8 @@ TEST_F(TouchScreenUploadTest, RoomUploadToAnIniScreenSendsPictureThenConfigurati
 {
     ASSERT_TRUE(link->UploadRoom(Room("a.b.jpg")));
     ASSERT_TRUE(WaitFor([this] { return screen.AddedRooms() == QStringList{"a"}; }));
-    // "AddRoom" gets no reply: the upload ends after its pause.
-    clock.Advance(TTouchScreenLink::PauseAfterAddRoomMs - 1);
-    EXPECT_TRUE(results.empty());
-    clock.Advance(1);
-    ASSERT_TRUE(WaitForFinish());
+    // "AddRoom" gets no reply: the upload is complete as it is sent, without waiting for the clock.
+    ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(OutcomeName(Result().Outcome), std::string("Completed"));
     EXPECT_TRUE(Result().IsIniScreen);
     EXPECT_EQ(screen.Transcript(), (QStringList{"PC: READ_VEZER_VERSION", "TS: VEZER V1.0", "PC: SendFile,a.b.jpg,9",
@@ -90,8 +87,9 @@ TEST_F(TouchScreenUploadTest, VersionProbeDecidesTheConfigurationFormByTheReplyA
     }
 }
 
-// The screen takes what one read gives it for one command, and "AddRoom" gets no reply: uploads that follow each
-// other at once (as a script runs them) must still reach it command by command.
+// The screen takes what one read gives it for one command, and "AddRoom" gets no reply: each upload is complete
+// as "AddRoom" is sent, and uploads that follow each other at once (as a script runs them) still reach the screen
+// command by command, the next one's first command held back for the pause.
 TEST_F(TouchScreenUploadTest, RoomUploadsOneRightAfterAnotherReachTheScreenCommandByCommand)
 {
     const QStringList pictures{"one.jpg", "two.jpg", "three.jpg"};
@@ -101,18 +99,35 @@ TEST_F(TouchScreenUploadTest, RoomUploadsOneRightAfterAnotherReachTheScreenComma
             EXPECT_TRUE(link->UploadRoom(Room(pictures[started++])));
     });
     const auto forget = qScopeGuard([&next] { QObject::disconnect(next); });
+    const auto probesSent = [this] { return log.count("PC: READ_VEZER_VERSION"); };
     ASSERT_TRUE(link->UploadRoom(Room(pictures[started++])));
     for (qsizetype done = 1; done <= pictures.size(); ++done) {
         ASSERT_TRUE(WaitFor([this, done] { return screen.AddedRooms().size() == done; }))
             << screen.Commands().join('\n').toStdString();
-        EXPECT_EQ(qsizetype(results.size()), done - 1) << "nothing follows \"AddRoom\" before its pause";
-        clock.Advance(TTouchScreenLink::PauseAfterAddRoomMs);
-        ASSERT_TRUE(WaitFor([this, done] { return qsizetype(results.size()) == done; }));
+        ASSERT_EQ(qsizetype(results.size()), done) << "complete as \"AddRoom\" is sent";
         EXPECT_EQ(OutcomeName(Result().Outcome), std::string("Completed"));
         EXPECT_TRUE(Result().IsIniScreen);
+        if (done == pictures.size())
+            break;
+        EXPECT_EQ(link->Running(), TLinkOperation::RoomUpload) << "the next upload has begun";
+        clock.Advance(TTouchScreenLink::PauseAfterAddRoomMs - 1);
+        EXPECT_EQ(probesSent(), done) << "its first command waits for the pause after \"AddRoom\"";
+        clock.Advance(1);
+        EXPECT_EQ(probesSent(), done + 1);
     }
     EXPECT_EQ(screen.AddedRooms(), QStringList({"one", "two", "three"}));
     EXPECT_EQ(screen.Commands().count("READ_VEZER_VERSION"), 3);
+}
+
+// A new connection is read apart from the one before: an upload that opens one after "AddRoom" starts at once.
+TEST_F(TouchScreenUploadTest, AfterAddRoomANewConnectionSendsAtOnce)
+{
+    ASSERT_TRUE(link->UploadRoom(Room("one.jpg")));
+    ASSERT_TRUE(WaitFor([this] { return screen.AddedRooms().size() == 1; }));
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(link->Open());
+    ASSERT_TRUE(link->UploadRoom(Room("two.jpg")));
+    EXPECT_TRUE(WaitFor([this] { return screen.AddedRooms().size() == 2; })) << "without the clock";
 }
 
 TEST_F(TouchScreenUploadTest, RepliesAreComparedWholeInAnyLetterCase)

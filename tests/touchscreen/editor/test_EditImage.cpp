@@ -11,11 +11,13 @@
 #include "foundation/state/zanLanguageState.h"
 #include "foundation/program/zanProgramDir.h"
 #include "mainwindow/settings/zanSkin.h"
+#include "touchscreen/design/unitEditAllLamp.h"
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/unitEditRoomName.h"
 #include "touchscreen/design/unitModifyIconOfCurObject.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanObjectImage.h"
+#include "touchscreen/design/zanObjectInfo.h"
 #include "touchscreen/design/zanRoomStore.h"
 #include "touchscreen/icons/unitSetTSIcon.h"
 #include "touchscreen/link/unitPCToTouchScreen.h"
@@ -187,9 +189,25 @@ TEST_F(EditImageTest, DraggingAnObjectKeepsItInsideAndStoresTheDropOnceReleasing
 }
 
 // The icon pictures' background is the colour of their bottom-left pixel: over the room it is left out, so that
-// only the icon hides the room; the pressed object is drawn whole, which marks it as selected.
-TEST_F(EditImageTest, ObjectsLetTheRoomShowAroundTheirIconAndTheSelectedOneIsDrawnWhole)
+// only the icon hides the room; the pressed object is drawn whole, which marks it as selected. The shipped lamp
+// icon (false) has that colour in every corner; the other icon (true) has another colour in its top-left corner.
+class ObjectBackgroundTest : public EditImageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ObjectBackgroundTest, ObjectsLetTheRoomShowAroundTheirIconAndTheSelectedOneIsDrawnWhole)
 {
+    if (GetParam()) {
+        QImage corners(ObjectIconSide, ObjectIconSide, QImage::Format_RGB32);
+        corners.fill(Qt::magenta);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                corners.setPixelColor(x, y, Qt::yellow);
+        for (int y = 20; y < 40; ++y)
+            for (int x = 20; x < 40; ++x)
+                corners.setPixelColor(x, y, Qt::blue);
+        const QString lampPicture =
+            TableRows(QStringLiteral("select BMPOnFileName from defTouchScreenIcon where ID=%1").arg(LampIcon)).value(0);
+        ASSERT_TRUE(corners.save(IconPicturePath(lampPicture), "BMP"));
+    }
     Open();
     OpenRoom(hall);
     ChooseLampTool();
@@ -232,6 +250,9 @@ TEST_F(EditImageTest, ObjectsLetTheRoomShowAroundTheirIconAndTheSelectedOneIsDra
         EXPECT_EQ(shownAt(selected->pos() + drawn), icon.pixelColor(drawn).name());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CornersAlikeOrNot, ObjectBackgroundTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "TopLeftCornerDiffers" : "ShippedLampIcon"; });
 
 TEST_F(EditImageTest, ADeletedObjectsNumberIsNotReusedUntilTheRoomIsOpenedAgain)
 {
@@ -280,6 +301,26 @@ TEST_F(EditImageTest, OpeningAnotherRoomLeavesNoCurrentObjectSoADeleteThereRemov
     EXPECT_TRUE(TestMessages().Questions.isEmpty());
     EXPECT_EQ(Objects(study), QStringList({"0,20,20,1,Lamp"}));
     EXPECT_EQ(Objects(hall), QStringList({"0,10,10,1,Lamp"}));
+}
+
+// A room just opened shows its last object in the side panel, yet no object is pressed: the properties of one
+// object say that one must be chosen, and open for the object pressed.
+TEST_F(EditImageTest, ObjectPropertiesWithNoObjectPressedSayThatOneMustBeChosen)
+{
+    ASSERT_TRUE(TRoomStore::PlaceObject(hall, 0, 10, 10, LampIcon));
+    ASSERT_TRUE(TRoomStore::PlaceObject(hall, 1, 110, 10, LampIcon));
+    Open();
+    OpenRoom(hall);
+    ASSERT_EQ(window->lblLampIDValue->text(), "1");
+    ASSERT_FALSE(window->CurrentLampID().has_value());
+    window->mnuitemSetLampProperty->trigger();
+    EXPECT_EQ(TestMessages().Messages, QStringList({"Please choose an object on the room picture first!"}));
+
+    TestMessages().Clear();
+    QTest::mouseClick(window->ObjectImages().value(0), Qt::LeftButton);
+    EXPECT_TRUE(ThroughModalDialog<TfrmEditAllLamp>([this] { window->mnuitemSetLampProperty->trigger(); },
+                                                    [](TfrmEditAllLamp&) {}));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
 }
 
 TEST_F(EditImageTest, AnotherIconAndARoomNameChosenInTheirDialogsShowInTheDesigner)
@@ -409,7 +450,7 @@ TEST_F(EditImageTest, EveryCommandWithoutARoomSaysWhyOrThatItsWindowIsNotAvailab
         {window->mnuitemAlterRoomPic, "Please open a room first!"},
         {window->pomnuitemSetAllLampProperty, "Please open a room first!"},
         {window->pomnuitemEditRoomRemark, "Please open a room first!"},
-        {window->pomnuitemSetLampProperty, QString()},
+        {window->pomnuitemSetLampProperty, "Please open a room first!"},
         {window->mnuitemDeleteLamp, QString()},
         {window->pomnuitemModifyIconOfCurObject, QString()},
     };

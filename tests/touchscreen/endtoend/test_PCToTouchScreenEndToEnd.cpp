@@ -181,6 +181,39 @@ TEST_P(UploadEndToEnd, ARoomReachesTheScreenAsTheProjectHoldsIt)
     EXPECT_EQ(screen.Commands().last(), "AddRoom,Hall");
 }
 
+// "AddRoom" gets no reply: the upload says it is complete as "AddRoom" is sent, whatever the link's clock does;
+// an upload started at once after it on the same connection sends its first command only after the pause, so that
+// the screen cannot read the two as one command.
+TEST_P(UploadEndToEnd, ARoomUploadIsCompleteAsAddRoomIsSentAndANextOneWaitsForThePause)
+{
+    ASSERT_TRUE(TRoomStore::NewRoom(QStringLiteral("Hall.jpg")).has_value());
+    WriteFile(UserPath(UserFile::DesignerRoomPictures + QStringLiteral("/Hall.jpg")), "picture");
+    Open();
+    TFakeLinkClock clock;
+    window->ScreenLink()->SetClock(&clock);
+    const auto closeBeforeTheClock = qScopeGuard([this] { window.reset(); });
+    ChooseRoom(0);
+    const auto probesSent = [this] { return Log().count(QStringLiteral("PC: READ_VEZER_VERSION")); };
+    for (int upload = 1; upload <= 2; ++upload) {
+        SCOPED_TRACE(upload);
+        TestMessages().Clear();
+        TestMessages().Answers = {true};
+        QTest::mouseClick(window->TabSheet1->bitbtnCreateCfgAndUpload, Qt::LeftButton);
+        if (upload == 2) {
+            EXPECT_EQ(probesSent(), 1) << "the second upload's first command waits";
+            clock.Advance(TTouchScreenLink::PauseAfterAddRoomMs - 1);
+            EXPECT_EQ(probesSent(), 1);
+            clock.Advance(1);
+            EXPECT_EQ(probesSent(), 2);
+        }
+        ASSERT_TRUE(WaitForIdle());
+        EXPECT_EQ(TestMessages().Messages, QStringList({Text("05596")}));
+        EXPECT_TRUE(WaitFor([this, upload] { return screen.AddedRooms().size() == upload; }));
+    }
+    EXPECT_EQ(screen.AddedRooms(), QStringList({"Hall", "Hall"}));
+    EXPECT_EQ(screen.Commands().count(QStringLiteral("READ_VEZER_VERSION")), 2);
+}
+
 TEST_P(UploadEndToEnd, ARefusedOrUnansweredTransferIsReportedAndGivesTheButtonsBack)
 {
     const std::optional<int> room = TRoomStore::NewRoom(QStringLiteral("Attic.jpg"));

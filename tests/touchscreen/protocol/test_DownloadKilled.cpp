@@ -1,6 +1,7 @@
 // Downloads from a touch screen stopped at any point, as a crash or a power cut stops the program: after the next
 // start the icon library and a room have their rows and their files from the same download, the one before or
-// the one that was being stored, never some of each; and no staged file is left behind.
+// the one that was being stored, never some of each, and the stand-alone designer's pictures are all from one
+// download; no staged file is left behind.
 
 #include "tests/support/KilledChild.h"
 #include "tests/support/TestEnvironment.h"
@@ -13,12 +14,15 @@
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanStagedFiles.h"
 #include "touchscreen/link/zanRoomDownloadStore.h"
+#include "touchscreen/standalone/link/zanStandaloneTransferFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <functional>
 
 namespace test_DownloadKilled {
 
@@ -131,25 +135,74 @@ QString RoomState()
     return QStringLiteral("room %1").arg(side);
 }
 
+// The stand-alone designer's picture download: 40 pictures of the same names, of download 'A' or 'B'.
+constexpr int StandalonePictures = 40;
+
+QString StandalonePictureName(int n)
+{
+    return QStringLiteral("Tool%1.jpg").arg(n);
+}
+
+QByteArray StandalonePicture(char side, int n)
+{
+    return "JPEG " + QByteArray(1, side) + ' ' + StandalonePictureName(n).toLatin1() + QByteArray(4000, side);
+}
+
+bool StoreStandalonePictures(char side)
+{
+    QList<StandaloneWire::TWireFile> files;
+    QByteArray bytes;
+    for (int n = 1; n <= StandalonePictures; ++n) {
+        const QByteArray picture = StandalonePicture(side, n);
+        files.append({1, StandalonePictureName(n), picture.size()});
+        bytes += picture;
+    }
+    QString error;
+    const bool stored = StandaloneTransferFiles::StoreDownload(UserFile::StandaloneIcons, files, bytes, nullptr, &error);
+    EXPECT_TRUE(stored) << error.toStdString();
+    return stored;
+}
+
+// Which download the stand-alone pictures come from.
+QString StandaloneState()
+{
+    int ofA = 0;
+    int ofB = 0;
+    for (int n = 1; n <= StandalonePictures; ++n) {
+        const QByteArray bytes = FileBytes(UserFile::StandaloneIcons, StandalonePictureName(n));
+        ofA += bytes == StandalonePicture('A', n) ? 1 : 0;
+        ofB += bytes == StandalonePicture('B', n) ? 1 : 0;
+    }
+    if (ofA == StandalonePictures || ofB == StandalonePictures)
+        return QStringLiteral("pictures %1").arg(ofA == StandalonePictures ? 'A' : 'B');
+    return QStringLiteral("pictures mixed: %1 of A, %2 of B").arg(ofA).arg(ofB);
+}
+
+// Staged files anywhere in the user's folder.
 QStringList StagedFilesLeft()
 {
     QStringList left;
-    QDirIterator it(UserFilePath(UserFile::DesignerFolder), {QStringLiteral(".staged-*")}, QDir::Files | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(UserDir(), {QStringLiteral(".staged-*")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
         left << it.next();
     return left;
 }
 
-// The child: stores the icon library and the room of the download that the library is not from, then of the
-// other, ... until it is killed. The argument is "<project database>|<user folder>".
-TEST(DownloadKilledChild, DISABLED_StoresDownloadsUntilKilled)
+// In the child: the user folder and the project database the parent named ("<project database>|<user folder>").
+void UseParentsFolders()
 {
     const QStringList argument = KilledChildArgument().split('|');
     ASSERT_EQ(argument.size(), 2) << "run by DownloadKilled only";
     SetUserDir(argument[1]);
     OpenLanguageFile(1);
     ASSERT_TRUE(OpenPublicConnection(argument[0]));
+}
+
+// The child: stores the icon library and the room of the download that the library is not from, then of the
+// other, ... until it is killed. The argument is "<project database>|<user folder>".
+TEST(DownloadKilledChild, DISABLED_StoresDownloadsUntilKilled)
+{
+    ASSERT_NO_FATAL_FAILURE(UseParentsFolders());
     const char first = TableRows("select Type from defTouchScreenIcon where ID=1") == QStringList{"1"} ? 'B' : 'A';
     TellParentReady();
     for (int n = 0;; ++n) {
@@ -157,6 +210,17 @@ TEST(DownloadKilledChild, DISABLED_StoresDownloadsUntilKilled)
         ASSERT_TRUE(StoreIcons(side));
         ASSERT_TRUE(StoreRoom(side));
     }
+}
+
+// The child: stores the stand-alone pictures of the download that the folder is not from, then of the other, ...
+// until it is killed.
+TEST(DownloadKilledChild, DISABLED_StoresStandalonePicturesUntilKilled)
+{
+    ASSERT_NO_FATAL_FAILURE(UseParentsFolders());
+    const char first = StandaloneState() == "pictures A" ? 'B' : 'A';
+    TellParentReady();
+    for (int n = 0;; ++n)
+        ASSERT_TRUE(StoreStandalonePictures(n % 2 == 0 ? first : (first == 'A' ? 'B' : 'A')));
 }
 
 class DownloadKilledTest : public TZanTest {
@@ -169,40 +233,60 @@ protected:
         ASSERT_TRUE(PrepareDesignerFolders());
     }
 
+    // Runs `round` once to time it, then kills the child test 24 times at random points spread over about one and
+    // a half of its rounds, however fast this machine is. After each kill the next start finishes the journal;
+    // `states` then tells which download each part comes from ("<part> A" or "<part> B" when from one).
+    void KillAnywhere(const std::function<void()>& round, const char* childTest,
+                      const std::function<QStringList()>& states)
+    {
+        QElapsedTimer timing;
+        timing.start();
+        round();
+        if (HasFatalFailure())
+            return;
+        const int roundMs = int(timing.elapsed());
+        const QRegularExpression oneDownload(QStringLiteral("^\\w+ [AB]$"));
+        const quint32 seed = QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        SCOPED_TRACE(QStringLiteral("seed %1, a round %2 ms").arg(seed).arg(roundMs).toStdString());
+        QStringList seen;
+        for (int trial = 1; trial <= 24; ++trial) {
+            const int runMs = random.bounded(roundMs * 3 / 2 + 20);
+            SCOPED_TRACE(QStringLiteral("trial %1, killed after %2 ms").arg(trial).arg(runMs).toStdString());
+            ASSERT_TRUE(RunChildUntilKilled(childTest, database->FilePath() + '|' + user_.Path(), runMs));
+            // The next start.
+            ASSERT_TRUE(FinishStagedFiles());
+            const QStringList now = states();
+            for (const QString& part : now)
+                EXPECT_TRUE(oneDownload.match(part).hasMatch()) << part.toStdString();
+            EXPECT_EQ(StagedFilesLeft(), QStringList());
+            EXPECT_EQ(TableRows("select count(*) from tblTouchScreenFileMoves"), QStringList{"0"});
+            for (const QString& state : now)
+                if (!seen.contains(state))
+                    seen << state;
+        }
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+        RecordProperty("states", seen.join(", ").toStdString());
+    }
+
     TTempUserDir user_;
 };
 
 TEST_F(DownloadKilledTest, AStoreKilledAnywhereLeavesRowsAndFilesOfOneDownloadAfterTheNextStart)
 {
-    QElapsedTimer storing;
-    storing.start();
-    ASSERT_TRUE(StoreIcons('A'));
-    ASSERT_TRUE(StoreRoom('A'));
-    // Kills spread over about one and a half rounds of the child's work, however fast this machine is.
-    const int roundMs = int(storing.elapsed());
-    const quint32 seed = QRandomGenerator::global()->generate();
-    QRandomGenerator random(seed);
-    SCOPED_TRACE(QStringLiteral("seed %1, a round %2 ms").arg(seed).arg(roundMs).toStdString());
-    QStringList seen;
-    for (int trial = 1; trial <= 24; ++trial) {
-        const int runMs = random.bounded(roundMs * 3 / 2 + 20);
-        SCOPED_TRACE(QStringLiteral("trial %1, killed after %2 ms").arg(trial).arg(runMs).toStdString());
-        ASSERT_TRUE(RunChildUntilKilled("DownloadKilledChild.DISABLED_StoresDownloadsUntilKilled",
-                                        database->FilePath() + '|' + user_.Path(), runMs));
-        // The next start.
-        ASSERT_TRUE(FinishStagedFiles());
-        const QString icons = IconState();
-        const QString room = RoomState();
-        EXPECT_TRUE(icons.startsWith("icons ")) << icons.toStdString();
-        EXPECT_TRUE(room.startsWith("room ")) << room.toStdString();
-        EXPECT_EQ(StagedFilesLeft(), QStringList());
-        EXPECT_EQ(TableRows("select count(*) from tblTouchScreenFileMoves"), QStringList{"0"});
-        for (const QString& state : {icons, room})
-            if (!seen.contains(state))
-                seen << state;
-    }
-    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
-    RecordProperty("states", seen.join(", ").toStdString());
+    KillAnywhere(
+        [] {
+            ASSERT_TRUE(StoreIcons('A'));
+            ASSERT_TRUE(StoreRoom('A'));
+        },
+        "DownloadKilledChild.DISABLED_StoresDownloadsUntilKilled", [] { return QStringList{IconState(), RoomState()}; });
+}
+
+TEST_F(DownloadKilledTest, AStandaloneDownloadKilledAnywhereLeavesThePicturesOfOneDownloadAfterTheNextStart)
+{
+    KillAnywhere([] { ASSERT_TRUE(StoreStandalonePictures('A')); },
+                 "DownloadKilledChild.DISABLED_StoresStandalonePicturesUntilKilled",
+                 [] { return QStringList{StandaloneState()}; });
 }
 
 TEST_F(DownloadKilledTest, FilesThatCannotTakeTheirPlaceAfterTheCommitTakeItAtTheNextStart)

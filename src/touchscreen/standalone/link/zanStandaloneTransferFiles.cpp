@@ -2,7 +2,7 @@
 
 #include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
-#include "touchscreen/files/zanPendingFiles.h"
+#include "touchscreen/files/zanStagedFiles.h"
 #include "touchscreen/standalone/zanStandaloneIconFiles.h"
 #include "touchscreen/standalone/zanStandaloneRoomFiles.h"
 
@@ -86,22 +86,22 @@ bool StoreDownload(const QString& folder, const QList<StandaloneWire::TWireFile>
         return fail(QStringLiteral("%1 of %2 bytes arrived").arg(bytes.size()).arg(total));
     if (!QDir().mkpath(UserFilePath(folder)))
         return fail(QStringLiteral("the folder %1 cannot be made").arg(UserFilePath(folder)));
-    // Every file is written under a temporary name first; the files take their names only when all were written.
-    TPendingFiles pending;
+    // Every file is staged first; the files take their names together, also after a stop at any point (the next
+    // start finishes what the journal recorded).
+    TStagedFiles staged;
     QStringList paths;
     qint64 offset = 0;
-    QString reason;
     for (const StandaloneWire::TWireFile& file : files) {
         const QString path = DesignerFilePath(folder, file.Name);
         if (path.isEmpty())
             return fail(QStringLiteral("\"%1\" is no safe file name").arg(file.Name));
-        if (!pending.Add(path, bytes.mid(offset, file.Size), &reason))
-            return fail(QStringLiteral("%1 cannot be written").arg(reason));
+        if (!staged.Add(folder, file.Name, bytes.mid(offset, file.Size)))
+            return fail(QStringLiteral("%1 cannot be written").arg(path));
         offset += file.Size;
         paths << path;
     }
-    if (!pending.Commit(&reason))
-        return fail(QStringLiteral("%1 cannot be written").arg(reason));
+    if (!staged.Commit())
+        return fail(QStringLiteral("the files' moves cannot be recorded in the project database"));
     if (written)
         *written = paths;
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 // The files the stand-alone designer's link moves: what an upload sends (the room list and the rooms' files of
-// RoomInfos/, the pictures of Icon1/) read whole, and what a download received, put in place in its folder only
-// when every file of it could be written.
+// RoomInfos/, the pictures of Icon1/) read whole, and what a download received, put in place in its folder all
+// together or not at all.
 
 #include "touchscreen/standalone/link/zanStandaloneWire.h"
 
@@ -27,9 +27,10 @@ std::optional<TUploadSet> RoomUpload(const QStringList& rooms, qint64 maxFile, q
 std::optional<TUploadSet> IconUpload(qint64 maxFile, qint64 maxTotal, QString* error);
 
 // Cuts the received bytes into the listed files in order and writes them into the folder (a UserFile:: folder),
-// each replacing a file of that name in any letter case. Every file is first written under a temporary name; the
-// files take their names only when all were written. False, with the reason in *error and no file changed, when
-// the bytes are fewer than the list's total or a file cannot be written. *written: the paths, in list order.
+// each replacing a file of that name in any letter case. The files change together, wherever the program stops
+// (TStagedFiles, journal in the project database). False, with the reason in *error and no file changed, when
+// the bytes are fewer than the list's total, a file cannot be written or the moves cannot be recorded.
+// *written: the paths, in list order.
 bool StoreDownload(const QString& folder, const QList<StandaloneWire::TWireFile>& files, const QByteArray& bytes,
                    QStringList* written, QString* error);
 
