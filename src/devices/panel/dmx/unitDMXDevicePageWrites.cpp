@@ -26,7 +26,7 @@
 void TDMXDevicePage::editDeviceRemarkChange()
 {
     if (IsValidString(editDeviceRemark->text().trimmed(), RemarkChars, false)) {
-        bitbtnModifyDeviceRemark->setEnabled(CanModify() && !cboDeviceInDevice->currentText().trimmed().isEmpty());
+        EnableRemarkSave(CanModify() && !cboDeviceInDevice->currentText().trimmed().isEmpty());
         return;
     }
     editDeviceRemark->setText(FitRemark(editDeviceRemark->text(), RemarkChars));
