@@ -125,8 +125,8 @@ void TDMXDevicePage::SetControlsEnabled(bool enable)
         edit->setEnabled(modify);
     for (QPushButton* button : {MoveButton, bitbtnUpLoadPic})
         button->setEnabled(modify && enable);
-    bitbtnModifyChannelStartAddr->setEnabled(modify && enable);
     EnableRemarkSave(modify && enable);
+    EnableSaveOfEdit(bitbtnModifyChannelStartAddr, editStartAddr, modify && enable);
     bitbtnAddNewDevice->setEnabled(database && enable && modify);
     bitbtnEditDevice->setEnabled(database && enable && modify);
     bitbtnDeletePic->setEnabled(modify && enable && !lblPicTitle->text().isEmpty());
@@ -152,8 +152,8 @@ void TDMXDevicePage::SetUserRight()
                                                             NewDeviceIDEdit, bitbtnAddNewDevice, bitbtnEditDevice,
                                                             bitbtnUpLoadPic, bitbtnDeletePic})
         control->setEnabled(modify);
-    bitbtnModifyChannelStartAddr->setEnabled(modify);
     EnableRemarkSave(modify);
+    EnableSaveOfEdit(bitbtnModifyChannelStartAddr, editStartAddr, modify);
     maskeditMAC->setEnabled(false);
     bitbtnModifyMAC->setEnabled(false);
 }
