@@ -50,6 +50,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -203,6 +204,11 @@ void TfrmMainZanVelmora::ConnectHandlers()
 
     PopUpOnRightClick(lsvDeviceOnLine, MainSubMenu(this, QStringLiteral("pomnuOnLineDevice")));
     connect(lsvDeviceOnLine, &QTreeWidget::itemDoubleClicked, this, [this] { lsvDeviceOnLineDblClick(); });
+    // Enter on the chosen row opens its editor as a double click does.
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* open = new QShortcut(QKeySequence(enter), lsvDeviceOnLine, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(open, &QShortcut::activated, this, [this] { lsvDeviceOnLineDblClick(); });
+    }
     connect(lsvDeviceOnLine->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { lsvDeviceOnLineColumnClick(column); });
     connect(lsvDeviceFrmDB, &QTreeWidget::itemSelectionChanged, this, [this] { lsvDeviceFrmDBClick(); });

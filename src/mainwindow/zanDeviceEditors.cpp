@@ -1,8 +1,11 @@
 #include "mainwindow/zanDeviceEditors.h"
 
 #include "foundation/database/zanDBAccess.h"
+#include "foundation/text/zanLanguage.h"
+#include "mainwindow/zanEditorReadNotice.h"
 #include "ui/forms/zanFormRegistry.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 
@@ -79,14 +82,28 @@ TOpenEditorResult OpenDeviceEditor(TDeviceToOpen device)
         ShowFormNotAvailable(editor.FormName);
         return TOpenEditorResult::NotAvailable;
     }
-    if (editor.Entry)
-        editor.Entry(window, device);
+    // On the screen before it reads: a silent device keeps the first read waiting for seconds.
     if (editor.ShowNormal)
         window->showNormal();
     window->show();
     if (editor.BringToFront) {
         window->raise();
         window->activateWindow();
+    }
+    const QPointer<QWidget> shown(window);
+    {
+        const TEditorFirstRead read(window, GetLanguageText("frmMainZanVelmora", "01112")
+                                                .replace('%', QStringLiteral("%1-%2 %3")
+                                                                  .arg(device.SubNetID)
+                                                                  .arg(device.DeviceID)
+                                                                  .arg(device.Model)));
+        if (editor.ReadFirst && !editor.ReadFirst(device)) {
+            if (shown)
+                shown->close();
+            return TOpenEditorResult::NotOpened;
+        }
+        if (editor.Entry && shown)
+            editor.Entry(window, device);
     }
     return TOpenEditorResult::Opened;
 }

@@ -8,7 +8,9 @@
 //                                              }});
 //
 // The window is found by name among the open forms and reused (so one family never has two editors open from the
-// lists), or built by its registered factory (zanFormRegistry) with no owner; the entry hands it the device.
+// lists), or built by its registered factory (zanFormRegistry) with no owner. It is shown first; then the entry
+// hands it the device, and the window reads it with a notice of what it reads that Esc or Cancel ends
+// (zanEditorReadNotice).
 
 #include <QString>
 #include <functional>
@@ -38,10 +40,13 @@ struct TDeviceEditor {
     std::vector<quint16> DeviceTypes{};
     // Opens only for a device with a tmpDevice row (DIndex filled in).
     bool NeedsDIndex = false;
-    // Runs before the window is opened (reading what the editor needs first); false: nothing opens, the step
-    // has said why.
+    // Runs before the window is opened (what the editor needs of the working tables, without the bus); false:
+    // nothing opens, the step has said why.
     std::function<bool(const TDeviceToOpen& device)> Prepare{};
-    bool ShowNormal = false;    // out of the minimised or maximised state after the entry
+    // Runs once the window is shown, before the entry, within its first read (reading from the device what the
+    // editor needs first); false: the window closes again and the entry does not run, the step has said why.
+    std::function<bool(const TDeviceToOpen& device)> ReadFirst{};
+    bool ShowNormal = false;    // out of the minimised or maximised state when shown
     bool BringToFront = true;
 };
 
@@ -58,5 +63,5 @@ enum class TOpenEditorResult {
     NotOpened,      // the editor needs a tmpDevice row the device lacks, or its preparation refused
 };
 
-// Opens (or reuses) the device's editor, hands it the device and shows it.
+// Opens (or reuses) the device's editor, shows it, then hands it the device.
 TOpenEditorResult OpenDeviceEditor(TDeviceToOpen device);

@@ -1,9 +1,12 @@
 // A double click in the on-line list opens the editor that the device's family registered for its area.
 
 #include "tests/mainwindow/MainWindowTestSupport.h"
+#include "tests/support/ModalDialogShows.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/state/zanProgramState.h"
 #include "ui/forms/zanFormRegistry.h"
+
+#include <QTest>
 
 namespace test_DeviceEditors {
 
@@ -86,6 +89,26 @@ TEST_F(OpeningEditors, TheAreasEditorGetsTheDeviceAndIsReusedForTheNextOne)
     EXPECT_EQ(editor->Received[1].DeviceArea, 6);
     EXPECT_EQ(editor->Received[1].Remark, "Stair");
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
+}
+
+TEST_F(OpeningEditors, EnterOnTheChosenRowOpensItsEditorAsADoubleClickDoes)
+{
+    main->show();
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (int i = 0; i < List()->topLevelItemCount(); ++i)
+            if (Row(i)[0] == "1" && Row(i)[1] == (enter == Qt::Key_Return ? "10" : "20")) {
+                Select({i});
+                List()->setCurrentItem(List()->topLevelItem(i));
+            }
+        ASSERT_TRUE(GiveFocus(List()));
+        QTest::keyClick(List(), enter);
+        TfrmTestEditor* editor = Editor("frmTestDimmer");
+        ASSERT_NE(editor, nullptr);
+        ASSERT_FALSE(editor->Received.empty());
+        EXPECT_EQ(editor->Received.back().DeviceID, enter == Qt::Key_Return ? 10 : 20);
+        editor->close();
+    }
+    EXPECT_EQ(Editor("frmTestDimmer")->Received.size(), 2u) << "each Enter opened it once";
 }
 
 TEST_F(OpeningEditors, AnEditorForTheDeviceTypeWinsOverTheAreasOwn)

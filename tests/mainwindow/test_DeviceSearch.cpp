@@ -195,6 +195,28 @@ TEST_F(DeviceSearch, DeviceAddedByItsAddress)
     EXPECT_EQ(Results()->topLevelItemCount(), 1);
 }
 
+TEST_F(DeviceSearch, ACancelledAddEndsAtOnceAndSaysItWasCancelled)
+{
+    bus.FindDevice(2, 16)->Silent = true;
+    search->editSubNetID->setText(QStringLiteral("2"));
+    search->editDevice->setText(QStringLiteral("16"));
+    const qint64 start = clock.now;
+    clock.At(start + 500, [this] { search->bitbtnCancelSearch->click(); });
+    search->bitbtnAddClick();
+    EXPECT_LT(clock.now - start, ReplyTimeoutMs) << "the first wait ended at the cancel";
+    EXPECT_EQ(Sent(0x000E), 1) << "no further try";
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmSearchDevice", "00814")});
+    EXPECT_EQ(Results()->topLevelItemCount(), 0);
+    EXPECT_FALSE(search->IsSearchRunning());
+
+    // The next add is not taken for cancelled: the device that answers is listed.
+    TestMessages().Clear();
+    search->editDevice->setText(QStringLiteral("15"));
+    search->bitbtnAddClick();
+    EXPECT_EQ(Addresses(Results()), QStringList{"2/15"});
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+}
+
 TEST_F(DeviceSearch, ClosingAsksToAddWhatWasNotAddedYet)
 {
     search->show();

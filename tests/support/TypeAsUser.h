@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -29,6 +30,13 @@ inline void Retype(QWidget* edit, const QString& text)
     GiveFocus(edit);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
+    TypeText(edit, text);
+}
+
+// The box's whole text replaced by typing, without taking the keyboard focus (a window that is not shown).
+inline void ReplaceByTyping(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
     TypeText(edit, text);
 }
 

@@ -423,6 +423,8 @@ QString TDeviceInfoPage::ShowMovedInList(TDeviceAddress to, const QString& model
 void TDeviceInfoPage::ClearRemarkAndMAC()
 {
     editDeviceRemark->clear();
+    // Emptied by the page, not by the user: nothing to save.
+    editDeviceRemark->setModified(false);
     maskeditMAC->clear();
 }
 

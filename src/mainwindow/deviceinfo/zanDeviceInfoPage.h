@@ -87,6 +87,10 @@ public:
     void ShowDeviceNetInfo(const TDeviceNetInfo& info);
     // A remark typed: cut to the 20 bytes the bus carries; the save button on, with the modify right only.
     virtual void editDeviceRemarkChange();
+    // The remark's save button on only while `allowed` (the page's rule: the page on, the modify right) and the
+    // remark holds an edit of the user's not yet saved: a remark the page shows (read, kept or stored) or
+    // emptied is no edit, so a page shown or enabled again offers no save of what it shows.
+    void EnableRemarkSave(bool allowed);
     // The remark (trimmed, quote characters taken out) saved to the device; the button stays on when it failed.
     void bitbtnModifyDeviceRemarkClick();
     // A new subnet or device ID typed: the move button by the shape's rule.
@@ -172,6 +176,9 @@ protected:
     // The list's item of the new address becomes the chosen one (the chosen item is renamed when the list still
     // names the old address), the address labels show it. Gives the item's text.
     QString ShowMovedInList(TDeviceAddress to, const QString& model);
+    // A save button on only while `allowed` and its field holds an edit of the user's not yet saved
+    // (QLineEdit::isModified: the user typed since the field was last shown, emptied or saved).
+    static void EnableSaveOfEdit(QPushButton* save, const QLineEdit* edit, bool allowed);
     // The address labels, the model, the remark, the MAC, the new address and the picture emptied.
     void ClearDeviceFields();
     void ClearRemarkAndMAC();

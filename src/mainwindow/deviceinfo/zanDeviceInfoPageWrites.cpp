@@ -74,7 +74,18 @@ void TDeviceInfoPage::editDeviceRemarkChange()
     if (!CanModify())
         return;
     FitRemarkWhileTyping(editDeviceRemark, RemarkBusBytes);
-    bitbtnModifyDeviceRemark->setEnabled(true);
+    // Pages whose rule runs on every change see the remark shown from the device too: that is no edit.
+    EnableRemarkSave(true);
+}
+
+void TDeviceInfoPage::EnableRemarkSave(bool allowed)
+{
+    EnableSaveOfEdit(bitbtnModifyDeviceRemark, editDeviceRemark, allowed);
+}
+
+void TDeviceInfoPage::EnableSaveOfEdit(QPushButton* save, const QLineEdit* edit, bool allowed)
+{
+    save->setEnabled(allowed && edit->isModified());
 }
 
 void TDeviceInfoPage::bitbtnModifyDeviceRemarkClick()
@@ -92,6 +103,8 @@ void TDeviceInfoPage::bitbtnModifyDeviceRemarkClick()
             saved = SaveDeviceRemark(device->SubNetID, device->DeviceID,
                                      editDeviceRemark->text().trimmed());
         }
+        if (saved)
+            editDeviceRemark->setModified(false);
         bitbtnModifyDeviceRemark->setEnabled(!saved);
     } catch (const std::exception& e) {
         ShowErrorBox(e, ErrorTag("bitbtnModifyDeviceRemarkClick"));

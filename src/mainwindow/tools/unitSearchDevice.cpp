@@ -15,6 +15,7 @@
 #include "mainwindow/zanMainDeviceLists.h"
 #include "foundation/text/zanMessage.h"
 #include "ui/deviceviews/zanOnlineList.h"
+#include "comm/requests/zanReplyWait.h"
 #include "comm/requests/zanSearchRequests.h"
 #include "ui/events/zanWaitCursor.h"
 #include "foundation/state/zanProgramState.h"
@@ -235,14 +236,24 @@ void TfrmSearchDevice::bitbtnAddClick()
 {
     const TWaitCursor hourglass;
     isSearchRunning_ = true;
+    isCancelled_ = false;
     try {
         const QString subNetID = editSubNetID->text().trimmed();
         const QString deviceID = editDevice->text().trimmed();
         if (IsAddressText(subNetID, 0, 254, true) && IsAddressText(deviceID, 0, 254, true)
             && !IsExistedAddr(QString::number(AddressByte(subNetID)), QString::number(AddressByte(deviceID)), {},
-                              false, true)
-            && !AddDeviceByRemark(AddressByte(subNetID), AddressByte(deviceID), true))
-            ShowMessageBox(GetLanguageText("frmSearchDevice", "00809"), windowTitle());
+                              false, true)) {
+            bool added = false;
+            {
+                // The cancel ends the wait for the device at once, not after its last try.
+                const TRequestStopScope stop([this] { return IsCancelled(); });
+                added = AddDeviceByRemark(AddressByte(subNetID), AddressByte(deviceID), true);
+            }
+            if (!added)
+                ShowMessageBox(IsCancelled() ? GetLanguageText("frmSearchDevice", "00814")
+                                             : GetLanguageText("frmSearchDevice", "00809"),
+                               windowTitle());
+        }
     } catch (...) {
         // Nothing more is listed.
     }

@@ -308,9 +308,8 @@ void TQueDevicePage::ShowDeviceNetInfo(const TDeviceNetInfo& info)
 void TQueDevicePage::SetControlsEnabled(bool enabled, bool modify)
 {
     const bool m = enabled && modify;
-    SetEnabled({bitbtnModifyDeviceRemark, MoveButton, bitbtnUpLoadPic, editDeviceRemark,
-                NewSubNetEdit, NewDeviceIDEdit},
-               m);
+    SetEnabled({MoveButton, bitbtnUpLoadPic, editDeviceRemark, NewSubNetEdit, NewDeviceIDEdit}, m);
+    EnableRemarkSave(m);
     bitbtnModifyMAC->setEnabled(false);
     SetEnabled({bitbtnModifyNetInfo, maskeditIP, maskeditRouteIP}, m && hasIP_);
     bitbtnDeletePic->setEnabled(m && !lblPicTitle->text().isEmpty());
@@ -328,7 +327,8 @@ void TQueDevicePage::InitControlsEnabled(bool modify)
 
 void TQueDevicePage::SetRightsEnabled(bool modify)
 {
-    SetEnabled({bitbtnModifyDeviceRemark, MoveButton, bitbtnUpLoadPic, bitbtnDeletePic}, modify);
+    SetEnabled({MoveButton, bitbtnUpLoadPic, bitbtnDeletePic}, modify);
+    EnableRemarkSave(modify);
     bitbtnModifyMAC->setEnabled(false);
 }
 

@@ -123,8 +123,10 @@ void TDMXDevicePage::SetControlsEnabled(bool enable)
     grpSelWayGetDataInDevice->setEnabled(enable);
     for (QLineEdit* edit : {editDeviceRemark, NewSubNetEdit, NewDeviceIDEdit})
         edit->setEnabled(modify);
-    for (QPushButton* button : {bitbtnModifyDeviceRemark, bitbtnModifyChannelStartAddr, MoveButton, bitbtnUpLoadPic})
+    for (QPushButton* button : {MoveButton, bitbtnUpLoadPic})
         button->setEnabled(modify && enable);
+    EnableRemarkSave(modify && enable);
+    EnableSaveOfEdit(bitbtnModifyChannelStartAddr, editStartAddr, modify && enable);
     bitbtnAddNewDevice->setEnabled(database && enable && modify);
     bitbtnEditDevice->setEnabled(database && enable && modify);
     bitbtnDeletePic->setEnabled(modify && enable && !lblPicTitle->text().isEmpty());
@@ -146,10 +148,12 @@ void TDMXDevicePage::InitControlsEnabled()
 void TDMXDevicePage::SetUserRight()
 {
     const bool modify = CanModify();
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             bitbtnModifyDeviceRemark, editDeviceRemark, bitbtnModifyChannelStartAddr, MoveButton, NewSubNetEdit,
-             NewDeviceIDEdit, bitbtnAddNewDevice, bitbtnEditDevice, bitbtnUpLoadPic, bitbtnDeletePic})
+    for (QWidget* control : std::initializer_list<QWidget*>{editDeviceRemark, MoveButton, NewSubNetEdit,
+                                                            NewDeviceIDEdit, bitbtnAddNewDevice, bitbtnEditDevice,
+                                                            bitbtnUpLoadPic, bitbtnDeletePic})
         control->setEnabled(modify);
+    EnableRemarkSave(modify);
+    EnableSaveOfEdit(bitbtnModifyChannelStartAddr, editStartAddr, modify);
     maskeditMAC->setEnabled(false);
     bitbtnModifyMAC->setEnabled(false);
 }

@@ -26,7 +26,7 @@
 void TDMXDevicePage::editDeviceRemarkChange()
 {
     if (IsValidString(editDeviceRemark->text().trimmed(), RemarkChars, false)) {
-        bitbtnModifyDeviceRemark->setEnabled(CanModify() && !cboDeviceInDevice->currentText().trimmed().isEmpty());
+        EnableRemarkSave(CanModify() && !cboDeviceInDevice->currentText().trimmed().isEmpty());
         return;
     }
     editDeviceRemark->setText(FitRemark(editDeviceRemark->text(), RemarkChars));
@@ -98,7 +98,11 @@ void TDMXDevicePage::editStartAddrChange()
 {
     const QString text = editStartAddr->text();
     if (!text.isEmpty() && !IsNumericOrNA(text, true, FirstDMXStartAddr, LastDMXStartAddr, true))
-        editStartAddr->setText(QStringLiteral("1"));
+        editStartAddr->setText(QStringLiteral("1"));   // no edit of the user's: the save waits for the next one
+    // A start address typed is saved as the page's other values are.
+    EnableSaveOfEdit(bitbtnModifyChannelStartAddr, editStartAddr,
+                     CanModify() && !editStartAddr->text().isEmpty()
+                         && !cboDeviceInDevice->currentText().trimmed().isEmpty());
 }
 
 QByteArray TDMXDevicePage::KnownThresholds(quint8 subNetID, quint8 deviceID, const QString& dIndex)
@@ -149,7 +153,9 @@ void TDMXDevicePage::bitbtnModifyChannelStartAddrClick()
         // The start address the thresholds' read may have stored is not the one typed.
         const int start = text.toInt();
         const QByteArray thresholds = KnownThresholds(module->SubNetID, module->DeviceID, dIndex);
+        const bool typed = editStartAddr->isModified();
         editStartAddr->setText(QString::number(start));
+        editStartAddr->setModified(typed);   // still the user's edit until the module took it
         if (thresholds.size() != DMXInputChannelCount)
             return;
         QByteArray payload;
@@ -160,8 +166,10 @@ void TDMXDevicePage::bitbtnModifyChannelStartAddrClick()
             return;
         if (ExecSQL(QStringLiteral("update tmpDevice set DMXChannelStartAddr=?, IsHadUpdatedChannelStartAddr=1 "
                                    "where DIndex=?"),
-                    {start, dIndex.toInt()}))
+                    {start, dIndex.toInt()})) {
+            editStartAddr->setModified(false);
             bitbtnModifyChannelStartAddr->setEnabled(false);
+        }
     } catch (const std::exception& e) {
         ShowErrorBox(e, ErrorTag("bitbtnModifyChannelStartAddrClick"));
     }

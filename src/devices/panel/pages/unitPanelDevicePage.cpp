@@ -203,9 +203,9 @@ void TPanelDevicePage::SetControlsEnabled(bool enable)
     for (QWidget* control : std::initializer_list<QWidget*>{editDeviceRemark, scrbarRedLevel, scrbarGreenLevel,
                                                             NewSubNetEdit, NewDeviceIDEdit})
         control->setEnabled(modify);
-    for (QPushButton* button : {bitbtnModifyDeviceRemark, bitbtnModifyLEDLevel, MoveButton,
-                                bitbtnUpLoadPic})
+    for (QPushButton* button : {bitbtnModifyLEDLevel, MoveButton, bitbtnUpLoadPic})
         button->setEnabled(modify && enable);
+    EnableRemarkSave(modify && enable);
     bitbtnAddNewDevice->setEnabled(enable && database && modify);
     bitbtnEditDevice->setEnabled(enable && database && modify);
     bitbtnDeletePic->setEnabled(modify && enable && !lblPicTitle->text().isEmpty());
@@ -230,10 +230,10 @@ void TPanelDevicePage::SetUserRight()
 {
     const bool modify = CanModify();
     for (QWidget* control : std::initializer_list<QWidget*>{
-             editDeviceRemark, bitbtnModifyDeviceRemark, scrbarRedLevel, scrbarGreenLevel, bitbtnModifyLEDLevel,
-             NewSubNetEdit, NewDeviceIDEdit, MoveButton, bitbtnAddNewDevice,
-             bitbtnEditDevice, bitbtnUpLoadPic, bitbtnDeletePic})
+             editDeviceRemark, scrbarRedLevel, scrbarGreenLevel, bitbtnModifyLEDLevel, NewSubNetEdit,
+             NewDeviceIDEdit, MoveButton, bitbtnAddNewDevice, bitbtnEditDevice, bitbtnUpLoadPic, bitbtnDeletePic})
         control->setEnabled(modify);
+    EnableRemarkSave(modify);
     maskeditMAC->setEnabled(false);
     bitbtnModifyMAC->setEnabled(false);
 }

@@ -222,15 +222,19 @@ void TfrmSensorLinearity::TakeTargetGridRows(TTargetCallerGrid grid, const TTarg
 
 namespace {
 
-// The sensor's type rows are read again: when none is left its block 0 is read first, so that the window knows
-// the sensor type; a device that does not answer opens no window.
+// The sensor's type rows are read again: the working rows are emptied before the window opens, and when no type is
+// left the shown window reads block 0 first, so that it knows the sensor type; a device that does not answer
+// closes it again.
 bool PrepareLinearSensor(const TDeviceToOpen& device)
 {
     // The window reads its devices on line only: the stored list opens none.
     if (!device.FromDevice || device.DIndex.isEmpty())
         return false;
-    if (!ClearSensorTmpTables(false, false, device.DIndex, false))
-        return false;
+    return ClearSensorTmpTables(false, false, device.DIndex, false);
+}
+
+bool ReadLinearSensorType(const TDeviceToOpen& device)
+{
     if (IsExsitData(QStringLiteral("select DIndex from tmpSensorTypeInfo where DIndex=? and SensorType is not null"),
                     {device.DIndex.toInt()}))
         return true;
@@ -259,5 +263,6 @@ void RegisterSensorLinearityEditor()
              },
          .NeedsDIndex = true,
          .Prepare = PrepareLinearSensor,
+         .ReadFirst = ReadLinearSensorType,
          .BringToFront = true});
 }

@@ -92,9 +92,9 @@ void TSensorLinearityDevicePage::SetEnabled(bool on)
     const bool modify = on && CanModify();
     for (QWidget* control : {static_cast<QWidget*>(cboDeviceInDevice), static_cast<QWidget*>(DeviceListBox)})
         control->setEnabled(on);
-    for (QWidget* control : {static_cast<QWidget*>(bitbtnModifyDeviceRemark), static_cast<QWidget*>(bitbtnUpLoadPic),
-                             static_cast<QWidget*>(editDeviceRemark)})
+    for (QWidget* control : {static_cast<QWidget*>(bitbtnUpLoadPic), static_cast<QWidget*>(editDeviceRemark)})
         control->setEnabled(modify);
+    EnableRemarkSave(modify);
     // Local control is a write too: shown to everyone, changed only with the right.
     cboDeviceEnable->setEnabled(modify);
     if (!modify)

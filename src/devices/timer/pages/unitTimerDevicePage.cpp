@@ -94,9 +94,8 @@ void TTimerDevicePage::SetControlsEnabled(bool enabled)
 {
     const bool modify = enabled && CanModify();
     const bool net = modify && host_.State().IsTimerHasIP;
-    SetEnabled({bitbtnModifyDeviceRemark, editDeviceRemark, MoveButton, NewSubNetEdit, NewDeviceIDEdit,
-                bitbtnUpLoadPic},
-               modify);
+    SetEnabled({editDeviceRemark, MoveButton, NewSubNetEdit, NewDeviceIDEdit, bitbtnUpLoadPic}, modify);
+    EnableRemarkSave(modify);
     grpNetInfo->SetControlsEnabled(net, net && !cboDeviceInDevice->currentText().trimmed().isEmpty());
     bitbtnDeletePic->setEnabled(modify && !lblPicTitle->text().isEmpty());
     KeepMACShownOnly();

@@ -2,6 +2,7 @@
 // way.
 
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
+#include "tests/support/TypeAsUser.h"
 #include "ui/deviceviews/zanDevicePic.h"
 
 #include <QFile>
@@ -185,9 +186,9 @@ TEST_F(QueControlDevicePage, AnotherDeviceNeverKeepsTheMACShownBefore)
 TEST_F(QueControlDevicePage, ARemarkIsCutToTwentyBytesWhileTyping)
 {
     TfrmQueControl* editor = Open(Dimmer12);
-    editor->tabsheetDevice->editDeviceRemark->setText(QStringLiteral("一二三四五六七八九十x"));
+    ReplaceByTyping(editor->tabsheetDevice->editDeviceRemark, QStringLiteral("一二三四五六七八九十x"));
     EXPECT_EQ(editor->tabsheetDevice->editDeviceRemark->text(), QStringLiteral("一二三四五六七八九十"));
-    editor->tabsheetDevice->editDeviceRemark->setText(QStringLiteral("abcdefghij一二三四五x"));
+    ReplaceByTyping(editor->tabsheetDevice->editDeviceRemark, QStringLiteral("abcdefghij一二三四五x"));
     EXPECT_EQ(editor->tabsheetDevice->editDeviceRemark->text(), QStringLiteral("abcdefghij一二三四五"));
     EXPECT_TRUE(editor->tabsheetDevice->bitbtnModifyDeviceRemark->isEnabled());
 }

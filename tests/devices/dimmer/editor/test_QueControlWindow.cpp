@@ -5,6 +5,7 @@
 #include "foundation/state/zanTransportState.h"
 #include "foundation/state/zanUserState.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
+#include "tests/support/TypeAsUser.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "ui/grids/zanListView.h"
@@ -69,7 +70,8 @@ TEST_F(QueControlWindow, OpensFromTheOnLineListReadsTheDevicePageAndWritesTheRem
     EXPECT_EQ(Sent(0xF003), 2);
     EXPECT_EQ(Sent(0xF037), 2);
 
-    editor->tabsheetDevice->editDeviceRemark->setText("Stage left");
+    EXPECT_FALSE(editor->tabsheetDevice->bitbtnModifyDeviceRemark->isEnabled()) << "nothing typed yet";
+    ReplaceByTyping(editor->tabsheetDevice->editDeviceRemark, "Stage left");
     ASSERT_TRUE(editor->tabsheetDevice->bitbtnModifyDeviceRemark->isEnabled());
     editor->tabsheetDevice->bitbtnModifyDeviceRemark->click();
     EXPECT_EQ(show.Remark(), QByteArray("Stage left").leftJustified(20, ' '));
@@ -244,10 +246,14 @@ TEST_F(QueControlWindow, EditButtonsFollowTheUsersRights)
         CurUserIsCanModify = user.Modify;
         TfrmQueControl* editor = Open(Dimmer12);
         SCOPED_TRACE(QString("admin %1, modify %2").arg(user.Admin).arg(user.Modify).toStdString());
-        for (QWidget* write : std::initializer_list<QWidget*>{editor->tabsheetDevice->bitbtnModifyDeviceRemark, editor->tabsheetDevice->editDeviceRemark,
+        for (QWidget* write : std::initializer_list<QWidget*>{editor->tabsheetDevice->editDeviceRemark,
                                                              editor->tabsheetDevice->MoveButton,
                                                              editor->tabsheetDevice->bitbtnUpLoadPic})
             EXPECT_EQ(write->isEnabled(), user.Enabled) << write->objectName().toStdString();
+        // The remark's save waits for a remark typed, which only a user with the right can type.
+        EXPECT_FALSE(editor->tabsheetDevice->bitbtnModifyDeviceRemark->isEnabled());
+        ReplaceByTyping(editor->tabsheetDevice->editDeviceRemark, "Typed");
+        EXPECT_EQ(editor->tabsheetDevice->bitbtnModifyDeviceRemark->isEnabled(), user.Enabled);
         editor->SetCtrlsEnable(TfrmQueControl::ZonePage, true);
         editor->SetCtrlsEnable(TfrmQueControl::ScenePage, true);
         for (QWidget* write : std::initializer_list<QWidget*>{editor->tabsheetZone->btnEditZone,

@@ -5,6 +5,7 @@
 
 #include "tests/devices/logic/endtoend/LogicEditorFixture.h"
 #include "tests/support/SimLoopbackSupport.h"
+#include "tests/support/TypeAsUser.h"
 #include "comm/dispatch/zanReplyRegistry.h"
 #include "familylinks/zanLogicWindowLinks.h"
 #include "devices/logic/pages/unitLogicDevice.h"
@@ -56,8 +57,7 @@ TEST_F(LogicDeviceWindowTest, RemarkAndAddressAreWrittenAndReadBackInBothLanguag
         EXPECT_EQ(device->maskeditMAC->text(), mac);
         EXPECT_TRUE(QFile::exists(LogicRemarkCachePath(TLogicRemarkCache::LogicNumbers))) << "the caches are made";
 
-        device->editDeviceRemark->setText(remark + QStringLiteral(" east wing and more"));
-        device->editDeviceRemarkChange();
+        ReplaceByTyping(device->editDeviceRemark, remark + QStringLiteral(" east wing and more"));
         const QString typed = device->editDeviceRemark->text();
         EXPECT_EQ(TextToBusBytes(typed).size(), 20) << "the edit keeps what the bus carries";
         device->bitbtnModifyDeviceRemark->click();

@@ -3,6 +3,7 @@
 // the busy close, the network save and the picture sender.
 
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
+#include "tests/support/TypeAsUser.h"
 
 #include "foundation/state/zanUserState.h"
 #include "ui/controls/zanGauge.h"
@@ -190,8 +191,7 @@ TEST_F(TPanelEditorTest, RemarkLevelsAndAddressAreWrittenAndReadBack)
 {
     TfrmPanel* editor = Open(PagedPanel);
     TPanelDevicePage* page = editor->tabsheetPanel;
-    page->editDeviceRemark->setText(QStringLiteral("hall"));
-    page->editDeviceRemarkChange();
+    ReplaceByTyping(page->editDeviceRemark, QStringLiteral("hall"));
     EXPECT_TRUE(page->bitbtnModifyDeviceRemark->isEnabled());
     page->bitbtnModifyDeviceRemark->click();
     EXPECT_FALSE(page->bitbtnModifyDeviceRemark->isEnabled());

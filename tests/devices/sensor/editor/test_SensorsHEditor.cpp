@@ -2,6 +2,7 @@
 // form of what it writes, the page change and refresh that reload a page only when needed, the rights, closing
 // during a wait, and the address change by MAC.
 #include "tests/devices/sensor/editor/SensorsHEditorTestSupport.h"
+#include "tests/support/TypeAsUser.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/zanMainWindowForms.h"
 #include "mainwindow/zanStoredDevices.h"
@@ -253,8 +254,7 @@ TEST_F(SensorsHEditor, TheRemarkIsSavedToTheDevice)
 {
     TfrmSensorsH* editor = Open(First);
     TSensorsHDevicePage* page = editor->tabsheetDevice;
-    page->editDeviceRemark->setText("Lobby north");
-    page->editDeviceRemarkChange();
+    ReplaceByTyping(page->editDeviceRemark, "Lobby north");
     ASSERT_TRUE(page->bitbtnModifyDeviceRemark->isEnabled());
     page->bitbtnModifyDeviceRemark->click();
     EXPECT_EQ(Sensor(First).Remark(), QByteArray("Lobby north").leftJustified(20, ' '));

@@ -2,6 +2,7 @@
 // switching and refresh, the address change by MAC, the rights, a second action during a wait, closing.
 #include "foundation/state/zanUserState.h"
 #include "tests/devices/sensor/editor/UltrasonicTestSupport.h"
+#include "tests/support/TypeAsUser.h"
 #include "comm/requests/zanReplyWait.h"
 
 #include <QCoreApplication>
@@ -111,8 +112,7 @@ TEST_F(UltrasonicWindow, TheRemarkIsSavedToTheDevice)
 {
     TfrmUltrasonic* window = Open(UltraID);
     TSensorsHDevicePage* page = window->tabsheetDevice;
-    page->editDeviceRemark->setText("Stairs");
-    emit page->editDeviceRemark->textEdited("Stairs");
+    ReplaceByTyping(page->editDeviceRemark, "Stairs");
     ASSERT_TRUE(page->bitbtnModifyDeviceRemark->isEnabled());
     page->bitbtnModifyDeviceRemark->click();
     ASSERT_EQ(Sent(0x0010), 1);

@@ -3,6 +3,7 @@
 // refresh item; the fire settings of the four items and both relay channels written and read back, and the
 // simulation entered, reported back and left. The stored list opens no area-30 window.
 #include "tests/support/SimLoopbackSupport.h"
+#include "tests/support/TypeAsUser.h"
 #include "comm/transport/zanCommunicateWay.h"
 #include "devices/sensor/area30/pages/unitSensorsHDevicePage.h"
 #include "devices/sensor/area30/pages/unitSensorsHFirePage.h"
@@ -109,8 +110,7 @@ TEST_F(UltrasonicFromMainWindow, SettingsAreWrittenAndReadBackInBothLanguages)
         EXPECT_FALSE(device->maskeditMAC->text().isEmpty());
 
         const QString remark = language == 0 ? QStringLiteral("办公室") : QStringLiteral("Office");
-        device->editDeviceRemark->setText(remark);
-        emit device->editDeviceRemark->textEdited(remark);
+        ReplaceByTyping(device->editDeviceRemark, remark);
         device->bitbtnModifyDeviceRemark->click();
 
         window->pageCurtain->setCurrentIndex(3);

@@ -2,6 +2,7 @@
 // against the simulated dry contact sensor 80, the motion sensors 124 and 125, opened from the sensor menu and
 // from the on-line list, in both languages.
 #include "tests/devices/sensor/protocol/SensorFamilyBusSupport.h"
+#include "tests/support/TypeAsUser.h"
 #include "comm/dispatch/zanReplyRegistry.h"
 #include "comm/transport/zanUDPDatagram.h"
 #include "devices/sensor/area30/dialogs/UnitSetTime.h"
@@ -287,8 +288,7 @@ TEST_F(SensorTouchPointEditorTest, WritesTheBasicSettingsAndReadsThemBackInBothL
         ASSERT_NE(editor, nullptr);
         TSensorTouchPointDevicePage* basic = editor->tabsheetDeviceInfo;
         EXPECT_EQ(editor->windowTitle(), GetDescribeFrmDeviceType(125));
-        basic->editDeviceRemark->setText(remark);
-        basic->editDeviceRemarkChange();
+        ReplaceByTyping(basic->editDeviceRemark, remark);
         basic->bitbtnModifyDeviceRemark->click();
         basic->cboDeviceEnable->setCurrentIndex(enableItem);
         basic->bitbtnModifyDeviceEnableClick();

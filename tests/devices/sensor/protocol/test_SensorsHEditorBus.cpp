@@ -2,6 +2,7 @@
 // both languages: opened from the on-line list, its remark, dry-contact remarks, enables, compensations and
 // tolerances and its air-quality parameters written, then read back after the refresh and the read button.
 #include "tests/devices/sensor/protocol/SensorFamilyBusSupport.h"
+#include "tests/support/TypeAsUser.h"
 #include "comm/dispatch/zanReplyRegistry.h"
 #include "comm/transport/zanUDPDatagram.h"
 #include "devices/sensor/area30/dialogs/UnitairParams.h"
@@ -82,8 +83,7 @@ TEST_F(SensorsHEditorBusTest, WritesEverySettingAndReadsItBackInBothLanguages)
         ASSERT_NE(editor, nullptr);
         TSensorsHDevicePage* basic = editor->tabsheetDevice;
         EXPECT_EQ(basic->maskeditMAC->text(), "5A.56.00.00.00.02.09.01");
-        basic->editDeviceRemark->setText(remark);
-        basic->editDeviceRemarkChange();
+        ReplaceByTyping(basic->editDeviceRemark, remark);
         basic->bitbtnModifyDeviceRemark->click();
 
         editor->pageCurtain->setCurrentIndex(1);

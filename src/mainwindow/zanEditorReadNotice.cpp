@@ -1,0 +1,104 @@
+#include "mainwindow/zanEditorReadNotice.h"
+
+#include "foundation/text/zanLanguage.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+constexpr int NoticeMargin = 4;
+
+} // namespace
+
+// ---- The notice -------------------------------------------------------------------------------------------------
+
+TEditorReadNotice::TEditorReadNotice(QWidget* window, const QString& text)
+    : QFrame(window), text_(new QLabel(text, this)), cancel_(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("EditorReadNotice"));
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    text_->setObjectName(QStringLiteral("EditorReadNoticeText"));
+    cancel_->setObjectName(QStringLiteral("EditorReadNoticeCancel"));
+    cancel_->setText(GetLanguageText("public", "99973"));
+    cancel_->setAutoDefault(false);
+    cancel_->setFocusPolicy(Qt::NoFocus);   // the window's controls keep the focus, and Esc reaches the window
+    window->installEventFilter(this);
+    PlaceAtBottom();
+    show();
+    raise();
+}
+
+void TEditorReadNotice::PlaceAtBottom()
+{
+    const QWidget* window = parentWidget();
+    const QSize button = cancel_->sizeHint();
+    const int height = std::max(button.height(), text_->sizeHint().height()) + 2 * NoticeMargin;
+    setGeometry(0, window->height() - height, window->width(), height);
+    cancel_->setGeometry(width() - NoticeMargin - button.width(), NoticeMargin, button.width(),
+                         height - 2 * NoticeMargin);
+    text_->setGeometry(2 * NoticeMargin, NoticeMargin, std::max(0, cancel_->x() - 3 * NoticeMargin),
+                       height - 2 * NoticeMargin);
+}
+
+bool TEditorReadNotice::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::ChildAdded)) {
+        PlaceAtBottom();
+        raise();   // over a status bar or page the entry lays out after it
+    }
+    return false;
+}
+
+// ---- What the user does to the window ---------------------------------------------------------------------------
+
+TEditorFirstRead::TWindowWatch::TWindowWatch(QWidget* window, std::shared_ptr<bool> stopped)
+    : window_(window), stopped_(std::move(stopped))
+{
+    QApplication::instance()->installEventFilter(this);
+}
+
+TEditorFirstRead::TWindowWatch::~TWindowWatch()
+{
+    QApplication::instance()->removeEventFilter(this);
+}
+
+bool TEditorFirstRead::TWindowWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (window_.isNull())
+        return false;
+    if (watched == window_ && event->type() == QEvent::Hide && !window_->isVisible())
+        *stopped_ = true;   // closed: nobody waits for what it reads
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !widget || widget->window() != window_)
+        return false;
+    *stopped_ = true;
+    return true;   // the window's own Esc (closing) is not what is asked while the read waits
+}
+
+// ---- The first read ---------------------------------------------------------------------------------------------
+
+TEditorFirstRead::TEditorFirstRead(QWidget* window, const QString& text)
+    : stopScope_([stopped = stopped_] { return *stopped; }), watch_(window, stopped_),
+      notice_(new TEditorReadNotice(window, text))
+{
+    QPushButton* cancel = notice_->CancelButton();
+    QObject::connect(cancel, &QPushButton::clicked, cancel, [stopped = stopped_, cancel] {
+        *stopped = true;
+        cancel->setEnabled(false);
+    });
+}
+
+TEditorFirstRead::~TEditorFirstRead()
+{
+    delete notice_.data();   // gone already with a window freed during the read
+}
