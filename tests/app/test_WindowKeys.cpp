@@ -7,12 +7,12 @@
 #include "tests/support/TestEnvironment.h"
 #include "ui/forms/zanFormRegistry.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QWindow>
 
@@ -102,6 +102,105 @@ TEST_F(WindowKeys, EscOnAnOpenListClosesOnlyTheList)
     // The table holds the windows an installer met it in, and every other window with a list.
     for (const char* name : {"frmDataBackup", "frmDataRestore", "frmAmmeter", "frm12ChannelSensor", "frmQueControl"})
         EXPECT_TRUE(tried.contains(QLatin1String(name))) << name << " has no list to open";
+}
+
+
+// The window's own page control (shown, in no other), or nullptr.
+QTabWidget* PagesOf(QWidget* window)
+{
+    for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
+        bool nested = false;
+        for (QWidget* above = pages->parentWidget(); above && above != window; above = above->parentWidget())
+            nested = nested || qobject_cast<QTabWidget*>(above);
+        if (!nested && pages->isVisibleTo(window))
+            return pages;
+    }
+    return nullptr;
+}
+
+// The pages a click reaches, in their order.
+QList<int> ReachablePages(const QTabWidget& pages)
+{
+    QList<int> reachable;
+    for (int page = 0; page < pages.count(); ++page)
+        if (pages.isTabVisible(page) && pages.isTabEnabled(page))
+            reachable << page;
+    return reachable;
+}
+
+// Where the focus is when the key is pressed: in a grid of the shown page, on a control beside the page control (a
+// Close button under it), or on no control at all, as a page's wait leaves it when it disabled the control that
+// had it. A window without such a grid or control has the focus on no control.
+enum class TFocus { InAGrid, BesideThePages, Nowhere };
+
+QWidget* FocusTarget(QTabWidget& pages, TFocus focus)
+{
+    QWidget* window = pages.window();
+    if (focus == TFocus::InAGrid) {
+        for (QTableView* grid : pages.currentWidget()->findChildren<QTableView*>())
+            if (grid->isVisibleTo(window))
+                return grid;
+    } else if (focus == TFocus::BesideThePages) {
+        for (QWidget* control : window->findChildren<QWidget*>())
+            if (control->isVisibleTo(window) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)
+                && !pages.isAncestorOf(control))
+                return control;
+    }
+    return nullptr;
+}
+
+void PlaceFocus(QTabWidget& pages, TFocus focus)
+{
+    if (QWidget* focused = pages.window()->focusWidget())
+        focused->clearFocus();
+    if (QWidget* target = FocusTarget(pages, focus))
+        target->setFocus();
+}
+
+// The pages shown by `count` presses of Ctrl+Tab (forward) or Ctrl+Shift+Tab, the focus placed before each.
+QList<int> PressPageKeys(QTabWidget& pages, bool forward, TFocus focus, qsizetype count)
+{
+    QList<int> shown;
+    for (qsizetype press = 0; press < count; ++press) {
+        PlaceFocus(pages, focus);
+        QWindow* window = pages.window()->windowHandle();
+        if (forward)
+            QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
+        else
+            QTest::keyClick(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        shown << pages.currentIndex();
+    }
+    return shown;
+}
+
+TEST_F(WindowKeys, CtrlTabGoesRoundEveryPageOfEveryWindowOfPages)
+{
+    QStringList tried;
+    for (const QString& name : RegisteredFormNames()) {
+        const TShownWindow shown(name);
+        QTabWidget* pages = shown.Window() ? PagesOf(shown.Window()) : nullptr;
+        if (!pages)
+            continue;
+        const QList<int> reachable = ReachablePages(*pages);
+        if (reachable.size() < 2)
+            continue;
+        tried << name;
+        // Forward from the first page round to it again, backward from there round to it again.
+        QList<int> forward = reachable.mid(1);
+        forward << reachable.first();
+        QList<int> backward(forward.rbegin() + 1, forward.rend());
+        backward << reachable.first();
+        for (const TFocus focus : {TFocus::InAGrid, TFocus::BesideThePages, TFocus::Nowhere}) {
+            const char* const where[] = {"in a grid", "beside the pages", "nowhere"};
+            SCOPED_TRACE(QStringLiteral("%1, focus %2").arg(name, where[int(focus)]).toStdString());
+            pages->setCurrentIndex(reachable.first());
+            EXPECT_EQ(PressPageKeys(*pages, true, focus, forward.size()), forward) << "Ctrl+Tab";
+            pages->setCurrentIndex(reachable.first());
+            EXPECT_EQ(PressPageKeys(*pages, false, focus, backward.size()), backward) << "Ctrl+Shift+Tab";
+        }
+    }
+    for (const char* name : {"frm12ChannelSensor", "frmAmmeter", "frmQueControl", "frmPanel", "frmLogicDevice"})
+        EXPECT_TRUE(tried.contains(QLatin1String(name))) << name << " was not tried";
 }
 
 } // namespace
