@@ -2,39 +2,11 @@
 
 #include "ui/forms/zanFileDialog.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QStandardPaths>
-
-namespace {
-
-// The folder of the file chosen last in this run; empty until one was chosen.
-QString& LastBackupFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-} // namespace
-
-QString BackupFileDialogFolder()
-{
-    if (!LastBackupFolder().isEmpty() && QFileInfo(LastBackupFolder()).isDir())
-        return LastBackupFolder();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
-void RememberBackupFileFolder(const QString& chosenFile)
-{
-    if (!chosenFile.isEmpty())
-        LastBackupFolder() = QFileInfo(chosenFile).absolutePath();
-}
 
 std::optional<QString> ChooseBackupFile(QWidget* parent, const TBackupFileChoice& choice)
 {
-    QFileDialog dialog(parent, QString(), BackupFileDialogFolder());
+    QFileDialog dialog(parent, QString(), FileDialogFolder(TFileKind::Backup));
     dialog.setAcceptMode(choice.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(choice.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!choice.Suffix.isEmpty())
@@ -45,6 +17,6 @@ std::optional<QString> ChooseBackupFile(QWidget* parent, const TBackupFileChoice
     if (!ExecFileDialog(dialog))
         return std::nullopt;
     const QString file = dialog.selectedFiles().constFirst();
-    RememberBackupFileFolder(file);
+    RememberFileDialogFolder(TFileKind::Backup, file);
     return file;
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The file dialogs of the backup and restore windows. Each opens in the folder a file was last chosen in by any of
-// them during this run, at first in the user's documents folder (never the program's own folder, where the
-// process happens to run).
+// The file dialogs of the backup and restore windows. Each opens where the program's backup dialogs last chose a
+// file during this run, at first in the user's data folder (ui/forms/zanFileDialog, TFileKind::Backup).
 
 #include <QString>
 #include <optional>
@@ -17,8 +16,3 @@ struct TBackupFileChoice {
 // The file the user chose, or nothing when the dialog was cancelled; its folder becomes the last one used.
 // A save dialog leaves the overwrite question to the window, which asks it when the backup starts.
 std::optional<QString> ChooseBackupFile(QWidget* parent, const TBackupFileChoice& choice);
-
-// The folder the next dialog opens in, and the file chosen in a dialog of the backups' own making (its folder
-// becomes the one the next dialog opens in).
-QString BackupFileDialogFolder();
-void RememberBackupFileFolder(const QString& chosenFile);

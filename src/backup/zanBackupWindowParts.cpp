@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTabWidget>
@@ -143,7 +142,7 @@ TProgressPanel NewProgressPanel(QWidget* window)
     progress.Bar->setTextVisible(false);
     progress.Value = NewControl<QLabel>("lblProgressValue", progress.Panel);
     progress.Close = NewControl<QPushButton>("bitbtnClose", window);
-    CloseOnButtonAndEscape(window, progress.Close);
+    CloseOnButton(window, progress.Close);
     return progress;
 }
 
@@ -174,9 +173,7 @@ QWidget* NewTabPage(QTabWidget* pages, const char* name)
     return page;
 }
 
-void CloseOnButtonAndEscape(QWidget* window, QPushButton* closeButton)
+void CloseOnButton(QWidget* window, QPushButton* closeButton)
 {
     QObject::connect(closeButton, &QPushButton::clicked, window, [window] { window->close(); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(escape, &QShortcut::activated, window, [window] { window->close(); });
 }

@@ -70,6 +70,6 @@ void PlaceProgressUnder(QProgressBar* bar, const QLabel* status);
 // A new page of the page control, named `name`; its caption comes with the window's texts.
 QWidget* NewTabPage(QTabWidget* pages, const char* name);
 
-// The window's Close button (its caption from the layout file) and the Esc key close the window as its frame's
-// close does: a window whose run is going refuses there.
-void CloseOnButtonAndEscape(QWidget* window, QPushButton* closeButton);
+// The window's Close button (its caption from the layout file) closes the window as its frame's close does: a window
+// whose run is going refuses there. Esc closes it through the form base, once no open list or editor took the key.
+void CloseOnButton(QWidget* window, QPushButton* closeButton);

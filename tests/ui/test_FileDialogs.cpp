@@ -2,6 +2,7 @@
 // icons and labels under every shipped skin, in both languages, centred over the window it belongs to, and its
 // columns whole once a folder's rows are there. Qt's own dialogs speak the program's language.
 #include "foundation/program/zanProgramDir.h"
+#include "tests/support/QStringPrinting.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WhenReady.h"
 #include "ui/forms/zanFileDialog.h"
@@ -10,9 +11,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -91,7 +94,8 @@ TEST_F(FileDialogs, FitTheirContentsUnderEverySkinAndOpenOverTheirWindow)
                           faults = FaultsOf(*dialog, owner);
                           dialog->reject();
                       });
-            EXPECT_TRUE(ChooseSaveFileName(&owner, QString(), QDir::tempPath(), QStringLiteral("db(*.db)")).isEmpty());
+            EXPECT_TRUE(
+                ChooseSaveFileName(&owner, QString(), TFileKind::Backup, QString(), QStringLiteral("db(*.db)")).isEmpty());
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
         }
     }
@@ -146,9 +150,64 @@ TEST_F(FileDialogs, OnceAFoldersRowsAreThereEveryColumnShowsThemWhole)
                 cut = rowsThere() ? CutColumns(*dialog) : QStringList{QStringLiteral("the folder's rows never came")};
             dialog->reject();
         });
-        EXPECT_TRUE(ChooseOpenFileName(&owner, QString(), folder.path(), QStringLiteral("db(*.db)")).isEmpty());
+        RememberFileDialogFolder(TFileKind::Backup, QDir(folder.path()).filePath(QStringLiteral("chosen.db")));
+        EXPECT_TRUE(ChooseOpenFileName(&owner, QString(), TFileKind::Backup, QStringLiteral("db(*.db)")).isEmpty());
         EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
     }
+}
+
+// Answers the next file dialog once it shows (it is modal): notes the folder it opened in and the name it offers,
+// then chooses `file` as a user does (its folder, then its name typed), or cancels for an empty `file`.
+struct TDialogSeen {
+    QString Folder;
+    QString OfferedName;
+};
+
+void AnswerFileDialog(QObject* context, TDialogSeen* seen, const QString& file)
+{
+    WhenReady(context, [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, [=] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        seen->Folder = dialog->directory().absolutePath();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        seen->OfferedName = name ? name->text() : QString();
+        if (file.isEmpty() || !name) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(QFileInfo(file).absolutePath());
+        name->setText(QFileInfo(file).fileName());
+        static_cast<QDialog*>(dialog)->accept();   // as the dialog's own button does
+    });
+}
+
+// Each kind of file has its own folder: its dialog opens where a file of the kind was last chosen, at first in the
+// user's data folder, never where the program happens to run.
+TEST_F(FileDialogs, EachKindOpensWhereItsLastFileWasChosenAtFirstInTheUsersDataFolder)
+{
+    const TTempUserDir user;
+    ASSERT_NE(QDir(user.Path()).absolutePath(), QDir::currentPath());
+    const QTemporaryDir pictures;
+    const QString picture = QDir(pictures.path()).filePath(QStringLiteral("lamp.png"));
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QWidget owner;
+    owner.show();
+    const QString filter = QStringLiteral("*.png");
+
+    TDialogSeen seen;
+    AnswerFileDialog(&owner, &seen, picture);
+    EXPECT_EQ(ChooseOpenFileName(&owner, QString(), TFileKind::Picture, filter), picture);
+    EXPECT_EQ(seen.Folder, QDir(user.Path()).absolutePath()) << "the first dialog of a kind";
+
+    AnswerFileDialog(&owner, &seen, QString());
+    EXPECT_TRUE(ChooseOpenFileNames(&owner, QString(), TFileKind::Picture, filter).isEmpty());
+    EXPECT_EQ(seen.Folder, QDir(pictures.path()).absolutePath()) << "the kind's next dialog";
+
+    AnswerFileDialog(&owner, &seen, QString());
+    EXPECT_TRUE(ChooseSaveFileName(&owner, QString(), TFileKind::Song, QStringLiteral("Song 1.mp3"), filter).isEmpty());
+    EXPECT_EQ(seen.Folder, QDir(user.Path()).absolutePath()) << "another kind keeps its own folder";
+    EXPECT_EQ(seen.OfferedName, QStringLiteral("Song 1.mp3"));
 }
 
 // The texts of a dialog's buttons, without their mnemonics.

@@ -21,7 +21,7 @@ namespace {
 
 QString ChooseWithDialog(QWidget* owner, const QString& filter)
 {
-    return ChooseOpenFileName(owner, QString(), QString(), filter);
+    return ChooseOpenFileName(owner, QString(), TFileKind::Picture, filter);
 }
 
 TPictureChooser pictureChooser = ChooseWithDialog;

@@ -1,6 +1,10 @@
 #include "ui/forms/zanFileDialog.h"
 
+#include "foundation/program/zanProgramDir.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLayout>
@@ -9,21 +13,33 @@
 #include <QSplitter>
 #include <QTreeView>
 #include <algorithm>
+#include <map>
 
 namespace {
 
 // Room for the file list beside the places when the contents would leave less.
 constexpr QSize LeastFileDialogSize(640, 420);
 
-QStringList RunFileDialog(QWidget* owner, const QString& caption, const QString& folder, const QString& filter,
-                          QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode)
+// The folder each kind's last file was chosen in during this run.
+std::map<TFileKind, QString>& LastFolders()
 {
-    QFileDialog dialog(owner, caption, folder, filter);
+    static std::map<TFileKind, QString> folders;
+    return folders;
+}
+
+QStringList RunFileDialog(QWidget* owner, const QString& caption, TFileKind kind, const QString& fileName,
+                          const QString& filter, QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode)
+{
+    QFileDialog dialog(owner, caption, FileDialogFolder(kind), filter);
     dialog.setAcceptMode(acceptMode);
     dialog.setFileMode(fileMode);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
     if (!ExecFileDialog(dialog))
         return {};
-    return dialog.selectedFiles();
+    const QStringList chosen = dialog.selectedFiles();
+    RememberFileDialogFolder(kind, chosen.constFirst());
+    return chosen;
 }
 
 QRect AvailableFor(const QFileDialog& dialog)
@@ -128,17 +144,37 @@ bool ExecFileDialog(QFileDialog& dialog)
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
 }
 
-QString ChooseOpenFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter)
+QString FileDialogFolder(TFileKind kind)
 {
-    return RunFileDialog(owner, caption, folder, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile).value(0);
+    const auto found = LastFolders().find(kind);
+    const QString last = found != LastFolders().end() ? found->second : QString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString user = UserDir();
+    return QFileInfo(user).isDir() ? user : QDir::homePath();
 }
 
-QStringList ChooseOpenFileNames(QWidget* owner, const QString& caption, const QString& folder, const QString& filter)
+void RememberFileDialogFolder(TFileKind kind, const QString& chosenFile)
 {
-    return RunFileDialog(owner, caption, folder, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+    if (!chosenFile.isEmpty())
+        LastFolders()[kind] = QFileInfo(chosenFile).absolutePath();
 }
 
-QString ChooseSaveFileName(QWidget* owner, const QString& caption, const QString& path, const QString& filter)
+QString ChooseOpenFileName(QWidget* owner, const QString& caption, TFileKind kind, const QString& filter)
 {
-    return RunFileDialog(owner, caption, path, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile).value(0);
+    return RunFileDialog(owner, caption, kind, QString(), filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile)
+        .value(0);
+}
+
+QStringList ChooseOpenFileNames(QWidget* owner, const QString& caption, TFileKind kind, const QString& filter)
+{
+    return RunFileDialog(owner, caption, kind, QString(), filter, QFileDialog::AcceptOpen,
+                         QFileDialog::ExistingFiles);
+}
+
+QString ChooseSaveFileName(QWidget* owner, const QString& caption, TFileKind kind, const QString& fileName,
+                           const QString& filter)
+{
+    return RunFileDialog(owner, caption, kind, fileName, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile)
+        .value(0);
 }

@@ -18,8 +18,24 @@ void FitFileDialog(QFileDialog& dialog);
 // The same on a screen of that available geometry (the gallery draws the dialog for the screen it lays out for).
 void FitFileDialog(QFileDialog& dialog, const QRect& available);
 
-// An existing file, several existing files, or a file to write (an existing one is asked about first); empty
-// when the dialog was cancelled.
-QString ChooseOpenFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter);
-QStringList ChooseOpenFileNames(QWidget* owner, const QString& caption, const QString& folder, const QString& filter);
-QString ChooseSaveFileName(QWidget* owner, const QString& caption, const QString& path, const QString& filter);
+// The kinds of file whose dialogs each open where a file of their kind was last chosen.
+enum class TFileKind {
+    Backup,       // backups and restores of the project, the libraries and the devices
+    Picture,      // pictures and icons taken into the program
+    RemarkList,   // remark lists read from a file
+    Song,         // songs sent to and fetched from a music player
+};
+
+// The folder a dialog for that kind of file opens in: the one a file of the kind was last chosen in during this
+// run, at first the user's data folder (never the folder the program happens to run in).
+QString FileDialogFolder(TFileKind kind);
+// A file of that kind chosen in a dialog of the caller's own making: the kind's next dialog opens in its folder.
+void RememberFileDialogFolder(TFileKind kind, const QString& chosenFile);
+
+// An existing file, several existing files, or a file to write, offered under `fileName` (an existing one is asked
+// about first); empty when the dialog was cancelled. The dialog opens in the kind's folder; the folder of the
+// choice becomes it.
+QString ChooseOpenFileName(QWidget* owner, const QString& caption, TFileKind kind, const QString& filter);
+QStringList ChooseOpenFileNames(QWidget* owner, const QString& caption, TFileKind kind, const QString& filter);
+QString ChooseSaveFileName(QWidget* owner, const QString& caption, TFileKind kind, const QString& fileName,
+                           const QString& filter);

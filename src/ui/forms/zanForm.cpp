@@ -3,6 +3,7 @@
 #include "foundation/state/zanLanguageState.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/forms/zanFormRegistry.h"
+#include "ui/forms/zanWindowOpener.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -29,6 +30,7 @@ TZanForm::TZanForm(QWidget* window, const QString& formName) : window_(window)
     window->setObjectName(formName);
     if (!window->isWindow())
         window->setWindowFlag(Qt::Window);
+    KeepAboveOpener(window);
     AddOpenForm(window);
 }
 

@@ -12,7 +12,8 @@
 //
 // The base gives the window its form name (objectName, the name of its layout files and of its language file
 // section), the design's `Hint` and `Tag` (kept as the widget's dynamic properties "Hint" and "Tag", so the
-// registry finds windows by them), and lists the window among the open forms (zanFormRegistry) for its life.
+// registry finds windows by them), lists the window among the open forms (zanFormRegistry) for its life, and keeps
+// it above the window it was opened from, which has the focus again when it closes (zanWindowOpener).
 
 #include <QKeyEvent>
 #include <QPointer>

@@ -28,6 +28,33 @@ QTabWidget* PagesAround(QWidget* widget)
     return nullptr;
 }
 
+// The window's own page control: the one shown that lies in no other; nullptr when it has none or several.
+QTabWidget* PagesOfWindow(QWidget* window)
+{
+    QTabWidget* found = nullptr;
+    for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
+        if (!pages->isVisibleTo(window) || pages->window() != window
+            || PagesAround(pages->parentWidget()) != nullptr)
+            continue;
+        if (found)
+            return nullptr;
+        found = pages;
+    }
+    return found;
+}
+
+// The page control the keys change: the one around the control with the focus, else (the focus on a control
+// beside the pages, or on no control at all, as a page's wait leaves it when it disabled the focused control) the
+// window's own.
+QTabWidget* PagesForKeys(QWidget* receiver)
+{
+    if (!receiver)
+        return nullptr;
+    if (QTabWidget* pages = PagesAround(receiver))
+        return pages;
+    return PagesOfWindow(receiver->window());
+}
+
 const char* const pageKeysName = "zanPageKeys";
 
 // The page control's own Ctrl+Tab passes over disabled tabs only and shows a hidden one: it is answered here
@@ -47,7 +74,7 @@ protected:
             return false;
         // The key comes to the control with the focus first, which may take it for itself (a list box searches
         // for a tab character): the page control around it answers it instead.
-        QTabWidget* pages = PagesAround(qobject_cast<QWidget*>(watched));
+        QTabWidget* pages = PagesForKeys(qobject_cast<QWidget*>(watched));
         if (!pages)
             return false;
         if (pages->tabBar()->isEnabled()) {

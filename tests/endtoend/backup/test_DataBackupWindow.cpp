@@ -11,6 +11,7 @@
 #include "backup/zanBackupForms.h"
 #include "devices/dimmer/backup/zanBackupSelection.h"
 #include "devices/panel/zanPanelFamily.h"
+#include "foundation/program/zanProgramDir.h"
 #include "devices/panel/protocol/zanPanelKeyModeRequests.h"
 #include "devices/panel/protocol/zanPanelReply.h"
 #include "tools/busim/sim/zanSimPanel.h"
@@ -36,7 +37,6 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTabBar>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -510,7 +510,7 @@ void AnswerFileDialog(QString* openedIn, const QString& file)
     poll->start();
 }
 
-TEST_F(TDataBackupWindowTest, FileDialogsStartInTheDocumentsAndThenInTheFolderLastUsed)
+TEST_F(TDataBackupWindowTest, FileDialogsStartInTheUsersDataFolderAndThenInTheFolderLastUsed)
 {
     TfrmDataBackup* window = OpenWindow();
     window->show();
@@ -519,9 +519,7 @@ TEST_F(TDataBackupWindowTest, FileDialogsStartInTheDocumentsAndThenInTheFolderLa
     window->bitbtnSaveDlgClick();
     ASSERT_EQ(window->lblObjFilePath->text(), Path("first.db"));
     EXPECT_NE(openedIn, QDir::currentPath()) << "not where the program happens to run";
-    EXPECT_TRUE(openedIn == QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                || openedIn == QDir::homePath())
-        << openedIn.toStdString();
+    EXPECT_EQ(openedIn, QDir(UserDir()).absolutePath());
 
     // Every later dialog of both windows opens where the last file was chosen.
     const QString folderPath = QFileInfo(Path("first.db")).absolutePath();

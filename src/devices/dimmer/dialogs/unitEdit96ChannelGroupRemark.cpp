@@ -83,7 +83,7 @@ void TfrmEdit96ChannelGroupRemark::RemarkTyped(const QString& text)
 void TfrmEdit96ChannelGroupRemark::btnLoadClick()
 {
     const QString fileName =
-        ChooseOpenFileName(this, QString(), QString(), QStringLiteral("*.ini (*.ini)"));
+        ChooseOpenFileName(this, QString(), TFileKind::RemarkList, QStringLiteral("*.ini (*.ini)"));
     if (!fileName.isEmpty())
         LoadRemarksFromFile(fileName);
 }

@@ -200,7 +200,7 @@ void TfrmEditChnsRemark::RefreshEditor()
 void TfrmEditChnsRemark::btnLoadClick()
 {
     const QString fileName =
-        ChooseOpenFileName(this, QString(), QString(), QStringLiteral("*.ini (*.ini)"));
+        ChooseOpenFileName(this, QString(), TFileKind::RemarkList, QStringLiteral("*.ini (*.ini)"));
     if (!fileName.isEmpty())
         LoadRemarksFromFile(fileName);
 }

@@ -1,6 +1,5 @@
 #include "devices/logic/backup/unitBackData.h"
 
-#include "backup/zanBackupFileDialog.h"
 #include "devices/logic/backup/zanLogicDayTypeBackup.h"
 #include "devices/logic/backup/zanLogicDayTypeRestore.h"
 #include "devices/logic/protocol/zanLogicState.h"
@@ -37,14 +36,11 @@ void ShowPathIn(QLabel* label, const QString& caption, const QString& path)
 
 const QString BackupFileFilter = QStringLiteral("Data Base files (*.db)");
 
-// Opens where the backup windows' dialogs open: the folder last used, at first the user's documents.
+// Opens where the backup windows' dialogs open: the folder last used, at first the user's data folder.
 QString ChooseWithDialog(QWidget* owner, bool save, const QString& filter)
 {
-    const QString folder = BackupFileDialogFolder();
-    const QString file = save ? ChooseSaveFileName(owner, QString(), folder, filter)
-                              : ChooseOpenFileName(owner, QString(), folder, filter);
-    RememberBackupFileFolder(file);
-    return file;
+    return save ? ChooseSaveFileName(owner, QString(), TFileKind::Backup, QString(), filter)
+                : ChooseOpenFileName(owner, QString(), TFileKind::Backup, filter);
 }
 
 TBackDataFileChooser& FileChooser()

@@ -43,8 +43,8 @@ void TTuvradioMusicPage::NuploadClick()
 {
     if (host_.IsBusy() || !ListedDevice())
         return;
-    const QStringList files = ChooseOpenFileNames(host_.Window(), Nupload->text(), QString(),
-                                                            QStringLiteral("mp3(*.mp3)"));
+    const QStringList files =
+        ChooseOpenFileNames(host_.Window(), Nupload->text(), TFileKind::Song, QStringLiteral("mp3(*.mp3)"));
     if (!files.isEmpty())
         UploadSongs(files);
 }
@@ -146,8 +146,8 @@ void TTuvradioMusicPage::NdownloadClick()
     if (!IsSongNode(song) || host_.IsBusy() || !ListedDevice())
         return;
     // The dialog asks before it replaces a file.
-    const QString fileName = ChooseSaveFileName(host_.Window(), Ndownload->text(), SafeFileName(song->text(0)),
-                                                          QStringLiteral("mp3(*.mp3)"));
+    const QString fileName = ChooseSaveFileName(host_.Window(), Ndownload->text(), TFileKind::Song,
+                                                SafeFileName(song->text(0)), QStringLiteral("mp3(*.mp3)"));
     if (!fileName.isEmpty())
         DownloadSong(fileName);
 }

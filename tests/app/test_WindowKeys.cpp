@@ -1,0 +1,208 @@
+// The keys an installer uses in every registered window: Esc on an open drop-down list closes only the list (a
+// second Esc closes the window as before), and Ctrl+Tab and Ctrl+Shift+Tab go round every page of a window of
+// pages, wherever the focus is when they are pressed.
+
+#include "app/families/zanFamilies.h"
+#include "foundation/state/zanUserState.h"
+#include "tests/support/TestEnvironment.h"
+#include "ui/forms/zanFormRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QWindow>
+
+namespace test_WindowKeys {
+
+namespace {
+
+class WindowKeys : public TLanguageTest {
+protected:
+    static void SetUpTestSuite() { RegisterAllFamilies(); }
+
+    void SetUp() override
+    {
+        TLanguageTest::SetUp();
+        CurUserIsAdmin = true;   // some windows open for administrators only
+        UseLanguage(1);
+    }
+};
+
+// A registered window, shown and active, freed at the end whether or not it freed itself on closing.
+class TShownWindow {
+public:
+    explicit TShownWindow(const QString& name) : window_(CreateRegisteredForm(name))
+    {
+        if (!window_)
+            return;
+        window_->show();
+        window_->activateWindow();
+        (void)QTest::qWaitForWindowActive(window_);
+    }
+    ~TShownWindow() { delete window_.data(); }
+    TShownWindow(const TShownWindow&) = delete;
+    TShownWindow& operator=(const TShownWindow&) = delete;
+
+    QWidget* Window() const { return window_; }
+    bool IsOpen() const { return window_ && window_->isVisible(); }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+// The first drop-down list of the window shown to the user whose list opens; nullptr when none opens. An empty
+// list gets an item, as a list does once its window was filled.
+QComboBox* OpenSomeList(QWidget* window)
+{
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+        if (!combo->isVisibleTo(window) || !combo->isEnabled())
+            continue;
+        if (combo->count() == 0)
+            combo->addItem(QStringLiteral("item"));
+        combo->setFocus();
+        combo->showPopup();
+        if (QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 200))
+            return combo;
+    }
+    return nullptr;
+}
+
+// Esc as the display sends it: to the open list, which holds the keyboard, else to the window with the focus.
+void PressEscape(QWidget* window)
+{
+    QWidget* receiver = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : window;
+    QTest::keyClick(receiver->windowHandle(), Qt::Key_Escape);
+}
+
+TEST_F(WindowKeys, EscOnAnOpenListClosesOnlyTheList)
+{
+    // Windows whose Esc does not close them: the main window is left through its menu, the device record dialog's
+    // Esc deletes the chosen device after a question (answered no here).
+    const QStringList escapeStaysOpen = {QStringLiteral("frmMainZanVelmora"), QStringLiteral("frmEditDevice")};
+    QStringList tried;
+    for (const QString& name : RegisteredFormNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const TShownWindow shown(name);
+        QWidget* window = shown.Window();
+        if (!window || !OpenSomeList(window))
+            continue;
+        tried << name;
+        PressEscape(window);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list stays open";
+        EXPECT_TRUE(shown.IsOpen()) << "Esc on the open list closed the window";
+        if (!shown.IsOpen())
+            continue;
+        PressEscape(window);
+        EXPECT_EQ(shown.IsOpen(), escapeStaysOpen.contains(name)) << "a second Esc does not do what it did before";
+    }
+    // The table holds the windows an installer met it in, and every other window with a list.
+    for (const char* name : {"frmDataBackup", "frmDataRestore", "frmAmmeter", "frm12ChannelSensor", "frmQueControl"})
+        EXPECT_TRUE(tried.contains(QLatin1String(name))) << name << " has no list to open";
+}
+
+
+// The window's own page control (shown, in no other), or nullptr.
+QTabWidget* PagesOf(QWidget* window)
+{
+    for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
+        bool nested = false;
+        for (QWidget* above = pages->parentWidget(); above && above != window; above = above->parentWidget())
+            nested = nested || qobject_cast<QTabWidget*>(above);
+        if (!nested && pages->isVisibleTo(window))
+            return pages;
+    }
+    return nullptr;
+}
+
+// The pages a click reaches, in their order.
+QList<int> ReachablePages(const QTabWidget& pages)
+{
+    QList<int> reachable;
+    for (int page = 0; page < pages.count(); ++page)
+        if (pages.isTabVisible(page) && pages.isTabEnabled(page))
+            reachable << page;
+    return reachable;
+}
+
+// Where the focus is when the key is pressed: in a grid of the shown page, on a control beside the page control (a
+// Close button under it), or on no control at all, as a page's wait leaves it when it disabled the control that
+// had it. A window without such a grid or control has the focus on no control.
+enum class TFocus { InAGrid, BesideThePages, Nowhere };
+
+QWidget* FocusTarget(QTabWidget& pages, TFocus focus)
+{
+    QWidget* window = pages.window();
+    if (focus == TFocus::InAGrid) {
+        for (QTableView* grid : pages.currentWidget()->findChildren<QTableView*>())
+            if (grid->isVisibleTo(window))
+                return grid;
+    } else if (focus == TFocus::BesideThePages) {
+        for (QWidget* control : window->findChildren<QWidget*>())
+            if (control->isVisibleTo(window) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)
+                && !pages.isAncestorOf(control))
+                return control;
+    }
+    return nullptr;
+}
+
+void PlaceFocus(QTabWidget& pages, TFocus focus)
+{
+    if (QWidget* focused = pages.window()->focusWidget())
+        focused->clearFocus();
+    if (QWidget* target = FocusTarget(pages, focus))
+        target->setFocus();
+}
+
+// The pages shown by `count` presses of Ctrl+Tab (forward) or Ctrl+Shift+Tab, the focus placed before each.
+QList<int> PressPageKeys(QTabWidget& pages, bool forward, TFocus focus, qsizetype count)
+{
+    QList<int> shown;
+    for (qsizetype press = 0; press < count; ++press) {
+        PlaceFocus(pages, focus);
+        QWindow* window = pages.window()->windowHandle();
+        if (forward)
+            QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
+        else
+            QTest::keyClick(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        shown << pages.currentIndex();
+    }
+    return shown;
+}
+
+TEST_F(WindowKeys, CtrlTabGoesRoundEveryPageOfEveryWindowOfPages)
+{
+    QStringList tried;
+    for (const QString& name : RegisteredFormNames()) {
+        const TShownWindow shown(name);
+        QTabWidget* pages = shown.Window() ? PagesOf(shown.Window()) : nullptr;
+        if (!pages)
+            continue;
+        const QList<int> reachable = ReachablePages(*pages);
+        if (reachable.size() < 2)
+            continue;
+        tried << name;
+        // Forward from the first page round to it again, backward from there round to it again.
+        QList<int> forward = reachable.mid(1);
+        forward << reachable.first();
+        QList<int> backward(forward.rbegin() + 1, forward.rend());
+        backward << reachable.first();
+        for (const TFocus focus : {TFocus::InAGrid, TFocus::BesideThePages, TFocus::Nowhere}) {
+            const char* const where[] = {"in a grid", "beside the pages", "nowhere"};
+            SCOPED_TRACE(QStringLiteral("%1, focus %2").arg(name, where[int(focus)]).toStdString());
+            pages->setCurrentIndex(reachable.first());
+            EXPECT_EQ(PressPageKeys(*pages, true, focus, forward.size()), forward) << "Ctrl+Tab";
+            pages->setCurrentIndex(reachable.first());
+            EXPECT_EQ(PressPageKeys(*pages, false, focus, backward.size()), backward) << "Ctrl+Shift+Tab";
+        }
+    }
+    for (const char* name : {"frm12ChannelSensor", "frmAmmeter", "frmQueControl", "frmPanel", "frmLogicDevice"})
+        EXPECT_TRUE(tried.contains(QLatin1String(name))) << name << " was not tried";
+}
+
+} // namespace
+
+} // namespace test_WindowKeys
