@@ -23,6 +23,7 @@
 #include "ui/grids/zanListView.h"
 #include "ui/grids/zanListView.h"
 #include "mainwindow/zanMainWindowHooks.h"
+#include "mainwindow/zanMainMenus.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "mainwindow/accounts/zanUserAccounts.h"
 #include "foundation/program/zanPasswordHash.h"
@@ -792,6 +793,26 @@ TEST_F(StartUpOnAnXDisplay, WithoutAWindowManagerTheMainWindowIsActiveAndShowsTh
         << "the device heard is not shown: " << main->lsvDeviceOnLine->topLevelItemCount() << " listed, "
         << painted.Rows << " painted";
     EXPECT_EQ(main->StatusPanel(3), GetLanguageText("frmSearchDevice", "00803") + "1");
+    main->close();
+}
+
+TEST_F(StartUpOnAnXDisplay, WithoutAWindowManagerAWindowOpenedFromTheMenuTakesTheFocusAndHandsItBack)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: run through ctest (scripts/with-xvfb.sh)";
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}));
+    main->ShowStarted();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main->isActiveWindow(); }, 10000));
+
+    // Nobody else gives a new window the focus here: without it Esc and Tab would go on reaching the main window.
+    MainMenuItem(main.get(), QStringLiteral("mnuitemDataBackup"))->trigger();
+    QWidget* backup = FindForm(QStringLiteral("frmDataBackup"));
+    ASSERT_NE(backup, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([backup] { return QApplication::activeWindow() == backup; }, 10000))
+        << "the backup window opened from the menu is not the active window";
+    backup->close();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return main->isActiveWindow(); }, 10000))
+        << "the main window does not take the focus back";
     main->close();
 }
 

@@ -23,8 +23,10 @@ protected:
             return false;
         // The show event comes before the window is on the screen, in time for the window system to learn whose
         // window it is; the hide event while it was still the active window.
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             TakeOpener(window);
+            TakeFocusFromOpener(window);
+        }
         else if (event->type() == QEvent::Hide)
             HandFocusBack(window);
         return false;
@@ -41,6 +43,17 @@ private:
             opener_ = ActiveOtherWindow(window);
         if (QWindow* handle = window->windowHandle())
             handle->setTransientParent(opener_ ? opener_->windowHandle() : nullptr);
+    }
+
+    // A window opened from the active window takes the focus: without a window manager nobody else gives it,
+    // and its keys (Esc, Tab) would go on reaching the window it was opened from. The window system activates it
+    // once it is on the screen.
+    void TakeFocusFromOpener(QWidget* window) const
+    {
+        const QWidget* active = QApplication::activeWindow();
+        if (active == window || (active && active != opener_))
+            return;
+        window->activateWindow();
     }
 
     static QWidget* ActiveOtherWindow(const QWidget* window)
