@@ -12,11 +12,13 @@
 #include "foundation/catalogue/zanDeviceCaps.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/database/zanWorkTable.h"
+#include "foundation/text/zanLanguage.h"
 
 namespace {
 
 constexpr quint8 SwitchSensorArea = 8;
 constexpr quint16 KeyMaskSensorType = 115;   // keeps its key-enable and re-trigger masks in tmpDevice
+constexpr int TwelveSensorMaskMax = 15;      // four keys' flags
 
 bool ReadSensorForBackup(const TBackupDevice& device, bool /*selective*/, const TShowBackupStep& show)
 {
@@ -51,12 +53,19 @@ bool Write12SensorFromBackup(const TBackupDevice& t, QSqlDatabase backup, const 
 QString InputsOutOfRange(QSqlDatabase backup, const QString& key, quint16 deviceType)
 {
     const int lastInput = HasAnalogInputs(deviceType) ? LastAnalogInput : GetMaxValueFrmDeviceType(deviceType) - 1;
-    for (const char* table : {"tmp12SensorOnOffInfo", "tmp12SensorObjectInfo"})
-        if (!BackupRows(backup, QStringLiteral("select OnOffID from %1 where DIndex=? and OnOffID>? limit 1")
-                                    .arg(QLatin1String(table)),
-                        {DIndexParam(key), lastInput})
-                 .empty())
-            return QLatin1String(table);
+    for (const char* table : {"tmp12SensorOnOffInfo", "tmp12SensorObjectInfo"}) {
+        const auto rows = BackupRows(backup, QStringLiteral("select OnOffID, Status from %1 where DIndex=? and OnOffID>? "
+                                                            "order by rowid limit 1")
+                                                 .arg(QLatin1String(table)),
+                                     {DIndexParam(key), lastInput});
+        if (!rows.empty())
+            return BackupValueOutside(QLatin1String(table), QStringLiteral("OnOffID"),
+                                      QStringLiteral("OnOffID=%1, Status=%2")
+                                          .arg(rows.front().value(0).toString(), rows.front().value(1).toString()),
+                                      GetLanguageText(QStringLiteral("other"), QStringLiteral("00404"))
+                                          .replace(QLatin1Char('%'), QStringLiteral("0"))
+                                          .replace(QLatin1Char('&'), QString::number(lastInput)));
+    }
     return {};
 }
 
@@ -87,7 +96,7 @@ TRestoreChecks SensorRestoreChecks(int /*channelCount*/, quint16 deviceType)
     // The other type rows keep no delays, and a switch sensor's blocks no level.
     constexpr TBackupNull sometimes = TBackupNull::Allowed;
     TRestoreChecks checks;
-    checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
+    checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}}},
                           {"tmpSensorTypeInfo", {{"DIndex", 0, 0}}},
                           {"tmpSensorBlockInfo", {{"DIndex", 0, 0}}},
                           {"tmpSensorObjectInfo", {{"DIndex", 0, 0}}}};
@@ -128,13 +137,17 @@ TRestoreChecks TwelveSensorRestoreChecks(int /*channelCount*/, quint16 deviceTyp
         QStringLiteral("Status=%1 and OnOffID>=%2").arg(int(InputAnalogState)).arg(int(FirstAnalogInput));
     TRestoreChecks checks;
     checks.TextColumns = {
-        {"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
-        {"tmp12SensorOnOffInfo", {{"DIndex", 0, 0}, {"Remark", 0, 0}, {"EnableChn", 0, 0}, {"EnableEng", 0, 0}}},
+        {"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}}},
+        {"tmp12SensorOnOffInfo", {{"DIndex", 0, 0}, {"EnableChn", 0, 0}, {"EnableEng", 0, 0}}},
         {"tmp12SensorObjectInfo", {{"DIndex", 0, 0}}}};
+    // Type 115's key-enable and re-trigger masks go out as four flags, bit b for key b + 1: the other rows keep
+    // whatever a byte holds, which is not sent.
+    const double maskMax = deviceType == KeyMaskSensorType ? TwelveSensorMaskMax : ByteMax;
     checks.Ranges = {
-        {"tmpDevice", {{"KeyLock", 0, ByteMax, masks}, {"TouchoffAgain", 0, ByteMax, masks}}},
+        {"tmpDevice", {{"KeyLock", 0, maskMax, masks}, {"TouchoffAgain", 0, maskMax, masks}}},
         {"tmp12SensorOnOffInfo",
-         {{"OnOffID", 0, ByteMax}, {"Status", 0, InputAnalogState}, {"Mode", 0, ByteMax, sometimes},
+         {{"OnOffID", 0, ByteMax}, {"Status", 0, InputAnalogState}, BackupTextColumn("Remark"),
+          {"Mode", 0, ByteMax, sometimes},
           {"SwitchType", 0, ByteMax, sometimes}, {"lowLimite", 0, ByteMax, sometimes},
           {"HighLimite", 0, ByteMax, sometimes}, {"SwitchType", 0, ByteMax, TBackupNull::Refused, onState},
           {"Mode", 0, ByteMax, TBackupNull::Refused, onState}, {"lowLimite", 0, ByteMax, limits, analog},
@@ -144,7 +157,7 @@ TRestoreChecks TwelveSensorRestoreChecks(int /*channelCount*/, quint16 deviceTyp
           {"ObjType", 0, ByteMax}, {"SubNetID", 0, ByteMax}, {"DeviceID", 0, ByteMax},
           {"FirstParameter", 0, ByteMax}, {"SecondParameter", 0, ByteMax}, {"RunTimeMinute", 0, ByteMax},
           {"RunTimeSecond", 0, ByteMax}}}};
-    checks.OutOfRangeTable = InputsOutOfRange;
+    checks.OutOfRange = InputsOutOfRange;
     return checks;
 }
 
