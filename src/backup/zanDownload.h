@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
+struct TBackupTableRanges;
 struct TRestoreChecks;
 
 // Why the backup file cannot be read as a whole (other/00394 with SQLite's words: a damaged, truncated or
@@ -32,6 +33,11 @@ QString BackupLacksValue(const QString& table, const QString& column);
 // other/00403: the column of the row (named by its key, "ChnsIndex=3") holds a value its field cannot take as it
 // is; `allowed` says what it takes (BackupFieldForm of zanRestoreFields.h, or the kind's own words).
 QString BackupValueOutside(const QString& table, const QString& column, const QString& row, const QString& allowed);
+
+// The fields of the table checked on the device's rows as BackupRestoreRefusal checks them, for a kind's own
+// checks whose limits the file itself sets (a module's zone count): the refusal, or an empty text. May throw
+// EZanError when a select fails.
+QString BackupFieldRefusal(QSqlDatabase backup, const QString& key, const TBackupTableRanges& table);
 
 // BackupRestoreRefusal with its text shown in a box; true when the backup may be restored. The kinds' writes run
 // it before their first write.

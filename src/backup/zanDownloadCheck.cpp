@@ -226,6 +226,14 @@ QString BackupValueOutside(const QString& table, const QString& column, const QS
         .replace(QLatin1Char('#'), row);
 }
 
+QString BackupFieldRefusal(QSqlDatabase backup, const QString& key, const TBackupTableRanges& table)
+{
+    for (const TBackupColumnRange& field : table.Ranges)
+        if (QString refusal = FieldRefusal(backup, {key}, table, field); !refusal.isEmpty())
+            return refusal;
+    return {};
+}
+
 QString BackupFileDamage(QSqlDatabase backup)
 {
     // The full check reads every page: a zeroed page or a cut-off file shows here rather than halfway through a

@@ -306,7 +306,7 @@ TEST_F(TSensorBackupTest, BackupOutsideTheTargetsRangesIsRefusedBeforeAnythingIs
          inputs("tmp12SensorOnOffInfo", "OnOffID=14, Status=1")},
         {"target of an input beyond", 54, 55,
          "update tmp12SensorObjectInfo set OnOffID=20 where OnOffID=0 and ObjectID=0 and Status=1",
-         inputs("tmp12SensorObjectInfo", "OnOffID=20, Status=1")},
+         inputs("tmp12SensorObjectInfo", "OnOffID=20, Status=1, ObjectID=0")},
         {"state that is none", 54, 55,
          "update tmp12SensorObjectInfo set Status=3 where OnOffID=0 and Status=0 and ObjectID=0",
          WholeValueRefused("tmp12SensorObjectInfo", "OnOffID=0, Status=3, ObjectID=0", "Status", 0, 2)},

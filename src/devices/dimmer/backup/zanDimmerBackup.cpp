@@ -125,19 +125,36 @@ QString RunTimesOutOfRange(QSqlDatabase backup, const QString& key)
     return {};
 }
 
+// The zones a module's backup numbers are its zones 1 to the count of its zone rows: the zone table and the
+// scenes and sequences of each zone go out by those numbers, so a zone, a channel's zone (0 for none), a scene's
+// or a sequence's zone beyond them would be dropped or reach a zone the module does not have.
+QString ZonesBeyondTheModules(QSqlDatabase backup, const QString& key, int zones)
+{
+    const double last = zones;
+    for (const TBackupTableRanges& table :
+         {TBackupTableRanges{"tmpZone", {{"ZoneIndex", 1, last}}}, TBackupTableRanges{"tmpChns", {{"ZoneIndex", 0, last}}},
+          TBackupTableRanges{"tmpQue", {{"ZoneIndex", 1, last}}}, TBackupTableRanges{"tmpSeries", {{"ZoneIndex", 1, last}}}})
+        if (QString refusal = BackupFieldRefusal(backup, key, table); !refusal.isEmpty())
+            return refusal;
+    return {};
+}
+
 // What the module's requests could not take although each column fits its field: more zones than a byte
-// counts, a step interval (and, on the show controllers, a scene's run time) beyond 16 bits of tenths, a run
-// count beyond a byte.
+// counts, a zone beyond the module's, a step interval (and, on the show controllers, a scene's run time) beyond
+// 16 bits of tenths, a run count beyond a byte.
 QString ModuleTablesOutOfRange(QSqlDatabase backup, const QString& key, quint16 deviceType)
 {
     const auto zones =
         BackupRows(backup, QStringLiteral("select count(*) from tmpZone where DIndex=?"), {DIndexParam(key)});
-    if (const int count = zones.empty() ? 0 : zones.front().value(0).toInt(); count > BackupByteMax)
+    const int count = zones.empty() ? 0 : zones.front().value(0).toInt();
+    if (count > BackupByteMax)
         return BackupValueOutside(QStringLiteral("tmpZone"), QStringLiteral("ZoneIndex"),
                                   QStringLiteral("count(*)=%1").arg(count),
                                   GetLanguageText(QStringLiteral("other"), QStringLiteral("00404"))
                                       .replace(QLatin1Char('%'), QStringLiteral("1"))
                                       .replace(QLatin1Char('&'), QString::number(BackupByteMax)));
+    if (QString refusal = ZonesBeyondTheModules(backup, key, count); !refusal.isEmpty())
+        return refusal;
     if (GetDeviceAreaFrmDeviceType(deviceType) == 7)
         if (QString refusal = TenthsAboveAWord(backup, key, "tmpQue", "ZoneIndex, QueIndex", "QtyRunTimeMinute",
                                                "QtyRunTimeSecond", "QtyRunTimeTenthSecond");
@@ -207,7 +224,7 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
     const quint8 area = GetDeviceAreaFrmDeviceType(deviceType);
     const TBackupNull limits = NullRefusedWhen(area != DeviceArea::Relay);
     const TBackupNull delays = NullRefusedWhen(DeviceTypeIsHasTurnonDelayPoweronDelay(deviceType));
-    const TBackupNull changes = NullRefusedWhen(area == 7);
+    constexpr TBackupNull changes = TBackupNull::Refused;
     // Only the hotel module's curtain channel holds them (below); the power-on values stay empty when the backup
     // went on without their reads, and are then not written.
     constexpr TBackupNull sometimes = TBackupNull::Allowed;
@@ -223,8 +240,11 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
          {"QtyMaxLevel", 0, ByteMax, limits},
          // seconds with one decimal, sent as tenths in one byte
          BackupDecimalColumn("QtyTurnOnDelayTime", 0, ByteMax / 10.0, delays), {"QtyPowerOnDelayTime", 0, ByteMax, delays},
-         {"QtyChnsChangeAttribute", 0, ByteMax, changes}, {"QtyChnsDistribute", 0, WordMax, sometimes},
+         {"QtyChnsChangeAttribute", 0, ByteMax, sometimes}, {"QtyChnsDistribute", 0, WordMax, sometimes},
          {"CurtainStartDelay", 0, WordMax, sometimes}, {"CurtainCloseDelay", 0, WordMax, sometimes}}};
+    // The show controllers' change property is a flag a channel, 0 or 1.
+    if (area == 7)
+        channels.Ranges.push_back({"QtyChnsChangeAttribute", 0, 1, changes});
     if (DeviceTypeIsHotel(deviceType)) {
         // The curtain channel's delays and run time (seconds, in QtyChnsDistribute) go to the curtain requests,
         // which take at most an hour.

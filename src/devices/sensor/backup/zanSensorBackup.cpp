@@ -5,6 +5,7 @@
 #include "backup/zanDownload.h"
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
+#include "backup/zanObjectRange.h"
 #include "devices/sensor/backup/zanSensorBackupTables.h"
 #include "devices/sensor/backup/zanSensorBackupValues.h"
 #include "devices/sensor/backup/zanSensorDownload.h"
@@ -12,7 +13,6 @@
 #include "foundation/catalogue/zanDeviceCaps.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/database/zanWorkTable.h"
-#include "foundation/text/zanLanguage.h"
 
 namespace {
 
@@ -47,26 +47,6 @@ bool Write12SensorFromBackup(const TBackupDevice& t, QSqlDatabase backup, const 
 {
     show("00049");
     return Download12ChnsSensor(backup, key, t.SubNetID, t.DeviceID, RestoreWindowCaller, t.DeviceType, t.Capacity);
-}
-
-// Inputs beyond the target type's: its inputs, and on 94 and 116 the analog inputs up to 13.
-QString InputsOutOfRange(QSqlDatabase backup, const QString& key, quint16 deviceType)
-{
-    const int lastInput = HasAnalogInputs(deviceType) ? LastAnalogInput : GetMaxValueFrmDeviceType(deviceType) - 1;
-    for (const char* table : {"tmp12SensorOnOffInfo", "tmp12SensorObjectInfo"}) {
-        const auto rows = BackupRows(backup, QStringLiteral("select OnOffID, Status from %1 where DIndex=? and OnOffID>? "
-                                                            "order by rowid limit 1")
-                                                 .arg(QLatin1String(table)),
-                                     {DIndexParam(key), lastInput});
-        if (!rows.empty())
-            return BackupValueOutside(QLatin1String(table), QStringLiteral("OnOffID"),
-                                      QStringLiteral("OnOffID=%1, Status=%2")
-                                          .arg(rows.front().value(0).toString(), rows.front().value(1).toString()),
-                                      GetLanguageText(QStringLiteral("other"), QStringLiteral("00404"))
-                                          .replace(QLatin1Char('%'), QStringLiteral("0"))
-                                          .replace(QLatin1Char('&'), QString::number(lastInput)));
-    }
-    return {};
 }
 
 // A switch sensor's restore writes both delays from the row the delay replies fill: a backup without that row
@@ -113,8 +93,9 @@ TRestoreChecks SensorRestoreChecks(int /*channelCount*/, quint16 deviceType)
         {"tmpSensorBlockInfo",
          {{"BlockID", 0, ByteMax}, {"SensorType", 0, ByteMax}, {"LevelStart", 0, WordMax, sometimes},
           {"IsHadUpdatedLevel", 0, 1, linear}, {"LevelStart", 0, WordMax, linear, QStringLiteral("IsHadUpdatedLevel=1")}}},
+        // The objects of the target type, counted from 0 on the bus.
         {"tmpSensorObjectInfo",
-         {{"ObjectID", 0, ByteMax}, {"BlockID", 0, ByteMax}, {"SensorType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
+         {{"ObjectID", 0, double(SensorObjectLimit(deviceType) - 1)}, {"BlockID", 0, ByteMax}, {"SensorType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
           {"DeviceID", 0, ByteMax}, {"Kind", 0, ByteMax}, {"FirstParameter", 0, ByteMax},
           {"SecondParameter", 0, ByteMax}, {"RunTimeMinute", 0, ByteMax}, {"RunTimeSecond", 0, ByteMax}}}};
     if (switchSensor)
@@ -143,21 +124,22 @@ TRestoreChecks TwelveSensorRestoreChecks(int /*channelCount*/, quint16 deviceTyp
     // Type 115's key-enable and re-trigger masks go out as four flags, bit b for key b + 1: the other rows keep
     // whatever a byte holds, which is not sent.
     const double maskMax = deviceType == KeyMaskSensorType ? TwelveSensorMaskMax : ByteMax;
+    // The inputs of the target type, and on 94 and 116 the analog inputs up to 13.
+    const double lastInput = HasAnalogInputs(deviceType) ? LastAnalogInput : GetMaxValueFrmDeviceType(deviceType) - 1;
     checks.Ranges = {
         {"tmpDevice", {{"KeyLock", 0, maskMax, masks}, {"TouchoffAgain", 0, maskMax, masks}}},
         {"tmp12SensorOnOffInfo",
-         {{"OnOffID", 0, ByteMax}, {"Status", 0, InputAnalogState}, BackupTextColumn("Remark"),
+         {{"OnOffID", 0, lastInput}, {"Status", 0, InputAnalogState}, BackupTextColumn("Remark"),
           {"Mode", 0, ByteMax, sometimes},
           {"SwitchType", 0, ByteMax, sometimes}, {"lowLimite", 0, ByteMax, sometimes},
           {"HighLimite", 0, ByteMax, sometimes}, {"SwitchType", 0, ByteMax, TBackupNull::Refused, onState},
           {"Mode", 0, ByteMax, TBackupNull::Refused, onState}, {"lowLimite", 0, ByteMax, limits, analog},
           {"HighLimite", 0, ByteMax, limits, analog}}},
         {"tmp12SensorObjectInfo",
-         {{"OnOffID", 0, ByteMax}, {"Status", 0, InputAnalogState}, {"ObjectID", 0, ByteMax},
+         {{"OnOffID", 0, lastInput}, {"Status", 0, InputAnalogState}, {"ObjectID", 0, ByteMax},
           {"ObjType", 0, ByteMax}, {"SubNetID", 0, ByteMax}, {"DeviceID", 0, ByteMax},
           {"FirstParameter", 0, ByteMax}, {"SecondParameter", 0, ByteMax}, {"RunTimeMinute", 0, ByteMax},
           {"RunTimeSecond", 0, ByteMax}}}};
-    checks.OutOfRange = InputsOutOfRange;
     return checks;
 }
 
