@@ -338,6 +338,7 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
     const QString stepTime = BackupValueOutside("tmpStep", "QtyIntervalMinute, QtyIntervalSecond, QtyIntervalTenthSecond",
                                                 "ZoneIndex=1, SeriesIndex=1, StepIndex=1",
                                                 GetLanguageText("other", "00412").replace('%', "109").replace('&', "13.5"));
+    const QString runTimes = WholeValueRefused("tmpSeries", "ZoneIndex=1, SeriesIndex=2", "QtyRunTimes", 0, 255);
     for (const TCase& c :
          {TCase{"update tmpChns set ChnsIndex=13 where ChnsIndex=12", WholeValueRefused("tmpChns", "ChnsIndex=13", "ChnsIndex", 1, 12)},
           TCase{"update tmpChnsDistributeTable set DimmerIndex=513 where DimmerIndex=3",
@@ -349,7 +350,15 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
           TCase{"update tmpStep set QueIndex=-1",
                 WholeValueRefused("tmpStep", "ZoneIndex=1, SeriesIndex=1, StepIndex=1", "QueIndex", 0, 99)},
           // 110 min: more tenths of a second than the step's 16 bits hold
-          TCase{"update tmpStep set QtyIntervalMinute=110", stepTime}}) {
+          TCase{"update tmpStep set QtyIntervalMinute=110", stepTime},
+          // A run count goes out as one byte: 260 would be 4; "N/A" would fail after the first frames.
+          TCase{"update tmpSeries set QtyRunTimes='260'", runTimes},
+          TCase{"update tmpSeries set QtyRunTimes='N/A'", runTimes},
+          // The module has two zones: a scene or a channel of a third would be dropped or reach no zone.
+          TCase{"update tmpQue set ZoneIndex=3 where ZoneIndex=2",
+                WholeValueRefused("tmpQue", "ZoneIndex=3, QueIndex=3", "ZoneIndex", 1, 2)},
+          TCase{"update tmpChns set ZoneIndex=3 where ChnsIndex=12",
+                WholeValueRefused("tmpChns", "ChnsIndex=12", "ZoneIndex", 0, 2)}}) {
         SCOPED_TRACE(c.Statement);
         TBackupConnection backup(BackupOf("1", 1));
         ASSERT_TRUE(backup.Open());
