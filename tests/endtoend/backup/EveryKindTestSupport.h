@@ -197,6 +197,22 @@ protected:
         return device;
     }
 
+    // A device of the kind configured as Configure does, and a blank one of its type (a memory kind's memory
+    // zeroed), both with the kind's scenes ticked; the blank device.
+    TSimDevice& AddConfiguredAndBlank(quint8 configured, quint8 blank)
+    {
+        AddListed(configured, Kind().Type);
+        TSimDevice& device = AddListed(blank, Kind().Type);
+        if (Kind().File == TFile::Memory) {
+            SetSimMemoryBytes(device, 1, QByteArray(1000, char(0)));
+            SetSimMemoryBytes(device, 2, QByteArray(128, char(0)));
+        }
+        EXPECT_NO_FATAL_FAILURE(Kind().Configure(bus, configured));
+        EXPECT_NO_FATAL_FAILURE(Tick(configured));
+        EXPECT_NO_FATAL_FAILURE(Tick(blank));
+        return device;
+    }
+
     // Ticks the kind's scenes for the module, and `more` (zone, scene) besides.
     void Tick(quint8 id, const std::vector<std::pair<int, int>>& more = {})
     {

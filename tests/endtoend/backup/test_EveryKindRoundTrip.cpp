@@ -39,15 +39,8 @@ TEST_P(TEveryKindRoundTripTest, BlankDeviceHoldsWhatTheBackedUpOneHeld)
 {
     constexpr quint8 Configured = 120;
     constexpr quint8 Blank = 121;
-    AddListed(Configured, Kind().Type);
-    TSimDevice& blank = AddListed(Blank, Kind().Type);
-    if (Kind().File == TFile::Memory) {
-        SetSimMemoryBytes(blank, 1, QByteArray(1000, char(0)));
-        SetSimMemoryBytes(blank, 2, QByteArray(128, char(0)));
-    }
-    ASSERT_NO_FATAL_FAILURE(Kind().Configure(bus, Configured));
-    ASSERT_NO_FATAL_FAILURE(Tick(Configured));
-    ASSERT_NO_FATAL_FAILURE(Tick(Blank));
+    TSimDevice& blank = AddConfiguredAndBlank(Configured, Blank);
+    ASSERT_FALSE(HasFailure());
     const std::map<QByteArray, QByteArray> held = Device(Configured).Memory;
     ASSERT_FALSE(held.empty());
 

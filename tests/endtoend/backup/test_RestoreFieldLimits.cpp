@@ -118,15 +118,8 @@ protected:
     void SetUp() override
     {
         TEveryKindTest::SetUp();
-        AddListed(Configured, Kind().Type);
-        TSimDevice& blank = AddListed(Blank, Kind().Type);
-        if (Kind().File == TFile::Memory) {
-            SetSimMemoryBytes(blank, 1, QByteArray(1000, char(0)));
-            SetSimMemoryBytes(blank, 2, QByteArray(128, char(0)));
-        }
-        ASSERT_NO_FATAL_FAILURE(Kind().Configure(bus, Configured));
-        ASSERT_NO_FATAL_FAILURE(Tick(Configured));
-        ASSERT_NO_FATAL_FAILURE(Tick(Blank));
+        AddConfiguredAndBlank(Configured, Blank);
+        ASSERT_FALSE(HasFailure());
         good = Path(Kind().File == TFile::Database ? "good.db" : "good.ini");
         ASSERT_TRUE(BackUp(Configured, good)) << TestMessages().Messages.join('\n').toStdString();
         blankMemory = Device(Blank).Memory;
