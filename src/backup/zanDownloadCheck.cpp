@@ -67,15 +67,23 @@ QStringList RowKeyColumns(QSqlDatabase backup, const TBackupTableRanges& table)
 }
 
 // How a refusal names a row: its key columns with their values as SQL writes them (a long text cut short).
-QString RowName(const QStringList& keyColumns, const QSqlRecord& row, int firstKeyAt)
+QString RowName(QSqlDatabase backup, const TBackupTableRanges& table, qint64 rowID)
 {
     constexpr int longestValue = 40;
+    const QStringList key = RowKeyColumns(backup, table);
+    QStringList quoted;
+    for (const QString& column : key)
+        quoted << QStringLiteral("quote(%1)").arg(column);
+    const auto rows = BackupRows(backup,
+                                 QStringLiteral("select %1 from %2 where rowid=?")
+                                     .arg(quoted.join(QLatin1Char(',')), QString::fromLatin1(table.Table)),
+                                 {rowID});
     QStringList parts;
-    for (int i = 0; i < keyColumns.size(); ++i) {
-        QString value = row.value(firstKeyAt + i).toString();
+    for (int i = 0; i < key.size() && !rows.empty(); ++i) {
+        QString value = rows.front().value(i).toString();
         if (value.size() > longestValue)
             value = value.left(longestValue) + QStringLiteral("...");
-        parts << keyColumns[i] + QLatin1Char('=') + value;
+        parts << key[i] + QLatin1Char('=') + value;
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -87,25 +95,24 @@ QString FieldRefusal(QSqlDatabase backup, const TCheckedRows& rows, const TBacku
 {
     const QString name = QString::fromLatin1(table.Table);
     const QString column = QString::fromLatin1(field.Column);
-    const QStringList key = RowKeyColumns(backup, table);
-    QStringList quotedKey;
-    for (const QString& keyColumn : key)
-        quotedKey << QStringLiteral("quote(%1)").arg(keyColumn);
+    const auto outside = [&](const QSqlRecord& row) {
+        return BackupValueOutside(name, column, RowName(backup, table, row.value(2).toLongLong()), BackupFieldForm(field));
+    };
     bool lacksValue = false;
     for (const QSqlRecord& row :
-         BackupRows(backup, QStringLiteral("select typeof(%1), %1, %2 from %3 where %4%5 order by rowid")
-                                .arg(column, quotedKey.join(QLatin1Char(',')), name, rows.Where(), OnSentRows(field)),
+         BackupRows(backup, QStringLiteral("select typeof(%1), %1, rowid from %2 where %3%4 order by rowid")
+                                .arg(column, name, rows.Where(), OnSentRows(field)),
                     rows.Values())) {
         const QString storageClass = row.value(0).toString();
         if (storageClass == QLatin1String("null")) {
             // A joined text that is not there is no list of pieces either.
             if (field.Field == TBackupField::Joined && field.Null == TBackupNull::Refused)
-                return BackupValueOutside(name, column, RowName(key, row, 2), BackupFieldForm(field));
+                return outside(row);
             lacksValue = lacksValue || field.Null == TBackupNull::Refused;
             continue;
         }
         if (!FitsBackupField(field, storageClass, row.value(1)))
-            return BackupValueOutside(name, column, RowName(key, row, 2), BackupFieldForm(field));
+            return outside(row);
     }
     return lacksValue ? BackupLacksValue(name, column) : QString();
 }

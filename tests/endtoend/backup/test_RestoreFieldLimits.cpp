@@ -3,8 +3,8 @@
 // spoilt one cell or key at a time and restored into a blank device of its type. A database kind's columns are
 // taken from the fields its handler declares, and pinned against its writes: a column the restore sends must be
 // declared, a value one past its field is refused before any frame naming the column, and a value at the limit
-// goes out whole (a backup of the restored device reads it back). An INI kind's keys are each spoilt with a value
-// no field takes, and its fields' limits are listed by hand.
+// goes out whole (its frames differ from those of the value next to it). An INI kind's keys are each spoilt with
+// a value no field takes, and its fields' limits are listed by hand.
 
 #include "tests/endtoend/backup/EveryKindTestSupport.h"
 #include "backup/zanBackupHandlers.h"
@@ -16,7 +16,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
-#include <cmath>
 #include <map>
 
 namespace test_RestoreFieldLimits {
@@ -127,8 +126,6 @@ protected:
         ASSERT_TRUE(sound.Restored) << sound.Why.toStdString();
         baseline = sound.Memory;
     }
-
-    bool IsDatabase() const { return Kind().File == TFile::Database; }
 
     // Restores the file into the blank device as it was before any restore.
     TOutcome RestoreIntoBlank(const QString& path)
@@ -244,6 +241,20 @@ protected:
     TMemory baseline;
 };
 
+// The kinds whose backup is a database (their columns' fields declared by their handler), and the others (an INI
+// file, whose keys their restore checks as it reads them).
+class TDatabaseFieldsTest : public TRestoreFieldLimitsTest {};
+class TIniFieldsTest : public TRestoreFieldLimitsTest {};
+
+std::vector<std::size_t> KindsWithDatabase(bool database)
+{
+    std::vector<std::size_t> kinds;
+    for (std::size_t k = 0; k < Kinds().size(); ++k)
+        if ((Kinds()[k].File == TFile::Database) == database)
+            kinds.push_back(k);
+    return kinds;
+}
+
 // Values no field takes: too long for a remark, too large for any number, no list of bytes, no code line.
 const QString NoFieldTakesIt = QStringLiteral("9999999999999999999999");
 
@@ -300,34 +311,41 @@ std::string Named(const TCell& cell)
     return (cell.Table + QLatin1Char('.') + cell.Column).toStdString();
 }
 
-TEST_P(TRestoreFieldLimitsTest, EveryColumnTheRestoreSendsHasItsFieldDeclared)
+TEST_P(TDatabaseFieldsTest, EveryColumnTheRestoreSendsHasItsFieldDeclared)
 {
-    if (!IsDatabase())
-        GTEST_SKIP() << "an INI kind's keys are checked where its restore reads them";
     const TRestoreChecks declared = Declared();
     std::map<QString, QSet<QString>> fields;
     for (const auto* tables : {&declared.TextColumns, &declared.Ranges})
         for (const TBackupTableRanges& table : *tables)
             for (const TBackupColumnRange& field : table.Ranges)
                 fields[QLatin1String(table.Table)].insert(QString::fromLatin1(field.Column).toLower());
+    // A column the restore does not send leaves the device as the sound file left it; one that decides what is
+    // sent without being a value of its own may have it refused, but before any frame. A table's undeclared
+    // columns are changed together first, then one by one when the device ends otherwise.
+    const auto changed = [this](const QString& table, const QStringList& columns) {
+        const QString path = Copy("spoilt.db");
+        QStringList sets;
+        for (const QString& column : columns)
+            sets << QStringLiteral("%1=case typeof(%1) when 'text' then %1||'x' when 'null' then 1 else %1+1 end").arg(column);
+        TBackupFile(path).Run(QStringLiteral("update %1 set %2").arg(table, sets.join(QLatin1Char(','))));
+        return RestoreIntoBlank(path);
+    };
     int undeclared = 0;
-    for (const auto& [table, known] : fields) {
-        const QStringList columns = TBackupFile(good).Columns(table);
+    for (const auto& entry : fields) {
+        const QString& table = entry.first;
+        const QSet<QString>& known = entry.second;
+        QStringList columns = TBackupFile(good).Columns(table);
+        columns.removeIf([&known](const QString& column) {
+            return known.contains(column.toLower()) || column == QLatin1String("DIndex");
+        });
+        undeclared += int(columns.size());
+        if (columns.isEmpty())
+            continue;
+        if (const TOutcome all = changed(table, columns); all.Restored && all.Memory == baseline)
+            continue;
         for (const QString& column : columns) {
-            if (known.contains(column.toLower()) || column == QLatin1String("DIndex"))
-                continue;
-            ++undeclared;
             SCOPED_TRACE((table + QLatin1Char('.') + column).toStdString());
-            const QString path = Copy("spoilt.db");
-            {
-                TBackupFile file(path);
-                file.Run(QStringLiteral("update %1 set %2=case typeof(%2) when 'text' then %2||'x' when 'null' then 1 "
-                                        "else %2+1 end")
-                             .arg(table, column));
-            }
-            // A column the restore does not send leaves the device as the sound file left it; one that decides
-            // what is sent without being a value of its own may have it refused, but before any frame.
-            const TOutcome outcome = RestoreIntoBlank(path);
+            const TOutcome outcome = changed(table, {column});
             if (outcome.Restored)
                 EXPECT_TRUE(outcome.Memory == baseline) << "sent, but declares no field";
             else
@@ -337,10 +355,8 @@ TEST_P(TRestoreFieldLimitsTest, EveryColumnTheRestoreSendsHasItsFieldDeclared)
     EXPECT_GT(undeclared, 0);
 }
 
-TEST_P(TRestoreFieldLimitsTest, AValuePastItsFieldIsRefusedBeforeAnyFrameNamingTheColumn)
+TEST_P(TDatabaseFieldsTest, AValuePastItsFieldIsRefusedBeforeAnyFrameNamingTheColumn)
 {
-    if (!IsDatabase())
-        GTEST_SKIP() << "the INI kinds' keys are spoilt below";
     int cases = 0;
     for (const TBackupTableRanges& table : Declared().Ranges)
         for (const TBackupColumnRange& field : table.Ranges) {
@@ -378,10 +394,8 @@ QStringList StricterRows(const TBackupTableRanges& table, const TBackupColumnRan
 // A value at its field's limit is taken and sent whole: the frames differ from those of a value next to it
 // wherever the column is sent at all. The kind's own checks may refuse the limit with a limit of their own (an
 // input the target type has not, a zone beyond the module's), never with the field's.
-TEST_P(TRestoreFieldLimitsTest, AValueAtItsFieldsLimitGoesOutWhole)
+TEST_P(TDatabaseFieldsTest, AValueAtItsFieldsLimitGoesOutWhole)
 {
-    if (!IsDatabase())
-        GTEST_SKIP() << "the INI kinds' limits are listed below";
     const std::vector<QByteArray> sound = RestoreIntoBlank(good).Frames;
     int pinned = 0;
     for (const TBackupTableRanges& table : Declared().Ranges)
@@ -402,7 +416,7 @@ TEST_P(TRestoreFieldLimitsTest, AValueAtItsFieldsLimitGoesOutWhole)
                 EXPECT_EQ(atLimit.Writes, 0);
                 continue;
             }
-            const std::vector<QByteArray> withoutRow = RestoreIntoBlank(WithoutRow(*cell)).Frames;
+            std::optional<std::vector<QByteArray>> withoutRow;
             for (const QVariant& other : nextToIt) {
                 SCOPED_TRACE("next to it: " + other.toString().toStdString());
                 const std::optional<QString> path = Planted(*cell, other);
@@ -410,22 +424,23 @@ TEST_P(TRestoreFieldLimitsTest, AValueAtItsFieldsLimitGoesOutWhole)
                     continue;   // a key another row holds
                 const TOutcome next = RestoreIntoBlank(*path);
                 ASSERT_TRUE(next.Restored) << next.Why.toStdString();
-                // Not sent to this type, or a value that picks which rows are sent (a target's block) and takes
-                // this one out.
-                if ((atLimit.Frames == sound && next.Frames == sound)
-                    || (atLimit.Frames == withoutRow && next.Frames == withoutRow))
+                if (atLimit.Frames != next.Frames) {
+                    ++pinned;
                     continue;
-                ++pinned;
-                EXPECT_NE(atLimit.Frames, next.Frames) << "the limit went out as the value next to it";
+                }
+                // Alike: not sent to this type, or a value that picks which rows are sent (a target's block) and
+                // takes this one out; else the limit went out as the value next to it.
+                if (!withoutRow)
+                    withoutRow = RestoreIntoBlank(WithoutRow(*cell)).Frames;
+                EXPECT_TRUE(atLimit.Frames == sound || atLimit.Frames == *withoutRow)
+                    << "the limit went out as the value next to it";
             }
         }
     EXPECT_GT(pinned, 0);
 }
 
-TEST_P(TRestoreFieldLimitsTest, EveryKeyTheRestoreSendsIsRefusedBeforeAnyFrameWhenNoFieldTakesIt)
+TEST_P(TIniFieldsTest, EveryKeyTheRestoreSendsIsRefusedBeforeAnyFrameWhenNoFieldTakesIt)
 {
-    if (IsDatabase())
-        GTEST_SKIP() << "a database kind's columns are spoilt above";
     const TProfileIni sound(good);
     int refused = 0;
     for (const QString& section : sound.ReadSections())
@@ -505,10 +520,8 @@ QString WithPiece(const QString& text, int piece, const QString& value)
     return pieces.join(QLatin1Char(','));
 }
 
-TEST_P(TRestoreFieldLimitsTest, AnIniKeyAtItsLimitGoesOutWholeAndOnePastItIsRefused)
+TEST_P(TIniFieldsTest, AnIniKeyAtItsLimitGoesOutWholeAndOnePastItIsRefused)
 {
-    if (IsDatabase())
-        GTEST_SKIP() << "a database kind's fields are declared above";
     const std::vector<QByteArray> sound = RestoreIntoBlank(good).Frames;
     int fields = 0;
     for (const TIniField& field : IniFields()) {
@@ -537,7 +550,8 @@ TEST_P(TRestoreFieldLimitsTest, AnIniKeyAtItsLimitGoesOutWholeAndOnePastItIsRefu
     EXPECT_GT(fields, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TRestoreFieldLimitsTest, testing::Range(std::size_t(0), Kinds().size()), KindTestName);
+INSTANTIATE_TEST_SUITE_P(Kinds, TDatabaseFieldsTest, testing::ValuesIn(KindsWithDatabase(true)), KindTestName);
+INSTANTIATE_TEST_SUITE_P(Kinds, TIniFieldsTest, testing::ValuesIn(KindsWithDatabase(false)), KindTestName);
 
 } // namespace
 
