@@ -5,7 +5,6 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
-#include <utility>
 #include <vector>
 
 inline constexpr int BackupByteMax = 255;
@@ -44,9 +43,9 @@ struct TBackupColumnRange {
 };
 
 // A remark sent as a text of at most `bytes` bytes; an empty one is sent blank.
-inline TBackupColumnRange BackupTextColumn(const char* column, int bytes = BackupRemarkBytes, QString sentRows = {})
+inline TBackupColumnRange BackupTextColumn(const char* column, int bytes = BackupRemarkBytes)
 {
-    return {column, 0, double(bytes), TBackupNull::Allowed, std::move(sentRows), TBackupField::Text};
+    return {column, 0, double(bytes), TBackupNull::Allowed, {}, TBackupField::Text};
 }
 
 // A number the restore rounds (tenths of a second, say).
