@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
+struct TBackupTableRanges;
 struct TRestoreChecks;
 
 // Why the backup file cannot be read as a whole (other/00394 with SQLite's words: a damaged, truncated or
@@ -15,9 +16,10 @@ QString BackupFileDamage(QSqlDatabase backup);
 
 // Why the backup cannot be restored into a device of this kind, or an empty text: the checks the kind's handler
 // gives (zanBackupHandlers.h, zanRestoreChecks.h): every table and column the restore reads is present
-// (other/00395), every number in its range and the kind's own checks passed (other/00393 naming the table), a
-// value wherever the restore sends one (other/00399 naming table and column); a select that fails gives
-// other/00396 with the database's words. Only reads the backup; a kind without checks passes.
+// (other/00395), every value it sends fits the field it is written to and the kind's own checks passed
+// (other/00403 naming table, row, column and what the field takes), a value wherever the restore sends one
+// (other/00399 naming table and column); a select that fails gives other/00396 with the database's words. Only
+// reads the backup; a kind without checks passes.
 QString BackupRestoreRefusal(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,
                              quint16 deviceType);
 
@@ -28,6 +30,14 @@ QString WholeBackupRefusal(QSqlDatabase backup, const TRestoreChecks& checks, qu
 
 // other/00399: the table's column holds no value where the restore needs one (for the kinds' own checks).
 QString BackupLacksValue(const QString& table, const QString& column);
+// other/00403: the column of the row (named by its key, "ChnsIndex=3") holds a value its field cannot take as it
+// is; `allowed` says what it takes (BackupFieldForm of zanRestoreFields.h, or the kind's own words).
+QString BackupValueOutside(const QString& table, const QString& column, const QString& row, const QString& allowed);
+
+// The fields of the table checked on the device's rows as BackupRestoreRefusal checks them, for a kind's own
+// checks whose limits the file itself sets (a module's zone count): the refusal, or an empty text. May throw
+// EZanError when a select fails.
+QString BackupFieldRefusal(QSqlDatabase backup, const QString& key, const TBackupTableRanges& table);
 
 // BackupRestoreRefusal with its text shown in a box; true when the backup may be restored. The kinds' writes run
 // it before their first write.

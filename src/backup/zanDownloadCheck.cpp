@@ -4,6 +4,7 @@
 
 #include "backup/zanBackupHandlers.h"
 #include "backup/zanDownloadRows.h"
+#include "backup/zanRestoreFields.h"
 #include "backup/zanRestoreChecks.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
@@ -27,40 +28,93 @@ struct TCheckedRows {
     QVariantList Values() const { return Key ? QVariantList{DIndexParam(*Key)} : QVariantList{}; }
 };
 
-bool CountsRows(QSqlDatabase backup, const TCheckedRows& rows, const QString& table, const QString& condition)
-{
-    const auto found = BackupRows(backup, QStringLiteral("select count(*) from %1 where %2(%3)")
-                                              .arg(table, rows.Where(), condition),
-                                  rows.Values());
-    return !found.empty() && found.front().value(0).toInt() > 0;
-}
-
 // The condition narrowed to the rows the restore sends the column from.
-QString OnSentRows(const TBackupColumnRange& range, const QString& condition)
+QString OnSentRows(const TBackupColumnRange& range)
 {
-    return range.SentRows.isEmpty() ? condition : QStringLiteral("(%1) and (%2)").arg(range.SentRows, condition);
+    return range.SentRows.isEmpty() ? QStringLiteral("1") : QStringLiteral("(%1)").arg(range.SentRows);
 }
 
-// The rows of the table whose column holds no number or one outside the range.
-bool HasValueOutside(QSqlDatabase backup, const TCheckedRows& rows, const QString& table,
-                     const TBackupColumnRange& range)
+// The columns that name a row of the table in a refusal: the ones the kind declared, else the table's own key in
+// the file (its primary key or first unique index without DIndex, else DIndex or its integer key, else rowid).
+QStringList RowKeyColumns(QSqlDatabase backup, const TBackupTableRanges& table)
 {
-    const QString column = QString::fromLatin1(range.Column);
-    return CountsRows(backup, rows, table,
-                      OnSentRows(range, QStringLiteral("%1 is not null and (typeof(%1) not in ('integer', 'real') or "
-                                                       "%1 < %2 or %1 > %3)")
-                                            .arg(column)
-                                            .arg(range.Minimum)
-                                            .arg(QString::number(range.Maximum))));
+    QStringList key;
+    for (const char* column : table.RowKey)
+        key << QString::fromLatin1(column);
+    if (!key.isEmpty())
+        return key;
+    const QString name = QString::fromLatin1(table.Table);
+    const auto withoutDIndex = [](QStringList columns) {
+        columns.removeIf([](const QString& column) { return column.compare(QLatin1String("DIndex"), Qt::CaseInsensitive) == 0; });
+        return columns;
+    };
+    QStringList primary;
+    for (const QSqlRecord& row :
+         BackupRows(backup, QStringLiteral("select name from pragma_table_info(?) where pk>0 order by pk"), {name}))
+        primary << row.value(0).toString();
+    if (!withoutDIndex(primary).isEmpty())
+        return withoutDIndex(primary);
+    for (const QSqlRecord& index : BackupRows(
+             backup, QStringLiteral("select name from pragma_index_list(?) where \"unique\"=1 order by seq"), {name})) {
+        QStringList columns;
+        for (const QSqlRecord& row : BackupRows(
+                 backup, QStringLiteral("select name from pragma_index_info(?) order by seqno"), {index.value(0)}))
+            columns << row.value(0).toString();
+        if (!withoutDIndex(columns).isEmpty())
+            return withoutDIndex(columns);
+    }
+    return primary.isEmpty() ? QStringList{QStringLiteral("rowid")} : primary;
 }
 
-// The rows whose column holds no value where the restore needs one: it would send a 0 the device never held.
-bool HasNullWhereNeeded(QSqlDatabase backup, const TCheckedRows& rows, const QString& table,
-                        const TBackupColumnRange& range)
+// How a refusal names a row: its key columns with their values as SQL writes them (a long text cut short).
+QString RowName(QSqlDatabase backup, const TBackupTableRanges& table, qint64 rowID)
 {
-    return range.Null == TBackupNull::Refused
-           && CountsRows(backup, rows, table,
-                         OnSentRows(range, QStringLiteral("%1 is null").arg(QString::fromLatin1(range.Column))));
+    constexpr int longestValue = 40;
+    const QStringList key = RowKeyColumns(backup, table);
+    QStringList quoted;
+    for (const QString& column : key)
+        quoted << QStringLiteral("quote(%1)").arg(column);
+    const auto rows = BackupRows(backup,
+                                 QStringLiteral("select %1 from %2 where rowid=?")
+                                     .arg(quoted.join(QLatin1Char(',')), QString::fromLatin1(table.Table)),
+                                 {rowID});
+    QStringList parts;
+    for (int i = 0; i < key.size() && !rows.empty(); ++i) {
+        QString value = rows.front().value(i).toString();
+        if (value.size() > longestValue)
+            value = value.left(longestValue) + QStringLiteral("...");
+        parts << key[i] + QLatin1Char('=') + value;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+// The first row whose value does not fit the column's field (other/00403), else the first row without a value
+// where the restore needs one (other/00399); empty when every row the restore sends the column from is sound.
+QString FieldRefusal(QSqlDatabase backup, const TCheckedRows& rows, const TBackupTableRanges& table,
+                     const TBackupColumnRange& field)
+{
+    const QString name = QString::fromLatin1(table.Table);
+    const QString column = QString::fromLatin1(field.Column);
+    const auto outside = [&](const QSqlRecord& row) {
+        return BackupValueOutside(name, column, RowName(backup, table, row.value(2).toLongLong()), BackupFieldForm(field));
+    };
+    bool lacksValue = false;
+    for (const QSqlRecord& row :
+         BackupRows(backup, QStringLiteral("select typeof(%1), %1, rowid from %2 where %3%4 order by rowid")
+                                .arg(column, name, rows.Where(), OnSentRows(field)),
+                    rows.Values())) {
+        const QString storageClass = row.value(0).toString();
+        if (storageClass == QLatin1String("null")) {
+            // A joined text that is not there is no list of pieces either.
+            if (field.Field == TBackupField::Joined && field.Null == TBackupNull::Refused)
+                return outside(row);
+            lacksValue = lacksValue || field.Null == TBackupNull::Refused;
+            continue;
+        }
+        if (!FitsBackupField(field, storageClass, row.value(1)))
+            return outside(row);
+    }
+    return lacksValue ? BackupLacksValue(name, column) : QString();
 }
 
 // The columns of a table as the backup has them (none when it lacks the table).
@@ -121,11 +175,6 @@ void ReadWholeTables(QSqlDatabase backup, const TRestoreChecks& checks)
         BackupRows(backup, QStringLiteral("select * from %1").arg(table), {});
 }
 
-QString OutOfRange(const QString& table)
-{
-    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00393")).replace(QLatin1Char('%'), table);
-}
-
 QString Unreadable(const QString& why)
 {
     return GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why);
@@ -142,17 +191,13 @@ QString RefusalOf(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreC
     else if (QString empty = EmptyDeviceKey(backup, checks); !empty.isEmpty())
         return empty;
     for (const TBackupTableRanges& table : checks.Ranges)
-        for (const TBackupColumnRange& range : table.Ranges) {
-            const QString name = QString::fromLatin1(table.Table);
-            if (HasValueOutside(backup, rows, name, range))
-                return OutOfRange(name);
-            if (HasNullWhereNeeded(backup, rows, name, range))
-                return BackupLacksValue(name, QString::fromLatin1(range.Column));
-        }
+        for (const TBackupColumnRange& field : table.Ranges)
+            if (QString refusal = FieldRefusal(backup, rows, table, field); !refusal.isEmpty())
+                return refusal;
     const QString key = rows.Key.value_or(QString());
-    if (checks.OutOfRangeTable)
-        if (const QString table = checks.OutOfRangeTable(backup, key, deviceType); !table.isEmpty())
-            return OutOfRange(table);
+    if (checks.OutOfRange)
+        if (QString refusal = checks.OutOfRange(backup, key, deviceType); !refusal.isEmpty())
+            return refusal;
     if (checks.OwnRefusal)
         return checks.OwnRefusal(backup, key, deviceType);
     return {};
@@ -176,6 +221,24 @@ QString BackupLacksValue(const QString& table, const QString& column)
     return GetLanguageText(QStringLiteral("other"), QStringLiteral("00399"))
         .replace(QLatin1Char('%'), table)
         .replace(QLatin1Char('&'), column);
+}
+
+QString BackupValueOutside(const QString& table, const QString& column, const QString& row, const QString& allowed)
+{
+    // The row's values come from the file: put in last, so that nothing in them is taken for a placeholder.
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00403"))
+        .replace(QLatin1Char('&'), column)
+        .replace(QLatin1Char('*'), allowed)
+        .replace(QLatin1Char('%'), table)
+        .replace(QLatin1Char('#'), row);
+}
+
+QString BackupFieldRefusal(QSqlDatabase backup, const QString& key, const TBackupTableRanges& table)
+{
+    for (const TBackupColumnRange& field : table.Ranges)
+        if (QString refusal = FieldRefusal(backup, {key}, table, field); !refusal.isEmpty())
+            return refusal;
+    return {};
 }
 
 QString BackupFileDamage(QSqlDatabase backup)
@@ -206,7 +269,10 @@ QString BackupRestoreRefusal(QSqlDatabase backup, const QString& key, int channe
     const TBackupHandler* handler = BackupHandlerOf(deviceArea);
     if (!handler || !handler->RestoreChecks)
         return {};
-    return CheckedRefusal(backup, {key}, handler->RestoreChecks(channelCount, deviceType), deviceType);
+    TRestoreChecks checks = handler->RestoreChecks(channelCount, deviceType);
+    // Every device restore writes the backup's remark first (zanDeviceRestoreRun).
+    checks.Ranges.insert(checks.Ranges.begin(), TBackupTableRanges{"tmpDevice", {BackupTextColumn("Remark")}});
+    return CheckedRefusal(backup, {key}, checks, deviceType);
 }
 
 QString WholeBackupRefusal(QSqlDatabase backup, const TRestoreChecks& checks, quint16 deviceType)

@@ -2,8 +2,10 @@
 
 #include "backup/zanBackupBuildingFile.h"
 #include "backup/zanRestoreFailure.h"
+#include "backup/zanRestoreFields.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/program/zanProfileIni.h"
+#include "foundation/text/zanConvert.h"
 #include "foundation/text/zanTextBytes.h"
 #include "mainwindow/zanDeviceDelete.h"
 
@@ -129,12 +131,13 @@ QString JoinedValuesText(std::span<const int> values)
     return JoinValues(values, false);
 }
 
-void TIniBackupReader::Reject(const QString& section, const QString& key)
+void TIniBackupReader::Reject(const QString& section, const QString& key, const QString& allowed)
 {
     if (Failed())
         return;
     faultSection_ = section;
     faultKey_ = key;
+    faultAllowed_ = allowed;
 }
 
 QString TIniBackupReader::Text(const QString& section, const QString& key)
@@ -146,12 +149,21 @@ QString TIniBackupReader::Text(const QString& section, const QString& key)
     return ini_.ReadString(section, key);
 }
 
+QString TIniBackupReader::Remark(const QString& section, const QString& key, int bytes)
+{
+    const QString text = Text(section, key);
+    if (BusByteLength(text.trimmed()) > bytes)
+        Reject(section, key, BackupFieldForm(BackupTextColumn("", bytes)));
+    return text;
+}
+
 int TIniBackupReader::Number(const QString& section, const QString& key, int low, int high)
 {
     bool isNumber = false;
-    const int value = Text(section, key).trimmed().toInt(&isNumber, 10);
+    const QString text = Text(section, key);
+    const int value = text.trimmed().toInt(&isNumber, 10);
     if (!isNumber || value < low || value > high) {
-        Reject(section, key);
+        Reject(section, key, BackupFieldForm({"", low, double(high)}));
         return low;
     }
     return value;
@@ -164,7 +176,9 @@ int TIniBackupReader::Bytes(const QString& section, const QString& key, int firs
         return 0;
     const std::optional<int> count = ParseByteList(text, QLatin1Char(','), firstIndex, out);
     if (!count) {
-        Reject(section, key);
+        Reject(section, key,
+               GetLanguageText(QStringLiteral("other"), QStringLiteral("00411"))
+                   .replace(QLatin1Char('%'), QString::number(int(out.size()) - firstIndex)));
         return 0;
     }
     return *count;
@@ -174,12 +188,20 @@ void TIniBackupReader::AllBytes(const QString& section, const QString& key, int 
 {
     const int count = Bytes(section, key, firstIndex, out);
     if (!Failed() && count != int(out.size()) - firstIndex)
-        Reject(section, key);
+        Reject(section, key,
+               GetLanguageText(QStringLiteral("other"), QStringLiteral("00410"))
+                   .replace(QLatin1Char('%'), QString::number(int(out.size()) - firstIndex)));
 }
 
 QString TIniBackupReader::Refusal() const
 {
-    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00397"))
-        .replace(QLatin1Char('%'), faultSection_)
-        .replace(QLatin1Char('&'), faultKey_);
+    // The section and key come from the file: put in last, so that nothing in them is taken for a placeholder.
+    if (faultAllowed_.isEmpty())
+        return GetLanguageText(QStringLiteral("other"), QStringLiteral("00397"))
+            .replace(QLatin1Char('&'), faultKey_)
+            .replace(QLatin1Char('%'), faultSection_);
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00409"))
+        .replace(QLatin1Char('*'), faultAllowed_)
+        .replace(QLatin1Char('&'), faultKey_)
+        .replace(QLatin1Char('%'), faultSection_);
 }

@@ -8,6 +8,7 @@
 
 #include "backup/zanDeviceBackupRun.h"
 #include "backup/zanDeviceRestoreRun.h"
+#include "backup/zanRestoreChecks.h"
 
 #include <QString>
 #include <functional>
@@ -58,13 +59,17 @@ bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>
 QString ValueListText(std::span<const int> values);
 QString JoinedValuesText(std::span<const int> values);
 
-// Reads the keys a restore needs and keeps the first fault: a missing key or a value that is no valid one.
+// Reads the keys a restore needs and keeps the first fault: a missing key or a value that is no valid one for the
+// field it is written to (its refusal says what the field takes).
 class TIniBackupReader {
 public:
     explicit TIniBackupReader(const TProfileIni& ini) : ini_(ini) {}
 
     // The key's text (it may be empty when written empty); a missing key is a fault.
     QString Text(const QString& section, const QString& key);
+    // A text the restore sends as a remark: at most `bytes` bytes of the bus code page once trimmed, so that
+    // nothing of it is cut off.
+    QString Remark(const QString& section, const QString& key, int bytes = BackupRemarkBytes);
     // A whole number from `low` to `high`.
     int Number(const QString& section, const QString& key, int low, int high);
     // The list of the key cut with ParseByteList into out from `firstIndex`; the number of values stored.
@@ -73,15 +78,17 @@ public:
     // cut short (a file cut inside it) is a fault rather than zeros the device never held.
     void AllBytes(const QString& section, const QString& key, int firstIndex, std::span<quint8> out);
 
-    // Records a value the caller found invalid.
-    void Reject(const QString& section, const QString& key);
+    // Records a value the caller found invalid; `allowed` says what the field takes (empty: the plain refusal).
+    void Reject(const QString& section, const QString& key, const QString& allowed = {});
 
     bool Failed() const { return !faultSection_.isEmpty(); }
-    // other/00397 naming the section and key of the first fault.
+    // other/00409 naming the section and key of the first fault and what its field takes, or other/00397 naming
+    // them for a missing key or a value whose field the caller did not word.
     QString Refusal() const;
 
 private:
     const TProfileIni& ini_;
     QString faultSection_;
     QString faultKey_;
+    QString faultAllowed_;
 };

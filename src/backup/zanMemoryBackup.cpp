@@ -240,6 +240,8 @@ TMemoryRestoreResult DownloadCPUMemory(const TBackupDevice& target, const TProfi
     why = IniFileRefusal(ini.FileName());
     if (!why.isEmpty())
         return TMemoryRestoreResult::Refused;
+    // Every frame of the restore counts, the range read and the end step's tries among them.
+    const TRestoreFailureReport report(target.SubNetID, target.DeviceID, RestoreStepName(TRestoreStep::Memory));
     const std::optional<TMemoryLayout> layout = ReadMemoryLayout(target);
     std::optional<std::vector<TBlockFrame>> frames;
     if (layout)
@@ -250,11 +252,11 @@ TMemoryRestoreResult DownloadCPUMemory(const TBackupDevice& target, const TProfi
         return layout ? TMemoryRestoreResult::Refused : TMemoryRestoreResult::Failed;
     }
     const quint16 number = quint16(QRandomGenerator::global()->bounded(1, 0x10000));
-    // From the opening of the transfer on, the device is being written.
-    const TRestoreFailureReport report(target.SubNetID, target.DeviceID, RestoreStepName(TRestoreStep::Memory));
+    // From the opening of the transfer on, the device is being written: a failure says how many frames it got,
+    // counted once the end step went out too.
     const bool written = WriteMemoryBlocks(target, *frames, number);
+    EndMemoryTransfer(target, number);
     if (!written)
         why = report.FailureText();
-    EndMemoryTransfer(target, number);
     return written ? TMemoryRestoreResult::Succeeded : TMemoryRestoreResult::Failed;
 }

@@ -4,6 +4,8 @@
 
 #include "backup/zanBackupCopy.h"
 #include "backup/zanBackupDatabase.h"
+#include "backup/zanDownload.h"
+#include "backup/zanRestoreFields.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/database/zanPublicConnection.h"
 
@@ -31,6 +33,13 @@ inline QByteArray ReadWholeFile(const QString& path)
 inline QByteArray FileHash(const QString& path)
 {
     return QCryptographicHash::hash(ReadWholeFile(path), QCryptographicHash::Sha256);
+}
+
+// The refusal of a value its whole-number field cannot take (other/00403), the row named as the check names it.
+inline QString WholeValueRefused(const char* table, const char* row, const char* column, int minimum, double maximum)
+{
+    return BackupValueOutside(QLatin1String(table), QLatin1String(column), QLatin1String(row),
+                              BackupFieldForm({column, minimum, maximum}));
 }
 
 // Runs the statements of a script of this folder on the project database.

@@ -8,6 +8,7 @@
 #include "backup/zanDeviceBackupRun.h"
 #include "backup/zanDeviceRestoreRun.h"
 #include "backup/zanDownload.h"
+#include "backup/zanRestoreFields.h"
 #include "foundation/text/zanLanguage.h"
 
 #include <QDir>
@@ -167,22 +168,24 @@ TEST_F(TBackupHandlersTest, HandlersChecksRefuseARestoreBeforeAnythingIsWritten)
     };
     const auto ownCheck = [](int, quint16) {
         TRestoreChecks checks;
-        checks.OutOfRangeTable = [](QSqlDatabase, const QString& key, quint16 type) {
-            return key == QLatin1String("1") && type == TestKindType ? QStringLiteral("tmpKindTable") : QString();
+        checks.OutOfRange = [](QSqlDatabase, const QString& key, quint16 type) {
+            return key == QLatin1String("1") && type == TestKindType ? QStringLiteral("the kind's own words") : QString();
         };
         return checks;
     };
-    const QString outOfRange = GetLanguageText(QStringLiteral("other"), QStringLiteral("00393"));
+    // The row is named by the table's key in the file; the device row's is its DIndex.
+    const QString outOfRange = BackupValueOutside("tmpDevice", "DeviceID", "DIndex=1",
+                                                  BackupFieldForm(TBackupColumnRange{"DeviceID", 0, 4}));
     const struct {
         const char* Name;
         quint8 Area;
         std::function<TRestoreChecks(int, quint16)> Checks;
         QString Refusal;
     } cases[] = {
-        {"a number above the kind's range", 205, rangeOfDeviceID, QString(outOfRange).replace('%', "tmpDevice")},
+        {"a number above the kind's range", 205, rangeOfDeviceID, outOfRange},
         {"a column the kind reads is missing", 206, missingColumn,
          GetLanguageText(QStringLiteral("other"), QStringLiteral("00395")).replace('%', "tmpDevice").replace('&', "NoSuchColumn")},
-        {"the kind's own check", 207, ownCheck, QString(outOfRange).replace('%', "tmpKindTable")},
+        {"the kind's own check", 207, ownCheck, QStringLiteral("the kind's own words")},
         {"no value where the restore needs one", 214, maxLevelOfType, BackupLacksValue("tmpDevice", "MaxLevel")},
         {"no value in a row the restore sends", 215, sentRowsOnly, BackupLacksValue("tmpDevice", "MaxLevel")},
         // The row is no device's: the restore would pass over it without a word.

@@ -5,6 +5,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "backup/zanDownload.h"
 #include "backup/zanRestoreChecks.h"
+#include "backup/zanRestoreFields.h"
 #include "foundation/text/zanLanguage.h"
 
 #include <QFile>
@@ -41,7 +42,7 @@ protected:
     void Run(const char* statement)
     {
         QSqlQuery query(backup.Database());
-        ASSERT_TRUE(query.exec(QString::fromLatin1(statement))) << statement;
+        ASSERT_TRUE(query.exec(QString::fromUtf8(statement))) << statement;
     }
     // The level of a row may be empty unless the kind's restore needs it.
     static TRestoreChecks LevelChecks(TBackupNull empty = TBackupNull::Allowed)
@@ -58,8 +59,9 @@ protected:
 
 TEST_F(TWholeBackupRefusalTest, EveryRowOfTheTablesIsChecked)
 {
-    const QString outOfRange = QString(OtherText("00393")).replace('%', "tmpKindRows");
-    ASSERT_FALSE(outOfRange.isEmpty());
+    const auto outOfRange = [](const char* row) {
+        return BackupValueOutside("tmpKindRows", "Level", row, BackupFieldForm({"Level", 0, BackupByteMax}));
+    };
     const struct {
         const char* Name;
         const char* Spoil;
@@ -68,9 +70,12 @@ TEST_F(TWholeBackupRefusalTest, EveryRowOfTheTablesIsChecked)
         TBackupNull Empty = TBackupNull::Allowed;
     } cases[] = {
         {"a sound table", "select 1", QString()},
-        {"the last row above its range", "update tmpKindRows set Level=256 where Name='last'", outOfRange},
-        {"a row below its range", "update tmpKindRows set Level=-1 where Name='first'", outOfRange},
-        {"text in a number", "update tmpKindRows set Level='x' where Name='unset'", outOfRange},
+        {"the last row above its range", "update tmpKindRows set Level=256 where Name='last'", outOfRange("ID=3")},
+        {"a row below its range", "update tmpKindRows set Level=-1 where Name='first'", outOfRange("ID=1")},
+        {"text in a number", "update tmpKindRows set Level='x' where Name='unset'", outOfRange("ID=2")},
+        // A byte takes no fraction: 90.9 would go out as 90.
+        {"a fraction in a whole number", "update tmpKindRows set Level=90.9 where Name='unset'", outOfRange("ID=2")},
+        {"a whole number kept as a real", "update tmpKindRows set Level=cast(90 as real) where Name='unset'", QString()},
         {"no level where the restore needs one", "select 1",
          QString(OtherText("00399")).replace('%', "tmpKindRows").replace('&', "Level"), true, TBackupNull::Refused},
         {"a column the restore reads missing", "alter table tmpKindRows drop column Name",
@@ -94,6 +99,53 @@ TEST_F(TWholeBackupRefusalTest, EveryRowOfTheTablesIsChecked)
     }
 }
 
+// Each kind of field against the values that would not go out as they stand; the row is named by the key the
+// kind gives, its values as SQL quotes them (a text holding the refusal's own placeholders included).
+TEST_F(TWholeBackupRefusalTest, EachKindOfFieldRefusesWhatItCannotSendWhole)
+{
+    Run("create table tmpFields (Tag text, Tenths real, Remark text, Areas integer)");
+    Run("insert into tmpFields values ('% & # *', 25.5, '12345678901234567890', '0-255-7')");
+    const TBackupColumnRange tenths = BackupDecimalColumn("Tenths", 0, 25.5, TBackupNull::Refused);
+    const TBackupColumnRange remark = BackupTextColumn("Remark");
+    const TBackupColumnRange areas = BackupJoinedColumn("Areas", 3, 0, BackupByteMax, TBackupNull::Refused);
+    const auto refused = [](const TBackupColumnRange& field) {
+        return BackupValueOutside("tmpFields", QLatin1String(field.Column), "Tag='% & # *'", BackupFieldForm(field));
+    };
+    const struct {
+        const char* Name;
+        const char* Spoil;
+        QString Refusal;
+    } cases[] = {
+        {"every field at its limit", "select 1", QString()},
+        {"tenths above the field", "update tmpFields set Tenths=25.6", refused(tenths)},
+        {"a remark one byte too long", "update tmpFields set Remark='123456789012345678901'", refused(remark)},
+        // Ten Chinese characters are the 20 bytes of the bus's code page; one more letter is one too many.
+        {"a Chinese remark at its bytes", "update tmpFields set Remark='一二三四五六七八九十'", QString()},
+        {"a Chinese remark past its bytes", "update tmpFields set Remark='一二三四五六七八九十x'", refused(remark)},
+        {"a remark blank beyond its bytes", "update tmpFields set Remark='  12345678901234567890  '", QString()},
+        {"areas cut short", "update tmpFields set Areas='16-30'", refused(areas)},
+        {"areas one too many", "update tmpFields set Areas='1-2-3-4'", refused(areas)},
+        {"an area of letters", "update tmpFields set Areas='1-x-3'", refused(areas)},
+        {"an empty area", "update tmpFields set Areas='1--3'", refused(areas)},
+        {"an area above a byte", "update tmpFields set Areas='1-256-3'", refused(areas)},
+        {"areas as one number", "update tmpFields set Areas=999", refused(areas)},
+        {"areas empty", "update tmpFields set Areas=''", refused(areas)},
+        {"areas null", "update tmpFields set Areas=null", refused(areas)},
+    };
+    TRestoreChecks checks;
+    checks.Ranges = {{"tmpFields", {tenths, remark, areas}, {"Tag"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Run("savepoint spoil");
+        Run(c.Spoil);
+        const QString refusal = WholeBackupRefusal(backup.Database(), checks, KindType);
+        EXPECT_EQ(refusal, c.Refusal) << refusal.toStdString();
+        Run("rollback to spoil");
+        Run("release spoil");
+    }
+    EXPECT_TRUE(refused(areas).contains("Tag='% & # *'")) << refused(areas).toStdString();
+}
+
 TEST_F(TWholeBackupRefusalTest, TheKindsOwnRefusalComesLastWithNoKey)
 {
     TRestoreChecks checks = LevelChecks();
@@ -113,7 +165,7 @@ TEST_F(TWholeBackupRefusalTest, TheKindsOwnRefusalComesLastWithNoKey)
     Run("update tmpKindRows set Level=300 where Name='first'");
     keyGiven = QStringLiteral("not called");
     EXPECT_EQ(WholeBackupRefusal(backup.Database(), checks, KindType),
-              QString(OtherText("00393")).replace('%', "tmpKindRows"));
+              BackupValueOutside("tmpKindRows", "Level", "ID=1", BackupFieldForm({"Level", 0, BackupByteMax})));
     EXPECT_EQ(keyGiven, QStringLiteral("not called"));
 }
 

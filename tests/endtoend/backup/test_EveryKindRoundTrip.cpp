@@ -3,151 +3,13 @@
 // the same type, and the blank device then holds every value the configured one held. A slot the kind's backup
 // does not hold is named with its kind, and why.
 
-#include "tests/endtoend/backup/IRBackupTestSupport.h"
-#include "tests/endtoend/backup/IniBackupTestSupport.h"
-#include "tests/endtoend/backup/RoundTripTestSupport.h"
-#include "tests/endtoend/backup/SensorBackupTestSupport.h"
-#include "app/families/zanFamilies.h"
-#include "backup/zanDeviceBackupRun.h"
-#include "backup/zanDeviceRestoreRun.h"
-#include "devices/converter/cbus/zanConverterTableRequests.h"
-#include "devices/dimmer/backup/zanDimmerDownload.h"
-#include "tools/busim/sim/zanSimConverter.h"
-#include "tools/busim/sim/zanSimConverterEib.h"
-#include "tools/busim/sim/zanSimDemo.h"
-
-#include <vector>
+#include "tests/endtoend/backup/EveryKindTestSupport.h"
 
 namespace test_EveryKindRoundTrip {
 
 namespace {
 
-enum class TFile { Database, Ini, Memory };
-
-struct TKindRoundTrip {
-    const char* Name;
-    quint16 Type;
-    TFile File;
-    void (*Configure)(TSimBus& bus, quint8 id);
-    int From = 0;   // the window's range, for the kinds that take one
-    int To = 0;
-    std::vector<std::pair<int, std::vector<int>>> Scenes = {};   // a module's ticked scenes: zone -> scenes
-    // Slots of the device that the kind's backup does not hold (names the slot starts with), each with why.
-    std::vector<const char*> NotBackedUp = {};
-};
-
-// The 240-channel show controller, its three zones of 40 channels written as its zone editor writes them.
-void ConfigureShowControllerZones(TSimBus& bus, quint8 id)
-{
-    ConfigureShowController(bus, id);
-    QByteArray zoneOfChannel;
-    for (int channel = 0; channel < 120; ++channel)
-        zoneOfChannel += char(1 + channel / 40);
-    ASSERT_TRUE(ModifyDeviceConfig(1, id, BuildCompactZoneTable(1, id, zoneOfChannel, 3, 240), 3, 240, true));
-}
-
-void ConfigureRs232Rows(TSimBus& bus, quint8 id)
-{
-    PresetSimConverter(*bus.FindDevice(1, id));
-    ASSERT_TRUE(ModifySumSungCMDRemark(1, id, 2, QStringLiteral("Row two"), 1013, 1));
-    ASSERT_TRUE(ModifySumSungCMDRemark(1, id, 2, QStringLiteral("Trigger two"), 1013, 2));
-    ASSERT_TRUE(ModifyRs232ObjectInfo(1, id, 2, 1, QByteArray::fromHex("0300") + QByteArray(24, 'L') + char(24), 0));
-}
-
-// Preset entries, and one whose bytes its decoded record cannot hold (a main group above 15, a data type above
-// 3 on the 1000; bit 7 of the group byte on the others).
-void ConfigureEib(TSimBus& bus, quint8 id)
-{
-    TSimDevice& device = *bus.FindDevice(1, id);
-    PresetSimEibConverter(device);
-    SetSimEIBEntry(device, 5, device.DeviceType == 1000 ? QByteArray::fromHex("800102148005")
-                                                        : QByteArray::fromHex("8a0301020b0502030000"));
-}
-
-void ConfigureIR(TSimBus&, quint8 id)
-{
-    ConfigureIRRemoteSensor(id);
-}
-
-// Two keys of a sender (not numbered from 0); the sender plus also switches a control object by keys 3 and 4.
-void ConfigureIRSender(TSimBus& bus, quint8 id)
-{
-    TSimDevice& device = *bus.FindDevice(1, id);
-    UploadIRKey(id, device.DeviceType, 1, IRPowerCode, QStringLiteral("TV_Power"));
-    UploadIRKey(id, device.DeviceType, 7, IRMuteCode, QStringLiteral("TV_Mute"));
-    if (device.DeviceType == 306)
-        device.Memory["irctrlkeys"] = QByteArray::fromHex("0304");
-}
-
-void ConfigureCabinet(TSimBus&, quint8 id)
-{
-    ConfigureCabinet851(id);
-}
-
-void ConfigureGprs(TSimBus&, quint8 id)
-{
-    ConfigureGprsModule(id);
-}
-
-void ConfigureLogic(TSimBus&, quint8 id)
-{
-    ConfigureLogicController(id, 1106);
-}
-
-void ConfigureSwitch(TSimBus&, quint8 id)
-{
-    ConfigureSwitchSensor(id);
-}
-
-void ConfigureLinear(TSimBus&, quint8 id)
-{
-    ConfigureLinearSensor(id);
-}
-
-void ConfigureTwelve(TSimBus& bus, quint8 id)
-{
-    ConfigureTwelveSensor(bus, id);
-}
-
-void ConfigureMemory(TSimBus& bus, quint8 id)
-{
-    QByteArray pattern;
-    for (int i = 0; i < 1000; ++i)
-        pattern += char(i * 7 % 251);
-    SetSimMemoryBytes(*bus.FindDevice(1, id), 1, pattern);
-    SetSimMemoryBytes(*bus.FindDevice(1, id), 2, pattern.left(128));
-}
-
-const std::vector<TKindRoundTrip>& Kinds()
-{
-    static const std::vector<TKindRoundTrip> kinds = {
-        {"dimmer 7", 7, TFile::Database, ConfigureDimmer, 0, 0, {{1, {0, 1, 2, 3, 4, 5}}, {2, {0, 1, 2, 3}}}},
-        // The relays 423..437 keep two sequences in every zone: the restore writes them without making one.
-        {"relay 429", 429, TFile::Database, ConfigureRelay, 0, 0, {{1, {0, 1}}, {2, {0, 1, 2}}}, {"seqstatus"}},
-        {"show controller 20", 20, TFile::Database, ConfigureShowControllerZones, 0, 0, {{2, {1, 300}}}},
-        {"hotel module 603", 603, TFile::Database, ConfigureHotel, 0, 0, {{1, {0, 1, 2}}}},
-        // Key 3's second target: the key's mode (single) uses one, and the backup reads as many as the mode uses.
-        {"wall panel 172", 172, TFile::Database, ConfigurePanel, 0, 0, {}, {"keyfun\x03\x02"}},
-        {"motion sensor 125", 125, TFile::Database, ConfigureSwitch, 1, 99},
-        {"linear sensor 91", 91, TFile::Database, ConfigureLinear, 1, 8},
-        // The 12-channel backup keeps the inputs' modes, remarks, limits and targets: no close delays, no kinds
-        // of the analog inputs.
-        {"12-channel sensor 116", 116, TFile::Database, ConfigureTwelve, 0, 0, {}, {"closedelay", "analogkinds"}},
-        {"IR sender 302", 302, TFile::Ini, ConfigureIRSender},
-        // The IR file keeps keys, receivers and logic functions: no control object.
-        {"IR sender plus 306", 306, TFile::Ini, ConfigureIRSender, 0, 0, {}, {"irctrl"}},
-        {"IR remote sensor 305", 305, TFile::Ini, ConfigureIR},
-        {"96-channel module 851", 851, TFile::Ini, ConfigureCabinet},
-        // The converters' files hold their tables: not the serial ports' settings, not the EIB address.
-        {"C-BUS converter 1013", 1013, TFile::Ini, ConfigureRs232Rows, 1, 2, {}, {"convmode", "convport"}},
-        {"EIB converter 1000", 1000, TFile::Ini, ConfigureEib, 0, 0, {}, {"eibaddress"}},
-        {"EIB converter 1001", 1001, TFile::Ini, ConfigureEib, 0, 0, {}, {"eibaddress"}},
-        {"GPRS module", SimGprsType, TFile::Ini, ConfigureGprs},
-        {"logic controller 1106", 1106, TFile::Ini, ConfigureLogic, 2, 3},
-        {"memory of dimmer 7", 7, TFile::Memory, ConfigureMemory},
-    };
-    return kinds;
-}
+using namespace every_kind;
 
 // A slot's name for the report: its text up to the first byte that is no letter, then its key bytes in hex.
 std::string SlotName(const QByteArray& slot)
@@ -158,78 +20,8 @@ std::string SlotName(const QByteArray& slot)
     return (slot.left(letters) + ' ' + slot.mid(letters).toHex()).toStdString();
 }
 
-class TEveryKindRoundTripTest : public TIniBackupTest, public testing::WithParamInterface<std::size_t> {
+class TEveryKindRoundTripTest : public TEveryKindTest {
 protected:
-    void SetUp() override
-    {
-        TIniBackupTest::SetUp();
-        RegisterAllFamilies();
-        RegisterEverySimKind();
-        StoreIRTestLibrary();
-    }
-
-    const TKindRoundTrip& Kind() const { return Kinds().at(GetParam()); }
-
-    TSimDevice& AddListed(quint8 id, quint16 type)
-    {
-        TSimDevice& device = bus.AddDevice(1, id, type);
-        SaveSearchedDevice(1, id, type, 0, 0, false, QString(), true);
-        return device;
-    }
-
-    void Tick(quint8 id)
-    {
-        if (Kind().Scenes.empty())
-            return;
-        const int key = FindOrAddBackupDevice(1, id, Kind().Type);
-        ASSERT_GT(key, 0);
-        for (const auto& [zone, scenes] : Kind().Scenes)
-            for (const int scene : scenes)
-                ASSERT_TRUE(SetSceneChosen(key, zone, scene, true));
-    }
-
-    bool BackUp(quint8 id, const QString& path)
-    {
-        TDeviceBackupJob job;
-        job.Device = DeviceOf(id);
-        job.Device.FirstObject = Kind().From;
-        job.Device.LastObject = Kind().To;
-        job.Path = path;
-        job.Replace = true;
-        job.Selective = !Kind().Scenes.empty();
-        switch (Kind().File) {
-        case TFile::Database:
-            return RunDeviceBackup(job) == TDeviceBackupResult::Succeeded;
-        case TFile::Ini:
-            return RunIniBackup(job) == TDeviceBackupResult::Succeeded;
-        case TFile::Memory:
-            return RunMemoryBackup(job.Device, path);
-        }
-        return false;
-    }
-
-    bool Restore(quint8 id, const QString& path)
-    {
-        TDeviceRestoreJob job;
-        job.Target = DeviceOf(id);
-        job.Path = path;
-        QString refusal;
-        bool restored = false;
-        switch (Kind().File) {
-        case TFile::Database:
-            restored = RunDeviceRestore(job, &refusal) == TDeviceRestoreResult::Succeeded;
-            break;
-        case TFile::Ini:
-            restored = RunIniRestore(job, &refusal) == TDeviceRestoreResult::Succeeded;
-            break;
-        case TFile::Memory:
-            restored = DownloadCPUMemory(job.Target, TProfileIni(path), refusal) == TMemoryRestoreResult::Succeeded;
-            break;
-        }
-        EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
-        return restored;
-    }
-
     // Whether the slot is one the kind's file does not hold: the device's MAC never, its remark only in a
     // backup database.
     bool NotBackedUp(const QByteArray& slot) const
@@ -247,21 +39,16 @@ TEST_P(TEveryKindRoundTripTest, BlankDeviceHoldsWhatTheBackedUpOneHeld)
 {
     constexpr quint8 Configured = 120;
     constexpr quint8 Blank = 121;
-    AddListed(Configured, Kind().Type);
-    TSimDevice& blank = AddListed(Blank, Kind().Type);
-    if (Kind().File == TFile::Memory) {
-        SetSimMemoryBytes(blank, 1, QByteArray(1000, char(0)));
-        SetSimMemoryBytes(blank, 2, QByteArray(128, char(0)));
-    }
-    ASSERT_NO_FATAL_FAILURE(Kind().Configure(bus, Configured));
-    ASSERT_NO_FATAL_FAILURE(Tick(Configured));
-    ASSERT_NO_FATAL_FAILURE(Tick(Blank));
+    TSimDevice& blank = AddConfiguredAndBlank(Configured, Blank);
+    ASSERT_FALSE(HasFailure());
     const std::map<QByteArray, QByteArray> held = Device(Configured).Memory;
     ASSERT_FALSE(held.empty());
 
     const QString path = Path(Kind().File == TFile::Database ? "kind.db" : "kind.ini");
     ASSERT_TRUE(BackUp(Configured, path)) << TestMessages().Messages.join('\n').toStdString();
-    ASSERT_TRUE(Restore(Blank, path)) << TestMessages().Messages.join('\n').toStdString();
+    QString why;
+    ASSERT_TRUE(Restore(Blank, path, why)) << why.toStdString() << TestMessages().Messages.join('\n').toStdString();
+    EXPECT_TRUE(why.isEmpty()) << why.toStdString();
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
 
     int compared = 0;
@@ -277,11 +64,7 @@ TEST_P(TEveryKindRoundTripTest, BlankDeviceHoldsWhatTheBackedUpOneHeld)
     EXPECT_GT(compared, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TEveryKindRoundTripTest, testing::Range(std::size_t(0), Kinds().size()),
-                         [](const testing::TestParamInfo<std::size_t>& info) {
-                             QString name = QString::fromLatin1(Kinds().at(info.param).Name);
-                             return name.remove(QLatin1Char(' ')).remove(QLatin1Char('-')).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, TEveryKindRoundTripTest, testing::Range(std::size_t(0), Kinds().size()), KindTestName);
 
 } // namespace
 

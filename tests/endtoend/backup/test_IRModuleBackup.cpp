@@ -218,27 +218,35 @@ TEST_F(TIRModuleBackupTest, FaultyFileIsRefusedBeforeAnythingIsSent)
     loop.Frames.clear();
     const QString good = File("good.ini");
     ASSERT_EQ(BackUp(Sensor305, good), TDeviceBackupResult::Succeeded);
+    // A remote sensor's file into a sender or a receiver holds sections of another kind of module: the refusal
+    // says so, naming the section and the target's model, not a key the section has.
+    const auto foreign = [](const char* section, quint16 type) {
+        return GetLanguageText("other", "00408").replace('&', GetModelFrmDeviceType(type)).replace('%', section);
+    };
     const struct {
         quint8 Target;
         const char* Section;
         const char* Key;
-        const char* Value; // nullptr: the key is removed; without a key, the key the refusal names
+        const char* Value; // nullptr: the key is removed
+        QString Refusal = {};   // the whole refusal; empty: one naming the section and key
     } faults[] = {
         {Blank305, "IRModule", "EnableKeys", nullptr},
         {Blank305, "IRModule", "EnableKeys", "two"},
         {Blank305, "Key0", "Code", "84 00 00 2A 11 22 33;84 01"},
         {Blank305, "Key1", "Code", "84 00 01 07 10 20 30 40 50 60 70 80 90 A0 B0 XY"},
         {Blank305, "Key1", "KeyID", "256"},
+        // The remark goes out in 20 bytes: one more would be cut off.
+        {Blank305, "Key1", "Remark", "123456789012345678901"},
         {Blank305, "IRReceive1", "7", nullptr},
         {Blank305, "IRReceive3", "0", "2,0,2,7,4,3,80,1"},
         {Blank305, "IRReceive3", "Mode", "300"},
+        {Blank305, "IRReceive3", "Remark", "123456789012345678901"},
         {Blank305, "LogicFunction", "Sensitivity", "abc"},
         {Blank305, "LogicFunction4", "Settings", "1,2,3,"},
         {Blank305, "LogicFunction4", "9", nullptr},
-        // A remote sensor's file into a sender or a receiver: sections of another kind of module, named with
-        // their first key.
-        {Blank302, "IRReceive1", nullptr, "Remark"},
-        {Blank303, "LogicFunction", nullptr, "Sensitivity"},
+        {Blank305, "LogicFunction4", "Remark", "123456789012345678901"},
+        {Blank302, "IRReceive1", nullptr, nullptr, foreign("IRReceive1", 302)},
+        {Blank303, "LogicFunction", nullptr, nullptr, foreign("LogicFunction", 303)},
     };
     for (const auto& fault : faults) {
         const QString path = File("faulty.ini");
@@ -254,9 +262,12 @@ TEST_F(TIRModuleBackupTest, FaultyFileIsRefusedBeforeAnythingIsSent)
         loop.Frames.clear();
         QString refusal;
         EXPECT_EQ(Restore(fault.Target, path, &refusal), TDeviceRestoreResult::Refused) << fault.Section;
-        EXPECT_EQ(refusal, GetLanguageText("other", "00397")
-                               .replace('%', QLatin1String(fault.Section))
-                               .replace('&', QLatin1String(fault.Key ? fault.Key : fault.Value)));
+        if (!fault.Refusal.isEmpty())
+            EXPECT_EQ(refusal, fault.Refusal);
+        else
+            EXPECT_TRUE(refusal.contains(QStringLiteral("section %1 ").arg(QLatin1String(fault.Section)))
+                        && refusal.contains(QStringLiteral(" key %1").arg(QLatin1String(fault.Key))))
+                << refusal.toStdString();
         EXPECT_TRUE(loop.Frames.empty()) << fault.Section << " " << (fault.Key ? fault.Key : "");
     }
     // A file that is no IR backup at all.

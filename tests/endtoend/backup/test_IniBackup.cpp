@@ -269,10 +269,10 @@ TEST_F(TIniBackupEngineTest, MemoryRestoreEndsTheTransferAfterARefusedBlockOrACa
     EXPECT_EQ(DownloadCPUMemory(DeviceOf(BlankMemory7), TProfileIni(path), why), TMemoryRestoreResult::Failed);
     const QList<QByteArray> writes = PayloadsOf(0xFA71);
     ASSERT_EQ(writes.size(), 4);
-    // The opening and two blocks went out before the failure (the end step follows it).
+    // Every frame the device got is counted: the range read, the opening, two blocks and the end step.
     EXPECT_EQ(why, GetLanguageText("frmDataRestore", "00056")
                        .replace('%', GetLanguageText("frmDataRestore", "00068"))
-                       .replace('&', QStringLiteral("3")));
+                       .replace('&', QStringLiteral("5")));
     EXPECT_EQ(writes.back(), QByteArray(1, char(2)) + writes.front().mid(1, 2));
     EXPECT_FALSE(SimMemoryInWriteMode(Device(BlankMemory7)));
     EXPECT_EQ(SimMemoryBytes(Device(BlankMemory7), 1).left(60), SimMemoryBytes(Device(Memory7), 1).left(60));
@@ -288,6 +288,18 @@ TEST_F(TIniBackupEngineTest, MemoryRestoreEndsTheTransferAfterARefusedBlockOrACa
     ASSERT_EQ(cancelled.size(), 1 + 5 + 1);
     EXPECT_EQ(cancelled.back(), QByteArray(1, char(2)) + cancelled.front().mid(1, 2));
     EXPECT_FALSE(SimMemoryInWriteMode(Device(BlankMemory7)));
+
+    // A device silent from the third block on: the range read, the opening, two blocks, the third block's four
+    // tries and the end step's four all went out.
+    Device(BlankMemory7).Faults.clear();
+    Device(BlankMemory7).RequestCounts.clear();
+    Device(BlankMemory7).FailFrom(0xFA71, 4);
+    loop.Frames.clear();
+    EXPECT_EQ(DownloadCPUMemory(DeviceOf(BlankMemory7), TProfileIni(path), why), TMemoryRestoreResult::Failed);
+    ASSERT_EQ(loop.Frames.size(), 12u);
+    EXPECT_EQ(why, GetLanguageText("frmDataRestore", "00056")
+                       .replace('%', GetLanguageText("frmDataRestore", "00068"))
+                       .replace('&', QStringLiteral("12")));
 }
 
 TEST_F(TIniBackupEngineTest, MemoryFileThatDoesNotFitTheDeviceIsRefusedWithTheEndStepAlone)

@@ -333,16 +333,32 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
 {
     struct TCase {
         const char* Statement;
-        const char* Table;
+        QString Refusal;
     };
-    for (const TCase& c : {TCase{"update tmpChns set ChnsIndex=13 where ChnsIndex=12", "tmpChns"},
-                           TCase{"update tmpChnsDistributeTable set DimmerIndex=513 where DimmerIndex=3",
-                                 "tmpChnsDistributeTable"},
-                           TCase{"update tmpQueBright set QtyBright=256 where ChnsIndex=1", "tmpQueBright"},
-                           TCase{"update tmpChns set QtyLoadType='x' where ChnsIndex=1", "tmpChns"},
-                           TCase{"update tmpStep set QueIndex=-1", "tmpStep"},
-                           // 110 min: more tenths of a second than the step's 16 bits hold
-                           TCase{"update tmpStep set QtyIntervalMinute=110", "tmpStep"}}) {
+    const QString stepTime = BackupValueOutside("tmpStep", "QtyIntervalMinute, QtyIntervalSecond, QtyIntervalTenthSecond",
+                                                "ZoneIndex=1, SeriesIndex=1, StepIndex=1",
+                                                GetLanguageText("other", "00412").replace('%', "109").replace('&', "13.5"));
+    const QString runTimes = WholeValueRefused("tmpSeries", "ZoneIndex=1, SeriesIndex=2", "QtyRunTimes", 0, 255);
+    for (const TCase& c :
+         {TCase{"update tmpChns set ChnsIndex=13 where ChnsIndex=12", WholeValueRefused("tmpChns", "ChnsIndex=13", "ChnsIndex", 1, 12)},
+          TCase{"update tmpChnsDistributeTable set DimmerIndex=513 where DimmerIndex=3",
+                WholeValueRefused("tmpChnsDistributeTable", "DimmerIndex=513", "DimmerIndex", 1, 512)},
+          TCase{"update tmpQueBright set QtyBright=256 where ChnsIndex=1",
+                WholeValueRefused("tmpQueBright", "ZoneIndex=1, QueIndex=1, ChnsIndex=1", "QtyBright", 0, 255)},
+          TCase{"update tmpChns set QtyLoadType='x' where ChnsIndex=1",
+                WholeValueRefused("tmpChns", "ChnsIndex=1", "QtyLoadType", 0, 255)},
+          TCase{"update tmpStep set QueIndex=-1",
+                WholeValueRefused("tmpStep", "ZoneIndex=1, SeriesIndex=1, StepIndex=1", "QueIndex", 0, 99)},
+          // 110 min: more tenths of a second than the step's 16 bits hold
+          TCase{"update tmpStep set QtyIntervalMinute=110", stepTime},
+          // A run count goes out as one byte: 260 would be 4; "N/A" would fail after the first frames.
+          TCase{"update tmpSeries set QtyRunTimes='260'", runTimes},
+          TCase{"update tmpSeries set QtyRunTimes='N/A'", runTimes},
+          // The module has two zones: a scene or a channel of a third would be dropped or reach no zone.
+          TCase{"update tmpQue set ZoneIndex=3 where ZoneIndex=2",
+                WholeValueRefused("tmpQue", "ZoneIndex=3, QueIndex=3", "ZoneIndex", 1, 2)},
+          TCase{"update tmpChns set ZoneIndex=3 where ChnsIndex=12",
+                WholeValueRefused("tmpChns", "ChnsIndex=12", "ZoneIndex", 0, 2)}}) {
         SCOPED_TRACE(c.Statement);
         TBackupConnection backup(BackupOf("1", 1));
         ASSERT_TRUE(backup.Open());
@@ -351,9 +367,7 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
         TestMessages().Clear();
         EXPECT_FALSE(zanDownloadZone(backup.Database(), "1", 1, BlankDimmer, 1, 12, 7, 2, false));
         EXPECT_TRUE(loop.Frames.empty());
-        EXPECT_EQ(TestMessages().Messages,
-                  QStringList{GetLanguageText(QStringLiteral("other"), QStringLiteral("00393"))
-                                  .replace(QLatin1Char('%'), QString::fromLatin1(c.Table))});
+        EXPECT_EQ(TestMessages().Messages, QStringList{c.Refusal}) << TestMessages().Messages.join('\n').toStdString();
         backup.Close();
         QFile::remove(backup.Path());
     }
@@ -379,7 +393,7 @@ TEST_F(TRestoreTest, HotelCurtainValuesAboveAnHourAreRefusedBeforeAnyWrite)
                  QStringLiteral("update tmpChns set %1=%2 where ChnsIndex=9").arg(QLatin1String(c.Column)).arg(c.Value));
         loop.Frames.clear();
         TestMessages().Clear();
-        const QStringList refusal{GetLanguageText(QStringLiteral("other"), QStringLiteral("00393")).replace('%', "tmpChns")};
+        const QStringList refusal{WholeValueRefused("tmpChns", "ChnsIndex=9", c.Column, 0, 3600)};
         EXPECT_EQ(zanDownloadZone(hotel.Database(), "3", 1, BlankHotel, 1, 9, 603, 2, false), !c.Refused);
         EXPECT_EQ(TestMessages().Messages, c.Refused ? refusal : QStringList());
         EXPECT_EQ(loop.Frames.empty(), c.Refused);
@@ -416,7 +430,9 @@ TEST_F(TRestoreTest, ShowControllerSceneTimesMustFitTheirTenthsOfASecond)
     // 110 min: 66000 tenths, beyond the show controller's 16 bits; the dimmer sends the scene's time in seconds.
     OnBackup(backup.Database(), "update tmpQue set QtyRunTimeMinute=110 where QueIndex=1");
     EXPECT_EQ(BackupRestoreRefusal(backup.Database(), QStringLiteral("1"), 240, 7, 20),
-              GetLanguageText(QStringLiteral("other"), QStringLiteral("00393")).replace('%', "tmpQue"));
+              BackupValueOutside("tmpQue", "QtyRunTimeMinute, QtyRunTimeSecond, QtyRunTimeTenthSecond",
+                                 "ZoneIndex=1, QueIndex=1",
+                                 GetLanguageText("other", "00412").replace('%', "109").replace('&', "13.5")));
     EXPECT_EQ(BackupRestoreRefusal(backup.Database(), QStringLiteral("1"), 12, 1, 7), QString());
 }
 
@@ -495,6 +511,8 @@ TEST_F(TRestoreTest, OldFirmwareOfType79TakesMode8ForCombinations)
         TBackupConnection backup(BackupOf("4", 2));
         ASSERT_TRUE(backup.Open());
         OnBackup(backup.Database(), "update tmpKey set KeyModeID=255 where KeyIndex=1");
+        // The 79's HVAC page keeps six IR areas.
+        OnBackup(backup.Database(), "update tmpDevice set TmpACarea='1-2-3-4-5-6'");
         loop.Frames.clear();
         zanDownloadPanel(backup.Database(), "4", 1, deviceID, 2, 8, 2, 79);
         ASSERT_FALSE(PayloadsOf(0xE00A).isEmpty());

@@ -82,9 +82,6 @@ TEST_F(TRestoreOnBusTest, ARefusedBackupSendsNoFrameAndSaysWhy)
     ASSERT_TRUE(simulator.Start());
     ASSERT_TRUE(SetCommunicateWay(false));
     constexpr qint64 PageBytes = 4096;
-    const auto outOfRange = [](const char* table) {
-        return GetLanguageText(QStringLiteral("other"), QStringLiteral("00393")).replace(QLatin1Char('%'), table);
-    };
     const struct {
         const char* Name;
         std::function<void(const QString& path)> Spoil;
@@ -92,17 +89,17 @@ TEST_F(TRestoreOnBusTest, ARefusedBackupSendsNoFrameAndSaysWhy)
         bool Whole = true;
     } cases[] = {
         {"a level of 300", [](const QString& p) { ChangeBackup(p, "update tmpQueBright set QtyBright=300"); },
-         outOfRange("tmpQueBright")},
+         WholeValueRefused("tmpQueBright", "ZoneIndex=1, QueIndex=1, ChnsIndex=1", "QtyBright", 0, 255)},
         {"text in a number", [](const QString& p) { ChangeBackup(p, "update tmpChns set QtyLoadType='x'"); },
-         outOfRange("tmpChns")},
+         WholeValueRefused("tmpChns", "ChnsIndex=1", "QtyLoadType", 0, 255)},
         {"300 zones",
          [](const QString& p) {
              ChangeBackup(p, "with recursive n(z) as (select 100 union all select z + 1 from n where z < 399) "
                              "insert into tmpZone (DIndex, ZoneIndex) select 1, z from n");
          },
-         outOfRange("tmpZone")},
+         WholeValueRefused("tmpZone", "ZoneIndex=256", "ZoneIndex", 1, 255)},
         {"channel 13 of 12", [](const QString& p) { ChangeBackup(p, "update tmpChns set ChnsIndex=13 where ChnsIndex=12"); },
-         outOfRange("tmpChns")},
+         WholeValueRefused("tmpChns", "ChnsIndex=13", "ChnsIndex", 1, 12)},
         {"a foreign file",
          [](const QString& p) {
              QFile::remove(p);
@@ -134,7 +131,7 @@ TEST_F(TRestoreOnBusTest, ARefusedBackupSendsNoFrameAndSaysWhy)
         QString refusal;
         EXPECT_EQ(RestoreIntoBlankDimmer(path, refusal), TDeviceRestoreResult::Refused);
         if (c.Whole) {
-            EXPECT_EQ(refusal, c.Reason);
+            EXPECT_EQ(refusal, c.Reason) << refusal.toStdString();
         } else {
             EXPECT_TRUE(refusal.startsWith(c.Reason)) << refusal.toStdString();
         }

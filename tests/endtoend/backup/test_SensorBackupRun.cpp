@@ -11,6 +11,7 @@
 #include "backup/zanDeviceBackupRun.h"
 #include "backup/zanDeviceRestoreRun.h"
 #include "backup/zanDownload.h"
+#include "backup/zanRestoreFields.h"
 #include "devices/remote/zanRemoteFamily.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "foundation/text/zanLanguage.h"
@@ -155,7 +156,7 @@ protected:
             bus.Requests.clear();
             QString why;
             EXPECT_EQ(Restore(e.B, path, &why), TDeviceRestoreResult::Refused);
-            EXPECT_EQ(why, e.Refusal);
+            EXPECT_EQ(why, e.Refusal) << why.toStdString();
             EXPECT_TRUE(bus.Requests.empty());
             EXPECT_EQ(bus.FindDevice(1, e.B)->Memory, before);
         }
@@ -297,23 +298,35 @@ TEST_F(TSensorBackupTest, TwelveChannelBackupKeepsOtherSensorsRowsAndRestoresEac
 
 TEST_F(TSensorBackupTest, BackupOutsideTheTargetsRangesIsRefusedBeforeAnythingIsSent)
 {
-    const auto outOfRange = [](const char* table) {
-        return GetLanguageText("other", "00393").replace('%', QLatin1String(table));
+    const auto inputs = [](const char* table, const char* row) {
+        return WholeValueRefused(table, row, "OnOffID", 0, 13);
     };
     ExpectRefusedBeforeAnyFrame({
         {"input beyond the module's", 54, 55, "update tmp12SensorOnOffInfo set OnOffID=14 where OnOffID=2",
-         outOfRange("tmp12SensorOnOffInfo")},
+         inputs("tmp12SensorOnOffInfo", "OnOffID=14, Status=1")},
         {"target of an input beyond", 54, 55,
          "update tmp12SensorObjectInfo set OnOffID=20 where OnOffID=0 and ObjectID=0 and Status=1",
-         outOfRange("tmp12SensorObjectInfo")},
+         inputs("tmp12SensorObjectInfo", "OnOffID=20, Status=1, ObjectID=0")},
         {"state that is none", 54, 55,
          "update tmp12SensorObjectInfo set Status=3 where OnOffID=0 and Status=0 and ObjectID=0",
-         outOfRange("tmp12SensorObjectInfo")},
+         WholeValueRefused("tmp12SensorObjectInfo", "OnOffID=0, Status=3, ObjectID=0", "Status", 0, 2)},
         {"parameter above a byte", 50, 51, "update tmpSensorObjectInfo set FirstParameter=256 where ObjectID=0",
-         outOfRange("tmpSensorObjectInfo")},
-        {"level above two bytes", 52, 53, "update tmpDevice set MaxLevel=70000", outOfRange("tmpDevice")},
+         WholeValueRefused("tmpSensorObjectInfo", "SensorType=0, BlockID=0, ObjectID=0", "FirstParameter", 0, 255)},
+        {"level above two bytes", 52, 53, "update tmpDevice set MaxLevel=70000",
+         WholeValueRefused("tmpDevice", "DIndex=3", "MaxLevel", 0, 65535)},
         {"delay above two bytes", 50, 51, "update tmpSensorTypeInfo set DelayTime=65536",
-         outOfRange("tmpSensorTypeInfo")},
+         WholeValueRefused("tmpSensorTypeInfo", "SensorType=0, ActionType=1", "DelayTime", 0, 65535)},
+        // A fraction would go out cut to its whole part.
+        {"delay with a fraction", 50, 51, "update tmpSensorTypeInfo set DelayTime=90.9",
+         WholeValueRefused("tmpSensorTypeInfo", "SensorType=0, ActionType=1", "DelayTime", 0, 65535)},
+        {"target device with a fraction", 50, 51, "update tmpSensorObjectInfo set DeviceID=10.9 where ObjectID=0",
+         WholeValueRefused("tmpSensorObjectInfo", "SensorType=0, BlockID=0, ObjectID=0", "DeviceID", 0, 255)},
+        {"block level with a fraction", 52, 53, "update tmpSensorBlockInfo set LevelStart=147.99 where BlockID=1",
+         WholeValueRefused("tmpSensorBlockInfo", "SensorType=1, BlockID=1", "LevelStart", 0, 65535)},
+        {"input remark past its bytes", 54, 55,
+         "update tmp12SensorOnOffInfo set Remark='123456789012345678901' where OnOffID=1 and Status=1",
+         BackupValueOutside("tmp12SensorOnOffInfo", "Remark", "OnOffID=1, Status=1",
+                            BackupFieldForm(BackupTextColumn("Remark")))},
     });
 }
 

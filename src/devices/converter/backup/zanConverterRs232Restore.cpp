@@ -76,7 +76,7 @@ TFileSerialToBus ReadSerialToBus(TIniBackupReader& reader, const TConverterBacku
 {
     TFileSerialToBus command;
     const QString head = names.HeadOf(n);
-    command.Remark = reader.Text(head, QStringLiteral("Remark"));
+    command.Remark = reader.Remark(head, QStringLiteral("Remark"));
     command.Content = ReadStringBytes(reader, head, QStringLiteral("StringContent"), deviceType, names.Table, {});
     for (int k = 1; k <= int(CBusObjectsPerCommand); ++k)
         reader.AllBytes(names.ItemsOf(n), QStringLiteral("Command%1").arg(k), 0, command.Objects[std::size_t(k - 1)]);
@@ -91,7 +91,7 @@ TFileBusToSerial ReadBusToSerial(TIniBackupReader& reader, const TConverterBacku
     command.DecKind = quint8(reader.Number(head, QStringLiteral("DecKind"), 0, 255));
     command.Par1 = quint8(reader.Number(head, QStringLiteral("Par1"), 0, 255));
     command.Par2 = quint8(reader.Number(head, QStringLiteral("Par2"), 0, 255));
-    command.Remark = reader.Text(head, QStringLiteral("Remark"));
+    command.Remark = reader.Remark(head, QStringLiteral("Remark"));
     for (int k = 1; k <= int(CBusObjectsPerCommand); ++k) {
         const quint8 time = quint8(reader.Number(names.ItemsOf(n), QStringLiteral("RsTime%1").arg(k), 0, 255));
         command.Strings[std::size_t(k - 1)] = ReadStringBytes(reader, names.ItemsOf(n),

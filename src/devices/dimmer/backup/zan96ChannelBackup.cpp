@@ -98,7 +98,7 @@ struct TCabinetFileGroup {
 std::optional<TCabinetFileGroup> ReadCabinetFileGroup(TIniBackupReader& reader, int group)
 {
     TCabinetFileGroup read;
-    read.Remark = reader.Text(CabinetGroupSection, CabinetGroupKey("GroupRemark", group));
+    read.Remark = reader.Remark(CabinetGroupSection, CabinetGroupKey("GroupRemark", group));
     const auto time = [&](const char* key, QString& text, int& seconds) {
         text = reader.Text(CabinetGroupSection, CabinetGroupKey(key, group));
         if (const std::optional<int> parsed = GroupTimeSeconds(text))
@@ -149,7 +149,7 @@ std::optional<TIniRestoreWrites> PlanCabinetGroups(const TProfileIni& ini, const
     TIniBackupReader reader(ini);
     std::vector<QString> remarks;
     for (int k = 0; k < CabinetRemarkChannels; ++k)
-        remarks.push_back(reader.Text(CabinetRemarkSection, QString::number(k)));
+        remarks.push_back(reader.Remark(CabinetRemarkSection, QString::number(k)));
     std::vector<TCabinetFileGroup> groups;
     for (int g = 0; g < CabinetGroups && !reader.Failed(); ++g)
         if (std::optional<TCabinetFileGroup> read = ReadCabinetFileGroup(reader, g))

@@ -18,6 +18,8 @@
 #include "foundation/catalogue/zanDeviceCaps.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/database/zanWorkTable.h"
+#include "foundation/text/zanCheck.h"
+#include "foundation/text/zanLanguage.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanWaitCursor.h"
 
@@ -75,34 +77,94 @@ bool WriteModule(const TBackupDevice& t, QSqlDatabase backup, const QString& key
                                 RestoreZoneCount, area7, RestoreWindowCaller);
 }
 
-// A time of minutes, seconds and tenths goes out as one 16-bit count of tenths: the rows of the table whose time
-// would not fit.
-bool HasTenthsAboveAWord(QSqlDatabase backup, const QString& key, const char* table, const char* minutes,
-                         const char* seconds, const char* tenths)
+// A time of minutes, seconds and tenths goes out as one 16-bit count of tenths: the first row of the table whose
+// time would not fit, refused naming its time columns.
+QString TenthsAboveAWord(QSqlDatabase backup, const QString& key, const char* table, const char* keyColumns,
+                         const char* minutes, const char* seconds, const char* tenths)
 {
-    return !BackupRows(backup,
-                       QStringLiteral("select 1 from %1 where DIndex=? and %2*600+%3*10+%4>%5 limit 1")
-                           .arg(QLatin1String(table), QLatin1String(minutes), QLatin1String(seconds),
-                                QLatin1String(tenths))
-                           .arg(BackupWordMax),
-                       {DIndexParam(key)})
-                .empty();
+    const auto rows = BackupRows(backup,
+                                 QStringLiteral("select %1 from %2 where DIndex=? and %3*600+%4*10+%5>%6 limit 1")
+                                     .arg(QLatin1String(keyColumns), QLatin1String(table), QLatin1String(minutes),
+                                          QLatin1String(seconds), QLatin1String(tenths))
+                                     .arg(BackupWordMax),
+                                 {DIndexParam(key)});
+    if (rows.empty())
+        return {};
+    QStringList row;
+    for (int i = 0; i < rows.front().count(); ++i)
+        row << rows.front().fieldName(i) + QLatin1Char('=') + rows.front().value(i).toString();
+    const int wholeSeconds = BackupWordMax / 10;
+    return BackupValueOutside(QLatin1String(table),
+                              QStringList{QLatin1String(minutes), QLatin1String(seconds), QLatin1String(tenths)}
+                                  .join(QStringLiteral(", ")),
+                              row.join(QStringLiteral(", ")),
+                              GetLanguageText(QStringLiteral("other"), QStringLiteral("00412"))
+                                  .replace(QLatin1Char('%'), QString::number(wholeSeconds / 60))
+                                  .replace(QLatin1Char('&'), QString::number((BackupWordMax - wholeSeconds / 60 * 600) / 10.0)));
 }
 
-// What the module's requests could not take although each column is in its range: more zones than a byte
-// counts, a step interval (and, on the show controllers, a scene's run time) beyond 16 bits of tenths.
+// A sequence's run count goes out as one byte; a text the count check takes for a number ("N/A" among them) is
+// sent as that number, and one that is none as 0 (the word the sequence editor keeps for endless runs).
+QString RunTimesOutOfRange(QSqlDatabase backup, const QString& key)
+{
+    for (const QSqlRecord& row : BackupRows(backup,
+                                            QStringLiteral("select ZoneIndex, SeriesIndex, QtyRunTimes from tmpSeries "
+                                                           "where DIndex=? order by rowid"),
+                                            {DIndexParam(key)})) {
+        const QString text = row.value(2).toString().trimmed();
+        bool whole = false;
+        const int count = text.toInt(&whole);
+        if (IsNumericOrNA(text, false, 0, 0, false) && !(whole && count >= 0 && count <= BackupByteMax))
+            return BackupValueOutside(QStringLiteral("tmpSeries"), QStringLiteral("QtyRunTimes"),
+                                      QStringLiteral("ZoneIndex=%1, SeriesIndex=%2")
+                                          .arg(row.value(0).toString(), row.value(1).toString()),
+                                      GetLanguageText(QStringLiteral("other"), QStringLiteral("00404"))
+                                          .replace(QLatin1Char('%'), QStringLiteral("0"))
+                                          .replace(QLatin1Char('&'), QString::number(BackupByteMax)));
+    }
+    return {};
+}
+
+// The zones a module's backup numbers are its zones 1 to the count of its zone rows: the zone table and the
+// scenes and sequences of each zone go out by those numbers, so a zone, a channel's zone (0 for none), a scene's
+// or a sequence's zone beyond them would be dropped or reach a zone the module does not have.
+QString ZonesBeyondTheModules(QSqlDatabase backup, const QString& key, int zones)
+{
+    const double last = zones;
+    for (const TBackupTableRanges& table :
+         {TBackupTableRanges{"tmpZone", {{"ZoneIndex", 1, last}}}, TBackupTableRanges{"tmpChns", {{"ZoneIndex", 0, last}}},
+          TBackupTableRanges{"tmpQue", {{"ZoneIndex", 1, last}}}, TBackupTableRanges{"tmpSeries", {{"ZoneIndex", 1, last}}}})
+        if (QString refusal = BackupFieldRefusal(backup, key, table); !refusal.isEmpty())
+            return refusal;
+    return {};
+}
+
+// What the module's requests could not take although each column fits its field: more zones than a byte
+// counts, a zone beyond the module's, a step interval (and, on the show controllers, a scene's run time) beyond
+// 16 bits of tenths, a run count beyond a byte.
 QString ModuleTablesOutOfRange(QSqlDatabase backup, const QString& key, quint16 deviceType)
 {
     const auto zones =
         BackupRows(backup, QStringLiteral("select count(*) from tmpZone where DIndex=?"), {DIndexParam(key)});
-    if (!zones.empty() && zones.front().value(0).toInt() > BackupByteMax)
-        return QStringLiteral("tmpZone");
-    if (GetDeviceAreaFrmDeviceType(deviceType) == 7
-        && HasTenthsAboveAWord(backup, key, "tmpQue", "QtyRunTimeMinute", "QtyRunTimeSecond", "QtyRunTimeTenthSecond"))
-        return QStringLiteral("tmpQue");
-    if (HasTenthsAboveAWord(backup, key, "tmpStep", "QtyIntervalMinute", "QtyIntervalSecond", "QtyIntervalTenthSecond"))
-        return QStringLiteral("tmpStep");
-    return {};
+    const int count = zones.empty() ? 0 : zones.front().value(0).toInt();
+    if (count > BackupByteMax)
+        return BackupValueOutside(QStringLiteral("tmpZone"), QStringLiteral("ZoneIndex"),
+                                  QStringLiteral("count(*)=%1").arg(count),
+                                  GetLanguageText(QStringLiteral("other"), QStringLiteral("00404"))
+                                      .replace(QLatin1Char('%'), QStringLiteral("1"))
+                                      .replace(QLatin1Char('&'), QString::number(BackupByteMax)));
+    if (QString refusal = ZonesBeyondTheModules(backup, key, count); !refusal.isEmpty())
+        return refusal;
+    if (GetDeviceAreaFrmDeviceType(deviceType) == 7)
+        if (QString refusal = TenthsAboveAWord(backup, key, "tmpQue", "ZoneIndex, QueIndex", "QtyRunTimeMinute",
+                                               "QtyRunTimeSecond", "QtyRunTimeTenthSecond");
+            !refusal.isEmpty())
+            return refusal;
+    if (QString refusal = TenthsAboveAWord(backup, key, "tmpStep", "ZoneIndex, SeriesIndex, StepIndex",
+                                           "QtyIntervalMinute", "QtyIntervalSecond", "QtyIntervalTenthSecond");
+        !refusal.isEmpty())
+        return refusal;
+    return RunTimesOutOfRange(backup, key);
 }
 
 void OpenSceneChoice(const TBackupDevice& device, const QString& model)
@@ -162,18 +224,27 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
     const quint8 area = GetDeviceAreaFrmDeviceType(deviceType);
     const TBackupNull limits = NullRefusedWhen(area != DeviceArea::Relay);
     const TBackupNull delays = NullRefusedWhen(DeviceTypeIsHasTurnonDelayPoweronDelay(deviceType));
-    const TBackupNull changes = NullRefusedWhen(area == 7);
+    constexpr TBackupNull changes = TBackupNull::Refused;
     // Only the hotel module's curtain channel holds them (below); the power-on values stay empty when the backup
     // went on without their reads, and are then not written.
     constexpr TBackupNull sometimes = TBackupNull::Allowed;
+    // A zone's scenes are numbered up to the type's highest; the old layout sends a scene as one byte. The
+    // power-on scene of a zone that restores a fixed scene (kind 1) is one of them, sent as one byte, or two on the
+    // 240- and 512-channel models.
+    const double highestScene = GetMaxQueNum(area, deviceType, quint16(channelCount));
+    const bool twoBytePowerOnScene = channelCount == 240 || channelCount == 512;
     TBackupTableRanges channels{
         "tmpChns",
-        {{"ChnsIndex", 1, double(channelCount)}, {"ZoneIndex", 0, ByteMax}, {"QtyLoadType", 0, ByteMax},
-         {"QtyLowLimit", 0, ByteMax, limits}, {"QtyHighLimit", 0, ByteMax, limits}, {"QtyMaxLevel", 0, ByteMax, limits},
-         // tenths of a second, one byte
-         {"QtyTurnOnDelayTime", 0, ByteMax / 10.0, delays}, {"QtyPowerOnDelayTime", 0, ByteMax, delays},
-         {"QtyChnsChangeAttribute", 0, ByteMax, changes}, {"QtyChnsDistribute", 0, WordMax, sometimes},
+        {{"ChnsIndex", 1, double(channelCount)}, {"ZoneIndex", 0, ByteMax}, BackupTextColumn("Remark"),
+         {"QtyLoadType", 0, ByteMax}, {"QtyLowLimit", 0, ByteMax, limits}, {"QtyHighLimit", 0, ByteMax, limits},
+         {"QtyMaxLevel", 0, ByteMax, limits},
+         // seconds with one decimal, sent as tenths in one byte
+         BackupDecimalColumn("QtyTurnOnDelayTime", 0, ByteMax / 10.0, delays), {"QtyPowerOnDelayTime", 0, ByteMax, delays},
+         {"QtyChnsChangeAttribute", 0, ByteMax, sometimes}, {"QtyChnsDistribute", 0, WordMax, sometimes},
          {"CurtainStartDelay", 0, WordMax, sometimes}, {"CurtainCloseDelay", 0, WordMax, sometimes}}};
+    // The show controllers' change property is a flag a channel, 0 or 1.
+    if (area == 7)
+        channels.Ranges.push_back({"QtyChnsChangeAttribute", 0, 1, changes});
     if (DeviceTypeIsHotel(deviceType)) {
         // The curtain channel's delays and run time (seconds, in QtyChnsDistribute) go to the curtain requests,
         // which take at most an hour.
@@ -182,37 +253,41 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
             channels.Ranges.push_back({column, 0, MaxCurtainSeconds, TBackupNull::Refused, curtain});
     }
     TRestoreChecks checks;
-    checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
-                          {"tmpZone", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
-                          {"tmpChns", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
+    checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}}},
+                          {"tmpZone", {{"DIndex", 0, 0}}},
+                          {"tmpChns", {{"DIndex", 0, 0}}},
                           {"tmpChnsDistributeTable", {{"DIndex", 0, 0}}},
                           {"tmpKeyFun", {{"DIndex", 0, 0}}},
-                          {"tmpQue", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
+                          {"tmpQue", {{"DIndex", 0, 0}}},
                           {"tmpQueBright", {{"DIndex", 0, 0}, {"ZoneIndex", 0, 0}, {"QueIndex", 0, 0}}},
-                          {"tmpSeries", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
+                          {"tmpSeries", {{"DIndex", 0, 0}, {"QtyRunTimes", 0, 0}}},
                           {"tmpStep", {{"DIndex", 0, 0}, {"ZoneIndex", 0, 0}}}};
     checks.Ranges = {
         {"tmpZone",
-         {{"ZoneIndex", 1, ByteMax}, {"PowerOnResumeTypeFlag", 0, ByteMax, sometimes},
-          {"PowerOnResumeQue", 0, WordMax, sometimes}}},
+         {{"ZoneIndex", 1, ByteMax}, BackupTextColumn("Remark"), {"PowerOnResumeTypeFlag", 0, ByteMax, sometimes},
+          {"PowerOnResumeQue", 0, double(twoBytePowerOnScene ? WordMax : ByteMax), sometimes},
+          {"PowerOnResumeQue", 0, highestScene, sometimes, QStringLiteral("PowerOnResumeTypeFlag=1")},
+          {"IsHadSeriesForKorvex", 0, 1, sometimes}}},
         channels,
         {"tmpChnsDistributeTable",
          {{"DimmerIndex", 1, ModuleWiredPositions}, {"ChnsIndex", 0, double(channelCount)}}},
+        // The hotel module's fire targets 0 to 3.
         {"tmpKeyFun",
          {{"KeyIndex", 0, 3}, {"KeyFunIndex", 0, ByteMax}, {"KeyFunType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
           {"DeviceID", 0, ByteMax}, {"FirstParameter", 0, ByteMax}, {"SecondParameter", 0, ByteMax},
           {"RunTimeMinute", 0, ByteMax}, {"RunTimeSecond", 0, ByteMax}, {"RemodeAddrIndex", 0, ByteMax}}},
         {"tmpQue",
-         {{"ZoneIndex", 1, ByteMax}, {"QueIndex", 0, WordMax}, {"QtyRunTimeMinute", 0, ByteMax},
-          {"QtyRunTimeSecond", 0, ByteMax}, {"QtyRunTimeTenthSecond", 0, ByteMax}}},
+         {{"ZoneIndex", 1, ByteMax}, {"QueIndex", 0, highestScene}, BackupTextColumn("Remark"),
+          {"QtyRunTimeMinute", 0, ByteMax}, {"QtyRunTimeSecond", 0, ByteMax}, {"QtyRunTimeTenthSecond", 0, ByteMax}}},
         {"tmpQueBright", {{"ChnsIndex", 1, double(channelCount)}, {"QtyBright", 0, ByteMax}}},
         {"tmpSeries",
-         {{"ZoneIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, {"Mode", 0, ByteMax}, {"QtyTotalStep", 0, ByteMax}}},
+         {{"ZoneIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, BackupTextColumn("Remark"), {"Mode", 0, ByteMax},
+          {"QtyTotalStep", 0, ByteMax}}},
         {"tmpStep",
-         {{"StepIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, {"QueIndex", 0, WordMax},
+         {{"StepIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, {"QueIndex", 0, highestScene},
           {"QtyIntervalMinute", 0, ByteMax}, {"QtyIntervalSecond", 0, ByteMax},
           {"QtyIntervalTenthSecond", 0, ByteMax}}}};
-    checks.OutOfRangeTable = ModuleTablesOutOfRange;
+    checks.OutOfRange = ModuleTablesOutOfRange;
     return checks;
 }
 

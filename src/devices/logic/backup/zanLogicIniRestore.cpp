@@ -83,7 +83,7 @@ std::optional<TLogicFileBlock> ReadLogicBlock(TIniBackupReader& reader, int logi
     // The content starts with the block's own logic number and block number.
     if (!reader.Failed() && ((block.Content[0] << 8 | block.Content[1]) != logicNo || block.Content[2] != blockNo))
         reader.Reject(section, QStringLiteral("Content"));
-    block.Remark = reader.Text(section, QStringLiteral("Remark"));
+    block.Remark = reader.Remark(section, QStringLiteral("Remark"));
     for (int member = 1; member <= LogicGroupMemberSlots && !reader.Failed(); ++member)
         if (const std::optional<TTargetBytes> m = ReadLogicMember(reader, LogicBackupGroupNo(logicNo, blockNo), member))
             block.Members[std::size_t(member - 1)] = *m;
@@ -97,7 +97,7 @@ std::optional<TLogicFileNumber> ReadLogicNumber(TIniBackupReader& reader, int lo
     TLogicFileNumber number;
     number.LogicNo = logicNo;
     const QString section = LogicNumberSection(logicNo);
-    number.Remark = reader.Text(section, QStringLiteral("Remark"));
+    number.Remark = reader.Remark(section, QStringLiteral("Remark"));
     std::array<quint8, LogicFileListBytes> list{};
     const int count = reader.Bytes(section, QStringLiteral("TotalTables"), 0, list);
     if (reader.Failed())

@@ -33,15 +33,16 @@ TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
     const double groups = model.MaxGroupNo;
     constexpr TBackupNull blockOnly = TBackupNull::Allowed;
     TRestoreChecks checks;
-    checks.TextColumns = {{"LogicBackUpHolidayMain", {{"Remark", 0, 0}}},
-                          {"LogicMainHolidayWeek", {{"LogicRemark", 0, 0}}}};
     checks.Ranges = {
         {"LogicBackUpHolidayMain",
          {{"Flag", 0, 1}, {"StarYear", 0, BackupByteMax}, {"StarMonth", 0, 12}, {"StarDay", 0, 31},
           {"StarHour", 0, 23}, {"StarMinute", 0, 59}, {"EndYear", 0, BackupByteMax}, {"EndMonth", 0, 12},
-          {"EndDay", 0, 31}, {"EndHour", 0, 23}, {"EndMinute", 0, 59}}},
+          {"EndDay", 0, 31}, {"EndHour", 0, 23}, {"EndMinute", 0, 59}, BackupTextColumn("Remark")},
+         {"DayTpyeIndex"}},
         {"LogicMainHolidayWeek",
-         {{"WeekNo", 0, LogicWeekdays - 1}, {"Flag", 0, 1}, {"LogicTableNo", 0, LogicMaxWeekLogicNo}}},
+         {{"WeekNo", 0, LogicWeekdays - 1}, {"Flag", 0, 1}, {"LogicTableNo", 0, LogicMaxWeekLogicNo},
+          BackupTextColumn("LogicRemark")},
+         {"WeekNo"}},
         // A logic number without blocks has one short row: its block columns are checked on block rows only
         // (BlockRowLacksValue).
         {"LogicNoMainTable",
@@ -52,15 +53,18 @@ TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
           {"Group2", 0, groups, blockOnly}, {"Group3", 0, groups, blockOnly}, {"Group4", 0, groups, blockOnly},
           {"GroupLoopNumber", 0, LogicMaxGroupLoopNumber, blockOnly},
           {"GroupNowRunNumber", 0, LogicMaxGroupNowRunNumber, blockOnly},
-          {"LogicTableSize", 0, double(model.MaxBlocks)}}},
+          {"LogicTableSize", 0, double(model.MaxBlocks)}},
+         {"LogicNO", "LogicTableNo"}},
         {"LogicGroupInfo",
          {{"GroupNo", 0, groups}, {"ObjectNo", 1, LogicGroupMemberSlots}, {"Kind", 0, BackupByteMax},
           {"SubNetID", 0, BackupByteMax}, {"DeviceID", 0, BackupByteMax}, {"Para1", 0, BackupByteMax},
-          {"Para2", 0, BackupByteMax}, {"BuckUpMinute", 0, BackupByteMax}, {"BuckUpSecond", 0, BackupByteMax}}}};
+          {"Para2", 0, BackupByteMax}, {"BuckUpMinute", 0, BackupByteMax}, {"BuckUpSecond", 0, BackupByteMax}},
+         {"GroupNo", "ObjectNo"}}};
     const TLogicInputTable inputs = LogicInputTableOf(model);
     TBackupTableRanges inputRanges{inputs.Table,
                                    {{"LogicNO", 0, BackupWordMax}, {"LogicMapIndex", 1, LogicBlockCount},
-                                    {"PartNO", 0, LogicBlockInputs - 1}}};
+                                    {"PartNO", 0, LogicBlockInputs - 1}},
+                                   {"LogicNO", "LogicMapIndex", "PartNO"}};
     for (const char* column : inputs.Columns)
         inputRanges.Ranges.push_back(
             {column, 0, column == inputs.Columns.back() ? double(LogicMaxActionTime) : double(BackupByteMax)});

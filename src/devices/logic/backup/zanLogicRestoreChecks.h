@@ -1,8 +1,9 @@
 #pragma once
 // What a logic day-type backup must hold before its restore sends anything to a controller: the file readable as a
 // whole, every table and column the restore reads present and readable to its last row, every number in the range
-// the controller keeps (a value cut to a byte would reach the device as another one), and the rows of each chosen
-// logic number complete: its blocks, each block's four inputs, the seven weekdays and the day type's own row.
+// the controller keeps and every remark within its 20 bytes (a value cut to a byte would reach the device as another
+// one), and the rows of each chosen logic number complete: its blocks, each block's four inputs, the seven
+// weekdays and the day type's own row.
 
 #include <QString>
 #include <QtGlobal>
@@ -11,5 +12,6 @@
 class QSqlDatabase;
 
 // Why the backup cannot be restored into a controller of `deviceType` with these logic numbers, worded for the
-// installer (other/00393 to 00396, frmBackData/00033 and 00034), or an empty text. Only reads the backup.
+// installer (other/00394 to 00396, 00399 and 00403, frmBackData/00033 and 00034), or an empty text. Only reads the
+// backup.
 QString LogicRestoreRefusal(QSqlDatabase backup, quint16 deviceType, const std::vector<quint16>& logicNumbers);

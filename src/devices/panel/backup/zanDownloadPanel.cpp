@@ -235,6 +235,11 @@ bool PanelHasLevelAndChange(quint16 type)
     return IsOneOf(type, {83, 3059}) || (type >= 270 && type <= 274);
 }
 
+int PanelAirAreaPieces(quint16 type)
+{
+    return IsOneOf(type, {86, 87, 88, 149}) ? AirAreaPieces : 6;
+}
+
 bool zanDownloadPanel(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, quint8 deviceArea,
                       int channelCount, quint8 caller, quint16 deviceType)
 {

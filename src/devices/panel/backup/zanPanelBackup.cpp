@@ -3,12 +3,14 @@
 #include "backup/zanBackupCopy.h"
 #include "backup/zanBackupDevice.h"
 #include "backup/zanBackupHandlers.h"
+#include "backup/zanDownload.h"
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
 #include "devices/panel/backup/zanPanelDownload.h"
 #include "devices/panel/backup/zanPanelUpload.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/database/zanWorkTable.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QRegularExpression>
 
@@ -33,16 +35,24 @@ bool WritePanelFromBackup(const TBackupDevice& t, QSqlDatabase backup, const QSt
                             t.DeviceType);
 }
 
-// The key mode texts the voice panel's radio keys send as a.b.
+// The key mode texts the voice panel's radio keys send as a.b: the value a * 100 + b * 10 goes out in 16 bits.
 QString PanelKeyModesOutOfRange(QSqlDatabase backup, const QString& key, quint16 deviceType)
 {
-    static const QRegularExpression modeText(QStringLiteral("^\\d{1,3}\\.\\d{1,3}$"));
+    static const QRegularExpression modeText(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})$"));
     if (deviceType != VoicePanelType)
         return {};
-    for (const QSqlRecord& row : BackupRows(backup, QStringLiteral("select KeyMode from tmpKey where DIndex=?"),
-                                            {DIndexParam(key)}))
-        if (!modeText.match(row.value(0).toString().trimmed()).hasMatch())
-            return QStringLiteral("tmpKey");
+    for (const QSqlRecord& row :
+         BackupRows(backup, QStringLiteral("select KeyIndex, RemodeAddrIndex, KeyMode from tmpKey where DIndex=? "
+                                           "order by rowid"),
+                    {DIndexParam(key)})) {
+        const QRegularExpressionMatch mode = modeText.match(row.value(2).toString().trimmed());
+        if (!mode.hasMatch() || mode.captured(1).toInt() * 100 + mode.captured(2).toInt() * 10 > BackupWordMax)
+            return BackupValueOutside(QStringLiteral("tmpKey"), QStringLiteral("KeyMode"),
+                                      QStringLiteral("KeyIndex=%1, RemodeAddrIndex=%2")
+                                          .arg(row.value(0).toString(), row.value(1).toString()),
+                                      GetLanguageText(QStringLiteral("other"), QStringLiteral("00413"))
+                                          .replace(QLatin1Char('%'), QString::number(BackupWordMax)));
+    }
     return {};
 }
 
@@ -63,19 +73,25 @@ TRestoreChecks PanelRestoreChecks(int /*channelCount*/, quint16 deviceType)
         NullRefusedWhen(PanelHasStateSaving(deviceType) && !paged && deviceType != NoLEDPanelType);
     const TBackupNull page = NullRefusedWhen(paged);
     TRestoreChecks checks;
-    checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
-                          {"tmpKey", {{"DIndex", 0, 0}, {"KeyMode", 0, 0}, {"Remark", 0, 0}}},
+    checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}}},
+                          {"tmpKey", {{"DIndex", 0, 0}, {"KeyMode", 0, 0}}},
                           {"tmpKeyFun", {{"DIndex", 0, 0}}},
                           {"tmpAirObjInfo", {{"DIndex", 0, 0}}}};
+    TBackupTableRanges device{
+        "tmpDevice",
+        {{"QtyRedLevel", 0, ByteMax, led}, {"QtyGreenLevel", 0, ByteMax, led}, {"MaxLevel", 0, ByteMax, levelAndChange},
+         {"ChangeValue", 0, PanelChangeValueMax, levelAndChange}, {"KeyLock", 0, ByteMax, air},
+         {"DMXChannelStartAddr", 0, WordMax, air}, {"SensorSensitivity", 0, ByteMax, air},
+         {"SensorLocalControl", 0, ByteMax, air}, {"TouchoffAgain", 0, WordMax, air}}};
+    // The IR areas the HVAC page keeps: one byte each, as many as the type's read stores.
+    if (PanelHasAirPage(deviceType))
+        device.Ranges.push_back(
+            BackupJoinedColumn("TmpACarea", PanelAirAreaPieces(deviceType), 0, ByteMax, TBackupNull::Refused));
     checks.Ranges = {
-        {"tmpDevice",
-         {{"QtyRedLevel", 0, ByteMax, led}, {"QtyGreenLevel", 0, ByteMax, led}, {"MaxLevel", 0, ByteMax, levelAndChange},
-          {"ChangeValue", 0, PanelChangeValueMax, levelAndChange}, {"KeyLock", 0, ByteMax, air},
-          {"DMXChannelStartAddr", 0, WordMax, air}, {"SensorSensitivity", 0, ByteMax, air},
-          {"SensorLocalControl", 0, ByteMax, air}, {"TouchoffAgain", 0, WordMax, air}}},
+        device,
         {"tmpKey",
-         {{"KeyIndex", 1, ByteMax}, {"KeyModeID", 0, ByteMax, keyModes}, {"IsSaveStatus", 0, ByteMax, saving},
-          {"LightingInfo", 0, ByteMax, lighting}, {"RemodeAddrIndex", 0, 3, page}}},
+         {{"KeyIndex", 1, ByteMax}, {"KeyModeID", 0, ByteMax, keyModes}, BackupTextColumn("Remark"),
+          {"IsSaveStatus", 0, ByteMax, saving}, {"LightingInfo", 0, ByteMax, lighting}, {"RemodeAddrIndex", 0, 3, page}}},
         {"tmpKeyFun",
          {{"KeyIndex", 0, ByteMax}, {"KeyFunIndex", 0, ByteMax}, {"KeyFunType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
           {"DeviceID", 0, ByteMax}, {"FirstParameter", 0, ByteMax}, {"SecondParameter", 0, ByteMax},
@@ -84,7 +100,7 @@ TRestoreChecks PanelRestoreChecks(int /*channelCount*/, quint16 deviceType)
          {{"Type", 0, ByteMax}, {"OrderID", 0, ByteMax}, {"ObjType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
           {"DeviceID", 0, ByteMax}, {"Parm1", 0, ByteMax}, {"Parm2", 0, ByteMax}, {"Parm3", 0, ByteMax},
           {"Parm4", 0, ByteMax}}}};
-    checks.OutOfRangeTable = PanelKeyModesOutOfRange;
+    checks.OutOfRange = PanelKeyModesOutOfRange;
     return checks;
 }
 

@@ -23,3 +23,5 @@ bool zanDownloadPanel(QSqlDatabase backup, const QString& key, quint8 subNetID, 
 bool PanelHasStateSaving(quint16 type);
 bool PanelHasAirPage(quint16 type);
 bool PanelHasLevelAndChange(quint16 type);
+// The IR areas of the HVAC page the backup keeps in TmpACarea: eight on the types 86 to 88 and 149, else six.
+int PanelAirAreaPieces(quint16 type);

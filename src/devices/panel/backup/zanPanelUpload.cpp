@@ -5,6 +5,7 @@
 
 #include "backup/zanBackupDevice.h"
 #include "backup/zanUpload.h"
+#include "devices/panel/backup/zanPanelDownload.h"
 
 #include "devices/panel/protocol/zanPanelAirRequests.h"
 #include "devices/panel/protocol/zanPanelKeyModes.h"
@@ -175,7 +176,7 @@ bool ReadAirPage(const TBackupDevice& d)
         !ReadAirOptionControl(d.SubNetID, d.DeviceID) || !ReadAirTimeType(d.SubNetID, d.DeviceID) ||
         !ReadAirOptionTemTypeIR(d.SubNetID, d.DeviceID))
         return false;
-    const int areas = IsPanelTypeOf(d.DeviceType, {86, 87, 88, 149}) ? 8 : 6;
+    const int areas = PanelAirAreaPieces(d.DeviceType);
     QStringList area;
     for (int i = 0; i < areas; ++i)
         area << QString::number(PanelOptionBuf[std::size_t(i)]);

@@ -13,6 +13,7 @@
 #include "familylinks/zanSensorTargetWriteKinds.h"
 #include "familylinks/zanTargetWriters.h"
 #include "foundation/catalogue/zanBusConstants.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "foundation/text/zanConvert.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/program/zanProfileIni.h"
@@ -87,7 +88,7 @@ void ReadIRFileKey(TIniBackupReader& reader, int n, TIRFilePlan& plan)
     const QString section = IRKeySection(n);
     TIRFileKey key;
     key.KeyID = quint8(reader.Number(section, QStringLiteral("KeyID"), 0, 255));
-    key.Remark = reader.Text(section, QStringLiteral("Remark"));
+    key.Remark = reader.Remark(section, QStringLiteral("Remark"));
     const int packageCount = reader.Number(section, QStringLiteral("PackNum"), 0, 255);
     const QString code = reader.Text(section, QStringLiteral("Code"));
     if (reader.Failed())
@@ -125,7 +126,7 @@ void ReadIRFileReceivers(TIniBackupReader& reader, TIRFilePlan& plan)
     for (int r = 1; r <= IRReceiverKeys && !reader.Failed(); ++r) {
         const QString section = IRReceiveSection(r);
         TIRFileReceiver receiver;
-        receiver.Remark = reader.Text(section, QStringLiteral("Remark"));
+        receiver.Remark = reader.Remark(section, QStringLiteral("Remark"));
         receiver.Mode = quint8(reader.Number(section, QStringLiteral("Mode"), 0, 255));
         ReadIRFileTargets(reader, section, IRReceiverTargetCount(receiver.Mode), receiver.Targets);
         plan.Receivers.push_back(receiver);
@@ -142,7 +143,7 @@ void ReadIRFileLogic(TIniBackupReader& reader, TIRFilePlan& plan)
         TIRFileLogic logic;
         logic.Status = quint8(reader.Number(section, QStringLiteral("Status"), 0, 255));
         if (logic.Status == IRLogicInUse) {
-            logic.Remark = reader.Text(section, QStringLiteral("Remark"));
+            logic.Remark = reader.Remark(section, QStringLiteral("Remark"));
             std::array<quint8, 2 * IRSettingPartBytes> settings{};
             if (reader.Bytes(section, QStringLiteral("Settings"), 0, settings) != int(settings.size()))
                 reader.Reject(section, QStringLiteral("Settings"));
@@ -156,9 +157,10 @@ void ReadIRFileLogic(TIniBackupReader& reader, TIRFilePlan& plan)
     }
 }
 
-// A key of a section that belongs to another kind of module: the file is not this module's. An empty section
-// of that name holds nothing that could be sent.
-std::optional<std::pair<QString, QString>> ForeignIRKey(const TProfileIni& ini, quint16 deviceType)
+// A section that belongs to another kind of module (a receiver's keys in a sender's restore, say): the file is
+// not this module's, other/00408 naming the section and the target's model. An empty section of that name holds
+// nothing that could be sent.
+QString ForeignIRSection(const TProfileIni& ini, quint16 deviceType)
 {
     QStringList sections;
     for (int r = 1; r <= IRReceiverKeys && !HasIRReceiverKeys(deviceType); ++r)
@@ -166,9 +168,11 @@ std::optional<std::pair<QString, QString>> ForeignIRKey(const TProfileIni& ini, 
     if (!HasIRLogicFunctions(deviceType))
         sections << IRLogicSection;
     for (const QString& section : sections)
-        if (const QStringList keys = ini.ReadSection(section); !keys.isEmpty())
-            return std::pair{section, keys.front()};
-    return std::nullopt;
+        if (!ini.ReadSection(section).isEmpty())
+            return GetLanguageText(QStringLiteral("other"), QStringLiteral("00408"))
+                .replace(QLatin1Char('&'), GetModelFrmDeviceType(deviceType))
+                .replace(QLatin1Char('%'), section);
+    return {};
 }
 
 // ---- The writes -------------------------------------------------------------------------------------------------
@@ -282,10 +286,12 @@ bool WriteIRModule(const TBackupDevice& target, const TIRFilePlan& plan)
 std::optional<TIniRestoreWrites> PlanIRModuleRestore(const TProfileIni& ini, const TBackupDevice& target,
                                                      QString& refusal)
 {
+    if (QString foreign = ForeignIRSection(ini, target.DeviceType); !foreign.isEmpty()) {
+        refusal = foreign;
+        return std::nullopt;
+    }
     TIniBackupReader reader(ini);
     TIRFilePlan plan;
-    if (const auto foreign = ForeignIRKey(ini, target.DeviceType))
-        reader.Reject(foreign->first, foreign->second);
     const int keyCount = reader.Number(IRModuleSection, QStringLiteral("EnableKeys"), 0, 255);
     for (int n = 0; n < keyCount && !reader.Failed(); ++n)
         ReadIRFileKey(reader, n, plan);

@@ -5,6 +5,7 @@
 #include "backup/zanDownload.h"
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
+#include "backup/zanObjectRange.h"
 #include "devices/sensor/backup/zanSensorBackupTables.h"
 #include "devices/sensor/backup/zanSensorBackupValues.h"
 #include "devices/sensor/backup/zanSensorDownload.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr quint8 SwitchSensorArea = 8;
 constexpr quint16 KeyMaskSensorType = 115;   // keeps its key-enable and re-trigger masks in tmpDevice
+constexpr int TwelveSensorMaskMax = 15;      // four keys' flags
 
 bool ReadSensorForBackup(const TBackupDevice& device, bool /*selective*/, const TShowBackupStep& show)
 {
@@ -47,19 +49,6 @@ bool Write12SensorFromBackup(const TBackupDevice& t, QSqlDatabase backup, const 
     return Download12ChnsSensor(backup, key, t.SubNetID, t.DeviceID, RestoreWindowCaller, t.DeviceType, t.Capacity);
 }
 
-// Inputs beyond the target type's: its inputs, and on 94 and 116 the analog inputs up to 13.
-QString InputsOutOfRange(QSqlDatabase backup, const QString& key, quint16 deviceType)
-{
-    const int lastInput = HasAnalogInputs(deviceType) ? LastAnalogInput : GetMaxValueFrmDeviceType(deviceType) - 1;
-    for (const char* table : {"tmp12SensorOnOffInfo", "tmp12SensorObjectInfo"})
-        if (!BackupRows(backup, QStringLiteral("select OnOffID from %1 where DIndex=? and OnOffID>? limit 1")
-                                    .arg(QLatin1String(table)),
-                        {DIndexParam(key), lastInput})
-                 .empty())
-            return QLatin1String(table);
-    return {};
-}
-
 // A switch sensor's restore writes both delays from the row the delay replies fill: a backup without that row
 // (its action type emptied, say) would leave them out without a word.
 QString SwitchSensorLacksDelayRow(QSqlDatabase backup, const QString& key, quint16 /*deviceType*/)
@@ -87,7 +76,7 @@ TRestoreChecks SensorRestoreChecks(int /*channelCount*/, quint16 deviceType)
     // The other type rows keep no delays, and a switch sensor's blocks no level.
     constexpr TBackupNull sometimes = TBackupNull::Allowed;
     TRestoreChecks checks;
-    checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
+    checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}}},
                           {"tmpSensorTypeInfo", {{"DIndex", 0, 0}}},
                           {"tmpSensorBlockInfo", {{"DIndex", 0, 0}}},
                           {"tmpSensorObjectInfo", {{"DIndex", 0, 0}}}};
@@ -104,8 +93,9 @@ TRestoreChecks SensorRestoreChecks(int /*channelCount*/, quint16 deviceType)
         {"tmpSensorBlockInfo",
          {{"BlockID", 0, ByteMax}, {"SensorType", 0, ByteMax}, {"LevelStart", 0, WordMax, sometimes},
           {"IsHadUpdatedLevel", 0, 1, linear}, {"LevelStart", 0, WordMax, linear, QStringLiteral("IsHadUpdatedLevel=1")}}},
+        // The objects of the target type, counted from 0 on the bus.
         {"tmpSensorObjectInfo",
-         {{"ObjectID", 0, ByteMax}, {"BlockID", 0, ByteMax}, {"SensorType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
+         {{"ObjectID", 0, double(SensorObjectLimit(deviceType) - 1)}, {"BlockID", 0, ByteMax}, {"SensorType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
           {"DeviceID", 0, ByteMax}, {"Kind", 0, ByteMax}, {"FirstParameter", 0, ByteMax},
           {"SecondParameter", 0, ByteMax}, {"RunTimeMinute", 0, ByteMax}, {"RunTimeSecond", 0, ByteMax}}}};
     if (switchSensor)
@@ -128,23 +118,28 @@ TRestoreChecks TwelveSensorRestoreChecks(int /*channelCount*/, quint16 deviceTyp
         QStringLiteral("Status=%1 and OnOffID>=%2").arg(int(InputAnalogState)).arg(int(FirstAnalogInput));
     TRestoreChecks checks;
     checks.TextColumns = {
-        {"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
-        {"tmp12SensorOnOffInfo", {{"DIndex", 0, 0}, {"Remark", 0, 0}, {"EnableChn", 0, 0}, {"EnableEng", 0, 0}}},
+        {"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}}},
+        {"tmp12SensorOnOffInfo", {{"DIndex", 0, 0}, {"EnableChn", 0, 0}, {"EnableEng", 0, 0}}},
         {"tmp12SensorObjectInfo", {{"DIndex", 0, 0}}}};
+    // Type 115's key-enable and re-trigger masks go out as four flags, bit b for key b + 1: the other rows keep
+    // whatever a byte holds, which is not sent.
+    const double maskMax = deviceType == KeyMaskSensorType ? TwelveSensorMaskMax : ByteMax;
+    // The inputs of the target type, and on 94 and 116 the analog inputs up to 13.
+    const double lastInput = HasAnalogInputs(deviceType) ? LastAnalogInput : GetMaxValueFrmDeviceType(deviceType) - 1;
     checks.Ranges = {
-        {"tmpDevice", {{"KeyLock", 0, ByteMax, masks}, {"TouchoffAgain", 0, ByteMax, masks}}},
+        {"tmpDevice", {{"KeyLock", 0, maskMax, masks}, {"TouchoffAgain", 0, maskMax, masks}}},
         {"tmp12SensorOnOffInfo",
-         {{"OnOffID", 0, ByteMax}, {"Status", 0, InputAnalogState}, {"Mode", 0, ByteMax, sometimes},
+         {{"OnOffID", 0, lastInput}, {"Status", 0, InputAnalogState}, BackupTextColumn("Remark"),
+          {"Mode", 0, ByteMax, sometimes},
           {"SwitchType", 0, ByteMax, sometimes}, {"lowLimite", 0, ByteMax, sometimes},
           {"HighLimite", 0, ByteMax, sometimes}, {"SwitchType", 0, ByteMax, TBackupNull::Refused, onState},
           {"Mode", 0, ByteMax, TBackupNull::Refused, onState}, {"lowLimite", 0, ByteMax, limits, analog},
           {"HighLimite", 0, ByteMax, limits, analog}}},
         {"tmp12SensorObjectInfo",
-         {{"OnOffID", 0, ByteMax}, {"Status", 0, InputAnalogState}, {"ObjectID", 0, ByteMax},
+         {{"OnOffID", 0, lastInput}, {"Status", 0, InputAnalogState}, {"ObjectID", 0, ByteMax},
           {"ObjType", 0, ByteMax}, {"SubNetID", 0, ByteMax}, {"DeviceID", 0, ByteMax},
           {"FirstParameter", 0, ByteMax}, {"SecondParameter", 0, ByteMax}, {"RunTimeMinute", 0, ByteMax},
           {"RunTimeSecond", 0, ByteMax}}}};
-    checks.OutOfRangeTable = InputsOutOfRange;
     return checks;
 }
 

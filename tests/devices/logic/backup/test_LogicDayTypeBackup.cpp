@@ -7,6 +7,8 @@
 #include "devices/logic/backup/unitBackData.h"
 #include "backup/zanBackupForms.h"
 #include "backup/zanBackupDatabase.h"
+#include "backup/zanDownload.h"
+#include "backup/zanRestoreFields.h"
 #include "devices/logic/backup/zanLogicDayTypeBackup.h"
 #include "devices/logic/backup/zanLogicDayTypeRestore.h"
 #include "comm/transport/zanCommunicateWay.h"
@@ -381,7 +383,10 @@ TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
     const auto lacks = [](const char* table, const char* row) {
         return WithTableAndDetail(BackDataText("00033"), table, row);
     };
-    const auto outOfRange = [](const char* table) { return WithTableAndDetail(OtherText("00393"), table); };
+    // The row is named by its key, the field by what it takes.
+    const auto outOfRange = [](const char* table, const char* row, const char* column, int minimum, int maximum) {
+        return BackupValueOutside(table, column, row, BackupFieldForm({column, minimum, double(maximum)}));
+    };
     const auto lacksValue = [](const char* table, const char* column) {
         return WithTableAndDetail(OtherText("00399"), table, column);
     };
@@ -410,24 +415,30 @@ TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
         {"a zeroed page", [](const QString& p) { ZeroFirstPageOf(p, "LogicNoMainTable"); },
          TLogicRestoreResult::Refused, damaged, false},
         {"month 70000", sql("update LogicBackUpHolidayMain set StarMonth=70000"),
-         TLogicRestoreResult::Refused, outOfRange("LogicBackUpHolidayMain")},
+         TLogicRestoreResult::Refused, outOfRange("LogicBackUpHolidayMain", "DayTpyeIndex=1", "StarMonth", 0, 12)},
         {"month 13", sql("update LogicBackUpHolidayMain set EndMonth=13"),
-         TLogicRestoreResult::Refused, outOfRange("LogicBackUpHolidayMain")},
+         TLogicRestoreResult::Refused, outOfRange("LogicBackUpHolidayMain", "DayTpyeIndex=1", "EndMonth", 0, 12)},
         {"a weekday's logic number as text",
          sql("update LogicMainHolidayWeek set LogicTableNo='x' where WeekNo=4"),
-         TLogicRestoreResult::Refused, outOfRange("LogicMainHolidayWeek")},
+         TLogicRestoreResult::Refused, outOfRange("LogicMainHolidayWeek", "WeekNo=4", "LogicTableNo", 0, 300)},
         {"group 501", sql("update LogicNoMainTable set Group4=501 where LogicTableNo=2"),
-         TLogicRestoreResult::Refused, outOfRange("LogicNoMainTable")},
+         TLogicRestoreResult::Refused, outOfRange("LogicNoMainTable", "LogicNO=7, LogicTableNo=2", "Group4", 0, 500)},
         {"an action time of 251",
          sql("update LogicNoChildTable set Para6=251 where PartNO=3"),
-         TLogicRestoreResult::Refused, outOfRange("LogicNoChildTable")},
+         TLogicRestoreResult::Refused,
+         outOfRange("LogicNoChildTable", "LogicNO=7, LogicMapIndex=1, PartNO=3", "Para6", 0, 250)},
         {"a member kind of -1", sql("update LogicGroupInfo set Kind=-1 where ObjectNo=7"),
-         TLogicRestoreResult::Refused, outOfRange("LogicGroupInfo")},
+         TLogicRestoreResult::Refused, outOfRange("LogicGroupInfo", "GroupNo=3, ObjectNo=7", "Kind", 0, 255)},
         {"member 21", sql("update LogicGroupInfo set ObjectNo=21 where ObjectNo=20"),
-         TLogicRestoreResult::Refused, outOfRange("LogicGroupInfo")},
+         TLogicRestoreResult::Refused, outOfRange("LogicGroupInfo", "GroupNo=3, ObjectNo=21", "ObjectNo", 1, 20)},
         {"a run time of 256 minutes",
          sql("update LogicGroupInfo set BuckUpMinute=256 where ObjectNo=20"),
-         TLogicRestoreResult::Refused, outOfRange("LogicGroupInfo")},
+         TLogicRestoreResult::Refused, outOfRange("LogicGroupInfo", "GroupNo=3, ObjectNo=20", "BuckUpMinute", 0, 255)},
+        // A remark goes out in 20 bytes: the 21st would be cut off.
+        {"a day type remark past its bytes", sql("update LogicBackUpHolidayMain set Remark='123456789012345678901'"),
+         TLogicRestoreResult::Refused,
+         BackupValueOutside("LogicBackUpHolidayMain", "Remark", "DayTpyeIndex=1",
+                            BackupFieldForm(BackupTextColumn("Remark")))},
         // An empty cell would go out as 0 where the controller held a value.
         {"no member number", sql("update LogicGroupInfo set ObjectNo=null where ObjectNo=7"),
          TLogicRestoreResult::Refused, lacksValue("LogicGroupInfo", "ObjectNo")},
@@ -473,7 +484,7 @@ TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
                                          &refusal),
                   c.Result);
         if (c.Whole)
-            EXPECT_EQ(refusal, c.Reason);
+            EXPECT_EQ(refusal, c.Reason) << refusal.toStdString();
         else
             EXPECT_TRUE(refusal.contains(c.Reason)) << refusal.toStdString();
         EXPECT_TRUE(OpsTo(bus, Logic1102).empty()) << "nothing reaches the device";
@@ -674,7 +685,10 @@ TEST_F(TBackDataDialogTest, BackDataNamesWhatIsWrongWithARefusedFile)
     TestMessages().Clear();
     TestMessages().Answers = {true};
     EXPECT_FALSE(dialog->btnReturnStarClick());
-    EXPECT_EQ(TestMessages().Messages, QStringList{WithTableAndDetail(OtherText("00393"), "LogicNoMainTable")});
+    ASSERT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_TRUE(TestMessages().Messages.front().contains("table LogicNoMainTable, row LogicNO=")
+                && TestMessages().Messages.front().contains("column GroupLoopNumber"))
+        << TestMessages().Messages.front().toStdString();
     EXPECT_TRUE(OpsTo(bus, Logic1102).empty());
     EXPECT_FALSE(dialog->Restored());
     EXPECT_TRUE(dialog->btnexit->isEnabled());

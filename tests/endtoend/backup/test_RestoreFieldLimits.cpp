@@ -1,0 +1,558 @@
+// Every value a restore sends is checked against the field it is written to before the first frame, for every
+// kind of backup (fake clock, the simulator in this process): a real backup of a configured simulated device is
+// spoilt one cell or key at a time and restored into a blank device of its type. A database kind's columns are
+// taken from the fields its handler declares, and pinned against its writes: a column the restore sends must be
+// declared, a value one past its field is refused before any frame naming the column, and a value at the limit
+// goes out whole (its frames differ from those of the value next to it). An INI kind's keys are each spoilt with
+// a value no field takes, and its fields' limits are listed by hand.
+
+#include "tests/endtoend/backup/EveryKindTestSupport.h"
+#include "backup/zanBackupHandlers.h"
+#include "backup/zanDownload.h"
+#include "backup/zanRestoreChecks.h"
+#include "backup/zanRestoreFields.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+#include <map>
+
+namespace test_RestoreFieldLimits {
+
+namespace {
+
+using namespace every_kind;
+using TMemory = std::map<QByteArray, QByteArray>;
+
+constexpr quint8 Configured = 120;
+constexpr quint8 Blank = 121;
+
+// What a restore of a spoilt file did to the blank device.
+struct TOutcome {
+    bool Restored = false;
+    QString Why;
+    int Writes = 0;   // frames that could change the device
+    std::vector<QByteArray> Frames;
+    TMemory Memory;
+};
+
+// A backup database opened on a connection of its own.
+class TBackupFile {
+public:
+    explicit TBackupFile(const QString& path) : connection_(path, QUuid::createUuid().toString()) { open_ = connection_.Open(); }
+
+    bool IsOpen() const { return open_; }
+    QSqlDatabase Database() const { return connection_.Database(); }
+
+    // The rows of a select, each value as a variant; an empty list when it fails (the failure recorded).
+    std::vector<QSqlRecord> Rows(const QString& sql, const QVariantList& values = {}) const
+    {
+        QSqlQuery query(Database());
+        query.prepare(sql);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        std::vector<QSqlRecord> rows;
+        if (!query.exec()) {
+            ADD_FAILURE() << sql.toStdString() << ": " << query.lastError().text().toStdString();
+            return rows;
+        }
+        while (query.next())
+            rows.push_back(query.record());
+        return rows;
+    }
+    bool Run(const QString& sql, const QVariantList& values = {}) const
+    {
+        QSqlQuery query(Database());
+        query.prepare(sql);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        const bool done = query.exec();
+        EXPECT_TRUE(done) << sql.toStdString() << ": " << query.lastError().text().toStdString();
+        return done;
+    }
+    QStringList Columns(const QString& table) const
+    {
+        QStringList columns;
+        for (const QSqlRecord& row : Rows(QStringLiteral("select name from pragma_table_info(?)"), {table}))
+            columns << row.value(0).toString();
+        return columns;
+    }
+    // The columns that tell the table's rows of one device apart: its primary key or first unique index without
+    // DIndex (none for the device row).
+    QStringList RowKey(const QString& table) const
+    {
+        QStringList key;
+        for (const QSqlRecord& row :
+             Rows(QStringLiteral("select name from pragma_table_info(?) where pk>0 order by pk"), {table}))
+            key << row.value(0).toString();
+        if (key.size() <= 1)
+            for (const QSqlRecord& index :
+                 Rows(QStringLiteral("select name from pragma_index_list(?) where \"unique\"=1"), {table})) {
+                key.clear();
+                for (const QSqlRecord& row :
+                     Rows(QStringLiteral("select name from pragma_index_info(?) order by seqno"), {index.value(0)}))
+                    key << row.value(0).toString();
+                break;
+            }
+        key.removeIf([](const QString& column) { return column.compare(QLatin1String("DIndex"), Qt::CaseInsensitive) == 0; });
+        return key;
+    }
+
+private:
+    TBackupConnection connection_;
+    bool open_ = false;
+};
+
+// One cell of the backup: the table, the device row's rowid and its key values, and the column.
+struct TCell {
+    QString Table;
+    qint64 RowID = 0;
+    std::map<QString, QVariant> Key;
+    QString Column;
+};
+
+class TRestoreFieldLimitsTest : public TEveryKindTest {
+protected:
+    void SetUp() override
+    {
+        TEveryKindTest::SetUp();
+        AddConfiguredAndBlank(Configured, Blank);
+        ASSERT_FALSE(HasFailure());
+        good = Path(Kind().File == TFile::Database ? "good.db" : "good.ini");
+        ASSERT_TRUE(BackUp(Configured, good)) << TestMessages().Messages.join('\n').toStdString();
+        blankMemory = Device(Blank).Memory;
+        const TOutcome sound = RestoreIntoBlank(good);
+        ASSERT_TRUE(sound.Restored) << sound.Why.toStdString();
+        baseline = sound.Memory;
+    }
+
+    // Restores the file into the blank device as it was before any restore.
+    TOutcome RestoreIntoBlank(const QString& path)
+    {
+        TSimDevice& blank = Device(Blank);
+        blank.Memory = blankMemory;
+        blank.RequestCounts.clear();
+        loop.Frames.clear();
+        TestMessages().Clear();
+        TOutcome outcome;
+        outcome.Restored = Restore(Blank, path, outcome.Why);
+        for (const QByteArray& frame : loop.Frames)
+            if (IsWrite(TFrameView(frame.mid(2))))
+                ++outcome.Writes;
+        outcome.Frames = loop.Frames;
+        outcome.Memory = blank.Memory;
+        return outcome;
+    }
+
+    // The memory restore asks the device's ranges before it checks the file and always ends its transfer; a
+    // refused file ends one that was never opened (number 0). Neither changes the device.
+    bool IsWrite(const TFrameView& frame) const
+    {
+        if (Kind().File != TFile::Memory)
+            return true;
+        const QByteArray payload = PayloadOf(frame);
+        const bool rangeRead = frame.OperationCode() == 0xFA6F;
+        const bool endOfNone = frame.OperationCode() == 0xFA71 && payload == QByteArray::fromHex("020000");
+        return !rangeRead && !endOfNone;
+    }
+
+    // A copy of the good file to spoil.
+    QString Copy(const char* name)
+    {
+        const QString path = Path(name);
+        QFile::remove(path);
+        EXPECT_TRUE(QFile::copy(good, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+
+    // ---- database kinds ------------------------------------------------------------------------------------
+
+    QString DeviceKey(const TBackupFile& file) const
+    {
+        const auto rows = file.Rows(QStringLiteral("select DIndex from tmpDevice limit 1"));
+        return rows.empty() ? QString() : rows.front().value(0).toString();
+    }
+
+    // The fields the kind declares, with the device's remark every restore writes.
+    TRestoreChecks Declared()
+    {
+        const TBackupHandler* handler = BackupHandlerOf(DeviceOf(Blank).DeviceArea);
+        EXPECT_TRUE(handler && handler->RestoreChecks);
+        TRestoreChecks checks = handler->RestoreChecks(DeviceOf(Blank).Capacity, Kind().Type);
+        checks.Ranges.insert(checks.Ranges.begin(), TBackupTableRanges{"tmpDevice", {BackupTextColumn("Remark")}});
+        return checks;
+    }
+
+    // The first row of the device the restore sends the field from, ordered as given, and not one `besides`
+    // picks; nothing when there is none.
+    std::optional<TCell> SentCell(const TBackupFile& file, const QString& table, const TBackupColumnRange& field,
+                                  const QString& order = QStringLiteral("rowid"), const QStringList& besides = {})
+    {
+        const QStringList key = file.RowKey(table);
+        QString sent = field.SentRows.isEmpty() ? QStringLiteral("1") : field.SentRows;
+        for (const QString& other : besides)
+            sent += QStringLiteral(") and not (") + other;
+        const auto rows = file.Rows(QStringLiteral("select rowid%1%2 from %3 where DIndex=? and (%4) order by %5 limit 1")
+                                        .arg(key.isEmpty() ? QString() : QStringLiteral(","), key.join(QLatin1Char(',')),
+                                             table, sent, order),
+                                    {DeviceKey(file)});
+        if (rows.empty())
+            return std::nullopt;
+        TCell cell{table, rows.front().value(0).toLongLong(), {}, QLatin1String(field.Column)};
+        for (int i = 0; i < key.size(); ++i)
+            cell.Key[key[i]] = rows.front().value(i + 1);
+        return cell;
+    }
+
+    // A copy of the good file without the cell's row.
+    QString WithoutRow(const TCell& cell)
+    {
+        const QString path = Copy("spoilt.db");
+        TBackupFile(path).Run(QStringLiteral("delete from %1 where rowid=?").arg(cell.Table), {cell.RowID});
+        return path;
+    }
+
+    // A copy of the good file with the cell set to the value; nothing when the table's key refuses it (another
+    // row holds that key already).
+    std::optional<QString> Planted(const TCell& cell, const QVariant& value)
+    {
+        const QString path = Copy("spoilt.db");
+        TBackupFile file(path);
+        QSqlQuery query(file.Database());
+        query.prepare(QStringLiteral("update %1 set %2=? where rowid=?").arg(cell.Table, cell.Column));
+        query.addBindValue(value);
+        query.addBindValue(cell.RowID);
+        if (!query.exec())
+            return std::nullopt;
+        return path;
+    }
+
+    // ---- INI kinds -----------------------------------------------------------------------------------------
+
+    QString IniCopyWith(const QString& section, const QString& key, const QString& value)
+    {
+        return CopyWithKeyChanged(good, Path("spoilt.ini"), section, key, value);
+    }
+
+    QString good;
+    TMemory blankMemory;
+    TMemory baseline;
+};
+
+// The kinds whose backup is a database (their columns' fields declared by their handler), and the others (an INI
+// file, whose keys their restore checks as it reads them).
+class TDatabaseFieldsTest : public TRestoreFieldLimitsTest {};
+class TIniFieldsTest : public TRestoreFieldLimitsTest {};
+
+std::vector<std::size_t> KindsWithDatabase(bool database)
+{
+    std::vector<std::size_t> kinds;
+    for (std::size_t k = 0; k < Kinds().size(); ++k)
+        if ((Kinds()[k].File == TFile::Database) == database)
+            kinds.push_back(k);
+    return kinds;
+}
+
+// Values no field takes: too long for a remark, too large for any number, no list of bytes, no code line.
+const QString NoFieldTakesIt = QStringLiteral("9999999999999999999999");
+
+// Past a field's limit (and below its start, and a fraction where it holds whole numbers), as the cell's new
+// value; the joined IR areas also empty, cut short, of letters and as one number.
+std::vector<QVariant> PastTheLimit(const TBackupColumnRange& field)
+{
+    switch (field.Field) {
+    case TBackupField::Whole:
+        return {field.Maximum + 1, field.Minimum - 1, field.Minimum + 0.5};
+    case TBackupField::Decimal:
+        return {field.Maximum + 0.1, field.Minimum - 0.1};
+    case TBackupField::Text:
+        return {QString(int(field.Maximum) + 1, QLatin1Char('x'))};
+    case TBackupField::Joined: {
+        QStringList pieces(field.Pieces, QString::number(field.Maximum));
+        const QStringList cut = pieces.mid(1);
+        pieces.back() = QString::number(field.Maximum + 1);
+        return {QString(), QVariant(), QStringLiteral("ab-cd"), cut.join(QLatin1Char('-')),
+                pieces.join(QLatin1Char('-')), QStringLiteral("999")};
+    }
+    }
+    return {};
+}
+
+// The value at the field's limit, and values next to it that a write sending fewer bytes or bits than the field
+// holds would send alike: one below it, 256 below it on a field wider than a byte, a remark's last letter or the
+// last IR area changed.
+std::pair<QVariant, std::vector<QVariant>> AtTheLimit(const TBackupColumnRange& field)
+{
+    switch (field.Field) {
+    case TBackupField::Whole:
+        if (field.Maximum > BackupByteMax)
+            return {field.Maximum, {field.Maximum - 1, field.Maximum - 256}};
+        return {field.Maximum, {field.Maximum - 1}};
+    case TBackupField::Decimal:
+        return {field.Maximum, {field.Maximum - 0.1}};
+    case TBackupField::Text: {
+        const QString limit(int(field.Maximum), QLatin1Char('x'));
+        return {limit, {limit.chopped(1) + QLatin1Char('y')}};
+    }
+    case TBackupField::Joined: {
+        QStringList pieces(field.Pieces, QString::number(field.Maximum));
+        const QString limit = pieces.join(QLatin1Char('-'));
+        pieces.back() = QString::number(field.Maximum - 1);
+        return {limit, {pieces.join(QLatin1Char('-'))}};
+    }
+    }
+    return {};
+}
+
+std::string Named(const TCell& cell)
+{
+    return (cell.Table + QLatin1Char('.') + cell.Column).toStdString();
+}
+
+TEST_P(TDatabaseFieldsTest, EveryColumnTheRestoreSendsHasItsFieldDeclared)
+{
+    const TRestoreChecks declared = Declared();
+    std::map<QString, QSet<QString>> fields;
+    for (const auto* tables : {&declared.TextColumns, &declared.Ranges})
+        for (const TBackupTableRanges& table : *tables)
+            for (const TBackupColumnRange& field : table.Ranges)
+                fields[QLatin1String(table.Table)].insert(QString::fromLatin1(field.Column).toLower());
+    // A column the restore does not send leaves the device as the sound file left it; one that decides what is
+    // sent without being a value of its own may have it refused, but before any frame. A table's undeclared
+    // columns are changed together first, then one by one when the device ends otherwise.
+    const auto changed = [this](const QString& table, const QStringList& columns) {
+        const QString path = Copy("spoilt.db");
+        QStringList sets;
+        for (const QString& column : columns)
+            sets << QStringLiteral("%1=case typeof(%1) when 'text' then %1||'x' when 'null' then 1 else %1+1 end").arg(column);
+        TBackupFile(path).Run(QStringLiteral("update %1 set %2").arg(table, sets.join(QLatin1Char(','))));
+        return RestoreIntoBlank(path);
+    };
+    int undeclared = 0;
+    for (const auto& entry : fields) {
+        const QString& table = entry.first;
+        const QSet<QString>& known = entry.second;
+        QStringList columns = TBackupFile(good).Columns(table);
+        columns.removeIf([&known](const QString& column) {
+            return known.contains(column.toLower()) || column == QLatin1String("DIndex");
+        });
+        undeclared += int(columns.size());
+        if (columns.isEmpty())
+            continue;
+        if (const TOutcome all = changed(table, columns); all.Restored && all.Memory == baseline)
+            continue;
+        for (const QString& column : columns) {
+            SCOPED_TRACE((table + QLatin1Char('.') + column).toStdString());
+            const TOutcome outcome = changed(table, {column});
+            if (outcome.Restored)
+                EXPECT_TRUE(outcome.Memory == baseline) << "sent, but declares no field";
+            else
+                EXPECT_EQ(outcome.Writes, 0) << outcome.Why.toStdString();
+        }
+    }
+    EXPECT_GT(undeclared, 0);
+}
+
+TEST_P(TDatabaseFieldsTest, AValuePastItsFieldIsRefusedBeforeAnyFrameNamingTheColumn)
+{
+    int cases = 0;
+    for (const TBackupTableRanges& table : Declared().Ranges)
+        for (const TBackupColumnRange& field : table.Ranges) {
+            const std::optional<TCell> cell = SentCell(TBackupFile(good), QLatin1String(table.Table), field);
+            if (!cell)
+                continue;
+            for (const QVariant& value : PastTheLimit(field)) {
+                SCOPED_TRACE(Named(*cell) + " = " + (value.isNull() ? std::string("null") : value.toString().toStdString()));
+                ++cases;
+                const std::optional<QString> spoilt = Planted(*cell, value);
+                ASSERT_TRUE(spoilt.has_value());
+                const TOutcome outcome = RestoreIntoBlank(*spoilt);
+                EXPECT_FALSE(outcome.Restored);
+                EXPECT_EQ(outcome.Writes, 0);
+                EXPECT_TRUE(outcome.Why.contains(QStringLiteral("table %1").arg(cell->Table))
+                            && outcome.Why.contains(QStringLiteral("column %1").arg(cell->Column)))
+                    << outcome.Why.toStdString();
+            }
+        }
+    EXPECT_GT(cases, 0);
+}
+
+// The rows a stricter field of the same column holds to (a hotel module's curtain channel, a zone's fixed power-on
+// scene): a value at the looser field's limit is planted elsewhere.
+QStringList StricterRows(const TBackupTableRanges& table, const TBackupColumnRange& field)
+{
+    QStringList rows;
+    for (const TBackupColumnRange& other : table.Ranges)
+        if (QLatin1String(other.Column) == QLatin1String(field.Column) && !other.SentRows.isEmpty()
+            && other.Maximum < field.Maximum)
+            rows << other.SentRows;
+    return rows;
+}
+
+// A value at its field's limit is taken and sent whole: the frames differ from those of a value next to it
+// wherever the column is sent at all. The kind's own checks may refuse the limit with a limit of their own (an
+// input the target type has not, a zone beyond the module's), never with the field's.
+TEST_P(TDatabaseFieldsTest, AValueAtItsFieldsLimitGoesOutWhole)
+{
+    const std::vector<QByteArray> sound = RestoreIntoBlank(good).Frames;
+    int pinned = 0;
+    for (const TBackupTableRanges& table : Declared().Ranges)
+        for (const TBackupColumnRange& field : table.Ranges) {
+            // The row whose value lies nearest the limit, so that a key column moved to its limit meets no other row.
+            const QString column = QLatin1String(field.Column);
+            const std::optional<TCell> cell = SentCell(TBackupFile(good), QLatin1String(table.Table), field,
+                                                       column + QStringLiteral(" desc, rowid"), StricterRows(table, field));
+            if (!cell)
+                continue;
+            const auto [limit, nextToIt] = AtTheLimit(field);
+            SCOPED_TRACE(Named(*cell) + " = " + limit.toString().toStdString());
+            const TOutcome atLimit = RestoreIntoBlank(*Planted(*cell, limit));
+            if (!atLimit.Restored) {
+                EXPECT_FALSE(atLimit.Why.contains(QStringLiteral("column %1 ").arg(column))
+                             && atLimit.Why.contains(BackupFieldForm(field)))
+                    << atLimit.Why.toStdString();
+                EXPECT_EQ(atLimit.Writes, 0);
+                continue;
+            }
+            std::optional<std::vector<QByteArray>> withoutRow;
+            for (const QVariant& other : nextToIt) {
+                SCOPED_TRACE("next to it: " + other.toString().toStdString());
+                const std::optional<QString> path = Planted(*cell, other);
+                if (!path)
+                    continue;   // a key another row holds
+                const TOutcome next = RestoreIntoBlank(*path);
+                ASSERT_TRUE(next.Restored) << next.Why.toStdString();
+                if (atLimit.Frames != next.Frames) {
+                    ++pinned;
+                    continue;
+                }
+                // Alike: not sent to this type, or a value that picks which rows are sent (a target's block) and
+                // takes this one out; else the limit went out as the value next to it.
+                if (!withoutRow)
+                    withoutRow = RestoreIntoBlank(WithoutRow(*cell)).Frames;
+                EXPECT_TRUE(atLimit.Frames == sound || atLimit.Frames == *withoutRow)
+                    << "the limit went out as the value next to it";
+            }
+        }
+    EXPECT_GT(pinned, 0);
+}
+
+TEST_P(TIniFieldsTest, EveryKeyTheRestoreSendsIsRefusedBeforeAnyFrameWhenNoFieldTakesIt)
+{
+    const TProfileIni sound(good);
+    int refused = 0;
+    for (const QString& section : sound.ReadSections())
+        for (const QString& key : sound.ReadSection(section)) {
+            SCOPED_TRACE((section + QLatin1Char('/') + key).toStdString());
+            const TOutcome outcome = RestoreIntoBlank(IniCopyWith(section, key, NoFieldTakesIt));
+            if (outcome.Restored) {
+                EXPECT_TRUE(outcome.Memory == baseline) << "sent without a check";
+                continue;
+            }
+            ++refused;
+            EXPECT_EQ(outcome.Writes, 0);
+            EXPECT_TRUE(outcome.Why.contains(section, Qt::CaseInsensitive) && outcome.Why.contains(key, Qt::CaseInsensitive))
+                << outcome.Why.toStdString();
+        }
+    EXPECT_GT(refused, 0);
+}
+
+// An INI kind's fields at their limits, one of each kind of value its restore sends: the key (or, with a piece
+// from 0, one value of its list), the value at the limit, the values next to it that a narrower write would send
+// alike, and the value one past the limit.
+struct TIniField {
+    const char* Kind;
+    const char* Section;
+    const char* Key;
+    int Piece;
+    QString Limit;
+    QStringList NextToIt;
+    QString Past;
+};
+
+const QString Remark20 = QString(20, QLatin1Char('x'));
+const QStringList NextToRemark20{QString(19, QLatin1Char('x')) + QLatin1Char('y')};
+const QString Remark21 = QString(21, QLatin1Char('x'));
+
+const std::vector<TIniField>& IniFields()
+{
+    static const std::vector<TIniField> fields = {
+        {"IR sender 302", "Key0", "Remark", -1, Remark20, NextToRemark20, Remark21},
+        {"IR sender 302", "Key1", "KeyID", -1, "255", {"254"}, "256"},
+        {"IR sender plus 306", "IRReceive2", "Remark", -1, Remark20, NextToRemark20, Remark21},
+        {"IR sender plus 306", "IRReceive2", "Mode", -1, "255", {"254"}, "256"},
+        {"IR remote sensor 305", "IRReceive1", "Remark", -1, Remark20, NextToRemark20, Remark21},
+        {"IR remote sensor 305", "IRReceive3", "0", 8, "255", {"254"}, "256"},
+        {"IR remote sensor 305", "LogicFunction", "Sensitivity", -1, "255", {"254"}, "256"},
+        {"IR remote sensor 305", "LogicFunction", "DepartTime", -1, "65535", {"65534", "65279"}, "65536"},
+        {"IR remote sensor 305", "LogicFunction4", "Remark", -1, Remark20, NextToRemark20, Remark21},
+        {"IR remote sensor 305", "LogicFunction4", "Settings", 11, "255", {"254"}, "256"},
+        {"96-channel module 851", "ChannelsRemark", "0", -1, Remark20, NextToRemark20, Remark21},
+        {"96-channel module 851", "GroupInfo", "GroupRemark0", -1, Remark20, NextToRemark20, Remark21},
+        // Times in minutes and seconds up to half an hour, levels up to 100.
+        {"96-channel module 851", "GroupInfo", "GroupUpTime5", -1, "30:0", {"29:59", "25:44"}, "30:1"},
+        {"96-channel module 851", "GroupInfo", "GroupLevel5", 0, "100", {"99"}, "101"},
+        {"C-BUS converter 1013", "485To2321", "Remark", -1, Remark20, NextToRemark20, Remark21},
+        {"C-BUS converter 1013", "485To2321", "Command1", 8, "255", {"254"}, "256"},
+        {"C-BUS converter 1013", "232To4851", "DecKind", -1, "255", {"254"}, "256"},
+        {"C-BUS converter 1013", "232To4851", "Remark", -1, Remark20, NextToRemark20, Remark21},
+        {"EIB converter 1000", "EIB", "GroupNo2", 8, "255", {"254"}, "256"},
+        {"EIB converter 1001", "EIB", "GroupNo2", 9, "65535", {"65534", "65279"}, "65536"},
+        {"GPRS module", "GPRS", "GroupNo2", 5, "255", {"254"}, "256"},
+        {"logic controller 1106", "LogicModule", "Enable", -1, "255", {"254"}, "256"},
+        {"logic controller 1106", "Logic2", "Remark", -1, Remark20, NextToRemark20, Remark21},
+        {"logic controller 1106", "Logic2Table2", "Remark", -1, Remark20, NextToRemark20, Remark21},
+        {"logic controller 1106", "ControllGroup22", "CMDNo1", 6, "255", {"254"}, "256"},
+        {"memory of dimmer 7", "CPU1", "Datas1", 5, "255", {"254"}, "256"},
+    };
+    return fields;
+}
+
+// The key's text with one value of its list (or, for piece -1, the whole text) replaced.
+QString WithPiece(const QString& text, int piece, const QString& value)
+{
+    if (piece < 0)
+        return value;
+    QStringList pieces = text.split(QLatin1Char(','));
+    pieces[piece] = value;
+    return pieces.join(QLatin1Char(','));
+}
+
+TEST_P(TIniFieldsTest, AnIniKeyAtItsLimitGoesOutWholeAndOnePastItIsRefused)
+{
+    const std::vector<QByteArray> sound = RestoreIntoBlank(good).Frames;
+    int fields = 0;
+    for (const TIniField& field : IniFields()) {
+        if (QLatin1String(field.Kind) != QLatin1String(Kind().Name))
+            continue;
+        ++fields;
+        SCOPED_TRACE(std::string(field.Section) + "/" + field.Key);
+        const QString text = TProfileIni(good).ReadString(QLatin1String(field.Section), QLatin1String(field.Key));
+        const auto spoilt = [&](const QString& value) {
+            return IniCopyWith(QLatin1String(field.Section), QLatin1String(field.Key), WithPiece(text, field.Piece, value));
+        };
+        const TOutcome past = RestoreIntoBlank(spoilt(field.Past));
+        EXPECT_FALSE(past.Restored);
+        EXPECT_EQ(past.Writes, 0);
+        EXPECT_TRUE(past.Why.contains(QLatin1String(field.Section)) && past.Why.contains(QLatin1String(field.Key)))
+            << past.Why.toStdString();
+        const TOutcome atLimit = RestoreIntoBlank(spoilt(field.Limit));
+        ASSERT_TRUE(atLimit.Restored) << atLimit.Why.toStdString();
+        EXPECT_NE(atLimit.Frames, sound) << "the key is sent";
+        for (const QString& other : field.NextToIt) {
+            const TOutcome next = RestoreIntoBlank(spoilt(other));
+            ASSERT_TRUE(next.Restored) << next.Why.toStdString();
+            EXPECT_NE(atLimit.Frames, next.Frames) << "the limit went out as " << other.toStdString();
+        }
+    }
+    EXPECT_GT(fields, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TDatabaseFieldsTest, testing::ValuesIn(KindsWithDatabase(true)), KindTestName);
+INSTANTIATE_TEST_SUITE_P(Kinds, TIniFieldsTest, testing::ValuesIn(KindsWithDatabase(false)), KindTestName);
+
+} // namespace
+
+} // namespace test_RestoreFieldLimits
