@@ -11,6 +11,7 @@
 #include "foundation/text/zanLanguage.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
 #include <QEvent>
 #include <QDir>
@@ -54,6 +55,25 @@ TEST_F(RegisteredForms, EveryWindowBuildsAndPassesTheLayoutChecks)
     EXPECT_TRUE(TestMessages().Messages.isEmpty() && TestMessages().Errors.isEmpty())
         << "building a window showed a message: "
         << (TestMessages().Messages + TestMessages().Errors).join(" / ").toStdString();
+}
+
+// A pop-up item whose caption key another text took over shows that text, placeholder and all ("The serial port %
+// is not available." in place of Copy): a menu item's caption is a command, never a message with a blank to fill.
+TEST_F(RegisteredForms, EveryMenuItemIsCaptionedWithoutABlankToFill)
+{
+    CurUserIsAdmin = true;
+    for (const QString& name : RegisteredFormNames()) {
+        for (quint8 language : {quint8(0), quint8(1)}) {
+            SCOPED_TRACE(QString("%1, language %2").arg(name).arg(language).toStdString());
+            UseLanguage(language);
+            const std::unique_ptr<QWidget> window(CreateRegisteredForm(name));
+            ASSERT_NE(window, nullptr);
+            for (const QAction* item : window->findChildren<QAction*>())
+                if (!item->isSeparator() && !item->objectName().isEmpty())
+                    EXPECT_FALSE(item->text().contains(QLatin1Char('%')))
+                        << item->objectName().toStdString() << ": " << item->text().toStdString();
+        }
+    }
 }
 
 // A button a user takes for the way out of a window, shown where it lies (`within`): its caption says Close, or its

@@ -261,7 +261,7 @@ TEST_F(EndToEndTest, SerialPortThatCannotBeOpenedIsReportedByTheStoredName)
     const struct {
         QString Stored;
         const char* Key;   // refused before opening (00080) or failed to open (00081)
-    } cases[] = {{QStringLiteral("/dev/tavix-no-such-port"), "00081"}, {QStringLiteral("/tmp/tavix-port-link"), "00080"}};
+    } cases[] = {{QStringLiteral("/dev/tavix-no-such-port"), "00423"}, {QStringLiteral("/tmp/tavix-port-link"), "00422"}};
     for (const auto& c : cases) {
         TestMessages().Clear();
         ASSERT_TRUE(ExecSQL(QStringLiteral("update tblCurCommunicateWay set CommunicateWayID=0, COMPort=1, COMPortName=?"),

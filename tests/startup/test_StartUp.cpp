@@ -24,6 +24,8 @@
 #include "ui/grids/zanListView.h"
 #include "mainwindow/zanMainWindowHooks.h"
 #include "mainwindow/zanMainMenus.h"
+#include "ui/forms/zanMessageBoxes.h"
+#include "foundation/text/zanMessage.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "mainwindow/accounts/zanUserAccounts.h"
 #include "foundation/program/zanPasswordHash.h"
@@ -48,6 +50,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -813,6 +816,37 @@ TEST_F(StartUpOnAnXDisplay, WithoutAWindowManagerAWindowOpenedFromTheMenuTakesTh
     backup->close();
     EXPECT_TRUE(QTest::qWaitFor([this] { return main->isActiveWindow(); }, 10000))
         << "the main window does not take the focus back";
+    main->close();
+}
+
+TEST_F(StartUpOnAnXDisplay, WithoutAWindowManagerAMessageBoxHandsTheFocusBackToItsWindow)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: run through ctest (scripts/with-xvfb.sh)";
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}));
+    main->ShowStarted();
+    MainMenuItem(main.get(), QStringLiteral("mnuitemDataBackup"))->trigger();
+    QWidget* backup = FindForm(QStringLiteral("frmDataBackup"));
+    ASSERT_NE(backup, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([backup] { return QApplication::activeWindow() == backup; }, 10000));
+
+    // The box the program shows, answered with Enter once it has the focus.
+    SetMessageSink(&PlatformMessageSink());
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] {
+        if (!QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr; }, 10000))
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->accept();
+            answered = true;
+        }
+    });
+    ShowMessageBox(QStringLiteral("Choose a device first."));
+    SetMessageSink(&TestMessages());
+    ASSERT_TRUE(answered) << "the box never came up";
+    EXPECT_TRUE(QTest::qWaitFor([backup] { return QApplication::activeWindow() == backup; }, 10000))
+        << "the window the box was shown over does not take the focus back";
+    backup->close();
     main->close();
 }
 

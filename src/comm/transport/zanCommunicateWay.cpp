@@ -111,14 +111,14 @@ QString OpenSerialWay()
     const QString caption = stored.Caption();
     const QString portName = ResolveSerialPortName(stored.ComPort, stored.Name, AvailableSerialPorts());
     if (portName.isEmpty())
-        throw EZanError(GetLanguageText(QStringLiteral("other"), QStringLiteral("00080")).replace('%', caption));
+        throw EZanError(GetLanguageText(QStringLiteral("other"), QStringLiteral("00422")).replace('%', caption));
     if (!Way().serial)
         Way().serial = std::make_unique<TSerialTransport>();
     Way().serial->SetLineLostHandler([caption] { SerialLineLost(caption); });
     try {
         Way().serial->Open(portName);
     } catch (const std::exception& e) {
-        throw EZanError(GetLanguageText(QStringLiteral("other"), QStringLiteral("00081")).replace('%', caption) + ' '
+        throw EZanError(GetLanguageText(QStringLiteral("other"), QStringLiteral("00423")).replace('%', caption) + ' '
                         + ExceptionMessage(e));
     }
     return caption;

@@ -2,6 +2,7 @@
 
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
+#include "ui/forms/zanWindowOpener.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -17,11 +18,13 @@ namespace {
 constexpr double TitleFontScale = 1.25;
 constexpr int TitleBarControls = 4 * 32;
 
-// Every box the program shows: its buttons in the chosen language, room for its title. A box without a caption
+// Every box the program shows: its buttons in the chosen language, room for its title, its opener. A box without a caption
 // is titled by the window system with the program's name: it gets that title from us, so that its width is
 // measured for the title it shows.
 void PrepareBox(QMessageBox& box)
 {
+    // Closed, it gives the focus back to the window it was shown over: without a window manager nobody else does.
+    KeepAboveOpener(&box);
     if (box.windowTitle().isEmpty())
         box.setWindowTitle(QApplication::applicationDisplayName());
     CaptionMessageBoxButtons(box);
