@@ -50,6 +50,7 @@ void AddSimDemoDevices(TSimBus& bus)
     bus.AddDevice(1, 20, 603, QByteArrayLiteral("Room 101"), QByteArray::fromHex("5A56000000001401"));
     TSimDevice& dali =
         bus.AddDevice(1, 30, 40, QByteArrayLiteral("DALI gateway"), QByteArray::fromHex("5A56000000001E01"));
+    // Twelve ballasts on its line, in two zones of six; its other 52 channels in no zone.
     SetSimDALILine(dali, 12);
     PresetSimZones(dali, {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
     bus.AddDevice(1, 40, 172, QByteArrayLiteral("Entrance panel"), QByteArray::fromHex("5A56000000002801"));

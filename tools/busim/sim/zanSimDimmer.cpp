@@ -314,10 +314,11 @@ TSimRule OldLayoutLimitWrite(int channels)
 }
 
 // Modules of the old layout: one-byte channel and scene numbers, the 0xF0xx channel codes. Their zone
-// configuration is one of the rules every simulated device has.
+// configuration's write is one of the rules every simulated device has.
 TSimRules OldLayoutRules(int channels)
 {
     const TSimRules own = {
+        SimZoneTableRead(0x0004, 0x0005, channels, false),
         Read(0xF012, 0xF013, "loadtype", 0, Zeros(channels)),
         Write(0xF014, 0xF015, "loadtype"),
         Read(0xF016, 0xF017, "limit", 1, Zeros(channels)),
@@ -349,6 +350,7 @@ TSimRules OldLayoutRules(int channels)
 TSimRules ShowControllerRules(int channels)
 {
     const TSimRules own = {
+        SimZoneTableRead(0x1100, 0x1101, channels, true),
         LongReply(AfterCount(Read(0x1104, 0x1105, "loadtype", 0, Zeros(channels)))),
         AfterCount(Write(0x1106, 0x1107, "loadtype")),
         LongReply(AfterCount(Read(0x1108, 0x1109, "limit", 1, Zeros(channels)))),

@@ -58,6 +58,17 @@ void PresetSimZones(TSimDevice& device, const std::vector<quint8>& zoneOfChannel
     device.Memory[SimConfigSlot] = config;
 }
 
+TSimRule SimZoneTableRead(quint16 request, quint16 reply, int channels, bool longReply)
+{
+    return {.Request = request,
+            .Reply = reply,
+            .Build = [channels](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+                const QByteArray config = SimStoredOr(device, SimConfigSlot, {});
+                return BytesOf({device.SubNetID, device.DeviceID, 0, 0}) + SimFitted(config, 1 + channels, '\0');
+            },
+            .LongReply = longReply};
+}
+
 std::vector<int> SimZoneChannels(const TSimDevice& device, int zone, TSimZoneTable table)
 {
     const auto found = device.Memory.find(SimConfigSlot);

@@ -4,10 +4,10 @@
 // the 240-channel show controller, the zone count, each zone's first and last place in the channel list and the
 // channel list itself.
 
+#include "tools/busim/sim/zanSimDevice.h"
+
 #include <QtGlobal>
 #include <vector>
-
-class TSimDevice;
 
 enum class TSimZoneTable {
     ZoneOfChannel,   // [zone count, zone of channel 1, zone of channel 2, ...]
@@ -19,6 +19,12 @@ enum class TSimZoneTable {
 // zoneOfChannel has.
 void PresetSimZones(TSimDevice& device, const std::vector<quint8>& zoneOfChannel,
                     TSimZoneTable table = TSimZoneTable::ZoneOfChannel);
+
+// The zone configuration read of a module of `channels` channels (request -> reply, a long reply on the new
+// protocol), answered with the whole table its type lays out: the device's address, two reserved bytes, the zone
+// count, then the zone of each of its channels, 0 for a channel the kept table does not name. (The 240-channel
+// show controller's compact table is the standard rules'.)
+TSimRule SimZoneTableRead(quint16 request, quint16 reply, int channels, bool longReply);
 
 // The channels of a zone in ascending order, as the module's zone configuration holds them; none for a zone the
 // configuration does not name or a module without one.

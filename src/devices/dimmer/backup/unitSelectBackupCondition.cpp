@@ -155,8 +155,7 @@ bool TfrmSelectBackupCondition::ReadZonesIfMissing()
     // Show controllers speak the newer layout of the zone table.
     if (!ReadDeviceConfig(subNetID_, deviceID_, SceneChoiceStoreOnlyContext, deviceArea_ == 7, capacity_))
         return false;
-    ShowQueCtrlConfig(RecBuf, SceneChoiceStoreOnlyContext);
-    return true;
+    return ShowQueCtrlConfig(RecBuf, SceneChoiceStoreOnlyContext);
 }
 
 int TfrmSelectBackupCondition::ZoneCount() const

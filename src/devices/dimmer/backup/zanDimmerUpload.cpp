@@ -189,7 +189,8 @@ bool ReadZones(const TBackupDevice& d)
     CurDeviceID = d.DeviceID;
     if (!ReadDeviceConfig(d.SubNetID, d.DeviceID, 0, d.IsVariant, d.Capacity))
         return false;
-    ShowQueCtrlConfig(RecBufSpan(), 0);
+    if (!ShowQueCtrlConfig(RecBufSpan(), 0))
+        return false;
     StepBackupProgress(d.StepsProgress, 1);
     const int zones = BackupZoneCount(d.DIndex);
     for (int zone = 1; zone <= zones; ++zone)

@@ -584,7 +584,8 @@ bool TQueChnsPage::ReadZonesOfChnsPage(const IQueDataPageHost::TPageDevice& devi
     if (!ShowChnsFrmTmp(3, dIndex, QString())) {
         if (!ReadDeviceConfig(device.SubNetID, device.DeviceID, ChnsPageConfigContext, host_.IsCurrentShowController(), host_.CurrentMaxValue()))
             return false;
-        ShowQueCtrlConfig(RecBuf, ChnsPageConfigContext);
+        if (!ShowQueCtrlConfig(RecBuf, ChnsPageConfigContext))
+            return false;
     }
     const std::optional<int> zones = TextToInt(lblCountZoneValueInChns->text());
     for (int zone = 1; zones && zone <= *zones; ++zone) {

@@ -181,8 +181,7 @@ void TQueDALIAddressPage::cboDevDaliNewChange()
         bool read = true;
         if (!IsExsitData(QStringLiteral("select 1 from tmpZone where DIndex=? limit 1"), {device})) {
             read = ReadDeviceConfig(module_.SubNetID, module_.DeviceID, StoreOnlyContext, false, module_.MaxValue);
-            if (read)
-                ShowQueCtrlConfig(RecBuf, StoreOnlyContext);
+            read = read && ShowQueCtrlConfig(RecBuf, StoreOnlyContext);
         }
         if (read && !IsExsitData(QStringLiteral("select 1 from tmpZone where DIndex=? and IsUpdatedRemark=1 limit 1"),
                                  {device})) {

@@ -491,7 +491,8 @@ void TQueScenePage::cboDeviceInQueClick()
             return;
         if (!ReadDeviceConfig(device.SubNetID, device.DeviceID, ScenePageConfigContext, host_.IsCurrentShowController(), host_.CurrentMaxValue()))
             return;
-        ShowQueCtrlConfig(RecBuf, ScenePageConfigContext);
+        if (!ShowQueCtrlConfig(RecBuf, ScenePageConfigContext))
+            return;
         if (const std::optional<int> zones = TextToInt(lblCountZoneValueInQue->text()))
             ReadAllZoneRemark(quint8(*zones), device.SubNetID, device.DeviceID, SceneRemarkContext);
     } catch (const std::exception& e) {

@@ -358,11 +358,9 @@ void TQueSeriesPage::cboDeviceInSeriesClick()
             return;
         bool read = ReadDeviceConfig(device.SubNetID, device.DeviceID, SeriesPageConfigContext,
                                      host_.IsCurrentShowController(), host_.CurrentMaxValue());
-        if (read) {
-            ShowQueCtrlConfig(RecBuf, SeriesPageConfigContext);
-            if (const std::optional<int> zones = TextToInt(lblCountZoneValueInSeries->text()))
-                read = ReadAllZoneRemark(quint8(*zones), device.SubNetID, device.DeviceID, SeriesZoneRemarkContext);
-        }
+        read = read && ShowQueCtrlConfig(RecBuf, SeriesPageConfigContext);
+        if (const std::optional<int> zones = TextToInt(lblCountZoneValueInSeries->text()); read && zones)
+            read = ReadAllZoneRemark(quint8(*zones), device.SubNetID, device.DeviceID, SeriesZoneRemarkContext);
         if (!read)
             cboZoneInSeries->clear();
     } catch (const std::exception& e) {

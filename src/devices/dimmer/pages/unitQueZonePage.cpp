@@ -211,7 +211,8 @@ void TQueZonePage::cboDeviceInZoneClick()
             if (!ReadDeviceConfig(device.SubNetID, device.DeviceID, ZonePageConfigContext,
                                   host_.IsCurrentShowController(), host_.CurrentMaxValue()))
                 return;
-            ShowQueCtrlConfig(RecBuf, ZonePageConfigContext);
+            if (!ShowQueCtrlConfig(RecBuf, ZonePageConfigContext))
+                return;
         }
         const int zones = lblCountZoneValueInZone->text().toInt();
         for (int zone = 1; zone <= zones; ++zone) {

@@ -6,6 +6,7 @@
 #include "foundation/database/zanDBAccess.h"
 #include "devices/dimmer/protocol/zanDimmerReplyLinks.h"
 #include "ui/forms/zanFormRegistry.h"
+#include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/database/zanWorkTable.h"
 
@@ -19,10 +20,13 @@ constexpr int MaxZones = 240;
 
 using TZoneChannels = std::vector<std::vector<int>>; // [zone] -> channels in layout order; [0] unused
 
-// The channels of zones 1..zones as the module's layout gives them; nothing when the frame is too short.
+// The channels of zones 1..zones as the module's layout gives them; nothing when the frame is too short. A module
+// without zones needs no table.
 std::optional<TZoneChannels> ZoneChannelsOf(const TQueFrame& f, int zones, int maxValue, int area)
 {
     TZoneChannels channels(std::size_t(zones) + 1);
+    if (zones == 0)
+        return channels;
     if (area == 7 && maxValue == 240) {
         // Zone z names its first and last position; position p holds a channel (0: none).
         const int table = 7 + 2 * zones;
@@ -65,6 +69,15 @@ TZoneConfigResult StoredZones(const QVariant& device, int zones)
     return result;
 }
 
+// A reply that stops before its type's table ends is damaged or another module's: showing it would make a module
+// look as if it had no zones, so the installer is asked to read again.
+bool RefuseIncompleteConfig(const TQueFrame& f)
+{
+    ShowMessageBox(GetLanguageText("public", "99845")
+                       .arg(QStringLiteral("%1-%2").arg(f.SubNetID()).arg(f.DeviceID())));
+    return false;
+}
+
 } // namespace
 
 bool SaveQueCtrlConfig(std::span<const quint8> frame, const QString& dIndex, int zoneCount, int maxValue,
@@ -99,53 +112,59 @@ bool SaveQueCtrlConfig(std::span<const quint8> frame, const QString& dIndex, int
     }
 }
 
-void ShowQueCtrlConfig(std::span<const quint8> frame, quint16 context)
+bool ShowQueCtrlConfig(std::span<const quint8> frame, quint16 context)
 {
     try {
         if (context == 1)
-            return;
+            return true;
         const TQueFrame f(frame);
         const int countByte = f.Area() == 7 ? 6 : 4;
         if (!f.Has(countByte) || f.B(countByte) > MaxZones)
-            return;
+            return true;
         const int zones = f.B(countByte);
         const QVariant device = f.Device();
         if (device.isNull())
-            return;
+            return true;
         const QString dIndex = device.toString();
+        const bool whole = ZoneChannelsOf(f, zones, f.MaxValue(), f.Area()).has_value();
         const auto save = [&] { return SaveQueCtrlConfig(frame, dIndex, zones, f.MaxValue(), f.Area()); };
         switch (context) {
         // The pages' own reads store only while the editor is open.
         case 11:
         case 12:
-            if (!IsQueEditorOpen(f.Area()) || (zones > 0 && !save()))
-                return;
+            if (!IsQueEditorOpen(f.Area()))
+                return true;
+            if (!whole)
+                return RefuseIncompleteConfig(f);
+            if (zones > 0 && !save())
+                return false;
             DeliverQueResult(f.Area(), context, StoredZones(device, zones));
-            return;
+            return true;
         case 16:
         case 17: {
             if (!IsQueEditorOpen(f.Area()))
-                return;
+                return true;
+            if (!whole)
+                return RefuseIncompleteConfig(f);
             TZoneConfigResult count;
             count.Zones = zones;
             DeliverQueResult(f.Area(), context, count);
-            if (context == 16 || zones > 0)
-                save();
-            return;
+            return (context == 17 && zones == 0) || save();
         }
         case 19:
             if (auto* dialog = FindFormAs<IKeyFunConfigZoneLink>(KeyFunConfigFormName)) {
+                if (!whole)
+                    return RefuseIncompleteConfig(f);
                 dialog->SetModuleZoneCount(quint8(zones));
-                if (zones > 0)
-                    save();
+                return zones == 0 || save();
             }
-            return;
+            return true;
         default:
-            save();
-            return;
+            return whole ? save() : RefuseIncompleteConfig(f);
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmMain.ShowQueCtrlConfig)"));
+        return false;
     }
 }
 

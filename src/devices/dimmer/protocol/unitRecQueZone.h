@@ -12,8 +12,9 @@
 // (TZoneConfigResult) to the page the context table names. 16 (scene page): the count, stores. 17 (sequence
 // page): the count, stores when there are zones. 19: the key function dialog's zone count, stores when there
 // are zones. These need their window open. Any other context stores (a count of 0 then leaves the module
-// without zones).
-void ShowQueCtrlConfig(std::span<const quint8> frame, quint16 context);
+// without zones). A reply with zones that stops before its type's table ends changes nothing and tells the
+// installer. False when it was refused or not stored.
+bool ShowQueCtrlConfig(std::span<const quint8> frame, quint16 context);
 // Rebuilds the device's tmpZone and tmpChns rows from the configuration, in one transaction (the old rows are
 // deleted inside it). Channels count 1..maxValue; the layout depends on the area and the channel count. False
 // when the frame does not carry the layout or a statement failed (nothing is changed then).

@@ -120,13 +120,65 @@ TEST_F(ZoneChannelReplyTest, ZoneConfigurationIsStoredAndShownByContext)
     ShowQueCtrlConfig(Span(ModuleFrame(Dimmer12, 0x0005, threeZones)), 0);
     EXPECT_EQ(Zones(Dimmer12), stored);
 
-    // A garbled reply changes nothing: more than 240 zones, or a table cut short.
+    // A garbled reply changes nothing: more than 240 zones, or a table cut short (which says so).
     QByteArray tooMany = threeZones;
     tooMany[4] = char(241);
-    ShowQueCtrlConfig(Span(ModuleFrame(Dimmer12, 0x0005, tooMany)), 0);
-    ShowQueCtrlConfig(Span(ModuleFrame(Dimmer12, 0x0005, Hex("010A 0000 01 0101"))), 0);
+    EXPECT_TRUE(ShowQueCtrlConfig(Span(ModuleFrame(Dimmer12, 0x0005, tooMany)), 0));
+    EXPECT_FALSE(ShowQueCtrlConfig(Span(ModuleFrame(Dimmer12, 0x0005, Hex("010A 0000 01 0101"))), 0));
     EXPECT_EQ(Zones(Dimmer12), stored);
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
     EXPECT_TRUE(TestMessages().Errors.isEmpty());
+}
+
+// The DALI module has 64 channels: a reply with zones must carry the zone of each of them. One that stops short (a
+// table of 12 channels) is damaged or another module's: the installer is told, the read counts as failed, and
+// neither the page nor the working tables change. A module without zones needs no table.
+TEST_F(ZoneChannelReplyTest, ZoneConfigurationShorterThanItsTypesTableIsReportedAndChangesNothing)
+{
+    const auto reply = [](quint8 zones, const QByteArray& zoneOfChannel) {
+        return ModuleFrame(DALI, 0x0005, Hex("010D 0000") + char(zones) + zoneOfChannel);
+    };
+    const QByteArray twelve = Hex("010101010101 020202020202");
+    const QByteArray sixtyFour = twelve + QByteArray(52, '\0');
+    const QStringList kept{"1|16|1", "2|16|1", "3|32|1"};
+    const QString incomplete = QStringLiteral(
+        "The zone configuration sent by device 1-13 is incomplete, so its zones were not read. Please read the device "
+        "again.");
+    const struct {
+        const char* Name;
+        QByteArray Frame;
+        quint16 Context;
+        bool Read;
+        QStringList Shown;   // the count and "zone|channels" the page was given; none: nothing
+        QStringList Stored;
+    } cases[] = {
+        {"12 of 64 channels, channel page", reply(2, twelve), 12, false, {}, kept},
+        {"12 of 64 channels, scene page", reply(2, twelve), 16, false, {}, kept},
+        {"12 of 64 channels, backup", reply(2, twelve), 0, false, {}, kept},
+        {"63 of 64 channels", reply(2, sixtyFour.chopped(1)), 12, false, {}, kept},
+        {"all 64 channels", reply(2, sixtyFour), 12, true, {"2", "1|6", "2|6"}, {"1|6|1", "2|6|1"}},
+        {"no zones, no table, channel page", reply(0, {}), 12, true, {"0"}, kept},
+        {"no zones, no table, scene page", reply(0, {}), 16, true, {"0"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GiveZones(DALI, 3, QByteArray(16, char(1)) + QByteArray(16, char(2)) + QByteArray(32, char(3)));
+        ASSERT_EQ(Zones(DALI), kept);
+        TestMessages().Clear();
+        TFakeQueControl editor(23);
+        const TQuePage page = c.Context == 16 ? TQuePage::Scene : TQuePage::Channel;
+
+        EXPECT_EQ(ShowQueCtrlConfig(Span(c.Frame), c.Context), c.Read);
+        QStringList shown;
+        if (const std::optional<TZoneConfigResult>& result = editor.Pages[page].Zones) {
+            shown << QString::number(result->Zones);
+            for (const TZoneConfigResult::TRow& row : result->Rows)
+                shown << row.Zone + '|' + row.Channels;
+        }
+        EXPECT_EQ(shown, c.Shown);
+        EXPECT_EQ(Zones(DALI), c.Stored);
+        EXPECT_EQ(TestMessages().Messages, c.Read ? QStringList{} : QStringList{incomplete});
+    }
 }
 
 TEST_F(ZoneChannelReplyTest, ZoneRemarksGoWhereTheContextSays)
