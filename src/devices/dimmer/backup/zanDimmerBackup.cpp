@@ -5,6 +5,7 @@
 #include "backup/zanDownload.h"
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
+#include "backup/zanRestoreFields.h"
 #include "comm/requests/zanCurtainRequests.h"
 #include "devices/dimmer/backup/unitDBToNet.h"
 #include "devices/dimmer/backup/unitInputQue.h"
@@ -118,9 +119,7 @@ QString RunTimesOutOfRange(QSqlDatabase backup, const QString& key)
             return BackupValueOutside(QStringLiteral("tmpSeries"), QStringLiteral("QtyRunTimes"),
                                       QStringLiteral("ZoneIndex=%1, SeriesIndex=%2")
                                           .arg(row.value(0).toString(), row.value(1).toString()),
-                                      GetLanguageText(QStringLiteral("other"), QStringLiteral("00404"))
-                                          .replace(QLatin1Char('%'), QStringLiteral("0"))
-                                          .replace(QLatin1Char('&'), QString::number(BackupByteMax)));
+                                      BackupFieldForm({"QtyRunTimes", 0, BackupByteMax}));
     }
     return {};
 }
@@ -150,9 +149,7 @@ QString ModuleTablesOutOfRange(QSqlDatabase backup, const QString& key, quint16 
     if (count > BackupByteMax)
         return BackupValueOutside(QStringLiteral("tmpZone"), QStringLiteral("ZoneIndex"),
                                   QStringLiteral("count(*)=%1").arg(count),
-                                  GetLanguageText(QStringLiteral("other"), QStringLiteral("00404"))
-                                      .replace(QLatin1Char('%'), QStringLiteral("1"))
-                                      .replace(QLatin1Char('&'), QString::number(BackupByteMax)));
+                                  BackupFieldForm({"ZoneIndex", 1, BackupByteMax}));
     if (QString refusal = ZonesBeyondTheModules(backup, key, count); !refusal.isEmpty())
         return refusal;
     if (GetDeviceAreaFrmDeviceType(deviceType) == 7)
