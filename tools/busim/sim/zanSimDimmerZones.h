@@ -4,10 +4,11 @@
 // the 240-channel show controller, the zone count, each zone's first and last place in the channel list and the
 // channel list itself.
 
-#include "tools/busim/sim/zanSimDevice.h"
-
 #include <QtGlobal>
 #include <vector>
+
+class TSimDevice;
+struct TSimRule;
 
 enum class TSimZoneTable {
     ZoneOfChannel,   // [zone count, zone of channel 1, zone of channel 2, ...]

@@ -78,6 +78,36 @@ bool RefuseIncompleteConfig(const TQueFrame& f)
     return false;
 }
 
+// Rebuilds the device's tmpZone and tmpChns rows from its zones' channels in one transaction; false when a
+// statement failed (nothing is changed then).
+bool StoreZoneChannels(const QString& dIndex, const TZoneChannels& zones)
+{
+    try {
+        const QVariant device = DIndexParam(dIndex);
+        return RunInTransaction([&] {
+            if (!ExecSQL(QStringLiteral("delete from tmpChns where DIndex=?"), {device}) ||
+                !ExecSQL(QStringLiteral("delete from tmpZone where DIndex=?"), {device}))
+                return false;
+            for (std::size_t z = 1; z < zones.size(); ++z) {
+                const std::vector<int>& channels = zones[z];
+                if (!ExecSQL(QStringLiteral("insert into tmpZone (ZoneIndex, DIndex, IsQueCtrl, QtyChns) "
+                                            "values (?, ?, 1, ?)"),
+                             {int(z), device, int(channels.size())}))
+                    return false;
+                int number = 0;
+                for (int channel : channels)
+                    if (!ExecSQL(QStringLiteral("insert into tmpChns (ChnsIndex, ZoneIndex, DIndex, ChnsNO) "
+                                                "values (?, ?, ?, ?)"),
+                                 {channel, int(z), device, ++number}))
+                        return false;
+            }
+            return true;
+        });
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 bool SaveQueCtrlConfig(std::span<const quint8> frame, const QString& dIndex, int zoneCount, int maxValue,
@@ -85,28 +115,7 @@ bool SaveQueCtrlConfig(std::span<const quint8> frame, const QString& dIndex, int
 {
     try {
         const std::optional<TZoneChannels> zones = ZoneChannelsOf(TQueFrame(frame), zoneCount, maxValue, deviceArea);
-        if (!zones)
-            return false;
-        const QVariant device = DIndexParam(dIndex);
-        return RunInTransaction([&] {
-            if (!ExecSQL(QStringLiteral("delete from tmpChns where DIndex=?"), {device}) ||
-                !ExecSQL(QStringLiteral("delete from tmpZone where DIndex=?"), {device}))
-                return false;
-            for (int z = 1; z <= zoneCount; ++z) {
-                const std::vector<int>& channels = (*zones)[std::size_t(z)];
-                if (!ExecSQL(QStringLiteral("insert into tmpZone (ZoneIndex, DIndex, IsQueCtrl, QtyChns) "
-                                            "values (?, ?, 1, ?)"),
-                             {z, device, int(channels.size())}))
-                    return false;
-                int number = 0;
-                for (int channel : channels)
-                    if (!ExecSQL(QStringLiteral("insert into tmpChns (ChnsIndex, ZoneIndex, DIndex, ChnsNO) "
-                                                "values (?, ?, ?, ?)"),
-                                 {channel, z, device, ++number}))
-                        return false;
-            }
-            return true;
-        });
+        return zones && StoreZoneChannels(dIndex, *zones);
     } catch (...) {
         return false;
     }
@@ -126,8 +135,11 @@ bool ShowQueCtrlConfig(std::span<const quint8> frame, quint16 context)
         if (device.isNull())
             return true;
         const QString dIndex = device.toString();
-        const bool whole = ZoneChannelsOf(f, zones, f.MaxValue(), f.Area()).has_value();
-        const auto save = [&] { return SaveQueCtrlConfig(frame, dIndex, zones, f.MaxValue(), f.Area()); };
+        // The layout is read once; a reply without it (zones but a short table) is refused wherever it would be
+        // used.
+        const std::optional<TZoneChannels> channels = ZoneChannelsOf(f, zones, f.MaxValue(), f.Area());
+        const bool whole = channels.has_value();
+        const auto save = [&] { return StoreZoneChannels(dIndex, *channels); };
         switch (context) {
         // The pages' own reads store only while the editor is open.
         case 11:
