@@ -5,6 +5,7 @@
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/catalogue/zanDeviceCatalogue.h"
 #include "comm/dispatch/zanDispatchSteps.h"
+#include "comm/dispatch/zanHeldFrames.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanMessage.h"
 #include "comm/dispatch/zanReplyRegistry.h"
@@ -73,6 +74,13 @@ int DeviceAreaOf(quint16 deviceType)
 }
 
 void DispatchFrame(const QByteArray& frame, int len, bool isLong)
+{
+    if (HoldBehindTakenReply(frame, len, isLong))
+        return;
+    DispatchHeldFrame(frame, len, isLong);
+}
+
+void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong)
 {
     try {
         const TDispatchFrame dispatch{frame, len, isLong};

@@ -10,8 +10,11 @@
 #include <QString>
 
 // frame: from its length byte on; len: its length as the transport determined it; isLong: a long frame,
-// whose CRC is not checked. Never throws; a frame that breaks a handler is lost.
+// whose CRC is not checked. Never throws; a frame that breaks a handler is lost. A frame that comes while a waiting
+// request has its reply but has not yet returned is held back and dispatched after it (zanHeldFrames).
 void DispatchFrame(const QByteArray& frame, int len, bool isLong);
+// A frame the hold kept back: dispatched now, as DispatchFrame would have.
+void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong);
 
 // The device area of a device type from the catalogue held in memory; 0 when unknown.
 int DeviceAreaOf(quint16 deviceType);

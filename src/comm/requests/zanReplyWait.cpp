@@ -1,6 +1,8 @@
 #include "comm/requests/zanReplyWait.h"
 #include "comm/requests/zanPendingRequest.h"
 
+#include "comm/dispatch/zanHeldFrames.h"
+
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
@@ -73,6 +75,9 @@ struct TPending {
     bool GaveWay = false;   // a user's request ran during this wait
     std::optional<QByteArray> RefusalEcho;
     QByteArray Payload;     // what the request asked, so that an answer for another item can be told apart
+    std::function<bool()> IsReplied;
+    bool WatchesRefusal = false;
+    bool Sent = false;      // from its send until its wait returns
 } pending;
 
 constexpr quint8 RefusedStatus = 0xF5;
@@ -81,14 +86,24 @@ constexpr quint8 RefusedStatus = 0xF5;
 // that gave way), which learns so from its GaveWay mark.
 class TPendingGuard {
 public:
-    TPendingGuard(int replyOp, bool givesWay, std::optional<QByteArray> refusalEcho, QByteArray payload)
+    TPendingGuard(const TBusRequest& request, int replyOp, std::function<bool()> isReplied)
         : interrupted_(pending)
     {
         if (interrupted_.Active)
             interrupted_.GaveWay = true;
-        pending = {true, replyOp, givesWay, false, std::move(refusalEcho), std::move(payload)};
+        pending = {.Active = true,
+                   .ReplyOp = replyOp,
+                   .GivesWay = request.GivesWay,
+                   .RefusalEcho = request.RefusalEcho,
+                   .Payload = request.Payload,
+                   .IsReplied = std::move(isReplied),
+                   .WatchesRefusal = request.StopOnReplyFail || request.RefusalEcho.has_value()};
     }
-    ~TPendingGuard() { pending = interrupted_; }
+    ~TPendingGuard()
+    {
+        pending = interrupted_;
+        ScheduleHeldFramesRelease();
+    }
     TPendingGuard(const TPendingGuard&) = delete;
     TPendingGuard& operator=(const TPendingGuard&) = delete;
 
@@ -102,6 +117,8 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
     const qint64 sentAt = clock.NowMs();
     const qint64 deadline = sentAt + request.TimeoutMs;
     for (;;) {
+        // Frames held behind an earlier request's reply come first, as they would from the socket.
+        ReleaseHeldFrames();
         if (isReplied())
             return TWaitOutcome::Replied;
         if (IsAppClosing)
@@ -171,8 +188,10 @@ void PauseOnWaitClock(int ms)
     CommitStoreBatch();
     IReplyWaitClock& clock = ReplyWaitClock();
     const qint64 until = clock.NowMs() + ms;
-    while (!IsAppClosing && clock.NowMs() < until)
+    while (!IsAppClosing && clock.NowMs() < until) {
+        ReleaseHeldFrames();
         clock.PassUntil(until);
+    }
 }
 
 TRequestStopScope::TRequestStopScope(std::function<bool()> stopped)
@@ -207,6 +226,13 @@ bool IsRequestJobStopped()
 bool IsRequestPending()
 {
     return pending.Active;
+}
+
+bool IsPendingReplyTaken()
+{
+    if (!pending.Active || !pending.Sent)
+        return false;
+    return (pending.IsReplied && pending.IsReplied()) || (pending.WatchesRefusal && IsReplyFail);
 }
 
 bool IsAwaitingReply(quint16 replyOp)
@@ -244,9 +270,9 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
         return TWaitOutcome::Busy;
     }
     const int replyOp = request.ReplyOp >= 0 ? request.ReplyOp : (request.Op + 1) & 0xFFFF;
-    const TPendingGuard guard(replyOp, request.GivesWay, request.RefusalEcho, request.Payload);
     const std::function<bool()> isReplied =
         request.IsReplied ? request.IsReplied : [replyOp] { return LastReplyCommand == replyOp; };
+    const TPendingGuard guard(request, replyOp, isReplied);
 
     switch (request.SourceRule) {
     case TBusRequest::TSource::Target:
@@ -273,6 +299,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
             outcome = TWaitOutcome::Abandoned;
             break;
         }
+        pending.Sent = false;
         if (request.ResetOnlyLastReply)
             LastReplyCommand = -1;
         else
@@ -280,6 +307,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
         if (request.BeforeEachSend)
             request.BeforeEachSend();
         SendAddBuf(request.Payload, request.Op, request.SubNetID, request.DeviceID, request.IsLong);
+        pending.Sent = true;
         outcome = WaitAfterSend(request, isReplied);
     }
     if (outcome == TWaitOutcome::LineLost && userRequest)

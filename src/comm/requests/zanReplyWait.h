@@ -152,6 +152,10 @@ TWaitOutcome RunBusRequest(const TBusRequest& request);
 // replies that change the PC's own settings only from such a wait.
 bool IsRequestPending();
 bool IsAwaitingReply(quint16 replyOp);
+// Whether the waiting request, after its send, already has what ends its wait (its reply, or the refusal it
+// watches for) and has not yet returned: the dispatcher then holds every further frame back (zanHeldFrames), so
+// that nothing undoes the reply's mark or the bytes it left before the request reads them.
+bool IsPendingReplyTaken();
 
 class TFrameView;
 // The dispatcher's test of every frame: when the waiting request declares a RefusalEcho and the frame is its

@@ -24,15 +24,18 @@ protected:
     std::unique_ptr<TfrmAirOptionFor75> OpenFor(quint16 type,
                                                 const std::map<QByteArray, QByteArray>& blocks = {})
     {
-        TSimDevice& panel = AddPanel(50, type);
+        // One panel answers at device 50: the one of an earlier case is switched off.
+        if (panel_)
+            panel_->Silent = true;
+        panel_ = &AddPanel(50, type);
         for (const auto& [slot, block] : blocks)
-            panel.Memory[slot] = block;
+            panel_->Memory[slot] = block;
         auto dialog = std::make_unique<TfrmAirOptionFor75>();
         dialog->ReceiveValueFrmSrcForm(1, 50, type);
         TestMessages().Clear();
         return dialog;
     }
-    QByteArray Kept(const QByteArray& slot) { return bus.FindDevice(1, 50)->Memory[slot]; }
+    QByteArray Kept(const QByteArray& slot) { return panel_->Memory[slot]; }
     static void Check(const auto& boxes, std::initializer_list<int> tags)
     {
         for (QCheckBox* box : boxes)
@@ -41,6 +44,8 @@ protected:
             boxes[std::size_t(tag)]->setChecked(true);
     }
     bool SavedMessageShown() const { return TestMessages().Messages.contains(Text("frmAmmeter", "00030")); }
+
+    TSimDevice* panel_ = nullptr;
 };
 
 TEST_F(TAirOptionFor75Test, FanSpeedsAndModesAreSentAsTheCheckedTagsInBoxOrder)
