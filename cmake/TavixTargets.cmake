@@ -76,16 +76,18 @@ function(tavix_test_name variable)
   set(${variable} test_${folder} PARENT_SCOPE)
 endfunction()
 
-# tavix_test(<name> DEPENDS <targets...> [SERIAL])
+# tavix_test(<name> DEPENDS <targets...> [SERIAL] [EACH_PARAMETER <suites...>])
 # One GoogleTest executable per test folder, named after its folder (tavix_test_name: the name is written out so
 # that a search finds the folder, and a name that breaks the rule stops the configuration). Every test suite
 # becomes a CTest test that runs the suite's cases in one process (cmake/TavixTestSuites.cmake); SERIAL marks
 # executables whose tests use the bus port 6000: each of their suites runs in a network namespace of its own where
 # the machine allows one (TAVIX_TEST_NETNS), else CTest never runs them beside each other. Suites run on the
 # offscreen platform; a suite whose name ends in OnAnXDisplay runs on a virtual X display of its own without a
-# window manager (scripts/with-xvfb.sh).
+# window manager (scripts/with-xvfb.sh). A value-parameterised suite named in EACH_PARAMETER (as GoogleTest names it,
+# "Kinds/TDatabaseFieldsTest") becomes one CTest test per parameter instead, so that a suite whose parameters each
+# take long never makes one test that runs for minutes.
 function(tavix_test name)
-  cmake_parse_arguments(ARG "SERIAL" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "DEPENDS;EACH_PARAMETER" ${ARGN})
   tavix_test_name(expected)
   if(NOT name STREQUAL expected)
     message(FATAL_ERROR "the test program of ${CMAKE_CURRENT_SOURCE_DIR} is named ${expected}, not ${name}")
@@ -113,6 +115,7 @@ set(TAVIX_LAUNCHER [==[${launcher}]==])
 set(TAVIX_X_DISPLAY_LAUNCHER [==[${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh]==])
 set(TAVIX_SUITE_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
 set(TAVIX_PROPERTIES [==[${properties}]==])
+set(TAVIX_EACH_PARAMETER [==[${ARG_EACH_PARAMETER}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/TavixTestSuites.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})

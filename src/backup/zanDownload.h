@@ -38,8 +38,3 @@ QString BackupValueOutside(const QString& table, const QString& column, const QS
 // checks whose limits the file itself sets (a module's zone count): the refusal, or an empty text. May throw
 // EZanError when a select fails.
 QString BackupFieldRefusal(QSqlDatabase backup, const QString& key, const TBackupTableRanges& table);
-
-// BackupRestoreRefusal with its text shown in a box; true when the backup may be restored. The kinds' writes run
-// it before their first write.
-bool CheckBackupForRestore(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,
-                           quint16 deviceType);

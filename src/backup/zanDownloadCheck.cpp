@@ -9,13 +9,16 @@
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
+#include "foundation/database/zanDBAccess.h"
 #include "foundation/database/zanWorkTable.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <exception>
+#include <map>
 #include <optional>
 
 namespace {
@@ -24,18 +27,19 @@ namespace {
 struct TCheckedRows {
     std::optional<QString> Key;
 
-    QString Where() const { return Key ? QStringLiteral("DIndex=? and ") : QString(); }
+    QString Where() const { return Key ? QStringLiteral("DIndex=?") : QStringLiteral("1"); }
     QVariantList Values() const { return Key ? QVariantList{DIndexParam(*Key)} : QVariantList{}; }
 };
 
-// The condition narrowed to the rows the restore sends the column from.
+// Whether a row is one the restore sends the column from, as a value of the row (1 or 0, never null).
 QString OnSentRows(const TBackupColumnRange& range)
 {
-    return range.SentRows.isEmpty() ? QStringLiteral("1") : QStringLiteral("(%1)").arg(range.SentRows);
+    return range.SentRows.isEmpty() ? QStringLiteral("1") : QStringLiteral("((%1) is true)").arg(range.SentRows);
 }
 
 // The columns that name a row of the table in a refusal: the ones the kind declared, else the table's own key in
 // the file (its primary key or first unique index without DIndex, else DIndex or its integer key, else rowid).
+// Names read from the file: they only ever reach SQL through QuotedSqlName.
 QStringList RowKeyColumns(QSqlDatabase backup, const TBackupTableRanges& table)
 {
     QStringList key;
@@ -73,7 +77,7 @@ QString RowName(QSqlDatabase backup, const TBackupTableRanges& table, qint64 row
     const QStringList key = RowKeyColumns(backup, table);
     QStringList quoted;
     for (const QString& column : key)
-        quoted << QStringLiteral("quote(%1)").arg(column);
+        quoted << QStringLiteral("quote(%1)").arg(QuotedSqlName(column));
     const auto rows = BackupRows(backup,
                                  QStringLiteral("select %1 from %2 where rowid=?")
                                      .arg(quoted.join(QLatin1Char(',')), QString::fromLatin1(table.Table)),
@@ -88,40 +92,118 @@ QString RowName(QSqlDatabase backup, const TBackupTableRanges& table, qint64 row
     return parts.join(QStringLiteral(", "));
 }
 
-// The first row whose value does not fit the column's field (other/00403), else the first row without a value
-// where the restore needs one (other/00399); empty when every row the restore sends the column from is sound.
-QString FieldRefusal(QSqlDatabase backup, const TCheckedRows& rows, const TBackupTableRanges& table,
-                     const TBackupColumnRange& field)
-{
-    const QString name = QString::fromLatin1(table.Table);
-    const QString column = QString::fromLatin1(field.Column);
-    const auto outside = [&](const QSqlRecord& row) {
-        return BackupValueOutside(name, column, RowName(backup, table, row.value(2).toLongLong()), BackupFieldForm(field));
-    };
-    bool lacksValue = false;
-    for (const QSqlRecord& row :
-         BackupRows(backup, QStringLiteral("select typeof(%1), %1, rowid from %2 where %3%4 order by rowid")
-                                .arg(column, name, rows.Where(), OnSentRows(field)),
-                    rows.Values())) {
-        const QString storageClass = row.value(0).toString();
+// What the rows of a table hold against one of its fields: the first row (in rowid order) whose value does not
+// fit it, and whether a row the restore sends the column from holds no value where one is needed.
+struct TFieldFinding {
+    std::optional<qint64> Outside;
+    bool LacksValue = false;
+};
+
+// Every field of the table (declared in one or more parts of the checks) checked on one read of its rows.
+class TTableFindings {
+public:
+    void Add(const TBackupColumnRange& field) { fields_.push_back(&field); }
+
+    // Reads the rows once, each value where it stands in the select rather than as a record of its own. Throws
+    // EZanError when the select fails.
+    void Read(QSqlDatabase backup, const TCheckedRows& rows, const QString& table)
+    {
+        QStringList values{QStringLiteral("rowid")};
+        for (const TBackupColumnRange* field : fields_)
+            values << QStringLiteral("typeof(%1)").arg(QLatin1String(field->Column)) << QLatin1String(field->Column)
+                   << OnSentRows(*field);
+        QSqlQuery query(backup);
+        query.setForwardOnly(true);
+        if (!query.prepare(QStringLiteral("select %1 from %2 where %3 order by rowid")
+                               .arg(values.join(QLatin1Char(',')), table, rows.Where())))
+            throw EZanError(query.lastError().text());
+        for (const QVariant& value : rows.Values())
+            query.addBindValue(value);
+        if (!query.exec())
+            throw EZanError(query.lastError().text());
+        findings_.assign(fields_.size(), {});
+        while (query.next())
+            for (std::size_t i = 0; i < fields_.size(); ++i) {
+                const int at = 1 + 3 * int(i);
+                if (!findings_[i].Outside && query.value(at + 2).toInt() != 0)
+                    Check(*fields_[i], query.value(at).toString(), query.value(at + 1), query.value(0).toLongLong(),
+                          findings_[i]);
+            }
+        // A value that cannot be read ends the rows early.
+        if (query.lastError().isValid())
+            throw EZanError(query.lastError().text());
+        read_ = true;
+    }
+
+    bool IsRead() const { return read_; }
+
+    const TFieldFinding& Of(const TBackupColumnRange& field) const
+    {
+        return findings_[std::size_t(std::find(fields_.begin(), fields_.end(), &field) - fields_.begin())];
+    }
+
+private:
+    static void Check(const TBackupColumnRange& field, const QString& storageClass, const QVariant& value,
+                      qint64 rowID, TFieldFinding& finding)
+    {
         if (storageClass == QLatin1String("null")) {
             // A joined text that is not there is no list of pieces either.
             if (field.Field == TBackupField::Joined && field.Null == TBackupNull::Refused)
-                return outside(row);
-            lacksValue = lacksValue || field.Null == TBackupNull::Refused;
-            continue;
+                finding.Outside = rowID;
+            finding.LacksValue = finding.LacksValue || field.Null == TBackupNull::Refused;
+        } else if (!FitsBackupField(field, storageClass, value)) {
+            finding.Outside = rowID;
         }
-        if (!FitsBackupField(field, storageClass, row.value(1)))
-            return outside(row);
     }
-    return lacksValue ? BackupLacksValue(name, column) : QString();
+
+    std::vector<const TBackupColumnRange*> fields_;
+    std::vector<TFieldFinding> findings_;
+    bool read_ = false;
+};
+
+// The refusal of one field as its table's read found it: the first row whose value does not fit (other/00403),
+// else the lack of a value where the restore needs one (other/00399); empty when the field is sound.
+QString FieldRefusal(QSqlDatabase backup, const TBackupTableRanges& table, const TBackupColumnRange& field,
+                     const TFieldFinding& finding)
+{
+    const QString name = QString::fromLatin1(table.Table);
+    const QString column = QString::fromLatin1(field.Column);
+    if (finding.Outside)
+        return BackupValueOutside(name, column, RowName(backup, table, *finding.Outside), BackupFieldForm(field));
+    return finding.LacksValue ? BackupLacksValue(name, column) : QString();
 }
 
-// The columns of a table as the backup has them (none when it lacks the table).
+// The first field of the parts, in their order, whose values the restore cannot send; each table is read once,
+// when a field of it is first reached, for every field the parts declare of it.
+QString FieldsRefusal(QSqlDatabase backup, const TCheckedRows& rows, const std::vector<TBackupTableRanges>& parts)
+{
+    std::map<QString, TTableFindings> tables;
+    for (const TBackupTableRanges& part : parts)
+        for (const TBackupColumnRange& field : part.Ranges)
+            tables[QString::fromLatin1(part.Table)].Add(field);
+    for (const TBackupTableRanges& part : parts) {
+        const QString name = QString::fromLatin1(part.Table);
+        TTableFindings& table = tables[name];
+        for (const TBackupColumnRange& field : part.Ranges) {
+            if (!table.IsRead())
+                table.Read(backup, rows, name);
+            if (QString refusal = FieldRefusal(backup, part, field, table.Of(field)); !refusal.isEmpty())
+                return refusal;
+        }
+    }
+    return {};
+}
+
+// The columns of a table as the backup has them (none when it lacks the table). A view of that name is no table:
+// reading it would run the file's own select.
 QSet<QString> ColumnsOf(QSqlDatabase backup, const QString& table)
 {
     QSet<QString> columns;
-    for (const QSqlRecord& row : BackupRows(backup, QStringLiteral("select name from pragma_table_info(?)"), {table}))
+    for (const QSqlRecord& row :
+         BackupRows(backup,
+                    QStringLiteral("select name from pragma_table_info(?) where exists (select 1 from sqlite_master "
+                                   "where type='table' and name=? collate nocase)"),
+                    {table, table}))
         columns.insert(row.value(0).toString().toLower());
     return columns;
 }
@@ -190,10 +272,8 @@ QString RefusalOf(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreC
         ReadWholeTables(backup, checks);
     else if (QString empty = EmptyDeviceKey(backup, checks); !empty.isEmpty())
         return empty;
-    for (const TBackupTableRanges& table : checks.Ranges)
-        for (const TBackupColumnRange& field : table.Ranges)
-            if (QString refusal = FieldRefusal(backup, rows, table, field); !refusal.isEmpty())
-                return refusal;
+    if (QString refusal = FieldsRefusal(backup, rows, checks.Ranges); !refusal.isEmpty())
+        return refusal;
     const QString key = rows.Key.value_or(QString());
     if (checks.OutOfRange)
         if (QString refusal = checks.OutOfRange(backup, key, deviceType); !refusal.isEmpty())
@@ -235,10 +315,7 @@ QString BackupValueOutside(const QString& table, const QString& column, const QS
 
 QString BackupFieldRefusal(QSqlDatabase backup, const QString& key, const TBackupTableRanges& table)
 {
-    for (const TBackupColumnRange& field : table.Ranges)
-        if (QString refusal = FieldRefusal(backup, {key}, table, field); !refusal.isEmpty())
-            return refusal;
-    return {};
+    return FieldsRefusal(backup, {key}, {table});
 }
 
 QString BackupFileDamage(QSqlDatabase backup)
@@ -280,12 +357,3 @@ QString WholeBackupRefusal(QSqlDatabase backup, const TRestoreChecks& checks, qu
     return CheckedRefusal(backup, {std::nullopt}, checks, deviceType);
 }
 
-bool CheckBackupForRestore(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,
-                           quint16 deviceType)
-{
-    const QString refusal = BackupRestoreRefusal(backup, key, channelCount, deviceArea, deviceType);
-    if (refusal.isEmpty())
-        return true;
-    ShowMessageBox(refusal);
-    return false;
-}

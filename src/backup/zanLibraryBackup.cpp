@@ -69,7 +69,7 @@ bool RecordLibraryKind(QSqlDatabase backup, const TLibraryBackupHandler& handler
 }
 
 // A sound backup of the kind: readable as a whole, its one BackupKind row naming the kind, and every column the
-// project's tables of the kind have. Only reads.
+// project's tables of the kind have, each a table (a view would run the file's own select). Only reads.
 bool IsLibraryBackupOf(QSqlDatabase backup, const TLibraryBackupHandler& handler, QString* error)
 {
     const QString damage = BackupFileDamage(backup);
@@ -83,7 +83,10 @@ bool IsLibraryBackupOf(QSqlDatabase backup, const TLibraryBackupHandler& handler
         kinds << query.value(0).toString();
     if (kinds != QStringList{handler.KindName})
         return FailLibraryCopy(error, QStringLiteral("the file is a backup of %1").arg(kinds.join(QLatin1Char(','))));
+    const QStringList tables = backup.tables(QSql::Tables);
     for (const QString& table : handler.Tables) {
+        if (!tables.contains(table, Qt::CaseInsensitive))
+            return FailLibraryCopy(error, QStringLiteral("the file holds no table %1").arg(table));
         const QStringList have = LibraryColumnsOf(backup, table);
         for (const QString& column : LibraryColumnsOf(PublicConnection, table))
             if (!have.contains(column, Qt::CaseInsensitive))

@@ -59,8 +59,15 @@ protected:
 
 TEST_F(TWholeBackupRefusalTest, EveryRowOfTheTablesIsChecked)
 {
-    const auto outOfRange = [](const char* row) {
+    const auto outOfRange = [](const QString& row) {
         return BackupValueOutside("tmpKindRows", "Level", row, BackupFieldForm({"Level", 0, BackupByteMax}));
+    };
+    // Key columns named by the file: run as SQL, the select in the name would fail on its overflow, so that the
+    // refusal would be other/00396 instead of naming the row.
+    const QString selectInName = QStringLiteral("1),(select abs(-9223372036854775807 - 1)),quote(1");
+    const QString quoteInName = QStringLiteral("k\"),(select abs(-9223372036854775807 - 1)),quote(\"k");
+    const auto keyNamed = [](QString name) {
+        return QStringLiteral("alter table tmpKindRows rename column ID to \"%1\"").arg(name.replace('"', "\"\""));
     };
     const struct {
         const char* Name;
@@ -68,10 +75,15 @@ TEST_F(TWholeBackupRefusalTest, EveryRowOfTheTablesIsChecked)
         QString Refusal;   // the whole refusal, or how it starts
         bool Whole = true;
         TBackupNull Empty = TBackupNull::Allowed;
+        QString Before = {};   // a statement that changes the table before the spoil
     } cases[] = {
         {"a sound table", "select 1", QString()},
         {"the last row above its range", "update tmpKindRows set Level=256 where Name='last'", outOfRange("ID=3")},
         {"a row below its range", "update tmpKindRows set Level=-1 where Name='first'", outOfRange("ID=1")},
+        {"a key column whose name holds a select", "update tmpKindRows set Level=256 where Name='last'",
+         outOfRange(selectInName + "=3"), true, TBackupNull::Allowed, keyNamed(selectInName)},
+        {"a key column whose name holds quotes and a select", "update tmpKindRows set Level=256 where Name='last'",
+         outOfRange(quoteInName + "=3"), true, TBackupNull::Allowed, keyNamed(quoteInName)},
         {"text in a number", "update tmpKindRows set Level='x' where Name='unset'", outOfRange("ID=2")},
         // A byte takes no fraction: 90.9 would go out as 90.
         {"a fraction in a whole number", "update tmpKindRows set Level=90.9 where Name='unset'", outOfRange("ID=2")},
@@ -80,6 +92,10 @@ TEST_F(TWholeBackupRefusalTest, EveryRowOfTheTablesIsChecked)
          QString(OtherText("00399")).replace('%', "tmpKindRows").replace('&', "Level"), true, TBackupNull::Refused},
         {"a column the restore reads missing", "alter table tmpKindRows drop column Name",
          QString(OtherText("00395")).replace('%', "tmpKindRows").replace('&', "Name")},
+        // A view would run the file's own select.
+        {"a view in the table's place", "create view tmpKindRows as select * from tmpKindRowsOfTheFile",
+         QString(OtherText("00395")).replace('%', "tmpKindRows").replace('&', "Name"), true, TBackupNull::Allowed,
+         "alter table tmpKindRows rename to tmpKindRowsOfTheFile"},
         {"a value that cannot be read",
          "alter table tmpKindRows add column Broken integer "
          "generated always as (abs(-9223372036854775807 - 1)) virtual",
@@ -88,10 +104,12 @@ TEST_F(TWholeBackupRefusalTest, EveryRowOfTheTablesIsChecked)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Run("savepoint spoil");
+        if (!c.Before.isEmpty())
+            Run(c.Before.toUtf8().constData());
         Run(c.Spoil);
         const QString refusal = WholeBackupRefusal(backup.Database(), LevelChecks(c.Empty), KindType);
         if (c.Whole)
-            EXPECT_EQ(refusal, c.Refusal);
+            EXPECT_EQ(refusal, c.Refusal) << refusal.toStdString();
         else
             EXPECT_TRUE(refusal.startsWith(c.Refusal)) << refusal.toStdString();
         Run("rollback to spoil");

@@ -581,3 +581,11 @@ bool IsPlainSqlName(const QString& name)
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return plain.match(name).hasMatch();
 }
+
+QString QuotedSqlName(const QString& name)
+{
+    // Not the driver's escapeIdentifier: it leaves a name that begins or ends with a quote, or holds brackets, as
+    // it is.
+    QString quoted = name;
+    return QLatin1Char('"') + quoted.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}

@@ -145,3 +145,6 @@ bool MayWriteTable(const QString& sql, const QStringMatcher& table);
 
 // A table or column name that the code passes: letters, digits and '_' only.
 bool IsPlainSqlName(const QString& name);
+// A name read from a file (a column of a backup's own schema) as SQL takes it as a name, never as SQL: in double
+// quotes, a double quote in it doubled.
+QString QuotedSqlName(const QString& name);

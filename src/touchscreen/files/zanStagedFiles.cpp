@@ -86,7 +86,7 @@ TStagedFiles::~TStagedFiles()
 bool TStagedFiles::Add(const QString& folder, const QString& name, const QByteArray& bytes)
 {
     const QString place = DesignerFilePath(folder, name);
-    if (place.isEmpty())
+    if (place.isEmpty() || IsStagedFileName(name))
         return false;
     const QString staged = folder + QLatin1Char('/') + StagedPrefix + QUuid::createUuid().toString(QUuid::Id128);
     // Written whole and synced to disk before the change can commit.
@@ -133,6 +133,11 @@ bool TStagedFiles::CommitWithRows(const std::function<bool()>& writeRows)
 bool TStagedFiles::Commit()
 {
     return CommitWithRows([] { return true; });
+}
+
+bool IsStagedFileName(const QString& name)
+{
+    return name.startsWith(StagedPrefix, Qt::CaseInsensitive);
 }
 
 bool FinishStagedFiles()

@@ -25,7 +25,8 @@ public:
 
     // Writes the bytes under a staged name beside the file `name` of `folder` (a UserFile:: folder of the designer
     // or of the stand-alone designer), which they are to replace (an existing file of that name in another letter
-    // case is the one replaced). False when the name is not safe or the file cannot be written.
+    // case is the one replaced). False when the name is not safe (a staged file's name among them) or the file
+    // cannot be written.
     bool Add(const QString& folder, const QString& name, const QByteArray& bytes);
     // The existing file `name` of `folder` (letter case ignored) goes with the change, unless a file added to the
     // set takes its place.
@@ -46,6 +47,10 @@ private:
     std::vector<TMove> moves_;
     bool committed_ = false;
 };
+
+// Whether the name is one of the staged files' own (".staged-" in any letter case): the finish removes such a file
+// as a left-over, so no file a screen names may take it.
+bool IsStagedFileName(const QString& name);
 
 // Puts in place the files of every committed change whose moves are not all done, in the order they were
 // recorded, and removes staged files that no committed change names (left by a program stopped before its

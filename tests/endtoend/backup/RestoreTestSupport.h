@@ -6,6 +6,7 @@
 #include "tests/backup/BackupTestSupport.h"
 #include "tests/support/CommTestSupport.h"
 #include "devices/dimmer/backup/zanDimmerBackupState.h"
+#include "backup/zanDeviceRestoreRun.h"
 #include "backup/zanDownload.h"
 #include "devices/dimmer/backup/zanDimmerDownload.h"
 #include "devices/panel/backup/zanPanelDownload.h"
@@ -111,12 +112,25 @@ protected:
                               int channels)
     {
         const bool area7 = area == 7;
-        return zanDownloadZone(backup, key, 1, deviceID, area, channels, type, RestoreWindowCaller, area7)
+        return zanDownloadZone(backup, key, 1, deviceID, channels, RestoreWindowCaller, area7)
                && zanDownloadChns(backup, key, 1, deviceID, area, RestoreWindowCaller, channels, type)
                && zanDownloadQue(backup, key, 1, deviceID, channels, area7, RestoreWindowCaller)
                && (!DeviceTypeIsHasSeries(type)
                    || DownloadSeriesOfZone(backup, key, area, type, 1, deviceID, channels, RestoreZoneCount, area7,
                                            RestoreWindowCaller));
+    }
+
+    // The restore of a backup file into a blank module as the restore window runs it: the whole file checked,
+    // then the remark and the kind's writes; the refusal or failure in `why`.
+    TDeviceRestoreResult RestoreFile(const QString& path, quint8 deviceID, QString& why)
+    {
+        QString dIndex;
+        GetTmpDIndexFrmSubNetIDAndDeviceID(QStringLiteral("1"), QString::number(deviceID), QString(), dIndex);
+        const quint16 type = bus.FindDevice(1, deviceID)->DeviceType;
+        TDeviceRestoreJob job;
+        job.Target = MakeBackupDevice(1, deviceID, type, GetDeviceAreaFrmDeviceType(type), dIndex);
+        job.Path = path;
+        return RunDeviceRestore(job, &why);
     }
 
     // What the module keeps in a slot; "<none>" for nothing.

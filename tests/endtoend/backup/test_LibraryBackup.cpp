@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <initializer_list>
 
 namespace test_LibraryBackup {
 
@@ -197,14 +198,20 @@ TEST_F(TLibraryBackupTest, RestoreTakesOnlyASoundBackupOfItsOwnKindAndDeletesNot
     ASSERT_TRUE(RunLibraryBackup(TLibraryPage::LampLibrary, Path("lamps.db")));
     ASSERT_TRUE(CopyBackupTemplate(Path("device.db")));   // a device backup records no kind
     WriteFile(Path("text.db"), "[IRModule]\nEnableKeys=1\n");
-    // A backup of the right kind whose code table lost a column the project has.
-    ASSERT_TRUE(RunLibraryBackup(TLibraryPage::CodeLibrary, Path("short.db")));
-    {
-        TBackupConnection shortened(Path("short.db"));
-        ASSERT_TRUE(shortened.Open());
-        QSqlQuery query(shortened.Database());
-        ASSERT_TRUE(query.exec("alter table tblRemoteCode drop column QtyPack"));
-    }
+    // A backup of the right kind, spoilt by the statements.
+    const auto spoilt = [this](const char* name, std::initializer_list<const char*> statements) {
+        ASSERT_TRUE(RunLibraryBackup(TLibraryPage::CodeLibrary, Path(name)));
+        TBackupConnection backup(Path(name));
+        ASSERT_TRUE(backup.Open());
+        QSqlQuery query(backup.Database());
+        for (const char* statement : statements)
+            ASSERT_TRUE(query.exec(statement)) << statement;
+    };
+    // Its code table lost a column the project has.
+    spoilt("short.db", {"alter table tblRemoteCode drop column QtyPack"});
+    // Its code table is a view: reading it would run the file's own select.
+    spoilt("view.db", {"alter table tblRemoteCode rename to tblRemoteCodeOfTheFile",
+                       "create view tblRemoteCode as select * from tblRemoteCodeOfTheFile"});
     // A damaged backup: its pages after the header zeroed.
     ASSERT_TRUE(RunLibraryBackup(TLibraryPage::CodeLibrary, Path("damaged.db")));
     {
@@ -225,6 +232,7 @@ TEST_F(TLibraryBackupTest, RestoreTakesOnlyASoundBackupOfItsOwnKindAndDeletesNot
         {TLibraryPage::ScreenData, "remote.db"}, {TLibraryPage::CodeLibrary, "device.db"},
         {TLibraryPage::CodeLibrary, "text.db"},   {TLibraryPage::CodeLibrary, "short.db"},
         {TLibraryPage::CodeLibrary, "damaged.db"}, {TLibraryPage::CodeLibrary, "missing.db"},
+        {TLibraryPage::CodeLibrary, "view.db"},
     };
     for (const auto& file : refused) {
         SCOPED_TRACE(file.File);

@@ -5,11 +5,13 @@
 #include "tests/endtoend/backup/RestoreTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
 #include "tests/support/StateResetCheck.h"
+#include "backup/zanBackupHandlers.h"
 #include "devices/dimmer/backup/zanDimmerBackupState.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "foundation/text/zanLanguage.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace test_Restore {
 
@@ -169,7 +171,7 @@ TEST_F(TRestoreTest, BackupWithoutChannelsSendsEmptyZoneTableAndNoChannelWrites)
     TBackupConnection backup(BackupOf("1", 1));
     ASSERT_TRUE(backup.Open());
     OnBackup(backup.Database(), "delete from tmpChns");
-    ASSERT_TRUE(zanDownloadZone(backup.Database(), "1", 1, BlankDimmer, 1, 12, 7, 2, false));
+    ASSERT_TRUE(zanDownloadZone(backup.Database(), "1", 1, BlankDimmer, 12, 2, false));
     EXPECT_EQ(Stored(BlankDimmer, "config"), Hex("02 000000000000000000000000"));
     loop.Frames.clear();
     ASSERT_TRUE(zanDownloadChns(backup.Database(), "1", 1, BlankDimmer, 1, 2, 12, 7));
@@ -257,7 +259,7 @@ TEST_F(TRestoreTest, SilentLoadTypesEndTheChannelsWhileSilentPowerOnDoesNot)
     ASSERT_TRUE(backup.Open());
     TSimDevice& module = *bus.FindDevice(1, BlankDimmer);
     module.FailFrom(0xF053, 1);   // the power-on kinds stay unanswered
-    ASSERT_TRUE(zanDownloadZone(backup.Database(), "1", 1, BlankDimmer, 1, 12, 7, 2, false));
+    ASSERT_TRUE(zanDownloadZone(backup.Database(), "1", 1, BlankDimmer, 12, 2, false));
     EXPECT_EQ(Sent(0xF053), 4);
     EXPECT_EQ(Sent(0xF057), 1);   // the scenes are still sent
 
@@ -305,7 +307,7 @@ TEST_F(TRestoreTest, RefusedOrSilentZoneRemarksAndChangePropertiesAreReportedAnd
         const quint16 type = area7 ? 20 : 7;
         const int channels = area7 ? 240 : 12;
         const quint8 area = area7 ? 7 : 1;
-        ASSERT_TRUE(zanDownloadZone(backup.Database(), "1", 1, c.DeviceID, area, channels, type, 2, area7));
+        ASSERT_TRUE(zanDownloadZone(backup.Database(), "1", 1, c.DeviceID, channels, 2, area7));
         ASSERT_TRUE(zanDownloadChns(backup.Database(), "1", 1, c.DeviceID, area, 2, channels, type));
         EXPECT_EQ(TestMessages().Messages, QStringList{c.Message});
         EXPECT_EQ(Sent(c.FailingOp), c.Tries) << "one failed write, the ones after it not tried";
@@ -364,10 +366,10 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
         ASSERT_TRUE(backup.Open());
         OnBackup(backup.Database(), QString::fromLatin1(c.Statement));
         loop.Frames.clear();
-        TestMessages().Clear();
-        EXPECT_FALSE(zanDownloadZone(backup.Database(), "1", 1, BlankDimmer, 1, 12, 7, 2, false));
+        QString why;
+        EXPECT_EQ(RestoreFile(backup.Path(), BlankDimmer, why), TDeviceRestoreResult::Refused);
         EXPECT_TRUE(loop.Frames.empty());
-        EXPECT_EQ(TestMessages().Messages, QStringList{c.Refusal}) << TestMessages().Messages.join('\n').toStdString();
+        EXPECT_EQ(why, c.Refusal);
         backup.Close();
         QFile::remove(backup.Path());
     }
@@ -392,10 +394,10 @@ TEST_F(TRestoreTest, HotelCurtainValuesAboveAnHourAreRefusedBeforeAnyWrite)
         OnBackup(hotel.Database(),
                  QStringLiteral("update tmpChns set %1=%2 where ChnsIndex=9").arg(QLatin1String(c.Column)).arg(c.Value));
         loop.Frames.clear();
-        TestMessages().Clear();
-        const QStringList refusal{WholeValueRefused("tmpChns", "ChnsIndex=9", c.Column, 0, 3600)};
-        EXPECT_EQ(zanDownloadZone(hotel.Database(), "3", 1, BlankHotel, 1, 9, 603, 2, false), !c.Refused);
-        EXPECT_EQ(TestMessages().Messages, c.Refused ? refusal : QStringList());
+        QString why;
+        EXPECT_EQ(RestoreFile(hotel.Path(), BlankHotel, why),
+                  c.Refused ? TDeviceRestoreResult::Refused : TDeviceRestoreResult::Succeeded);
+        EXPECT_EQ(why, c.Refused ? WholeValueRefused("tmpChns", "ChnsIndex=9", c.Column, 0, 3600) : QString());
         EXPECT_EQ(loop.Frames.empty(), c.Refused);
         hotel.Close();
         QFile::remove(hotel.Path());
@@ -415,10 +417,30 @@ TEST_F(TRestoreTest, RowWhoseDeviceKeyWasEmptiedIsRefusedBeforeAnyWrite)
     ASSERT_TRUE(backup.Open());
     OnBackup(backup.Database(), "update tmpChns set DIndex='' where ChnsIndex=3");
     loop.Frames.clear();
-    EXPECT_FALSE(zanDownloadZone(backup.Database(), "1", 1, BlankDimmer, 1, 12, 7, 2, false));
-    EXPECT_EQ(TestMessages().Messages,
-              QStringList{BackupLacksValue(QStringLiteral("tmpChns"), QStringLiteral("DIndex"))});
+    QString why;
+    EXPECT_EQ(RestoreFile(backup.Path(), BlankDimmer, why), TDeviceRestoreResult::Refused);
+    EXPECT_EQ(why, BackupLacksValue(QStringLiteral("tmpChns"), QStringLiteral("DIndex")));
     EXPECT_TRUE(loop.Frames.empty());
+}
+
+// The whole check runs before the first frame; the kinds' writes after it do not check the file again.
+TEST_F(TRestoreTest, ARestoreChecksTheBackupOnce)
+{
+    for (const auto& [area, dIndex, deviceID] :
+         {std::tuple<quint8, const char*, quint8>{1, "1", BlankDimmer}, {2, "4", BlankPanel}}) {
+        SCOPED_TRACE(int(area));
+        TBackupHandler counted = *BackupHandlerOf(area);
+        int checks = 0;
+        counted.RestoreChecks = [&checks, restoreChecks = counted.RestoreChecks](int channels, quint16 type) {
+            ++checks;
+            return restoreChecks(channels, type);
+        };
+        RegisterBackupHandler({area}, counted);
+        QString why;
+        EXPECT_EQ(RestoreFile(BackupOf(dIndex, area), deviceID, why), TDeviceRestoreResult::Succeeded)
+            << why.toStdString();
+        EXPECT_EQ(checks, 1);
+    }
 }
 
 // ---- Show controllers ---------------------------------------------------------------------------------------
@@ -482,7 +504,7 @@ TEST_F(TRestoreTest, PanelBackupWrittenIntoBlankPanel)
 {
     TBackupConnection backup(BackupOf("4", 2));
     ASSERT_TRUE(backup.Open());
-    ASSERT_TRUE(zanDownloadPanel(backup.Database(), "4", 1, BlankPanel, 2, 8, 2, 172));
+    ASSERT_TRUE(zanDownloadPanel(backup.Database(), "4", 1, BlankPanel, 2, 2, 172));
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
     EXPECT_EQ(PayloadsOf(0xE012), QList<QByteArray>{Hex("1E 46 00 0001 0001 0001 0001")});
     EXPECT_EQ(PayloadsOf(0xE00A).value(0).left(2), Hex("0702"));
@@ -514,7 +536,7 @@ TEST_F(TRestoreTest, OldFirmwareOfType79TakesMode8ForCombinations)
         // The 79's HVAC page keeps six IR areas.
         OnBackup(backup.Database(), "update tmpDevice set TmpACarea='1-2-3-4-5-6'");
         loop.Frames.clear();
-        zanDownloadPanel(backup.Database(), "4", 1, deviceID, 2, 8, 2, 79);
+        zanDownloadPanel(backup.Database(), "4", 1, deviceID, 2, 2, 79);
         ASSERT_FALSE(PayloadsOf(0xE00A).isEmpty());
         EXPECT_EQ(PayloadsOf(0xE00A).front().at(0), c.Mode);
         backup.Close();
@@ -532,7 +554,7 @@ TEST_F(TRestoreTest, HVACPanelTakesItsPageFromTheBackupsDeviceRow)
     // 0); time type 0x0102; IR areas 1 to 8.
     OnBackup(backup.Database(), "update tmpDevice set DMXChannelStartAddr=300, KeyLock=3, SensorSensitivity=2, "
                                 "SensorLocalControl=173, TouchoffAgain=258, TmpACarea='1-2-3-4-5-6-7-8'");
-    ASSERT_TRUE(zanDownloadPanel(backup.Database(), "4", 1, BlankHVAC, 2, 8, 2, 86));
+    ASSERT_TRUE(zanDownloadPanel(backup.Database(), "4", 1, BlankHVAC, 2, 2, 86));
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
     // Sign-in block: start address low, key lock, start address high, 10, 1, 0.
     EXPECT_EQ(Stored(BlankHVAC, "airbase"), Hex("2C 03 01 0A 01 00"));

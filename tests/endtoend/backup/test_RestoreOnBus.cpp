@@ -174,7 +174,7 @@ TEST_F(TRestoreOnBusTest, RestoredModulesAnswerWhatTheBackupHolds)
 
     TBackupConnection panel(BackupOf("4", 2));
     ASSERT_TRUE(panel.Open());
-    ASSERT_TRUE(zanDownloadPanel(panel.Database(), QStringLiteral("4"), 1, BlankPanel, 2, 8, RestoreWindowCaller, 172));
+    ASSERT_TRUE(zanDownloadPanel(panel.Database(), QStringLiteral("4"), 1, BlankPanel, 2, RestoreWindowCaller, 172));
     EXPECT_EQ(SimPanelKeyTarget(*bus.FindDevice(1, BlankPanel), 1, 2).Type, 0x5C);
 
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();

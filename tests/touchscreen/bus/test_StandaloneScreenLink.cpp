@@ -335,7 +335,10 @@ TEST(StandaloneFileList, RefusesAnyItemThatDoesNotFit)
                                   "RequestFilex,a.ini,1;", "RequestFile0,a.ini,+1;", "RequestFile0,a.ini,1e3;",
                                   "RequestFile0,..,1;", "RequestFile0,sub/a.ini,1;", "RequestFile0,sub\\a.ini,1;",
                                   "RequestFile0,a.ini,1;0,A.INI,2;", "RequestFile0,a.ini,1001;",
-                                  "RequestFile0,a.ini,800;0,b.ini,800;", "RequestFile0,a,1;0,b,1;0,c,1;0,d,1;"}) {
+                                  "RequestFile0,a.ini,800;0,b.ini,800;", "RequestFile0,a,1;0,b,1;0,c,1;0,d,1;",
+                                  // the names of staged files, which the start-up's finish removes as left over
+                                  "RequestFile0,.staged-0123456789abcdef0123456789abcdef,1;",
+                                  "RequestFile0,.Staged-x.ini,1;"}) {
         const StandaloneWire::TFileList list = parse(refused);
         EXPECT_TRUE(list.IsList) << refused.toStdString();
         EXPECT_FALSE(list.Error.isEmpty()) << refused.toStdString();

@@ -289,6 +289,22 @@ TEST_F(DownloadKilledTest, AStandaloneDownloadKilledAnywhereLeavesThePicturesOfO
                  [] { return QStringList{StandaloneState()}; });
 }
 
+// A file named as the staging names its own files would be taken for a left-over one and removed.
+TEST_F(DownloadKilledTest, AFileNamedLikeAStagedFileIsRefusedBeforeAnythingIsWritten)
+{
+    const QString staged = QStringLiteral(".staged-0123456789abcdef0123456789abcdef");
+    QString error;
+    EXPECT_FALSE(StandaloneTransferFiles::StoreDownload(UserFile::StandaloneIcons,
+                                                        {{1, "Tool1.jpg", 5}, {1, staged, 5}}, "new 1new 2", nullptr,
+                                                        &error));
+    EXPECT_TRUE(error.contains(staged)) << error.toStdString();
+    EXPECT_EQ(QDir(UserFilePath(UserFile::StandaloneIcons)).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // The designer's downloads stage their files the same way.
+    TStagedFiles files;
+    EXPECT_FALSE(files.Add(UserFile::DesignerIcons, QStringLiteral(".STAGED-On1.bmp"), "BM"));
+    EXPECT_EQ(TableRows("select count(*) from tblTouchScreenFileMoves"), QStringList{"0"});
+}
+
 TEST_F(DownloadKilledTest, FilesThatCannotTakeTheirPlaceAfterTheCommitTakeItAtTheNextStart)
 {
     ASSERT_TRUE(StoreIcons('A'));

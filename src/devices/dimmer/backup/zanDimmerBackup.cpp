@@ -59,8 +59,7 @@ bool WriteModule(const TBackupDevice& t, QSqlDatabase backup, const QString& key
     const bool area7 = t.DeviceArea == 7;
     const int channels = t.Capacity;
     show("00038");
-    if (!zanDownloadZone(backup, key, t.SubNetID, t.DeviceID, t.DeviceArea, channels, t.DeviceType,
-                         RestoreWindowCaller, area7) || t.Cancelled())
+    if (!zanDownloadZone(backup, key, t.SubNetID, t.DeviceID, channels, RestoreWindowCaller, area7) || t.Cancelled())
         return false;
     show("00039");
     if (!zanDownloadChns(backup, key, t.SubNetID, t.DeviceID, t.DeviceArea, RestoreWindowCaller, channels,

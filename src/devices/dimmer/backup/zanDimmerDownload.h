@@ -22,8 +22,8 @@
 // zones' power-on restore kinds and scenes. Only the table decides the result: a refused or unanswered remark
 // (the remarks after it are not tried) or power-on write has shown its message and the restore goes on. Sets
 // RestoreZoneCount.
-bool zanDownloadZone(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, quint8 deviceArea,
-                     int channelCount, quint16 deviceType, quint8 caller, bool area7);
+bool zanDownloadZone(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, int channelCount,
+                     quint8 caller, bool area7);
 
 // The compact channel-to-zone table of the 240-channel show controller: length, sub-net, device, zone count Z,
 // the first and last position of each zone in the channel list, then the list (zone 1's channels in order,

@@ -52,12 +52,10 @@ QByteArray BuildCompactZoneTable(quint8 subNetID, quint8 deviceID, const QByteAr
     return division.Block240(subNetID, deviceID, quint8(std::clamp(zoneCount, 1, 255)));
 }
 
-bool zanDownloadZone(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, quint8 deviceArea,
-                     int channelCount, quint16 deviceType, quint8 caller, bool area7)
+bool zanDownloadZone(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, int channelCount,
+                     quint8 caller, bool area7)
 {
     try {
-        if (!CheckBackupForRestore(backup, key, channelCount, deviceArea, deviceType))
-            return false;
         const QByteArray zoneOfChannel = ZoneOfChannel(backup, key, channelCount);
         const auto zoneRows = BackupRows(backup, QStringLiteral("select * from tmpZone where DIndex=?"), {DIndexParam(key)});
         const int zoneCount = int(zoneRows.size());

@@ -241,11 +241,9 @@ int PanelAirAreaPieces(quint16 type)
 }
 
 bool zanDownloadPanel(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, quint8 deviceArea,
-                      int channelCount, quint8 caller, quint16 deviceType)
+                      quint8 caller, quint16 deviceType)
 {
     try {
-        if (!CheckBackupForRestore(backup, key, channelCount, deviceArea, deviceType))
-            return false;
         const bool paged = deviceArea == WirelessArea;
         TPanelDeviceValues values;
         if (!paged) {

@@ -31,8 +31,7 @@ bool WritePanelFromBackup(const TBackupDevice& t, QSqlDatabase backup, const QSt
                           const TShowBackupStep& show)
 {
     show("00042");
-    return zanDownloadPanel(backup, key, t.SubNetID, t.DeviceID, t.DeviceArea, t.Capacity, RestoreWindowCaller,
-                            t.DeviceType);
+    return zanDownloadPanel(backup, key, t.SubNetID, t.DeviceID, t.DeviceArea, RestoreWindowCaller, t.DeviceType);
 }
 
 // The key mode texts the voice panel's radio keys send as a.b: the value a * 100 + b * 10 goes out in 16 bits.

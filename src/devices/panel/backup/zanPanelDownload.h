@@ -16,7 +16,7 @@
 // A wall panel or wireless receiver: LED levels (when the backup holds them), keys (modes, remarks, targets, state saving) page by page,
 // the HVAC page, the maximum level and change value, the radio keys of the voice panel.
 bool zanDownloadPanel(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, quint8 deviceArea,
-                      int channelCount, quint8 caller, quint16 deviceType);
+                      quint8 caller, quint16 deviceType);
 
 // What the restore writes for a panel type beyond its keys: the state saving (IsSaveStatus, LightingInfo), the
 // HVAC page (the device row's options and tmpAirObjInfo), the maximum level and change value.

@@ -93,7 +93,7 @@ bool StoreDownload(const QString& folder, const QList<StandaloneWire::TWireFile>
     qint64 offset = 0;
     for (const StandaloneWire::TWireFile& file : files) {
         const QString path = DesignerFilePath(folder, file.Name);
-        if (path.isEmpty())
+        if (path.isEmpty() || !StandaloneWire::IsWireFileName(file.Name))
             return fail(QStringLiteral("\"%1\" is no safe file name").arg(file.Name));
         if (!staged.Add(folder, file.Name, bytes.mid(offset, file.Size)))
             return fail(QStringLiteral("%1 cannot be written").arg(path));

@@ -2,6 +2,7 @@
 
 #include "foundation/text/zanConvert.h"
 #include "touchscreen/design/zanDesignerFiles.h"
+#include "touchscreen/files/zanStagedFiles.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -41,7 +42,7 @@ QString RequestWord(TRequest request)
 
 bool IsWireFileName(const QString& name)
 {
-    return IsSafeDesignerFileName(name) && !name.contains(QLatin1Char(';'));
+    return IsSafeDesignerFileName(name) && !name.contains(QLatin1Char(';')) && !IsStagedFileName(name);
 }
 
 TFileList ParseFileList(const QString& reply, TRequest request, qint64 maxFile, qint64 maxTotal, int maxCount)

@@ -24,7 +24,8 @@ QByteArray UploadHeader(const QList<TWireFile>& files);
 bool IsGoAhead(const QString& reply);
 // "RequestFile" for the rooms, "RequestIcon" for the icons.
 QString RequestWord(TRequest request);
-// A name the link sends or stores: one safe file name that has no ';' (the list's separator).
+// A name the link sends or stores: one safe file name that has no ';' (the list's separator) and is no staged
+// file's name.
 bool IsWireFileName(const QString& name);
 
 // What a reply says as an answer to a request.

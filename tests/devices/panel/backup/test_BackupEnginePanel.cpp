@@ -192,7 +192,7 @@ TEST_F(TBackupPanelTest, TargetTypesAreBackedUpAndRestoredAsFarAsTheModelKnowsTh
     ASSERT_TRUE(BackUpDevice(large.DIndex, 2, path, &error)) << error.toStdString();
     TBackupConnection backup(path);
     ASSERT_TRUE(backup.Open(&error)) << error.toStdString();
-    ASSERT_TRUE(zanDownloadPanel(backup.Database(), large.DIndex, 1, BlankLarge, 2, 16, 2, 604));
+    ASSERT_TRUE(zanDownloadPanel(backup.Database(), large.DIndex, 1, BlankLarge, 2, 2, 604));
     ExpectNoMessages();
     for (const TKeyTarget& target : targets)
         EXPECT_EQ(SimPanelKeyTarget(*bus.FindDevice(1, BlankLarge), target.Key, target.FunIndex), target);
