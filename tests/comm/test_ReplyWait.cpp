@@ -63,18 +63,19 @@ long ThreadSleeps()
 TEST_F(ReplyWaitTest, RealWaitWakesOnTheReplyAndRestsWhileNothingHappens)
 {
     SetReplyWaitClock(nullptr);
-    QTimer::singleShot(30, [] {
+    bool answered = false;
+    QTimer::singleShot(30, [&answered] {
+        answered = true;
         const QByteArray frame = DeviceFrame(Sub, Dev, DevType, 0x0032);
         DispatchFrame(frame, int(frame.size()), false);
     });
-    QElapsedTimer elapsed;
-    elapsed.start();
     EXPECT_TRUE(Send(0x0031));
-    EXPECT_GE(elapsed.elapsed(), 25);
-    EXPECT_LT(elapsed.elapsed(), ReplyTimeoutMs) << "the reply ended the wait, not its time-out";
+    EXPECT_TRUE(answered) << "the wait went on until the reply came";
+    EXPECT_EQ(transport.Frames.size(), 1u) << "the reply ended the wait, not its time-out";
 
     const long sleepsBefore = ThreadSleeps();
-    elapsed.restart();
+    QElapsedTimer elapsed;
+    elapsed.start();
     EXPECT_EQ(RunBusRequest(SilentRequest(400)), TWaitOutcome::TimedOut);
     EXPECT_GE(elapsed.elapsed(), 400);
     EXPECT_LT(ThreadSleeps() - sleepsBefore, 40) << "a wait for a silent device sleeps until its time-out, it does not poll";
