@@ -36,7 +36,8 @@ struct TBackupKind {
     std::vector<const char*> NotBackedUp = {};
 };
 
-// The 240-channel show controller, its three zones of 40 channels written as its zone editor writes them.
+// The 240-channel show controller, its three zones of 40 channels written as its zone editor writes them, and a
+// sequence of zone 2 whose step calls scene 300.
 inline void ConfigureShowControllerZones(TSimBus& bus, quint8 id)
 {
     ConfigureShowController(bus, id);
@@ -44,6 +45,9 @@ inline void ConfigureShowControllerZones(TSimBus& bus, quint8 id)
     for (int channel = 0; channel < 120; ++channel)
         zoneOfChannel += char(1 + channel / 40);
     ASSERT_TRUE(ModifyDeviceConfig(1, id, BuildCompactZoneTable(1, id, zoneOfChannel, 3, 240), 3, 240, true));
+    ASSERT_TRUE(AddNewSeries(2, 1, 1, id, true));
+    ASSERT_TRUE(ModifySeries(1, id, 2, 1, 1, 1, 3));
+    ASSERT_TRUE(ModifyStepOfSeries(1, id, 2, 1, 1, 300, 0, 2, 5, true));
 }
 
 inline void ConfigureRs232Rows(TSimBus& bus, quint8 id)
