@@ -7,6 +7,7 @@
 #include "tests/support/StateResetCheck.h"
 #include "devices/dimmer/backup/zanDimmerBackupState.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
+#include "foundation/program/zanProfileIni.h"
 #include "foundation/text/zanLanguage.h"
 
 #include <algorithm>
@@ -340,7 +341,9 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
     const QString stepTime = BackupValueOutside("tmpStep", "QtyIntervalMinute, QtyIntervalSecond, QtyIntervalTenthSecond",
                                                 "ZoneIndex=1, SeriesIndex=1, StepIndex=1",
                                                 GetLanguageText("other", "00412").replace('%', "109").replace('&', "13.5"));
-    const QString runTimes = WholeValueRefused("tmpSeries", "ZoneIndex=1, SeriesIndex=2", "QtyRunTimes", 0, 255);
+    const QString endless = GetLanguageText("public", "99829");
+    const QString runTimes = BackupValueOutside("tmpSeries", "QtyRunTimes", "ZoneIndex=1, SeriesIndex=2",
+                                                GetLanguageText("other", "00417").replace('%', "255").replace('&', endless));
     for (const TCase& c :
          {TCase{"update tmpChns set ChnsIndex=13 where ChnsIndex=12", WholeValueRefused("tmpChns", "ChnsIndex=13", "ChnsIndex", 1, 12)},
           TCase{"update tmpChnsDistributeTable set DimmerIndex=513 where DimmerIndex=3",
@@ -359,6 +362,8 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
           // A run count goes out as one byte: 260 would be 4; "N/A" would fail after the first frames.
           TCase{"update tmpSeries set QtyRunTimes='260'", runTimes},
           TCase{"update tmpSeries set QtyRunTimes='N/A'", runTimes},
+          // Neither a count nor the word for endless runs: a damaged count would go out as endless.
+          TCase{"update tmpSeries set QtyRunTimes='4x'", runTimes},
           // The module has two zones: a scene or a channel of a third would be dropped or reach no zone.
           TCase{"update tmpQue set ZoneIndex=3 where ZoneIndex=2",
                 WholeValueRefused("tmpQue", "ZoneIndex=3, QueIndex=3", "ZoneIndex", 1, 2)},
@@ -375,6 +380,16 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
         EXPECT_EQ(TestMessages().Messages, QStringList{c.Refusal}) << TestMessages().Messages.join('\n').toStdString();
         backup.Close();
         QFile::remove(backup.Path());
+    }
+    // The word for endless runs is taken in either language: a backup keeps the one of the language it was made in.
+    TBackupConnection backup(BackupOf("1", 1));
+    ASSERT_TRUE(backup.Open());
+    for (const quint8 language : {0, 1}) {
+        QSqlQuery query(backup.Database());
+        query.prepare(QStringLiteral("update tmpSeries set QtyRunTimes=?"));
+        query.addBindValue(LoadLanguageTexts(language)->ReadString(QStringLiteral("public"), QStringLiteral("99829")));
+        ASSERT_TRUE(query.exec());
+        EXPECT_EQ(BackupRestoreRefusal(backup.Database(), QStringLiteral("1"), 12, 1, 7), QString()) << int(language);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QSqlRecord>
 #include <QUuid>
 #include <map>
+#include <set>
 
 namespace test_RestoreFieldLimits {
 
@@ -317,14 +318,36 @@ std::string Named(const TCell& cell)
     return (cell.Table + QLatin1Char('.') + cell.Column).toStdString();
 }
 
+// Every device area the families register a backup for has a kind in Kinds(), so that the tests over the kinds
+// reach it: a kind registered later without its row fails here.
+class TRegisteredKindsTest : public TEveryKindTest {};
+
+TEST_F(TRegisteredKindsTest, EveryRegisteredBackupKindHasItsRow)
+{
+    std::set<int> listed;
+    for (const TBackupKind& kind : Kinds())
+        listed.insert(GetDeviceAreaFrmDeviceType(kind.Type));
+    int registered = 0;
+    for (int area = 0; area <= 255; ++area) {
+        const TBackupHandler* database = BackupHandlerOf(quint8(area));
+        if (!(database && database->RestoreChecks) && !IniBackupHandlerOf(quint8(area)))
+            continue;
+        ++registered;
+        EXPECT_TRUE(listed.contains(area)) << "device area " << area << " has no kind to test";
+    }
+    EXPECT_GT(registered, 0);
+}
+
 TEST_P(TDatabaseFieldsTest, EveryColumnTheRestoreSendsHasItsFieldDeclared)
 {
+    // The columns read as texts are tried too: only a field's declaration says what the restore may send.
     const TRestoreChecks declared = Declared();
     std::map<QString, QSet<QString>> fields;
-    for (const auto* tables : {&declared.TextColumns, &declared.Ranges})
-        for (const TBackupTableRanges& table : *tables)
-            for (const TBackupColumnRange& field : table.Ranges)
-                fields[QLatin1String(table.Table)].insert(QString::fromLatin1(field.Column).toLower());
+    for (const TBackupTableRanges& table : declared.TextColumns)
+        fields[QLatin1String(table.Table)];
+    for (const TBackupTableRanges& table : declared.Ranges)
+        for (const TBackupColumnRange& field : table.Ranges)
+            fields[QLatin1String(table.Table)].insert(QString::fromLatin1(field.Column).toLower());
     // A column the restore does not send leaves the device as the sound file left it; one that decides what is
     // sent without being a value of its own may have it refused, but before any frame. A table's undeclared
     // columns are changed together first, then one by one when the device ends otherwise.

@@ -23,6 +23,7 @@
 #include "foundation/database/zanWorkTable.h"
 #include "foundation/text/zanCheck.h"
 #include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanProfileIni.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanWaitCursor.h"
 
@@ -105,10 +106,22 @@ QString TenthsAboveAWord(QSqlDatabase backup, const QString& key, const char* ta
                                   .replace(QLatin1Char('&'), QString::number((BackupWordMax - wholeSeconds / 60 * 600) / 10.0)));
 }
 
-// A sequence's run count goes out as one byte; a text the count check takes for a number ("N/A" among them) is
-// sent as that number, and one that is none as 0 (the word the sequence editor keeps for endless runs).
+// The word the sequence editor keeps for endless runs, in each language: a backup holds the one of the language
+// it was made in.
+QStringList EndlessRunsWords()
+{
+    QStringList words;
+    for (const quint8 language : {0, 1})
+        words << LoadLanguageTexts(language)->ReadString(QStringLiteral("public"), QStringLiteral("99829")).trimmed();
+    return words;
+}
+
+// A sequence's run count goes out as one byte: a text the count check takes for a number ("N/A" among them) must
+// be one from 0 to 255, and any other text the word for endless runs, sent as 0 (a damaged count would go out as
+// endless).
 QString RunTimesOutOfRange(QSqlDatabase backup, const QString& key)
 {
+    const QStringList endless = EndlessRunsWords();
     for (const QSqlRecord& row : BackupRows(backup,
                                             QStringLiteral("select ZoneIndex, SeriesIndex, QtyRunTimes from tmpSeries "
                                                            "where DIndex=? order by rowid"),
@@ -116,11 +129,15 @@ QString RunTimesOutOfRange(QSqlDatabase backup, const QString& key)
         const QString text = row.value(2).toString().trimmed();
         bool whole = false;
         const int count = text.toInt(&whole);
-        if (IsNumericOrNA(text, false, 0, 0, false) && !(whole && count >= 0 && count <= BackupByteMax))
+        const bool number = IsNumericOrNA(text, false, 0, 0, false);
+        if ((number && !(whole && count >= 0 && count <= BackupByteMax)) || (!number && !endless.contains(text)))
             return BackupValueOutside(QStringLiteral("tmpSeries"), QStringLiteral("QtyRunTimes"),
                                       QStringLiteral("ZoneIndex=%1, SeriesIndex=%2")
                                           .arg(row.value(0).toString(), row.value(1).toString()),
-                                      BackupFieldForm({"QtyRunTimes", 0, BackupByteMax}));
+                                      GetLanguageText(QStringLiteral("other"), QStringLiteral("00417"))
+                                          .replace(QLatin1Char('%'), QString::number(BackupByteMax))
+                                          .replace(QLatin1Char('&'), GetLanguageText(QStringLiteral("public"),
+                                                                                     QStringLiteral("99829"))));
     }
     return {};
 }
