@@ -568,7 +568,8 @@ TEST_P(TModuleKeysTest, AKeyThatPlacesALevelOrAStepIsRefusedOutsideItsRange)
                                        QVariant(Highest(cell.Table, cell.Column) + 1)}) {
             SCOPED_TRACE(Named(cell) + " = " + (spoilt.isNull() ? std::string("null") : spoilt.toString().toStdString()));
             ++cases;
-            const TOutcome outcome = RestoreIntoBlank(Loose(cell, QStringLiteral("update TABLE set COLUMN=? where ROW"), spoilt));
+            const TOutcome outcome =
+                RestoreIntoBlank(Loose(cell, QStringLiteral("update TABLE set COLUMN=? where ROW"), spoilt));
             EXPECT_FALSE(outcome.Restored);
             EXPECT_EQ(outcome.Writes, 0);
             EXPECT_TRUE(outcome.Why.contains(QStringLiteral("table %1").arg(cell.Table))

@@ -28,6 +28,7 @@
 #include "ui/events/zanWaitCursor.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace {
 
@@ -121,7 +122,7 @@ QStringList EndlessRunsWords()
 // endless).
 QString RunTimesOutOfRange(QSqlDatabase backup, const QString& key)
 {
-    const QStringList endless = EndlessRunsWords();
+    std::optional<QStringList> endless;   // read from the language files only for a text that is no number
     for (const QSqlRecord& row : BackupRows(backup,
                                             QStringLiteral("select ZoneIndex, SeriesIndex, QtyRunTimes from tmpSeries "
                                                            "where DIndex=? order by rowid"),
@@ -130,7 +131,9 @@ QString RunTimesOutOfRange(QSqlDatabase backup, const QString& key)
         bool whole = false;
         const int count = text.toInt(&whole);
         const bool number = IsNumericOrNA(text, false, 0, 0, false);
-        if ((number && !(whole && count >= 0 && count <= BackupByteMax)) || (!number && !endless.contains(text)))
+        if (!number && !endless)
+            endless = EndlessRunsWords();
+        if (number ? !(whole && count >= 0 && count <= BackupByteMax) : !endless->contains(text))
             return BackupValueOutside(QStringLiteral("tmpSeries"), QStringLiteral("QtyRunTimes"),
                                       QStringLiteral("ZoneIndex=%1, SeriesIndex=%2")
                                           .arg(row.value(0).toString(), row.value(1).toString()),
