@@ -24,9 +24,10 @@ constexpr TBackupNull NullRefusedWhen(bool restoreSendsIt)
 
 // What the field a column is written to takes: a whole number from Minimum to Maximum (most fields: a byte or 16
 // bits, or the kind's own limit such as its highest scene); a number with a fraction the restore rounds; a text
-// of at most Maximum bytes in the bus code page (trimmed, as the writes send it); or `Pieces` whole numbers from
-// Minimum to Maximum joined by "-", as a text.
-enum class TBackupField { Whole, Decimal, Text, Joined };
+// of at most Maximum bytes in the bus code page (trimmed, as the writes send it); `Pieces` whole numbers from
+// Minimum to Maximum joined by "-", as a text; or one of the two whole numbers Minimum and Maximum (a switch's
+// off and on level).
+enum class TBackupField { Whole, Decimal, Text, Joined, Either };
 
 // A column and the field its values go to.
 struct TBackupColumnRange {
@@ -59,6 +60,12 @@ inline TBackupColumnRange BackupJoinedColumn(const char* column, int pieces, int
                                              TBackupNull null)
 {
     return {column, minimum, double(maximum), null, {}, TBackupField::Joined, pieces};
+}
+
+// Either `off` or `on`, in the rows the restore sends the column from (`sentRows` as TBackupColumnRange's).
+inline TBackupColumnRange BackupEitherColumn(const char* column, int off, int on, const QString& sentRows)
+{
+    return {column, off, double(on), TBackupNull::Refused, sentRows, TBackupField::Either};
 }
 
 struct TBackupTableRanges {

@@ -26,6 +26,15 @@ bool FitsNumber(const TBackupColumnRange& field, const QString& storageClass, co
     return (field.Field == TBackupField::Decimal || number == std::floor(number)) && InRange(field, number);
 }
 
+// The field's two values alone, as an integer or a whole real.
+bool FitsEither(const TBackupColumnRange& field, const QString& storageClass, const QVariant& value)
+{
+    if (!FitsNumber(field, storageClass, value))
+        return false;
+    const double number = value.toDouble();
+    return number == field.Minimum || number == field.Maximum;
+}
+
 // Whole numbers written as digits, joined by "-": "16-30-16" is three pieces, "16--30" holds an empty one.
 bool FitsJoined(const TBackupColumnRange& field, const QVariant& value)
 {
@@ -60,6 +69,8 @@ bool FitsBackupField(const TBackupColumnRange& field, const QString& storageClas
         return storageClass != QLatin1String("blob") && BusByteLength(value.toString().trimmed()) <= field.Maximum;
     case TBackupField::Joined:
         return storageClass != QLatin1String("blob") && FitsJoined(field, value);
+    case TBackupField::Either:
+        return FitsEither(field, storageClass, value);
     }
     return false;
 }
@@ -82,6 +93,10 @@ QString BackupFieldForm(const TBackupColumnRange& field)
             .replace(QLatin1Char('%'), QString::number(field.Pieces))
             .replace(QLatin1Char('&'), Number(field.Minimum))
             .replace(QLatin1Char('*'), Number(field.Maximum));
+    case TBackupField::Either:
+        return GetLanguageText(QStringLiteral("other"), QStringLiteral("00414"))
+            .replace(QLatin1Char('%'), Number(field.Minimum))
+            .replace(QLatin1Char('&'), Number(field.Maximum));
     }
     return {};
 }

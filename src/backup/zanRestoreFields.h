@@ -13,5 +13,5 @@
 // value is the null rule's (TBackupNull), not the field's.
 bool FitsBackupField(const TBackupColumnRange& field, const QString& storageClass, const QVariant& value);
 
-// What the field takes, as a refusal words it (other/00404 to 00407).
+// What the field takes, as a refusal words it (other/00404 to 00407, 00414).
 QString BackupFieldForm(const TBackupColumnRange& field);

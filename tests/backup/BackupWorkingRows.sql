@@ -68,9 +68,11 @@ insert into tmpQue (QueIndex, ZoneIndex, DIndex, Remark, QtyRunTimeMinute, QtyRu
   (1, 1, 9, 'Other', 0, 1, 0);
 
 insert into tmpQueBright (ChnsIndex, QueIndex, ZoneIndex, DIndex, QtyBright) values
-  (6, 3, 2, 1, 60), (5, 3, 2, 1, 50),
-  (2, 1, 1, 1, 20), (1, 1, 1, 1, 10),
-  (1, 1, 1, 2, 100), (1, 1, 1, 9, 1);
+  (6, 3, 2, 1, 60), (5, 3, 2, 1, 50), (7, 3, 2, 1, 0), (8, 3, 2, 1, 0), (9, 3, 2, 1, 0), (10, 3, 2, 1, 0),
+  (11, 3, 2, 1, 0), (12, 3, 2, 1, 0),
+  (2, 1, 1, 1, 20), (1, 1, 1, 1, 10), (3, 1, 1, 1, 0), (4, 1, 1, 1, 0),
+  (1, 1, 1, 2, 100), (2, 1, 1, 2, 0), (3, 1, 1, 2, 0), (4, 1, 1, 2, 0),
+  (1, 1, 1, 9, 1);
 
 insert into tmpSeries (SeriesIndex, ZoneIndex, DIndex, Remark, Mode, ModeNote, QtyTotalStep, QtyRunTimes,
   SeriesStatus, SeriesStatusNote) values

@@ -36,7 +36,8 @@ struct TBackupKind {
     std::vector<const char*> NotBackedUp = {};
 };
 
-// The 240-channel show controller, its three zones of 40 channels written as its zone editor writes them.
+// The 240-channel show controller, its three zones of 40 channels written as its zone editor writes them, and a
+// sequence of zone 2 whose step calls scene 300.
 inline void ConfigureShowControllerZones(TSimBus& bus, quint8 id)
 {
     ConfigureShowController(bus, id);
@@ -44,6 +45,9 @@ inline void ConfigureShowControllerZones(TSimBus& bus, quint8 id)
     for (int channel = 0; channel < 120; ++channel)
         zoneOfChannel += char(1 + channel / 40);
     ASSERT_TRUE(ModifyDeviceConfig(1, id, BuildCompactZoneTable(1, id, zoneOfChannel, 3, 240), 3, 240, true));
+    ASSERT_TRUE(AddNewSeries(2, 1, 1, id, true));
+    ASSERT_TRUE(ModifySeries(1, id, 2, 1, 1, 1, 3));
+    ASSERT_TRUE(ModifyStepOfSeries(1, id, 2, 1, 1, 300, 0, 2, 5, true));
 }
 
 inline void ConfigureRs232Rows(TSimBus& bus, quint8 id)
@@ -142,6 +146,18 @@ inline void ConfigureVoicePanel(TSimBus&, quint8 id)
     ASSERT_TRUE(ModifyRadioName(1, id, 18, QStringLiteral("News")));
 }
 
+// The wireless receiver 2201: the modes, remarks and targets of remote address 0's keys, the only address its
+// restore writes (the further ones only on the state-saving types). The backup reads 16 keys an address, and the
+// restore writes a mode for each.
+inline void ConfigureWirelessReceiver(TSimBus&, quint8 id)
+{
+    ASSERT_TRUE(ModifyPanelKeyMode(1, id, QByteArray::fromHex("01040202020202020000000000000000"), true, 0));
+    ASSERT_TRUE(ModifyPanelKeyRemark(1, id, 1, 0, true, QStringLiteral("Gate")));
+    ASSERT_TRUE(ModifyPanelKeyRemark(1, id, 3, 0, true, QStringLiteral("Garage")));
+    ASSERT_TRUE(ModifyPanelKeyFunConfig(1, id, TKeyTarget{1, 1, 0x58, 1, 10, 2, 100, 0, 5, 0}));
+    ASSERT_TRUE(ModifyPanelKeyFunConfig(1, id, TKeyTarget{3, 1, 0x55, 1, 10, 1, 1, 0, 0, 0}));
+}
+
 inline const std::vector<TBackupKind>& Kinds()
 {
     static const std::vector<TBackupKind> kinds = {
@@ -155,11 +171,14 @@ inline const std::vector<TBackupKind>& Kinds()
         {"HVAC panel 149", 149, TFile::Database, ConfigureHVACPanel, 0, 0, {}, {"keyfun\x03\x02"}},
         {"HVAC panel 79", 79, TFile::Database, ConfigureHVACPanel, 0, 0, {}, {"keyfun\x03\x02"}},
         {"voice panel 274", 274, TFile::Database, ConfigureVoicePanel},
+        {"wireless receiver 2201", 2201, TFile::Database, ConfigureWirelessReceiver},
         {"motion sensor 125", 125, TFile::Database, ConfigureSwitch, 1, 99},
         {"linear sensor 91", 91, TFile::Database, ConfigureLinear, 1, 8},
         // The 12-channel backup keeps the inputs' modes, remarks, limits and targets: no close delays, no kinds
         // of the analog inputs.
         {"12-channel sensor 116", 116, TFile::Database, ConfigureTwelve, 0, 0, {}, {"closedelay", "analogkinds"}},
+        // Keeps its keys' enable and re-trigger flags in the device row.
+        {"12-channel sensor 115", 115, TFile::Database, ConfigureTwelve, 0, 0, {}, {"closedelay", "analogkinds"}},
         {"IR sender 302", 302, TFile::Ini, ConfigureIRSender},
         // The IR file keeps keys, receivers and logic functions: no control object.
         {"IR sender plus 306", 306, TFile::Ini, ConfigureIRSender, 0, 0, {}, {"irctrl"}},

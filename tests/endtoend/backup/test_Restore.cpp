@@ -8,6 +8,7 @@
 #include "backup/zanBackupHandlers.h"
 #include "devices/dimmer/backup/zanDimmerBackupState.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
+#include "foundation/program/zanProfileIni.h"
 #include "foundation/text/zanLanguage.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ TEST_F(TRestoreTest, DimmerBackupWrittenIntoBlankModuleHoldsEveryItem)
     EXPECT_EQ(Sent(0xF04F) + Sent(0xF041), 0);
 
     // Scenes: one byte a level row in channel order, then 0 up to the channel count, run time in seconds (zone
-    // 2's rows are channels 5 and 6); the module keeps each level at its channel's place. Scene 0 without level
+    // 2's rows are channels 5 to 12); the module keeps each level at its channel's place. Scene 0 without level
     // rows is only named.
     EXPECT_EQ(PayloadsOf(0x0008), (QList<QByteArray>{Hex("01 01 005A 0A14 00000000000000000000"),
                                                      Hex("02 03 0005 323C 00000000000000000000")}));
@@ -170,7 +171,9 @@ TEST_F(TRestoreTest, BackupWithoutChannelsSendsEmptyZoneTableAndNoChannelWrites)
 {
     TBackupConnection backup(BackupOf("1", 1));
     ASSERT_TRUE(backup.Open());
+    // Without channels no scene has a level row either: the zones' levels would go to no channel.
     OnBackup(backup.Database(), "delete from tmpChns");
+    OnBackup(backup.Database(), "delete from tmpQueBright");
     ASSERT_TRUE(zanDownloadZone(backup.Database(), "1", 1, BlankDimmer, 12, 2, false));
     EXPECT_EQ(Stored(BlankDimmer, "config"), Hex("02 000000000000000000000000"));
     loop.Frames.clear();
@@ -340,13 +343,18 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
     const QString stepTime = BackupValueOutside("tmpStep", "QtyIntervalMinute, QtyIntervalSecond, QtyIntervalTenthSecond",
                                                 "ZoneIndex=1, SeriesIndex=1, StepIndex=1",
                                                 GetLanguageText("other", "00412").replace('%', "109").replace('&', "13.5"));
-    const QString runTimes = WholeValueRefused("tmpSeries", "ZoneIndex=1, SeriesIndex=2", "QtyRunTimes", 0, 255);
+    const QString endless = GetLanguageText("public", "99829");
+    const QString runTimes = BackupValueOutside("tmpSeries", "QtyRunTimes", "ZoneIndex=1, SeriesIndex=2",
+                                                GetLanguageText("other", "00417").replace('%', "255").replace('&', endless));
     for (const TCase& c :
          {TCase{"update tmpChns set ChnsIndex=13 where ChnsIndex=12", WholeValueRefused("tmpChns", "ChnsIndex=13", "ChnsIndex", 1, 12)},
           TCase{"update tmpChnsDistributeTable set DimmerIndex=513 where DimmerIndex=3",
                 WholeValueRefused("tmpChnsDistributeTable", "DimmerIndex=513", "DimmerIndex", 1, 512)},
-          TCase{"update tmpQueBright set QtyBright=256 where ChnsIndex=1",
-                WholeValueRefused("tmpQueBright", "ZoneIndex=1, QueIndex=1, ChnsIndex=1", "QtyBright", 0, 255)},
+          // A level is a percent on every type but the 512-channel one.
+          TCase{"update tmpQueBright set QtyBright=101 where ChnsIndex=1",
+                WholeValueRefused("tmpQueBright", "ZoneIndex=1, QueIndex=1, ChnsIndex=1", "QtyBright", 0, 100)},
+          TCase{"update tmpChns set QtyMaxLevel=101 where ChnsIndex=2",
+                WholeValueRefused("tmpChns", "ChnsIndex=2", "QtyMaxLevel", 0, 100)},
           TCase{"update tmpChns set QtyLoadType='x' where ChnsIndex=1",
                 WholeValueRefused("tmpChns", "ChnsIndex=1", "QtyLoadType", 0, 255)},
           TCase{"update tmpStep set QueIndex=-1",
@@ -356,6 +364,8 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
           // A run count goes out as one byte: 260 would be 4; "N/A" would fail after the first frames.
           TCase{"update tmpSeries set QtyRunTimes='260'", runTimes},
           TCase{"update tmpSeries set QtyRunTimes='N/A'", runTimes},
+          // Neither a count nor the word for endless runs: a damaged count would go out as endless.
+          TCase{"update tmpSeries set QtyRunTimes='4x'", runTimes},
           // The module has two zones: a scene or a channel of a third would be dropped or reach no zone.
           TCase{"update tmpQue set ZoneIndex=3 where ZoneIndex=2",
                 WholeValueRefused("tmpQue", "ZoneIndex=3, QueIndex=3", "ZoneIndex", 1, 2)},
@@ -372,6 +382,16 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
         EXPECT_EQ(why, c.Refusal);
         backup.Close();
         QFile::remove(backup.Path());
+    }
+    // The word for endless runs is taken in either language: a backup keeps the one of the language it was made in.
+    TBackupConnection backup(BackupOf("1", 1));
+    ASSERT_TRUE(backup.Open());
+    for (const quint8 language : {0, 1}) {
+        QSqlQuery query(backup.Database());
+        query.prepare(QStringLiteral("update tmpSeries set QtyRunTimes=?"));
+        query.addBindValue(LoadLanguageTexts(language)->ReadString(QStringLiteral("public"), QStringLiteral("99829")));
+        ASSERT_TRUE(query.exec());
+        EXPECT_EQ(BackupRestoreRefusal(backup.Database(), QStringLiteral("1"), 12, 1, 7), QString()) << int(language);
     }
 }
 
@@ -482,6 +502,7 @@ TEST_F(TRestoreTest, ShowControllerBackupTakesTheCompactTableAndItsTwoByteScenes
     OnBackup(backup.Database(), "insert into tmpZone (ZoneIndex, DIndex, Remark, PowerOnResumeTypeFlag, "
                                 "PowerOnResumeQue) values (3, 1, 'Stage', 1, 300)");
     OnBackup(backup.Database(), "update tmpChns set ZoneIndex=3 where ChnsIndex=12");
+    OnBackup(backup.Database(), "delete from tmpQueBright where ChnsIndex=12");
     OnBackup(backup.Database(), "update tmpQue set QtyRunTimeTenthSecond=4 where QueIndex=3");
     ASSERT_TRUE(RestoreModule(backup.Database(), "1", 60, 20, 7, 240));
     const QByteArray config = Stored(60, "config");
@@ -490,12 +511,36 @@ TEST_F(TRestoreTest, ShowControllerBackupTakesTheCompactTableAndItsTwoByteScenes
     EXPECT_EQ(Stored(60, "poweronque"), Hex("0000 0003 012C"));
     // Long scene writes carry the zone's level rows alone (count = rows + 5), not the 240 channels; zone 2,
     // scene 3 (two bytes): 5.4 s in tenths. The module keeps the levels at their channels.
-    EXPECT_EQ(PayloadsOf(0x1001), (QList<QByteArray>{Hex("0007 01 0001 0384 0A14"), Hex("0007 02 0003 0036 323C")}));
+    EXPECT_EQ(PayloadsOf(0x1001),
+              (QList<QByteArray>{Hex("0009 01 0001 0384 0A140000"), Hex("000C 02 0003 0036 323C0000000000")}));
     EXPECT_EQ(Stored(60, Slot("scene", {2, 0, 3})).left(10), Hex("0036 00000000 323C 0000"));
     EXPECT_EQ(Stored(60, Slot("sceneremark", {2, 0, 3})), Remark("Party"));
     // Change properties of area 7: 0 or 1 a channel.
     EXPECT_EQ(Stored(60, "change").left(3), Hex("000100"));
     EXPECT_EQ(Stored(60, Slot("step", {1, 2, 1})), Hex("0001 000F"));
+}
+
+// The 512-channel model keeps its levels and limits in a whole byte: 255 goes out as it is, where every other
+// type takes a percent.
+TEST_F(TRestoreTest, The512ChannelModelTakesLevelsAndLimitsUpTo255)
+{
+    constexpr quint8 Blank512 = 61;
+    AddBlankModule(Blank512, 21);
+    TBackupConnection backup(BackupOf("1", 1));
+    ASSERT_TRUE(backup.Open());
+    OnBackup(backup.Database(), "update tmpQueBright set QtyBright=255 where ZoneIndex=1 and ChnsIndex=2");
+    OnBackup(backup.Database(), "update tmpChns set QtyMaxLevel=255 where ChnsIndex=2");
+    EXPECT_EQ(BackupRestoreRefusal(backup.Database(), QStringLiteral("1"), 12, 1, 7),
+              WholeValueRefused("tmpChns", "ChnsIndex=2", "QtyMaxLevel", 0, 100));
+    OnBackup(backup.Database(), "update tmpChns set QtyMaxLevel=100 where ChnsIndex=2");
+    EXPECT_EQ(BackupRestoreRefusal(backup.Database(), QStringLiteral("1"), 12, 1, 7),
+              WholeValueRefused("tmpQueBright", "ZoneIndex=1, QueIndex=1, ChnsIndex=2", "QtyBright", 0, 100));
+    OnBackup(backup.Database(), "update tmpChns set QtyMaxLevel=255 where ChnsIndex=2");
+
+    ASSERT_TRUE(RestoreModule(backup.Database(), QStringLiteral("1"), Blank512, 21, 7, 512));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+    EXPECT_EQ(PayloadsOf(0x111A).value(0), Hex("0009 01 0001 0384 0AFF0000"));
+    EXPECT_EQ(Stored(Blank512, "maxlevel").left(3), Hex("64FF64"));
 }
 
 // ---- Wall panels ---------------------------------------------------------------------------------------------

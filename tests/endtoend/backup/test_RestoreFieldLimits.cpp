@@ -11,12 +11,14 @@
 #include "backup/zanDownload.h"
 #include "backup/zanRestoreChecks.h"
 #include "backup/zanRestoreFields.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
 #include <map>
+#include <set>
 
 namespace test_RestoreFieldLimits {
 
@@ -259,7 +261,8 @@ std::vector<std::size_t> KindsWithDatabase(bool database)
 const QString NoFieldTakesIt = QStringLiteral("9999999999999999999999");
 
 // Past a field's limit (and below its start, and a fraction where it holds whole numbers), as the cell's new
-// value; the joined IR areas also empty, cut short, of letters and as one number.
+// value; the joined IR areas also empty, cut short, of letters and as one number; a value between a switch's
+// two.
 std::vector<QVariant> PastTheLimit(const TBackupColumnRange& field)
 {
     switch (field.Field) {
@@ -276,6 +279,8 @@ std::vector<QVariant> PastTheLimit(const TBackupColumnRange& field)
         return {QString(), QVariant(), QStringLiteral("ab-cd"), cut.join(QLatin1Char('-')),
                 pieces.join(QLatin1Char('-')), QStringLiteral("999")};
     }
+    case TBackupField::Either:
+        return {field.Maximum + 1, field.Minimum - 1, field.Minimum + 1, field.Minimum + 0.5};
     }
     return {};
 }
@@ -302,6 +307,8 @@ std::pair<QVariant, std::vector<QVariant>> AtTheLimit(const TBackupColumnRange& 
         pieces.back() = QString::number(field.Maximum - 1);
         return {limit, {pieces.join(QLatin1Char('-'))}};
     }
+    case TBackupField::Either:
+        return {field.Maximum, {field.Minimum}};
     }
     return {};
 }
@@ -311,14 +318,36 @@ std::string Named(const TCell& cell)
     return (cell.Table + QLatin1Char('.') + cell.Column).toStdString();
 }
 
+// Every device area the families register a backup for has a kind in Kinds(), so that the tests over the kinds
+// reach it: a kind registered later without its row fails here.
+class TRegisteredKindsTest : public TEveryKindTest {};
+
+TEST_F(TRegisteredKindsTest, EveryRegisteredBackupKindHasItsRow)
+{
+    std::set<int> listed;
+    for (const TBackupKind& kind : Kinds())
+        listed.insert(GetDeviceAreaFrmDeviceType(kind.Type));
+    int registered = 0;
+    for (int area = 0; area <= 255; ++area) {
+        const TBackupHandler* database = BackupHandlerOf(quint8(area));
+        if (!(database && database->RestoreChecks) && !IniBackupHandlerOf(quint8(area)))
+            continue;
+        ++registered;
+        EXPECT_TRUE(listed.contains(area)) << "device area " << area << " has no kind to test";
+    }
+    EXPECT_GT(registered, 0);
+}
+
 TEST_P(TDatabaseFieldsTest, EveryColumnTheRestoreSendsHasItsFieldDeclared)
 {
+    // The columns read as texts are tried too: only a field's declaration says what the restore may send.
     const TRestoreChecks declared = Declared();
     std::map<QString, QSet<QString>> fields;
-    for (const auto* tables : {&declared.TextColumns, &declared.Ranges})
-        for (const TBackupTableRanges& table : *tables)
-            for (const TBackupColumnRange& field : table.Ranges)
-                fields[QLatin1String(table.Table)].insert(QString::fromLatin1(field.Column).toLower());
+    for (const TBackupTableRanges& table : declared.TextColumns)
+        fields[QLatin1String(table.Table)];
+    for (const TBackupTableRanges& table : declared.Ranges)
+        for (const TBackupColumnRange& field : table.Ranges)
+            fields[QLatin1String(table.Table)].insert(QString::fromLatin1(field.Column).toLower());
     // A column the restore does not send leaves the device as the sound file left it; one that decides what is
     // sent without being a value of its own may have it refused, but before any frame. A table's undeclared
     // columns are changed together first, then one by one when the device ends otherwise.
@@ -379,14 +408,14 @@ TEST_P(TDatabaseFieldsTest, AValuePastItsFieldIsRefusedBeforeAnyFrameNamingTheCo
     EXPECT_GT(cases, 0);
 }
 
-// The rows a stricter field of the same column holds to (a hotel module's curtain channel, a zone's fixed power-on
-// scene): a value at the looser field's limit is planted elsewhere.
+// The rows a stricter field of the same column holds to (a hotel module's curtain channel and relays, a zone's
+// fixed power-on scene): a value at the looser field's limit is planted elsewhere.
 QStringList StricterRows(const TBackupTableRanges& table, const TBackupColumnRange& field)
 {
     QStringList rows;
     for (const TBackupColumnRange& other : table.Ranges)
-        if (QLatin1String(other.Column) == QLatin1String(field.Column) && !other.SentRows.isEmpty()
-            && other.Maximum < field.Maximum)
+        if (&other != &field && QLatin1String(other.Column) == QLatin1String(field.Column) && !other.SentRows.isEmpty()
+            && (other.Maximum < field.Maximum || other.Field == TBackupField::Either))
             rows << other.SentRows;
     return rows;
 }
@@ -439,6 +468,153 @@ TEST_P(TDatabaseFieldsTest, AValueAtItsFieldsLimitGoesOutWhole)
     EXPECT_GT(pinned, 0);
 }
 
+// ---- the keys that place a module's levels and steps ----------------------------------------------------------
+
+// The modules' kinds: their backups hold scenes, and their levels and steps go where their keys say.
+class TModuleKeysTest : public TRestoreFieldLimitsTest {
+protected:
+    // A copy of the good file whose table lost its key and column rules (as a hand-made file may) with `change`
+    // run on it: TABLE the cell's table, COLUMN its column, ROW the condition naming its row; a ? is `value`.
+    QString Loose(const TCell& cell, const QString& change, const QVariant& value = {})
+    {
+        const QString path = Copy("spoilt.db");
+        TBackupFile file(path);
+        file.Run(QStringLiteral("create table LooseCopy as select * from %1").arg(cell.Table));
+        file.Run(QStringLiteral("drop table %1").arg(cell.Table));
+        file.Run(QStringLiteral("alter table LooseCopy rename to %1").arg(cell.Table));
+        QString where = QStringLiteral("DIndex=?");
+        QVariantList values{DeviceKey(file)};
+        for (const auto& [column, key] : cell.Key) {
+            where += QStringLiteral(" and %1=?").arg(column);
+            values << key;
+        }
+        if (change.contains(QLatin1Char('?')))
+            values.prepend(value);
+        file.Run(QString(change)
+                     .replace(QLatin1String("TABLE"), cell.Table)
+                     .replace(QLatin1String("COLUMN"), cell.Column)
+                     .replace(QLatin1String("ROW"), where),
+                 values);
+        return path;
+    }
+
+    // The first row of a table the restore sends, by the condition.
+    TCell SentRow(const char* table, const char* column, const QString& sent)
+    {
+        const std::optional<TCell> cell =
+            SentCell(TBackupFile(good), QLatin1String(table), {column, 0, 0, TBackupNull::Refused, sent});
+        return cell.value_or(TCell{});
+    }
+
+    // The highest value the kind declares for the column; its zones are counted in the file.
+    double Highest(const QString& table, const QString& column)
+    {
+        if (column == QLatin1String("ZoneIndex")) {
+            TBackupFile file(good);
+            return file.Rows(QStringLiteral("select count(*) from tmpZone where DIndex=?"), {DeviceKey(file)})
+                .front()
+                .value(0)
+                .toDouble();
+        }
+        for (const TBackupTableRanges& declared : Declared().Ranges)
+            for (const TBackupColumnRange& field : declared.Ranges)
+                if (QLatin1String(declared.Table) == table && QLatin1String(field.Column) == column
+                    && field.SentRows.isEmpty())
+                    return field.Maximum;
+        ADD_FAILURE() << "no field declared for " << column.toStdString();
+        return 0;
+    }
+
+    // A level row of a scene the restore sends (not scene 0, whose levels are all sent as 0), a step of a sequence
+    // it sends.
+    static inline const QString SentLevel = QStringLiteral(
+        "QueIndex>0 and exists (select 1 from tmpQue where tmpQue.DIndex=tmpQueBright.DIndex and "
+        "tmpQue.ZoneIndex=tmpQueBright.ZoneIndex and tmpQue.QueIndex=tmpQueBright.QueIndex)");
+    static inline const QString SentStep = QStringLiteral(
+        "exists (select 1 from tmpSeries where tmpSeries.DIndex=tmpStep.DIndex and "
+        "tmpSeries.ZoneIndex=tmpStep.ZoneIndex and tmpSeries.SeriesIndex=tmpStep.SeriesIndex)");
+};
+
+std::vector<std::size_t> KindsWithScenes()
+{
+    std::vector<std::size_t> kinds;
+    for (std::size_t k = 0; k < Kinds().size(); ++k)
+        if (!Kinds()[k].Scenes.empty())
+            kinds.push_back(k);
+    return kinds;
+}
+
+// A level row's zone, scene or channel, or a step's zone, sequence or number, below its range, a fraction, empty
+// or one past its range would send a level to another channel or leave a step unwritten: refused before any frame
+// naming the column.
+TEST_P(TModuleKeysTest, AKeyThatPlacesALevelOrAStepIsRefusedOutsideItsRange)
+{
+    struct TKey {
+        const char* Table;
+        const char* Column;
+        const QString& Sent;
+    };
+    int cases = 0;
+    for (const TKey& key : {TKey{"tmpQueBright", "ZoneIndex", SentLevel}, TKey{"tmpQueBright", "QueIndex", SentLevel},
+                            TKey{"tmpQueBright", "ChnsIndex", SentLevel}, TKey{"tmpStep", "ZoneIndex", SentStep},
+                            TKey{"tmpStep", "SeriesIndex", SentStep}, TKey{"tmpStep", "StepIndex", SentStep}}) {
+        const TCell cell = SentRow(key.Table, key.Column, key.Sent);
+        if (cell.Key.empty()) {
+            EXPECT_FALSE(DeviceTypeIsHasSeries(Kind().Type)) << "the fixture of a type with sequences holds a step";
+            continue;
+        }
+        const double value = cell.Key.at(QLatin1String(key.Column)).toDouble();
+        for (const QVariant& spoilt : {QVariant(-1), QVariant(value + 0.5), QVariant(),
+                                       QVariant(Highest(cell.Table, cell.Column) + 1)}) {
+            SCOPED_TRACE(Named(cell) + " = " + (spoilt.isNull() ? std::string("null") : spoilt.toString().toStdString()));
+            ++cases;
+            const TOutcome outcome =
+                RestoreIntoBlank(Loose(cell, QStringLiteral("update TABLE set COLUMN=? where ROW"), spoilt));
+            EXPECT_FALSE(outcome.Restored);
+            EXPECT_EQ(outcome.Writes, 0);
+            EXPECT_TRUE(outcome.Why.contains(QStringLiteral("table %1").arg(cell.Table))
+                        && outcome.Why.contains(QStringLiteral("column %1").arg(cell.Column)))
+                << outcome.Why.toStdString();
+        }
+    }
+    EXPECT_GE(cases, 12);
+}
+
+// The k-th level row goes to the zone's k-th channel: a scene missing a channel's row, holding one twice or one of
+// a channel outside its zone is refused before any frame naming the scene.
+TEST_P(TModuleKeysTest, AScenesLevelRowsMatchItsZonesChannelsOneToOne)
+{
+    const TCell cell = SentRow("tmpQueBright", "ChnsIndex", SentLevel);
+    ASSERT_FALSE(cell.Key.empty());
+    TBackupFile file(good);
+    const auto outside = file.Rows(QStringLiteral("select ChnsIndex from tmpChns where DIndex=? and ZoneIndex<>? "
+                                                  "order by ChnsIndex limit 1"),
+                                   {DeviceKey(file), cell.Key.at(QStringLiteral("ZoneIndex"))});
+    struct TCase {
+        const char* Name;
+        QString Change;
+        QVariant Value;
+    };
+    std::vector<TCase> cases{{"a row missing", QStringLiteral("delete from TABLE where ROW"), {}},
+                             {"a row twice", QStringLiteral("insert into TABLE select * from TABLE where ROW"), {}}};
+    if (!outside.empty())
+        cases.push_back({"a row of another zone's channel", QStringLiteral("update TABLE set COLUMN=? where ROW"),
+                         outside.front().value(0)});
+    const QString scene = QStringLiteral("scene %1 of zone %2")
+                              .arg(cell.Key.at(QStringLiteral("QueIndex")).toString(),
+                                   cell.Key.at(QStringLiteral("ZoneIndex")).toString());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TOutcome outcome = RestoreIntoBlank(Loose(cell, c.Change, c.Value));
+        EXPECT_FALSE(outcome.Restored);
+        EXPECT_EQ(outcome.Writes, 0);
+        EXPECT_TRUE(outcome.Why.contains(QStringLiteral("table tmpQueBright")) && outcome.Why.contains(scene))
+            << outcome.Why.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TModuleKeysTest, testing::ValuesIn(KindsWithScenes()), KindTestName);
+
 TEST_P(TIniFieldsTest, EveryKeyTheRestoreSendsIsRefusedBeforeAnyFrameWhenNoFieldTakesIt)
 {
     const TProfileIni sound(good);
@@ -486,6 +662,8 @@ const std::vector<TIniField>& IniFields()
         {"IR remote sensor 305", "IRReceive1", "Remark", -1, Remark20, NextToRemark20, Remark21},
         {"IR remote sensor 305", "IRReceive3", "0", 8, "255", {"254"}, "256"},
         {"IR remote sensor 305", "LogicFunction", "Sensitivity", -1, "255", {"254"}, "256"},
+        // A fraction would go out cut.
+        {"IR remote sensor 305", "LogicFunction", "Sensitivity", -1, "255", {"254"}, "254.5"},
         {"IR remote sensor 305", "LogicFunction", "DepartTime", -1, "65535", {"65534", "65279"}, "65536"},
         {"IR remote sensor 305", "LogicFunction4", "Remark", -1, Remark20, NextToRemark20, Remark21},
         {"IR remote sensor 305", "LogicFunction4", "Settings", 11, "255", {"254"}, "256"},

@@ -88,8 +88,8 @@ TEST_F(TRestoreOnBusTest, ARefusedBackupSendsNoFrameAndSaysWhy)
         QString Reason;   // the whole reason, or how it starts
         bool Whole = true;
     } cases[] = {
-        {"a level of 300", [](const QString& p) { ChangeBackup(p, "update tmpQueBright set QtyBright=300"); },
-         WholeValueRefused("tmpQueBright", "ZoneIndex=1, QueIndex=1, ChnsIndex=1", "QtyBright", 0, 255)},
+        {"a level of 101", [](const QString& p) { ChangeBackup(p, "update tmpQueBright set QtyBright=101"); },
+         WholeValueRefused("tmpQueBright", "ZoneIndex=1, QueIndex=1, ChnsIndex=1", "QtyBright", 0, 100)},
         {"text in a number", [](const QString& p) { ChangeBackup(p, "update tmpChns set QtyLoadType='x'"); },
          WholeValueRefused("tmpChns", "ChnsIndex=1", "QtyLoadType", 0, 255)},
         {"300 zones",

@@ -13,7 +13,9 @@
 #include "devices/dimmer/backup/zanDimmerBackupState.h"
 #include "devices/dimmer/backup/zanDimmerDownload.h"
 #include "devices/dimmer/backup/zanDimmerUpload.h"
+#include "devices/dimmer/backup/zanSceneLevelRows.h"
 #include "devices/dimmer/dmx/unitDMXLampLinks.h"
+#include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/catalogue/zanDeviceAreas.h"
 #include "foundation/catalogue/zanDeviceCaps.h"
@@ -21,15 +23,16 @@
 #include "foundation/database/zanWorkTable.h"
 #include "foundation/text/zanCheck.h"
 #include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanProfileIni.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanWaitCursor.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace {
 
 constexpr int ModuleWiredPositions = 512;
-constexpr int ModuleCurtainChannel = 9;
 
 // Zones, channels, scenes, then the sequences of the types that keep them, each step's text in section other.
 bool ReadModule(const TBackupDevice& device, bool selective, const TShowBackupStep& show)
@@ -103,10 +106,22 @@ QString TenthsAboveAWord(QSqlDatabase backup, const QString& key, const char* ta
                                   .replace(QLatin1Char('&'), QString::number((BackupWordMax - wholeSeconds / 60 * 600) / 10.0)));
 }
 
-// A sequence's run count goes out as one byte; a text the count check takes for a number ("N/A" among them) is
-// sent as that number, and one that is none as 0 (the word the sequence editor keeps for endless runs).
+// The word the sequence editor keeps for endless runs, in each language: a backup holds the one of the language
+// it was made in.
+QStringList EndlessRunsWords()
+{
+    QStringList words;
+    for (const quint8 language : {0, 1})
+        words << LoadLanguageTexts(language)->ReadString(QStringLiteral("public"), QStringLiteral("99829")).trimmed();
+    return words;
+}
+
+// A sequence's run count goes out as one byte: a text the count check takes for a number ("N/A" among them) must
+// be one from 0 to 255, and any other text the word for endless runs, sent as 0 (a damaged count would go out as
+// endless).
 QString RunTimesOutOfRange(QSqlDatabase backup, const QString& key)
 {
+    std::optional<QStringList> endless;   // read from the language files only for a text that is no number
     for (const QSqlRecord& row : BackupRows(backup,
                                             QStringLiteral("select ZoneIndex, SeriesIndex, QtyRunTimes from tmpSeries "
                                                            "where DIndex=? order by rowid"),
@@ -114,24 +129,31 @@ QString RunTimesOutOfRange(QSqlDatabase backup, const QString& key)
         const QString text = row.value(2).toString().trimmed();
         bool whole = false;
         const int count = text.toInt(&whole);
-        if (IsNumericOrNA(text, false, 0, 0, false) && !(whole && count >= 0 && count <= BackupByteMax))
+        const bool number = IsNumericOrNA(text, false, 0, 0, false);
+        if (!number && !endless)
+            endless = EndlessRunsWords();
+        if (number ? !(whole && count >= 0 && count <= BackupByteMax) : !endless->contains(text))
             return BackupValueOutside(QStringLiteral("tmpSeries"), QStringLiteral("QtyRunTimes"),
                                       QStringLiteral("ZoneIndex=%1, SeriesIndex=%2")
                                           .arg(row.value(0).toString(), row.value(1).toString()),
-                                      BackupFieldForm({"QtyRunTimes", 0, BackupByteMax}));
+                                      GetLanguageText(QStringLiteral("other"), QStringLiteral("00417"))
+                                          .replace(QLatin1Char('%'), QString::number(BackupByteMax))
+                                          .replace(QLatin1Char('&'), GetLanguageText(QStringLiteral("public"),
+                                                                                     QStringLiteral("99829"))));
     }
     return {};
 }
 
 // The zones a module's backup numbers are its zones 1 to the count of its zone rows: the zone table and the
-// scenes and sequences of each zone go out by those numbers, so a zone, a channel's zone (0 for none), a scene's
-// or a sequence's zone beyond them would be dropped or reach a zone the module does not have.
+// scenes, levels, sequences and steps of each zone go out by those numbers, so a zone, a channel's zone (0 for
+// none), or the zone of any of them beyond them would be dropped or reach a zone the module does not have.
 QString ZonesBeyondTheModules(QSqlDatabase backup, const QString& key, int zones)
 {
     const double last = zones;
     for (const TBackupTableRanges& table :
          {TBackupTableRanges{"tmpZone", {{"ZoneIndex", 1, last}}}, TBackupTableRanges{"tmpChns", {{"ZoneIndex", 0, last}}},
-          TBackupTableRanges{"tmpQue", {{"ZoneIndex", 1, last}}}, TBackupTableRanges{"tmpSeries", {{"ZoneIndex", 1, last}}}})
+          TBackupTableRanges{"tmpQue", {{"ZoneIndex", 1, last}}}, TBackupTableRanges{"tmpQueBright", {{"ZoneIndex", 1, last}}},
+          TBackupTableRanges{"tmpSeries", {{"ZoneIndex", 1, last}}}, TBackupTableRanges{"tmpStep", {{"ZoneIndex", 1, last}}}})
         if (QString refusal = BackupFieldRefusal(backup, key, table); !refusal.isEmpty())
             return refusal;
     return {};
@@ -229,11 +251,15 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
     // 240- and 512-channel models.
     const double highestScene = GetMaxQueNum(area, deviceType, quint16(channelCount));
     const bool twoBytePowerOnScene = channelCount == 240 || channelCount == 512;
+    // A level is a percent but on the 512-channel models, whose levels fill a byte; so are the limits, which the
+    // relays do not send.
+    const double levelMax = DeviceTypeIs512(deviceType) ? FullLevel : MaxPercent;
+    const double limitMax = area == DeviceArea::Relay ? ByteMax : levelMax;
     TBackupTableRanges channels{
         "tmpChns",
         {{"ChnsIndex", 1, double(channelCount)}, {"ZoneIndex", 0, ByteMax}, BackupTextColumn("Remark"),
-         {"QtyLoadType", 0, ByteMax}, {"QtyLowLimit", 0, ByteMax, limits}, {"QtyHighLimit", 0, ByteMax, limits},
-         {"QtyMaxLevel", 0, ByteMax, limits},
+         {"QtyLoadType", 0, ByteMax}, {"QtyLowLimit", 0, limitMax, limits}, {"QtyHighLimit", 0, limitMax, limits},
+         {"QtyMaxLevel", 0, limitMax, limits},
          // seconds with one decimal, sent as tenths in one byte
          BackupDecimalColumn("QtyTurnOnDelayTime", 0, ByteMax / 10.0, delays), {"QtyPowerOnDelayTime", 0, ByteMax, delays},
          {"QtyChnsChangeAttribute", 0, ByteMax, sometimes}, {"QtyChnsDistribute", 0, WordMax, sometimes},
@@ -244,7 +270,7 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
     if (DeviceTypeIsHotel(deviceType)) {
         // The curtain channel's delays and run time (seconds, in QtyChnsDistribute) go to the curtain requests,
         // which take at most an hour.
-        const QString curtain = QStringLiteral("ChnsIndex=%1").arg(ModuleCurtainChannel);
+        const QString curtain = QStringLiteral("ChnsIndex=%1").arg(HotelCurtainChannel);
         for (const char* column : {"CurtainStartDelay", "CurtainCloseDelay", "QtyChnsDistribute"})
             channels.Ranges.push_back({column, 0, MaxCurtainSeconds, TBackupNull::Refused, curtain});
     }
@@ -255,9 +281,23 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
                           {"tmpChnsDistributeTable", {{"DIndex", 0, 0}}},
                           {"tmpKeyFun", {{"DIndex", 0, 0}}},
                           {"tmpQue", {{"DIndex", 0, 0}}},
-                          {"tmpQueBright", {{"DIndex", 0, 0}, {"ZoneIndex", 0, 0}, {"QueIndex", 0, 0}}},
+                          {"tmpQueBright", {{"DIndex", 0, 0}}},
                           {"tmpSeries", {{"DIndex", 0, 0}, {"QtyRunTimes", 0, 0}}},
-                          {"tmpStep", {{"DIndex", 0, 0}, {"ZoneIndex", 0, 0}}}};
+                          {"tmpStep", {{"DIndex", 0, 0}}}};
+    // The zone, scene and channel of a level say where it goes: each within its range, and a scene's rows one a
+    // channel of its zone (SceneLevelRowsRefusal).
+    TBackupTableRanges levels{
+        "tmpQueBright",
+        {{"ZoneIndex", 1, ByteMax}, {"QueIndex", 0, highestScene}, {"ChnsIndex", 1, double(channelCount)},
+         {"QtyBright", 0, levelMax}}};
+    // The hotel module's relays are off or on, its curtain stopped, opening or closing.
+    if (DeviceTypeIsHotel(deviceType)) {
+        levels.Ranges.push_back(BackupEitherColumn(
+            "QtyBright", 0, MaxPercent,
+            QStringLiteral("ChnsIndex between %1 and %2").arg(FirstHotelRelayChannel).arg(LastHotelRelayChannel)));
+        levels.Ranges.push_back({"QtyBright", 0, MaxCurtainStatus, TBackupNull::Refused,
+                                 QStringLiteral("ChnsIndex=%1").arg(HotelCurtainChannel)});
+    }
     checks.Ranges = {
         {"tmpZone",
          {{"ZoneIndex", 1, ByteMax}, BackupTextColumn("Remark"), {"PowerOnResumeTypeFlag", 0, ByteMax, sometimes},
@@ -275,15 +315,16 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
         {"tmpQue",
          {{"ZoneIndex", 1, ByteMax}, {"QueIndex", 0, highestScene}, BackupTextColumn("Remark"),
           {"QtyRunTimeMinute", 0, ByteMax}, {"QtyRunTimeSecond", 0, ByteMax}, {"QtyRunTimeTenthSecond", 0, ByteMax}}},
-        {"tmpQueBright", {{"ChnsIndex", 1, double(channelCount)}, {"QtyBright", 0, ByteMax}}},
+        levels,
         {"tmpSeries",
          {{"ZoneIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, BackupTextColumn("Remark"), {"Mode", 0, ByteMax},
           {"QtyTotalStep", 0, ByteMax}}},
         {"tmpStep",
-         {{"StepIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, {"QueIndex", 0, highestScene},
+         {{"ZoneIndex", 1, ByteMax}, {"StepIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, {"QueIndex", 0, highestScene},
           {"QtyIntervalMinute", 0, ByteMax}, {"QtyIntervalSecond", 0, ByteMax},
           {"QtyIntervalTenthSecond", 0, ByteMax}}}};
     checks.OutOfRange = ModuleTablesOutOfRange;
+    checks.OwnRefusal = [](QSqlDatabase backup, const QString& key, quint16) { return SceneLevelRowsRefusal(backup, key); };
     return checks;
 }
 

@@ -13,8 +13,9 @@ bool LacksChosenScene(const TBackupDevice& device);
 // (type 153 never; the restore rewrites the sequences of each of them).
 bool BackupReadsSequences(const TBackupDevice& device);
 // What a module's backup must hold before the restore writes: channel numbers 1..channelCount, wiring positions
-// 1..512, at most 255 zones, one-byte values 0..255 (two-byte ones 0..65535), and a value wherever the restore
-// sends one to a device of this type (the hotel module's curtain channel included).
+// 1..512, at most 255 zones, levels and limits in percent (a byte on the 512-channel models), one-byte values
+// 0..255 (two-byte ones 0..65535), a scene's level rows one a channel of its zone, and a value wherever the
+// restore sends one to a device of this type (the hotel module's curtain channel included).
 TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType);
 
 // The handler of areas 1, 6 and 7, the scene choice of the backup window and the modules' backup windows.

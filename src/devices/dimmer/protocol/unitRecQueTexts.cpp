@@ -55,12 +55,12 @@ QString NotApplicableText()
 
 bool IsHotelRelayChannel(int channel)
 {
-    return channel >= 3 && channel <= 6;
+    return channel >= FirstHotelRelayChannel && channel <= LastHotelRelayChannel;
 }
 
 bool IsHotelLevelChannel(int channel)
 {
-    return !IsHotelRelayChannel(channel) && channel != 9;
+    return !IsHotelRelayChannel(channel) && channel != HotelCurtainChannel;
 }
 
 QString Level512Text(int level, quint8 showStyle)

@@ -27,6 +27,8 @@ QString NotApplicableText();
 // MaxCurtainStatus.
 bool IsHotelRelayChannel(int channel);
 bool IsHotelLevelChannel(int channel); // neither relay nor curtain
+inline constexpr int FirstHotelRelayChannel = 3;
+inline constexpr int LastHotelRelayChannel = 6;
 inline constexpr int HotelCurtainChannel = 9;
 inline constexpr int MaxCurtainStatus = 2;
 

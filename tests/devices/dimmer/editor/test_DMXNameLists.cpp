@@ -273,10 +273,12 @@ TEST_F(DMXNameLists, TheDetailListWorksOnItsMaterialOnly)
 
 TEST_F(DMXNameLists, DeletingADetailTakesItsStoredLevelsInOneTransaction)
 {
-    Exec("insert into defMaterial values (1, 'Warm')");
-    Exec("insert into defMaterialDtl values (1, 1, 'Sunset'), (2, 1, 'Dawn')");
-    Exec("insert into tblSubTypeMaterialDtl values (1, 1, 5, 2), (2, 1, 5, 2)");
-    Exec("insert into tblDMXChnsOfMaterialDtl values (1, 1, 1, 5, 2, 80), (2, 1, 1, 5, 2, 60), (1, 2, 1, 5, 2, 10)");
+    // Detail codes count within their material: material 2's detail 1 is another detail, which keeps its levels.
+    Exec("insert into defMaterial values (1, 'Warm'), (2, 'Cold')");
+    Exec("insert into defMaterialDtl values (1, 1, 'Sunset'), (2, 1, 'Dawn'), (1, 2, 'Ice')");
+    Exec("insert into tblSubTypeMaterialDtl values (1, 1, 5, 2), (2, 1, 5, 2), (1, 2, 5, 2)");
+    Exec("insert into tblDMXChnsOfMaterialDtl values (1, 1, 1, 5, 2, 80), (2, 1, 1, 5, 2, 60), (1, 2, 1, 5, 2, 10), "
+         "(1, 1, 2, 5, 2, 30)");
     FailWritesOf("defMaterialDtl", "delete", "old.MaterialDtlID=1");
     TestMessages().DefaultAnswer = true;
     TfrmAddNewMaterialDtl list;
@@ -284,16 +286,20 @@ TEST_F(DMXNameLists, DeletingADetailTakesItsStoredLevelsInOneTransaction)
     ChooseRow(list, 1);
     list.bitbtnDeleteClick();
     EXPECT_EQ(TestMessages().Questions, QStringList{"Delete the detail \"Sunset\" with its stored levels?"});
-    EXPECT_EQ(Count("select count(*) from tblDMXChnsOfMaterialDtl"), 3);
-    EXPECT_EQ(Count("select count(*) from tblSubTypeMaterialDtl"), 2);
+    EXPECT_EQ(Count("select count(*) from tblDMXChnsOfMaterialDtl"), 4);
+    EXPECT_EQ(Count("select count(*) from tblSubTypeMaterialDtl"), 3);
 
     Exec("drop trigger fail_delete");
     list.bitbtnDeleteClick();
-    EXPECT_EQ(Dump("tblDMXChnsOfMaterialDtl"), "tblDMXChnsOfMaterialDtl:\nDMXChnsNO=1 MaterialDtlID=2 MaterialID=1 "
-                                               "DMXLampSubType=5 DMXLampType=2 LevelValue=10");
-    EXPECT_EQ(Dump("tblSubTypeMaterialDtl"),
-              "tblSubTypeMaterialDtl:\nMaterialDtlID=2 MaterialID=1 DMXLampSubType=5 DMXLampType=2");
-    EXPECT_EQ(Dump("defMaterialDtl"), "defMaterialDtl:\nMaterialDtlID=2 MaterialID=1 Remark=Dawn");
+    EXPECT_EQ(Dump("tblDMXChnsOfMaterialDtl"), "tblDMXChnsOfMaterialDtl:\nDMXChnsNO=1 MaterialDtlID=1 MaterialID=2 "
+                                               "DMXLampSubType=5 DMXLampType=2 LevelValue=30\nDMXChnsNO=1 "
+                                               "MaterialDtlID=2 MaterialID=1 DMXLampSubType=5 DMXLampType=2 "
+                                               "LevelValue=10");
+    EXPECT_EQ(Dump("tblSubTypeMaterialDtl"), "tblSubTypeMaterialDtl:\nMaterialDtlID=1 MaterialID=2 DMXLampSubType=5 "
+                                             "DMXLampType=2\nMaterialDtlID=2 MaterialID=1 DMXLampSubType=5 "
+                                             "DMXLampType=2");
+    EXPECT_EQ(Dump("defMaterialDtl"),
+              "defMaterialDtl:\nMaterialDtlID=1 MaterialID=2 Remark=Ice\nMaterialDtlID=2 MaterialID=1 Remark=Dawn");
     EXPECT_EQ(list.Grid->Cells(2, 1), "Dawn");
 }
 
