@@ -6,6 +6,7 @@
 #include "tests/endtoend/editors/DemoEditorsTest.h"
 
 #include "foundation/text/zanLanguage.h"
+#include "tests/support/WindowPages.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -16,31 +17,13 @@ namespace test_HiddenPagesBus {
 
 namespace {
 
-// The editor's own page control: the one shown that lies in no other.
-QTabWidget* PagesOf(QWidget* window)
-{
-    for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
-        bool nested = false;
-        for (QWidget* above = pages->parentWidget(); above && above != window; above = above->parentWidget())
-            nested = nested || qobject_cast<QTabWidget*>(above);
-        if (!nested && pages->isVisibleTo(window))
-            return pages;
-    }
-    return nullptr;
-}
-
-bool IsReachable(const QTabWidget& pages, int page)
-{
-    return page >= 0 && pages.isTabVisible(page) && pages.isTabEnabled(page);
-}
-
 // Every page the editor was shown while it is watched; a page it was shown while hidden counts as what it is.
 class TPagesShown {
 public:
     explicit TPagesShown(QTabWidget& pages)
     {
         QObject::connect(&pages, &QTabWidget::currentChanged, &pages, [this, &pages](int page) {
-            if (!IsReachable(pages, page))
+            if (!IsReachablePage(pages, page))
                 Hidden << pages.tabText(page);
         });
     }
@@ -105,10 +88,7 @@ TEST_F(HiddenPagesBus, NoKeyShowsAPageTheModelHides)
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QTabWidget* pages = PagesOf(window);
         ASSERT_NE(pages, nullptr);
-        QList<int> reachable;
-        for (int page = 0; page < pages->count(); ++page)
-            if (IsReachable(*pages, page))
-                reachable << page;
+        const QList<int> reachable = ReachablePages(*pages);
         ASSERT_LT(reachable.size(), pages->count()) << "the model hides a page";
         const TPagesShown shown(*pages);
         QTabBar* bar = pages->tabBar();
@@ -120,13 +100,13 @@ TEST_F(HiddenPagesBus, NoKeyShowsAPageTheModelHides)
             TabOntoTheTabBar(window, bar);
             for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_End, Qt::Key_Home, Qt::Key_Right}) {
                 Press(window, key);
-                EXPECT_TRUE(IsReachable(*pages, pages->currentIndex())) << "key " << key;
+                EXPECT_TRUE(IsReachablePage(*pages, pages->currentIndex())) << "key " << key;
             }
             for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_PageDown}) {
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
                 FocusInPage(*pages);
                 Press(window, key, Qt::ControlModifier);
-                EXPECT_TRUE(IsReachable(*pages, pages->currentIndex())) << "Ctrl and key " << key;
+                EXPECT_TRUE(IsReachablePage(*pages, pages->currentIndex())) << "Ctrl and key " << key;
             }
         }
         EXPECT_TRUE(shown.Hidden.isEmpty()) << shown.Hidden.join(", ").toStdString();
