@@ -98,8 +98,8 @@ int TabBarStep(const QTabBar& bar, const QEvent& event)
 
 const char* const pageKeysName = "zanPageKeys";
 
-// The page control's own Ctrl+Tab, and the tab bar's own Left, Right and wheel, pass over disabled tabs only and
-// show a hidden one: they are answered here before the page control or its tab bar sees them.
+// Qt's own Ctrl+Tab of the page control, and Left, Right and the wheel of its tab bar, pass over disabled tabs only
+// and so show a hidden one: they are answered here before the page control or its tab bar sees them.
 class TPageKeyFilter final : public QObject {
 public:
     explicit TPageKeyFilter(QObject* owner) : QObject(owner) { setObjectName(QLatin1String(pageKeysName)); }
@@ -107,6 +107,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::Wheel)
+            return false;
         if (auto* bar = qobject_cast<QTabBar*>(watched); bar && bar->isEnabled()) {
             if (const int step = TabBarStep(*bar, *event)) {
                 const int next = ReachableTab(*bar, bar->currentIndex(), step, false);
