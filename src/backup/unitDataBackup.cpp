@@ -327,9 +327,14 @@ void TfrmDataBackup::bitbtnBackupClick()
         EndDeviceBackup(result);
 }
 
+QString TfrmDataBackup::NotBackedUpText(bool cancelled)
+{
+    return cancelled ? GetLanguageText("frmDataBackup", "00047") : GetLanguageText("frmDataBackup", "00042");
+}
+
 void TfrmDataBackup::EndDeviceBackup(TDeviceBackupResult result)
 {
-    run_.TakeCancel();
+    const bool cancelled = run_.TakeCancel();
     bitbtnCancel->setEnabled(false);
     SetStartsEnabled(true);
     switch (result) {
@@ -343,7 +348,7 @@ void TfrmDataBackup::EndDeviceBackup(TDeviceBackupResult result)
         break;
     case TDeviceBackupResult::Failed:
         ResetProgress();
-        lblTooltip->setText(GetLanguageText("frmDataBackup", "00042"));
+        lblTooltip->setText(NotBackedUpText(cancelled));
         ShowMessageBox(lblTooltip->text(), Caption());
         break;
     }

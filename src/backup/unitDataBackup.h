@@ -112,6 +112,9 @@ private:
     // Every start, the scene choice and the device lists enabled or not.
     void SetStartsEnabled(bool enabled);
     void EndDeviceBackup(TDeviceBackupResult result);
+    // What a backup that did not succeed says: it was cancelled (and, built apart from its file, left no file), or
+    // it failed.
+    static QString NotBackedUpText(bool cancelled);
     void ConnectMemoryPage();
     void EndMemoryBackup(bool succeeded);
     void ConnectLibraryPages();

@@ -67,13 +67,12 @@ void TfrmDataBackup::bibtnCPUStartClick()
 
 void TfrmDataBackup::EndMemoryBackup(bool succeeded)
 {
-    run_.TakeCancel();
+    const bool cancelled = run_.TakeCancel();
     bitbtnCancel->setEnabled(false);
     SetStartsEnabled(true);
     if (succeeded)
         ShowProgressFull(progress_);
     else
         ResetProgress();
-    ShowMessageBox(succeeded ? GetLanguageText("frmDataBackup", "00041") : GetLanguageText("frmDataBackup", "00042"),
-                   Caption());
+    ShowMessageBox(succeeded ? GetLanguageText("frmDataBackup", "00041") : NotBackedUpText(cancelled), Caption());
 }

@@ -253,10 +253,8 @@ void TfrmDataRestore::bitbtnRestoreClick()
     if (!MayModifyDevices(Caption()))
         return;
     const QString path = lblSrcFilePath->text().trimmed();
-    if (!CheckBackupFile(path) || !AskYesNo(this, GetLanguageText("frmDataRestore", "00034"), Caption())) {
-        EndDeviceRestore(TDeviceRestoreResult::Failed);
+    if (!MayStartDeviceRestore(path))
         return;
-    }
     QString dIndex;
     GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(chosen.SubNetID), QString::number(chosen.DeviceID), QString(),
                                        dIndex);
@@ -277,6 +275,15 @@ void TfrmDataRestore::bitbtnRestoreClick()
     const bool ini = IsIniBackupArea(chosen.DeviceArea);
     if (run_.Run(this, [&] { result = ini ? RunIniRestore(job, &why) : RunDeviceRestore(job, &why); }))
         EndDeviceRestore(result, why);
+}
+
+bool TfrmDataRestore::MayStartDeviceRestore(const QString& path)
+{
+    if (!CheckBackupFile(path)) {
+        EndDeviceRestore(TDeviceRestoreResult::Failed);
+        return false;
+    }
+    return AskYesNo(this, GetLanguageText("frmDataRestore", "00034"), Caption());
 }
 
 void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result, const QString& why)
@@ -307,10 +314,14 @@ void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result, const QStrin
     case TDeviceRestoreResult::Failed:
         break;
     }
-    // A cancel ends quietly; a restore that failed after frames went out says how far it got (`why`).
-    lblTooltip->setText(wasCancelled || why.isEmpty() ? GetLanguageText("frmDataRestore", "00045") : why);
-    if (!wasCancelled)
-        ShowMessageBox(lblTooltip->text(), Caption());
+    // A restore that failed or was cancelled after frames went out says how far it got (`why`); a cancel ends
+    // quietly, in the status line.
+    if (wasCancelled) {
+        lblTooltip->setText(why.isEmpty() ? GetLanguageText("frmDataRestore", "00057") : why);
+        return;
+    }
+    lblTooltip->setText(why.isEmpty() ? GetLanguageText("frmDataRestore", "00045") : why);
+    ShowMessageBox(lblTooltip->text(), Caption());
 }
 
 void TfrmDataRestore::bitbtnCancelClick()

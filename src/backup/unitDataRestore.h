@@ -124,7 +124,11 @@ private:
     bool CheckBackupFile(const QString& path);
     // Every start, file choice and device list of every page enabled or not.
     void SetStartsEnabled(bool enabled);
-    // The result in the status line and a box: `why` is the refusal, or what a failed restore had sent.
+    // The file checked and the restore of a device confirmed. A file refused ends as a failed restore; a No ends
+    // with nothing said, since nothing was started.
+    bool MayStartDeviceRestore(const QString& path);
+    // The result in the status line and a box: `why` is the refusal, or what a failed or cancelled restore had
+    // sent. A cancel is told in the status line only.
     void EndDeviceRestore(TDeviceRestoreResult result, const QString& why = {});
     void ConnectMemoryPage();
     void ConnectLibraryPages();

@@ -47,10 +47,8 @@ void TfrmDataRestore::BitBtnCPUStartClick()
     if (!TakeChosenDevice(cboDeviceTypeCPU, cboDeviceCPU, Caption(), chosen) || !MayModifyDevices(Caption()))
         return;
     const QString path = lbCPUFilesValue->text().trimmed();
-    if (!CheckBackupFile(path) || !AskYesNo(this, GetLanguageText("frmDataRestore", "00034"), Caption())) {
-        EndDeviceRestore(TDeviceRestoreResult::Failed);
+    if (!MayStartDeviceRestore(path))
         return;
-    }
     TBackupDevice target =
         MakeBackupDevice(chosen.SubNetID, chosen.DeviceID, chosen.DeviceType, chosen.DeviceArea, QString());
     target.IsCancelled = run_.CancelCheck(this);

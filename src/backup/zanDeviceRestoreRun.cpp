@@ -109,7 +109,7 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* why
         written = ModifyDeviceRemark(target.SubNetID, target.DeviceID, remark)
                   && WriteDevice(*handler, job, backup.Database(), key, report);
         if (!written && why)
-            *why = report.FailureText();
+            *why = report.FailureText(target.Cancelled());
     }
     if (!written)
         return TDeviceRestoreResult::Failed;

@@ -105,7 +105,7 @@ TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* why)
     const TRestoreFailureReport report(target.SubNetID, target.DeviceID, RestoreStepName(TRestoreStep::IniFile));
     if (target.Cancelled() || !(*writes)(target)) {
         if (why)
-            *why = report.FailureText();
+            *why = report.FailureText(target.Cancelled());
         return TDeviceRestoreResult::Failed;
     }
     DeleteQueData(target.DeviceArea, false, target.DIndex, true);

@@ -257,6 +257,6 @@ TMemoryRestoreResult DownloadCPUMemory(const TBackupDevice& target, const TProfi
     const bool written = WriteMemoryBlocks(target, *frames, number);
     EndMemoryTransfer(target, number);
     if (!written)
-        why = report.FailureText();
+        why = report.FailureText(target.Cancelled());
     return written ? TMemoryRestoreResult::Succeeded : TMemoryRestoreResult::Failed;
 }

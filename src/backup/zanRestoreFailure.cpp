@@ -37,11 +37,11 @@ TRestoreFailureReport::TRestoreFailureReport(quint8 subNetID, quint8 deviceID, c
 {
 }
 
-QString TRestoreFailureReport::FailureText() const
+QString TRestoreFailureReport::FailureText(bool cancelled) const
 {
     if (frames_.Count() == 0)
         return {};
-    return GetLanguageText("frmDataRestore", "00056")
+    return (cancelled ? GetLanguageText("frmDataRestore", "00058") : GetLanguageText("frmDataRestore", "00056"))
         .replace(QLatin1Char('%'), step_)
         .replace(QLatin1Char('&'), QString::number(frames_.Count()));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What a restore says when it fails after frames went out: the step it was writing and how many frames the
-// device got by then, so that a partly restored device is not taken for an untouched one. A restore that sent
-// nothing keeps the plain failure text.
+// What a restore says when it fails or is cancelled after frames went out: the step it was writing and how many
+// frames the device got by then, so that a partly restored device is not taken for an untouched one. A restore
+// that sent nothing keeps the plain failure or cancel text.
 
 #include "comm/transport/zanSendAddBuf.h"
 
@@ -20,8 +20,9 @@ public:
     TRestoreFailureReport(quint8 subNetID, quint8 deviceID, const QString& firstStep);
 
     void EnterStep(const QString& stepName) { step_ = stepName; }
-    // frmDataRestore/00056 naming the step and the frames sent; empty while none went out.
-    QString FailureText() const;
+    // frmDataRestore/00056 (00058 when the restore was cancelled) naming the step and the frames sent; empty while
+    // none went out.
+    QString FailureText(bool cancelled) const;
 
 private:
     TSentFrameCount frames_;

@@ -1,5 +1,6 @@
 #include "mainwindow/zanEditorReadNotice.h"
 
+#include "foundation/state/zanProgramState.h"
 #include "foundation/text/zanLanguage.h"
 
 #include <QApplication>
@@ -67,6 +68,8 @@ TEditorFirstRead::TWindowWatch::TWindowWatch(QWidget* window, std::shared_ptr<bo
 TEditorFirstRead::TWindowWatch::~TWindowWatch()
 {
     QApplication::instance()->removeEventFilter(this);
+    if (closeAsked_ && !window_.isNull())
+        window_->close();
 }
 
 bool TEditorFirstRead::TWindowWatch::eventFilter(QObject* watched, QEvent* event)
@@ -75,6 +78,13 @@ bool TEditorFirstRead::TWindowWatch::eventFilter(QObject* watched, QEvent* event
         return false;
     if (watched == window_ && event->type() == QEvent::Hide && !window_->isVisible())
         *stopped_ = true;   // closed: nobody waits for what it reads
+    if (watched == window_ && event->type() == QEvent::Close && !IsAppClosing) {
+        // The window waits inside the read and may not go yet: the read ends, and the close follows it.
+        *stopped_ = true;
+        closeAsked_ = true;
+        event->ignore();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
@@ -88,7 +98,7 @@ bool TEditorFirstRead::TWindowWatch::eventFilter(QObject* watched, QEvent* event
 // ---- The first read ---------------------------------------------------------------------------------------------
 
 TEditorFirstRead::TEditorFirstRead(QWidget* window, const QString& text)
-    : stopScope_([stopped = stopped_] { return *stopped; }), watch_(window, stopped_),
+    : watch_(window, stopped_), stopScope_([stopped = stopped_] { return *stopped; }),
       notice_(new TEditorReadNotice(window, text))
 {
     QPushButton* cancel = notice_->CancelButton();

@@ -3,8 +3,9 @@
 // four tries of two seconds for each value. While that first read runs the window is already on the screen, and a
 // notice along its bottom edge says what it reads; Esc in the window or the notice's Cancel ends the wait at once:
 // the request being waited for, and every later one of the read, ends without a message and sends nothing more,
-// and the window keeps what it showed so far. A window closed meanwhile (where its own rules let it close while it
-// reads) ends the read too.
+// and the window keeps what it showed so far. A close of the window meanwhile (its title bar's, Alt+F4) ends the read
+// too, and the window closes once the read has ended: its own rules, which refuse a close while the window waits
+// for a device, are for a save or another transfer, not for this read.
 //
 //     {
 //         const TEditorFirstRead read(window, text);
@@ -21,7 +22,8 @@
 class QLabel;
 class QPushButton;
 
-// The notice: the text and its Cancel, kept along the bottom edge of its window over what lies there.
+// The notice: the text and its Cancel, kept along the bottom edge of its window (or of the part of a window it is
+// given: the search window's list while an address is asked) over what lies there.
 class TEditorReadNotice final : public QFrame {
     Q_OBJECT
 public:
@@ -47,10 +49,11 @@ public:
 
 private:
     // What the user does to the window meanwhile: Esc pressed in it (a dialog or list the read opened takes its own
-    // Esc) or the window closed stops the read.
+    // Esc), a close asked or the window hidden stops the read.
     class TWindowWatch final : public QObject {
     public:
         TWindowWatch(QWidget* window, std::shared_ptr<bool> stopped);
+        // Closes the window when a close was asked meanwhile and held back until now.
         ~TWindowWatch() override;
 
     private:
@@ -58,10 +61,11 @@ private:
 
         QPointer<QWidget> window_;
         std::shared_ptr<bool> stopped_;
+        bool closeAsked_ = false;
     };
 
     std::shared_ptr<bool> stopped_ = std::make_shared<bool>(false);
+    TWindowWatch watch_;   // gone after the stop scope: a close held back runs with the requests free again
     TRequestStopScope stopScope_;
-    TWindowWatch watch_;
     QPointer<TEditorReadNotice> notice_;
 };

@@ -5,6 +5,7 @@
 #include "app/families/zanFamilies.h"
 #include "foundation/state/zanUserState.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WindowPages.h"
 #include "ui/forms/zanFormRegistry.h"
 
 #include <QApplication>
@@ -104,29 +105,6 @@ TEST_F(WindowKeys, EscOnAnOpenListClosesOnlyTheList)
         EXPECT_TRUE(tried.contains(QLatin1String(name))) << name << " has no list to open";
 }
 
-
-// The window's own page control (shown, in no other), or nullptr.
-QTabWidget* PagesOf(QWidget* window)
-{
-    for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
-        bool nested = false;
-        for (QWidget* above = pages->parentWidget(); above && above != window; above = above->parentWidget())
-            nested = nested || qobject_cast<QTabWidget*>(above);
-        if (!nested && pages->isVisibleTo(window))
-            return pages;
-    }
-    return nullptr;
-}
-
-// The pages a click reaches, in their order.
-QList<int> ReachablePages(const QTabWidget& pages)
-{
-    QList<int> reachable;
-    for (int page = 0; page < pages.count(); ++page)
-        if (pages.isTabVisible(page) && pages.isTabEnabled(page))
-            reachable << page;
-    return reachable;
-}
 
 // Where the focus is when the key is pressed: in a grid of the shown page, on a control beside the page control (a
 // Close button under it), or on no control at all, as a page's wait leaves it when it disabled the control that

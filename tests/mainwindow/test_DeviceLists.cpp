@@ -108,7 +108,7 @@ protected:
         TMainWindowTest::SetUp();
         AddDevice(1, 10, 603, "Hall");     // area 1
         AddDevice(1, 20, 603, "Stair");
-        AddDevice(1, 30, 172, "Door");     // area 2: its tables are not built yet
+        AddDevice(1, 30, 172, "Door");     // area 2: a panel, without rows in its key and panel tables
         // A row of the dimmer family's working tables for each module.
         for (const QString& dIndex : {DIndexOf(1, 10), DIndexOf(1, 20)})
             for (const char* insert : {"insert into tmpQue (DIndex, ZoneIndex, QueIndex) values (?, 1, 1)",

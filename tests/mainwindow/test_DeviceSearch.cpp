@@ -1,6 +1,7 @@
 // The search window against a simulated installation of 50 devices over five sub-nets, on the fake clock.
 #include "tests/mainwindow/BusToolTestSupport.h"
 #include "mainwindow/tools/unitSearchDevice.h"
+#include "mainwindow/zanEditorReadNotice.h"
 #include "foundation/database/zanWorkTable.h"
 #include "ui/grids/zanListView.h"
 
@@ -195,19 +196,34 @@ TEST_F(DeviceSearch, DeviceAddedByItsAddress)
     EXPECT_EQ(Results()->topLevelItemCount(), 1);
 }
 
+// While an address is asked the window says which, and the window's Cancel or the notice's ends the wait.
 TEST_F(DeviceSearch, ACancelledAddEndsAtOnceAndSaysItWasCancelled)
 {
     bus.FindDevice(2, 16)->Silent = true;
     search->editSubNetID->setText(QStringLiteral("2"));
     search->editDevice->setText(QStringLiteral("16"));
-    const qint64 start = clock.now;
-    clock.At(start + 500, [this] { search->bitbtnCancelSearch->click(); });
-    search->bitbtnAddClick();
-    EXPECT_LT(clock.now - start, ReplyTimeoutMs) << "the first wait ended at the cancel";
-    EXPECT_EQ(Sent(0x000E), 1) << "no further try";
-    EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmSearchDevice", "00814")});
-    EXPECT_EQ(Results()->topLevelItemCount(), 0);
-    EXPECT_FALSE(search->IsSearchRunning());
+    for (const bool noticeCancel : {false, true}) {
+        SCOPED_TRACE(noticeCancel ? "the notice's Cancel" : "the window's Cancel");
+        TestMessages().Clear();
+        bus.Requests.clear();
+        QString noticeText;
+        const qint64 start = clock.now;
+        clock.At(start + 500, [this, noticeCancel, &noticeText] {
+            auto* notice = search->findChild<TEditorReadNotice*>();
+            if (!notice || !notice->isVisibleTo(search.get()))
+                return;
+            noticeText = notice->Text()->text();
+            (noticeCancel ? notice->CancelButton() : search->bitbtnCancelSearch)->click();
+        });
+        search->bitbtnAddClick();
+        EXPECT_EQ(noticeText, Text("frmSearchDevice", "00815").replace('%', "2-16"));
+        EXPECT_LT(clock.now - start, ReplyTimeoutMs) << "the first wait ended at the cancel";
+        EXPECT_EQ(Sent(0x000E), 1) << "no further try";
+        EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmSearchDevice", "00814")});
+        EXPECT_EQ(search->findChild<TEditorReadNotice*>(), nullptr) << "the notice goes with the wait";
+        EXPECT_EQ(Results()->topLevelItemCount(), 0);
+        EXPECT_FALSE(search->IsSearchRunning());
+    }
 
     // The next add is not taken for cancelled: the device that answers is listed.
     TestMessages().Clear();

@@ -1,9 +1,11 @@
-// Ctrl+Tab and Ctrl+Shift+Tab reach exactly the pages a click reaches: pages whose tab is hidden (the device does
-// not have them) or disabled are passed over, and nothing changes while the tab bar is disabled.
+// Ctrl+Tab and Ctrl+Shift+Tab, and the tab bar's own arrows and wheel, reach exactly the pages a click reaches: pages
+// whose tab is hidden (the device does not have them) or disabled are passed over, and nothing changes while the tab
+// bar is disabled.
 
 #include "tests/support/TestEnvironment.h"
 #include "ui/forms/zanPageKeys.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -11,6 +13,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <functional>
 
 namespace test_PageKeys {
 
@@ -67,6 +71,40 @@ TEST_F(PageKeys, StepOverHiddenAndDisabledPagesBothWays)
         SCOPED_TRACE(testing::Message() << "from page " << c.From << ", key " << c.Key);
         pages.setCurrentIndex(c.From);
         EXPECT_EQ(Press(c.Key, c.Modifiers), c.Shown);
+    }
+}
+
+// With the focus on the tab bar its own Left and Right, and the wheel over it, step to the neighbouring page a click
+// reaches and stop at either end.
+TEST_F(PageKeys, TheTabBarsArrowsAndWheelStepOverHiddenAndDisabledPages)
+{
+    QTabBar* bar = pages.tabBar();
+    const auto wheel = [bar](int angle) {
+        const QPointF at = bar->rect().center();
+        QWheelEvent event(at, bar->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &event);
+    };
+    const struct {
+        int From;
+        std::function<void()> Step;
+        const char* What;
+        int Shown;
+    } cases[] = {
+        {0, [bar] { QTest::keyClick(bar, Qt::Key_Right); }, "Right", 2},
+        {2, [bar] { QTest::keyClick(bar, Qt::Key_Right); }, "Right", 4},
+        {4, [bar] { QTest::keyClick(bar, Qt::Key_Right); }, "Right at the end", 4},
+        {4, [bar] { QTest::keyClick(bar, Qt::Key_Left); }, "Left", 2},
+        {2, [bar] { QTest::keyClick(bar, Qt::Key_Left); }, "Left", 0},
+        {0, [wheel] { wheel(-120); }, "wheel down", 2},
+        {4, [wheel] { wheel(120); }, "wheel up", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.What << " from page " << c.From);
+        pages.setCurrentIndex(c.From);
+        bar->setFocus();
+        c.Step();
+        EXPECT_EQ(pages.currentIndex(), c.Shown);
     }
 }
 

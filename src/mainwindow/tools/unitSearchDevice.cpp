@@ -12,6 +12,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "ui/grids/zanListView.h"
 #include "foundation/catalogue/zanLookup.h"
+#include "mainwindow/zanEditorReadNotice.h"
 #include "mainwindow/zanMainDeviceLists.h"
 #include "foundation/text/zanMessage.h"
 #include "ui/deviceviews/zanOnlineList.h"
@@ -28,6 +29,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -245,9 +247,16 @@ void TfrmSearchDevice::bitbtnAddClick()
                               false, true)) {
             bool added = false;
             {
-                // The cancel ends the wait for the device at once, not after its last try.
+                // The cancel ends the wait for the device at once, not after its last try. A silent address keeps
+                // the window waiting for seconds: a notice over the list says for what, with a Cancel of its own.
                 const TRequestStopScope stop([this] { return IsCancelled(); });
+                const QPointer<TEditorReadNotice> notice = new TEditorReadNotice(
+                    grpOnlineDevice, GetLanguageText("frmSearchDevice", "00815")
+                                         .replace('%', QStringLiteral("%1-%2").arg(AddressByte(subNetID))
+                                                           .arg(AddressByte(deviceID))));
+                connect(notice->CancelButton(), &QPushButton::clicked, this, [this] { bitbtnCancelSearchClick(); });
                 added = AddDeviceByRemark(AddressByte(subNetID), AddressByte(deviceID), true);
+                delete notice.data();
             }
             if (!added)
                 ShowMessageBox(IsCancelled() ? GetLanguageText("frmSearchDevice", "00814")

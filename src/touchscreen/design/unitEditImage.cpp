@@ -420,6 +420,8 @@ QRect TfrmEditImage::PictureArea() const
 
 void TfrmEditImage::imgRoomClick()
 {
+    // The side panel empties with it: the object commands then ask for an object, as before any press.
+    currentLamp_.reset();
     ClearObjectCaptions();
     for (const QPointer<TObjectImage>& image : images_)
         if (image)

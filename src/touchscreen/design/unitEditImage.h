@@ -52,7 +52,7 @@ public:
     void ChooseTool(QToolButton* button);
     // A press on the room picture at `point` (picture coordinates): places an object with the chosen tool.
     void imgRoomMouseDown(const QPoint& point);
-    // A click on the picture: no object looks selected any more.
+    // A click on the picture: no object is current or looks selected any more.
     void imgRoomClick();
     void pomnuitemDeleteLampClick();
     void N6Click();

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
+#include <cstdlib>
 
 namespace {
 
@@ -55,10 +58,48 @@ QTabWidget* PagesForKeys(QWidget* receiver)
     return PagesOfWindow(receiver->window());
 }
 
+// The tab `step` (1 or -1) away from `from` that a click reaches: shown and enabled; past either end round to the
+// other when `wrap`, else none. -1 for none.
+int ReachableTab(const QTabBar& bar, int from, int step, bool wrap)
+{
+    const int count = bar.count();
+    for (int i = 1; i < count; ++i) {
+        int index = from + step * i;
+        if (wrap)
+            index = (index % count + count) % count;
+        else if (index < 0 || index >= count)
+            return -1;
+        if (bar.isTabVisible(index) && bar.isTabEnabled(index))
+            return index;
+    }
+    return -1;
+}
+
+// The step of the tab bar's own Left and Right keys and of its wheel (as the tab bar takes them): 1 or -1, 0 for
+// an event it does not change its tab for. A touch pad's pixel scroll moves the tabs, not the current tab.
+int TabBarStep(const QTabBar& bar, const QEvent& event)
+{
+    if (event.type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent&>(event).key();
+        if (key != Qt::Key_Left && key != Qt::Key_Right)
+            return 0;
+        return key == (bar.isRightToLeft() ? Qt::Key_Right : Qt::Key_Left) ? -1 : 1;
+    }
+    if (event.type() != QEvent::Wheel)
+        return 0;
+    const auto& wheel = static_cast<const QWheelEvent&>(event);
+    if (!bar.style()->styleHint(QStyle::SH_TabBar_AllowWheelScrolling, nullptr, &bar)
+        || wheel.device()->capabilities().testFlag(QInputDevice::Capability::PixelScroll))
+        return 0;
+    const QPoint angle = wheel.angleDelta();
+    const int delta = std::abs(angle.y()) > std::abs(angle.x()) ? angle.y() : angle.x();
+    return delta == 0 ? 0 : delta > 0 ? -1 : 1;
+}
+
 const char* const pageKeysName = "zanPageKeys";
 
-// The page control's own Ctrl+Tab passes over disabled tabs only and shows a hidden one: it is answered here
-// before the page control sees the key.
+// Qt's own Ctrl+Tab of the page control, and Left, Right and the wheel of its tab bar, pass over disabled tabs only
+// and so show a hidden one: they are answered here before the page control or its tab bar sees them.
 class TPageKeyFilter final : public QObject {
 public:
     explicit TPageKeyFilter(QObject* owner) : QObject(owner) { setObjectName(QLatin1String(pageKeysName)); }
@@ -66,6 +107,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::Wheel)
+            return false;
+        if (auto* bar = qobject_cast<QTabBar*>(watched); bar && bar->isEnabled()) {
+            if (const int step = TabBarStep(*bar, *event)) {
+                const int next = ReachableTab(*bar, bar->currentIndex(), step, false);
+                if (next >= 0)
+                    bar->setCurrentIndex(next);
+                event->accept();
+                return true;
+            }
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -91,14 +143,7 @@ protected:
 
 int NextReachablePage(const QTabWidget& pages, int step)
 {
-    const int count = pages.count();
-    const int current = pages.currentIndex();
-    for (int i = 1; i < count; ++i) {
-        const int index = ((current + step * i) % count + count) % count;
-        if (pages.isTabVisible(index) && pages.isTabEnabled(index))
-            return index;
-    }
-    return -1;
+    return ReachableTab(*pages.tabBar(), pages.currentIndex(), step, true);
 }
 
 void InstallPageKeys()

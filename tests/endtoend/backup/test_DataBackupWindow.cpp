@@ -396,8 +396,9 @@ TEST_F(TDataBackupWindowTest, CancelDuringTheSceneReadsLeavesNoFile)
     EXPECT_EQ(TestMessages().Questions, QStringList{Text("00045")});
     EXPECT_EQ(tooltipAfterCancel, GetLanguageText("other", "00011"));
     EXPECT_LE(Sent(0x0000), scenesBeforeCancel + 1) << "the scene reads stop at the next check";
-    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00042")});
-    EXPECT_EQ(window->lblTooltip->text(), Text("00042"));
+    // Cancelled, not failed, and no file is left.
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00047")});
+    EXPECT_EQ(window->lblTooltip->text(), Text("00047"));
     EXPECT_EQ(window->probarLoadData->value(), 0);
     EXPECT_FALSE(QFileInfo::exists(Path("cancelled.db")));
     EXPECT_FALSE(window->IsRunning());
@@ -444,7 +445,7 @@ TEST_F(TDataBackupWindowTest, CancelWhileTheModuleIsSilentEndsTheWaitAtOnceAndTh
     EXPECT_EQ(shownAfterCancel, GetLanguageText("other", "00011"));
     EXPECT_LT(clock.now - cancelledAt, 1000) << "the cancel ends the wait for the silent module";
     EXPECT_EQ(bus.Requests.size(), 1u) << "nothing is sent again after the cancel";
-    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00042")}) << "no time-out message after a cancel";
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00047")}) << "no time-out message after a cancel";
     EXPECT_FALSE(QFileInfo::exists(Path("silent.db")));
 }
 

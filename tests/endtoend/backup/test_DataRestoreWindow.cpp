@@ -191,15 +191,16 @@ TEST_F(TDataRestoreWindowTest, RefusalsComeBeforeAnythingIsWritten)
         bool Answer;          // the answer to the question, when it comes
         QStringList Questions;
         QStringList Messages;
+        QString Status;
     } cases[] = {
-        {QString(), true, {}, {Text("00031"), Text("00045")}},
-        {Path("X.DB"), true, {}, {Text("00032"), Text("00045")}},
-        {Path("old.mdb"), true, {}, {Text("00032"), Text("00045")}},
-        {Path("missing.db"), true, {}, {Text("00033"), Text("00045")}},
-        {good, false, {Text("00034")}, {Text("00045")}},
-        {text, true, {Text("00034")}, {Text("00050"), Text("00045")}},
-        {ini, true, {Text("00034")}, {Text("00050"), Text("00045")}},
-        {noDevice, true, {Text("00034")}, {Text("00036"), Text("00045")}},
+        {QString(), true, {}, {Text("00031"), Text("00045")}, Text("00045")},
+        {Path("X.DB"), true, {}, {Text("00032"), Text("00045")}, Text("00045")},
+        {Path("old.mdb"), true, {}, {Text("00032"), Text("00045")}, Text("00045")},
+        {Path("missing.db"), true, {}, {Text("00033"), Text("00045")}, Text("00045")},
+        {good, false, {Text("00034")}, {}, QString()},   // a No starts nothing: nothing failed, nothing is said
+        {text, true, {Text("00034")}, {Text("00050"), Text("00045")}, Text("00045")},
+        {ini, true, {Text("00034")}, {Text("00050"), Text("00045")}, Text("00045")},
+        {noDevice, true, {Text("00034")}, {Text("00036"), Text("00045")}, Text("00045")},
     };
     TfrmDataRestore* window = OpenRestore();
     ChooseDeviceIn(window, 7, DimmerB);
@@ -212,7 +213,7 @@ TEST_F(TDataRestoreWindowTest, RefusalsComeBeforeAnythingIsWritten)
         window->bitbtnRestore->click();
         EXPECT_EQ(TestMessages().Questions, c.Questions);
         EXPECT_EQ(TestMessages().Messages, c.Messages);
-        EXPECT_EQ(window->lblTooltip->text(), Text("00045"));
+        EXPECT_EQ(window->lblTooltip->text(), c.Status);
         EXPECT_TRUE(bus.Requests.empty());
         EXPECT_FALSE(window->IsRestoring());
         EXPECT_TRUE(window->bitbtnRestore->isEnabled());
@@ -290,7 +291,9 @@ TEST_F(TDataRestoreWindowTest, CancelDuringTheChannelsEndsWithoutABoxAndKeepsWha
     EXPECT_EQ(TestMessages().Questions, (QStringList{Text("00034"), Text("00047")}));
     EXPECT_EQ(tooltipAfterCancel, Text("00048"));
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
-    EXPECT_EQ(window->lblTooltip->text(), Text("00045"));
+    // Cancelled, not failed, and the device got part of the backup: the status line says how far it got.
+    EXPECT_EQ(window->lblTooltip->text(),
+              Text("00058").replace('%', Text("00062")).replace('&', QString::number(bus.Requests.size())));
     EXPECT_LE(Sent(0xF010), 2) << "the channel remarks stop at the next check";
     EXPECT_EQ(Sent(0xF014) + Sent(0xF026) + Sent(0x0008), 0) << "nothing after the channel remarks";
     // The zones written before the cancel stay in the module.

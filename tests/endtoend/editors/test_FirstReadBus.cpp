@@ -1,13 +1,15 @@
 // An editor opened on a device that does not answer, as an installer meets it: the window is on the screen, with
 // a notice of what it reads, while its first request still waits for the device, and Esc or the notice's Cancel
-// ends that wait at once: nothing times out, no further try goes out, and the window keeps what it showed. A window
-// that may close while it reads (the linear sensor's, before its entry) ends its read when it is closed.
+// ends that wait at once: nothing times out, no further try goes out, and the window keeps what it showed. Closing
+// the window then (its title bar's close) ends the read as well, and the window closes without the question an
+// editor asks when it is closed during a save.
 
 #include "tests/endtoend/editors/DemoEditorsTest.h"
 
 #include "mainwindow/zanEditorReadNotice.h"
 #include "foundation/text/zanLanguage.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +36,13 @@ protected:
 };
 
 enum class TStop { Esc, Cancel, Close };
+
+// The close event the window system sends when the title bar's close button is pressed.
+void CloseAsTheTitleBarDoes(QWidget* window)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
 
 // What the window showed while its first read waited, seen from the event loop the wait runs.
 struct TSeen {
@@ -64,7 +73,7 @@ protected:
             else if (stop == TStop::Cancel)
                 QTest::mouseClick(notice->CancelButton(), Qt::LeftButton);
             else
-                editor->close();
+                CloseAsTheTitleBarDoes(editor);
         });
         watch.start();
         bus.Requests.clear();
@@ -93,16 +102,20 @@ TEST_F(FirstReadBus, TheWindowShowsWhatItReadsAndEscCancelOrClosingEndsTheWait)
         TListedDevice Device;
         const char* FormName;
         TStop Stop;
-        bool StaysOpen;   // the entry's read stopped; a read the window needs before its entry closes it
+        bool StaysOpen;   // Esc and Cancel stop the entry's read; a read the window needs before its entry, or a
+                          // close, closes it
     } editors[] = {
         {"relay module", {1, 81, 426}, "frmQueControl", TStop::Esc, true},
         {"the same window for the next relay module", {1, 82, 428}, "frmQueControl", TStop::Cancel, true},
         {"DMX input module", {1, 42, 2214}, "frmDMX", TStop::Esc, true},
         {"linear sensor", {2, 16, 91}, "frmSensorLinearity", TStop::Cancel, false},
         {"linear sensor closed", {2, 16, 91}, "frmSensorLinearity", TStop::Close, false},
+        {"relay module closed", {1, 80, 424}, "frmQueControl", TStop::Close, false},
+        {"DMX input module closed", {1, 42, 2214}, "frmDMX", TStop::Close, false},
+        {"timer closed", {1, 70, 101}, "frmTimer", TStop::Close, false},
     };
     for (const quint8 language : {quint8(0), quint8(1)}) {
-        ShowMainWindow(language, {{1, 81, 426}, {1, 82, 428}, {1, 42, 2214}, {2, 16, 91}});
+        ShowMainWindow(language, {{1, 81, 426}, {1, 82, 428}, {1, 42, 2214}, {2, 16, 91}, {1, 80, 424}, {1, 70, 101}});
         ASSERT_FALSE(HasFatalFailure());
         for (const auto& editor : editors) {
             SCOPED_TRACE(QStringLiteral("%1, language %2").arg(QLatin1String(editor.What)).arg(language).toStdString());

@@ -304,7 +304,9 @@ TEST_F(EditImageTest, OpeningAnotherRoomLeavesNoCurrentObjectSoADeleteThereRemov
 }
 
 // A room just opened shows its last object in the side panel, yet no object is pressed: the properties of one
-// object say that one must be chosen, and open for the object pressed.
+// object say that one must be chosen, and open for the object pressed. A click on an empty spot of the picture
+// empties the side panel, and the object commands are again as before any press: the properties ask for an
+// object, the delete neither asks nor deletes the object pressed before.
 TEST_F(EditImageTest, ObjectPropertiesWithNoObjectPressedSayThatOneMustBeChosen)
 {
     ASSERT_TRUE(TRoomStore::PlaceObject(hall, 0, 10, 10, LampIcon));
@@ -321,6 +323,17 @@ TEST_F(EditImageTest, ObjectPropertiesWithNoObjectPressedSayThatOneMustBeChosen)
     EXPECT_TRUE(ThroughModalDialog<TfrmEditAllLamp>([this] { window->mnuitemSetLampProperty->trigger(); },
                                                     [](TfrmEditAllLamp&) {}));
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+
+    ClickPicture(300, 200);
+    ASSERT_EQ(window->lblLampIDValue->text(), QString());
+    EXPECT_FALSE(ThroughModalDialog<TfrmEditAllLamp>([this] { window->mnuitemSetLampProperty->trigger(); },
+                                                     [](TfrmEditAllLamp&) {}))
+        << "opened for the object pressed before";
+    EXPECT_EQ(TestMessages().Messages, QStringList({"Please choose an object on the room picture first!"}));
+    TestMessages().DefaultAnswer = true;
+    window->pomnuitemDeleteLamp->trigger();
+    EXPECT_TRUE(TestMessages().Questions.isEmpty());
+    EXPECT_EQ(Objects(hall), QStringList({"0,10,10,1,Lamp", "1,110,10,1,Lamp"}));
 }
 
 TEST_F(EditImageTest, AnotherIconAndARoomNameChosenInTheirDialogsShowInTheDesigner)
