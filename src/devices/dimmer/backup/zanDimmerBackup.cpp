@@ -152,8 +152,10 @@ QString ZonesBeyondTheModules(QSqlDatabase backup, const QString& key, int zones
     const double last = zones;
     for (const TBackupTableRanges& table :
          {TBackupTableRanges{"tmpZone", {{"ZoneIndex", 1, last}}}, TBackupTableRanges{"tmpChns", {{"ZoneIndex", 0, last}}},
-          TBackupTableRanges{"tmpQue", {{"ZoneIndex", 1, last}}}, TBackupTableRanges{"tmpQueBright", {{"ZoneIndex", 1, last}}},
-          TBackupTableRanges{"tmpSeries", {{"ZoneIndex", 1, last}}}, TBackupTableRanges{"tmpStep", {{"ZoneIndex", 1, last}}}})
+          TBackupTableRanges{"tmpQue", {{"ZoneIndex", 1, last}}},
+          TBackupTableRanges{"tmpQueBright", {{"ZoneIndex", 1, last}}},
+          TBackupTableRanges{"tmpSeries", {{"ZoneIndex", 1, last}}},
+          TBackupTableRanges{"tmpStep", {{"ZoneIndex", 1, last}}}})
         if (QString refusal = BackupFieldRefusal(backup, key, table); !refusal.isEmpty())
             return refusal;
     return {};
@@ -320,11 +322,14 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
          {{"ZoneIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, BackupTextColumn("Remark"), {"Mode", 0, ByteMax},
           {"QtyTotalStep", 0, ByteMax}}},
         {"tmpStep",
-         {{"ZoneIndex", 1, ByteMax}, {"StepIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, {"QueIndex", 0, highestScene},
+         {{"ZoneIndex", 1, ByteMax}, {"StepIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax},
+          {"QueIndex", 0, highestScene},
           {"QtyIntervalMinute", 0, ByteMax}, {"QtyIntervalSecond", 0, ByteMax},
           {"QtyIntervalTenthSecond", 0, ByteMax}}}};
     checks.OutOfRange = ModuleTablesOutOfRange;
-    checks.OwnRefusal = [](QSqlDatabase backup, const QString& key, quint16) { return SceneLevelRowsRefusal(backup, key); };
+    checks.OwnRefusal = [](QSqlDatabase backup, const QString& key, quint16) {
+        return SceneLevelRowsRefusal(backup, key);
+    };
     return checks;
 }
 
