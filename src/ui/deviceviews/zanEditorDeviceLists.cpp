@@ -6,6 +6,8 @@
 #include "ui/deviceviews/zanDeviceTables.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -28,6 +30,39 @@ void ChooseDeviceItem(QComboBox* devices, quint8 subNetID, quint8 deviceID, cons
 {
     devices->setCurrentIndex(
         GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
+}
+
+bool ShowModelPages(QTabWidget& pages, const QList<std::pair<QWidget*, bool>>& shown)
+{
+    QWidget* before = pages.currentWidget();
+    const QSignalBlocker quiet(&pages);
+    for (const auto& [page, visible] : shown)
+        pages.setTabVisible(pages.indexOf(page), visible);
+    if (!before || IsShownPage(before))
+        return false;
+    for (int index = 0; index < pages.count(); ++index)
+        if (pages.isTabVisible(index) && pages.isTabEnabled(index)) {
+            pages.setCurrentIndex(index);
+            break;
+        }
+    return pages.currentWidget() != before;
+}
+
+void EnterShownPage(QTabWidget& pages)
+{
+    emit pages.currentChanged(pages.currentIndex());
+}
+
+bool IsShownPage(const QWidget* page)
+{
+    // A page lies in the page control's stack of pages.
+    QWidget* stack = page ? page->parentWidget() : nullptr;
+    auto* pages = stack && qobject_cast<QStackedWidget*>(stack) ? qobject_cast<QTabWidget*>(stack->parentWidget())
+                                                                : nullptr;
+    if (!pages)
+        return true;
+    const int index = pages->indexOf(page);
+    return index >= 0 && pages->isTabVisible(index);
 }
 
 void TTabsBusyCount::Enter(QTabWidget* pages)

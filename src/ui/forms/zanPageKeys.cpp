@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -96,6 +97,17 @@ int TabBarStep(const QTabBar& bar, const QEvent& event)
     return delta == 0 ? 0 : delta > 0 ? -1 : 1;
 }
 
+// The tab bar's own step onto another page. A page that reads its device on entry disables the tab bar while it
+// waits, which takes the focus from it: the bar that had the focus gets it back, so that its next key steps on.
+void StepTabBar(QTabBar& bar, int index)
+{
+    const bool hadFocus = bar.hasFocus();
+    const QPointer<QTabBar> alive(&bar);
+    bar.setCurrentIndex(index);
+    if (hadFocus && alive && bar.isEnabled() && bar.isVisible() && bar.window()->focusWidget() != &bar)
+        bar.setFocus(Qt::TabFocusReason);
+}
+
 const char* const pageKeysName = "zanPageKeys";
 
 // Qt's own Ctrl+Tab of the page control, and Left, Right and the wheel of its tab bar, pass over disabled tabs only
@@ -113,7 +125,7 @@ protected:
             if (const int step = TabBarStep(*bar, *event)) {
                 const int next = ReachableTab(*bar, bar->currentIndex(), step, false);
                 if (next >= 0)
-                    bar->setCurrentIndex(next);
+                    StepTabBar(*bar, next);
                 event->accept();
                 return true;
             }

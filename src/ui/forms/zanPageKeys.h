@@ -6,8 +6,8 @@
 // all (a page's wait disabled the control that had it), they reach the window's own page control. The page control
 // changes its page as a click does, so the page's entry runs the same way. The tab bar's own Left and Right (the
 // focus on the tab bar) and its wheel step to the neighbouring tab a click reaches, over hidden and disabled tabs,
-// and stop at either end. A page the device does not have keeps its tab hidden and is never shown by the keyboard
-// or the wheel.
+// and stop at either end; the tab bar keeps the focus it had, also over a page that reads its device on entry. A page
+// the device does not have keeps its tab hidden and is never shown by the keyboard or the wheel.
 
 class QTabWidget;
 

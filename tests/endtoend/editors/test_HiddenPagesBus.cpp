@@ -1,7 +1,8 @@
 // The editors whose pages follow the device's model, opened on the demo installation as an installer does: from
 // every page a click reaches, Tab onto the tab bar and its arrows, Home and End there, and Ctrl+Tab and
 // Ctrl+PageDown in the page never show a page the model does not have. Its page's reads never run, so the device is
-// asked nothing for it, and nothing waits for an answer that cannot come.
+// asked nothing for it, and nothing waits for an answer that cannot come. The tab bar's arrows onto a page that reads
+// its device leave the focus on the tab bar.
 
 #include "tests/endtoend/editors/DemoEditorsTest.h"
 
@@ -112,6 +113,51 @@ TEST_F(HiddenPagesBus, NoKeyShowsAPageTheModelHides)
         EXPECT_TRUE(shown.Hidden.isEmpty()) << shown.Hidden.join(", ").toStdString();
         EXPECT_FALSE(TestMessages().Messages.contains(GetLanguageText("public", "99915")));
         EXPECT_LT(quietClock.SkippedMs() - skippedBefore, ReplyTimeoutMs / 2) << "a read waited for an answer";
+        CloseEditor(window);
+    }
+}
+
+// Right on the tab bar onto a page that reads its device on entry: the read disables the tab bar while it waits, and
+// the tab bar has the focus again once it is done, so the next Left steps back.
+TEST_F(HiddenPagesBus, TheTabBarKeepsTheFocusOverAPageThatReads)
+{
+    const struct {
+        const char* What;
+        TListedDevice Device;
+        const char* FormName;
+        const char* Page;
+    } editors[] = {
+        {"LED panel's keys", {1, 40, 172}, "frmPanel", "tabsheetKeyFun"},
+        {"12-channel sensor's security", {2, 13, 114}, "frm12ChannelSensor", "tabsheetSetsecurityModule"},
+    };
+    ShowMainWindow(1, {{1, 40, 172}, {2, 13, 114}});
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto& editor : editors) {
+        SCOPED_TRACE(editor.What);
+        QWidget* window = DoubleClick<QWidget>(editor.Device.SubNetID, editor.Device.DeviceID,
+                                               QString::fromLatin1(editor.FormName));
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTabWidget* pages = PagesOf(window);
+        QTabBar* bar = pages->tabBar();
+        const int reading = pages->indexOf(window->findChild<QWidget*>(QLatin1String(editor.Page)));
+        const QList<int> reachable = ReachablePages(*pages);
+        ASSERT_GT(reachable.indexOf(reading), 0) << "a page a click reaches, after another";
+        const int before = reachable[reachable.indexOf(reading) - 1];
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(before).center());
+        TabOntoTheTabBar(window, bar);
+        ASSERT_EQ(QApplication::focusWidget(), bar);
+        ASSERT_TRUE(WaitUntilBusQuiet());
+        bus.Requests.clear();
+
+        Press(window, Qt::Key_Right);
+        ASSERT_EQ(pages->currentIndex(), reading);
+        ASSERT_TRUE(WaitUntilBusQuiet());
+        EXPECT_FALSE(bus.Requests.empty()) << "the page read its device";
+        EXPECT_EQ(QApplication::focusWidget(), bar);
+        Press(window, Qt::Key_Left);
+        EXPECT_EQ(pages->currentIndex(), before);
         CloseEditor(window);
     }
 }

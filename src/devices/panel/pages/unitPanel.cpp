@@ -183,6 +183,10 @@ void TfrmPanel::ReceiveValueFrmSrcForm(quint8 fromDevice, quint8 deviceArea, con
         tabsheetKeyFun->grpSelWayGetDataInKey->hide();
         iconFile_ = deviceArea == DeviceArea::Wireless ? QStringLiteral("Wireless.ico") : QStringLiteral("Panel1.ico");
         LoadFormIconIfExists(this, iconFile_);
+        // The entry shows the device page, which every panel has, before the panel's type hides any other.
+        pageChangeQuiet_ = true;
+        pagePanel->setCurrentIndex(0);
+        pageChangeQuiet_ = false;
         ApplyTypeRules(0);
         state_.DeviceArea = deviceArea;
         state_.IsWirelessPanel = deviceArea == DeviceArea::Wireless;
@@ -206,9 +210,6 @@ void TfrmPanel::ReceiveValueFrmSrcForm(quint8 fromDevice, quint8 deviceArea, con
             GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
         tabsheetPanel->cboDeviceInDeviceClick();
         tabsheetPanel->ShowPic();
-        pageChangeQuiet_ = true;
-        pagePanel->setCurrentIndex(0);
-        pageChangeQuiet_ = false;
         const quint16 chosenType = state_.DeviceType;
         state_.PanelHasPagination = DeviceTypeIsHasPagination(chosenType);
         tabsheetKeyFun->btnMutexForWireless->setVisible(state_.DeviceArea == DeviceArea::Wireless);
@@ -222,14 +223,6 @@ void TfrmPanel::ReceiveValueFrmSrcForm(quint8 fromDevice, quint8 deviceArea, con
 }
 
 // ---- Page change --------------------------------------------------------------------------------------------------
-
-void TfrmPanel::SetPageVisible(QWidget* page, bool visible)
-{
-    const bool wasQuiet = pageChangeQuiet_;
-    pageChangeQuiet_ = true;
-    pagePanel->setTabVisible(pagePanel->indexOf(page), visible);
-    pageChangeQuiet_ = wasQuiet;
-}
 
 bool TfrmPanel::IsPageShown(const QWidget* page) const
 {

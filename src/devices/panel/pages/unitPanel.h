@@ -144,7 +144,6 @@ private:
     std::array<IPanelPage*, 7> Pages() const;
     void CreateStatusBar();
     void InitCtrl();
-    void SetPageVisible(QWidget* page, bool visible);
     // The status bar's second panel got its rectangle: the gauge lies on it.
     void StatusBar1DrawPanel(const QRect& rect);
     void pagePanelChange();

@@ -202,8 +202,9 @@ void TPanelKeyPage::cboDeviceInKeyClick()
         if (!text.isEmpty() && panel) {
             host_.ClearCtrls(PanelKeyPage, false);
             host_.ClearCtrls(PanelKeyFunList, false);
-            // The panel's type sets up the page (ApplyDeviceType): groups, grids, pages and the buttons' rules.
-            if (host_.ChoosePanel(text))
+            // The panel's type sets up the page (ApplyDeviceType): groups, grids, pages and the buttons' rules. A panel
+            // without keys has the window leave this page, and its keys are never asked for.
+            if (host_.ChoosePanel(text) && host_.IsPageShown(this))
                 LoadChosenPanel(*panel, false);
         }
     } catch (const std::exception& e) {
@@ -404,7 +405,7 @@ void TPanelKeyPage::cboRemoteAddrClick()
         if (!text.isEmpty() && panel && cboRemoteAddr->currentIndex() >= 0) {
             host_.ClearCtrls(PanelKeyPage, false);
             host_.ClearCtrls(PanelKeyFunList, false);
-            if (host_.ChoosePanel(text)) {
+            if (host_.ChoosePanel(text) && host_.IsPageShown(this)) {
                 host_.State().PanelRemoteIndex = quint8(cboRemoteAddr->currentIndex());
                 LoadChosenPanel(*panel, true);
             }

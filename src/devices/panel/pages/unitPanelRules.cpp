@@ -14,6 +14,7 @@
 #include "foundation/catalogue/zanDeviceCaps.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
 
 #include <QTabWidget>
 #include <algorithm>
@@ -86,16 +87,19 @@ void TfrmPanel::ApplyTypeRules(quint16 deviceType)
     state_.IsWirelessPanel = state_.DeviceArea == 22;
 
     const TPanelPages pages = PagesOfType(deviceType);
-    SetPageVisible(tabsheetKeyFun, pages.Key);
-    SetPageVisible(tabAirFun, pages.Air);
-    SetPageVisible(TabMusic, pages.Music);
-    SetPageVisible(tabBasicSetting, pages.Basic);
-    SetPageVisible(tabTh, pages.Thermostat);
-    SetPageVisible(tabRadio, pages.Radio);
+    const bool pageLeft = ShowModelPages(*pagePanel, {{tabsheetKeyFun, pages.Key},
+                                                      {tabAirFun, pages.Air},
+                                                      {TabMusic, pages.Music},
+                                                      {tabBasicSetting, pages.Basic},
+                                                      {tabTh, pages.Thermostat},
+                                                      {tabRadio, pages.Radio}});
     for (IPanelPage* page : Pages())
         page->ApplyDeviceType(deviceType);
     if (deviceType != 0)
         setWindowTitle(GetDescribeFrmDeviceType(deviceType));
+    // A page's own list chose a panel without that page: the page the window shows instead shows that panel.
+    if (pageLeft)
+        EnterShownPage(*pagePanel);
 }
 
 void TfrmPanel::SetCtrlsEnable(int page, bool enable)

@@ -186,7 +186,8 @@ void TRemoteLogicPage::cboDeviceNameInLogicClick()
     Quietly([&] {
         const TWaitCursor hourglass;
         const TRemoteHostBusy busy(host_);
-        TakeRemotePageDevice(text, *subNetID, *deviceID);
+        if (!TakeRemotePageDevice(host_, this, text, *subNetID, *deviceID))
+            return;
         const quint8 sub = CurIRSubNetID;
         const quint8 dev = CurIRDeviceID;
         if (!ReadRemoteInfoD828(sub, dev) || !ReadRemoteInfoD818(sub, dev, true)

@@ -161,7 +161,8 @@ void TRemoteReceiverPage::cboDeviceInReceiverClick()
     Quietly([&] {
         const TWaitCursor hourglass;
         const TRemoteHostBusy busy(host_);
-        TakeRemotePageDevice(text, *subNetID, *deviceID);
+        if (!TakeRemotePageDevice(host_, this, text, *subNetID, *deviceID))
+            return;
         {
             // Rebuilding the grid moves its current cell: that is no key chosen by the user.
             const QSignalBlocker quiet(strgrdRemoterKey);

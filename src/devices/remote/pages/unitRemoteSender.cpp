@@ -23,6 +23,7 @@
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanWaitCursor.h"
 
@@ -188,8 +189,12 @@ void TfrmRemoteSender::ShowPagesByDeviceType()
 
 void TfrmRemoteSender::ApplyShownPages()
 {
+    QList<std::pair<QWidget*, bool>> shown;
     for (IRemotePage* page : pages_)
-        pageRemote->setTabVisible(pageRemote->indexOf(page->Widget()), shownPages_.contains(page->Role()));
+        shown.append({page->Widget(), shownPages_.contains(page->Role())});
+    // A page's own list chose a device without that page: the page the window shows instead shows that device.
+    if (ShowModelPages(*pageRemote, shown))
+        EnterShownPage(*pageRemote);
 }
 
 void TfrmRemoteSender::pageRemoteChange(int index)

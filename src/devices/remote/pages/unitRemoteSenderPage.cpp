@@ -208,10 +208,14 @@ void TRemoteSenderPage::cboDeviceInKeyClick()
     if (!subNetID || !deviceID)
         return;
     chosenDevice_ = text;
+    bool shown = false;
     Quietly([&] {
-        TakeRemotePageDevice(text, *subNetID, *deviceID);
-        ShowTypeControls();
+        shown = TakeRemotePageDevice(host_, this, text, *subNetID, *deviceID);
+        if (shown)
+            ShowTypeControls();
     });
+    if (!shown)
+        return;
     // The box's state set from the device's answer is no click of the user's: nothing is written meanwhile.
     IsSettingIREnable = 1;
     const bool switchRead = ReadFunctionSwitch();

@@ -1,10 +1,13 @@
 #include "devices/remote/pages/zanRemotePageDevice.h"
 
+#include "devices/remote/pages/unitRemoteEditorHost.h"
 #include "devices/remote/protocol/zanRemoteState.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
 #include "ui/events/zanQuietly.h"
 
 #include <QComboBox>
@@ -22,7 +25,8 @@ bool SelectRemotePageDevice(QComboBox* list, const QString& chosenDevice, const 
     return true;
 }
 
-void TakeRemotePageDevice(const QString& deviceText, int subNetID, int deviceID)
+bool TakeRemotePageDevice(IRemoteEditorHost& host, const QWidget* page, const QString& deviceText, int subNetID,
+                          int deviceID)
 {
     CurIRDeviceText = deviceText;
     CurIRSubNetID = quint8(subNetID);
@@ -33,4 +37,7 @@ void TakeRemotePageDevice(const QString& deviceText, int subNetID, int deviceID)
                          QStringLiteral("DIndex"), QString(), dIndex, {subNetID, deviceID});
     CurIRDIndex = dIndex;
     CurIRDeviceType = GetDeviceTypeFrmModel(CurIRModel, CurIRSubNetID, CurIRDeviceID, true);
+    host.SetCaption(GetDescribeFrmDeviceType2(CurIRDeviceType));
+    host.ShowPagesByDeviceType();
+    return IsShownPage(page);
 }

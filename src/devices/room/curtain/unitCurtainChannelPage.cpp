@@ -15,6 +15,7 @@
 #include "ui/grids/zanCellEditors.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
@@ -201,9 +202,12 @@ void TCurtainChannelPage::cboDeviceInConfigClick()
             const QString model = fields.mid(2).join(QLatin1Char('-'));
             const quint16 type = GetDeviceTypeFrmModel(model, subNetID_, deviceID_, true);
             host_.TakeDevice(text, subNetID_, deviceID_, type);
-            SetSwitchGridLayout(DeviceTypeIsHasSwitchingOnDelayOfCurtain(type));
-            ReadChannels();
-            ShowSwitchOfRow(std::max(1, strgrdSwitch->Row()));
+            // A device without channels has the window leave this page, and its channels are never asked for.
+            if (IsShownPage(this)) {
+                SetSwitchGridLayout(DeviceTypeIsHasSwitchingOnDelayOfCurtain(type));
+                ReadChannels();
+                ShowSwitchOfRow(std::max(1, strgrdSwitch->Row()));
+            }
         }
     } catch (const std::exception& e) {
         // A failed read is never silent: the request has said why, anything else is shown here.

@@ -103,15 +103,21 @@ void TfrmCurtainController::TakeDevice(const QString& deviceText, quint8 subNetI
     devSubNetID_ = subNetID;
     devDeviceID_ = deviceID;
     devType_ = deviceType;
+    setWindowTitle(deviceType == 109 || deviceType == 111 ? GetLanguageText("frmAirObjInfo", "00016")
+                                                          : GetDescribeFrmDeviceType(deviceType));
+    ShowPagesByDeviceType();
 }
 
 void TfrmCurtainController::ShowPagesByDeviceType()
 {
     shownPages_ = CurtainPagesOf(devType_, autoRunFlag_);
-    pageCurtain->setTabVisible(pageCurtain->indexOf(tabsheetConfig), shownPages_.Channels);
-    pageCurtain->setTabVisible(pageCurtain->indexOf(tabAirCon), shownPages_.FreshAir);
-    pageCurtain->setTabVisible(pageCurtain->indexOf(tabACAutoSet), shownPages_.ModuleControl);
+    const bool pageLeft = ShowModelPages(*pageCurtain, {{tabsheetConfig, shownPages_.Channels},
+                                                        {tabAirCon, shownPages_.FreshAir},
+                                                        {tabACAutoSet, shownPages_.ModuleControl}});
     tabAirCon->SetRelaysShown(shownPages_.Relays);
+    // A page's own list chose a device without that page: the page the window shows instead shows that device.
+    if (pageLeft)
+        EnterShownPage(*pageCurtain);
 }
 
 void TfrmCurtainController::TakeAutoRunFlag(int flag)

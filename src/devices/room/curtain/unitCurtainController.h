@@ -36,7 +36,6 @@ public:
     // ICurtainEditorHost
     QWidget* Window() override { return this; }
     QString Caption() const override { return windowTitle(); }
-    void SetCaption(const QString& caption) override { setWindowTitle(caption); }
     void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) override;
     void ShowPagesByDeviceType() override;
     void TakeAutoRunFlag(int flag) override;

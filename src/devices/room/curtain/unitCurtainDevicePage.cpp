@@ -98,8 +98,6 @@ void TCurtainDevicePage::cboDeviceInDeviceClick()
         if (const std::optional<TShownDevice> device = ShowEntryDevice(text)) {
             const quint16 type = device->Type;
             host_.TakeDevice(text, device->Address.SubNetID, device->Address.DeviceID, type);
-            host_.SetCaption(type == 109 || type == 111 ? GetLanguageText("frmAirObjInfo", "00016")
-                                                        : GetDescribeFrmDeviceType(type));
             // A failed read has said why; what was read before it stays shown.
             if (ShowRemarkAndMAC(device->Address, device->DIndex) && ShowAutoRunFlag(device->Address, type))
                 ShowModelPicture(device->Model);

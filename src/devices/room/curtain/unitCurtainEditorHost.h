@@ -11,8 +11,9 @@ class ICurtainEditorHost : public IDeviceInfoWindow {
 public:
     virtual ~ICurtainEditorHost() = default;
 
-    virtual void SetCaption(const QString& caption) = 0;
-    // The device the channel page works on and the text of the device chosen last on any page.
+    // The device chosen on a page becomes the window's: the device the pages work on, the text of the device chosen
+    // last on any page, the caption and the pages of its type. A page the type lacks is left for the device page,
+    // which reads the device; the page left reads nothing (IsShownPage).
     virtual void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
     // The device the fresh-air and module-control pages read and write, and its type.
     virtual quint8 DevSubNetID() const = 0;

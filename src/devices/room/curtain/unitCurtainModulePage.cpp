@@ -9,6 +9,7 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanWaitCursor.h"
 
@@ -144,11 +145,14 @@ void TCurtainModulePage::cboDeviceInKeyClick()
     if (text.isEmpty() || fields.size() < 3)
         return;
     const TCurtainHostBusy busy(host_);
-    cboDeviceInKey->setEnabled(false);
     const quint8 subNetID = quint8(fields[0].toInt());
     const quint8 deviceID = quint8(fields[1].toInt());
     const QString model = fields.mid(2).join(QLatin1Char('-'));
     host_.TakeDevice(text, subNetID, deviceID, GetDeviceTypeFrmModel(model, subNetID, deviceID, true));
+    // A device without module control has the window leave this page, and nothing of it is asked for.
+    if (!IsShownPage(this))
+        return;
+    cboDeviceInKey->setEnabled(false);
     if (ReadModifyAutoSetting(subNetID, deviceID, TReadOrModify::Read)) {
         const std::array<QCheckBox*, 4> fans = FanBoxes();
         const std::array<QCheckBox*, 4> modes = ModeBoxes();

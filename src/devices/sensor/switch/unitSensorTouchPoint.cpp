@@ -6,6 +6,7 @@
 #include "devices/sensor/switch/unitSensorTouchPointTargets.h"
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/pages/zanSensorWindowLayout.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
@@ -15,6 +16,7 @@
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/controls/zanGauge.h"
 #include "ui/controls/zanOwnerDrawPanel.h"
@@ -89,7 +91,7 @@ TfrmSensorTouchPoint::TfrmSensorTouchPoint(QWidget* owner) : TZanFormOf<QWidget>
     SetFormIcon(this, SensorTouchPointDeviceArea);
     FillDeviceLists();
     ApplyRights();
-    ShowSecurityPage(false);
+    ShowPagesOfType(0);
 
     connect(pageSensor, &QTabWidget::currentChanged, this, [this] { pageSensorChange(); });
     PopUpOnRightClick(pageSensor, pomnuDevice);
@@ -117,9 +119,10 @@ void TfrmSensorTouchPoint::ApplyRights()
     tabSecu->ApplyRights();
 }
 
-void TfrmSensorTouchPoint::ShowSecurityPage(bool visible)
+void TfrmSensorTouchPoint::ShowPagesOfType(quint16 deviceType)
 {
-    pageSensor->setTabVisible(pageSensor->indexOf(tabSecu), visible);
+    if (ShowModelPages(*pageSensor, {{tabSecu, HasSensorSecurityPage(deviceType)}}))
+        EnterShownPage(*pageSensor);
 }
 
 void TfrmSensorTouchPoint::resizeEvent(QResizeEvent* event)
@@ -168,12 +171,18 @@ bool TfrmSensorTouchPoint::TakeDevice(const QString& entry)
     const TSensorsHDevice device = ParseSensorsHDevice(entry);
     if (!device.Valid)
         return false;
+    const bool another = device.Text.compare(state_.CurDeviceText, Qt::CaseInsensitive) != 0;
     state_.CurDeviceText = device.Text;
     state_.CurDeviceType = GetDeviceTypeFrmModel(device.Model, device.SubNetID, device.DeviceID, true);
     devSubNetID_ = device.SubNetID;
     devDeviceID_ = device.DeviceID;
     tabsheetDeviceInfo->lblSubNetIDValue->setText(QString::number(device.SubNetID));
     tabsheetDeviceInfo->lblDeviceIDValue->setText(QString::number(device.DeviceID));
+    // The same device taken again (a save, a refresh) keeps the caption a page gave it.
+    if (another) {
+        setWindowTitle(GetDescribeFrmDeviceType(state_.CurDeviceType));
+        ShowPagesOfType(state_.CurDeviceType);
+    }
     return true;
 }
 

@@ -47,7 +47,8 @@ public:
     void ReceiveValueFrmSrcForm(TWayOfData way, const QString& model, quint8 subNetID, quint8 deviceID,
                                 const QString& remark);
 
-    // ISensorTouchPointHost
+    // ISensorTouchPointHost. The device a page's list takes makes the caption and the pages its type's: the
+    // security tab only for the types with a security function; a page the type lacks is left for the basic page.
     QWidget* Window() override { return this; }
     QString DevText() const override { return state_.CurDeviceText; }
     quint8 DevSubNetID() const override { return devSubNetID_; }
@@ -62,7 +63,6 @@ public:
     void SetStatusText(const QString& text) override;
     void ShowProgress(bool show) override;
     void SetProgress(int done, int total) override;
-    void ShowSecurityPage(bool visible) override;
 
     // What the sensor reply unit and the reply display hand the window.
     void SelectDeviceEnable(const QString& note) override;
@@ -117,6 +117,9 @@ private:
     // showed (`movedTo` where it showed `movedFrom`) when that is still listed, nothing otherwise.
     void FillDeviceLists(const QString& movedFrom = QString(), const QString& movedTo = QString());
     ISensorsHPage* PageAt(int index) const;
+    // The security tab shown for the types with a security function; a page the type lacks is left for the basic
+    // page, which is entered.
+    void ShowPagesOfType(quint16 deviceType);
 
     std::vector<ISensorsHPage*> pages_;   // by tab index
     TSensorTouchPointState state_;

@@ -12,6 +12,12 @@
 
 constexpr quint8 SensorTouchPointDeviceArea = 8;
 
+// The types with a security function, which alone show the security page.
+constexpr bool HasSensorSecurityPage(quint16 deviceType)
+{
+    return deviceType == 132 || deviceType == 133;
+}
+
 struct TSensorTouchPointState {
     // As the opener handed it; the window reads from the device whatever it says.
     TWayOfData WayOfGetData = TWayOfData::Device;
@@ -35,6 +41,4 @@ public:
     virtual void SetStatusText(const QString& text) = 0;
     virtual void ShowProgress(bool show) = 0;
     virtual void SetProgress(int done, int total) = 0;
-    // The security page's tab: shown only for the device types with a security function.
-    virtual void ShowSecurityPage(bool visible) = 0;
 };

@@ -1,6 +1,6 @@
 #include "devices/sensor/switch/unitSensorTouchPointSecurityPage.h"
 
-#include "comm/requests/zanReplyWait.h"
+#include "comm/requests/zanDeviceRequestForm.h"
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/protocol/zanSensorBusValues.h"
 #include "devices/sensor/protocol/zanSensorState.h"
@@ -12,6 +12,7 @@
 #include "familylinks/zanRemoteSensorLinks.h"
 #include "foundation/state/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
 #include "ui/forms/zanCloseButton.h"
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormLayout.h"
@@ -54,10 +55,12 @@ QString ReceivedRemark()
     return GetBufferRemark(RecBuf, 0, RemarkBusBytes);
 }
 
-bool Ask(quint8 subNetID, quint8 deviceID, quint16 op, const QString& text, const QString& caption)
+// A read of the sensor's security item; a device that does not answer is told of in `timeout`, under `caption`.
+bool Ask(quint8 subNetID, quint8 deviceID, quint16 op, const QString& timeout, const QString& caption)
 {
-    const QByteArray item(1, char(SensorSecurityItem));
-    return SendAndWaitReply(subNetID, deviceID, item, 1, op, false, text, caption, 0);
+    return RunDeviceRequest(
+        [&] { return StopOnRefusal(DeviceRequest(subNetID, deviceID, op, QByteArray(1, char(SensorSecurityItem)))); },
+        {.TimeoutText = timeout, .MainCaption = false, .Caption = caption, .ResetAfter = false});
 }
 
 } // namespace
@@ -220,17 +223,17 @@ void TSensorTouchPointSecurityPage::cboSelectDevClick()
     const TWaitCursor hourglass;
     try {
         ClearPage();
-        if (!host_.TakeDevice(text))
+        // A device without a security function has the window leave this page, and nothing is read.
+        if (!host_.TakeDevice(text) || !IsShownPage(this))
             return;
         const TSensorsHBusy busy(host_, cboSelectDev);
         const quint8 subNetID = host_.DevSubNetID();
         const quint8 deviceID = host_.DevDeviceID();
-        const QString page = host_.Window()->windowTitle();
-        const QString tab = GetLanguageText("frmSensorTouchPoint", "03422");
-        if (!Ask(subNetID, deviceID, ReadRemarkRequest, tab + lbRemarkSM->text(), page))
+        const QString caption = host_.Window()->windowTitle();
+        if (!Ask(subNetID, deviceID, ReadRemarkRequest, GetLanguageText("frmSensorTouchPoint", "03437"), caption))
             return;
         editRemarkOfSecurityModule->setText(ReceivedRemark());
-        if (!Ask(subNetID, deviceID, ReadSettingsRequest, tab + grpDetailset->title(), page))
+        if (!Ask(subNetID, deviceID, ReadSettingsRequest, GetLanguageText("frmSensorTouchPoint", "03438"), caption))
             return;
         const std::vector<quint8> record(SensorSecurityLink.begin(), SensorSecurityLink.end());
         ShowSecurity(DecodeSensorSecurity(record));

@@ -1,6 +1,7 @@
 // Key pictures as an installer sends them, with every family registered, over the real UDP way on loopback: from
-// frmPanel's picture button, a paged panel (249) takes a picture per key slot and a panel without pages (274) its
-// four screen pictures; the simulated panels keep exactly the bytes the pictures hold, in both languages.
+// frmPanel's picture button, a paged panel (249) takes a picture per key slot; from the picture dialog that button
+// opens for a panel without pages, the voice panel (274) its four screen pictures; the simulated panels keep exactly
+// the bytes the pictures hold, in both languages.
 
 #include "tests/devices/panel/protocol/PanelBmpFixture.h"
 #include "tests/endtoend/ModalDialogShows.h"
@@ -11,6 +12,7 @@
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
 #include "devices/panel/dialogs/unitSendPic.h"
 #include "devices/panel/pages/unitPanel.h"
+#include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
 #include "familylinks/zanTargetWriters.h"
 #include "foundation/database/zanDBAccess.h"
@@ -21,6 +23,7 @@
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "ui/deviceviews/zanDevicePic.h"
+#include "ui/forms/zanFamilyDialog.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/grids/zanStringGrid.h"
 
@@ -139,15 +142,20 @@ TEST_F(PanelKeyPicturesBusTest, PanelWithoutPagesTakesItsScreenPicture)
         ClearWorkingTables();
         TfrmPanel* window = OpenPanel(Unpaged, 274);
         ASSERT_NE(window, nullptr);
-        // The voice panel shows no key page, so its picture button is not on screen: its handler is run as the
-        // button would run it.
-        QPushButton* button = window->tabsheetKeyFun->btnDownloadPic;
-        ASSERT_TRUE(button->isEnabled());
+        // The voice panel has no key page, whose keys a panel without them never loads: its picture dialog is opened
+        // for the window's panel as the key page's picture button opens it for a panel without pages.
         ASSERT_FALSE(window->pagePanel->isTabVisible(window->pagePanel->indexOf(window->tabsheetKeyFun)));
+        const TPanelWindowState& panel = window->State();
+        const auto open = [&] {
+            RunFamilyDialog<ISendPicEntry>(SendPicFormName, window, [&](ISendPicEntry& dialog) {
+                return dialog.ReceiveValueFrmSrcForm(QString::number(panel.PanelSubNetID),
+                                                     QString::number(panel.PanelDeviceID), QString(), panel.PanelModel);
+            });
+        };
         TBmpFixture bmp = WhitePicture(64, 32, quint8(0x01 << language));
         chosen = File(bmp);
         QString deviceID;
-        ASSERT_TRUE(ThroughModalDialog<TfrmSendPic>(button, [&](TfrmSendPic& dialog) {
+        ASSERT_TRUE(ThroughModalDialog<TfrmSendPic>(open, [&](TfrmSendPic& dialog) {
             deviceID = dialog.lblDeviceIDValue->text();
             dialog.OpenButtons[2]->click();
             dialog.SendButtons[2]->click();

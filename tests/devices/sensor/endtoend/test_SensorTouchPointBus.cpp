@@ -225,6 +225,27 @@ TEST_F(SensorTouchPointBusTest, ARefusedSecurityRecordIsReportedAndNotShownAsSav
     EXPECT_FALSE(security->chbSecurityModule->isChecked());
 }
 
+// A security sensor that stops answering: the security page's read says what timed out in the window's language,
+// under the window's caption, and names nothing of the program's own.
+TEST_F(SensorTouchPointBusTest, ASilentSecurityReadSaysWhatTimedOutInTheWindowsLanguage)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(language);
+        ShowMainWindow(language);
+        TfrmSensorTouchPoint* editor = DoubleClick(Corridor);
+        ASSERT_NE(editor, nullptr);
+        ExpectNoMessages();
+        bus.FindDevice(Sub, Corridor)->Silent = true;
+        editor->pageSensor->setCurrentWidget(editor->tabSecu);
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmSensorTouchPoint", "03437")});
+        EXPECT_EQ(TestMessages().Captions, QStringList{editor->windowTitle()});
+        TestMessages().Clear();
+        bus.FindDevice(Sub, Corridor)->Silent = false;
+        delete editor;
+        mainWindow.reset();
+    }
+}
+
 } // namespace
 
 } // namespace test_SensorTouchPointBus
