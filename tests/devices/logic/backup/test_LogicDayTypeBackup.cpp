@@ -407,11 +407,15 @@ TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
         {"a missing column", sql("alter table LogicNoMainTable drop column Group3"),
          TLogicRestoreResult::Refused,
          WithTableAndDetail(OtherText("00395"), "LogicNoMainTable", "Group3")},
-        // The whole-file check reads the computed column and finds the file damaged.
-        {"a table whose values cannot be read",
+        // What the file's schema holds is named, never run (the overflow would show a run).
+        {"a generated column",
          sql("alter table LogicNoChildTable add column Broken integer "
              "generated always as (abs(-9223372036854775807 - 1)) virtual"),
-         TLogicRestoreResult::Refused, damaged + "integer overflow", false},
+         TLogicRestoreResult::Refused, HoldsCodeRefusal("00474", "LogicNoChildTable", "Broken")},
+        {"a trigger",
+         sql("create trigger LogicGroupAdded after insert on LogicGroupInfo "
+             "begin select abs(-9223372036854775807 - 1); end"),
+         TLogicRestoreResult::Refused, HoldsCodeRefusal("00472", "LogicGroupAdded")},
         {"a zeroed page", [](const QString& p) { ZeroFirstPageOf(p, "LogicNoMainTable"); },
          TLogicRestoreResult::Refused, damaged, false},
         {"month 70000", sql("update LogicBackUpHolidayMain set StarMonth=70000"),
