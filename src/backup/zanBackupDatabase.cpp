@@ -148,8 +148,8 @@ bool IsDeviceBackupDatabase(const QString& path, QString* error)
     return true;
 }
 
-TBackupConnection::TBackupConnection(const QString& path, const QString& connectionName)
-    : path_(path), name_(connectionName.isEmpty() ? path : connectionName)
+TBackupConnection::TBackupConnection(const QString& path, const QString& connectionName, TBackupAccess access)
+    : path_(path), name_(connectionName.isEmpty() ? path : connectionName), access_(access)
 {
 }
 
@@ -168,9 +168,21 @@ bool TBackupConnection::Open(QString* error)
     QSqlDatabase db = QSqlDatabase::contains(name_) ? QSqlDatabase::database(name_, false)
                                                     : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db.setDatabaseName(path_);
+    const bool readOnly = access_ == TBackupAccess::ReadOnly;
+    db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     if (!db.open())
         return FailWithReason(error, db.lastError().text());
-    return true;
+    // A second guard behind the restore's check of the schema (zanBackupSchema.h): functions that are not
+    // innocuous and virtual tables are refused wherever the file's own schema would use them.
+    if (!readOnly)
+        return true;
+    QSqlQuery distrust(db);
+    if (distrust.exec(QStringLiteral("pragma trusted_schema=off")))
+        return true;
+    const QString why = distrust.lastError().text();
+    distrust = QSqlQuery();
+    db.close();
+    return FailWithReason(error, why);
 }
 
 void TBackupConnection::Close()

@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+class TBackupSnapshot;
+
 // The library pages of the backup and restore windows, in their order after the device page.
 enum class TLibraryPage { CodeLibrary = 1, LampLibrary = 2, ScreenData = 3 };
 
@@ -60,14 +62,21 @@ bool CopyWholeTables(QSqlDatabase from, QSqlDatabase to, const QStringList& tabl
 bool RunLibraryBackup(TLibraryPage page, const QString& path, const TLibraryStep& step = {},
                       QString* error = nullptr);
 
-// True when the file is a sound backup of the page's kind: an SQLite database readable as a whole, its one
-// BackupKind row naming the kind, every column of the kind's project tables present. The reason in *error otherwise.
+// True when the file is a sound backup of the page's kind: an SQLite database readable as a whole and holding no
+// code of its own, its one BackupKind row naming the kind, every column of the kind's project tables present. The
+// reason in *error otherwise. The file is only read, through a copy of its own (zanBackupSnapshot.h).
 bool IsLibraryBackupFile(TLibraryPage page, const QString& path, QString* error = nullptr);
+// The same for the restore's copy of a backup.
+bool IsLibraryBackupFile(TLibraryPage page, const TBackupSnapshot& backup, QString* error = nullptr);
 
 enum class TLibraryRestoreResult { Succeeded, Failed, NotThisKind };
 
-// Replaces the page's project tables by the backup's rows. A file that is no sound backup of this kind (another
-// library's, a device backup, a damaged file, one that lacks a table or column) is NotThisKind and nothing is
-// deleted. `beforeCommit` runs inside the transaction after the copies; its false rolls everything back.
+// Replaces the page's project tables by the backup's rows, read from a copy of the file of the restore's own, the
+// one its check read. A file that is no sound backup of this kind (another library's, a device backup, a damaged
+// file, one holding code of its own or lacking a table or column) is NotThisKind and nothing is deleted.
+// `beforeCommit` runs inside the transaction after the copies; its false rolls everything back.
 TLibraryRestoreResult RunLibraryRestore(TLibraryPage page, const QString& path, const TLibraryStep& step = {},
                                         const std::function<bool()>& beforeCommit = {}, QString* error = nullptr);
+// The same from the restore's copy of a backup.
+TLibraryRestoreResult RunLibraryRestore(TLibraryPage page, const TBackupSnapshot& backup, const TLibraryStep& step,
+                                        const std::function<bool()>& beforeCommit, QString* error);

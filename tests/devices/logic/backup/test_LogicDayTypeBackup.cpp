@@ -2,6 +2,7 @@
 // real UDP way against the simulated 1102 and 1106 on loopback, with the backup files in a temporary folder.
 
 #include "tests/backup/BackupTestSupport.h"
+#include "tests/support/BeforeFirstFrame.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "devices/logic/backup/unitBackData.h"
@@ -226,6 +227,27 @@ TEST_F(TLogicDayTypeBackupTest, The1102DayTypeComesBackInAnotherDayType)
     ASSERT_TRUE(zanReadLogicControlledGroupMember(1, Logic1102, 5, 20, 1));
     EXPECT_EQ(LogicGroupMembers[20].ObjMinute * 256 + LogicGroupMembers[20].ObjSecond, 3600);
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
+}
+
+// The restore checks and reads one copy of its own: what another program writes into the chosen file once the
+// restore is sending (a member's parameter no byte holds) does not reach the controller.
+TEST_F(TLogicDayTypeBackupTest, WhatAnotherProgramWritesIntoTheFileDuringARestoreDoesNotReachTheDevice)
+{
+    ConfigureDevice(Logic1102, 1102, {1, 2});
+    const TLogicDayTypeBackupJob job = BackupJob(Logic1102, 1102, QStringLiteral("day1"));
+    ASSERT_TRUE(RunLogicDayTypeBackup(job));
+    ASSERT_TRUE(ModifyLogicControlledMember(1, Logic1102, 5, 20, {}));
+    const TBeforeFirstFrame change([&job] {
+        TBackupConnection other(job.Path, QStringLiteral("another program"));
+        ASSERT_TRUE(other.Open());
+        ASSERT_TRUE(QSqlQuery(other.Database()).exec("update LogicGroupInfo set Para2=70000"));
+    });
+    ASSERT_EQ(RunLogicDayTypeRestore({.Path = job.Path, .SubNetID = 1, .DeviceID = Logic1102, .DeviceType = 1102,
+                                      .HolidayNo = 9, .LogicNumbers = {7, 8}, .Step = {}}),
+              TLogicRestoreResult::Succeeded);
+    ASSERT_TRUE(change.Done());
+    ASSERT_TRUE(zanReadLogicControlledGroupMember(1, Logic1102, 5, 20, 1));
+    EXPECT_EQ(LogicGroupMembers[20].Para2, 100);
 }
 
 TEST_F(TLogicDayTypeBackupTest, The1106GetsTheBlockListOfTheBackupNotTheWindows)
