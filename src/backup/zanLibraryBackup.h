@@ -25,6 +25,20 @@ struct TLibraryBackupFolder {
     QString NameInBackup;
 };
 
+// How a restore puts its copies of a handler's folders in place: through a journal that the program's next start
+// finishes, so that a restore stopped at any point (a crash, a kill, a power cut) leaves the folders and the tables
+// both as they were or both restored. Paths are relative to the user's data folder.
+struct TLibraryFolderJournal {
+    // Where the copy that is to replace the folder is staged: beside it, under a name the journal knows for its own
+    // (the next start removes a staged copy that no committed restore recorded).
+    std::function<QString(const QString& folder)> StagedFolderFor;
+    // Records, inside the restore's transaction of the tables, that the staged copy takes the folder's place.
+    std::function<bool(const QString& staged, const QString& folder)> RecordMove;
+    // Run once the transaction committed (and at every start): moves each recorded copy into its folder's place and
+    // removes the folder it replaces.
+    std::function<bool()> Finish;
+};
+
 struct TLibraryBackupHandler {
     // What its backups record in BackupKind; a restore takes only a file that records it. Files written before
     // must keep restoring, so a kind's name never changes.
@@ -36,6 +50,8 @@ struct TLibraryBackupHandler {
     // Folders carried beside the tables. With any, a backup is a folder <dir>/<name>/ holding <name>.db and a copy
     // of each folder (RunLibraryFolderBackup, zanLibraryFolders.h); without, the database file alone.
     std::vector<TLibraryBackupFolder> Folders;
+    // With Folders: the journal through which a restore puts its copies of them in place.
+    TLibraryFolderJournal FolderJournal;
     // Run when the restore window closes after a restore of the page: the open windows that show the data read it
     // again. Empty: nothing.
     std::function<void()> RefreshAfterRestore;
