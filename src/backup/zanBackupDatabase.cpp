@@ -64,6 +64,15 @@ private:
     QString name_;
 };
 
+// A second guard behind a restore's check of the schema (zanBackupSchema.h): SQLite takes nothing in the file's
+// own schema for trusted, so a function that is not innocuous or a virtual table is refused wherever it is used.
+bool DistrustSchema(QSqlDatabase db, QString* error)
+{
+    QSqlQuery distrust(db);
+    return distrust.exec(QStringLiteral("pragma trusted_schema=off"))
+           || FailWithReason(error, distrust.lastError().text());
+}
+
 // Runs the schema's statements on a new file at `path` in one transaction and stamps it.
 bool BuildTemplate(const QString& path, const QByteArray& schema, QString* error)
 {
@@ -172,17 +181,11 @@ bool TBackupConnection::Open(QString* error)
     db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     if (!db.open())
         return FailWithReason(error, db.lastError().text());
-    // A second guard behind the restore's check of the schema (zanBackupSchema.h): functions that are not
-    // innocuous and virtual tables are refused wherever the file's own schema would use them.
-    if (!readOnly)
-        return true;
-    QSqlQuery distrust(db);
-    if (distrust.exec(QStringLiteral("pragma trusted_schema=off")))
-        return true;
-    const QString why = distrust.lastError().text();
-    distrust = QSqlQuery();
-    db.close();
-    return FailWithReason(error, why);
+    if (readOnly && !DistrustSchema(db, error)) {
+        db.close();
+        return false;
+    }
+    return true;
 }
 
 void TBackupConnection::Close()
