@@ -20,6 +20,7 @@
 #include <QThread>
 #include <atomic>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace test_LibraryRestoreKilled {
@@ -36,22 +37,32 @@ std::atomic<int> renameToWaitAt{0};
         QThread::msleep(100);
 }
 
-bool IsFolder(const char* path)
+// Counts a rename towards the one the child waits at, when it renames a folder.
+void CountRename(int fromDir, const char* from)
 {
     struct stat info {};
-    return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+    if (renameToWaitAt > 0 && ::fstatat(fromDir, from, &info, 0) == 0 && S_ISDIR(info.st_mode)
+        && --renameToWaitAt == 0)
+        WaitToBeKilled();
 }
 
 } // namespace
 
-// Every rename of the program goes through here: a folder's rename counts towards the one the child waits at.
+// Every rename of the program goes through one of these two (the C library's, or the one Qt calls on Linux).
 extern "C" int rename(const char* from, const char* to) noexcept
 {
     using TRename = int (*)(const char*, const char*);
     static const auto real = reinterpret_cast<TRename>(dlsym(RTLD_NEXT, "rename"));
-    if (renameToWaitAt > 0 && IsFolder(from) && --renameToWaitAt == 0)
-        WaitToBeKilled();
+    CountRename(AT_FDCWD, from);
     return real(from, to);
+}
+
+extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags) noexcept
+{
+    using TRenameAt2 = int (*)(int, const char*, int, const char*, unsigned int);
+    static const auto real = reinterpret_cast<TRenameAt2>(dlsym(RTLD_NEXT, "renameat2"));
+    CountRename(fromDir, from);
+    return real(fromDir, from, toDir, to, flags);
 }
 
 namespace {
@@ -172,8 +183,8 @@ TEST_F(TLibraryRestoreKilledTest, ARestoreKilledAtAnyFolderMoveLeavesTheDataOldO
         EXPECT_EQ(CopiesLeft().size(), kill.Copies) << CopiesLeft().join('\n').toStdString();
         // The next start.
         ASSERT_TRUE(FinishStagedFiles());
-        EXPECT_EQ(DesignerSide(), kill.After);
-        EXPECT_EQ(CopiesLeft(), QStringList());
+        EXPECT_EQ(DesignerSide().toStdString(), kill.After.toStdString());
+        EXPECT_TRUE(CopiesLeft().isEmpty()) << CopiesLeft().join('\n').toStdString();
         EXPECT_EQ(RecordedMoves(), 0);
     }
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
