@@ -7,9 +7,10 @@
 // change another program makes to the chosen file meanwhile reaches a device. The copy goes with the object.
 //
 // A rollback journal beside the chosen file means that a program stopped while changing it: the file may hold
-// half of that change. It is refused rather than rolled back: rolling back would change the chosen file (or trust
-// the journal's own word about which other file it may delete), and reading the file without it could send half
-// a change.
+// half of that change. The journal is copied beside the copy and played back there, so the copy holds what was
+// committed and the chosen file stays as it is. A journal of a change to several databases at once is refused:
+// playing it back would trust its own word about which other file SQLite may delete, and reading the file without
+// it could send half a change.
 
 #include <QString>
 #include <QTemporaryDir>

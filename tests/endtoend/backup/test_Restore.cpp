@@ -512,9 +512,11 @@ TEST_F(TRestoreTest, ABackupWithAWriteAheadLogIsRestoredWithItsChangesAndLeftAsI
     EXPECT_EQ(FolderFiles(folder), files);
 }
 
-// A journal beside the file: a program stopped while changing it, and the file may hold half of that change.
-// Rolling the journal back would write the chosen file; the restore refuses it and leaves both as they are.
-TEST_F(TRestoreTest, ABackupLeftHalfChangedBesideItsJournalIsRefusedAndLeftAsItWas)
+// A journal beside the file: a program stopped while changing it, and the file may hold half of that change. The
+// restore plays the journal back on its own copy: the device gets what was committed, and neither the file nor its
+// journal is written. A journal that names another file (a change to several databases at once ends the journal
+// with that file's name) is refused: playing it back would let SQLite delete the file it names.
+TEST_F(TRestoreTest, ABackupLeftHalfChangedBesideItsJournalIsRestoredAsCommittedAndLeftAsItWas)
 {
     const QString folder = dir.filePath(QStringLiteral("chosen"));
     // A cache of two pages: the change spills into the file before it is committed.
@@ -523,16 +525,41 @@ TEST_F(TRestoreTest, ABackupLeftHalfChangedBesideItsJournalIsRefusedAndLeftAsItW
         {"pragma cache_size=2", "begin", "update tmpChns set Remark='Half' where ChnsIndex=3",
          "with recursive n(x) as (select 1 union all select x + 1 from n where x < 2000) "
          "insert into LogicGroupInfo (GroupNo, Para1) select x, x from n"});
+    const QString journal = chosen + QStringLiteral("-journal");
+    const QByteArray magic = QByteArray::fromHex("d9d505f920a163d7");
+    ASSERT_TRUE(ReadWholeFile(journal).startsWith(magic)) << "a journal SQLite plays back: it begins with its magic";
     const QStringList files = FolderFiles(folder);
     ASSERT_EQ(files.size(), 2) << files.join('\n').toStdString();
-    ASSERT_TRUE(ReadWholeFile(chosen + "-journal").startsWith(QByteArray::fromHex("d9d505f920a163d7")))
-        << "a journal SQLite plays back: it begins with its magic number";
 
     QString why;
-    EXPECT_EQ(RestoreFile(chosen, BlankDimmer, why), TDeviceRestoreResult::Refused);
-    EXPECT_EQ(why, GetLanguageText("other", "00479").replace('%', QDir::toNativeSeparators(chosen + "-journal")));
-    EXPECT_TRUE(loop.Frames.empty());
+    EXPECT_EQ(RestoreFile(chosen, BlankDimmer, why), TDeviceRestoreResult::Succeeded) << why.toStdString();
+    EXPECT_EQ(Stored(BlankDimmer, Slot("chnremark", {3})), Remark("It's the lamp"));
     EXPECT_EQ(FolderFiles(folder), files);
+
+    // The same journal closed by the name of a file beside it: page number, name, its length, checksum, magic.
+    const QByteArray named = QDir(folder).filePath(QStringLiteral("bystander.db")).toUtf8();
+    QFile bystander(QString::fromUtf8(named));
+    ASSERT_TRUE(bystander.open(QIODevice::WriteOnly) && bystander.write("kept") == 4);
+    bystander.close();
+    const auto bigEndian = [](quint32 value) {
+        return QByteArray::fromHex(QByteArray::number(value, 16).rightJustified(8, '0'));
+    };
+    quint32 checksum = 0;
+    for (const char byte : named)
+        checksum += quint8(byte);
+    QFile ending(journal);
+    ASSERT_TRUE(ending.open(QIODevice::Append));
+    ending.write(bigEndian(0x40000000 / 4096 + 1) + named + bigEndian(quint32(named.size())) + bigEndian(checksum)
+                 + magic);
+    ending.close();
+    const QStringList withName = FolderFiles(folder);
+    TestMessages().Messages.clear();
+    loop.Frames.clear();
+
+    EXPECT_EQ(RestoreFile(chosen, BlankDimmer, why), TDeviceRestoreResult::Refused);
+    EXPECT_EQ(why, GetLanguageText("other", "00479").replace('%', QDir::toNativeSeparators(journal)));
+    EXPECT_TRUE(loop.Frames.empty());
+    EXPECT_EQ(FolderFiles(folder), withName);
 }
 
 // The restore checks and reads one copy of its own: what another program writes into the chosen file once the
