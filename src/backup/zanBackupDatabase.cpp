@@ -64,6 +64,15 @@ private:
     QString name_;
 };
 
+// A second guard behind a restore's check of the schema (zanBackupSchema.h): SQLite takes nothing in the file's
+// own schema for trusted, so a function that is not innocuous or a virtual table is refused wherever it is used.
+bool DistrustSchema(QSqlDatabase db, QString* error)
+{
+    QSqlQuery distrust(db);
+    return distrust.exec(QStringLiteral("pragma trusted_schema=off"))
+           || FailWithReason(error, distrust.lastError().text());
+}
+
 // Runs the schema's statements on a new file at `path` in one transaction and stamps it.
 bool BuildTemplate(const QString& path, const QByteArray& schema, QString* error)
 {
@@ -148,8 +157,8 @@ bool IsDeviceBackupDatabase(const QString& path, QString* error)
     return true;
 }
 
-TBackupConnection::TBackupConnection(const QString& path, const QString& connectionName)
-    : path_(path), name_(connectionName.isEmpty() ? path : connectionName)
+TBackupConnection::TBackupConnection(const QString& path, const QString& connectionName, TBackupAccess access)
+    : path_(path), name_(connectionName.isEmpty() ? path : connectionName), access_(access)
 {
 }
 
@@ -168,8 +177,14 @@ bool TBackupConnection::Open(QString* error)
     QSqlDatabase db = QSqlDatabase::contains(name_) ? QSqlDatabase::database(name_, false)
                                                     : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db.setDatabaseName(path_);
+    const bool readOnly = access_ == TBackupAccess::ReadOnly;
+    db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     if (!db.open())
         return FailWithReason(error, db.lastError().text());
+    if (readOnly && !DistrustSchema(db, error)) {
+        db.close();
+        return false;
+    }
     return true;
 }
 

@@ -28,12 +28,17 @@ bool IsDeviceBackupDatabase(const QString& path, QString* error = nullptr);
 // True when the file begins as an SQLite database does (whether or not the rest of it is sound).
 bool HasSQLiteHeader(const QString& path);
 
+// How a backup database is opened: for writing (a backup being built) or for reading only (a restore's own copy,
+// zanBackupSnapshot.h), where SQLite also takes nothing in the file's schema for trusted.
+enum class TBackupAccess { ReadWrite, ReadOnly };
+
 // A backup database opened by its path; the connection is named by the path, or by `connectionName` for a job
 // that must not share it with another connection on the same file. Closed and removed when the object goes away.
 // Open() never creates a file: a missing file is an error.
 class TBackupConnection {
 public:
-    explicit TBackupConnection(const QString& path, const QString& connectionName = {});
+    explicit TBackupConnection(const QString& path, const QString& connectionName = {},
+                               TBackupAccess access = TBackupAccess::ReadWrite);
     ~TBackupConnection();
     TBackupConnection(const TBackupConnection&) = delete;
     TBackupConnection& operator=(const TBackupConnection&) = delete;
@@ -47,4 +52,5 @@ public:
 private:
     QString path_;
     QString name_;
+    TBackupAccess access_;
 };

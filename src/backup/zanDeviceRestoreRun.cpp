@@ -2,6 +2,7 @@
 
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanBackupHandlers.h"
+#include "backup/zanBackupSnapshot.h"
 #include "backup/zanDownload.h"
 #include "backup/zanRestoreFailure.h"
 #include "comm/requests/zanRemarkRequests.h"
@@ -11,7 +12,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 
 namespace {
 
@@ -34,9 +34,13 @@ bool WriteDevice(const TBackupHandler& handler, const TDeviceRestoreJob& job, QS
 
 std::optional<quint16> BackupDeviceType(const QString& path)
 {
-    if (path.isEmpty() || !IsDeviceBackupDatabase(path))
+    if (path.isEmpty())
         return std::nullopt;
-    TBackupConnection backup(path, QStringLiteral("restore-type:") + QUuid::createUuid().toString());
+    const TBackupSnapshot snapshot(path);
+    if (!snapshot.IsSound() || !IsDeviceBackupDatabase(snapshot.Path()))
+        return std::nullopt;
+    TBackupConnection backup(snapshot.Path(), QStringLiteral("restore-type:") + snapshot.Path(),
+                             TBackupAccess::ReadOnly);
     if (!backup.Open())
         return std::nullopt;
     QSqlQuery device(backup.Database());
@@ -67,25 +71,20 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* why
             *why = reason;
         return TDeviceRestoreResult::Refused;
     };
-    if (!IsDeviceBackupDatabase(job.Path)) {
-        // A backup cut short or with a damaged page begins as one: say what is wrong with it.
-        if (HasSQLiteHeader(job.Path)) {
-            TBackupConnection damaged(job.Path, QStringLiteral("restore-check:") + QUuid::createUuid().toString());
-            if (damaged.Open())
-                if (const QString damage = BackupFileDamage(damaged.Database()); !damage.isEmpty())
-                    return refuse(damage);
-        }
+    // The restore's own copy, checked whole: a backup cut short, with a damaged page or holding code of its own
+    // begins as an SQLite file, and the refusal says what is wrong with it.
+    const TBackupSnapshot snapshot(job.Path);
+    if (!snapshot.Refusal().isEmpty())
+        return refuse(snapshot.Refusal());
+    if (!snapshot.IsSound() || !IsDeviceBackupDatabase(snapshot.Path()))
         return TDeviceRestoreResult::NotBackupDatabase;
-    }
     bool written = false;
     {
-        // A connection of this job alone, even when another one is open on the same file.
-        TBackupConnection backup(job.Path, QStringLiteral("restore:") + QUuid::createUuid().toString());
-        if (!backup.Open())
-            return refuse(GetLanguageText(QStringLiteral("other"), QStringLiteral("00396"))
-                              .replace(QLatin1Char('%'), backup.Database().lastError().text()));
-        if (const QString damage = BackupFileDamage(backup.Database()); !damage.isEmpty())
-            return refuse(damage);
+        TBackupConnection backup(snapshot.Path(), QStringLiteral("restore:") + snapshot.Path(),
+                                 TBackupAccess::ReadOnly);
+        if (QString why; !backup.Open(&why))
+            return refuse(
+                GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why));
         QString key;
         QString remark;
         {

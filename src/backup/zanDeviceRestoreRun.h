@@ -1,7 +1,8 @@
 #pragma once
 // One device restore from a backup database, for every kind whose family registered a handler
-// (zanBackupHandlers.h). The whole backup is read and checked before anything is sent: the file is a device
-// backup, sound on every page, opened on a connection of this job alone, its device row of the target's type,
+// (zanBackupHandlers.h). The whole backup is read and checked before anything is sent, all of it from the
+// restore's own copy of the file (zanBackupSnapshot.h), which also serves every read of the writes: the file is a
+// device backup holding no code of its own, sound on every page, its device row of the target's type,
 // every table and column the restore reads present and every value in range. Only then the backup's remark is
 // written, then the kind's writes in their order, each only after the one before succeeded and while no cancel is
 // asked. A success deletes the target's working rows so

@@ -10,8 +10,9 @@
 struct TBackupTableRanges;
 struct TRestoreChecks;
 
-// Why the backup file cannot be read as a whole (other/00394 with SQLite's words: a damaged, truncated or
-// zeroed file), or an empty text. Reads every page of the file and writes nothing.
+// Why the backup file cannot be read as a whole, or an empty text: it holds code of its own, which reading it
+// would run (BackupSchemaRefusal of zanBackupSchema.h, checked first), or it is damaged (other/00394 with SQLite's
+// words: a damaged, truncated or zeroed file). Reads every page of the file and writes nothing.
 QString BackupFileDamage(QSqlDatabase backup);
 
 // Why the backup cannot be restored into a device of this kind, or an empty text: the checks the kind's handler
@@ -19,7 +20,8 @@ QString BackupFileDamage(QSqlDatabase backup);
 // (other/00395), every value it sends fits the field it is written to and the kind's own checks passed
 // (other/00403 naming table, row, column and what the field takes), a value wherever the restore sends one
 // (other/00399 naming table and column); a select that fails gives other/00396 with the database's words. Only
-// reads the backup; a kind without checks passes.
+// reads the backup, and no table of a file that holds code of its own (BackupSchemaRefusal, the first refusal); a
+// kind without checks passes.
 QString BackupRestoreRefusal(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,
                              quint16 deviceType);
 

@@ -3,7 +3,9 @@
 #include "backup/zanDownload.h"
 
 #include "backup/zanBackupHandlers.h"
+#include "backup/zanBackupSchema.h"
 #include "backup/zanDownloadRows.h"
+#include "backup/zanRefusalText.h"
 #include "backup/zanRestoreFields.h"
 #include "backup/zanRestoreChecks.h"
 #include "foundation/text/zanError.h"
@@ -70,10 +72,9 @@ QStringList RowKeyColumns(QSqlDatabase backup, const TBackupTableRanges& table)
     return primary.isEmpty() ? QStringList{QStringLiteral("rowid")} : primary;
 }
 
-// How a refusal names a row: its key columns with their values as SQL writes them (a long text cut short).
+// How a refusal names a row: its key columns with their values as SQL writes them (a long name or text cut short).
 QString RowName(QSqlDatabase backup, const TBackupTableRanges& table, qint64 rowID)
 {
-    constexpr int longestValue = 40;
     const QStringList key = RowKeyColumns(backup, table);
     QStringList quoted;
     for (const QString& column : key)
@@ -83,12 +84,8 @@ QString RowName(QSqlDatabase backup, const TBackupTableRanges& table, qint64 row
                                      .arg(quoted.join(QLatin1Char(',')), QString::fromLatin1(table.Table)),
                                  {rowID});
     QStringList parts;
-    for (int i = 0; i < key.size() && !rows.empty(); ++i) {
-        QString value = rows.front().value(i).toString();
-        if (value.size() > longestValue)
-            value = value.left(longestValue) + QStringLiteral("...");
-        parts << key[i] + QLatin1Char('=') + value;
-    }
+    for (int i = 0; i < key.size() && !rows.empty(); ++i)
+        parts << CutForRefusal(key[i]) + QLatin1Char('=') + CutForRefusal(rows.front().value(i).toString());
     return parts.join(QStringLiteral(", "));
 }
 
@@ -287,6 +284,9 @@ QString RefusalOf(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreC
 QString CheckedRefusal(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreChecks& checks,
                        quint16 deviceType)
 {
+    // Reading the tables would run what the file's schema holds: a file holding code of its own goes no further.
+    if (QString refusal = BackupSchemaRefusal(backup); !refusal.isEmpty())
+        return refusal;
     try {
         return RefusalOf(backup, rows, checks, deviceType);
     } catch (const std::exception& error) {
@@ -320,6 +320,9 @@ QString BackupFieldRefusal(QSqlDatabase backup, const QString& key, const TBacku
 
 QString BackupFileDamage(QSqlDatabase backup)
 {
+    // The full check computes what the file's schema holds: a file holding code of its own is refused before it.
+    if (QString refusal = BackupSchemaRefusal(backup); !refusal.isEmpty())
+        return refusal;
     // The full check reads every page: a zeroed page or a cut-off file shows here rather than halfway through a
     // restore.
     QSqlQuery check(backup);

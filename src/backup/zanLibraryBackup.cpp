@@ -2,7 +2,7 @@
 
 #include "backup/zanBackupBuildingFile.h"
 #include "backup/zanBackupDatabase.h"
-#include "backup/zanDownload.h"
+#include "backup/zanBackupSnapshot.h"
 #include "foundation/database/zanPublicConnection.h"
 
 #include <QSqlError>
@@ -68,13 +68,11 @@ bool RecordLibraryKind(QSqlDatabase backup, const TLibraryBackupHandler& handler
     return insert.exec() || FailLibraryCopy(error, insert.lastError().text());
 }
 
-// A sound backup of the kind: readable as a whole, its one BackupKind row naming the kind, and every column the
-// project's tables of the kind have, each a table (a view would run the file's own select). Only reads.
+// A backup of the kind, on the restore's checked copy (readable as a whole, no code of its own): its one
+// BackupKind row naming the kind, and every column the project's tables of the kind have, each a table. Only
+// reads.
 bool IsLibraryBackupOf(QSqlDatabase backup, const TLibraryBackupHandler& handler, QString* error)
 {
-    const QString damage = BackupFileDamage(backup);
-    if (!damage.isEmpty())
-        return FailLibraryCopy(error, damage);
     QSqlQuery query(backup);
     if (!query.exec(QStringLiteral("select Kind from BackupKind")))
         return FailLibraryCopy(error, QStringLiteral("the file records no kind of backup"));
@@ -165,22 +163,34 @@ bool RunLibraryBackup(TLibraryPage page, const QString& path, const TLibraryStep
 
 bool IsLibraryBackupFile(TLibraryPage page, const QString& path, QString* error)
 {
+    return IsLibraryBackupFile(page, TBackupSnapshot(path), error);
+}
+
+bool IsLibraryBackupFile(TLibraryPage page, const TBackupSnapshot& backup, QString* error)
+{
     const TLibraryBackupHandler* handler = HandlerOrFail(page, error);
     if (!handler)
         return false;
-    if (!HasSQLiteHeader(path))
-        return FailLibraryCopy(error, QStringLiteral("%1 is not a backup database").arg(path));
-    TBackupConnection backup(path, QStringLiteral("library-check:") + path);
-    return backup.Open(error) && IsLibraryBackupOf(backup.Database(), *handler, error);
+    if (!backup.IsSound())
+        return FailLibraryCopy(error, backup.NotSoundReason());
+    TBackupConnection copy(backup.Path(), QStringLiteral("library-check:") + backup.Path(), TBackupAccess::ReadOnly);
+    return copy.Open(error) && IsLibraryBackupOf(copy.Database(), *handler, error);
 }
 
 TLibraryRestoreResult RunLibraryRestore(TLibraryPage page, const QString& path, const TLibraryStep& step,
                                         const std::function<bool()>& beforeCommit, QString* error)
 {
-    if (!IsLibraryBackupFile(page, path, error))
+    return RunLibraryRestore(page, TBackupSnapshot(path), step, beforeCommit, error);
+}
+
+TLibraryRestoreResult RunLibraryRestore(TLibraryPage page, const TBackupSnapshot& snapshot, const TLibraryStep& step,
+                                        const std::function<bool()>& beforeCommit, QString* error)
+{
+    if (!IsLibraryBackupFile(page, snapshot, error))
         return TLibraryRestoreResult::NotThisKind;
     const TLibraryBackupHandler& handler = *BackupHandlerOf(page);
-    TBackupConnection backup(path, QStringLiteral("library-restore:") + path);
+    TBackupConnection backup(snapshot.Path(), QStringLiteral("library-restore:") + snapshot.Path(),
+                             TBackupAccess::ReadOnly);
     if (!backup.Open(error))
         return TLibraryRestoreResult::NotThisKind;
     if (!PublicConnection.transaction()) {

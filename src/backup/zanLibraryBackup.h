@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+class TBackupSnapshot;
+
 // The library pages of the backup and restore windows, in their order after the device page.
 enum class TLibraryPage { CodeLibrary = 1, LampLibrary = 2, ScreenData = 3 };
 
@@ -21,6 +23,20 @@ enum class TLibraryPage { CodeLibrary = 1, LampLibrary = 2, ScreenData = 3 };
 struct TLibraryBackupFolder {
     QString UserFolder;
     QString NameInBackup;
+};
+
+// How a restore puts its copies of a handler's folders in place: through a journal that the program's next start
+// finishes, so that a restore stopped at any point (a crash, a kill, a power cut) leaves the folders and the tables
+// both as they were or both restored. Paths are relative to the user's data folder.
+struct TLibraryFolderJournal {
+    // Where the copy that is to replace the folder is staged: beside it, under a name the journal knows for its own
+    // (the next start removes a staged copy that no committed restore recorded).
+    std::function<QString(const QString& folder)> StagedFolderFor;
+    // Records, inside the restore's transaction of the tables, that the staged copy takes the folder's place.
+    std::function<bool(const QString& staged, const QString& folder)> RecordMove;
+    // Run once the transaction committed (and at every start): moves each recorded copy into its folder's place and
+    // removes the folder it replaces.
+    std::function<bool()> Finish;
 };
 
 struct TLibraryBackupHandler {
@@ -34,6 +50,8 @@ struct TLibraryBackupHandler {
     // Folders carried beside the tables. With any, a backup is a folder <dir>/<name>/ holding <name>.db and a copy
     // of each folder (RunLibraryFolderBackup, zanLibraryFolders.h); without, the database file alone.
     std::vector<TLibraryBackupFolder> Folders;
+    // With Folders: the journal through which a restore puts its copies of them in place.
+    TLibraryFolderJournal FolderJournal;
     // Run when the restore window closes after a restore of the page: the open windows that show the data read it
     // again. Empty: nothing.
     std::function<void()> RefreshAfterRestore;
@@ -60,14 +78,21 @@ bool CopyWholeTables(QSqlDatabase from, QSqlDatabase to, const QStringList& tabl
 bool RunLibraryBackup(TLibraryPage page, const QString& path, const TLibraryStep& step = {},
                       QString* error = nullptr);
 
-// True when the file is a sound backup of the page's kind: an SQLite database readable as a whole, its one
-// BackupKind row naming the kind, every column of the kind's project tables present. The reason in *error otherwise.
+// True when the file is a sound backup of the page's kind: an SQLite database readable as a whole and holding no
+// code of its own, its one BackupKind row naming the kind, every column of the kind's project tables present. The
+// reason in *error otherwise. The file is only read, through a copy of its own (zanBackupSnapshot.h).
 bool IsLibraryBackupFile(TLibraryPage page, const QString& path, QString* error = nullptr);
+// The same for the restore's copy of a backup.
+bool IsLibraryBackupFile(TLibraryPage page, const TBackupSnapshot& backup, QString* error = nullptr);
 
 enum class TLibraryRestoreResult { Succeeded, Failed, NotThisKind };
 
-// Replaces the page's project tables by the backup's rows. A file that is no sound backup of this kind (another
-// library's, a device backup, a damaged file, one that lacks a table or column) is NotThisKind and nothing is
-// deleted. `beforeCommit` runs inside the transaction after the copies; its false rolls everything back.
+// Replaces the page's project tables by the backup's rows, read from a copy of the file of the restore's own, the
+// one its check read. A file that is no sound backup of this kind (another library's, a device backup, a damaged
+// file, one holding code of its own or lacking a table or column) is NotThisKind and nothing is deleted.
+// `beforeCommit` runs inside the transaction after the copies; its false rolls everything back.
 TLibraryRestoreResult RunLibraryRestore(TLibraryPage page, const QString& path, const TLibraryStep& step = {},
                                         const std::function<bool()>& beforeCommit = {}, QString* error = nullptr);
+// The same from the restore's copy of a backup.
+TLibraryRestoreResult RunLibraryRestore(TLibraryPage page, const TBackupSnapshot& backup, const TLibraryStep& step,
+                                        const std::function<bool()>& beforeCommit, QString* error);

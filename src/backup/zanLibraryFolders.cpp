@@ -1,5 +1,6 @@
 #include "backup/zanLibraryFolders.h"
 
+#include "backup/zanBackupSnapshot.h"
 #include "foundation/program/zanProgramDir.h"
 
 #include <QCoreApplication>
@@ -43,8 +44,17 @@ bool CopyFolderInto(const QString& from, const QString& to, QString* error)
     return true;
 }
 
-// Folders built beside their targets and put in their places together. Until Keep() the targets are as they were:
-// the object going away puts back what it moved aside and removes what it built.
+// Where a backup stages the copy of a folder that is to replace `target`: beside it, hidden.
+QString StagingBeside(const QString& target)
+{
+    const QFileInfo place(target);
+    return place.absolutePath() + QStringLiteral("/.") + place.fileName() + QStringLiteral(".staged-")
+           + QString::number(QCoreApplication::applicationPid());
+}
+
+// Folders built beside their targets and put in their places together (or handed to a journal that does so).
+// Until Keep() the targets are as they were: the object going away puts back what it moved aside and removes what
+// it built.
 class TStagedFolders {
 public:
     TStagedFolders() = default;
@@ -54,7 +64,8 @@ public:
     {
         for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
             if (kept_) {
-                QDir(entry->Aside).removeRecursively();
+                if (entry->Swapped)
+                    QDir(entry->Aside).removeRecursively();
                 continue;
             }
             if (entry->Swapped) {
@@ -66,14 +77,14 @@ public:
         }
     }
 
-    // The copies of `sources` (those that exist, in order, later files replacing earlier ones) staged for
-    // `target`.
-    bool Stage(const QString& target, const QStringList& sources, QString* error)
+    // The copies of `sources` (those that exist, in order, later files replacing earlier ones) staged in `staging`
+    // for `target`.
+    bool Stage(const QString& target, const QString& staging, const QStringList& sources, QString* error)
     {
         const QFileInfo place(target);
-        const QString suffix = QString::number(QCoreApplication::applicationPid());
-        TEntry entry{target, place.absolutePath() + QStringLiteral("/.") + place.fileName() + QStringLiteral(".staged-") + suffix,
-                     place.absolutePath() + QStringLiteral("/.") + place.fileName() + QStringLiteral(".aside-") + suffix};
+        TEntry entry{target, staging,
+                     place.absolutePath() + QStringLiteral("/.") + place.fileName() + QStringLiteral(".aside-")
+                         + QString::number(QCoreApplication::applicationPid())};
         QDir(entry.Staging).removeRecursively();
         QDir(entry.Aside).removeRecursively();
         entries_.push_back(entry);
@@ -99,6 +110,7 @@ public:
         return true;
     }
 
+    // The staged folders are in place, or a journal has taken them over.
     void Keep() { kept_ = true; }
 
 private:
@@ -139,7 +151,8 @@ bool RunLibraryFolderBackup(TLibraryPage page, const QString& dir, const QString
     TStagedFolders staged;
     for (const TLibraryBackupFolder& carried : handler->Folders) {
         // A copy of its own: a backup never mixes the files of an earlier one with the user's.
-        if (!staged.Stage(QDir(folder).filePath(carried.NameInBackup), {UserFilePath(carried.UserFolder)}, error))
+        const QString target = QDir(folder).filePath(carried.NameInBackup);
+        if (!staged.Stage(target, StagingBeside(target), {UserFilePath(carried.UserFolder)}, error))
             return false;
         if (step)
             step();
@@ -154,25 +167,43 @@ bool RunLibraryFolderBackup(TLibraryPage page, const QString& dir, const QString
 TLibraryRestoreResult RunLibraryFolderRestore(TLibraryPage page, const QString& databasePath, const TLibraryStep& step,
                                               QString* error)
 {
-    if (!IsLibraryBackupFile(page, databasePath, error))
+    const TBackupSnapshot backup(databasePath);
+    if (!IsLibraryBackupFile(page, backup, error))
         return TLibraryRestoreResult::NotThisKind;
+    const TLibraryBackupHandler& handler = *BackupHandlerOf(page);
+    const TLibraryFolderJournal& journal = handler.FolderJournal;
+    if (!journal.StagedFolderFor || !journal.RecordMove || !journal.Finish) {
+        FailFolderCopy(error, QStringLiteral("no journal puts the folders of library page %1 in place").arg(int(page)));
+        return TLibraryRestoreResult::Failed;
+    }
     const QDir backupFolder = QFileInfo(databasePath).absoluteDir();
     TStagedFolders staged;
-    for (const TLibraryBackupFolder& carried : BackupHandlerOf(page)->Folders) {
+    std::vector<std::pair<QString, QString>> moves;   // staged copy, folder
+    for (const TLibraryBackupFolder& carried : handler.Folders) {
         const QFileInfo copy(backupFolder.filePath(carried.NameInBackup));
         if (!copy.isDir() || copy.isSymLink()) {
             FailFolderCopy(error, QStringLiteral("the backup has no folder %1").arg(carried.NameInBackup));
             return TLibraryRestoreResult::Failed;
         }
         const QString target = UserFilePath(carried.UserFolder);
-        if (!staged.Stage(target, {target, copy.filePath()}, error))
+        const QString stagedFolder = journal.StagedFolderFor(carried.UserFolder);
+        if (!staged.Stage(target, UserFilePath(stagedFolder), {target, copy.filePath()}, error))
             return TLibraryRestoreResult::Failed;
+        moves.emplace_back(stagedFolder, carried.UserFolder);
         if (step)
             step();
     }
-    const TLibraryRestoreResult result =
-        RunLibraryRestore(page, databasePath, step, [&] { return staged.PutInPlace(error); }, error);
-    if (result == TLibraryRestoreResult::Succeeded)
+    // The moves are recorded with the tables, in their transaction: both are committed, or neither.
+    const auto recordMoves = [&] {
+        for (const auto& [stagedFolder, folder] : moves)
+            if (!journal.RecordMove(stagedFolder, folder))
+                return FailFolderCopy(error, QStringLiteral("cannot record the move of %1").arg(folder));
+        return true;
+    };
+    const TLibraryRestoreResult result = RunLibraryRestore(page, backup, step, recordMoves, error);
+    if (result == TLibraryRestoreResult::Succeeded) {
         staged.Keep();
+        journal.Finish();
+    }
     return result;
 }

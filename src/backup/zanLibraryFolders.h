@@ -4,7 +4,10 @@
 // backup. Folder copies follow no symbolic link and take only plain names, so they stay inside the backup folder
 // and the user's data folder. Both runs stage the folder copies beside their targets and put them in place only
 // when everything else succeeded: a failed backup leaves the earlier one, a failed restore leaves the tables and
-// the folders as they were.
+// the folders as they were. A restore puts its copies in place through the handler's journal
+// (TLibraryFolderJournal), which records the moves in the tables' transaction and does them after its commit, so
+// that a restore stopped anywhere leaves, after the program's next start, the tables and folders all old or all
+// restored.
 
 #include "backup/zanLibraryBackup.h"
 

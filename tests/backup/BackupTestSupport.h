@@ -8,6 +8,7 @@
 #include "backup/zanRestoreFields.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/database/zanPublicConnection.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -41,6 +42,18 @@ inline QString WholeValueRefused(const char* table, const char* row, const char*
     return BackupValueOutside(QLatin1String(table), QLatin1String(column), QLatin1String(row),
                               BackupFieldForm({column, minimum, maximum}));
 }
+
+// The refusal of a file holding code of its own (other/00470) with the words that name it (other/00471 to 00478:
+// its name as "%", a column's as "&").
+inline QString HoldsCodeRefusal(const char* words, const QString& name, const QString& column = {})
+{
+    const QString held =
+        GetLanguageText(QStringLiteral("other"), QLatin1String(words)).replace('%', name).replace('&', column);
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00470")).replace('%', held);
+}
+
+// An expression that fails only when it is run: a refusal saying "integer overflow" ran it.
+inline const QString FailsWhenRun = QStringLiteral("abs(-9223372036854775807 - 1)");
 
 // Runs the statements of a script of this folder on the project database.
 inline void RunProjectScript(const QString& relative)

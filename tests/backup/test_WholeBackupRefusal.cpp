@@ -1,5 +1,6 @@
 // The checks of a backup whose tables hold one device's rows and no DIndex column: every row of a table counts,
-// a table must be readable to its last value, and the kind's own refusal is passed on as it words it.
+// nothing the file's schema holds is run (it is refused by name before any read), and the kind's own refusal is
+// passed on as it words it.
 
 #include "tests/backup/BackupTestSupport.h"
 #include "tests/support/TestEnvironment.h"
@@ -71,47 +72,59 @@ TEST_F(TWholeBackupRefusalTest, EveryRowOfTheTablesIsChecked)
     };
     const struct {
         const char* Name;
-        const char* Spoil;
-        QString Refusal;   // the whole refusal, or how it starts
-        bool Whole = true;
+        QStringList Spoil;   // the statements that spoil the file, in order
+        QString Refusal;
         TBackupNull Empty = TBackupNull::Allowed;
-        QString Before = {};   // a statement that changes the table before the spoil
     } cases[] = {
-        {"a sound table", "select 1", QString()},
-        {"the last row above its range", "update tmpKindRows set Level=256 where Name='last'", outOfRange("ID=3")},
-        {"a row below its range", "update tmpKindRows set Level=-1 where Name='first'", outOfRange("ID=1")},
-        {"a key column whose name holds a select", "update tmpKindRows set Level=256 where Name='last'",
-         outOfRange(selectInName + "=3"), true, TBackupNull::Allowed, keyNamed(selectInName)},
-        {"a key column whose name holds quotes and a select", "update tmpKindRows set Level=256 where Name='last'",
-         outOfRange(quoteInName + "=3"), true, TBackupNull::Allowed, keyNamed(quoteInName)},
-        {"text in a number", "update tmpKindRows set Level='x' where Name='unset'", outOfRange("ID=2")},
+        {"a sound table", {"select 1"}, QString()},
+        {"the last row above its range", {"update tmpKindRows set Level=256 where Name='last'"}, outOfRange("ID=3")},
+        {"a row below its range", {"update tmpKindRows set Level=-1 where Name='first'"}, outOfRange("ID=1")},
+        // A name is cut as a value is: 40 characters and "...".
+        {"a key column whose name holds a select",
+         {keyNamed(selectInName), "update tmpKindRows set Level=256 where Name='last'"},
+         outOfRange(selectInName.left(40) + "...=3")},
+        {"a key column whose name holds quotes and a select",
+         {keyNamed(quoteInName), "update tmpKindRows set Level=256 where Name='last'"},
+         outOfRange(quoteInName.left(40) + "...=3")},
+        {"a key column named in 10000 characters",
+         {keyNamed(QString(10000, 'k')), "update tmpKindRows set Level=256 where Name='last'"},
+         outOfRange(QString(40, 'k') + "...=3")},
+        {"text in a number", {"update tmpKindRows set Level='x' where Name='unset'"}, outOfRange("ID=2")},
         // A byte takes no fraction: 90.9 would go out as 90.
-        {"a fraction in a whole number", "update tmpKindRows set Level=90.9 where Name='unset'", outOfRange("ID=2")},
-        {"a whole number kept as a real", "update tmpKindRows set Level=cast(90 as real) where Name='unset'", QString()},
-        {"no level where the restore needs one", "select 1",
-         QString(OtherText("00399")).replace('%', "tmpKindRows").replace('&', "Level"), true, TBackupNull::Refused},
-        {"a column the restore reads missing", "alter table tmpKindRows drop column Name",
+        {"a fraction in a whole number", {"update tmpKindRows set Level=90.9 where Name='unset'"}, outOfRange("ID=2")},
+        {"a whole number kept as a real", {"update tmpKindRows set Level=cast(90 as real) where Name='unset'"},
+         QString()},
+        {"no level where the restore needs one", {"select 1"},
+         QString(OtherText("00399")).replace('%', "tmpKindRows").replace('&', "Level"), TBackupNull::Refused},
+        {"a column the restore reads missing", {"alter table tmpKindRows drop column Name"},
          QString(OtherText("00395")).replace('%', "tmpKindRows").replace('&', "Name")},
-        // A view would run the file's own select.
-        {"a view in the table's place", "create view tmpKindRows as select * from tmpKindRowsOfTheFile",
-         QString(OtherText("00395")).replace('%', "tmpKindRows").replace('&', "Name"), true, TBackupNull::Allowed,
-         "alter table tmpKindRows rename to tmpKindRowsOfTheFile"},
-        {"a value that cannot be read",
-         "alter table tmpKindRows add column Broken integer "
-         "generated always as (abs(-9223372036854775807 - 1)) virtual",
-         QString(OtherText("00396")).section('%', 0, 0) + "integer overflow", false},
+        // What the file's schema holds would run when a table is read: each is refused by name before any read.
+        {"a view in the table's place",
+         {"alter table tmpKindRows rename to tmpKindRowsOfTheFile",
+          "create view tmpKindRows as select *, " + FailsWhenRun + " as Broken from tmpKindRowsOfTheFile"},
+         HoldsCodeRefusal("00471", "tmpKindRows")},
+        {"a generated column",
+         {"alter table tmpKindRows add column Broken integer generated always as (" + FailsWhenRun + ") virtual"},
+         HoldsCodeRefusal("00474", "tmpKindRows", "Broken")},
+        {"a CHECK constraint", {"create table tmpChecked (A integer check (" + FailsWhenRun + " > A))"},
+         HoldsCodeRefusal("00475", "tmpChecked")},
+        {"an index on an expression", {"create index tmpKindRowsByLevel on tmpKindRows (Level + 1)"},
+         HoldsCodeRefusal("00476", "tmpKindRowsByLevel")},
+        {"a partial index", {"create index tmpKindRowsSet on tmpKindRows (Level) where Level is not null"},
+         HoldsCodeRefusal("00477", "tmpKindRowsSet")},
+        {"a trigger",
+         {"create trigger tmpKindRowsChanged after update on tmpKindRows begin select " + FailsWhenRun + "; end"},
+         HoldsCodeRefusal("00472", "tmpKindRowsChanged")},
+        {"a virtual table", {"create virtual table tmpKindText using fts5(Name)"},
+         HoldsCodeRefusal("00473", "tmpKindText")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Run("savepoint spoil");
-        if (!c.Before.isEmpty())
-            Run(c.Before.toUtf8().constData());
-        Run(c.Spoil);
+        for (const QString& statement : c.Spoil)
+            Run(statement.toUtf8().constData());
         const QString refusal = WholeBackupRefusal(backup.Database(), LevelChecks(c.Empty), KindType);
-        if (c.Whole)
-            EXPECT_EQ(refusal, c.Refusal) << refusal.toStdString();
-        else
-            EXPECT_TRUE(refusal.startsWith(c.Refusal)) << refusal.toStdString();
+        EXPECT_EQ(refusal, c.Refusal) << refusal.toStdString();
         Run("rollback to spoil");
         Run("release spoil");
     }

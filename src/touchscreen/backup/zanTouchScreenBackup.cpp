@@ -3,6 +3,8 @@
 #include "backup/zanLibraryBackup.h"
 #include "familylinks/zanDesignerRoomListLink.h"
 #include "foundation/program/zanProgramDir.h"
+#include "touchscreen/files/zanStagedFiles.h"
+#include "touchscreen/files/zanStagedFolders.h"
 #include "ui/forms/zanFormRegistry.h"
 
 #include <algorithm>
@@ -24,6 +26,8 @@ void RegisterTouchScreenBackup()
     handler.Folders = {{UserFile::DesignerRoomFiles, QStringLiteral("CFG")},
                        {UserFile::DesignerRoomPictures, QStringLiteral("RoomPic")},
                        {UserFile::DesignerTimer, QStringLiteral("Timer")}};
+    // A restore's folders take their places through the journal of the screens' files, which every start finishes.
+    handler.FolderJournal = {StagedFolderFor, RecordFolderMove, FinishStagedFiles};
     // An open designer lists the restored rooms.
     handler.RefreshAfterRestore = [] {
         if (auto* designer = FindFormAs<IDesignerRoomList>(DesignerFormName))

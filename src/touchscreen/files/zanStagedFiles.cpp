@@ -5,6 +5,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
+#include "touchscreen/files/zanStagedFolders.h"
 
 #include <QDebug>
 #include <QDirIterator>
@@ -40,7 +41,8 @@ bool IsScreenFilePath(const QString& relative)
     return false;
 }
 
-// One recorded move, done. A staged file that is gone was moved before (the move is not done twice).
+// One recorded move, done. A staged file that is gone was moved before (the move is not done twice); a staged
+// folder (a restore of the designer's data) replaces its folder whole (zanStagedFolders.h).
 bool MoveIntoPlace(const QString& staged, const QString& target)
 {
     if (!IsScreenFilePath(target) || (!staged.isEmpty() && !IsScreenFilePath(staged)))
@@ -49,16 +51,17 @@ bool MoveIntoPlace(const QString& staged, const QString& target)
     if (staged.isEmpty())
         return !QFileInfo::exists(place) || QFile::remove(place);
     const QString stagedPath = UserFilePath(staged);
-    if (!QFileInfo::exists(stagedPath))
-        return true;
+    if (!QFileInfo(stagedPath).isFile())
+        return FinishFolderMove(stagedPath, place);
     // Beside its place, on the same file system: the rename replaces the old file in one step.
     return std::rename(QFile::encodeName(stagedPath).constData(), QFile::encodeName(place).constData()) == 0;
 }
 
-// Staged files that no recorded move names: written by a change that never committed.
+// Staged files and folders that no recorded move names: written by a change that never committed.
 void RemoveUnrecordedStagedFiles(const QSet<QString>& recorded)
 {
     for (const QString& folder : ScreenFileFolders()) {
+        RemoveUnrecordedStagedFolders(folder, recorded);
         const QString root = UserFilePath(folder);
         QDirIterator it(root, {StagedPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden,
                         QDirIterator::Subdirectories);

@@ -11,6 +11,7 @@
 #include "devices/remote/backup/zanIRCodeLibraryBackup.h"
 #include "touchscreen/backup/zanTouchScreenBackup.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -192,6 +193,7 @@ TEST_F(TLibraryBackupTest, EveryPageRecordsTheKindAndFoldersOfTheBackupsWrittenB
 
 TEST_F(TLibraryBackupTest, RestoreTakesOnlyASoundBackupOfItsOwnKindAndDeletesNothingOtherwise)
 {
+    OpenLanguageFile(1);
     FillRemoteLibrary();
     FillLampLibrary();
     ASSERT_TRUE(RunLibraryBackup(TLibraryPage::CodeLibrary, Path("remote.db")));
@@ -212,6 +214,11 @@ TEST_F(TLibraryBackupTest, RestoreTakesOnlyASoundBackupOfItsOwnKindAndDeletesNot
     // Its code table is a view: reading it would run the file's own select.
     spoilt("view.db", {"alter table tblRemoteCode rename to tblRemoteCodeOfTheFile",
                        "create view tblRemoteCode as select * from tblRemoteCodeOfTheFile"});
+    // Code of the file's own, named before anything runs it (its overflow would show a run).
+    spoilt("generated.db", {"alter table tblRemoteCode add column Broken integer "
+                            "generated always as (abs(-9223372036854775807 - 1)) virtual"});
+    spoilt("trigger.db", {"create trigger CodeAdded after insert on tblRemoteCode "
+                          "begin select abs(-9223372036854775807 - 1); end"});
     // A damaged backup: its pages after the header zeroed.
     ASSERT_TRUE(RunLibraryBackup(TLibraryPage::CodeLibrary, Path("damaged.db")));
     {
@@ -227,18 +234,23 @@ TEST_F(TLibraryBackupTest, RestoreTakesOnlyASoundBackupOfItsOwnKindAndDeletesNot
     const struct {
         TLibraryPage Kind;
         const char* File;
+        QString Reason = {};   // the reason, where it is the installer's to read
     } refused[] = {
         {TLibraryPage::LampLibrary, "remote.db"}, {TLibraryPage::CodeLibrary, "lamps.db"},
         {TLibraryPage::ScreenData, "remote.db"}, {TLibraryPage::CodeLibrary, "device.db"},
         {TLibraryPage::CodeLibrary, "text.db"},   {TLibraryPage::CodeLibrary, "short.db"},
         {TLibraryPage::CodeLibrary, "damaged.db"}, {TLibraryPage::CodeLibrary, "missing.db"},
-        {TLibraryPage::CodeLibrary, "view.db"},
+        {TLibraryPage::CodeLibrary, "view.db", HoldsCodeRefusal("00471", "tblRemoteCode")},
+        {TLibraryPage::CodeLibrary, "generated.db", HoldsCodeRefusal("00474", "tblRemoteCode", "Broken")},
+        {TLibraryPage::CodeLibrary, "trigger.db", HoldsCodeRefusal("00472", "CodeAdded")},
     };
     for (const auto& file : refused) {
         SCOPED_TRACE(file.File);
         QString reason;
         EXPECT_EQ(RunLibraryRestore(file.Kind, Path(file.File), {}, {}, &reason), TLibraryRestoreResult::NotThisKind);
         EXPECT_FALSE(reason.isEmpty());
+        if (!file.Reason.isEmpty())
+            EXPECT_EQ(reason, file.Reason) << reason.toStdString();
     }
     EXPECT_EQ(RunLibraryFolderRestore(TLibraryPage::ScreenData, Path("lamps.db")), TLibraryRestoreResult::NotThisKind);
     EXPECT_EQ(ProjectDump(TLibraryPage::CodeLibrary).toStdString(), remoteRows.toStdString());

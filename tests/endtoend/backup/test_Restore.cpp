@@ -3,6 +3,7 @@
 // compact zone table, refusals and silences, the check of the backup, progress and cancel.
 
 #include "tests/endtoend/backup/RestoreTestSupport.h"
+#include "tests/support/BeforeFirstFrame.h"
 #include "tests/support/SimLoopTransport.h"
 #include "tests/support/StateResetCheck.h"
 #include "backup/zanBackupHandlers.h"
@@ -11,6 +12,8 @@
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/text/zanLanguage.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <tuple>
 
@@ -63,6 +66,25 @@ protected:
                                        "QtyPowerOnDelayTime, QtyChnsDistribute, CurtainStartDelay, CurtainCloseDelay) "
                                        "values (9, 1, 3, 'Curtain', 9, 0, 100, 100, 2.5, 7, %1, 12, 300)")
                             .arg(QLatin1String(runTime)));
+    }
+
+    // The fixture dimmer's backup in a folder of its own as another program leaves it while it changes the file:
+    // `statements` run on a connection of that program in the journal mode given, and the file is copied, with
+    // what lies beside it, before that connection ends (an open transaction is then rolled back on the original).
+    QString BackupLeftWhileChanged(const QString& folder, const char* mode, const QStringList& statements)
+    {
+        const QString original = BackupOf("1", 1);
+        const QString chosen = QDir(folder).filePath(QStringLiteral("chosen.db"));
+        EXPECT_TRUE(QDir().mkpath(folder));
+        TBackupConnection writer(original, QStringLiteral("another program"));
+        EXPECT_TRUE(writer.Open());
+        QSqlQuery query(writer.Database());
+        for (const QString& statement : QStringList{QStringLiteral("pragma journal_mode=") + mode} + statements)
+            EXPECT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+        for (const char* beside : {"", "-wal", "-journal"})
+            if (QFileInfo::exists(original + beside))
+                EXPECT_TRUE(QFile::copy(original + beside, chosen + beside)) << beside;
+        return chosen;
     }
 
     TSimLoopTransport loop{bus, clock};
@@ -461,6 +483,99 @@ TEST_F(TRestoreTest, ARestoreChecksTheBackupOnce)
             << why.toStdString();
         EXPECT_EQ(checks, 1);
     }
+}
+
+// ---- The chosen file ------------------------------------------------------------------------------------------
+
+// The files of a folder, hidden ones included, each with a hash of its bytes.
+QStringList FolderFiles(const QString& folder)
+{
+    QStringList files;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        files << file.fileName() + QLatin1Char(' ') + QString::fromLatin1(FileHash(file.filePath()).toHex());
+    return files;
+}
+
+// The committed changes in a write-ahead log are part of the file: the restore sends them, and neither the file
+// nor its log is written (a connection on the file itself would take the log in and delete it).
+TEST_F(TRestoreTest, ABackupWithAWriteAheadLogIsRestoredWithItsChangesAndLeftAsItWas)
+{
+    const QString folder = dir.filePath(QStringLiteral("chosen"));
+    const QString chosen = BackupLeftWhileChanged(folder, "wal", {"pragma wal_autocheckpoint=0",
+                                                  "update tmpChns set Remark='From the log' where ChnsIndex=3"});
+    const QStringList files = FolderFiles(folder);
+    ASSERT_EQ(files.size(), 2) << files.join('\n').toStdString();
+
+    QString why;
+    EXPECT_EQ(RestoreFile(chosen, BlankDimmer, why), TDeviceRestoreResult::Succeeded) << why.toStdString();
+    EXPECT_EQ(Stored(BlankDimmer, Slot("chnremark", {3})), Remark("From the log"));
+    EXPECT_EQ(FolderFiles(folder), files);
+}
+
+// A journal beside the file: a program stopped while changing it, and the file may hold half of that change. The
+// restore plays the journal back on its own copy: the device gets what was committed, and neither the file nor its
+// journal is written. A journal that names another file (a change to several databases at once ends the journal
+// with that file's name) is refused: playing it back would let SQLite delete the file it names.
+TEST_F(TRestoreTest, ABackupLeftHalfChangedBesideItsJournalIsRestoredAsCommittedAndLeftAsItWas)
+{
+    const QString folder = dir.filePath(QStringLiteral("chosen"));
+    // A cache of two pages: the change spills into the file before it is committed.
+    const QString chosen = BackupLeftWhileChanged(
+        folder, "delete",
+        {"pragma cache_size=2", "begin", "update tmpChns set Remark='Half' where ChnsIndex=3",
+         "with recursive n(x) as (select 1 union all select x + 1 from n where x < 2000) "
+         "insert into LogicGroupInfo (GroupNo, Para1) select x, x from n"});
+    const QString journal = chosen + QStringLiteral("-journal");
+    const QByteArray magic = QByteArray::fromHex("d9d505f920a163d7");
+    ASSERT_TRUE(ReadWholeFile(journal).startsWith(magic)) << "a journal SQLite plays back: it begins with its magic";
+    const QStringList files = FolderFiles(folder);
+    ASSERT_EQ(files.size(), 2) << files.join('\n').toStdString();
+
+    QString why;
+    EXPECT_EQ(RestoreFile(chosen, BlankDimmer, why), TDeviceRestoreResult::Succeeded) << why.toStdString();
+    EXPECT_EQ(Stored(BlankDimmer, Slot("chnremark", {3})), Remark("It's the lamp"));
+    EXPECT_EQ(FolderFiles(folder), files);
+
+    // The same journal closed by the name of a file beside it: page number, name, its length, checksum, magic.
+    const QByteArray named = QDir(folder).filePath(QStringLiteral("bystander.db")).toUtf8();
+    QFile bystander(QString::fromUtf8(named));
+    ASSERT_TRUE(bystander.open(QIODevice::WriteOnly) && bystander.write("kept") == 4);
+    bystander.close();
+    const auto bigEndian = [](quint32 value) {
+        return QByteArray::fromHex(QByteArray::number(value, 16).rightJustified(8, '0'));
+    };
+    quint32 checksum = 0;
+    for (const char byte : named)
+        checksum += quint8(byte);
+    QFile ending(journal);
+    ASSERT_TRUE(ending.open(QIODevice::Append));
+    ending.write(bigEndian(0x40000000 / 4096 + 1) + named + bigEndian(quint32(named.size())) + bigEndian(checksum)
+                 + magic);
+    ending.close();
+    const QStringList withName = FolderFiles(folder);
+    TestMessages().Messages.clear();
+    loop.Frames.clear();
+
+    EXPECT_EQ(RestoreFile(chosen, BlankDimmer, why), TDeviceRestoreResult::Refused);
+    EXPECT_EQ(why, GetLanguageText("other", "00479").replace('%', QDir::toNativeSeparators(journal)));
+    EXPECT_TRUE(loop.Frames.empty());
+    EXPECT_EQ(FolderFiles(folder), withName);
+}
+
+// The restore checks and reads one copy of its own: what another program writes into the chosen file once the
+// restore is sending (levels no module takes, which would go out cut to a byte) does not reach the device.
+TEST_F(TRestoreTest, WhatAnotherProgramWritesIntoTheFileDuringARestoreDoesNotReachTheDevice)
+{
+    const QString path = BackupOf("1", 1);
+    const TBeforeFirstFrame change([&path] {
+        TBackupConnection other(path, QStringLiteral("another program"));
+        ASSERT_TRUE(other.Open());
+        OnBackup(other.Database(), QStringLiteral("update tmpQueBright set QtyBright=70000"));
+    });
+    QString why;
+    EXPECT_EQ(RestoreFile(path, BlankDimmer, why), TDeviceRestoreResult::Succeeded) << why.toStdString();
+    ASSERT_TRUE(change.Done());
+    EXPECT_EQ(Stored(BlankDimmer, Slot("scene", {2, 3})), Hex("0005 00000000323C000000000000"));
 }
 
 // ---- Show controllers ---------------------------------------------------------------------------------------

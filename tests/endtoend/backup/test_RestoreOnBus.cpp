@@ -115,6 +115,18 @@ TEST_F(TRestoreOnBusTest, ARefusedBackupSendsNoFrameAndSaysWhy)
          GetLanguageText(QStringLiteral("other"), QStringLiteral("00395"))
              .replace(QLatin1Char('%'), QStringLiteral("tmpZone"))
              .replace(QLatin1Char('&'), QStringLiteral("DIndex"))},
+        // Code of the file's own, named before anything runs it (its overflow would show a run).
+        {"a generated column",
+         [](const QString& p) {
+             ChangeBackup(p, "alter table tmpChns add column Broken integer generated always as (" + FailsWhenRun
+                                 + ") virtual");
+         },
+         HoldsCodeRefusal("00474", "tmpChns", "Broken")},
+        {"a trigger",
+         [](const QString& p) {
+             ChangeBackup(p, "create trigger ZoneRead after update on tmpZone begin select " + FailsWhenRun + "; end");
+         },
+         HoldsCodeRefusal("00472", "ZoneRead")},
         {"a truncated file", [](const QString& p) { DamageFile(p, 3 * PageBytes, {}); },
          OtherTextBefore("00394", QLatin1Char('%')), false},
         {"a zeroed page", [](const QString& p) { DamageFile(p, 2 * PageBytes, QByteArray(PageBytes, '\0')); },

@@ -1,7 +1,7 @@
 #include "devices/logic/backup/zanLogicDayTypeRestore.h"
 
 #include "backup/zanBackupDatabase.h"
-#include "backup/zanDownload.h"
+#include "backup/zanBackupSnapshot.h"
 #include "backup/zanDownloadRows.h"
 #include "devices/logic/backup/zanLogicRestoreChecks.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
@@ -199,6 +199,26 @@ private:
     quint16 savedType_;
 };
 
+// Whether the restore's copy of a file is a sound backup database holding the logic tables; the reason in *error
+// otherwise, naming the file as the installer chose it.
+bool HoldsLogicBackup(const TBackupSnapshot& snapshot, QString* error)
+{
+    const QString& path = snapshot.Chosen();
+    if (!snapshot.IsSound())
+        return FailWithReason(error, snapshot.NotSoundReason());
+    if (!IsDeviceBackupDatabase(snapshot.Path()))
+        return FailWithReason(error, QStringLiteral("%1 is not a device backup").arg(path));
+    TBackupConnection backup(snapshot.Path(), ConnectionName(path), TBackupAccess::ReadOnly);
+    if (!backup.Open(error))
+        return false;
+    const QStringList tables = backup.Database().tables(QSql::Tables);
+    for (const QString& table : LogicTables)
+        if (!tables.contains(table, Qt::CaseInsensitive))
+            return FailWithReason(error,
+                                  QStringLiteral("%1 holds no logic backup: table %2 is missing").arg(path, table));
+    return true;
+}
+
 } // namespace
 
 const QStringList& LogicDayTypeBackupTables()
@@ -208,24 +228,16 @@ const QStringList& LogicDayTypeBackupTables()
 
 bool IsLogicBackupDatabase(const QString& path, QString* error)
 {
-    if (!IsDeviceBackupDatabase(path, error))
-        return false;
-    TBackupConnection backup(path, ConnectionName(path));
-    if (!backup.Open(error))
-        return false;
-    const QStringList tables = backup.Database().tables(QSql::Tables);
-    for (const QString& table : LogicDayTypeBackupTables())
-        if (!tables.contains(table, Qt::CaseInsensitive))
-            return FailWithReason(error,
-                                  QStringLiteral("%1 holds no logic backup: table %2 is missing").arg(path, table));
-    return true;
+    const TBackupSnapshot snapshot(path);
+    return HoldsLogicBackup(snapshot, error);
 }
 
 bool ReadLogicBackupContents(const QString& path, TLogicBackupContents& contents, QString* error)
 {
-    if (!IsLogicBackupDatabase(path, error))
+    const TBackupSnapshot snapshot(path);
+    if (!HoldsLogicBackup(snapshot, error))
         return false;
-    TBackupConnection backup(path, ConnectionName(path));
+    TBackupConnection backup(snapshot.Path(), ConnectionName(path), TBackupAccess::ReadOnly);
     if (!backup.Open(error))
         return false;
     contents = {};
@@ -262,21 +274,19 @@ TLogicRestoreResult RunLogicDayTypeRestore(const TLogicDayTypeRestoreJob& job, Q
             *refusal = why;
         return TLogicRestoreResult::Refused;
     };
-    if (QString notLogic; !IsLogicBackupDatabase(job.Path, &notLogic)) {
-        // A backup cut short or with a damaged page begins as one: say what is wrong with it.
-        if (HasSQLiteHeader(job.Path)) {
-            TBackupConnection damaged(job.Path, ConnectionName(job.Path));
-            if (damaged.Open())
-                if (const QString damage = BackupFileDamage(damaged.Database()); !damage.isEmpty())
-                    return refuse(damage);
-        }
+    // The restore's own copy, checked whole: a backup cut short, with a damaged page or holding code of its own
+    // begins as an SQLite file, and the refusal says what is wrong with it.
+    const TBackupSnapshot snapshot(job.Path);
+    if (!snapshot.Refusal().isEmpty())
+        return refuse(snapshot.Refusal());
+    if (QString notLogic; !HoldsLogicBackup(snapshot, &notLogic)) {
         if (refusal)
             *refusal = notLogic;
         return TLogicRestoreResult::NotALogicBackup;
     }
     if (job.HolidayNo < 1 || job.HolidayNo > LogicDayTypeCount(job.DeviceType))
         return TLogicRestoreResult::Failed;
-    TBackupConnection backup(job.Path, ConnectionName(job.Path));
+    TBackupConnection backup(snapshot.Path(), ConnectionName(job.Path), TBackupAccess::ReadOnly);
     if (QString why; !backup.Open(&why))
         return refuse(GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why));
     // The whole file is checked before the first frame: a restore either starts with everything it will send or
@@ -293,7 +303,7 @@ TLogicRestoreResult RunLogicDayTypeRestore(const TLogicDayTypeRestoreJob& job, Q
             logicDone = logicDone && restore.LogicNumber(logicNo);
         logicDone = logicDone && restore.Groups();
     } catch (const std::exception&) {
-        // A read that failed after the check (the file changed under the restore): what was sent stays sent.
+        // A read of the checked copy that failed all the same: what was sent stays sent.
         return TLogicRestoreResult::Failed;
     }
     return dayTypeDone && logicDone ? TLogicRestoreResult::Succeeded : TLogicRestoreResult::Failed;

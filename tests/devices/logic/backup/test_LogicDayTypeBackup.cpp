@@ -2,6 +2,7 @@
 // real UDP way against the simulated 1102 and 1106 on loopback, with the backup files in a temporary folder.
 
 #include "tests/backup/BackupTestSupport.h"
+#include "tests/support/BeforeFirstFrame.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "devices/logic/backup/unitBackData.h"
@@ -228,6 +229,27 @@ TEST_F(TLogicDayTypeBackupTest, The1102DayTypeComesBackInAnotherDayType)
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
 }
 
+// The restore checks and reads one copy of its own: what another program writes into the chosen file once the
+// restore is sending (a member's parameter no byte holds) does not reach the controller.
+TEST_F(TLogicDayTypeBackupTest, WhatAnotherProgramWritesIntoTheFileDuringARestoreDoesNotReachTheDevice)
+{
+    ConfigureDevice(Logic1102, 1102, {1, 2});
+    const TLogicDayTypeBackupJob job = BackupJob(Logic1102, 1102, QStringLiteral("day1"));
+    ASSERT_TRUE(RunLogicDayTypeBackup(job));
+    ASSERT_TRUE(ModifyLogicControlledMember(1, Logic1102, 5, 20, {}));
+    const TBeforeFirstFrame change([&job] {
+        TBackupConnection other(job.Path, QStringLiteral("another program"));
+        ASSERT_TRUE(other.Open());
+        ASSERT_TRUE(QSqlQuery(other.Database()).exec("update LogicGroupInfo set Para2=70000"));
+    });
+    ASSERT_EQ(RunLogicDayTypeRestore({.Path = job.Path, .SubNetID = 1, .DeviceID = Logic1102, .DeviceType = 1102,
+                                      .HolidayNo = 9, .LogicNumbers = {7, 8}, .Step = {}}),
+              TLogicRestoreResult::Succeeded);
+    ASSERT_TRUE(change.Done());
+    ASSERT_TRUE(zanReadLogicControlledGroupMember(1, Logic1102, 5, 20, 1));
+    EXPECT_EQ(LogicGroupMembers[20].Para2, 100);
+}
+
 TEST_F(TLogicDayTypeBackupTest, The1106GetsTheBlockListOfTheBackupNotTheWindows)
 {
     ConfigureDevice(Logic1106, 1106, {1, 5});
@@ -407,11 +429,15 @@ TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
         {"a missing column", sql("alter table LogicNoMainTable drop column Group3"),
          TLogicRestoreResult::Refused,
          WithTableAndDetail(OtherText("00395"), "LogicNoMainTable", "Group3")},
-        // The whole-file check reads the computed column and finds the file damaged.
-        {"a table whose values cannot be read",
+        // What the file's schema holds is named, never run (the overflow would show a run).
+        {"a generated column",
          sql("alter table LogicNoChildTable add column Broken integer "
              "generated always as (abs(-9223372036854775807 - 1)) virtual"),
-         TLogicRestoreResult::Refused, damaged + "integer overflow", false},
+         TLogicRestoreResult::Refused, HoldsCodeRefusal("00474", "LogicNoChildTable", "Broken")},
+        {"a trigger",
+         sql("create trigger LogicGroupAdded after insert on LogicGroupInfo "
+             "begin select abs(-9223372036854775807 - 1); end"),
+         TLogicRestoreResult::Refused, HoldsCodeRefusal("00472", "LogicGroupAdded")},
         {"a zeroed page", [](const QString& p) { ZeroFirstPageOf(p, "LogicNoMainTable"); },
          TLogicRestoreResult::Refused, damaged, false},
         {"month 70000", sql("update LogicBackUpHolidayMain set StarMonth=70000"),

@@ -1,0 +1,24 @@
+#pragma once
+// The designer's folders that a restore of its data replaces whole (CFG, RoomPic, Timer), through the journal of
+// the screens' files (zanStagedFiles.h, tblTouchScreenFileMoves): the new folder is first copied beside the old
+// one under a staged name (".staged-<id>"); the restore commits its rows together with the journal's record of
+// the move; then the old folder is moved aside (".aside-<id>"), the staged one takes its place and the old one is
+// removed. A program stopped before the commit leaves the old folder, and the next start removes the staged copy;
+// one stopped after it leaves the record, and the next start finishes the move from whichever step it reached.
+
+#include <QSet>
+#include <QString>
+
+// Where the copy that is to replace `folder` (a folder of the user's data, relative to it) is staged: beside it,
+// under a staged name of its own.
+QString StagedFolderFor(const QString& folder);
+// Records, inside the caller's transaction on the project database, that the staged copy takes the folder's place.
+bool RecordFolderMove(const QString& staged, const QString& folder);
+
+// For the journal's finish (FinishStagedFiles): the recorded move of `staged` (a folder, or gone when the move was
+// done) into `place`, absolute paths. A folder moved aside is put back when its copy cannot take its place, so the
+// place is never left empty. True when the move is done.
+bool FinishFolderMove(const QString& staged, const QString& place);
+// For the journal's finish: removes the staged and moved-aside folders below the user's folder `folder` (relative)
+// that belong to no move in `recorded` (the staged paths the journal holds, relative to the user's data folder).
+void RemoveUnrecordedStagedFolders(const QString& folder, const QSet<QString>& recorded);

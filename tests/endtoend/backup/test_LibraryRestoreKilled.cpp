@@ -1,0 +1,195 @@
+// A restore of the touch-screen designer's data stopped at any point, as a crash or a power cut stops the program:
+// after the program's next start the designer's tables and its folders CFG, RoomPic and Timer are all those from
+// before the restore or all those of the backup, and no staged or moved-aside copy is left. The restore runs in a
+// child that is killed while it copies the folders or the tables, and at each move of a folder into its place.
+
+#include "tests/backup/BackupTestSupport.h"
+#include "tests/support/KilledChild.h"
+#include "tests/support/TestEnvironment.h"
+#include "backup/zanLibraryBackup.h"
+#include "backup/zanLibraryFolders.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/text/zanLanguage.h"
+#include "touchscreen/backup/zanTouchScreenBackup.h"
+#include "touchscreen/files/zanStagedFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace test_LibraryRestoreKilled {
+
+namespace {
+
+// In the child: the folder rename at which it waits to be killed (1 for the first); 0 for none.
+std::atomic<int> renameToWaitAt{0};
+
+[[noreturn]] void WaitToBeKilled()
+{
+    TellParentReady();
+    for (;;)
+        QThread::msleep(100);
+}
+
+// Counts a rename towards the one the child waits at, when it renames a folder.
+void CountRename(int fromDir, const char* from)
+{
+    struct stat info {};
+    if (renameToWaitAt > 0 && ::fstatat(fromDir, from, &info, 0) == 0 && S_ISDIR(info.st_mode)
+        && --renameToWaitAt == 0)
+        WaitToBeKilled();
+}
+
+} // namespace
+
+// Every rename of the program goes through one of these two (the C library's, or the one Qt calls on Linux).
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    using TRename = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<TRename>(dlsym(RTLD_NEXT, "rename"));
+    CountRename(AT_FDCWD, from);
+    return real(from, to);
+}
+
+extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags) noexcept
+{
+    using TRenameAt2 = int (*)(int, const char*, int, const char*, unsigned int);
+    static const auto real = reinterpret_cast<TRenameAt2>(dlsym(RTLD_NEXT, "renameat2"));
+    CountRename(fromDir, from);
+    return real(fromDir, from, toDir, to, flags);
+}
+
+namespace {
+
+// A file in each of the designer's folders that a backup of its data carries.
+QStringList DesignerFiles()
+{
+    return {UserFile::DesignerRoomFiles + "/Hall.cfg", UserFile::DesignerRoomPictures + "/Hall.jpg",
+            UserFile::DesignerTimer + "/Timer.dat"};
+}
+
+// The designer's data of side 'A' (the backup's) or 'B' (what the project holds when the restore starts): rows in
+// two of its tables and a file in each of its folders.
+void MakeDesignerData(char side)
+{
+    const QString text(QLatin1Char{side});
+    ASSERT_TRUE(ExecSQL("delete from tblGraphicsRoomInfo") && ExecSQL("delete from tblNormalInfoTS"));
+    ASSERT_TRUE(ExecSQL("insert into tblGraphicsRoomInfo (RoomID, RoomPicName, Remark) values (1, 'Hall.jpg', ?)",
+                        {text}));
+    ASSERT_TRUE(ExecSQL("insert into tblNormalInfoTS (NormalID, Remark) values (1, ?)", {text}));
+    for (const QString& file : DesignerFiles()) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(UserFilePath(file)).path()));
+        QFile written(UserFilePath(file));
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        written.write(file.toUtf8() + ' ' + text.toUtf8());
+    }
+}
+
+// "A" or "B" when the tables and every folder are of that side; what is mixed otherwise.
+QString DesignerSide()
+{
+    QStringList sides = ProjectRows("select Remark from tblGraphicsRoomInfo union all select Remark from tblNormalInfoTS");
+    for (const QString& file : DesignerFiles())
+        sides << QString::fromUtf8(ReadWholeFile(UserFilePath(file))).section(' ', -1);
+    sides.removeDuplicates();
+    return sides.size() == 1 ? sides.front() : QStringLiteral("mixed: ") + sides.join(',');
+}
+
+// Staged and moved-aside copies, files or folders, anywhere in the user's folder.
+QStringList CopiesLeft()
+{
+    QStringList left;
+    QDirIterator it(UserDir(), {QStringLiteral(".staged-*"), QStringLiteral(".aside-*"), QStringLiteral("*.staged-*"),
+                                QStringLiteral("*.aside-*")},
+                    QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        left << it.next();
+    return left;
+}
+
+int RecordedMoves()
+{
+    return ProjectRows("select count(*) from tblTouchScreenFileMoves").value(0).toInt();
+}
+
+// The child: restores the backup into the parent's project and user folder and waits to be killed at the point
+// the parent named: "<project database>|<user folder>|<backup database>|<step or rename>|<n>".
+TEST(LibraryRestoreKilledChild, DISABLED_RestoresUntilKilled)
+{
+    const QStringList argument = KilledChildArgument().split('|');
+    ASSERT_EQ(argument.size(), 5) << "run by TLibraryRestoreKilledTest only";
+    SetUserDir(argument[1]);
+    OpenLanguageFile(1);
+    ASSERT_TRUE(OpenPublicConnection(argument[0]));
+    RegisterTouchScreenBackup();
+    const bool atStep = argument[3] == QLatin1String("step");
+    const int at = argument[4].toInt();
+    int steps = 0;
+    renameToWaitAt = atStep ? 0 : at;
+    RunLibraryFolderRestore(TLibraryPage::ScreenData, argument[2], [&] {
+        if (atStep && ++steps == at)
+            WaitToBeKilled();
+    });
+    WaitToBeKilled();
+}
+
+class TLibraryRestoreKilledTest : public TZanTest {
+protected:
+    void SetUp() override
+    {
+        TZanTest::SetUp();
+        OpenLanguageFile(1);
+        RegisterTouchScreenBackup();
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    TTempUserDir user;
+    QTemporaryDir folder;
+};
+
+TEST_F(TLibraryRestoreKilledTest, ARestoreKilledAtAnyFolderMoveLeavesTheDataOldOrRestoredWholeAfterTheNextStart)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDesignerData('A'));
+    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder.path(), "Villa"));
+    const struct {
+        const char* Where;
+        int At;
+        QString After;   // the side after the next start
+        int Recorded;    // the moves the killed run left recorded
+        int Copies;      // the staged and moved-aside copies it left
+    } kills[] = {
+        // Before the commit: the first folder staged, all three, every table copied.
+        {"step", 1, "B", 0, 1}, {"step", 3, "B", 0, 3}, {"step", 3 + 13, "B", 0, 3},
+        // After it, folder by folder: the old one moved aside, then the staged one put in its place (the old one
+        // removed); and once all are done.
+        {"rename", 1, "A", 3, 3}, {"rename", 2, "A", 3, 4}, {"rename", 3, "A", 3, 2}, {"rename", 4, "A", 3, 3},
+        {"rename", 5, "A", 3, 1}, {"rename", 6, "A", 3, 2}, {"rename", 7, "A", 0, 0},
+    };
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(QStringLiteral("killed at %1 %2").arg(QLatin1String(kill.Where)).arg(kill.At).toStdString());
+        ASSERT_NO_FATAL_FAILURE(MakeDesignerData('B'));
+        ASSERT_TRUE(RunChildUntilKilled("LibraryRestoreKilledChild.DISABLED_RestoresUntilKilled",
+                                        QStringList{database->FilePath(), user.Path(), folder.filePath("Villa/Villa.db"),
+                                                    QLatin1String(kill.Where), QString::number(kill.At)}
+                                            .join('|'),
+                                        0));
+        EXPECT_EQ(RecordedMoves(), kill.Recorded);
+        EXPECT_EQ(CopiesLeft().size(), kill.Copies) << CopiesLeft().join('\n').toStdString();
+        // The next start.
+        ASSERT_TRUE(FinishStagedFiles());
+        EXPECT_EQ(DesignerSide().toStdString(), kill.After.toStdString());
+        EXPECT_TRUE(CopiesLeft().isEmpty()) << CopiesLeft().join('\n').toStdString();
+        EXPECT_EQ(RecordedMoves(), 0);
+    }
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+}
+
+} // namespace
+
+} // namespace test_LibraryRestoreKilled
