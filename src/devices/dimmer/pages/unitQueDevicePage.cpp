@@ -308,8 +308,9 @@ void TQueDevicePage::ShowDeviceNetInfo(const TDeviceNetInfo& info)
 void TQueDevicePage::SetControlsEnabled(bool enabled, bool modify)
 {
     const bool m = enabled && modify;
-    SetEnabled({MoveButton, bitbtnUpLoadPic, editDeviceRemark, NewSubNetEdit, NewDeviceIDEdit}, m);
+    SetEnabled({bitbtnUpLoadPic, editDeviceRemark, NewSubNetEdit, NewDeviceIDEdit}, m);
     EnableRemarkSave(m);
+    EnableMoveOfEdit(m);
     bitbtnModifyMAC->setEnabled(false);
     SetEnabled({bitbtnModifyNetInfo, maskeditIP, maskeditRouteIP}, m && hasIP_);
     bitbtnDeletePic->setEnabled(m && !lblPicTitle->text().isEmpty());
@@ -327,8 +328,9 @@ void TQueDevicePage::InitControlsEnabled(bool modify)
 
 void TQueDevicePage::SetRightsEnabled(bool modify)
 {
-    SetEnabled({MoveButton, bitbtnUpLoadPic, bitbtnDeletePic}, modify);
+    SetEnabled({bitbtnUpLoadPic, bitbtnDeletePic}, modify);
     EnableRemarkSave(modify);
+    EnableMoveOfEdit(modify);
     bitbtnModifyMAC->setEnabled(false);
 }
 

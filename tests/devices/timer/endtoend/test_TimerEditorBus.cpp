@@ -42,7 +42,7 @@ TEST_F(TimerEditorBus, TheTypedRemarkIsWhatTheTimerGetsInBothLanguagesAndBothMod
         EXPECT_EQ(editor->tabsheetSysSetup->cboDeviceInSys->count(), newer ? 0 : 2);
         // Only a type with an IP port reads its network settings.
         EXPECT_EQ(page->grpNetInfo->maskeditIP->text(), newer ? "10.0.0.5" : "");
-        EXPECT_EQ(page->grpNetInfo->bitbtnModifyNetInfo->isEnabled(), newer);
+        EXPECT_FALSE(page->grpNetInfo->bitbtnModifyNetInfo->isEnabled()) << "the settings shown are nothing to save";
 
         const std::size_t writes = Writes();
         Retype(page->editDeviceRemark, c.Remark);
