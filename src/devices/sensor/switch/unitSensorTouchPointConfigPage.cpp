@@ -234,7 +234,7 @@ void TSensorTouchPointConfigPage::cboDeviceInSetupClick()
             return;
         const quint16 type = host_.DevType();
         TSensorTouchPointState& state = host_.State();
-        host_.ShowSecurityPage(type == 132 || type == 133);
+        host_.ShowSecurityPage(SensorTypeHasSecurityPage(type));
         grpObject->LayOutGrid(type);
         grpObject->ShowCopyButton(cboActionType->currentIndex() == 0);
         btnSetReadyMode->setEnabled(type != 123);

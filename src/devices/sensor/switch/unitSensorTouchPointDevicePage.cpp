@@ -171,6 +171,7 @@ void TSensorTouchPointDevicePage::cboDeviceInDeviceClick()
         grpTouchOffAgain->setVisible(DeviceTypeIsHasSensorReTrigger(type));
         grpEnable->setVisible(type != NoLocalControlType);
         grpSensitivity->setVisible(DeviceTypeIsHasSensorSensitivity(type));
+        host_.ShowSecurityPage(SensorTypeHasSecurityPage(type));
         cboTouchOffAgain->setCurrentIndex(-1);
         cboDeviceEnable->setCurrentIndex(-1);
         const TSensorsHBusy busy(host_, cboDeviceInDevice);

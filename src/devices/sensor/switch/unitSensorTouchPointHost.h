@@ -12,6 +12,13 @@
 
 constexpr quint8 SensorTouchPointDeviceArea = 8;
 
+// The security motion sensors, which report to a security module: they have the security page. Its tab follows
+// the device chosen on the basic and on the configuration page alike.
+constexpr bool SensorTypeHasSecurityPage(quint16 type)
+{
+    return type == 132 || type == 133;
+}
+
 struct TSensorTouchPointState {
     // As the opener handed it; the window reads from the device whatever it says.
     TWayOfData WayOfGetData = TWayOfData::Device;
