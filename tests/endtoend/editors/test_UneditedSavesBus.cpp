@@ -53,6 +53,8 @@ TEST_F(UneditedSavesBus, NoSaveIsLitUntilSomethingIsEdited)
         {"new timer: new address Save", {1, 71, 103}, "frmTimer", 0, {"bitbtnModifySubNetIDAndDeviceID"}},
         {"logic controller: location Save", {1, 91, 1104}, "frmLogicDevice", 1,
          {"bitbtnModifyLatitudeLongitude"}},
+        {"show controller: network Save and address Save", {1, 60, 21}, "frmQueControl", 1,
+         {"bitbtnModifyNetInfo", "bitbtnModifySubNetIDAndDeviceID"}},
         {"music player: network Save", {1, 95, 902}, "frmTuvradio", 0, {"bitbtnModifyNetInfo"}},
         {"GPRS module: network Save", {1, 112, 33}, "frmGPRS", 1, {"bitbtnModifyNetInfo"}},
     };
