@@ -48,11 +48,9 @@ bool IsOlderType(quint16 type)
     return type == 100 || type == 101 || type == 102 || type == 108;
 }
 
-// The newer models: their calendar is the newer channel page's and the monitor's. The 103 is one of them: the
-// older channel page lists and reads only the older models, so it never shows a 103.
 bool IsNewerType(quint16 type)
 {
-    return type == 103 || type == 104 || type == 105;
+    return type == 104 || type == 105;
 }
 
 // The device types a list leaves out or keeps, bound.
@@ -172,9 +170,7 @@ void TfrmTimer::ReceiveValueFrmSrcForm(quint8 isReadFrmDevice, quint8 subNetID, 
     }
     try {
         state_.CurDeviceType = deviceType;
-        // A window opened without a timer (the menu's) shows every page until one is chosen.
-        if (!model.isEmpty())
-            ShowPagesByDeviceType();
+        ShowPagesByDeviceType();
         SetCtrlsEnabled(DevicePageKind, false);
         state_.IsReadFrmDevice = isReadFrmDevice;
         const QString item = QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);

@@ -297,26 +297,27 @@ TEST_F(TimerMonitorBus, ASilentOrRefusingTimerAndAnotherTimersRepliesLeaveThePag
     Timer().Silent = false;
 }
 
-TEST_F(TimerMonitorBus, ThePollRunsOnlyOnTheMonitorPage)
+TEST_F(TimerMonitorBus, WithEveryPageShownThePollRunsOnlyOnTheMonitorPage)
 {
-    // A 103, a newer timer: from every other page shown a tick polls nothing.
-    constexpr quint8 Building = 74;
-    PresetSimTimer(bus.AddDevice(Sub, Building, 103, "Hall timer"));
-    ShowMainWindow(1, {{Sub, Older, 101}, {Sub, Newer, 104}, {Sub, Building, 103}});
+    // A type 103 leaves every page shown, so the monitor is not the fourth page.
+    constexpr quint8 AllPages = 74;
+    PresetSimTimer(bus.AddDevice(Sub, AllPages, 103, "Hall timer"));
+    ShowMainWindow(1, {{Sub, Older, 101}, {Sub, Newer, 104}, {Sub, AllPages, 103}});
     ASSERT_FALSE(HasFatalFailure());
-    editor = DoubleClick<TfrmTimer>(Sub, Building, TimerEditorFormName);
+    editor = DoubleClick<TfrmTimer>(Sub, AllPages, TimerEditorFormName);
     ASSERT_NE(editor, nullptr);
     editor->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
     QTabWidget* pages = editor->pageTimer;
-    EXPECT_EQ(editor->ShownPages().size(), 4u);
+    for (int i = 0; i < pages->count(); ++i)
+        EXPECT_TRUE(pages->isTabVisible(i)) << i;
     TTimerMonitorPage* page = editor->tabsheetMonitor;
     pages->setCurrentWidget(page);
     ASSERT_TRUE(page->DeviceText().startsWith("1-74-")) << page->DeviceText().toStdString();
     Choose(page->cboChannelInMonitor, 0);
     ASSERT_NE(page->trvChannelInMonitor->topLevelItem(0), nullptr);
     for (int i = 0; i < pages->count(); ++i) {
-        if (pages->widget(i) == page || !pages->isTabVisible(i))
+        if (pages->widget(i) == page)
             continue;
         SCOPED_TRACE(i);
         pages->setCurrentIndex(i);
