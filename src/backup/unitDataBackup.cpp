@@ -322,6 +322,10 @@ void TfrmDataBackup::bitbtnBackupClick()
 
     SetStartsEnabled(false);
     bitbtnCancel->setEnabled(true);
+    // A silent device keeps the run waiting for seconds at its first question: the window says from whom it waits
+    // for answers (the steps a kind shows take its place).
+    lblTooltip->setText(GetLanguageText("frmDataBackup", "00060")
+                            .replace('%', QStringLiteral("%1-%2").arg(subNetID_).arg(deviceID_)));
     TDeviceBackupResult result = TDeviceBackupResult::Failed;
     if (run_.Run(this, [&] { result = ini ? RunIniBackup(job) : RunDeviceBackup(job); }))
         EndDeviceBackup(result);

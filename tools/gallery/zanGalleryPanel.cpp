@@ -59,6 +59,8 @@ std::vector<TGalleryView> PanelViews()
              panel->tabAirFun->ShowAirObjsOfType(3);
              return panel->tabAirFun;
          })},
+        // The voice panel's HVAC page: its options group in the right column beside the mode group.
+        {"frmPanel", "83", ShowPanelType(83, [](TfrmPanel* panel) -> QWidget* { return panel->tabAirFun; })},
         // The HVAC objects of the modes of a panel 86, the first row in its editors (a level and run time).
         {"frmAirObjInfo", "86", [](QWidget* window) {
              auto* dialog = qobject_cast<TfrmAirObjInfo*>(window);

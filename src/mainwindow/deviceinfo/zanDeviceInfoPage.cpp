@@ -435,8 +435,10 @@ void TDeviceInfoPage::ClearDeviceFields()
         label->clear();
     ClearRemarkAndMAC();
     for (QLineEdit* edit : {NewSubNetEdit, NewDeviceIDEdit})
-        if (edit)
+        if (edit) {
             edit->clear();
+            edit->setModified(false);   // emptied by the page: no address typed
+        }
 }
 
 std::optional<TDeviceAddress> TDeviceInfoPage::ShownAddress() const

@@ -95,6 +95,10 @@ public:
     void bitbtnModifyDeviceRemarkClick();
     // A new subnet or device ID typed: the move button by the shape's rule.
     void NewAddressChange(QLineEdit* edit);
+    // The move button on only while `allowed` and a new address typed by the user is not yet used (by the
+    // shape's rule also only while it holds an address): new-address fields the page emptied or filled offer no
+    // move, so a page shown or enabled again lights no move.
+    void EnableMoveOfEdit(bool allowed);
     // The device moved by its MAC to the new address typed; the button comes back unless it moved.
     void bitbtnModifySubNetIDAndDeviceIDClick();
     // The model's picture chosen by the user, or deleted after the question.

@@ -143,6 +143,23 @@ void TDeviceInfoPage::NewAddressChange(QLineEdit* edit)
     }
 }
 
+void TDeviceInfoPage::EnableMoveOfEdit(bool allowed)
+{
+    bool typed = false;
+    bool valid = true;
+    for (QLineEdit* edit : {NewSubNetEdit, NewDeviceIDEdit}) {
+        if (!edit->isModified())
+            continue;
+        typed = true;
+        if (shape_.AddressTyping == TAddressTyping::EnableWhenValid) {
+            const int first = edit == NewSubNetEdit && shape_.FirstTypedSubNetID >= 0 ? shape_.FirstTypedSubNetID
+                                                                                       : shape_.FirstAddress;
+            valid = valid && !edit->text().trimmed().isEmpty() && IsNewAddressValid(edit, first, false);
+        }
+    }
+    MoveButton->setEnabled(allowed && typed && valid);
+}
+
 bool TDeviceInfoPage::MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model)
 {
     if (!InDeviceWay() && shape_.MoveStored)
@@ -178,9 +195,12 @@ void TDeviceInfoPage::bitbtnModifySubNetIDAndDeviceIDClick()
             const TBusyHold busy = HoldBusy(MoveButton);
             changed = MoveDevice(*from, to, model);
         }
-        // Only a device that confirmed the change answers at its new address.
-        if (changed)
+        // Only a device that confirmed the change answers at its new address; the address typed is used.
+        if (changed) {
+            for (QLineEdit* edit : {NewSubNetEdit, NewDeviceIDEdit})
+                edit->setModified(false);
             DeviceMoved(*from, to, model);
+        }
     } catch (const std::exception& e) {
         ShowErrorBox(e, ErrorTag("bitbtnModifySubNetIDAndDeviceIDClick"));
     }

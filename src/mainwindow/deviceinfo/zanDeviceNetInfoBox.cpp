@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -92,8 +93,20 @@ TDeviceNetInfoBox::TDeviceNetInfoBox(QWidget* parent) : QGroupBox(parent)
         number->setMaxLength(3);
     editPort->setMaxLength(5);
     bitbtnModifyNetInfo->setEnabled(false);
-    for (QLineEdit* edit : {maskeditIP, maskeditRouteIP, editPort, editIPMAC4, editIPMAC5, editIPMAC6})
+    for (QLineEdit* edit : ValueFields())
         connect(edit, &QLineEdit::textEdited, this, [this] { ValueEdited(); });
+}
+
+std::array<QLineEdit*, 6> TDeviceNetInfoBox::ValueFields() const
+{
+    return {maskeditIP, maskeditRouteIP, editPort, editIPMAC4, editIPMAC5, editIPMAC6};
+}
+
+bool TDeviceNetInfoBox::HasUnsavedEdit() const
+{
+    // QLineEdit::isModified: typed since the field was last shown, emptied or saved.
+    const std::array<QLineEdit*, 6> fields = ValueFields();
+    return std::any_of(fields.begin(), fields.end(), [](const QLineEdit* field) { return field->isModified(); });
 }
 
 void TDeviceNetInfoBox::ValueEdited()
@@ -142,15 +155,18 @@ bool TDeviceNetInfoBox::ShowStoredNetInfo(const QString& dIndex)
 void TDeviceNetInfoBox::Clear()
 {
     for (QLineEdit* edit : {maskeditIP, maskeditRouteIP, editPort, editIPMAC1, editIPMAC2, editIPMAC3, editIPMAC4,
-                            editIPMAC5, editIPMAC6})
+                            editIPMAC5, editIPMAC6}) {
         edit->clear();
+        // Emptied by the page, not by the user: nothing to save.
+        edit->setModified(false);
+    }
 }
 
 void TDeviceNetInfoBox::SetControlsEnabled(bool enabled, bool numbersEnabled)
 {
-    for (QWidget* control : {static_cast<QWidget*>(bitbtnModifyNetInfo), static_cast<QWidget*>(maskeditIP),
-                             static_cast<QWidget*>(maskeditRouteIP)})
-        control->setEnabled(enabled);
+    for (QLineEdit* address : {maskeditIP, maskeditRouteIP})
+        address->setEnabled(enabled);
+    bitbtnModifyNetInfo->setEnabled(enabled && HasUnsavedEdit());
     for (QLineEdit* number : {editIPMAC4, editIPMAC5, editIPMAC6})
         number->setEnabled(numbersEnabled);
 }
@@ -210,6 +226,8 @@ bool TDeviceNetInfoBox::Save(quint8 subNetID, quint8 deviceID, const QString& ca
     if (!ModifyNetInfo(subNetID, deviceID, *bytes, port, false, 0, 0))
         return false;
     SaveToTmp(subNetID, deviceID, port);
+    for (QLineEdit* field : ValueFields())
+        field->setModified(false);
     return true;
 }
 

@@ -32,14 +32,17 @@ public:
     // The values the working table keeps for the row when it has read them; false when it has not.
     bool ShowStoredNetInfo(const QString& dIndex);
     void Clear();
-    // The save button and the editable fields; the letters stay disabled, the port keeps its state.
+    // The editable fields, and the save button while `enabled` and a field holds an edit of the user's not yet
+    // saved: what the box shows from the device or the working table is nothing to save. The letters stay
+    // disabled, the port keeps its state.
     void SetControlsEnabled(bool enabled, bool numbersEnabled);
 
     // Every field checked in order, the first failing one named by its message (under `caption`) and focused:
     // the IP address (its own check's message), the route address (frmQueControl/00619), the port 0..65535
     // (00620), the letters not empty and the numbers 0..255 (00621).
     bool IsValidNetInfo(const QString& caption);
-    // Checked, written to the device and then into its tmpDevice row. True when the device took them.
+    // Checked, written to the device and then into its tmpDevice row. True when the device took them; the
+    // fields then hold no edit to save.
     bool Save(quint8 subNetID, quint8 deviceID, const QString& caption);
 
     QLabel* lblIP;
@@ -60,6 +63,9 @@ public:
 private:
     // maskeditIPChange: any edit of a value field enables the save button, with the modify right only.
     void ValueEdited();
+    // The value fields, whose edits a save writes.
+    std::array<QLineEdit*, 6> ValueFields() const;
+    bool HasUnsavedEdit() const;
     std::array<QString, 3> Letters() const;
     std::array<QString, 3> Numbers() const;
     std::optional<quint16> Port() const;

@@ -442,6 +442,7 @@ TEST_F(TDataBackupWindowTest, CancelWhileTheModuleIsSilentEndsTheWaitAtOnceAndTh
     clock.OnPass = nullptr;
     ASSERT_GE(cancelledAt, 0);
     EXPECT_NE(shownWhileWaiting, Text("00041")) << "a new run clears the last one's result first";
+    EXPECT_EQ(shownWhileWaiting, Text("00060").replace('%', QStringLiteral("1-77"))) << "whose answers it waits for";
     EXPECT_EQ(shownAfterCancel, GetLanguageText("other", "00011"));
     EXPECT_LT(clock.now - cancelledAt, 1000) << "the cancel ends the wait for the silent module";
     EXPECT_EQ(bus.Requests.size(), 1u) << "nothing is sent again after the cancel";

@@ -16,6 +16,7 @@
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "ui/grids/zanStringGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -329,6 +330,41 @@ TEST_F(IRReceiverPageBus, AReceiverPanelsRemarksComeFromThePanelsReadAndItHasNoT
     EXPECT_EQ(Kept(panel, QByteArray("irpanelremark") + char(2)), QByteArray("Door").leftJustified(20, ' '));
     page->pomnuitemRefreshInReceiver->trigger();
     EXPECT_EQ(page->strgrdRemoterKey->Cells(2, 2).trimmed(), QStringLiteral("Door")) << "read back";
+}
+
+// Tab leaves the key grid for the control after it and Shift+Tab comes back, as with any grid of the program,
+// and neither chooses another key.
+TEST_F(IRReceiverPageBus, TabLeavesTheKeyGridForTheNextControl)
+{
+    bus.AddDevice(3, 60, SimIRReceiverPanelType, "Porch panel");
+    const struct {
+        quint8 SubNetID, DeviceID;
+        quint16 Type;
+    } receivers[] = {{Sub, Receiver, 303}, {3, 60, SimIRReceiverPanelType}};
+    for (const auto& r : receivers) {
+        SCOPED_TRACE(r.Type);
+        auto* editor = OpenFromOnlineList<TfrmRemoteSender>(1, r.SubNetID, r.DeviceID, r.Type,
+                                                            QStringLiteral("frmRemoteSender"));
+        ASSERT_NE(editor, nullptr);
+        editor->pageRemote->setCurrentWidget(editor->tabsheetReveiver);
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        TRemoteReceiverPage* page = editor->tabsheetReveiver;
+        TZanStringGrid* keys = page->strgrdRemoterKey;
+        keys->SetRow(2);
+        keys->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(keys->hasFocus());
+        QTest::keyClick(keys, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), page->bitbtnEditKeyRemarkInReceiver);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), keys);
+        QTest::keyClick(keys, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), page->cboDeviceInReceiver);
+        EXPECT_EQ(keys->Row(), 2) << "Tab chose no other key";
+        mainWindow.reset();
+        for (QWidget* window : OpenForms())
+            delete window;
+    }
 }
 
 } // namespace

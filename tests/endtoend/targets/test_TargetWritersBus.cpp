@@ -149,6 +149,22 @@ TEST_F(TargetWritersBusTest, WirelessAndDMXCallersSendTheirLastByte)
           .DMXOnOff = 1});
     EXPECT_TRUE(Save({1}));
     EXPECT_EQ(bus.PayloadsOf(0xE002).back(), Bytes({3, 1, 92, 1, 9, 1, 2, 0, 0, 1}));
+
+    // A row of the OFF list goes out with the last byte 0 and updates the channel's OFF row only.
+    callers.clear();
+    AddCaller(TTargetCallerGrid::DMXOffTargets, {{"1", "9", "Curtain switch", "1(Curtain)", "Close(Status)", "N/A"}},
+              QStringLiteral("frmDMX"));
+    Open({.ModelText = "DMX input", .SubNetID = Sub, .DeviceID = DMXInput, .DeviceType = 2214, .KeyNo = 4,
+          .DMXOnOff = 0});
+    ASSERT_TRUE(ExecSQL("insert into tmpKeyFun (DIndex, KeyIndex, KeyFunIndex, DMXOnOffStatus) values "
+                        "(?, 4, 1, 0), (?, 4, 1, 1)",
+                        {DIndexParam(DIndex()), DIndexParam(DIndex())}));
+    EXPECT_TRUE(Save({1}));
+    EXPECT_EQ(bus.PayloadsOf(0xE002).back(), Bytes({4, 1, 92, 1, 9, 1, 2, 0, 0, 0}));
+    EXPECT_EQ(Row("select group_concat(DMXOnOffStatus || ':' || KeyFunType) from tmpKeyFun where DIndex=? and "
+                  "KeyIndex=4",
+                  {DIndexParam(DIndex())}),
+              "0:92,1:0");
 }
 
 TEST_F(TargetWritersBusTest, RoomDivisionKeysOfGroupTwoAndTheCombinationModel)

@@ -148,5 +148,9 @@ void RegisterSimGprsKinds()
 
 void AddSimDemoGprs(TSimBus& bus)
 {
-    bus.AddDevice(1, 112, SimGprsType, QByteArrayLiteral("Gateway GPRS"), QByteArray::fromHex("5A56000000007001"));
+    TSimDevice& module =
+        bus.AddDevice(1, 112, SimGprsType, QByteArrayLiteral("Gateway GPRS"), QByteArray::fromHex("5A56000000007001"));
+    // Its clock runs, as a module's on a bus does: Saturday 12 December 2026, 08:30:00 (year - 2000, month, day,
+    // day of the week from 1 = Sunday, hour, minute, second).
+    Kept(module, "clock", 7) = QByteArray::fromHex("1a0c0c07081e00");
 }

@@ -15,5 +15,5 @@ constexpr quint16 SimGprsType = 33;
 // Registers the kind above with the simulator (RegisterSimDeviceKind), once.
 void RegisterSimGprsKinds();
 
-// The demo installation's GPRS module "Gateway GPRS" at 1/112.
+// The demo installation's GPRS module "Gateway GPRS" at 1/112, its clock set.
 void AddSimDemoGprs(TSimBus& bus);

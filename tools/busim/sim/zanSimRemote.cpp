@@ -190,7 +190,8 @@ TSimRule PlainRead(quint16 request, const char* slot, QByteArray fallback)
     return SimPayloadRule(request, 0, [=](TSimDevice& device, const QByteArray&) { return SimStoredOr(device, slot, fallback); });
 }
 
-std::vector<TSimRule> DeviceRules()
+// The receiver keys' remarks and modes.
+std::vector<TSimRule> ReceiverKeyRules()
 {
     const auto nothing = [](quint8) { return QByteArray(); };
     return {
@@ -198,6 +199,14 @@ std::vector<TSimRule> DeviceRules()
         KeyedWrite(0xD93C, "irrkremark", RemarkBusBytes, nothing, nothing),
         KeyedRead(0xD940, "irrkmode", BytesOf({0}), true),
         KeyedWrite(0xD942, "irrkmode", 1, nothing, nothing),
+    };
+}
+
+// What the IR editor's logic page asks: sensitivity 0xD828 -> [byte], light 0xD992 -> [high, low], leave delay
+// 0xD818 -> [high, low], and the logic functions' status and remark halves.
+std::vector<TSimRule> LogicPageRules()
+{
+    return {
         PlainRead(0xD828, "irsensitivity", BytesOf({100})),
         PlainRead(0xD992, "irlight", BytesOf({0x01, 0x2C})),
         PlainWrite(0xD826, "irsensitivity", 1),
@@ -394,9 +403,13 @@ std::vector<TSimRule> PanelKeyRemarkRules()
 void RegisterSimRemoteKinds()
 {
     std::vector<TSimRule> rules = KeyRules();
-    for (const auto& topic : {DeviceRules(), ControlGroupRules()})
+    for (const auto& topic : {ReceiverKeyRules(), LogicPageRules(), ControlGroupRules()})
         rules.insert(rules.end(), topic.begin(), topic.end());
     RegisterSimDeviceKind({302, 303, 304, 305, 306, 309}, rules);
     RegisterSimDeviceKind({304, 306}, MemoryRules());
-    RegisterSimDeviceKind({SimIRReceiverPanelType}, PanelKeyRemarkRules());
+    // The receiver panel keeps its keys as the panels do and answers the logic page as the other receivers.
+    std::vector<TSimRule> panel = PanelKeyRemarkRules();
+    const std::vector<TSimRule> logic = LogicPageRules();
+    panel.insert(panel.end(), logic.begin(), logic.end());
+    RegisterSimDeviceKind({SimIRReceiverPanelType}, panel);
 }

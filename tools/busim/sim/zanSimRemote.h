@@ -19,8 +19,9 @@
 // - the targets the control-target editor wrote (0xD80A, 0xD98C, kept by zanSimTargetWrites) read back with
 //   0xD814 and 0xD98A.
 //
-// The receiver panel 310 keeps only its eight keys' remarks ("irpanelremark" + key), read with 0xE004 and
-// written with 0xE006 as the panels' are.
+// The receiver panel 310 keeps its eight keys' remarks ("irpanelremark" + key), read with 0xE004 and written
+// with 0xE006 as the panels' are, and answers what the IR editor's logic page asks as the other receivers do (the
+// sensitivity, the light level, the leave delay, the logic functions' status and remarks).
 //
 // A device that refuses writes answers each write with 0xF5 where its reply carries the status and keeps what it
 // had; a request shorter than its payload gets no answer.

@@ -257,6 +257,7 @@ void TQueDevicePage::ShowStoredNetFields(const std::function<QString(const char*
     const auto edits = IPMACEdits();
     for (std::size_t i = 0; i < edits.size(); ++i)
         edits[i]->setText(field(columns[i]));
+    netInfoEdited_ = false;
 }
 
 std::array<QLineEdit*, 6> TQueDevicePage::IPMACEdits() const
@@ -301,6 +302,7 @@ void TQueDevicePage::ShowDeviceNetInfo(const TDeviceNetInfo& info)
         editDMXChannels->setText(QString::number(info.DMXChannels));
         editDMXPort->setText(QString::number(info.DMXPort));
     }
+    netInfoEdited_ = false;
 }
 
 // ---- Enabling and clearing -------------------------------------------------------------------------------------------
@@ -308,10 +310,13 @@ void TQueDevicePage::ShowDeviceNetInfo(const TDeviceNetInfo& info)
 void TQueDevicePage::SetControlsEnabled(bool enabled, bool modify)
 {
     const bool m = enabled && modify;
-    SetEnabled({MoveButton, bitbtnUpLoadPic, editDeviceRemark, NewSubNetEdit, NewDeviceIDEdit}, m);
+    SetEnabled({bitbtnUpLoadPic, editDeviceRemark, NewSubNetEdit, NewDeviceIDEdit}, m);
     EnableRemarkSave(m);
+    EnableMoveOfEdit(m);
     bitbtnModifyMAC->setEnabled(false);
-    SetEnabled({bitbtnModifyNetInfo, maskeditIP, maskeditRouteIP}, m && hasIP_);
+    SetEnabled({maskeditIP, maskeditRouteIP}, m && hasIP_);
+    // The settings shown are nothing to save: only a setting typed lights the save.
+    bitbtnModifyNetInfo->setEnabled(m && hasIP_ && netInfoEdited_);
     bitbtnDeletePic->setEnabled(m && !lblPicTitle->text().isEmpty());
     SetEnabled({editIPMAC4, editIPMAC5, editIPMAC6}, m && hasIP_ && !cboDeviceInDevice->currentText().trimmed().isEmpty());
     editDMXChannels->setEnabled(m && hasDMXPort_);
@@ -327,8 +332,9 @@ void TQueDevicePage::InitControlsEnabled(bool modify)
 
 void TQueDevicePage::SetRightsEnabled(bool modify)
 {
-    SetEnabled({MoveButton, bitbtnUpLoadPic, bitbtnDeletePic}, modify);
+    SetEnabled({bitbtnUpLoadPic, bitbtnDeletePic}, modify);
     EnableRemarkSave(modify);
+    EnableMoveOfEdit(modify);
     bitbtnModifyMAC->setEnabled(false);
 }
 
@@ -344,6 +350,7 @@ void TQueDevicePage::Clear()
     for (QLineEdit* edit : {maskeditIP, maskeditRouteIP, editPort, editIPMAC1, editIPMAC2, editIPMAC3, editIPMAC4,
                             editIPMAC5, editIPMAC6, editDMXChannels, editDMXPort})
         edit->clear();
+    netInfoEdited_ = false;
 }
 
 // ---- What the shared page asks of the window ------------------------------------------------------------------

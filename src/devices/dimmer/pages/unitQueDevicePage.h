@@ -39,7 +39,8 @@ public:
 
     // Handlers.
     void cboDeviceInDeviceClick() override;
-    void NetInfoEdited();   // maskeditIPChange, maskeditRouteIPChange, editPortChange
+    // maskeditIPChange, maskeditRouteIPChange, editPortChange: a setting typed, which the save then writes.
+    void NetInfoEdited();
     void editIPMAC4Change(QLineEdit* edit);
     void editDMXChannelsChange();
     void editDMXPortChange();
@@ -95,4 +96,5 @@ private:
     IQueDataPageHost& host_;
     bool hasIP_ = false;         // the chosen model has network settings
     bool hasDMXPort_ = false;    // and DMX channels and port
+    bool netInfoEdited_ = false; // a network field typed since the settings were last shown, emptied or saved
 };

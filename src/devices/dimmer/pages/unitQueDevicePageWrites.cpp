@@ -68,6 +68,7 @@ void TQueDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QStrin
 
 void TQueDevicePage::NetInfoEdited()
 {
+    netInfoEdited_ = true;
     bitbtnModifyNetInfo->setEnabled(CanModify());
 }
 
@@ -175,8 +176,10 @@ void TQueDevicePage::bitbtnModifyNetInfoClick()
             const quint8 dmxChannels = hasDMXPort_ ? quint8(*QueNumberIn(editDMXChannels->text(), 0, 255)) : 0;
             const quint16 dmxPort = hasDMXPort_ ? quint16(*QueNumberIn(editDMXPort->text(), 0, 65535)) : 0;
             if (ModifyNetInfo(subNetID, deviceID, block, port, hasDMXPort_, dmxChannels, dmxPort)
-                && SaveNetInfoToTmp(subNetID, deviceID))
+                && SaveNetInfoToTmp(subNetID, deviceID)) {
+                netInfoEdited_ = false;
                 bitbtnModifyNetInfo->setEnabled(false);
+            }
             return;
         }
         if (ExecSQL(QStringLiteral("update tblDevice set IP=?, RouteIP=?, IPMAC1=?, IPMAC2=?, IPMAC3=?, IPMAC4=?,"
@@ -184,8 +187,10 @@ void TQueDevicePage::bitbtnModifyNetInfoClick()
                     {maskeditIP->text().trimmed(), maskeditRouteIP->text().trimmed(), editIPMAC1->text(),
                      editIPMAC2->text(), editIPMAC3->text(), *QueNumberIn(editIPMAC4->text(), 0, 255),
                      *QueNumberIn(editIPMAC5->text(), 0, 255), *QueNumberIn(editIPMAC6->text(), 0, 255), port, subNetID,
-                     deviceID}))
+                     deviceID})) {
+            netInfoEdited_ = false;
             bitbtnModifyNetInfo->setEnabled(false);
+        }
     } catch (const std::exception& e) {
         ShowErrorBox(e, ErrorTag("bitbtnModifyNetInfoClick"));
     }

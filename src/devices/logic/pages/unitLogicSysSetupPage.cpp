@@ -301,7 +301,8 @@ void TLogicSysSetupPage::ShowLocation(const TLogicLocationView& location)
     lblSundownValue->setText(location.SundownText);
     if (location.Prayer)
         ShowPrayer(*location.Prayer);
-    EnableSave(bitbtnModifyLatitudeLongitude);
+    // What the controller holds is nothing to save: only an edit of the user's (a city chosen too) is.
+    bitbtnModifyLatitudeLongitude->setEnabled(false);
 }
 
 void TLogicSysSetupPage::ShowPrayer(const TLogicPrayerView& prayer)

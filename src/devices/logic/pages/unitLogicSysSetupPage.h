@@ -41,7 +41,8 @@ public:
     void FillDeviceList(const QString& entry);
     void ApplyRights();
 
-    // What the reply unit shows through the window; each enables its save.
+    // What the reply unit shows through the window: the clock enables its save, as a date change does; the
+    // location shown leaves its save off until the user edits it.
     void ShowDeviceClock(const TLogicDeviceClock& clock);
     void ShowLocation(const TLogicLocationView& location);
 

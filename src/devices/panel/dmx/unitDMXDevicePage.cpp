@@ -123,9 +123,9 @@ void TDMXDevicePage::SetControlsEnabled(bool enable)
     grpSelWayGetDataInDevice->setEnabled(enable);
     for (QLineEdit* edit : {editDeviceRemark, NewSubNetEdit, NewDeviceIDEdit})
         edit->setEnabled(modify);
-    for (QPushButton* button : {MoveButton, bitbtnUpLoadPic})
-        button->setEnabled(modify && enable);
+    bitbtnUpLoadPic->setEnabled(modify && enable);
     EnableRemarkSave(modify && enable);
+    EnableMoveOfEdit(modify && enable);
     EnableSaveOfEdit(bitbtnModifyChannelStartAddr, editStartAddr, modify && enable);
     bitbtnAddNewDevice->setEnabled(database && enable && modify);
     bitbtnEditDevice->setEnabled(database && enable && modify);
@@ -148,11 +148,12 @@ void TDMXDevicePage::InitControlsEnabled()
 void TDMXDevicePage::SetUserRight()
 {
     const bool modify = CanModify();
-    for (QWidget* control : std::initializer_list<QWidget*>{editDeviceRemark, MoveButton, NewSubNetEdit,
-                                                            NewDeviceIDEdit, bitbtnAddNewDevice, bitbtnEditDevice,
-                                                            bitbtnUpLoadPic, bitbtnDeletePic})
+    for (QWidget* control : std::initializer_list<QWidget*>{editDeviceRemark, NewSubNetEdit, NewDeviceIDEdit,
+                                                            bitbtnAddNewDevice, bitbtnEditDevice, bitbtnUpLoadPic,
+                                                            bitbtnDeletePic})
         control->setEnabled(modify);
     EnableRemarkSave(modify);
+    EnableMoveOfEdit(modify);
     EnableSaveOfEdit(bitbtnModifyChannelStartAddr, editStartAddr, modify);
     maskeditMAC->setEnabled(false);
     bitbtnModifyMAC->setEnabled(false);

@@ -9,7 +9,6 @@
 #include "foundation/text/zanCheck.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanLanguage.h"
-#include "foundation/state/zanLanguageState.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/forms/zanCloseButton.h"
@@ -30,7 +29,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -41,16 +39,6 @@ constexpr int FixedFanSpeed = 3;   // the one speed of ModeOfFixedSpeed
 bool HasAirOptions(quint16 type)
 {
     return IsPanelTypeOf(type, {75, 77, 78, 82, 83}) || IsHVACPanelType(type);
-}
-
-int ScaledX(double x)
-{
-    return int(std::nearbyint(x * ScreenScaleX));
-}
-
-int ScaledY(double y)
-{
-    return int(std::nearbyint(y * ScreenScaleY));
 }
 
 QLineEdit* NewByteBox(const char* name, QWidget* parent)
@@ -247,13 +235,11 @@ void TPanelAirPage::ApplyDeviceType(quint16 deviceType)
     const bool options = HasAirOptions(deviceType);
     btnAirOption->setVisible(options);
     gbAirOption->setVisible(options);
+    // The options group and the picture button keep the places the layout file gives them, in the right column
+    // beside the mode group, on the voice panels as on every other panel with options.
     const bool voicePanel = deviceType == 78 || deviceType == 83;
     Button1->setVisible(voicePanel);
     chAirStateInBase->setEnabled(!voicePanel && deviceType != 87);
-    if (voicePanel) {
-        btnReadACBmp->setGeometry(ScaledX(136), ScaledY(90), ScaledX(100), ScaledY(25));
-        gbAirOption->setGeometry(ScaledX(384), 7, 353, ScaledY(114));
-    }
     gbMoreInfo->setVisible(!IsPanelTypeOf(deviceType, {87, 604, 605}));
     const bool acNumber = IsPanelTypeOf(deviceType, {86, 87, 88, 149});
     lbACNo->setVisible(acNumber);

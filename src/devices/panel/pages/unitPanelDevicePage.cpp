@@ -203,9 +203,10 @@ void TPanelDevicePage::SetControlsEnabled(bool enable)
     for (QWidget* control : std::initializer_list<QWidget*>{editDeviceRemark, scrbarRedLevel, scrbarGreenLevel,
                                                             NewSubNetEdit, NewDeviceIDEdit})
         control->setEnabled(modify);
-    for (QPushButton* button : {bitbtnModifyLEDLevel, MoveButton, bitbtnUpLoadPic})
-        button->setEnabled(modify && enable);
+    bitbtnUpLoadPic->setEnabled(modify && enable);
     EnableRemarkSave(modify && enable);
+    EnableMoveOfEdit(modify && enable);
+    bitbtnModifyLEDLevel->setEnabled(modify && enable && levelsEdited_);
     bitbtnAddNewDevice->setEnabled(enable && database && modify);
     bitbtnEditDevice->setEnabled(enable && database && modify);
     bitbtnDeletePic->setEnabled(modify && enable && !lblPicTitle->text().isEmpty());
@@ -230,10 +231,12 @@ void TPanelDevicePage::SetUserRight()
 {
     const bool modify = CanModify();
     for (QWidget* control : std::initializer_list<QWidget*>{
-             editDeviceRemark, scrbarRedLevel, scrbarGreenLevel, bitbtnModifyLEDLevel, NewSubNetEdit,
-             NewDeviceIDEdit, MoveButton, bitbtnAddNewDevice, bitbtnEditDevice, bitbtnUpLoadPic, bitbtnDeletePic})
+             editDeviceRemark, scrbarRedLevel, scrbarGreenLevel, NewSubNetEdit, NewDeviceIDEdit, bitbtnAddNewDevice,
+             bitbtnEditDevice, bitbtnUpLoadPic, bitbtnDeletePic})
         control->setEnabled(modify);
     EnableRemarkSave(modify);
+    EnableMoveOfEdit(modify);
+    bitbtnModifyLEDLevel->setEnabled(modify && levelsEdited_);
     maskeditMAC->setEnabled(false);
     bitbtnModifyMAC->setEnabled(false);
 }
@@ -241,6 +244,7 @@ void TPanelDevicePage::SetUserRight()
 void TPanelDevicePage::Clear(bool clearList)
 {
     ClearDeviceFields();
+    levelsEdited_ = false;
     for (QLineEdit* edit : {editRemoteAddr1, editRemoteAddr2, editRemoteAddr3, editRemoteAddr4})
         edit->clear();
     grpNetInfo->Clear();
@@ -418,8 +422,13 @@ void TPanelDevicePage::LoadFromDatabase(quint8 subNetID, quint8 deviceID)
 
 void TPanelDevicePage::SetLevels(int red, int green)
 {
-    scrbarRedLevel->setValue(std::clamp(red, 0, 100));
-    scrbarGreenLevel->setValue(std::clamp(green, 0, 100));
+    {
+        const QSignalBlocker quietRed(scrbarRedLevel);
+        const QSignalBlocker quietGreen(scrbarGreenLevel);
+        scrbarRedLevel->setValue(std::clamp(red, 0, 100));
+        scrbarGreenLevel->setValue(std::clamp(green, 0, 100));
+    }
+    levelsEdited_ = false;
     panRedLevel->setText(QString::number(scrbarRedLevel->value()));
     panGreenLevel->setText(QString::number(scrbarGreenLevel->value()));
 }

@@ -32,6 +32,7 @@ public:
     void rdobtnReadFrmDBInDeviceClick();
     // Choosing a panel in the list: the window's panel, its values shown (read from the panel where needed).
     void cboDeviceInDeviceClick() override;
+    // A bar moved by the user (the levels the page shows move them quietly): the numbers follow, the save on.
     void scrbarLevelChange();
     void bitbtnModifyLEDLevelClick();
     void maskeditMACChange();
@@ -96,7 +97,9 @@ private:
     void LoadFromDatabase(quint8 subNetID, quint8 deviceID);
     // The MAC and the bar positions into the panel's tmpDevice row (SaveShownToTmp of the device page).
     void SaveShownToTmp(quint8 subNetID, quint8 deviceID);
+    // The bars and their numbers show levels the panel or the project holds: no move of the user's.
     void SetLevels(int red, int green);
 
     IPanelEditorHost& host_;
+    bool levelsEdited_ = false;   // a bar moved by the user since the levels were last shown or saved
 };

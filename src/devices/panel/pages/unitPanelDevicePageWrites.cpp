@@ -22,6 +22,7 @@ void TPanelDevicePage::scrbarLevelChange()
 {
     panRedLevel->setText(QString::number(scrbarRedLevel->value()));
     panGreenLevel->setText(QString::number(scrbarGreenLevel->value()));
+    levelsEdited_ = true;
     if (CanModify())
         bitbtnModifyLEDLevel->setEnabled(true);
 }
@@ -51,6 +52,7 @@ void TPanelDevicePage::bitbtnModifyLEDLevelClick()
                 ExecSQL(QStringLiteral("update tmpDevice set QtyRedLevel=?, QtyGreenLevel=?, IsHadUpdatedLevel=1"
                                        " where DIndex=?"),
                         {red, green, dIndex.toInt()});
+            levelsEdited_ = false;
             bitbtnModifyLEDLevel->setEnabled(false);
             return;
         }
@@ -58,8 +60,10 @@ void TPanelDevicePage::bitbtnModifyLEDLevelClick()
         GetDIndexFrmSubNetIDAndDeviceID(state.PanelSubNetID, state.PanelDeviceID, dIndex);
         if (!dIndex.isEmpty()
             && ExecSQL(QStringLiteral("update tblDevice set QtyRedLevel=?, QtyGreenLevel=? where DIndex=?"),
-                       {red, green, dIndex.toInt()}))
+                       {red, green, dIndex.toInt()})) {
+            levelsEdited_ = false;
             bitbtnModifyLEDLevel->setEnabled(false);
+        }
     } catch (const std::exception& e) {
         ShowErrorBox(e, ErrorTag("bitbtnModifyLEDLevelClick"));
     }

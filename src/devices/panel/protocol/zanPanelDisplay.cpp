@@ -4,6 +4,7 @@
 #include "ui/forms/zanFormRegistry.h"
 
 #include <QAbstractSlider>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <algorithm>
 
@@ -15,10 +16,13 @@ void SetCaptionOf(QWidget* form, const char* name, const QString& text)
         SetControlCaption(control, text);
 }
 
+// A level the panel reported: placed quietly, since only a bar the user moves is a level to save.
 void SetPositionOf(QWidget* form, const char* name, int position)
 {
-    if (auto* bar = form->findChild<QAbstractSlider*>(QLatin1String(name)))
+    if (auto* bar = form->findChild<QAbstractSlider*>(QLatin1String(name))) {
+        const QSignalBlocker quiet(bar);
         bar->setValue(position);
+    }
 }
 
 } // namespace

@@ -302,7 +302,9 @@ bool TRemoteSecurityPage::IsValidRecordInput() const
     for (const QLineEdit* edit : {editSubIDSM, editDevIDSM})
         if (!IsNumericInRange(edit->text().trimmed(), true, 0, 255, true))
             return false;
-    if (CboAreaNo->currentIndex() < 0) {
+    // An area is asked for only when the item reports to a module: an item that does not (its area list greyed,
+    // often empty) still saves its remark.
+    if (chbSecurityModule->isChecked() && CboAreaNo->currentIndex() < 0) {
         ShowMessageBox(GetLanguageText("frmRemoteSender", "00116"), host_.Caption());
         return false;
     }

@@ -88,7 +88,8 @@ private:
     // Shows the record read for item `row` (1..3); false when the read failed.
     bool ShowItem(int row);
     TSecurityItemView ViewOfControls() const;
-    // The module address and area as typed: checked before anything is written.
+    // The module address as typed, and an area chosen when the item reports to a module: checked before anything
+    // is written.
     bool IsValidRecordInput() const;
 
     IRemoteEditorHost& host_;

@@ -94,8 +94,9 @@ void TTimerDevicePage::SetControlsEnabled(bool enabled)
 {
     const bool modify = enabled && CanModify();
     const bool net = modify && host_.State().IsTimerHasIP;
-    SetEnabled({editDeviceRemark, MoveButton, NewSubNetEdit, NewDeviceIDEdit, bitbtnUpLoadPic}, modify);
+    SetEnabled({editDeviceRemark, NewSubNetEdit, NewDeviceIDEdit, bitbtnUpLoadPic}, modify);
     EnableRemarkSave(modify);
+    EnableMoveOfEdit(modify);
     grpNetInfo->SetControlsEnabled(net, net && !cboDeviceInDevice->currentText().trimmed().isEmpty());
     bitbtnDeletePic->setEnabled(modify && !lblPicTitle->text().isEmpty());
     KeepMACShownOnly();

@@ -247,13 +247,17 @@ TEST_F(QueControlWindow, EditButtonsFollowTheUsersRights)
         TfrmQueControl* editor = Open(Dimmer12);
         SCOPED_TRACE(QString("admin %1, modify %2").arg(user.Admin).arg(user.Modify).toStdString());
         for (QWidget* write : std::initializer_list<QWidget*>{editor->tabsheetDevice->editDeviceRemark,
-                                                             editor->tabsheetDevice->MoveButton,
+                                                             editor->tabsheetDevice->NewDeviceIDEdit,
                                                              editor->tabsheetDevice->bitbtnUpLoadPic})
             EXPECT_EQ(write->isEnabled(), user.Enabled) << write->objectName().toStdString();
-        // The remark's save waits for a remark typed, which only a user with the right can type.
+        // The remark's save and the move wait for a remark or an address typed, which only a user with the right
+        // can type.
         EXPECT_FALSE(editor->tabsheetDevice->bitbtnModifyDeviceRemark->isEnabled());
+        EXPECT_FALSE(editor->tabsheetDevice->MoveButton->isEnabled());
         ReplaceByTyping(editor->tabsheetDevice->editDeviceRemark, "Typed");
         EXPECT_EQ(editor->tabsheetDevice->bitbtnModifyDeviceRemark->isEnabled(), user.Enabled);
+        ReplaceByTyping(editor->tabsheetDevice->NewDeviceIDEdit, "20");
+        EXPECT_EQ(editor->tabsheetDevice->MoveButton->isEnabled(), user.Enabled);
         editor->SetCtrlsEnable(TfrmQueControl::ZonePage, true);
         editor->SetCtrlsEnable(TfrmQueControl::ScenePage, true);
         for (QWidget* write : std::initializer_list<QWidget*>{editor->tabsheetZone->btnEditZone,

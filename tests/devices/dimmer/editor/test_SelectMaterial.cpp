@@ -56,8 +56,9 @@ TEST_F(SelectMaterial, TheDetailEqualToTheScenesLevelsOfTheLampIsPreselected)
         QString Expected;
     };
     // At 10 the lamp holds 100, 110, 120: Blue and Green both equal it, Blue has the lower code. At 8 it holds
-    // 80, 90, 100: no detail equals it.
-    for (const TCase& c : {TCase{"Blue first", 10, "Blue"}, TCase{"none equal", 8, QString()}}) {
+    // 80, 90, 100: no detail equals it. At 20 the scene holds none of its levels: no detail equals nothing.
+    for (const TCase& c : {TCase{"Blue first", 10, "Blue"}, TCase{"none equal", 8, QString()},
+                           TCase{"no levels", 20, QString()}}) {
         const auto dialog = Open(c.StartAddr);
         EXPECT_EQ(Items(dialog->lstMaterial), QStringList{"Colours"}) << c.Name;
         EXPECT_EQ(Selected(dialog->lstMaterial), "Colours") << c.Name;

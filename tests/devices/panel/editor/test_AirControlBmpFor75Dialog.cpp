@@ -170,7 +170,8 @@ TEST_F(TAirControlBmpFor75Test, ModelsShowTheirPagesAndInformationList)
         bool Icon;
         bool Conn;
         int InfoRows;
-    } cases[] = {{79, true, true, 8}, {86, false, true, 10}, {87, false, false, 8}, {604, true, false, 8}};
+    } cases[] = {{79, true, true, 8}, {86, false, true, 10}, {87, false, false, 8}, {604, true, false, 8},
+                 {149, false, true, 8}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Type);
         auto dialog = OpenFor(c.Type);

@@ -129,17 +129,23 @@ TEST_F(TAirOptionFor75Test, RangesInFahrenheitAndTheUnitByte)
 
 TEST_F(TAirOptionFor75Test, RangePairsInTheWrongOrderAreRefusedBeforeSending)
 {
+    using TBar = QSlider* TfrmAirOptionFor75::*;
+    // The pair reversed (its lowest above its highest), and the dry pair too on a dry model.
     const struct {
         quint16 Type;
         bool DryReversed;
         const char* Key;
-    } cases[] = {{83, false, "00103"}, {86, true, "00137"}};
+        TBar Lowest = &TfrmAirOptionFor75::barCoolTEM;
+        TBar Highest = &TfrmAirOptionFor75::barCoolTEM1;
+    } cases[] = {{83, false, "00103"},
+                 {86, true, "00137"},
+                 {83, false, "00104", &TfrmAirOptionFor75::BarHeat, &TfrmAirOptionFor75::BarHeat1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Type);
+        SCOPED_TRACE(testing::Message() << c.Type << " " << c.Key);
         auto dialog = OpenFor(c.Type);
         const int before = Sent(0x1902);
-        dialog->barCoolTEM->setValue(24);
-        dialog->barCoolTEM1->setValue(20);
+        ((*dialog).*c.Lowest)->setValue(24);
+        ((*dialog).*c.Highest)->setValue(20);
         if (c.DryReversed) {
             dialog->trbarLow->setValue(22);
             dialog->trbarHigh->setValue(18);

@@ -165,6 +165,13 @@ TEST_F(TKeyMutexDialogsTest, MutexFlagsOfKeysWithoutAnEditorAreSentAsShownOrAsZe
     dialog.bitbtnModifyDevice->click();
     EXPECT_EQ(PayloadsSince(0xE322), std::vector<QByteArray>{Bytes({1, 0, 0, 0, 0, 0})});
     EXPECT_EQ(Working("Mutex", InterlockPanel), (QStringList{"1", "0", "0", "0", "0", "0"}));
+
+    // The same mode-4 key on a model of the mutex list (79) has its editor.
+    TfrmEditPanelKeyMutex listed;
+    ASSERT_TRUE(listed.ReceiveValueFrmSrcForm(0, ModelOf(InterlockPanel), 1, InterlockPanel, DIndexOf(InterlockPanel),
+                                              79, 6, false, 1));
+    listed.SelectCell(1);
+    EXPECT_TRUE(listed.cboYesNo->isVisibleTo(listed.strgrd)) << "mode 4 on type 79";
 }
 
 TEST_F(TKeyMutexDialogsTest, ARefusedOrUnansweredMutexWriteChangesNoRowAndCanBeRepeated)

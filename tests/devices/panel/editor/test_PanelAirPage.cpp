@@ -7,11 +7,14 @@
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/state/zanUserState.h"
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/gallery/lib/zanLayoutCheck.h"
+#include "ui/forms/zanFormLayout.h"
 #include "ui/grids/zanColumnWidths.h"
 #include "ui/grids/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QSlider>
 
 namespace test_PanelAirPage {
@@ -165,6 +168,33 @@ TEST_F(TPanelAirPageTest, ObjectRowsAndTitlesAreShownWhole)
         const QHeaderView* titles = page->strgrd->horizontalHeader();
         for (int col = 0; col < titles->count(); ++col)
             EXPECT_GE(titles->sectionSize(col), HeaderCaptionWidth(titles, col)) << col;
+    }
+}
+
+// On a 1280x800 screen, in both languages, the HVAC page of the panels with options keeps its groups apart: the
+// options group stands in the right column beside the mode group on the voice panels as on the others.
+TEST_F(TPanelAirPageTest, TheGroupsOfTheHVACPageDoNotOverlapAt1280x800)
+{
+    const QSize screen = LayoutScreenSize();
+    const auto restore = qScopeGuard([screen] {
+        SetLayoutScreenSize(screen);
+        RecordScreenScale();
+    });
+    SetLayoutScreenSize(QSize(1280, 800));
+    RecordScreenScale();
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        OpenLanguageFile(language);
+        for (const quint16 type : {78, 83, 79, 149}) {
+            SCOPED_TRACE(testing::Message() << "language " << int(language) << ", type " << type);
+            TfrmPanel* editor = OpenFromMenu(2);
+            ASSERT_NE(editor, nullptr);
+            editor->ApplyTypeRules(type);
+            editor->pagePanel->setCurrentWidget(editor->tabAirFun);
+            editor->show();
+            ASSERT_FALSE(editor->tabAirFun->gbAirOption->isHidden());
+            EXPECT_EQ(CheckFormLayout(editor), QStringList());
+            delete editor;
+        }
     }
 }
 

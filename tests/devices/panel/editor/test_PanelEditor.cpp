@@ -236,8 +236,12 @@ TEST_F(TPanelEditorTest, WritesNeedTheModifyRight)
     EXPECT_EQ(Sent(0x0010), 0);
     EXPECT_EQ(TestMessages().Messages.size(), 2);
 
-    // The admin right alone allows it.
+    // The admin right alone allows it, once a level is moved; the page enabled again keeps it on.
     CurUserIsAdmin = true;
+    editor->SetCtrlsEnable(PanelDevicePage, true);
+    EXPECT_FALSE(editor->tabsheetPanel->bitbtnModifyLEDLevel->isEnabled()) << "no level moved";
+    editor->tabsheetPanel->scrbarRedLevel->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_TRUE(editor->tabsheetPanel->bitbtnModifyLEDLevel->isEnabled());
     editor->SetCtrlsEnable(PanelDevicePage, true);
     EXPECT_TRUE(editor->tabsheetPanel->bitbtnModifyLEDLevel->isEnabled());
 }

@@ -97,6 +97,16 @@ TEST_F(TPanelHotelPagesTest, HotelCardPanelEnteringShowsItsSheetsAndReadsEveryth
     // Saving the linkage sends every row's state, the chosen row's too; the sensitivity goes out as (8 - s) * 17.
     door->btnSaveLEDClick();
     EXPECT_EQ(LastPayload(0x201A), QByteArray::fromHex("0101" "000103020300"));
+    // The OFF side has a linkage of its own: read and written with the side byte 0.
+    Device(HotelCardPanel).Memory[QByteArrayLiteral("ledlinkage") + QByteArray::fromHex("0100")] =
+        QByteArray::fromHex("020001000000");
+    door->rbtnOFF->click();
+    EXPECT_EQ(LastPayload(0x2018), QByteArray::fromHex("0100"));
+    EXPECT_EQ(door->IndicatorState(0), 2);
+    EXPECT_EQ(door->IndicatorState(2), 1);
+    door->btnSaveLEDClick();
+    EXPECT_EQ(LastPayload(0x201A), QByteArray::fromHex("0100" "020001000000"));
+    door->rbtnON->click();
     door->editSensitivity->setValue(4);
     door->bitbtnSensitivityClick();
     EXPECT_EQ(LastPayload(0x2012), QByteArray::fromHex("44"));

@@ -155,6 +155,31 @@ TEST_F(IRLogicPageBus, TheMotionSensorIsWrittenOnlyWhenItsValuesAreInRange)
     EXPECT_EQ(TestMessages().Messages, QStringList{QStringLiteral("Invalid status can not be modified!")});
 }
 
+// The receiver panel 310 shows the logic page as the receivers do: its sensitivity, leave delay and light level
+// answered, its eight functions listed at once, nothing waited for.
+TEST_F(IRLogicPageBus, AReceiverPanelsLogicPageIsReadWithoutATimeOut)
+{
+    TSimDevice& panel = bus.AddDevice(3, 60, SimIRReceiverPanelType, "Porch panel");
+    panel.Memory["irsensitivity"] = BytesOf({35});
+    panel.Memory["irdepart"] = BytesOf({0, 20});
+    panel.Memory["irlight"] = BytesOf({0x00, 0x64});
+    auto* editor =
+        OpenFromOnlineList<TfrmRemoteSender>(1, 3, 60, SimIRReceiverPanelType, QStringLiteral("frmRemoteSender"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->pageRemote->isTabVisible(editor->pageRemote->indexOf(editor->tabLogicInfo)));
+    const qint64 skippedBefore = quietClock.SkippedMs();
+    TestMessages().Clear();
+    editor->pageRemote->setCurrentWidget(editor->tabLogicInfo);
+    TRemoteLogicPage* page = editor->tabLogicInfo;
+    EXPECT_EQ(page->edtsensity->text(), QStringLiteral("80")) << "115 minus the raw 35";
+    EXPECT_EQ(page->Edit6->text(), QStringLiteral("20"));
+    EXPECT_EQ(page->edtCurrentLighten->text(), QStringLiteral("100"));
+    ASSERT_EQ(page->StrGridEnviron->RowCount(), 9) << "its eight functions";
+    EXPECT_EQ(page->StrGridEnviron->Cells(1, 8), QStringLiteral("8"));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+    EXPECT_LT(quietClock.SkippedMs() - skippedBefore, ReplyTimeoutMs / 2) << "a read waited for an answer";
+}
+
 } // namespace
 
 } // namespace test_IRLogicPageBus

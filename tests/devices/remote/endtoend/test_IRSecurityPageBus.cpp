@@ -118,6 +118,28 @@ TEST_F(IRSecurityPageBus, TheRecordIsComposedFromTheControls)
     EXPECT_EQ(bus.PayloadsOf(0xDB04).size(), records);
 }
 
+// An item that reports to no module (its box unticked, its area list greyed and empty) still saves its remark:
+// the remark goes out, then the record with the item off and no area; no area is asked for.
+TEST_F(IRSecurityPageBus, AnItemThatReportsToNoModuleSavesItsRemark)
+{
+    TRemoteSecurityPage* page = OpenSecurityPage(1);
+    ASSERT_NE(page, nullptr);
+    page->strgrdSecurityModule->SetRow(2);
+    ASSERT_FALSE(page->chbSecurityModule->isChecked());
+    EXPECT_FALSE(page->CboAreaNo->isEnabled());
+    EXPECT_EQ(page->CboAreaNo->currentIndex(), -1);
+    page->editRemarkOfSecurityModule->setText(QStringLiteral("Garage door"));
+    TestMessages().Clear();
+    page->Button4->click();
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+    ASSERT_FALSE(bus.PayloadsOf(0xDB08).empty());
+    EXPECT_EQ(bus.PayloadsOf(0xDB08).back(), QByteArray("Garage door").leftJustified(20, ' ') + char(1));
+    ASSERT_FALSE(bus.PayloadsOf(0xDB04).empty());
+    // Item 2, off, module 0/0, no area; its 24-hour zone as shown (the first kind, chosen when none was).
+    EXPECT_EQ(bus.PayloadsOf(0xDB04).back(), BytesOf({1, 0, 0, 0, 0, 1, 0, 0, 18}));
+    EXPECT_EQ(page->strgrdSecurityModule->Cells(3, 2), QStringLiteral("Garage door"));
+}
+
 } // namespace
 
 } // namespace test_IRSecurityPageBus

@@ -135,11 +135,22 @@ TEST_F(DivisionEditorBus, RemarkAndValidFlagAreWrittenExactlyAsEditedAndReadBack
         EXPECT_FALSE(page->bitbtnModifyValid->isEnabled());
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
 
-        // The refresh reads remark, MAC and flag from the device again: it shows what the device kept.
+        // The refresh reads remark, MAC and flag from the device again: it shows what the device kept. The
+        // combination rows read before are emptied first, so that the pages read them again.
+        const QStringList combinationRows{
+            "insert into tmpDivisionGroupNEWTemp (ID, DIndex) values (0, 1)",
+            "insert into tmpDivisionGroupNEW (DIndex, CombNumber) values (1, 1)",
+            "insert into tmpDivisionObjectNew (ObjectID) values (1)",
+            "insert into tmpDivisionGroupModeNew (ID, DIndex, combNumber) values (0, 1, 1)"};
+        for (const QString& row : combinationRows)
+            ASSERT_TRUE(ExecSQL(row));
         page->chkDeviceValid->setChecked(true);
         page->editDeviceRemark->clear();
         const std::size_t before = bus.Requests.size();
         page->pomnuitemRefleshDevice->trigger();
+        for (const char* table : {"tmpDivisionGroupNEWTemp", "tmpDivisionGroupNEW", "tmpDivisionObjectNew",
+                                  "tmpDivisionGroupModeNew"})
+            EXPECT_FALSE(IsExsitData(QStringLiteral("select * from %1").arg(QLatin1String(table)))) << table;
         const std::vector<quint16> ops = OpsSince(bus, before);
         EXPECT_EQ(ops, (std::vector<quint16>{0x000E, 0xF003, 0xE201}));
         EXPECT_EQ(page->editDeviceRemark->text(), QLatin1String(c.NewRemark));

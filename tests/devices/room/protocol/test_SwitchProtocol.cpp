@@ -249,11 +249,15 @@ TEST_F(SwitchProtocol, StrayShortAndOutOfRangeAnswersChangeNothing)
     CurSubNetID = 255;
     CurDeviceID = First;
     PCSubNetID = 1;
+    // The switch's row as the list made it, before anything of it was read.
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpSwitch (SwitchID) values (?)"), {First}));
     const struct {
         const char* Name;
         quint8 From;
         quint16 Op;
         QByteArray Payload;
+        quint16 Context = SwitchStoreContext;
+        int Seen = -1;   // the reply code a waiting request sees
     } cases[] = {
         {"a network confirmation nobody waits for", First, 0xFF0D, QByteArray(1, char(0xF8))},
         {"an ID confirmation nobody waits for", First, 0xFF0F, QByteArray(1, char(0xF8))},
@@ -262,15 +266,17 @@ TEST_F(SwitchProtocol, StrayShortAndOutOfRangeAnswersChangeNothing)
         {"network settings one byte short", First, 0xFF0B, QByteArray(15, '\1')},
         {"a port sub-net of 255", First, 0xFF01, QByteArray::fromHex("0101ff")},
         {"a configuration one byte short", First, 0xFF03, QByteArray(16, '\1')},
+        {"network settings asked by another window", First, 0xFF0B, QByteArray(16, '\1'), 0, 0xFF0B},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         LastReplyCommand = -1;
-        ReceiveUDPOfSwitch(DeviceFrame(1, c.From, SwitchType, c.Op, c.Payload), c.Op, SwitchStoreContext);
-        EXPECT_EQ(LastReplyCommand, -1);
+        ReceiveUDPOfSwitch(DeviceFrame(1, c.From, SwitchType, c.Op, c.Payload), c.Op, c.Context);
+        EXPECT_EQ(LastReplyCommand, c.Seen);
     }
     EXPECT_EQ(PCSubNetID, 1);
-    EXPECT_EQ(Field(QStringLiteral("select count(*) from tmpSwitch")), QStringLiteral("0"));
+    EXPECT_EQ(Field(QStringLiteral("select count(*) || '|' || IP || '|' || IPPort from tmpSwitch")),
+              QStringLiteral("1||0"));
 }
 
 TEST_F(SwitchProtocol, TheVersionTextKeepsItsLastTenCharactersInParentheses)

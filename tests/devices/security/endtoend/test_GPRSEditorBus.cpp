@@ -76,6 +76,24 @@ TEST_F(GPRSEditorBus, WhatIsTypedAndSavedIsWhatTheModuleKeepsInBothLanguages)
     }
 }
 
+// The module's clock as it answers it: its date with the day of the week beside it, and its time.
+TEST_F(GPRSEditorBus, TheModulesDateIsShownWithItsDayOfTheWeekInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TfrmGPRS* editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        TGPRSBasicPage* page = editor->tabsheetDevice;
+        EXPECT_EQ(page->dtpDate->date(), QDate(2026, 12, 12));
+        EXPECT_EQ(page->lblWeekValue->text(), GetWeekNoteFrmWeekID(6)) << "Saturday";
+        EXPECT_FALSE(page->lblWeekValue->text().isEmpty());
+        EXPECT_EQ(page->spineditHour->value(), 8);
+        EXPECT_EQ(page->spineditMinute->value(), 30);
+        ExpectNoMessages();
+        CloseEditor(editor);
+    }
+}
+
 TEST_F(GPRSEditorBus, TheStatusBarNamesThePageShownAndTheWindowTheModuleKindInBothLanguages)
 {
     for (const quint8 language : {quint8(0), quint8(1)}) {

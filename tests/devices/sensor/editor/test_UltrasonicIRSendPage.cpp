@@ -207,10 +207,17 @@ TEST_F(UltrasonicIRSend, DeletingAndTestSendingNeedASelectedSlot)
     EXPECT_TRUE(bus.Requests.empty());
     EXPECT_EQ(TestMessages().Messages, QStringList(2, GetLanguageText("frmUltrasonic", "00023")));
 
+    // Slot 3 (index 2) sent in each way of pressing: single 0, continuous 1, long 2.
     SelectRow(page, 3);
-    page->rdobtnPressKeyWay3->setChecked(true);
-    page->bitbtnSend->click();
-    EXPECT_EQ(bus.PayloadsOf(0x169C), (std::vector<QByteArray>{QByteArray::fromHex("0202")}));
+    for (const auto& [way, sent] : {std::pair{page->rdobtnPressKeyWay1, "0200"},
+                                    std::pair{page->rdobtnPressKeyWay2, "0201"},
+                                    std::pair{page->rdobtnPressKeyWay3, "0202"}}) {
+        way->setChecked(true);
+        page->bitbtnSend->click();
+        ASSERT_FALSE(bus.PayloadsOf(0x169C).empty());
+        EXPECT_EQ(bus.PayloadsOf(0x169C).back(), QByteArray::fromHex(sent));
+    }
+    EXPECT_EQ(bus.PayloadsOf(0x169C).size(), 3U);
     EXPECT_EQ(page->statxtCurStatus->text(), GetLanguageText("frmRemoteSender", "00054"));
     page->bitbtnDeleteKey->click();
     EXPECT_EQ(bus.PayloadsOf(0x169A), (std::vector<QByteArray>{QByteArray::fromHex("02")}));

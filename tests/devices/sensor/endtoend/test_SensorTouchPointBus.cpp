@@ -7,6 +7,7 @@
 #include "tests/endtoend/EditorBusTest.h"
 #include "devices/sensor/switch/unitSensorTouchPoint.h"
 #include "devices/sensor/switch/unitSensorTouchPointConfigPage.h"
+#include "devices/sensor/switch/unitSensorTouchPointDevicePage.h"
 #include "devices/sensor/switch/unitSensorTouchPointSecurityPage.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanLanguage.h"
@@ -78,6 +79,24 @@ TSensorTouchPointConfigPage* ChooseDelayedAction(TfrmSensorTouchPoint* editor)
     config->cboActionType->setCurrentIndex(1);
     config->cboActionTypeClick();
     return config;
+}
+
+// The security page belongs to the sensor the basic page shows: the security motion sensor's window has it as it
+// opens, before its configuration page is visited; a motion sensor's has none.
+TEST_F(SensorTouchPointBusTest, TheSecurityPageIsShownForTheSecuritySensorAsItsWindowOpens)
+{
+    ShowMainWindow(1);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto& [device, shown] : {std::pair{Corridor, true}, std::pair{Hall, false}}) {
+        SCOPED_TRACE(int(device));
+        TfrmSensorTouchPoint* editor = DoubleClick(device);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->pageSensor->currentWidget(), editor->tabsheetDeviceInfo);
+        EXPECT_EQ(editor->pageSensor->isTabVisible(editor->pageSensor->indexOf(editor->tabSecu)), shown);
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ExpectNoMessages();
 }
 
 TEST_F(SensorTouchPointBusTest, DelaysAndTheSecurityFunctionAreWrittenAndReadBackInBothLanguages)

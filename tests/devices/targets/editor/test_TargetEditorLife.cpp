@@ -161,6 +161,9 @@ TEST_F(TargetEditorLifeTest, LoadingALogicGroup)
     TLogicGroupMemberRecord timed{.MemberNo = 2, .Kind = 6, .SubNetID = 1, .DeviceID = 9, .First = 0, .Second = 40,
                                   .Minutes = 1, .Seconds = 5};
     logic->Members[1] = timed;
+    // A scene of zone 2: the zone and the scene with their units, no run time.
+    logic->Members[2] = TLogicGroupMemberRecord{.MemberNo = 3, .Kind = 0, .SubNetID = 1, .DeviceID = 10, .First = 2,
+                                                .Second = 5, .Minutes = 1, .Seconds = 5};
     for (const QString& refused : {QStringLiteral("0"), QStringLiteral("1001"), QStringLiteral("x")}) {
         TestMessages().Clear();
         e.editGroupNO->setText(refused);
@@ -178,6 +181,9 @@ TEST_F(TargetEditorLifeTest, LoadingALogicGroup)
     EXPECT_EQ(Cell(5, 2), GetLanguageText("public", "99920"));
     EXPECT_EQ(Cell(7, 2), "1:5");
     EXPECT_EQ(Cell(7, 1), "N/A");
+    EXPECT_EQ(Cell(5, 3), "2(" + GetLanguageText("public", "99840") + ")");
+    EXPECT_EQ(Cell(6, 3), "5(" + GetLanguageText("public", "99841") + ")");
+    EXPECT_EQ(Cell(7, 3), "N/A");
     EXPECT_TRUE(e.bitbtnLoadGroup->isEnabled());
 
     // Changed rows and Cancel: the number shown goes back and the grid stays.

@@ -42,7 +42,7 @@ TEST_F(TimerEditorBus, TheTypedRemarkIsWhatTheTimerGetsInBothLanguagesAndBothMod
         EXPECT_EQ(editor->tabsheetSysSetup->cboDeviceInSys->count(), newer ? 0 : 2);
         // Only a type with an IP port reads its network settings.
         EXPECT_EQ(page->grpNetInfo->maskeditIP->text(), newer ? "10.0.0.5" : "");
-        EXPECT_EQ(page->grpNetInfo->bitbtnModifyNetInfo->isEnabled(), newer);
+        EXPECT_FALSE(page->grpNetInfo->bitbtnModifyNetInfo->isEnabled()) << "the settings shown are nothing to save";
 
         const std::size_t writes = Writes();
         Retype(page->editDeviceRemark, c.Remark);
@@ -58,11 +58,14 @@ TEST_F(TimerEditorBus, TheTypedRemarkIsWhatTheTimerGetsInBothLanguagesAndBothMod
         EXPECT_TRUE(TestMessages().Messages.isEmpty() && TestMessages().Errors.isEmpty());
 
         // Esc closes the window; nothing more goes out, and the tables read on every opening are emptied.
-        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpGroup (DIndex) values (99)")));
+        const QStringList openingTables{"tmpGroup", "tmpSeason", "tmpGroupMember"};
+        for (const QString& table : openingTables)
+            ASSERT_TRUE(ExecSQL(QStringLiteral("insert into %1 (DIndex) values (99)").arg(table)));
         QTest::keyClick(page->bitbtnModifyDeviceRemark, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(FindForm(TimerEditorFormName), nullptr);
-        EXPECT_FALSE(IsExsitData(QStringLiteral("select DIndex from tmpGroup")));
+        for (const QString& table : openingTables)
+            EXPECT_FALSE(IsExsitData(QStringLiteral("select DIndex from %1").arg(table))) << table.toStdString();
         ASSERT_TRUE(WaitUntilBusQuiet());
         EXPECT_EQ(Writes(), writes + 1);
         TestMessages().Clear();
@@ -197,7 +200,7 @@ TEST_F(TimerEditorBus, TheMenuOpensTheEmptyWindowAndEveryOpeningKeepsOneWindowAn
     EXPECT_TRUE(page->ModelValue->text().isEmpty());
     EXPECT_EQ(page->cboDeviceInDevice->currentIndex(), -1);
     EXPECT_EQ(page->cboDeviceInDevice->count(), 2);
-    EXPECT_EQ(editor->ShownPages().size(), 5u) << "type 103 keeps all five pages";
+    EXPECT_EQ(editor->ShownPages().size(), 5u) << "no timer chosen yet: every page";
     EXPECT_EQ(bus.PayloadsOf(0x000E).size() + bus.PayloadsOf(0xF003).size(), 0u);
 
     DoubleClick<TfrmTimer>(Sub, Newer, TimerEditorFormName);
