@@ -262,7 +262,8 @@ TEST_F(ReplyWaitTest, RefusalEndsTheRequestAtOnce)
 }
 
 // A write whose family takes any reply as done: the refusal after the echoed item, or alone, ends it as refused
-// before the family sees it; everything else is left to the family.
+// before the family sees it; an answer that names another item before its status is another write's and does not
+// reach the family; everything else is left to the family.
 TEST_F(ReplyWaitTest, ARefusableWriteEndsRefusedOnItsRefusalOnly)
 {
     constexpr quint16 RelayType = 423;   // device area 6
@@ -274,19 +275,22 @@ TEST_F(ReplyWaitTest, ARefusableWriteEndsRefusedOnItsRefusalOnly)
     });
     const struct {
         const char* Name;
+        quint8 Zone;   // the write's item, which the device repeats before its status
         quint8 FromDevice;
         quint16 ReplyOp;
         QByteArray Payload;
         bool Declared;
         TWaitOutcome Outcome;
     } cases[] = {
-        {"done", Dev, 0xF00D, BytesOf({2, 0xF8}), true, TWaitOutcome::Replied},
-        {"refused after the echo", Dev, 0xF00D, BytesOf({2, 0xF5}), true, TWaitOutcome::Refused},
-        {"refused alone", Dev, 0xF00D, BytesOf({0xF5}), true, TWaitOutcome::Refused},
-        {"zone 245 done", Dev, 0xF00D, BytesOf({0xF5, 0xF8}), true, TWaitOutcome::Replied},
-        {"another device's refusal", Dev + 1, 0xF00D, BytesOf({2, 0xF5}), true, TWaitOutcome::TimedOut},
-        {"another code's refusal", Dev, 0xF00B, BytesOf({2, 0xF5}), true, TWaitOutcome::TimedOut},
-        {"not declared", Dev, 0xF00D, BytesOf({2, 0xF5}), false, TWaitOutcome::Replied},
+        {"done", 2, Dev, 0xF00D, BytesOf({2, 0xF8}), true, TWaitOutcome::Replied},
+        {"refused after the echo", 2, Dev, 0xF00D, BytesOf({2, 0xF5}), true, TWaitOutcome::Refused},
+        {"refused alone", 2, Dev, 0xF00D, BytesOf({0xF5}), true, TWaitOutcome::Refused},
+        {"zone 245 done", 0xF5, Dev, 0xF00D, BytesOf({0xF5, 0xF8}), true, TWaitOutcome::Replied},
+        {"another zone done", 2, Dev, 0xF00D, BytesOf({3, 0xF8}), true, TWaitOutcome::TimedOut},
+        {"another zone refused", 2, Dev, 0xF00D, BytesOf({3, 0xF5}), true, TWaitOutcome::TimedOut},
+        {"another device's refusal", 2, Dev + 1, 0xF00D, BytesOf({2, 0xF5}), true, TWaitOutcome::TimedOut},
+        {"another code's refusal", 2, Dev, 0xF00B, BytesOf({2, 0xF5}), true, TWaitOutcome::TimedOut},
+        {"not declared", 2, Dev, 0xF00D, BytesOf({2, 0xF5}), false, TWaitOutcome::Replied},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -294,9 +298,9 @@ TEST_F(ReplyWaitTest, ARefusableWriteEndsRefusedOnItsRefusalOnly)
             const QByteArray frame = DeviceFrame(Sub, c.FromDevice, RelayType, c.ReplyOp, c.Payload);
             DispatchFrame(frame, int(frame.size()), false);
         });
-        TBusRequest write = DeviceRequest(Sub, Dev, 0xF00C, BytesOf({2}));
+        TBusRequest write = DeviceRequest(Sub, Dev, 0xF00C, BytesOf({c.Zone}));
         if (c.Declared)
-            write = RefusableWrite(write, BytesOf({2}));
+            write = RefusableWrite(write, BytesOf({c.Zone}));
         write.Tries = 1;
         EXPECT_EQ(RunBusRequest(write), c.Outcome);
     }

@@ -12,6 +12,7 @@
 #include "comm/transport/zanUDPReceive.h"
 #include "comm/transport/zanUDPTransport.h"
 
+#include <QDeadlineTimer>
 #include <QNetworkDatagram>
 #include <QTest>
 #include <QUdpSocket>
@@ -52,6 +53,15 @@ protected:
     static bool WaitForDatagram(QUdpSocket* socket)
     {
         return QTest::qWaitFor([socket] { return socket->hasPendingDatagrams(); }, 30000);
+    }
+    // A family's entry for the frames of this fixture's device (area 1): notes each one's first payload byte.
+    static void RecordFirstPayloadBytes(std::vector<int>& seen)
+    {
+        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, DeviceArea) values (?, ?)"),
+                            {0x0123, 1}));
+        RegisterReplyEntry({1}, [&seen](const QByteArray& frame, quint16, quint16) {
+            seen.push_back(TFrameView(frame).Payload(0));
+        });
     }
     static QByteArray FrameDatagram(quint16 op, const QByteArray& payload = {}, bool isLong = false)
     {
@@ -122,12 +132,8 @@ TEST_F(TransportTest, ReceiveReadsOneDatagramAndDropsOversizedOnes)
 // A pass budget of 0 ms stands for a pass that starts late on a busy machine: it still reads, one datagram a pass.
 TEST_F(TransportTest, ReceivePacingDispatchesEveryDatagramInOrder)
 {
-    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, DeviceArea) values (?, ?)"),
-                        {0x0123, 1}));
     std::vector<int> seen;
-    RegisterReplyEntry({1}, [&](const QByteArray& frame, quint16, quint16) {
-        seen.push_back(TFrameView(frame).Payload(0));
-    });
+    RecordFirstPayloadBytes(seen);
     for (const qint64 passBudgetMs : {qint64(5), qint64(0)}) {
         SCOPED_TRACE(passBudgetMs);
         seen.clear();
@@ -148,6 +154,41 @@ TEST_F(TransportTest, ReceivePacingDispatchesEveryDatagramInOrder)
         EXPECT_EQ(seen.size(), 5u) << "no pass after the pacing was told to end";
         EXPECT_TRUE(UDPSocket->hasPendingDatagrams());
     }
+}
+
+// Before a request's send the line's received frames are handed on with no pass of the event loop (no click or timer
+// runs there), so that none of them is taken for the request's answer.
+TEST_F(TransportTest, WhatTheLineHoldsIsHandedOnWithoutTheEventLoop)
+{
+    std::vector<int> seen;
+    RecordFirstPayloadBytes(seen);
+    TUDPTransport transport(0);
+    ASSERT_TRUE(transport.Bind());
+    UDPSocket = transport.Socket();
+    TUDPReceive receive(UDPSocket);
+    for (int i = 0; i < 3; ++i)
+        SendFromGateway(FrameDatagram(0x1234, QByteArray(1, char(i))), transport.Socket()->localPort());
+    receive.ReadPending();
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2})) << "over UDP, in order";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen.size(), 3u) << "none a second time";
+
+    seen.clear();
+    TSimBus bus;
+    TSimSerialLink link(bus);
+    ASSERT_TRUE(link.IsOpen());
+    ResetSerDataProcess();
+    TSerialTransport serial;
+    serial.Open(link.PortName());
+    const auto serialFrame = [](quint8 first) {
+        return BuildFrameFrom({Sub, Dev, 0x0123}, &first, 1, 0x1234, 1, 254, false);
+    };
+    link.Write(serialFrame(5) + serialFrame(6));
+    // The pty hands the bytes on to its other end a moment after they were written.
+    const QDeadlineTimer limit(30000);
+    while (seen.size() < 2 && !limit.hasExpired())
+        serial.ReceivePending();
+    EXPECT_EQ(seen, (std::vector<int>{5, 6})) << "over the serial line, in order";
 }
 
 TEST(SerialPortName, StoredNameOverridesTheComNumber)

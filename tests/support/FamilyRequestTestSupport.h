@@ -9,6 +9,7 @@
 #include "comm/transport/zanCommunicateWay.h"
 #include "comm/requests/zanDeviceRequestForm.h"
 #include "comm/dispatch/zanReplyRegistry.h"
+#include "foundation/state/zanTransportState.h"
 #include "comm/transport/zanUDPDatagram.h"
 #include "foundation/text/zanError.h"
 #include "tools/busim/sim/zanSimBus.h"
@@ -164,6 +165,8 @@ struct TBusCase {
     int reply = -1;        // the code the device answers with; -1: nothing is awaited
     bool isLong = false;
     quint8 target = Dev;   // device ID the frame goes to (sub-net 255 with 255)
+    QByteArray answer = {}; // the answer's payload; empty: F8 01 02 03 (a read whose answer must name the item it
+                            // asked for gives its own)
 };
 
 class FamilyRequestsOnBusTest : public TSimLoopbackTest {
@@ -172,12 +175,15 @@ protected:
     {
         TSimLoopbackTest::SetUp();
         device = &bus.AddDevice(Sub, Dev, RelayType, "Relay");
-        // The families' reply units as far as these requests need them: they mark what the expected device
-        // answers, and the 12-channel sensor's unit takes the three numbers its confirmation echoes.
+        // The families' reply units as far as these requests need them: they keep what the expected device
+        // answers in RecBuf and mark it, and the 12-channel sensor's unit takes the three numbers its confirmation
+        // echoes.
         RegisterReplyEntry({6}, [](const QByteArray& frame, quint16 op, quint16) {
             const TFrameView view(frame);
             if (view.SourceSubNetID() != CurSubNetID || view.SourceDeviceID() != CurDeviceID)
                 return;
+            RecBuf.fill(0);
+            std::copy_n(frame.constData(), std::min<std::size_t>(frame.size(), RecBuf.size()), RecBuf.begin());
             if (op == 0xD21F) {
                 ReplyEchoNo1 = view.Payload(1);
                 ReplyEchoNo2 = view.Payload(2);
@@ -199,7 +205,9 @@ protected:
     {
         for (const TBusCase& c : cases)
             if (c.reply >= 0)
-                device->AddRule({.Request = c.op, .Reply = quint16(c.reply), .Answer = BytesOf({0xF8, 1, 2, 3})});
+                device->AddRule({.Request = c.op,
+                                 .Reply = quint16(c.reply),
+                                 .Answer = c.answer.isEmpty() ? BytesOf({0xF8, 1, 2, 3}) : c.answer});
 
         for (const TBusCase& c : cases) {
             SCOPED_TRACE(c.name);

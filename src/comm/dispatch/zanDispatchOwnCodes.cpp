@@ -205,8 +205,9 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
         return MemoryWriteReply(f);
     case 0xFF01:
         // A bus switch's answer carries the PC's sub-net, which its reply unit stores: only the question
-        // that asked for it may have it, not any device on the bus.
-        return IsAwaitingReply(0xFF01) ? TResult::Route : TResult::End;
+        // that asked for it may have it, not any device on the bus, and only the first answer (any switch
+        // answers): a second switch's must not change the sub-net the question has taken.
+        return IsAwaitingReply(0xFF01) && !IsPendingReplyTaken() ? TResult::Route : TResult::End;
     default:
         // A family's own code, taken here as the dispatcher takes its own.
         if (const TOwnCodeStep* step = FindOwnCodeStep(op))

@@ -15,12 +15,15 @@
 #include "foundation/state/zanTransportState.h"
 #include "foundation/state/zanUiLinks.h"
 
+#include <optional>
+
 namespace {
 
 enum class TLogKind { All, CRC };
 
-// Steps 1 and 3: the command test window's log, when it asks for this kind of line.
-void LogToTestWindow(TLogKind kind, const TDispatchFrame& frame)
+// Steps 1 and 3: the command test window's log, when it asks for this kind of line, stamped with the frame's
+// arrival.
+void LogToTestWindow(TLogKind kind, const TDispatchFrame& frame, const std::optional<QTime>& arrivedAt)
 {
     ITestWindowLink* window = TestWindowLink();
     if (!window)
@@ -33,7 +36,8 @@ void LogToTestWindow(TLogKind kind, const TDispatchFrame& frame)
         return;
     const int number = kind == TLogKind::All ? ++AllFrameCount : ++TestFrameCount;
     const QString prefix = kind == TLogKind::All ? QStringLiteral("All") : QStringLiteral("CRC");
-    window->AppendLogLine(TestLogLine(prefix, number, QTime::currentTime(), frame.View(), frame.Len));
+    window->AppendLogLine(
+        TestLogLine(prefix, number, arrivedAt.value_or(QTime::currentTime()), frame.View(), frame.Len));
 }
 
 // Step 2. Long frames are not checked.
@@ -66,6 +70,28 @@ void RouteByDeviceArea(const TDispatchFrame& frame)
     RunDefaultStep(frame, area);
 }
 
+// A frame that goes on now; arrivedAt: when it came, if it was held (nothing: now).
+void Dispatch(const QByteArray& frame, int len, bool isLong, const std::optional<QTime>& arrivedAt)
+{
+    try {
+        const TDispatchFrame dispatch{frame, len, isLong};
+        LogToTestWindow(TLogKind::All, dispatch, arrivedAt);
+        CurFrameDeviceType = dispatch.T();
+        if (!PassesCRC(dispatch))
+            return;
+        LogToTestWindow(TLogKind::CRC, dispatch, arrivedAt);
+        // A refused write whose reply unit would take any reply as done ends its wait as refused here; another
+        // item's answer is not its answer.
+        if (StopsAtPendingWrite(dispatch.View()))
+            return;
+        if (HandleOwnCode(dispatch) == TOwnCodeResult::End)
+            return;
+        RouteByDeviceArea(dispatch);
+    } catch (...) {
+        // A frame that breaks a handler is lost; the receive path goes on with the next one.
+    }
+}
+
 } // namespace
 
 int DeviceAreaOf(quint16 deviceType)
@@ -77,27 +103,12 @@ void DispatchFrame(const QByteArray& frame, int len, bool isLong)
 {
     if (HoldBehindTakenReply(frame, len, isLong))
         return;
-    DispatchHeldFrame(frame, len, isLong);
+    Dispatch(frame, len, isLong, std::nullopt);
 }
 
-void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong)
+void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong, const QTime& arrivedAt)
 {
-    try {
-        const TDispatchFrame dispatch{frame, len, isLong};
-        LogToTestWindow(TLogKind::All, dispatch);
-        CurFrameDeviceType = dispatch.T();
-        if (!PassesCRC(dispatch))
-            return;
-        LogToTestWindow(TLogKind::CRC, dispatch);
-        // A refused write whose reply unit would take any reply as done ends its wait as refused here.
-        if (TakeRefusalOfPendingWrite(dispatch.View()))
-            return;
-        if (HandleOwnCode(dispatch) == TOwnCodeResult::End)
-            return;
-        RouteByDeviceArea(dispatch);
-    } catch (...) {
-        // A frame that breaks a handler is lost; the receive path goes on with the next one.
-    }
+    Dispatch(frame, len, isLong, arrivedAt);
 }
 
 bool IsExistOnLineDeviceInLsv(quint8 subNetID, quint8 deviceID, const QString& model, bool compareRemark,

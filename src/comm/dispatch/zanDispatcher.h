@@ -8,13 +8,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTime>
 
 // frame: from its length byte on; len: its length as the transport determined it; isLong: a long frame,
-// whose CRC is not checked. Never throws; a frame that breaks a handler is lost. A frame that comes while a waiting
-// request has its reply but has not yet returned is held back and dispatched after it (zanHeldFrames).
+// whose CRC is not checked. Never throws; a frame that breaks a handler is lost. A frame of a device whose reply a
+// waiting request has taken, while that request has not yet returned, is held back and dispatched after it
+// (zanHeldFrames).
 void DispatchFrame(const QByteArray& frame, int len, bool isLong);
-// A frame the hold kept back: dispatched now, as DispatchFrame would have.
-void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong);
+// A frame the hold kept back: dispatched now, as DispatchFrame would have; the command test window's log stamps it
+// with the time it arrived.
+void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong, const QTime& arrivedAt);
 
 // The device area of a device type from the catalogue held in memory; 0 when unknown.
 int DeviceAreaOf(quint16 deviceType);

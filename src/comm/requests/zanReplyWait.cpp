@@ -67,6 +67,12 @@ std::vector<void (*)()>& FamilyEchoResets()
     return resets;
 }
 
+// A bus address; a part 255 stands for any.
+struct TBusAddress {
+    quint8 SubNetID = 0;
+    quint8 DeviceID = 0;
+};
+
 // The one request that waits now.
 struct TPending {
     bool Active = false;
@@ -78,9 +84,21 @@ struct TPending {
     std::function<bool()> IsReplied;
     bool WatchesRefusal = false;
     bool Sent = false;      // from its send until its wait returns
+    // The device the request went to and the one it expects its answer from (a part 255 stands for any): the only
+    // senders whose frames could mark over its reply once it is taken.
+    TBusAddress Target;
+    TBusAddress Expected;
 } pending;
 
 constexpr quint8 RefusedStatus = 0xF5;
+constexpr quint8 DoneStatus = 0xF8;
+constexpr quint8 AnyAddress = 0xFF;
+
+bool Covers(const TBusAddress& asked, quint8 subNetID, quint8 deviceID)
+{
+    return (asked.SubNetID == AnyAddress || asked.SubNetID == subNetID)
+           && (asked.DeviceID == AnyAddress || asked.DeviceID == deviceID);
+}
 
 // Makes a request the pending one for its life and then puts back the one it interrupted (a background check
 // that gave way), which learns so from its GaveWay mark.
@@ -235,6 +253,12 @@ bool IsPendingReplyTaken()
     return (pending.IsReplied && pending.IsReplied()) || (pending.WatchesRefusal && IsReplyFail);
 }
 
+bool MayUndoTakenReply(quint8 subNetID, quint8 deviceID)
+{
+    return IsPendingReplyTaken()
+           && (Covers(pending.Target, subNetID, deviceID) || Covers(pending.Expected, subNetID, deviceID));
+}
+
 bool IsAwaitingReply(quint16 replyOp)
 {
     return pending.Active && pending.ReplyOp == replyOp;
@@ -245,20 +269,26 @@ QByteArray PendingRequestPayload()
     return pending.Active ? pending.Payload : QByteArray();
 }
 
-bool TakeRefusalOfPendingWrite(const TFrameView& frame)
+bool StopsAtPendingWrite(const TFrameView& frame)
 {
     if (!pending.Active || !pending.RefusalEcho || frame.OperationCode() != pending.ReplyOp
         || frame.SourceSubNetID() != CurSubNetID || frame.SourceDeviceID() != CurDeviceID)
         return false;
     const QByteArray& echo = *pending.RefusalEcho;
-    bool echoed = frame.HasPayload(int(echo.size()));
+    const int statusAt = int(echo.size());
+    bool echoed = frame.HasPayload(statusAt);
     for (int i = 0; echoed && i < echo.size(); ++i)
         echoed = frame.Payload(i) == quint8(echo[i]);
-    const bool refused = (echoed && frame.Payload(int(echo.size())) == RefusedStatus)
+    const quint8 status = frame.Payload(statusAt);
+    const bool refused = (echoed && status == RefusedStatus)
                          || (frame.PayloadLength() == 1 && frame.Payload(0) == RefusedStatus);
     if (refused)
         IsReplyFail = true;
-    return refused;
+    // The same code answers the writes of the other items (the other limit table, another zone's remark): an
+    // answer that names another item before its status is another write's, of this program or another.
+    const bool anotherItem = !echo.isEmpty() && frame.HasPayload(statusAt) && !echoed
+                             && (status == DoneStatus || status == RefusedStatus);
+    return refused || anotherItem;
 }
 
 TWaitOutcome RunBusRequest(const TBusRequest& request)
@@ -300,6 +330,9 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
             break;
         }
         pending.Sent = false;
+        // A frame that reached the program before this send cannot be its answer (a copy of the last reply, the
+        // answer to another program's question): it goes on now, and the reset below forgets what it marked.
+        HandOnReceivedFrames();
         if (request.ResetOnlyLastReply)
             LastReplyCommand = -1;
         else
@@ -307,6 +340,8 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
         if (request.BeforeEachSend)
             request.BeforeEachSend();
         SendAddBuf(request.Payload, request.Op, request.SubNetID, request.DeviceID, request.IsLong);
+        pending.Target = {request.SubNetID, request.DeviceID};
+        pending.Expected = {CurSubNetID, CurDeviceID};
         pending.Sent = true;
         outcome = WaitAfterSend(request, isReplied);
     }

@@ -99,7 +99,8 @@ struct TBusRequest {
     // A write whose reply the family's reply unit takes as done whatever it says: set, a reply of ReplyOp from
     // the expected source whose payload is these bytes (the item the write named, as the device repeats it)
     // followed by the refusal status 0xF5, or that status alone, is a refusal. The dispatcher keeps it from the
-    // reply unit and the wait ends as Refused, as with StopOnReplyFail.
+    // reply unit and the wait ends as Refused, as with StopOnReplyFail. A reply that repeats other bytes before a
+    // status answers the write of another item: the dispatcher keeps it from the reply unit too.
     std::optional<QByteArray> RefusalEcho;
     bool StopOnCancelRead = false;
     bool StopOnStopSearch = false;
@@ -153,14 +154,20 @@ TWaitOutcome RunBusRequest(const TBusRequest& request);
 bool IsRequestPending();
 bool IsAwaitingReply(quint16 replyOp);
 // Whether the waiting request, after its send, already has what ends its wait (its reply, or the refusal it
-// watches for) and has not yet returned: the dispatcher then holds every further frame back (zanHeldFrames), so
-// that nothing undoes the reply's mark or the bytes it left before the request reads them.
+// watches for) and has not yet returned: the dispatcher then holds back the frames that could undo it
+// (MayUndoTakenReply, zanHeldFrames), so that nothing marks over the reply or the bytes it left before the request
+// reads them.
 bool IsPendingReplyTaken();
+// Whether the waiting request has taken its reply and a frame of this sender could undo it: the sender is the
+// device the request went to or the one it expects its answer from (a part 255 of either stands for any). Such a
+// frame is held until the wait has returned; every other sender's frames go on at once.
+bool MayUndoTakenReply(quint8 subNetID, quint8 deviceID);
 
 class TFrameView;
-// The dispatcher's test of every frame: when the waiting request declares a RefusalEcho and the frame is its
-// reply carrying the refusal, sets IsReplyFail and answers true (the frame goes no further).
-bool TakeRefusalOfPendingWrite(const TFrameView& frame);
+// The dispatcher's test of every frame while a write that declares a RefusalEcho waits, for its reply from the
+// expected source: the refusal (the echo then 0xF5, or 0xF5 alone) sets IsReplyFail; an answer that names another
+// item before its status (0xF8 or 0xF5) is another write's. Either goes no further (true).
+bool StopsAtPendingWrite(const TFrameView& frame);
 
 // The generic request: sends Op with the first Count bytes of Data (behind the two-byte long-frame count of
 // the data bytes when IsLong) to the device and waits for Op + 1. True on the reply or when the program

@@ -24,6 +24,7 @@ namespace {
 class TWayTransport final : public IBusTransport {
 public:
     void SendFrame(const QByteArray& frame) override;
+    void ReceivePending() override;
 };
 
 struct TWay {
@@ -48,6 +49,16 @@ void TWayTransport::SendFrame(const QByteArray& frame)
             Way().serial->SendFrame(frame);
     } else if (Way().udp) {
         Way().udp->SendFrame(frame);
+    }
+}
+
+void TWayTransport::ReceivePending()
+{
+    if (CommunicateWay == TCommunicateWay::Serial) {
+        if (Way().serial)
+            Way().serial->ReceivePending();
+    } else if (Way().receive) {
+        Way().receive->ReadPending();
     }
 }
 

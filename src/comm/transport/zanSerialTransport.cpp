@@ -7,6 +7,9 @@
 #include <QSerialPortInfo>
 #include <QTimer>
 
+#include <poll.h>
+#include <utility>
+
 QString ResolveSerialPortName(int comPort, const QString& storedName, const QStringList& availablePorts)
 {
     const QString stored = storedName.trimmed();
@@ -111,12 +114,27 @@ void TSerialTransport::SendFrame(const QByteArray& frame)
         port_->write(frame);
 }
 
+void TSerialTransport::ReceivePending()
+{
+    if (receiving_ || !IsOpen())
+        return;
+    // The port's own look with no time to wait reports a time-out error when nothing is there: it is asked only
+    // when the system holds bytes (or the line has hung up, which the port then reports as the loss it is). It takes
+    // them into the port's buffer; a readyRead it emits reads them already.
+    pollfd line{.fd = int(port_->handle()), .events = POLLIN, .revents = 0};
+    if (::poll(&line, 1, 0) > 0)
+        port_->waitForReadyRead(0);
+    ReadReceived();
+}
+
 void TSerialTransport::ReadReceived()
 {
     if (!port_->isOpen() || port_->bytesAvailable() <= 0)
         return;
     // Every block is assembled, whatever its size: a busy line may deliver more than one frame at once.
+    const bool wasReceiving = std::exchange(receiving_, true);
     receive_(port_->readAll());
+    receiving_ = wasReceiving;
 }
 
 void TSerialTransport::PortError(int error)

@@ -40,6 +40,9 @@ public:
 
     // Writes the frame as one block; a closed port drops it without a word.
     void SendFrame(const QByteArray& frame) override;
+    // Reads what the port holds now and hands it to the receiver, without the event loop; nothing while a block
+    // is being handed on (a request started from a frame's handler): the rest of that block comes first.
+    void ReceivePending() override;
 
     // Called once when the open line is lost, at once (the port is closed on the next event-loop pass, outside
     // the port's own notification).
@@ -61,6 +64,7 @@ private:
     std::function<void()> lineLost_;
     bool watching_ = false;  // open and set up: errors from now on mean the line is gone
     bool lost_ = false;
+    bool receiving_ = false; // a block is with the receiver
     quint64 openings_ = 0;   // tells a close queued for a lost line from a port opened again since
     qint64 portEvents_ = 0;
 };

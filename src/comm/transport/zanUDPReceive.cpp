@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int MaxDatagramsPerPass = 64;
+// The socket's receive buffer (zanUDPTransport) holds about 2,000 of the largest datagrams: reading that many before
+// a send empties it, and a flood that goes on meanwhile cannot hold the send back for longer.
+constexpr int MaxDatagramsPending = 4096;
 
 } // namespace
 
@@ -68,6 +71,13 @@ void TUDPReceive::Terminate()
     terminated_ = true;
     if (socket_)
         disconnect(socket_, nullptr, this, nullptr);
+}
+
+void TUDPReceive::ReadPending()
+{
+    for (int read = 0; read < MaxDatagramsPending; ++read)
+        if (terminated_ || IsAppClosing || !socket_ || !ReceiveUDP())
+            return;
 }
 
 void TUDPReceive::Schedule()

@@ -20,6 +20,9 @@ public:
     explicit TUDPReceive(QUdpSocket* socket, QObject* parent = nullptr, qint64 passBudgetMs = 5);
     // Tells the pacing to end; no further pass runs.
     void Terminate();
+    // Reads and dispatches at once what the socket holds now (at most a full receive buffer's worth), outside the
+    // event loop: what a request must hand on before its send.
+    void ReadPending();
     bool IsTerminated() const { return terminated_; }
 
 private:

@@ -1,9 +1,12 @@
 // A reply that reaches the program in one batch with more frames behind it. The receive path reads several datagrams
 // a pass and the wait looks at the reply state between passes, so a later frame of the same device (its search
 // answer, a channel status, a frame another family's unit takes) must not mark over the reply or refill the bytes it
-// left before the request has taken them. The device here is a peer on the bus port, in a thread of its own, that
-// answers each request with its reply and the frames behind it at once; the program is kept busy after each send
-// until the peer has answered, so that every frame is waiting in the socket before the first receive pass.
+// left before the request has taken them; those frames are handled after the wait, in the order they came. A copy
+// of the reply that came before the next request went out is not that request's answer, nor is an answer that names
+// another item; and a dialog opened inside a wait whose reply has come does not stop reception. The device here is a
+// peer on the bus port, in a thread of its own, that answers each request with its reply and the frames behind it at
+// once; the program is kept busy after each send until the peer has answered, so that every frame is waiting in the
+// socket before the first receive pass.
 
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/QStringPrinting.h"
@@ -16,18 +19,28 @@
 #include "comm/transport/zanUDPTransport.h"
 #include "foundation/state/zanTransportState.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
+#include "devices/dimmer/protocol/zanChannelRequests.h"
 #include "foundation/database/zanWorkTable.h"
+#include "foundation/state/zanUiLinks.h"
+#include "comm/dispatch/zanCommWindows.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDeadlineTimer>
 #include <QHostAddress>
+#include <QMessageBox>
 #include <QNetworkDatagram>
 #include <QTest>
+#include <QTimer>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace test_ReplyBehindFrames {
@@ -41,10 +54,15 @@ constexpr quint16 DimmerType = 7;
 constexpr quint8 Done = 0xF8;
 constexpr quint8 Refused = 0xF5;
 
+QByteArray FrameFrom(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint16 op, const QByteArray& payload)
+{
+    return BuildFrameFrom({subNetID, deviceID, deviceType}, reinterpret_cast<const quint8*>(payload.constData()),
+                          int(payload.size()), op, 1, 254, false);
+}
+
 QByteArray Frame(quint8 deviceID, quint16 op, const QByteArray& payload)
 {
-    return BuildFrameFrom({Sub, deviceID, DimmerType}, reinterpret_cast<const quint8*>(payload.constData()),
-                          int(payload.size()), op, 1, 254, false);
+    return FrameFrom(Sub, deviceID, DimmerType, op, payload);
 }
 
 // A device on the bus port: every request it hears is answered with the frames scripted for its operation code,
@@ -69,10 +87,21 @@ public:
         std::lock_guard lock(mutex_);
         return state_ == TState::Listening;
     }
-    void Answer(quint16 requestOp, std::vector<QByteArray> frames)
+    // Every request of the code is answered with `frames`.
+    void Answer(quint16 requestOp, std::vector<QByteArray> frames) { AnswerInTurn(requestOp, {}, {std::move(frames)}); }
+    // The requests of the code whose payload is `payload` (empty: any) get the answers in turn, the last one again
+    // and again.
+    void AnswerInTurn(quint16 requestOp, const QByteArray& payload, std::deque<std::vector<QByteArray>> answers)
     {
         std::lock_guard lock(mutex_);
-        script_[requestOp] = std::move(frames);
+        script_[{requestOp, payload}] = std::move(answers);
+    }
+    // Sends `frames` from its thread in batches, each once `caughtUp(sent)` says the program has taken in the
+    // frames sent so far, so that the socket's buffer never overflows.
+    void Flood(std::vector<QByteArray> frames, int batch, std::function<bool(int sent)> caughtUp)
+    {
+        std::lock_guard lock(mutex_);
+        flood_ = {std::move(frames), batch, std::move(caughtUp)};
     }
     int RequestsOf(quint16 op) const
     {
@@ -99,6 +128,7 @@ private:
         }
         started_.notify_all();
         while (bound && !stop_) {
+            SendFlood(send);
             if (!listen.waitForReadyRead(20))
                 continue;
             while (listen.hasPendingDatagrams()) {
@@ -106,24 +136,61 @@ private:
                 if (datagram.senderAddress() == QHostAddress(QStringLiteral("127.0.0.2")))
                     continue;   // its own answers, back through the broadcast
                 if (const auto frame = FrameFromDatagram(datagram.data()))
-                    AnswerRequest(TFrameView(frame->Bytes).OperationCode(), send);
+                    AnswerRequest(TFrameView(frame->Bytes), send);
                 ++handled_;
             }
         }
     }
-    void AnswerRequest(quint16 op, QUdpSocket& send)
+    static void Send(QUdpSocket& send, const QByteArray& frame)
+    {
+        send.writeDatagram(BuildDatagram({127, 0, 0, 2}, frame), QHostAddress(QStringLiteral("127.255.255.255")),
+                           BusUDPPort);
+    }
+    void AnswerRequest(const TFrameView& request, QUdpSocket& send)
     {
         std::lock_guard lock(mutex_);
+        const quint16 op = request.OperationCode();
         ++heard_[op];
-        for (const QByteArray& frame : script_[op])
-            send.writeDatagram(BuildDatagram({127, 0, 0, 2}, frame), QHostAddress(QStringLiteral("127.255.255.255")),
-                               BusUDPPort);
+        QByteArray payload;
+        for (int i = 0; i < request.PayloadLength(); ++i)
+            payload.append(char(request.Payload(i)));
+        auto answers = script_.find({op, payload});
+        if (answers == script_.end())
+            answers = script_.find({op, QByteArray()});
+        if (answers == script_.end() || answers->second.empty())
+            return;
+        for (const QByteArray& frame : answers->second.front())
+            Send(send, frame);
+        if (answers->second.size() > 1)
+            answers->second.pop_front();
     }
+    void SendFlood(QUdpSocket& send)
+    {
+        TFlood flood;
+        {
+            std::lock_guard lock(mutex_);
+            std::swap(flood, flood_);
+        }
+        const QDeadlineTimer limit(120000);
+        for (int sent = 0; sent < int(flood.Frames.size()) && !stop_ && !limit.hasExpired();) {
+            for (const int end = std::min<int>(sent + flood.Batch, int(flood.Frames.size())); sent < end; ++sent)
+                Send(send, flood.Frames[std::size_t(sent)]);
+            while (!flood.CaughtUp(sent) && !stop_ && !limit.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    struct TFlood {
+        std::vector<QByteArray> Frames;
+        int Batch = 1;
+        std::function<bool(int sent)> CaughtUp;
+    };
 
     mutable std::mutex mutex_;
     std::condition_variable started_;
     TState state_ = TState::Starting;
-    std::map<quint16, std::vector<QByteArray>> script_;
+    std::map<std::pair<quint16, QByteArray>, std::deque<std::vector<QByteArray>>> script_;
+    TFlood flood_;
     std::map<quint16, int> heard_;
     std::atomic<quint64> handled_{0};
     std::atomic<bool> stop_{false};
@@ -143,12 +210,19 @@ public:
     {
         BusyUntilAnswered();
         real_.Pass();
+        if (AfterPass)
+            AfterPass();
     }
     void PassUntil(qint64 untilMs) override
     {
         BusyUntilAnswered();
         real_.PassUntil(untilMs);
+        if (AfterPass)
+            AfterPass();
     }
+
+    // Runs inside the wait after each pass (a dialog opened from it).
+    std::function<void()> AfterPass;
 
 private:
     void BusyUntilAnswered()
@@ -274,6 +348,310 @@ TEST_F(ReplyBehindFramesTest, ARefusalIsNotUndoneByAConfirmationBehindIt)
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")}) << "told as refused";
 }
 
+// A request, then at once (no pass of the event loop between) the next one of the same code, which its device answers
+// differently or refuses, while a copy of the first one's answer (a second gateway's, another program's read) comes
+// right behind that answer: the copy reached the program before the second request went out, so it is not the
+// second one's answer. Where the answer names its item (a limit table), an answer for the other item is not taken
+// either.
+TEST_F(ReplyBehindFramesTest, AFrameThatCameBeforeARequestIsNotItsAnswer)
+{
+    const QByteArray lowerLimits = QByteArray::fromHex("000A0B0C0D0E0F101112131415");   // table 0, then 12 limits
+    const QByteArray upperLimits = QByteArray::fromHex("01605F5E5D5C5B5A5958575655");   // table 1
+    const QByteArray firstMAC = QByteArray::fromHex("0A0B0C0D0E0F1011");
+    const QByteArray secondMAC = QByteArray::fromHex("2122232425262728");
+    const auto reply = [](quint16 op, const QByteArray& payload) { return Frame(Dimmer, op, payload); };
+    const auto twice = [](const QByteArray& frame) { return std::vector<QByteArray>{frame, frame}; };
+    const auto status = [](char table, quint8 status) { return QByteArray(1, table) + char(status); };
+    const auto readLimits = [](bool lower) { return ReadChnsLimit(lower, Sub, Dimmer, 0, false, 12); };
+    const auto writeLimits = [](const QByteArray& table) {
+        return ModifyChnsLimit(Sub, Dimmer, DimmerType, 12, table, false, 0);
+    };
+
+    struct TPairCase {
+        const char* Name;
+        quint16 Op;
+        // The device's answers: (payload the request carries, empty for any; answers in turn).
+        std::vector<std::pair<QByteArray, std::deque<std::vector<QByteArray>>>> Answers;
+        std::function<bool()> First;
+        std::function<bool()> Second;
+        bool SecondDone;
+        QByteArray SecondReplyPayload;   // what the second leaves in RecBuf, when it reads
+        QStringList Messages;
+    };
+    const QStringList refused{Text("public", "99917")};
+    const std::vector<TPairCase> cases = {
+        {"two MAC reads, the second answered with another MAC", 0xF003,
+         {{{}, {twice(reply(0xF004, firstMAC)), {reply(0xF004, secondMAC)}}}},
+         [] { return ReadDeviceMAC(Sub, Dimmer, 0); }, [] { return ReadDeviceMAC(Sub, Dimmer, 0); }, true, secondMAC,
+         {}},
+        {"a remark write confirmed twice, the next one refused", 0x0010,
+         {{{}, {twice(reply(0x0011, QByteArray(1, char(Done)))), {reply(0x0011, QByteArray(1, char(Refused)))}}}},
+         [] { return ModifyDeviceRemark(Sub, Dimmer, QStringLiteral("Lounge")); },
+         [] { return ModifyDeviceRemark(Sub, Dimmer, QStringLiteral("Hall")); }, false, {}, refused},
+        {"the lower limits read, then the upper (the channel page)", 0xF016,
+         {{QByteArray(1, 0), {twice(reply(0xF017, lowerLimits))}}, {QByteArray(1, 1), {{reply(0xF017, upperLimits)}}}},
+         [&] { return readLimits(true); }, [&] { return readLimits(false); }, true, upperLimits, {}},
+        {"the upper limits read, then the lower (the backup)", 0xF016,
+         {{QByteArray(1, 1), {twice(reply(0xF017, upperLimits))}}, {QByteArray(1, 0), {{reply(0xF017, lowerLimits)}}}},
+         [&] { return readLimits(false); }, [&] { return readLimits(true); }, true, lowerLimits, {}},
+        {"the lower limits written and confirmed twice, the upper refused (a restore)", 0xF018,
+         {{lowerLimits, {twice(reply(0xF019, status(0, Done)))}}, {upperLimits, {{reply(0xF019, status(1, Refused))}}}},
+         [&] { return writeLimits(lowerLimits); }, [&] { return writeLimits(upperLimits); }, false, {}, refused},
+        {"the upper limits written and confirmed twice, the lower refused", 0xF018,
+         {{upperLimits, {twice(reply(0xF019, status(1, Done)))}}, {lowerLimits, {{reply(0xF019, status(0, Refused))}}}},
+         [&] { return writeLimits(upperLimits); }, [&] { return writeLimits(lowerLimits); }, false, {}, refused},
+    };
+
+    TAnsweringPeer peer;
+    ASSERT_TRUE(peer.IsListening());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    TBusyAfterSendClock busy(ReplyWaitClock(), peer);
+    SetReplyWaitClock(&busy);
+
+    for (const TPairCase& pair : cases) {
+        SCOPED_TRACE(pair.Name);
+        for (const auto& [payload, answers] : pair.Answers)
+            peer.AnswerInTurn(pair.Op, payload, answers);
+        const int before = peer.RequestsOf(pair.Op);
+        TestMessages().Clear();
+
+        EXPECT_TRUE(pair.First());
+        EXPECT_EQ(pair.Second(), pair.SecondDone);
+        EXPECT_EQ(peer.RequestsOf(pair.Op), before + 2) << "each taken at its first try";
+        if (!pair.SecondReplyPayload.isEmpty())
+            EXPECT_EQ(RecBufBytes(9, int(pair.SecondReplyPayload.size())), pair.SecondReplyPayload);
+        EXPECT_EQ(TestMessages().Messages, pair.Messages);
+        EXPECT_TRUE(QTest::qWaitFor([] { return HeldFrameCount() == 0; }, 30000));
+    }
+}
+
+// The items of one reply code: the device's answer to another program's question about the other item (the other
+// limit table, another page of the wiring) comes first, after the request went out. The answer names its item, so
+// the request waits on for its own: it reads its own table, and a write refused by the device is told as refused.
+TEST_F(ReplyBehindFramesTest, AnAnswerForAnotherItemIsNotTaken)
+{
+    const QByteArray lowerLimits = QByteArray::fromHex("000A0B0C0D0E0F101112131415");
+    const QByteArray upperLimits = QByteArray::fromHex("01605F5E5D5C5B5A5958575655");
+    const QByteArray firstPage = QByteArray(1, 0) + QByteArray(64, '\x01');   // block 0, then 64 channels
+    const QByteArray secondPage = QByteArray(1, 1) + QByteArray(64, '\x02');
+    const auto reply = [](quint16 op, const QByteArray& payload) { return Frame(Dimmer, op, payload); };
+    const auto status = [](char table, quint8 status) { return QByteArray(1, table) + char(status); };
+
+    struct TItemCase {
+        const char* Name;
+        quint16 Op;
+        QByteArray Payload;                 // the request as the device hears it
+        std::vector<QByteArray> Answers;    // the other item's first
+        std::function<bool()> Request;
+        bool Done;
+        QByteArray ReplyPayload;            // what a read leaves in RecBuf
+        QStringList Messages;
+    };
+    const std::vector<TItemCase> cases = {
+        {"the upper limits read", 0xF016, QByteArray(1, 1), {reply(0xF017, lowerLimits), reply(0xF017, upperLimits)},
+         [] { return ReadChnsLimit(false, Sub, Dimmer, 0, false, 12); }, true, upperLimits, {}},
+        {"the lower limits read", 0xF016, QByteArray(1, 0), {reply(0xF017, upperLimits), reply(0xF017, lowerLimits)},
+         [] { return ReadChnsLimit(true, Sub, Dimmer, 0, false, 12); }, true, lowerLimits, {}},
+        {"the second page of the wiring read", 0xF059, QByteArray::fromHex("0101"),
+         {reply(0xF05A, firstPage), reply(0xF05A, secondPage)},
+         [] { return ReadChnsDistributeTable(Sub, Dimmer, 0, 1, 1, false); }, true, secondPage, {}},
+        {"the upper limits written, refused", 0xF018, upperLimits,
+         {reply(0xF019, status(0, Done)), reply(0xF019, status(1, Refused))},
+         [&] { return ModifyChnsLimit(Sub, Dimmer, DimmerType, 12, upperLimits, false, 0); }, false, {},
+         {Text("public", "99917")}},
+    };
+
+    TAnsweringPeer peer;
+    ASSERT_TRUE(peer.IsListening());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    TBusyAfterSendClock busy(ReplyWaitClock(), peer);
+    SetReplyWaitClock(&busy);
+
+    for (const TItemCase& item : cases) {
+        SCOPED_TRACE(item.Name);
+        peer.AnswerInTurn(item.Op, item.Payload, {item.Answers});
+        const int before = peer.RequestsOf(item.Op);
+        TestMessages().Clear();
+
+        EXPECT_EQ(item.Request(), item.Done);
+        EXPECT_EQ(peer.RequestsOf(item.Op), before + 1) << "ended at its first try";
+        if (!item.ReplyPayload.isEmpty())
+            EXPECT_EQ(RecBufBytes(9, int(item.ReplyPayload.size())), item.ReplyPayload);
+        EXPECT_EQ(TestMessages().Messages, item.Messages);
+    }
+}
+
+// Two different frames of the device right behind its reply are handled after the wait, in the order they came: the
+// later one's mark is the one that stands.
+TEST_F(ReplyBehindFramesTest, FramesBehindAReplyAreHandledInTheOrderTheyCame)
+{
+    const QByteArray searchAnswer = Frame(Dimmer, 0x000F, QByteArray("Lounge dimmer").leftJustified(22, '\0'));
+    const QByteArray channelStatus = Frame(Dimmer, 0x0032, QByteArray::fromHex("03F864"));
+    const QByteArray mac = QByteArray::fromHex("0A0B0C0D0E0F1011");
+
+    TAnsweringPeer peer;
+    ASSERT_TRUE(peer.IsListening());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    TBusyAfterSendClock busy(ReplyWaitClock(), peer);
+    SetReplyWaitClock(&busy);
+
+    for (const auto& [first, second] :
+         {std::pair{searchAnswer, channelStatus}, std::pair{channelStatus, searchAnswer}}) {
+        const quint16 lastOp = TFrameView(second.mid(2)).OperationCode();
+        SCOPED_TRACE(QStringLiteral("the last one 0x%1").arg(lastOp, 4, 16, QLatin1Char('0')).toStdString());
+        peer.Answer(0xF003, {Frame(Dimmer, 0xF004, mac), first, second});
+
+        EXPECT_TRUE(ReadDeviceMAC(Sub, Dimmer, 0));
+        EXPECT_EQ(RecBufBytes(9, 8), mac);
+        LastReplyCommand = -1;
+        ASSERT_TRUE(QTest::qWaitFor([] { return HeldFrameCount() == 0; }, 30000));
+        EXPECT_EQ(LastReplyCommand, lastOp);
+    }
+}
+
+constexpr quint16 CardReaderType = 2600;   // an area without a reply entry: the default step lists it
+
+// The main window as far as the default step reaches it: active, and its on-line list.
+class TOnLineListMain final : public TZanFormOf<QWidget>, public IMainWindowLink {
+public:
+    TOnLineListMain() : TZanFormOf<QWidget>(nullptr, MainFormName) {}
+    void SetStatusPanel(int, const QString&) override {}
+    bool IsActiveForm() const override { return true; }
+    bool RefreshOnLineDeviceList(bool, quint8 subNetID, quint8 deviceID) override
+    {
+        Listed.insert(Address(subNetID, deviceID));
+        return true;
+    }
+    static int Address(quint8 subNetID, quint8 deviceID) { return subNetID << 8 | deviceID; }
+    // The devices listed outside the sub-net of the PC and the dimmer (whose own request comes back to the
+    // program while the command test window is open).
+    int ListedElsewhere() const
+    {
+        return int(std::count_if(Listed.begin(), Listed.end(), [](int address) { return address >> 8 != Sub; }));
+    }
+    std::set<int> Listed;
+};
+
+// The command test window logging every frame: how many came from the other devices, and the asked device's lines.
+class TLogWindow final : public TZanFormOf<QWidget>, public ITestWindowLink {
+public:
+    TLogWindow() : TZanFormOf<QWidget>(nullptr, TestFormName) {}
+    TTestWindowOptions Options() const override
+    {
+        return {.IsOutput = true, .LogAll = true, .LogCRC = false, .Filter = TTestLogAddressFilter::NoLimit};
+    }
+    void AppendLogLine(const QString& line) override
+    {
+        // "All00001 10:05:09:042 : 2C 01 32 ...": the length byte, then the sender's sub-net and device.
+        const QStringList bytes = line.section(QStringLiteral(" : "), 1).split(' ');
+        const quint8 subNetID = quint8(bytes.value(1).toUInt(nullptr, 16));
+        const quint8 deviceID = quint8(bytes.value(2).toUInt(nullptr, 16));
+        if (subNetID == Sub && deviceID == Dimmer)
+            AskedLines << line;
+        else if (subNetID != Sub || deviceID != PCDeviceID)
+            ++OthersLogged;
+    }
+    std::atomic<int> OthersLogged{0};   // read by the peer's thread
+    QStringList AskedLines;
+};
+
+// A dialog opened inside a wait whose reply has come (the busy box, a question, a settings dialog) runs its own event
+// loop, and the wait returns only when it closes. Meanwhile every other device's frames are handled at once (each
+// reaches the on-line list while the box is open); the asked device's frames wait behind its reply and are handled
+// after it in their order, none lost, logged with the time they came; and the wait returns its own reply.
+TEST_F(ReplyBehindFramesTest, ReceptionGoesOnUnderABoxOpenedAfterTheReplyCame)
+{
+    constexpr int Readers = 300;
+    constexpr int Rounds = 10;          // each reader announces itself this often: 3,000 frames
+    constexpr int AskedAnnounces = 30;  // and the asked dimmer, one in every hundred
+    const QByteArray mac = QByteArray::fromHex("0A0B0C0D0E0F1011");
+    const auto announcement = [](quint8 subNetID, quint8 deviceID, quint16 type, int number) {
+        const QByteArray remark = QByteArray(1, char(number)) + QByteArray("announcing");
+        return FrameFrom(subNetID, deviceID, type, 0x000F, remark.leftJustified(22, '\0'));
+    };
+    std::vector<QByteArray> flood;
+    std::vector<int> othersIn;   // how many of the first n frames come from other devices
+    othersIn.push_back(0);
+    int asked = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        for (int reader = 0; reader < Readers; ++reader) {
+            flood.push_back(announcement(quint8(2 + reader / 100), quint8(1 + reader % 100), CardReaderType, round));
+            othersIn.push_back(othersIn.back() + 1);
+            if (othersIn.back() % 100 == 0 && asked < AskedAnnounces) {
+                flood.push_back(announcement(Sub, Dimmer, DimmerType, asked++));
+                othersIn.push_back(othersIn.back());
+            }
+        }
+    }
+    ASSERT_EQ(asked, AskedAnnounces);
+
+    TOnLineListMain main;
+    TLogWindow log;
+    const auto listedBefore = UiLinks().IsDeviceInOnlineList;
+    UiLinks().IsDeviceInOnlineList = [&main](quint8 s, quint8 d, const QString&, const std::optional<QString>&) {
+        return main.Listed.contains(TOnLineListMain::Address(s, d));
+    };
+    TAnsweringPeer peer;
+    ASSERT_TRUE(peer.IsListening());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    TBusyAfterSendClock busy(ReplyWaitClock(), peer);
+    SetReplyWaitClock(&busy);
+    peer.Answer(0xF003, {Frame(Dimmer, 0xF004, mac)});
+
+    struct TWhileOpen {
+        bool Shown = false;
+        int OthersLogged = 0;
+        int Listed = 0;
+        int Held = 0;
+        QTime AllIn;   // every frame had come by then
+    } open;
+    busy.AfterPass = [&] {
+        if (open.Shown || !IsPendingReplyTaken())
+            return;
+        open.Shown = true;
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Tavix"), QStringLiteral("Opened while a read waits"));
+        peer.Flood(flood, 50, [&log, &othersIn](int sent) { return log.OthersLogged >= othersIn[std::size_t(sent)]; });
+        const QDeadlineTimer limit(120000);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+            const bool allIn = log.OthersLogged == Readers * Rounds && main.ListedElsewhere() == Readers
+                               && HeldFrameCount() == AskedAnnounces;
+            if (allIn && !open.AllIn.isValid())
+                open.AllIn = QTime::currentTime();
+            // Closed once the clock has moved on from the last frame's arrival, so that a line stamped when the
+            // frame was handled after the box tells itself from one stamped when it came.
+            if ((allIn && QTime::currentTime() > open.AllIn) || limit.hasExpired()) {
+                open.OthersLogged = log.OthersLogged;
+                open.Listed = main.ListedElsewhere();
+                open.Held = HeldFrameCount();
+                box.done(0);
+            }
+        });
+        poll.start(5);
+        box.exec();
+    };
+
+    EXPECT_TRUE(ReadDeviceMAC(Sub, Dimmer, 0));
+    EXPECT_TRUE(open.Shown);
+    EXPECT_EQ(RecBufBytes(9, 8), mac) << "the wait returns its own reply";
+    EXPECT_EQ(open.OthersLogged, Readers * Rounds) << "every other device's frame handled while the box was open";
+    EXPECT_EQ(open.Listed, Readers) << "every other device listed while the box was open";
+    EXPECT_EQ(open.Held, AskedAnnounces) << "the asked device's frames waited behind its reply";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.AskedLines.size() >= AskedAnnounces + 1; }, 30000));
+    QStringList askedNumbers;
+    for (const QString& line : log.AskedLines.mid(1)) {   // the first: the MAC reply
+        const QTime stamped = QTime::fromString(line.section(' ', 1, 1), QStringLiteral("hh:mm:ss:zzz"));
+        EXPECT_LE(stamped, open.AllIn) << "stamped when it came: " << line.toStdString();
+        askedNumbers << line.section(QStringLiteral(" : "), 1).split(' ').value(9);   // payload byte 0
+    }
+    QStringList sentNumbers;
+    for (int i = 0; i < AskedAnnounces; ++i)
+        sentNumbers << QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')).toUpper();
+    EXPECT_EQ(askedNumbers, sentNumbers) << "all of them, in the order they came";
+    EXPECT_EQ(LastReplyCommand, 0x000F) << "handled after the wait returned";
+    UiLinks().IsDeviceInOnlineList = listedBefore;
+}
 } // namespace
 
 } // namespace test_ReplyBehindFrames

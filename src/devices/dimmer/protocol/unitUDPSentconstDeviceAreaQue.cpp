@@ -127,9 +127,11 @@ bool ReadChnsLimit(bool lower, quint8 subNetID, quint8 deviceID, quint16 context
     const QString timeoutText =
         lower ? GetLanguageText("frmMainZanVelmora", "00952") : GetLanguageText("frmMainZanVelmora", "00953");
     return RunQueRequest(QStringLiteral("(TfrmMain.ReadChnsLimit)"), timeoutText, [&] {
-        const QByteArray kind = BytesOf({quint8(lower ? 0 : 1)});
-        return ChannelRead(subNetID, deviceID, context, PickQueOp(LimitRead, newLayout, channelMax), newLayout, kind,
-                           kind);
+        const quint8 table = lower ? 0 : 1;
+        TBusRequest bus = ChannelRead(subNetID, deviceID, context, PickQueOp(LimitRead, newLayout, channelMax),
+                                      newLayout, BytesOf({table}), BytesOf({table}));
+        bus.IsReplied = RepliedWithItem(bus.ReplyOp, table);
+        return bus;
     });
 }
 
@@ -216,6 +218,8 @@ bool ReadChnsTurnOnDelayTime(quint8 subNetID, quint8 deviceID, quint16 context, 
 
 bool ReadDLChnsInfo(quint8 subNetID, quint8 deviceID, quint8 item)
 {
-    return RunModuleRequest(QStringLiteral("(TfrmMain.ReadDLChnsInfo)"),
-                            DeviceRequest(subNetID, deviceID, 0xF016, BytesOf({item})), false);
+    // The limits' read: the reply names the item as it names a limit table.
+    TBusRequest bus = DeviceRequest(subNetID, deviceID, 0xF016, BytesOf({item}));
+    bus.IsReplied = RepliedWithItem(0xF017, item);
+    return RunModuleRequest(QStringLiteral("(TfrmMain.ReadDLChnsInfo)"), bus, false);
 }

@@ -7,6 +7,8 @@
 #include "foundation/text/zanLanguage.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/state/zanProgramState.h"
+#include "foundation/state/zanReplyState.h"
+#include "foundation/state/zanTransportState.h"
 
 #include <array>
 
@@ -57,6 +59,17 @@ TBusRequest LongQueRequest(quint8 subNetID, quint8 deviceID, quint16 op, quint16
     TBusRequest bus = DeviceRequestWithContext(subNetID, deviceID, op, context, payload);
     bus.IsLong = true;
     return bus;
+}
+
+std::function<bool()> RepliedWithItem(quint16 replyOp, quint8 item)
+{
+    return [replyOp, item] {
+        if (LastReplyCommand != replyOp)
+            return false;
+        const TFrameView reply(RecBuf.data(), int(RecBuf.size()));
+        const int itemAt = reply.IsLong() ? 2 : 0;
+        return reply.HasPayload(itemAt) && reply.Payload(itemAt) == item;
+    };
 }
 
 TDeviceRequestReport QueReport(const QString& errorTag, const QString& timeoutText)

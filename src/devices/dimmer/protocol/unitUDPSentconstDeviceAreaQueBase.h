@@ -51,6 +51,11 @@ QByteArray FirstBytes(const QByteArray& data, int count, const char* what);
 
 // A request to one module with the long-frame flag (DeviceRequest gives the ordinary ones).
 TBusRequest LongQueRequest(quint8 subNetID, quint8 deviceID, quint16 op, quint16 context, const QByteArray& payload);
+// For the reads whose items share one reply code (the lower and upper limits, the pages of a wiring table): the
+// wait takes the reply that the reply unit copied into RecBuf only when its first data byte (payload byte 0, byte 2
+// of a long frame) names the item the read asked for; another item's reply (a copy of the last one, another
+// program's read) leaves it waiting.
+std::function<bool()> RepliedWithItem(quint16 replyOp, quint8 item);
 
 // How a request of the unit ends: no box caption, the reply state kept after the wait for the caller's
 // decoder, the exception's message followed by `errorTag` ("(TfrmMain.ReadZoneRemark)", "()", or empty for

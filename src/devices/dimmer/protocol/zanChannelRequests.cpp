@@ -82,7 +82,10 @@ bool ReadChnsDistributeTable(quint8 subNetID, quint8 deviceID, quint16 contextCo
             }
             if (deviceArea == DeviceArea::DALI)
                 return DeviceRequestWithContext(subNetID, deviceID, 0xA012, contextCode);
-            return DeviceRequestWithContext(subNetID, deviceID, 0xF059, contextCode, BytesOf({1, page}));
+            // Every page comes back with one code and names its block first.
+            TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0xF059, contextCode, BytesOf({1, page}));
+            request.IsReplied = RepliedWithItem(0xF05A, page);
+            return request;
         },
         {.Name = QStringLiteral("ReadChnsDistributeTable"),
          .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),

@@ -83,7 +83,9 @@ void AcknowledgeSensorObjectWrite(const TTimerReply& r)
 
 void ShowOneUniversalSwitch(const TTimerReply& r)
 {
-    r.Seen();
+    // Taken from any device, so it ends only a wait for it: another request's reply, taken already, stays marked.
+    if (IsAwaitingReply(r.Op))
+        r.Seen();
     if (r.Has(1) && UniversalSwitchLink())
         ShowUniversalSwitchStatus(r.P(0), r.P(1));
 }

@@ -121,9 +121,16 @@ TEST_F(UniversalSwitchTest, AStateQuestionIsAnsweredForTheAskedAddressWhileTheTi
         EXPECT_EQ(CurContextCode, 1);
     }
 
+    // An answer to the state question, from whichever device, ends a wait for it; while another request's reply
+    // is what the program holds, it marks nothing over it.
     Restart();
+    LastReplyCommand = 0x0032;
     Receive(0xE019, {});
-    EXPECT_EQ(LastReplyCommand, 0xE019);
+    EXPECT_EQ(LastReplyCommand, 0x0032) << "no wait for it";
+    clock.At(clock.now + 5, [this] { Receive(0xE019, {}); });
+    TBusRequest question = DeviceRequest(3, 4, 0xE018, BytesOf({5}));
+    question.Tries = 1;
+    EXPECT_EQ(RunBusRequest(question), TWaitOutcome::Replied);
 }
 
 // A device asks the PC itself: its own frames never come back to it, so the answer goes out once and the program

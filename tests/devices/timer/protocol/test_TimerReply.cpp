@@ -4,6 +4,7 @@
 #include "tests/devices/timer/protocol/TimerWindowFakes.h"
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "comm/requests/zanDeviceRequestForm.h"
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "foundation/database/zanDBAccess.h"
@@ -742,10 +743,23 @@ TEST_F(TimerReplyTest, SwitchStatusesComeFromAnyTimer)
                                    "order by SwitchID)")),
               "012012012012012012012012") << "with the tool closed";
 
+    // A single status, from whichever timer, ends a wait for it; while another request's reply is what the program
+    // holds, it marks nothing over it.
+    LastReplyCommand = 0x0032;
     ReceiveFrom(Unlisted, 0xF117, BytesOf({1, 1}));
-    EXPECT_TRUE(Seen(0xF117));
+    EXPECT_TRUE(Seen(0x0032)) << "no wait for it";
     EXPECT_EQ(Field(QStringLiteral("select Status as v from tmpUniversalSwitch where SwitchID=1")), "0")
         << "a single status is taken only while the tool is open";
+    TFakeWaitClock clock;
+    TRecordingTransport transport;
+    SetReplyWaitClock(&clock);
+    SetBusTransport(&transport);
+    clock.At(1, [this] { ReceiveFrom(Unlisted, 0xF117, BytesOf({1, 1})); });
+    TBusRequest question = DeviceRequest(Sub, Older, 0xF116, BytesOf({1, 1}));
+    question.Tries = 1;
+    EXPECT_EQ(RunBusRequest(question), TWaitOutcome::Replied);
+    SetBusTransport(nullptr);
+    SetReplyWaitClock(nullptr);
 
     TFakeSwitchTool tool;
     ReceiveFrom(Unlisted, 0xF117, BytesOf({1, 1}));

@@ -3,6 +3,7 @@
 #include "comm/dispatch/zanCommWindows.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
 #include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/requests/zanReplyWait.h"
 #include "foundation/text/zanError.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "comm/frames/zanFrame.h"
@@ -90,7 +91,9 @@ void HandleUniversalSwitchFrame(const QByteArray& frame, quint16 op)
         return;
     }
     case 0xE019:
-        LastReplyCommand = 0xE019;
+        // From any device: it ends only a wait for it, never marks over another request's taken reply.
+        if (IsAwaitingReply(0xE019))
+            LastReplyCommand = 0xE019;
         return;
     case 0xE01C: {
         if (!view.HasPayload(1))

@@ -162,8 +162,11 @@ void ReceiveUDPOfSwitch(const QByteArray& frame, quint16 op, quint16 contextCode
             }
             break;
         case 0xFF03:
+            // Every switch answers the broadcast read; the mark is for that read's wait only, so that a late answer
+            // never marks over another request's reply.
             if (view.HasPayload(ConfigBytes - 1)) {
-                LastReplyCommand = op;
+                if (IsAwaitingReply(op))
+                    LastReplyCommand = op;
                 ShowSwitchConfig(frame, contextCode);
             }
             break;
