@@ -89,7 +89,7 @@ TEST_F(TWholeBackupRefusalTest, EveryRowOfTheTablesIsChecked)
         {"a fraction in a whole number", "update tmpKindRows set Level=90.9 where Name='unset'", outOfRange("ID=2")},
         {"a whole number kept as a real", "update tmpKindRows set Level=cast(90 as real) where Name='unset'", QString()},
         {"no level where the restore needs one", "select 1",
-         QString(OtherText("00399")).replace('%', "tmpKindRows").replace('&', "Level"), true, TBackupNull::Refused},
+         BackupLacksValue("tmpKindRows", "Level", "ID=2"), true, TBackupNull::Refused},
         {"a column the restore reads missing", "alter table tmpKindRows drop column Name",
          QString(OtherText("00395")).replace('%', "tmpKindRows").replace('&', "Name")},
         // A view would run the file's own select.
