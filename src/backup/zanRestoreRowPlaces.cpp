@@ -8,7 +8,7 @@
 
 namespace {
 
-QStringList ColumnsOf(const TBackupRowPlaces& places)
+QStringList KeyColumnsOf(const TBackupRowPlaces& places)
 {
     QStringList columns;
     for (const char* column : places.Key)
@@ -38,7 +38,7 @@ QString BackupRowKeyName(const std::vector<std::pair<QString, QVariant>>& key)
 
 QString RowTwiceRefusal(QSqlDatabase backup, const QString& key, const TBackupRowPlaces& places)
 {
-    const QStringList columns = ColumnsOf(places);
+    const QStringList columns = KeyColumnsOf(places);
     const QString grouped = columns.join(QLatin1Char(','));
     const auto rows = BackupRows(backup,
                                  QStringLiteral("select %1, count(*) from %2 where DIndex=? group by %1 "
