@@ -19,7 +19,7 @@ QString BackupFileDamage(QSqlDatabase backup);
 // gives (zanBackupHandlers.h, zanRestoreChecks.h): every table and column the restore reads is present
 // (other/00395), every value it sends fits the field it is written to and the kind's own checks passed
 // (other/00403 naming table, row, column and what the field takes), a value wherever the restore sends one
-// (other/00399 naming table and column); a select that fails gives other/00396 with the database's words. Only
+// (other/00399 naming table, row and column); a select that fails gives other/00396 with the database's words. Only
 // reads the backup, and no table of a file that holds code of its own (BackupSchemaRefusal, the first refusal); a
 // kind without checks passes.
 QString BackupRestoreRefusal(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,
@@ -30,11 +30,16 @@ QString BackupRestoreRefusal(QSqlDatabase backup, const QString& key, int channe
 // row to its last (other/00396 otherwise). `key` handed to the kind's own checks is empty.
 QString WholeBackupRefusal(QSqlDatabase backup, const TRestoreChecks& checks, quint16 deviceType);
 
-// other/00399: the table's column holds no value where the restore needs one (for the kinds' own checks).
-QString BackupLacksValue(const QString& table, const QString& column);
+// other/00399: the column of the row (named by its key, "ChnsIndex=3") holds no value where the restore needs
+// one, or the row the restore reads it from is not there (for the kinds' own checks).
+QString BackupLacksValue(const QString& table, const QString& column, const QString& row);
 // other/00403: the column of the row (named by its key, "ChnsIndex=3") holds a value its field cannot take as it
 // is; `allowed` says what it takes (BackupFieldForm of zanRestoreFields.h, or the kind's own words).
 QString BackupValueOutside(const QString& table, const QString& column, const QString& row, const QString& allowed);
+
+// How the refusals name the table's row of that rowid: its key columns in the file (without DIndex) with their
+// values, "ChnsIndex=3". May throw EZanError when a select fails.
+QString BackupRowNamed(QSqlDatabase backup, const QString& table, qint64 rowID);
 
 // The fields of the table checked on the device's rows as BackupRestoreRefusal checks them, for a kind's own
 // checks whose limits the file itself sets (a module's zone count): the refusal, or an empty text. May throw

@@ -8,6 +8,8 @@
 #include "backup/zanRefusalText.h"
 #include "backup/zanRestoreFields.h"
 #include "backup/zanRestoreChecks.h"
+#include "backup/zanRestoreDeviceKey.h"
+#include "backup/zanRestoreRowPlaces.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
@@ -89,11 +91,11 @@ QString RowName(QSqlDatabase backup, const TBackupTableRanges& table, qint64 row
     return parts.join(QStringLiteral(", "));
 }
 
-// What the rows of a table hold against one of its fields: the first row (in rowid order) whose value does not
-// fit it, and whether a row the restore sends the column from holds no value where one is needed.
+// What the rows of a table hold against one of its fields, each as the first row (in rowid order): a value that
+// does not fit it, and a row the restore sends the column from that holds no value where one is needed.
 struct TFieldFinding {
     std::optional<qint64> Outside;
-    bool LacksValue = false;
+    std::optional<qint64> LacksValue;
 };
 
 // Every field of the table (declared in one or more parts of the checks) checked on one read of its rows.
@@ -147,7 +149,8 @@ private:
             // A joined text that is not there is no list of pieces either.
             if (field.Field == TBackupField::Joined && field.Null == TBackupNull::Refused)
                 finding.Outside = rowID;
-            finding.LacksValue = finding.LacksValue || field.Null == TBackupNull::Refused;
+            if (!finding.LacksValue && field.Null == TBackupNull::Refused)
+                finding.LacksValue = rowID;
         } else if (!FitsBackupField(field, storageClass, value)) {
             finding.Outside = rowID;
         }
@@ -167,7 +170,7 @@ QString FieldRefusal(QSqlDatabase backup, const TBackupTableRanges& table, const
     const QString column = QString::fromLatin1(field.Column);
     if (finding.Outside)
         return BackupValueOutside(name, column, RowName(backup, table, *finding.Outside), BackupFieldForm(field));
-    return finding.LacksValue ? BackupLacksValue(name, column) : QString();
+    return finding.LacksValue ? BackupLacksValue(name, column, RowName(backup, table, *finding.LacksValue)) : QString();
 }
 
 // The first field of the parts, in their order, whose values the restore cannot send; each table is read once,
@@ -237,12 +240,17 @@ QStringList TablesOf(const TRestoreChecks& checks)
 QString EmptyDeviceKey(QSqlDatabase backup, const TRestoreChecks& checks)
 {
     const QString key = QStringLiteral("DIndex");
-    for (const QString& table : TablesOf(checks))
-        if (ColumnsOf(backup, table).contains(key.toLower())
-            && !BackupRows(backup, QStringLiteral("select 1 from %1 where %2 is null or trim(%2)='' limit 1").arg(table, key),
-                           {})
-                    .empty())
-            return BackupLacksValue(table, key);
+    for (const QString& table : TablesOf(checks)) {
+        if (!ColumnsOf(backup, table).contains(key.toLower()))
+            continue;
+        const auto rows = BackupRows(backup,
+                                     QStringLiteral("select rowid from %1 where %2 is null or trim(%2)='' "
+                                                    "order by rowid limit 1")
+                                         .arg(table, key),
+                                     {});
+        if (!rows.empty())
+            return BackupLacksValue(table, key, BackupRowNamed(backup, table, rows.front().value(0).toLongLong()));
+    }
     return {};
 }
 
@@ -269,9 +277,13 @@ QString RefusalOf(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreC
         ReadWholeTables(backup, checks);
     else if (QString empty = EmptyDeviceKey(backup, checks); !empty.isEmpty())
         return empty;
+    else if (QString foreign = ForeignDeviceRowsRefusal(backup, *rows.Key, TablesOf(checks)); !foreign.isEmpty())
+        return foreign;
     if (QString refusal = FieldsRefusal(backup, rows, checks.Ranges); !refusal.isEmpty())
         return refusal;
     const QString key = rows.Key.value_or(QString());
+    if (QString twice = RowsTwiceRefusal(backup, key, checks.Places); !twice.isEmpty())
+        return twice;
     if (checks.OutOfRange)
         if (QString refusal = checks.OutOfRange(backup, key, deviceType); !refusal.isEmpty())
             return refusal;
@@ -296,11 +308,13 @@ QString CheckedRefusal(QSqlDatabase backup, const TCheckedRows& rows, const TRes
 
 } // namespace
 
-QString BackupLacksValue(const QString& table, const QString& column)
+QString BackupLacksValue(const QString& table, const QString& column, const QString& row)
 {
+    // The row's values come from the file: put in last, so that nothing in them is taken for a placeholder.
     return GetLanguageText(QStringLiteral("other"), QStringLiteral("00399"))
+        .replace(QLatin1Char('&'), column)
         .replace(QLatin1Char('%'), table)
-        .replace(QLatin1Char('&'), column);
+        .replace(QLatin1Char('#'), row);
 }
 
 QString BackupValueOutside(const QString& table, const QString& column, const QString& row, const QString& allowed)
@@ -311,6 +325,12 @@ QString BackupValueOutside(const QString& table, const QString& column, const QS
         .replace(QLatin1Char('*'), allowed)
         .replace(QLatin1Char('%'), table)
         .replace(QLatin1Char('#'), row);
+}
+
+QString BackupRowNamed(QSqlDatabase backup, const QString& table, qint64 rowID)
+{
+    const QByteArray name = table.toLatin1();
+    return RowName(backup, {name.constData(), {}}, rowID);
 }
 
 QString BackupFieldRefusal(QSqlDatabase backup, const QString& key, const TBackupTableRanges& table)

@@ -76,9 +76,17 @@ struct TBackupTableRanges {
     std::vector<const char*> RowKey = {};
 };
 
+// The columns of a table whose values together name one place on the device (a zone, a key of a page): each
+// place takes one row of the device at most (zanRestoreRowPlaces.h).
+struct TBackupRowPlaces {
+    const char* Table;
+    std::vector<const char*> Key;
+};
+
 struct TRestoreChecks {
     std::vector<TBackupTableRanges> TextColumns; // read as texts: only their presence is checked
     std::vector<TBackupTableRanges> Ranges;      // sent: present, fitting their fields and, unless allowed, not null
+    std::vector<TBackupRowPlaces> Places;        // once each, checked after the fields held
     // The kind's checks of values no single field holds (a count of rows, a time made of three columns), run after
     // the fields held: the refusal (BackupValueOutside) or an empty text. May throw EZanError when a select fails
     // (zanDownloadRows).

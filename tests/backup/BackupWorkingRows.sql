@@ -21,7 +21,7 @@ insert into tmpZone (ZoneIndex, DIndex, Remark, IsUpdatedRemark, QtyChns, PowerO
   (2, 1, 'Hall', 1, 8, 1, 3, 1),
   (1, 1, 'Bob''s room', 1, 4, 0, 0, 0),
   (1, 2, 'Stairs', 1, 4, null, null, null),
-  (1, 3, 'Room', 1, 9, 2, 5, 0),
+  (1, 3, 'Room', 1, 1, 2, 5, 0),
   (1, 9, 'Other', 1, 12, 0, 0, 0);
 
 insert into tmpChns (ChnsIndex, ZoneIndex, DIndex, ChnsNO, Remark, QtyLoadType, QtyLowLimit, QtyHighLimit,

@@ -186,10 +186,12 @@ TEST_F(TBackupHandlersTest, HandlersChecksRefuseARestoreBeforeAnythingIsWritten)
         {"a column the kind reads is missing", 206, missingColumn,
          GetLanguageText(QStringLiteral("other"), QStringLiteral("00395")).replace('%', "tmpDevice").replace('&', "NoSuchColumn")},
         {"the kind's own check", 207, ownCheck, QStringLiteral("the kind's own words")},
-        {"no value where the restore needs one", 214, maxLevelOfType, BackupLacksValue("tmpDevice", "MaxLevel")},
-        {"no value in a row the restore sends", 215, sentRowsOnly, BackupLacksValue("tmpDevice", "MaxLevel")},
+        {"no value where the restore needs one", 214, maxLevelOfType,
+         BackupLacksValue("tmpDevice", "MaxLevel", "DIndex=1")},
+        {"no value in a row the restore sends", 215, sentRowsOnly,
+         BackupLacksValue("tmpDevice", "MaxLevel", "DIndex=1")},
         // The row is no device's: the restore would pass over it without a word.
-        {"a row whose device key was emptied", 216, zoneRows, BackupLacksValue("tmpZone", "DIndex")},
+        {"a row whose device key was emptied", 216, zoneRows, BackupLacksValue("tmpZone", "DIndex", "ZoneIndex=1")},
     };
     ASSERT_FALSE(outOfRange.isEmpty());
     const QString path = BackupWithDevice(50);   // DeviceID 50 is beyond the 4 channels of the target

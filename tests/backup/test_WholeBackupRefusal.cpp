@@ -94,8 +94,8 @@ TEST_F(TWholeBackupRefusalTest, EveryRowOfTheTablesIsChecked)
         {"a fraction in a whole number", {"update tmpKindRows set Level=90.9 where Name='unset'"}, outOfRange("ID=2")},
         {"a whole number kept as a real", {"update tmpKindRows set Level=cast(90 as real) where Name='unset'"},
          QString()},
-        {"no level where the restore needs one", {"select 1"},
-         QString(OtherText("00399")).replace('%', "tmpKindRows").replace('&', "Level"), TBackupNull::Refused},
+        {"no level where the restore needs one", {"select 1"}, BackupLacksValue("tmpKindRows", "Level", "ID=2"),
+         TBackupNull::Refused},
         {"a column the restore reads missing", {"alter table tmpKindRows drop column Name"},
          QString(OtherText("00395")).replace('%', "tmpKindRows").replace('&', "Name")},
         // What the file's schema holds would run when a table is read: each is refused by name before any read.

@@ -34,10 +34,13 @@ struct TBackupKind {
     std::vector<std::pair<int, std::vector<int>>> Scenes = {};   // a module's ticked scenes: zone -> scenes
     // Slots of the device that the kind's backup does not hold (names the slot starts with), each with why.
     std::vector<const char*> NotBackedUp = {};
+    // The tables of a database kind that its backup of this type holds no row of, each with why: every other
+    // table the kind's restore reads holds rows of the configured device.
+    std::vector<const char*> EmptyTables = {};
 };
 
-// The 240-channel show controller, its three zones of 40 channels written as its zone editor writes them, and a
-// sequence of zone 2 whose step calls scene 300.
+// The 240-channel show controller, its three zones of 40 channels written as its zone editor writes them, a
+// sequence of zone 2 whose step calls scene 300, and output positions 65 to 104 wired to channels 81 to 120.
 inline void ConfigureShowControllerZones(TSimBus& bus, quint8 id)
 {
     ConfigureShowController(bus, id);
@@ -46,8 +49,13 @@ inline void ConfigureShowControllerZones(TSimBus& bus, quint8 id)
         zoneOfChannel += char(1 + channel / 40);
     ASSERT_TRUE(ModifyDeviceConfig(1, id, BuildCompactZoneTable(1, id, zoneOfChannel, 3, 240), 3, 240, true));
     ASSERT_TRUE(AddNewSeries(2, 1, 1, id, true));
+    ASSERT_TRUE(ModifySeriesRemark(1, id, 2, 1, QStringLiteral("Encore")));
     ASSERT_TRUE(ModifySeries(1, id, 2, 1, 1, 1, 3));
     ASSERT_TRUE(ModifyStepOfSeries(1, id, 2, 1, 1, 300, 0, 2, 5, true));
+    QByteArray page(1, char(1));
+    for (int position = 1; position <= 64; ++position)
+        page += char(position <= 40 ? 80 + position : 0);
+    ASSERT_TRUE(ModifyChnsDistributeTable(1, id, page, 7, 0));
 }
 
 inline void ConfigureRs232Rows(TSimBus& bus, quint8 id)
@@ -103,6 +111,11 @@ inline void ConfigureSwitch(TSimBus&, quint8 id)
     ConfigureSwitchSensor(id);
 }
 
+inline void ConfigureDryContact(TSimBus&, quint8 id)
+{
+    ConfigureDryContactSensor(id);
+}
+
 inline void ConfigureLinear(TSimBus&, quint8 id)
 {
     ConfigureLinearSensor(id);
@@ -134,6 +147,11 @@ inline void ConfigureHVACPanel(TSimBus& bus, quint8 id)
     ASSERT_TRUE(ModifilyAirTemTypeOption(1, id, sensitivity));
     ASSERT_TRUE(ModifyAirControlOptionIR(
         1, id, QByteArray::fromHex(eight ? "0a141e28323c4650" : "0a141e28323c0000") + sensitivity));
+    // Two of the HVAC page's objects: a scene with its fourth parameter and a channel.
+    ASSERT_TRUE(SaveAirObjInfoToDevice(1, id, {.Type = 1, .Order = 2, .Kind = 0x59, .SubNetID = 1, .DeviceID = 40,
+                                               .Parms = {1, 2, 3, 4}}));
+    ASSERT_TRUE(SaveAirObjInfoToDevice(1, id, {.Type = 5, .Order = 7, .Kind = 0x58, .SubNetID = 2, .DeviceID = 41,
+                                               .Parms = {9, 80, 5, 0}}));
 }
 
 // The voice panel: its lamp's level and change value and two radio stations, through the radio page's writes.
@@ -161,18 +179,29 @@ inline void ConfigureWirelessReceiver(TSimBus&, quint8 id)
 inline const std::vector<TBackupKind>& Kinds()
 {
     static const std::vector<TBackupKind> kinds = {
-        {"dimmer 7", 7, TFile::Database, ConfigureDimmer, 0, 0, {{1, {0, 1, 2, 3, 4, 5}}, {2, {0, 1, 2, 3}}}},
+        // The modules' wiring is the show controllers', their fire targets the hotel module's, and the hotel module
+        // keeps no sequences.
+        {"dimmer 7", 7, TFile::Database, ConfigureDimmer, 0, 0, {{1, {0, 1, 2, 3, 4, 5}}, {2, {0, 1, 2, 3}}}, {},
+         {"tmpChnsDistributeTable", "tmpKeyFun"}},
         // The relays 423..437 keep two sequences in every zone: the restore writes them without making one.
-        {"relay 429", 429, TFile::Database, ConfigureRelay, 0, 0, {{1, {0, 1}}, {2, {0, 1, 2}}}, {"seqstatus"}},
-        {"show controller 20", 20, TFile::Database, ConfigureShowControllerZones, 0, 0, {{2, {1, 300}}}},
-        {"hotel module 603", 603, TFile::Database, ConfigureHotel, 0, 0, {{1, {0, 1, 2}}}},
+        {"relay 429", 429, TFile::Database, ConfigureRelay, 0, 0, {{1, {0, 1}}, {2, {0, 1, 2}}}, {"seqstatus"},
+         {"tmpChnsDistributeTable", "tmpKeyFun"}},
+        {"show controller 20", 20, TFile::Database, ConfigureShowControllerZones, 0, 0, {{2, {1, 300}}}, {},
+         {"tmpKeyFun"}},
+        {"hotel module 603", 603, TFile::Database, ConfigureHotel, 0, 0, {{1, {0, 1, 2}}}, {},
+         {"tmpChnsDistributeTable", "tmpSeries", "tmpStep"}},
         // Key 3's second target: the key's mode (single) uses one, and the backup reads as many as the mode uses.
-        {"wall panel 172", 172, TFile::Database, ConfigurePanel, 0, 0, {}, {"keyfun\x03\x02"}},
+        // The HVAC objects are the HVAC panels'.
+        {"wall panel 172", 172, TFile::Database, ConfigurePanel, 0, 0, {}, {"keyfun\x03\x02"}, {"tmpAirObjInfo"}},
         {"HVAC panel 149", 149, TFile::Database, ConfigureHVACPanel, 0, 0, {}, {"keyfun\x03\x02"}},
         {"HVAC panel 79", 79, TFile::Database, ConfigureHVACPanel, 0, 0, {}, {"keyfun\x03\x02"}},
-        {"voice panel 274", 274, TFile::Database, ConfigureVoicePanel},
-        {"wireless receiver 2201", 2201, TFile::Database, ConfigureWirelessReceiver},
-        {"motion sensor 125", 125, TFile::Database, ConfigureSwitch, 1, 99},
+        // The voice panel's keys are its radio stations, which have no targets.
+        {"voice panel 274", 274, TFile::Database, ConfigureVoicePanel, 0, 0, {}, {}, {"tmpKeyFun", "tmpAirObjInfo"}},
+        {"wireless receiver 2201", 2201, TFile::Database, ConfigureWirelessReceiver, 0, 0, {}, {}, {"tmpAirObjInfo"}},
+        // The motion sensors from 125 on have no blocks.
+        {"motion sensor 125", 125, TFile::Database, ConfigureSwitch, 1, 99, {}, {}, {"tmpSensorBlockInfo"}},
+        // The dry contact keeps its targets under a sensor type of its own, not its block's.
+        {"dry contact sensor 80", 80, TFile::Database, ConfigureDryContact, 1, 99},
         {"linear sensor 91", 91, TFile::Database, ConfigureLinear, 1, 8},
         // The 12-channel backup keeps the inputs' modes, remarks, limits and targets: no close delays, no kinds
         // of the analog inputs.

@@ -14,6 +14,7 @@
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "foundation/database/zanWorkTable.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDimmer.h"

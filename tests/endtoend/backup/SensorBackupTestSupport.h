@@ -44,6 +44,24 @@ inline void ConfigureSwitchSensor(quint8 id)
         ASSERT_TRUE(ModifySensorBlockObjectInfo(1, id, 125, target));
 }
 
+// A dry contact sensor (type 80): enabled, delays of 45 and 20 s, and targets of both blocks written as its
+// target page writes them, under sensor type 0 (its short record names a kind 0 to 3 and a first parameter up to
+// 63, and no run time).
+inline void ConfigureDryContactSensor(quint8 id)
+{
+    ASSERT_TRUE(ModifyUniversalSwitchStatus(1, id, 255, 255));
+    ASSERT_TRUE(ModifySensorDelay(1, id, 45));
+    ASSERT_TRUE(ModifySensorReportDelay(1, id, 20));
+    for (const TSensorTargetWrite& target : {
+             TSensorTargetWrite{.Block = 0, .ObjectID = 0, .SubNetID = 1, .DeviceID = 10, .Kind = 1,
+                                .FirstParameter = 2, .SecondParameter = 3},
+             TSensorTargetWrite{.Block = 1, .ObjectID = 1, .SubNetID = 1, .DeviceID = 12, .Kind = 2,
+                                .FirstParameter = 3, .SecondParameter = 80},
+             TSensorTargetWrite{.Block = 1, .ObjectID = 7, .SubNetID = 1, .DeviceID = 13, .Kind = 3,
+                                .FirstParameter = 63, .SecondParameter = 1}})
+        ASSERT_TRUE(ModifySensorBlockObjectInfo(1, id, 80, target));
+}
+
 // A linear sensor (type 91): enabled, maximum level 1200, blocks of sensor type 1 from 0 up by 150, change value
 // 12, jumpiness 20, targets of blocks 2 and 7.
 inline void ConfigureLinearSensor(quint8 id)

@@ -1,9 +1,14 @@
 // Every kind of backup as the installer makes it, against simulated devices in this process (fake clock): a
 // device configured through the program's own writes is backed up, the file is restored into a blank device of
 // the same type, and the blank device then holds every value the configured one held. A slot the kind's backup
-// does not hold is named with its kind, and why.
+// does not hold is named with its kind, and why; so is a table of a database kind that its backup of the type
+// leaves empty, every other one holding rows of the device.
 
 #include "tests/endtoend/backup/EveryKindTestSupport.h"
+#include "backup/zanBackupHandlers.h"
+#include "backup/zanRestoreChecks.h"
+
+#include <QSqlQuery>
 
 namespace test_EveryKindRoundTrip {
 
@@ -33,6 +38,34 @@ protected:
                 return true;
         return false;
     }
+
+    // The tables the kind's restore reads that the backup holds no row of, but those the kind leaves empty.
+    QStringList EmptyTablesOf(const QString& path)
+    {
+        const TBackupDevice device = DeviceOf(120);
+        const TBackupHandler* handler = BackupHandlerOf(device.DeviceArea);
+        if (!handler || !handler->RestoreChecks)
+            return {QStringLiteral("<no checks>")};
+        const TRestoreChecks checks = handler->RestoreChecks(device.Capacity, Kind().Type);
+        QStringList tables;
+        for (const auto* part : {&checks.TextColumns, &checks.Ranges})
+            for (const TBackupTableRanges& table : *part)
+                if (!tables.contains(QLatin1String(table.Table)))
+                    tables << QLatin1String(table.Table);
+        for (const char* empty : Kind().EmptyTables)
+            tables.removeAll(QLatin1String(empty));
+        TBackupConnection backup(path, QStringLiteral("kind-tables"));
+        if (!backup.Open())
+            return {QStringLiteral("<not opened>")};
+        QStringList empty;
+        for (const QString& table : tables) {
+            QSqlQuery rows(backup.Database());
+            if (!rows.exec(QStringLiteral("select count(*) from %1").arg(table)) || !rows.next()
+                || rows.value(0).toInt() == 0)
+                empty << table;
+        }
+        return empty;
+    }
 };
 
 TEST_P(TEveryKindRoundTripTest, BlankDeviceHoldsWhatTheBackedUpOneHeld)
@@ -46,6 +79,8 @@ TEST_P(TEveryKindRoundTripTest, BlankDeviceHoldsWhatTheBackedUpOneHeld)
 
     const QString path = Path(Kind().File == TFile::Database ? "kind.db" : "kind.ini");
     ASSERT_TRUE(BackUp(Configured, path)) << TestMessages().Messages.join('\n').toStdString();
+    if (Kind().File == TFile::Database)
+        EXPECT_EQ(EmptyTablesOf(path).join(QStringLiteral(", ")).toStdString(), "") << "tables without rows";
     QString why;
     ASSERT_TRUE(Restore(Blank, path, why)) << why.toStdString() << TestMessages().Messages.join('\n').toStdString();
     EXPECT_TRUE(why.isEmpty()) << why.toStdString();

@@ -61,11 +61,12 @@ protected:
     // (seconds, or "null").
     static void AddCurtainChannel(QSqlDatabase hotel, const char* runTime)
     {
-        OnBackup(hotel, QStringLiteral("insert into tmpChns (ChnsIndex, ZoneIndex, DIndex, Remark, QtyLoadType, "
-                                       "QtyLowLimit, QtyHighLimit, QtyMaxLevel, QtyTurnOnDelayTime, "
+        OnBackup(hotel, QStringLiteral("insert into tmpChns (ChnsIndex, ZoneIndex, DIndex, ChnsNO, Remark, "
+                                       "QtyLoadType, QtyLowLimit, QtyHighLimit, QtyMaxLevel, QtyTurnOnDelayTime, "
                                        "QtyPowerOnDelayTime, QtyChnsDistribute, CurtainStartDelay, CurtainCloseDelay) "
-                                       "values (9, 1, 3, 'Curtain', 9, 0, 100, 100, 2.5, 7, %1, 12, 300)")
+                                       "values (9, 1, 3, 2, 'Curtain', 9, 0, 100, 100, 2.5, 7, %1, 12, 300)")
                             .arg(QLatin1String(runTime)));
+        OnBackup(hotel, "update tmpZone set QtyChns=2 where DIndex=3");
     }
 
     // The fixture dimmer's backup in a folder of its own as another program leaves it while it changes the file:
@@ -154,7 +155,8 @@ TEST_F(TRestoreTest, RelayAndHotelBackupsKeepTheirOwnItems)
     // The 423 keeps turn-on delays: a backup without them would write 0 over the module's own, so it is refused
     // before any frame; their power-on values are empty too, which only leaves them unwritten.
     EXPECT_EQ(BackupRestoreRefusal(relay.Database(), QStringLiteral("2"), 4, 6, 423),
-              BackupLacksValue(QStringLiteral("tmpChns"), QStringLiteral("QtyTurnOnDelayTime")));
+              BackupLacksValue(QStringLiteral("tmpChns"), QStringLiteral("QtyTurnOnDelayTime"),
+                               QStringLiteral("ChnsIndex=1")));
     EXPECT_TRUE(loop.Frames.empty());
     OnBackup(relay.Database(), "update tmpChns set QtyTurnOnDelayTime=ChnsIndex*0.5, QtyPowerOnDelayTime=ChnsIndex "
                                "where DIndex=2");
@@ -175,7 +177,8 @@ TEST_F(TRestoreTest, RelayAndHotelBackupsKeepTheirOwnItems)
     AddCurtainChannel(hotel.Database(), "null");
     // A curtain without its run time would be written 0 s: refused before any frame.
     EXPECT_EQ(BackupRestoreRefusal(hotel.Database(), QStringLiteral("3"), 9, 1, 603),
-              BackupLacksValue(QStringLiteral("tmpChns"), QStringLiteral("QtyChnsDistribute")));
+              BackupLacksValue(QStringLiteral("tmpChns"), QStringLiteral("QtyChnsDistribute"),
+                               QStringLiteral("ChnsIndex=9")));
     OnBackup(hotel.Database(), "update tmpChns set QtyChnsDistribute=270 where DIndex=3 and ChnsIndex=9");
     ASSERT_TRUE(RestoreModule(hotel.Database(), QStringLiteral("3"), BlankHotel, 603, 1, 9));
     EXPECT_EQ(Stored(BlankHotel, Slot("curtainstart", {1})), Hex("000C"));
@@ -461,7 +464,8 @@ TEST_F(TRestoreTest, RowWhoseDeviceKeyWasEmptiedIsRefusedBeforeAnyWrite)
     loop.Frames.clear();
     QString why;
     EXPECT_EQ(RestoreFile(backup.Path(), BlankDimmer, why), TDeviceRestoreResult::Refused);
-    EXPECT_EQ(why, BackupLacksValue(QStringLiteral("tmpChns"), QStringLiteral("DIndex")));
+    EXPECT_EQ(why,
+              BackupLacksValue(QStringLiteral("tmpChns"), QStringLiteral("DIndex"), QStringLiteral("ChnsIndex=3")));
     EXPECT_TRUE(loop.Frames.empty());
 }
 

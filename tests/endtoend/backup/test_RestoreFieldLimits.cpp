@@ -6,7 +6,7 @@
 // goes out whole (its frames differ from those of the value next to it). An INI kind's keys are each spoilt with
 // a value no field takes, and its fields' limits are listed by hand.
 
-#include "tests/endtoend/backup/EveryKindTestSupport.h"
+#include "tests/endtoend/backup/SpoiltBackupTestSupport.h"
 #include "backup/zanBackupHandlers.h"
 #include "backup/zanDownload.h"
 #include "backup/zanRestoreChecks.h"
@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -24,224 +25,8 @@ namespace test_RestoreFieldLimits {
 
 namespace {
 
-using namespace every_kind;
-using TMemory = std::map<QByteArray, QByteArray>;
-
-constexpr quint8 Configured = 120;
-constexpr quint8 Blank = 121;
-
-// What a restore of a spoilt file did to the blank device.
-struct TOutcome {
-    bool Restored = false;
-    QString Why;
-    int Writes = 0;   // frames that could change the device
-    std::vector<QByteArray> Frames;
-    TMemory Memory;
-};
-
-// A backup database opened on a connection of its own.
-class TBackupFile {
-public:
-    explicit TBackupFile(const QString& path) : connection_(path, QUuid::createUuid().toString()) { open_ = connection_.Open(); }
-
-    bool IsOpen() const { return open_; }
-    QSqlDatabase Database() const { return connection_.Database(); }
-
-    // The rows of a select, each value as a variant; an empty list when it fails (the failure recorded).
-    std::vector<QSqlRecord> Rows(const QString& sql, const QVariantList& values = {}) const
-    {
-        QSqlQuery query(Database());
-        query.prepare(sql);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        std::vector<QSqlRecord> rows;
-        if (!query.exec()) {
-            ADD_FAILURE() << sql.toStdString() << ": " << query.lastError().text().toStdString();
-            return rows;
-        }
-        while (query.next())
-            rows.push_back(query.record());
-        return rows;
-    }
-    bool Run(const QString& sql, const QVariantList& values = {}) const
-    {
-        QSqlQuery query(Database());
-        query.prepare(sql);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        const bool done = query.exec();
-        EXPECT_TRUE(done) << sql.toStdString() << ": " << query.lastError().text().toStdString();
-        return done;
-    }
-    QStringList Columns(const QString& table) const
-    {
-        QStringList columns;
-        for (const QSqlRecord& row : Rows(QStringLiteral("select name from pragma_table_info(?)"), {table}))
-            columns << row.value(0).toString();
-        return columns;
-    }
-    // The columns that tell the table's rows of one device apart: its primary key or first unique index without
-    // DIndex (none for the device row).
-    QStringList RowKey(const QString& table) const
-    {
-        QStringList key;
-        for (const QSqlRecord& row :
-             Rows(QStringLiteral("select name from pragma_table_info(?) where pk>0 order by pk"), {table}))
-            key << row.value(0).toString();
-        if (key.size() <= 1)
-            for (const QSqlRecord& index :
-                 Rows(QStringLiteral("select name from pragma_index_list(?) where \"unique\"=1"), {table})) {
-                key.clear();
-                for (const QSqlRecord& row :
-                     Rows(QStringLiteral("select name from pragma_index_info(?) order by seqno"), {index.value(0)}))
-                    key << row.value(0).toString();
-                break;
-            }
-        key.removeIf([](const QString& column) { return column.compare(QLatin1String("DIndex"), Qt::CaseInsensitive) == 0; });
-        return key;
-    }
-
-private:
-    TBackupConnection connection_;
-    bool open_ = false;
-};
-
-// One cell of the backup: the table, the device row's rowid and its key values, and the column.
-struct TCell {
-    QString Table;
-    qint64 RowID = 0;
-    std::map<QString, QVariant> Key;
-    QString Column;
-};
-
-class TRestoreFieldLimitsTest : public TEveryKindTest {
-protected:
-    void SetUp() override
-    {
-        TEveryKindTest::SetUp();
-        AddConfiguredAndBlank(Configured, Blank);
-        ASSERT_FALSE(HasFailure());
-        good = Path(Kind().File == TFile::Database ? "good.db" : "good.ini");
-        ASSERT_TRUE(BackUp(Configured, good)) << TestMessages().Messages.join('\n').toStdString();
-        blankMemory = Device(Blank).Memory;
-        const TOutcome sound = RestoreIntoBlank(good);
-        ASSERT_TRUE(sound.Restored) << sound.Why.toStdString();
-        baseline = sound.Memory;
-    }
-
-    // Restores the file into the blank device as it was before any restore.
-    TOutcome RestoreIntoBlank(const QString& path)
-    {
-        TSimDevice& blank = Device(Blank);
-        blank.Memory = blankMemory;
-        blank.RequestCounts.clear();
-        loop.Frames.clear();
-        TestMessages().Clear();
-        TOutcome outcome;
-        outcome.Restored = Restore(Blank, path, outcome.Why);
-        for (const QByteArray& frame : loop.Frames)
-            if (IsWrite(TFrameView(frame.mid(2))))
-                ++outcome.Writes;
-        outcome.Frames = loop.Frames;
-        outcome.Memory = blank.Memory;
-        return outcome;
-    }
-
-    // The memory restore asks the device's ranges before it checks the file and always ends its transfer; a
-    // refused file ends one that was never opened (number 0). Neither changes the device.
-    bool IsWrite(const TFrameView& frame) const
-    {
-        if (Kind().File != TFile::Memory)
-            return true;
-        const QByteArray payload = PayloadOf(frame);
-        const bool rangeRead = frame.OperationCode() == 0xFA6F;
-        const bool endOfNone = frame.OperationCode() == 0xFA71 && payload == QByteArray::fromHex("020000");
-        return !rangeRead && !endOfNone;
-    }
-
-    // A copy of the good file to spoil.
-    QString Copy(const char* name)
-    {
-        const QString path = Path(name);
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(good, path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        return path;
-    }
-
-    // ---- database kinds ------------------------------------------------------------------------------------
-
-    QString DeviceKey(const TBackupFile& file) const
-    {
-        const auto rows = file.Rows(QStringLiteral("select DIndex from tmpDevice limit 1"));
-        return rows.empty() ? QString() : rows.front().value(0).toString();
-    }
-
-    // The fields the kind declares, with the device's remark every restore writes.
-    TRestoreChecks Declared()
-    {
-        const TBackupHandler* handler = BackupHandlerOf(DeviceOf(Blank).DeviceArea);
-        EXPECT_TRUE(handler && handler->RestoreChecks);
-        TRestoreChecks checks = handler->RestoreChecks(DeviceOf(Blank).Capacity, Kind().Type);
-        checks.Ranges.insert(checks.Ranges.begin(), TBackupTableRanges{"tmpDevice", {BackupTextColumn("Remark")}});
-        return checks;
-    }
-
-    // The first row of the device the restore sends the field from, ordered as given, and not one `besides`
-    // picks; nothing when there is none.
-    std::optional<TCell> SentCell(const TBackupFile& file, const QString& table, const TBackupColumnRange& field,
-                                  const QString& order = QStringLiteral("rowid"), const QStringList& besides = {})
-    {
-        const QStringList key = file.RowKey(table);
-        QString sent = field.SentRows.isEmpty() ? QStringLiteral("1") : field.SentRows;
-        for (const QString& other : besides)
-            sent += QStringLiteral(") and not (") + other;
-        const auto rows = file.Rows(QStringLiteral("select rowid%1%2 from %3 where DIndex=? and (%4) order by %5 limit 1")
-                                        .arg(key.isEmpty() ? QString() : QStringLiteral(","), key.join(QLatin1Char(',')),
-                                             table, sent, order),
-                                    {DeviceKey(file)});
-        if (rows.empty())
-            return std::nullopt;
-        TCell cell{table, rows.front().value(0).toLongLong(), {}, QLatin1String(field.Column)};
-        for (int i = 0; i < key.size(); ++i)
-            cell.Key[key[i]] = rows.front().value(i + 1);
-        return cell;
-    }
-
-    // A copy of the good file without the cell's row.
-    QString WithoutRow(const TCell& cell)
-    {
-        const QString path = Copy("spoilt.db");
-        TBackupFile(path).Run(QStringLiteral("delete from %1 where rowid=?").arg(cell.Table), {cell.RowID});
-        return path;
-    }
-
-    // A copy of the good file with the cell set to the value; nothing when the table's key refuses it (another
-    // row holds that key already).
-    std::optional<QString> Planted(const TCell& cell, const QVariant& value)
-    {
-        const QString path = Copy("spoilt.db");
-        TBackupFile file(path);
-        QSqlQuery query(file.Database());
-        query.prepare(QStringLiteral("update %1 set %2=? where rowid=?").arg(cell.Table, cell.Column));
-        query.addBindValue(value);
-        query.addBindValue(cell.RowID);
-        if (!query.exec())
-            return std::nullopt;
-        return path;
-    }
-
-    // ---- INI kinds -----------------------------------------------------------------------------------------
-
-    QString IniCopyWith(const QString& section, const QString& key, const QString& value)
-    {
-        return CopyWithKeyChanged(good, Path("spoilt.ini"), section, key, value);
-    }
-
-    QString good;
-    TMemory blankMemory;
-    TMemory baseline;
-};
+using namespace spoilt_backup;
+using TRestoreFieldLimitsTest = TSpoiltBackupTest;
 
 // The kinds whose backup is a database (their columns' fields declared by their handler), and the others (an INI
 // file, whose keys their restore checks as it reads them).
@@ -473,56 +258,42 @@ TEST_P(TDatabaseFieldsTest, AValueAtItsFieldsLimitGoesOutWhole)
 // The modules' kinds: their backups hold scenes, and their levels and steps go where their keys say.
 class TModuleKeysTest : public TRestoreFieldLimitsTest {
 protected:
-    // A copy of the good file whose table lost its key and column rules (as a hand-made file may) with `change`
-    // run on it: TABLE the cell's table, COLUMN its column, ROW the condition naming its row; a ? is `value`.
-    QString Loose(const TCell& cell, const QString& change, const QVariant& value = {})
+    // One past what the module takes where the key places a level or a step: its zones as the file counts them,
+    // its channel count, its highest scene and a sequence's most steps as the models' definitions give them, and
+    // a sequence number past a byte.
+    double OnePast(const QString& column)
     {
-        const QString path = Copy("spoilt.db");
-        TBackupFile file(path);
-        file.Run(QStringLiteral("create table LooseCopy as select * from %1").arg(cell.Table));
-        file.Run(QStringLiteral("drop table %1").arg(cell.Table));
-        file.Run(QStringLiteral("alter table LooseCopy rename to %1").arg(cell.Table));
-        QString where = QStringLiteral("DIndex=?");
-        QVariantList values{DeviceKey(file)};
-        for (const auto& [column, key] : cell.Key) {
-            where += QStringLiteral(" and %1=?").arg(column);
-            values << key;
+        struct TModuleLimits {
+            const char* Kind;
+            int Channels;
+            int HighestScene;
+            int MostSteps;
+        };
+        static const TModuleLimits limits[] = {{"dimmer 7", 12, 99, 99},
+                                               {"relay 429", 4, 8, 4},
+                                               {"show controller 20", 240, 500, 255},
+                                               {"hotel module 603", 9, 48, 99}};
+        const auto of = std::find_if(std::begin(limits), std::end(limits),
+                                     [this](const TModuleLimits& l) { return QLatin1String(l.Kind) == Kind().Name; });
+        if (of == std::end(limits)) {
+            ADD_FAILURE() << "no limits for " << Kind().Name;
+            return 0;
         }
-        if (change.contains(QLatin1Char('?')))
-            values.prepend(value);
-        file.Run(QString(change)
-                     .replace(QLatin1String("TABLE"), cell.Table)
-                     .replace(QLatin1String("COLUMN"), cell.Column)
-                     .replace(QLatin1String("ROW"), where),
-                 values);
-        return path;
-    }
-
-    // The first row of a table the restore sends, by the condition.
-    TCell SentRow(const char* table, const char* column, const QString& sent)
-    {
-        const std::optional<TCell> cell =
-            SentCell(TBackupFile(good), QLatin1String(table), {column, 0, 0, TBackupNull::Refused, sent});
-        return cell.value_or(TCell{});
-    }
-
-    // The highest value the kind declares for the column; its zones are counted in the file.
-    double Highest(const QString& table, const QString& column)
-    {
         if (column == QLatin1String("ZoneIndex")) {
             TBackupFile file(good);
             return file.Rows(QStringLiteral("select count(*) from tmpZone where DIndex=?"), {DeviceKey(file)})
-                .front()
-                .value(0)
-                .toDouble();
+                       .front()
+                       .value(0)
+                       .toDouble()
+                   + 1;
         }
-        for (const TBackupTableRanges& declared : Declared().Ranges)
-            for (const TBackupColumnRange& field : declared.Ranges)
-                if (QLatin1String(declared.Table) == table && QLatin1String(field.Column) == column
-                    && field.SentRows.isEmpty())
-                    return field.Maximum;
-        ADD_FAILURE() << "no field declared for " << column.toStdString();
-        return 0;
+        if (column == QLatin1String("ChnsIndex"))
+            return of->Channels + 1;
+        if (column == QLatin1String("QueIndex"))
+            return of->HighestScene + 1;
+        if (column == QLatin1String("StepIndex"))
+            return of->MostSteps + 1;
+        return 256;
     }
 
     // A level row of a scene the restore sends (not scene 0, whose levels are all sent as 0), a step of a sequence
@@ -565,7 +336,7 @@ TEST_P(TModuleKeysTest, AKeyThatPlacesALevelOrAStepIsRefusedOutsideItsRange)
         }
         const double value = cell.Key.at(QLatin1String(key.Column)).toDouble();
         for (const QVariant& spoilt : {QVariant(-1), QVariant(value + 0.5), QVariant(),
-                                       QVariant(Highest(cell.Table, cell.Column) + 1)}) {
+                                       QVariant(OnePast(cell.Column))}) {
             SCOPED_TRACE(Named(cell) + " = " + (spoilt.isNull() ? std::string("null") : spoilt.toString().toStdString()));
             ++cases;
             const TOutcome outcome =

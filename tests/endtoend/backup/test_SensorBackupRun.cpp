@@ -12,6 +12,7 @@
 #include "backup/zanDeviceRestoreRun.h"
 #include "backup/zanDownload.h"
 #include "backup/zanRestoreFields.h"
+#include "backup/zanRestoreRowPlaces.h"
 #include "devices/remote/zanRemoteFamily.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "foundation/text/zanLanguage.h"
@@ -335,31 +336,33 @@ TEST_F(TSensorBackupTest, BackupOutsideTheTargetsRangesIsRefusedBeforeAnythingIs
 // no switch type or mode on an input's off state, and those stay accepted (the round trip).
 TEST_F(TSensorBackupTest, EmptyCellInARowTheRestoreSendsIsRefusedBeforeAnythingIsSent)
 {
-    const auto lacks = [](const char* table, const char* column) {
-        return BackupLacksValue(QLatin1String(table), QLatin1String(column));
+    const auto lacks = [](const char* table, const char* column, const char* row) {
+        return BackupLacksValue(QLatin1String(table), QLatin1String(column), QLatin1String(row));
     };
     ExpectRefusedBeforeAnyFrame({
-        {"switch delay", 50, 51, "update tmpSensorTypeInfo set DelayTime=null", lacks("tmpSensorTypeInfo", "DelayTime")},
+        {"switch delay", 50, 51, "update tmpSensorTypeInfo set DelayTime=null",
+         lacks("tmpSensorTypeInfo", "DelayTime", "SensorType=0, ActionType=1")},
         {"switch report delay", 50, 51, "update tmpSensorTypeInfo set ReportDelay=null",
-         lacks("tmpSensorTypeInfo", "ReportDelay")},
+         lacks("tmpSensorTypeInfo", "ReportDelay", "SensorType=0, ActionType=1")},
         {"switch delay row's action type", 50, 51, "update tmpSensorTypeInfo set ActionType=null",
-         lacks("tmpSensorTypeInfo", "ActionType")},
+         BackupRowMissing("tmpSensorTypeInfo", "SensorType=0, ActionType=1", {"SensorType", "ActionType"})},
         {"linear block level", 52, 53, "update tmpSensorBlockInfo set LevelStart=null where BlockID=1",
-         lacks("tmpSensorBlockInfo", "LevelStart")},
+         lacks("tmpSensorBlockInfo", "LevelStart", "SensorType=1, BlockID=1")},
         {"12-channel switch type", 54, 55, "update tmp12SensorOnOffInfo set SwitchType=null where OnOffID=2 and Status=1",
-         lacks("tmp12SensorOnOffInfo", "SwitchType")},
+         lacks("tmp12SensorOnOffInfo", "SwitchType", "OnOffID=2, Status=1")},
         {"12-channel mode", 54, 55, "update tmp12SensorOnOffInfo set Mode=null where OnOffID=0 and Status=1",
-         lacks("tmp12SensorOnOffInfo", "Mode")},
+         lacks("tmp12SensorOnOffInfo", "Mode", "OnOffID=0, Status=1")},
         {"12-channel low limit", 54, 55, "update tmp12SensorOnOffInfo set LowLimite=null where OnOffID=5 and Status=2",
-         lacks("tmp12SensorOnOffInfo", "lowLimite")},
+         lacks("tmp12SensorOnOffInfo", "lowLimite", "OnOffID=5, Status=2")},
         {"12-channel high limit", 54, 55,
          "update tmp12SensorOnOffInfo set HighLimite=null where OnOffID=13 and Status=2",
-         lacks("tmp12SensorOnOffInfo", "HighLimite")},
+         lacks("tmp12SensorOnOffInfo", "HighLimite", "OnOffID=13, Status=2")},
         {"target row whose device key was emptied", 50, 51,
-         "update tmpSensorObjectInfo set DIndex='' where BlockID=1 and ObjectID=1", lacks("tmpSensorObjectInfo", "DIndex")},
+         "update tmpSensorObjectInfo set DIndex='' where BlockID=1 and ObjectID=1",
+         lacks("tmpSensorObjectInfo", "DIndex", "SensorType=0, BlockID=1, ObjectID=1")},
         {"input row whose device key was emptied", 54, 55,
          "update tmp12SensorOnOffInfo set DIndex='' where OnOffID=4 and Status=2",
-         lacks("tmp12SensorOnOffInfo", "DIndex")},
+         lacks("tmp12SensorOnOffInfo", "DIndex", "OnOffID=4, Status=2")},
     });
 }
 

@@ -13,8 +13,10 @@
 #include "devices/dimmer/backup/zanDimmerBackupState.h"
 #include "devices/dimmer/backup/zanDimmerDownload.h"
 #include "devices/dimmer/backup/zanDimmerUpload.h"
+#include "devices/dimmer/backup/zanModuleRowPlaces.h"
 #include "devices/dimmer/backup/zanSceneLevelRows.h"
 #include "devices/dimmer/dmx/unitDMXLampLinks.h"
+#include "devices/dimmer/protocol/unitRecQueFrame.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/catalogue/zanDeviceAreas.h"
@@ -253,6 +255,8 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
     // 240- and 512-channel models.
     const double highestScene = GetMaxQueNum(area, deviceType, quint16(channelCount));
     const bool twoBytePowerOnScene = channelCount == 240 || channelCount == 512;
+    // A sequence keeps as many steps as its read stores, each numbered from 1.
+    const double mostSteps = SequenceStepLimit(area, deviceType, channelCount);
     // A level is a percent but on the 512-channel models, whose levels fill a byte; so are the limits, which the
     // relays do not send.
     const double levelMax = DeviceTypeIs512(deviceType) ? FullLevel : MaxPercent;
@@ -320,14 +324,18 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
         levels,
         {"tmpSeries",
          {{"ZoneIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, BackupTextColumn("Remark"), {"Mode", 0, ByteMax},
-          {"QtyTotalStep", 0, ByteMax}}},
+          {"QtyTotalStep", 0, mostSteps}}},
         {"tmpStep",
-         {{"ZoneIndex", 1, ByteMax}, {"StepIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax},
+         {{"ZoneIndex", 1, ByteMax}, {"StepIndex", 1, mostSteps}, {"SeriesIndex", 1, ByteMax},
           {"QueIndex", 0, highestScene},
           {"QtyIntervalMinute", 0, ByteMax}, {"QtyIntervalSecond", 0, ByteMax},
           {"QtyIntervalTenthSecond", 0, ByteMax}}}};
+    // Each zone, channel, scene, sequence and step names one place, and the lists the writes send are whole.
+    checks.Places = ModuleRowPlaces();
     checks.OutOfRange = ModuleTablesOutOfRange;
     checks.OwnRefusal = [](QSqlDatabase backup, const QString& key, quint16) {
+        if (QString missing = ModuleRowsMissing(backup, key); !missing.isEmpty())
+            return missing;
         return SceneLevelRowsRefusal(backup, key);
     };
     return checks;

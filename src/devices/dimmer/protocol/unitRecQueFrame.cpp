@@ -72,6 +72,20 @@ bool IsRelaySeriesType(quint16 deviceType)
     return deviceType >= 423 && deviceType <= 437;
 }
 
+int SequenceStepLimit(quint8 deviceArea, quint16 deviceType, int maxValue)
+{
+    constexpr quint8 ShowControllerArea = 7;
+    constexpr int ShowControllerSteps = 255;
+    constexpr quint16 OneZoneSequenceModule = 15;
+    constexpr int OneZoneModuleSteps = 12;
+    constexpr int Steps = 99;
+    if (deviceArea == ShowControllerArea)
+        return ShowControllerSteps;
+    if (deviceType == OneZoneSequenceModule)
+        return OneZoneModuleSteps;
+    return IsRelaySeriesType(deviceType) ? maxValue : Steps;
+}
+
 bool MonitorsCircuits(quint16 deviceType)
 {
     return deviceType == 423 || deviceType == 427 || deviceType == 433;

@@ -22,10 +22,7 @@
 
 namespace {
 
-constexpr int MaxSteps = 99;
 constexpr int MaxOldLayoutScene = 99;
-constexpr int MaxStepsOneZoneModule = 12;
-constexpr quint16 OneZoneSequenceModule = 15;
 
 // The editor when its sequence page shows the zone.
 IQueControlLink* SeriesPageOf(const TQueFrame& f, int zone)
@@ -198,13 +195,7 @@ void ShowSeries(std::span<const quint8> frame, quint16 context)
         const quint8 zone = f.B(0);
         const quint8 sequence = f.B(1);
         const quint8 mode = f.B(2);
-        int steps = f.B(3);
-        if (f.Area() != 7) {
-            const int most = f.DeviceType() == OneZoneSequenceModule ? MaxStepsOneZoneModule
-                           : IsRelaySeriesType(f.DeviceType()) ? f.MaxValue()
-                                                                : MaxSteps;
-            steps = std::min(steps, most);
-        }
+        const int steps = std::min<int>(f.B(3), SequenceStepLimit(quint8(f.Area()), f.DeviceType(), f.MaxValue()));
         const QString repeatText = f.B(4) == 0 ? GetLanguageText("public", "99829") : QString::number(f.B(4));
         const QString modeText = GetSeriesModeNoteFrmSeriesMode(mode);
         const QString statusText = GetSeriesNoteFrmStatus(SeriesStatusInUse);

@@ -20,6 +20,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -102,11 +103,17 @@ std::optional<TLogicFileNumber> ReadLogicNumber(TIniBackupReader& reader, int lo
     const int count = reader.Bytes(section, QStringLiteral("TotalTables"), 0, list);
     if (reader.Failed())
         return std::nullopt;
-    // As many blocks as the target holds, each numbered as one of its blocks.
+    // As many blocks as the target holds, each numbered as one of its blocks and listed once (a block listed twice
+    // would be written twice and another never); a model that keeps no list of its blocks has them from 1 to the
+    // count, as its backup lists them.
     const int blocks = list[0];
     bool valid = count >= 1 + blocks && blocks <= model.MaxBlocks;
-    for (int j = 1; valid && j <= blocks; ++j)
-        valid = list[std::size_t(j)] >= 1 && list[std::size_t(j)] <= model.MaxBlocks;
+    std::set<int> listed;
+    for (int j = 1; valid && j <= blocks; ++j) {
+        const int block = list[std::size_t(j)];
+        valid = block >= 1 && block <= model.MaxBlocks && listed.insert(block).second
+                && (model.ListsBlocksInPartList || block == j);
+    }
     if (!valid) {
         reader.Reject(section, QStringLiteral("TotalTables"));
         return std::nullopt;

@@ -134,14 +134,18 @@ QString InputRowsRefusal(QSqlDatabase backup, const TLogicModel& model, quint16 
 QString BlockRowLacksValue(QSqlDatabase backup, quint16 logicNo)
 {
     for (const char* column : {"LogicTableNo", "Relation", "OutputNo", "X", "Y", "DelayTime", "Group1", "Group2",
-                               "Group3", "Group4", "GroupLoopNumber", "GroupNowRunNumber"})
-        if (!BackupRows(backup,
-                        QStringLiteral("select ID from LogicNoMainTable where LogicNO=? and LogicTableSize>0 and "
-                                       "%1 is null limit 1")
-                            .arg(QLatin1String(column)),
-                        {logicNo})
-                 .empty())
-            return BackupLacksValue(QStringLiteral("LogicNoMainTable"), QLatin1String(column));
+                               "Group3", "Group4", "GroupLoopNumber", "GroupNowRunNumber"}) {
+        const auto rows = BackupRows(backup,
+                                     QStringLiteral("select LogicTableNo from LogicNoMainTable where LogicNO=? and "
+                                                    "LogicTableSize>0 and %1 is null order by ID limit 1")
+                                         .arg(QLatin1String(column)),
+                                     {logicNo});
+        if (!rows.empty())
+            return BackupLacksValue(QStringLiteral("LogicNoMainTable"), QLatin1String(column),
+                                    QStringLiteral("LogicNO=%1, LogicTableNo=%2")
+                                        .arg(logicNo)
+                                        .arg(rows.front().value(0).toString()));
+    }
     return {};
 }
 

@@ -225,6 +225,11 @@ bool PanelHasStateSaving(quint16 type)
     return type == 59 || type == NoLEDPanel || (type >= 260 && type <= 281);
 }
 
+bool PanelRestoresKeyPages(quint16 type)
+{
+    return type != 83 && type != VoicePanel;
+}
+
 bool PanelHasAirPage(quint16 type)
 {
     return IsOneOf(type, {79, 83, 84, 86, 88, 149, 604});
@@ -256,7 +261,7 @@ bool zanDownloadPanel(QSqlDatabase backup, const QString& key, quint8 subNetID, 
                 && !ModifyPanelLEDLevel(subNetID, deviceID, values.Red, values.Green, 0, {1, 1, 1, 1}))
                 return false;
         }
-        if (deviceType != 83 && deviceType != VoicePanel) {
+        if (PanelRestoresKeyPages(deviceType)) {
             // Only the state-saving types restore the further pages of a wireless receiver.
             const int pages = paged && PanelHasStateSaving(deviceType) ? WirelessPages : 1;
             for (int page = 0; page < pages; ++page)

@@ -7,6 +7,7 @@
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
 #include "devices/panel/backup/zanPanelDownload.h"
+#include "devices/panel/backup/zanPanelRowPlaces.h"
 #include "devices/panel/backup/zanPanelUpload.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/database/zanWorkTable.h"
@@ -57,11 +58,14 @@ QString PanelKeyModesOutOfRange(QSqlDatabase backup, const QString& key, quint16
 
 } // namespace
 
-TRestoreChecks PanelRestoreChecks(int /*channelCount*/, quint16 deviceType)
+TRestoreChecks PanelRestoreChecks(int channelCount, quint16 deviceType)
 {
     constexpr int ByteMax = BackupByteMax;
     constexpr int WordMax = BackupWordMax;
-    const bool paged = GetDeviceAreaFrmDeviceType(deviceType) == WirelessReceiverArea;
+    const quint8 area = GetDeviceAreaFrmDeviceType(deviceType);
+    const bool paged = area == WirelessReceiverArea;
+    // The keys of a page as the backup reads them, numbered from 1; their targets belong to them.
+    const int keys = PanelBackupKeyCount(area, deviceType, channelCount);
     // The backup reads no LED levels: without them the restore leaves the panel's own.
     constexpr TBackupNull led = TBackupNull::Allowed;
     const TBackupNull air = NullRefusedWhen(PanelHasAirPage(deviceType));
@@ -89,17 +93,20 @@ TRestoreChecks PanelRestoreChecks(int /*channelCount*/, quint16 deviceType)
     checks.Ranges = {
         device,
         {"tmpKey",
-         {{"KeyIndex", 1, ByteMax}, {"KeyModeID", 0, ByteMax, keyModes}, BackupTextColumn("Remark"),
+         {{"KeyIndex", 1, double(keys)}, {"KeyModeID", 0, ByteMax, keyModes}, BackupTextColumn("Remark"),
           {"IsSaveStatus", 0, ByteMax, saving}, {"LightingInfo", 0, ByteMax, lighting}, {"RemodeAddrIndex", 0, 3, page}}},
         {"tmpKeyFun",
-         {{"KeyIndex", 0, ByteMax}, {"KeyFunIndex", 0, ByteMax}, {"KeyFunType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
+         {{"KeyIndex", 1, double(keys)}, {"KeyFunIndex", 0, ByteMax}, {"KeyFunType", 0, ByteMax},
+          {"SubNetID", 0, ByteMax},
           {"DeviceID", 0, ByteMax}, {"FirstParameter", 0, ByteMax}, {"SecondParameter", 0, ByteMax},
           {"RunTimeMinute", 0, ByteMax}, {"RunTimeSecond", 0, ByteMax}, {"RemodeAddrIndex", 0, 3, page}}},
         {"tmpAirObjInfo",
          {{"Type", 0, ByteMax}, {"OrderID", 0, ByteMax}, {"ObjType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
           {"DeviceID", 0, ByteMax}, {"Parm1", 0, ByteMax}, {"Parm2", 0, ByteMax}, {"Parm3", 0, ByteMax},
           {"Parm4", 0, ByteMax}}}};
+    checks.Places = PanelRowPlaces(paged);
     checks.OutOfRange = PanelKeyModesOutOfRange;
+    checks.OwnRefusal = PanelKeyMissing;
     return checks;
 }
 

@@ -21,6 +21,8 @@ bool zanDownloadPanel(QSqlDatabase backup, const QString& key, quint8 subNetID, 
 // What the restore writes for a panel type beyond its keys: the state saving (IsSaveStatus, LightingInfo), the
 // HVAC page (the device row's options and tmpAirObjInfo), the maximum level and change value.
 bool PanelHasStateSaving(quint16 type);
+// Whether the restore writes the type's key pages (modes, remarks, targets): all but the voice panels 83 and 274.
+bool PanelRestoresKeyPages(quint16 type);
 bool PanelHasAirPage(quint16 type);
 bool PanelHasLevelAndChange(quint16 type);
 // The IR areas of the HVAC page the backup keeps in TmpACarea: eight on the types 86 to 88 and 149, else six.

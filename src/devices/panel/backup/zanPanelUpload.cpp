@@ -25,6 +25,7 @@
 
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -43,11 +44,15 @@ void StepPanelProgress(const TBackupDevice& d, int step = 1)
     StepBackupProgress(d.StepsProgress, step);
 }
 
-int KeyCount(const TBackupDevice& d)
+constexpr quint16 RadioKeysPanelType = 274;
+constexpr quint16 KeylessVoicePanelType = 83;
+
+// The keys whose remarks the backup reads on one page.
+int RemarkKeyCount(quint8 deviceArea, quint16 deviceType, int capacity)
 {
-    if (d.DeviceArea == 22)
-        return d.Capacity * 2;
-    return DeviceTypeIsHasPagination(d.DeviceType) ? d.Capacity * 4 : d.Capacity;
+    if (deviceArea == 22)
+        return capacity * 2;
+    return DeviceTypeIsHasPagination(deviceType) ? capacity * 4 : capacity;
 }
 
 // The page's keys as tmpKey lists them after the mode read: key and mode.
@@ -123,7 +128,7 @@ bool ReadKeyStates(const TBackupDevice& d, const TKeyPage& page)
 
 bool ReadKeys(const TBackupDevice& d)
 {
-    const int keys = KeyCount(d);
+    const int keys = RemarkKeyCount(d.DeviceArea, d.DeviceType, d.Capacity);
     const int pages = d.DeviceArea == 22 ? 4 : 1;
     for (int r = 0; r < pages; ++r) {
         const TKeyPage page{d.DeviceArea == 22, quint8(r)};
@@ -220,17 +225,26 @@ bool ReadPanel(const TBackupDevice& d)
         return false;
     CurSubNetID = d.SubNetID;
     CurDeviceID = d.DeviceID;
-    if (d.DeviceType != 83 && d.DeviceType != 274 && !ReadKeys(d))
+    if (d.DeviceType != KeylessVoicePanelType && d.DeviceType != RadioKeysPanelType && !ReadKeys(d))
         return false;
     if (IsAirPageType(d.DeviceType) && !ReadAirPage(d))
         return false;
     if ((d.DeviceType == 83 || (d.DeviceType >= 270 && d.DeviceType <= 274) || d.DeviceType == 3059) &&
         !ReadVoiceLevels(d))
         return false;
-    return d.DeviceType != 274 || ReadRadioKeys(d);
+    return d.DeviceType != RadioKeysPanelType || ReadRadioKeys(d);
 }
 
 } // namespace
+
+int PanelBackupKeyCount(quint8 deviceArea, quint16 deviceType, int capacity)
+{
+    if (deviceType == RadioKeysPanelType)
+        return RadioStations;
+    if (deviceType == KeylessVoicePanelType)
+        return 0;
+    return std::max(RemarkKeyCount(deviceArea, deviceType, capacity), PanelKeyModeCount(deviceType));
+}
 
 bool BackupPanel(const TBackupDevice& device)
 {

@@ -2,6 +2,7 @@
 
 #include "backup/zanBackupDevice.h"
 #include "backup/zanDownloadProgress.h"
+#include "backup/zanRestoreFields.h"
 #include "comm/requests/zanKeyRemarkRequests.h"
 #include "comm/requests/zanReplyWait.h"
 #include "devices/remote/backup/zanIRModuleIni.h"
@@ -88,6 +89,10 @@ void ReadIRFileKey(TIniBackupReader& reader, int n, TIRFilePlan& plan)
     const QString section = IRKeySection(n);
     TIRFileKey key;
     key.KeyID = quint8(reader.Number(section, QStringLiteral("KeyID"), 0, 255));
+    // The sections hold the keys as the module lists them, each key once and in ascending order: a key number at
+    // or below the one before would write a key twice or one the module never held.
+    if (!reader.Failed() && !plan.Keys.empty() && key.KeyID <= plan.Keys.back().KeyID)
+        reader.Reject(section, QStringLiteral("KeyID"), BackupFieldForm({"KeyID", plan.Keys.back().KeyID + 1, 255}));
     key.Remark = reader.Remark(section, QStringLiteral("Remark"));
     const int packageCount = reader.Number(section, QStringLiteral("PackNum"), 0, 255);
     const QString code = reader.Text(section, QStringLiteral("Code"));
@@ -100,12 +105,12 @@ void ReadIRFileKey(TIniBackupReader& reader, int n, TIRFilePlan& plan)
     plan.Keys.push_back(key);
 }
 
-// One target line: nine byte values, the first two (block and object) given by the section and key.
-std::optional<TIRFileTarget> ReadIRFileTarget(TIniBackupReader& reader, const QString& section, int object)
+// One target line: nine byte values, the first two (block and object) those the section and key name.
+std::optional<TIRFileTarget> ReadIRFileTarget(TIniBackupReader& reader, const QString& section, int block, int object)
 {
     const QString key = QString::number(object);
     std::array<quint8, IRTargetValues> values{};
-    if (reader.Bytes(section, key, 0, values) != IRTargetValues) {
+    if (reader.Bytes(section, key, 0, values) != IRTargetValues || values[0] != block || values[1] != object) {
         reader.Reject(section, key);
         return std::nullopt;
     }
@@ -114,10 +119,11 @@ std::optional<TIRFileTarget> ReadIRFileTarget(TIniBackupReader& reader, const QS
                                           .Fourth = values[8]}};
 }
 
-void ReadIRFileTargets(TIniBackupReader& reader, const QString& section, int count, std::vector<TIRFileTarget>& to)
+void ReadIRFileTargets(TIniBackupReader& reader, const QString& section, int block, int count,
+                       std::vector<TIRFileTarget>& to)
 {
     for (int object = 0; object < count && !reader.Failed(); ++object)
-        if (const auto target = ReadIRFileTarget(reader, section, object))
+        if (const auto target = ReadIRFileTarget(reader, section, block, object))
             to.push_back(*target);
 }
 
@@ -128,7 +134,7 @@ void ReadIRFileReceivers(TIniBackupReader& reader, TIRFilePlan& plan)
         TIRFileReceiver receiver;
         receiver.Remark = reader.Remark(section, QStringLiteral("Remark"));
         receiver.Mode = quint8(reader.Number(section, QStringLiteral("Mode"), 0, 255));
-        ReadIRFileTargets(reader, section, IRReceiverTargetCount(receiver.Mode), receiver.Targets);
+        ReadIRFileTargets(reader, section, r - 1, IRReceiverTargetCount(receiver.Mode), receiver.Targets);
         plan.Receivers.push_back(receiver);
     }
 }
@@ -151,7 +157,7 @@ void ReadIRFileLogic(TIniBackupReader& reader, TIRFilePlan& plan)
                 logic.Parts[std::size_t(part)] = QByteArray(reinterpret_cast<const char*>(settings.data()) +
                                                                 part * IRSettingPartBytes,
                                                             IRSettingPartBytes);
-            ReadIRFileTargets(reader, section, IRTargetsPerItem, logic.Targets);
+            ReadIRFileTargets(reader, section, b - 1, IRTargetsPerItem, logic.Targets);
         }
         plan.Logic.push_back(logic);
     }

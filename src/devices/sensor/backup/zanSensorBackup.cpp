@@ -6,9 +6,11 @@
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
 #include "backup/zanObjectRange.h"
+#include "backup/zanRestoreRowPlaces.h"
 #include "devices/sensor/backup/zanSensorBackupTables.h"
 #include "devices/sensor/backup/zanSensorBackupValues.h"
 #include "devices/sensor/backup/zanSensorDownload.h"
+#include "devices/sensor/backup/zanSensorRowPlaces.h"
 #include "devices/sensor/backup/zanSensorUpload.h"
 #include "foundation/catalogue/zanDeviceCaps.h"
 #include "foundation/catalogue/zanLookup.h"
@@ -57,7 +59,8 @@ QString SwitchSensorLacksDelayRow(QSqlDatabase backup, const QString& key, quint
                                .arg(QLatin1String(SensorDelayRowSql)),
                    {DIndexParam(key)})
             .empty())
-        return BackupLacksValue(QStringLiteral("tmpSensorTypeInfo"), QStringLiteral("ActionType"));
+        return BackupRowMissing(QStringLiteral("tmpSensorTypeInfo"), QStringLiteral("SensorType=0, ActionType=1"),
+                                {QStringLiteral("SensorType"), QStringLiteral("ActionType")});
     return {};
 }
 
@@ -75,6 +78,7 @@ TRestoreChecks SensorRestoreChecks(int /*channelCount*/, quint16 deviceType)
     const TBackupNull linear = NullRefusedWhen(!switchSensor);
     // The other type rows keep no delays, and a switch sensor's blocks no level.
     constexpr TBackupNull sometimes = TBackupNull::Allowed;
+    const double lastBlock = SensorBackupBlocks(switchSensor) - 1;
     TRestoreChecks checks;
     checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}}},
                           {"tmpSensorTypeInfo", {{"DIndex", 0, 0}}},
@@ -91,15 +95,17 @@ TRestoreChecks SensorRestoreChecks(int /*channelCount*/, quint16 deviceType)
           {"DelayTime", 0, WordMax, switchOnly, QLatin1String(SensorDelayRowSql)},
           {"ReportDelay", 0, WordMax, switchOnly, QLatin1String(SensorDelayRowSql)}}},
         {"tmpSensorBlockInfo",
-         {{"BlockID", 0, ByteMax}, {"SensorType", 0, ByteMax}, {"LevelStart", 0, WordMax, sometimes},
+         {{"BlockID", 0, lastBlock}, {"SensorType", 0, ByteMax}, {"LevelStart", 0, WordMax, sometimes},
           {"IsHadUpdatedLevel", 0, 1, linear}, {"LevelStart", 0, WordMax, linear, QStringLiteral("IsHadUpdatedLevel=1")}}},
         // The objects of the target type, counted from 0 on the bus.
         {"tmpSensorObjectInfo",
-         {{"ObjectID", 0, double(SensorObjectLimit(deviceType) - 1)}, {"BlockID", 0, ByteMax}, {"SensorType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
+         {{"ObjectID", 0, double(SensorObjectLimit(deviceType) - 1)}, {"BlockID", 0, lastBlock},
+          {"SensorType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
           {"DeviceID", 0, ByteMax}, {"Kind", 0, ByteMax}, {"FirstParameter", 0, ByteMax},
           {"SecondParameter", 0, ByteMax}, {"RunTimeMinute", 0, ByteMax}, {"RunTimeSecond", 0, ByteMax}}}};
-    if (switchSensor)
-        checks.OwnRefusal = SwitchSensorLacksDelayRow;
+    checks.Places = SensorRowPlaces(deviceType);
+    checks.OutOfRange = SensorTypesDisagree;
+    checks.OwnRefusal = switchSensor ? SwitchSensorLacksDelayRow : LinearSensorLacksBlock;
     return checks;
 }
 
@@ -140,6 +146,8 @@ TRestoreChecks TwelveSensorRestoreChecks(int /*channelCount*/, quint16 deviceTyp
           {"ObjType", 0, ByteMax}, {"SubNetID", 0, ByteMax}, {"DeviceID", 0, ByteMax},
           {"FirstParameter", 0, ByteMax}, {"SecondParameter", 0, ByteMax}, {"RunTimeMinute", 0, ByteMax},
           {"RunTimeSecond", 0, ByteMax}}}};
+    checks.Places = TwelveSensorRowPlaces();
+    checks.OwnRefusal = TwelveSensorLacksInput;
     return checks;
 }
 

@@ -4,6 +4,7 @@
 
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
+#include "comm/frames/zanTargetBytes.h"
 #include "devices/sensor/backup/zanSensorBackupGuard.h"
 #include "devices/sensor/backup/zanSensorBackupTables.h"
 #include "devices/sensor/backup/zanSensorBackupValues.h"
@@ -33,28 +34,19 @@ std::optional<QSqlRecord> DeviceRow(QSqlDatabase backup, const QString& key)
     return rows.front();
 }
 
-// The sensor type of the backup's blocks; 0 for a sensor without blocks.
-quint8 BackupSensorType(QSqlDatabase backup, const QString& key)
-{
-    const auto rows = BackupRows(backup, QLatin1String(SensorTypeOfBlocksSql), {DIndexParam(key)});
-    return rows.empty() ? 0 : ByteOf(rows.front(), "SensorType");
-}
-
-// The targets of one block as the backup holds them, each with its own run time; `written` counts them over the
-// blocks, the progress moving on at 0, 5, 10, ...
+// The targets of one block as the backup holds them (TargetsOfBlockSql), each with its own run time and under the
+// sensor type it was read with; `written` counts them over the blocks, the progress moving on at 0, 5, 10, ...
 bool WriteBlockTargets(QSqlDatabase backup, const QString& key, const TSensorTarget& t, quint8 sensorType,
                        quint8 block, int* written)
 {
-    const auto rows = BackupRows(backup,
-                                 QStringLiteral("select * from tmpSensorObjectInfo where DIndex=? and BlockID=?"
-                                                " and SensorType=? order by ObjectID"),
-                                 {DIndexParam(key), block, sensorType});
+    const auto rows = BackupRows(backup, QLatin1String(TargetsOfBlockSql),
+                                 {DIndexParam(key), block, sensorType, HasShortTargetRecord(t.DeviceType) ? 1 : 0});
     for (const QSqlRecord& row : rows) {
         if (IsRestoreCancelled(t.Caller))
             return false;
         const quint8 kind = ByteOf(row, "Kind");
         const TSensorTargetWrite target{
-            .SensorType = sensorType,
+            .SensorType = ByteOf(row, "SensorType"),
             .Block = block,
             .ObjectID = ByteOf(row, "ObjectID"),
             .SubNetID = ByteOf(row, "SubNetID"),
@@ -102,7 +94,7 @@ bool WriteSwitchSensor(QSqlDatabase backup, const QString& key, const TSensorTar
             return false;
         StepRestoreProgress(t.Caller, 1);
     }
-    const quint8 sensorType = BackupSensorType(backup, key);
+    const quint8 sensorType = BackupSensorTypeOfBlocks(backup, key);
     int written = 0;
     return WriteBlockTargets(backup, key, t, sensorType, 0, &written)
            && WriteBlockTargets(backup, key, t, sensorType, 1, &written);
@@ -118,7 +110,7 @@ bool WriteLinearSensor(QSqlDatabase backup, const QString& key, const TSensorTar
     if (IsCode81Or91(t.DeviceType)
         && !ModifySensorMaxLevel(t.SubNetID, t.DeviceID, quint16(IntOf(*device, "MaxLevel"))))
         return false;
-    const quint8 sensorType = BackupSensorType(backup, key);
+    const quint8 sensorType = BackupSensorTypeOfBlocks(backup, key);
     const auto blocks = BackupRows(backup,
                                    QStringLiteral("select BlockID, LevelStart from tmpSensorBlockInfo where DIndex=?"
                                                   " and SensorType=? and IsHadUpdatedLevel=1 order by BlockID"),
@@ -135,6 +127,12 @@ bool WriteLinearSensor(QSqlDatabase backup, const QString& key, const TSensorTar
 }
 
 } // namespace
+
+quint8 BackupSensorTypeOfBlocks(QSqlDatabase backup, const QString& key)
+{
+    const auto rows = BackupRows(backup, QLatin1String(SensorTypeOfBlocksSql), {DIndexParam(key)});
+    return rows.empty() ? 0 : ByteOf(rows.front(), "SensorType");
+}
 
 bool DownloadSwitchSensor(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, quint8 caller,
                           quint16 deviceType)

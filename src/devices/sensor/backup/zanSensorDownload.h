@@ -13,6 +13,10 @@
 #include <QString>
 #include <QtGlobal>
 
+// The sensor type of the backup's blocks (its lowest block's), which the blocks and targets go out under; 0 for a
+// sensor without blocks.
+quint8 BackupSensorTypeOfBlocks(QSqlDatabase backup, const QString& key);
+
 // Enable (universal switch 255), sensitivity and re-trigger as the type has them, both delays, the targets of
 // blocks 0 and 1.
 bool DownloadSwitchSensor(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, quint8 caller,

@@ -409,8 +409,8 @@ TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
     const auto outOfRange = [](const char* table, const char* row, const char* column, int minimum, int maximum) {
         return BackupValueOutside(table, column, row, BackupFieldForm({column, minimum, double(maximum)}));
     };
-    const auto lacksValue = [](const char* table, const char* column) {
-        return WithTableAndDetail(OtherText("00399"), table, column);
+    const auto lacksValue = [](const char* table, const char* column, const char* row) {
+        return BackupLacksValue(table, column, row);
     };
     const QString damaged = OtherText("00394").section(QLatin1Char('%'), 0, 0);
     const auto sql = [](const char* statement) {
@@ -467,15 +467,16 @@ TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
                             BackupFieldForm(BackupTextColumn("Remark")))},
         // An empty cell would go out as 0 where the controller held a value.
         {"no member number", sql("update LogicGroupInfo set ObjectNo=null where ObjectNo=7"),
-         TLogicRestoreResult::Refused, lacksValue("LogicGroupInfo", "ObjectNo")},
+         TLogicRestoreResult::Refused, lacksValue("LogicGroupInfo", "ObjectNo", "GroupNo=3, ObjectNo=NULL")},
         {"no start month", sql("update LogicBackUpHolidayMain set StarMonth=null"),
-         TLogicRestoreResult::Refused, lacksValue("LogicBackUpHolidayMain", "StarMonth")},
+         TLogicRestoreResult::Refused, lacksValue("LogicBackUpHolidayMain", "StarMonth", "DayTpyeIndex=1")},
         {"no weekday flag", sql("update LogicMainHolidayWeek set Flag=null where WeekNo=2"),
-         TLogicRestoreResult::Refused, lacksValue("LogicMainHolidayWeek", "Flag")},
+         TLogicRestoreResult::Refused, lacksValue("LogicMainHolidayWeek", "Flag", "WeekNo=2")},
         {"no relation on a block", sql("update LogicNoMainTable set Relation=null where LogicTableNo=2"),
-         TLogicRestoreResult::Refused, lacksValue("LogicNoMainTable", "Relation")},
+         TLogicRestoreResult::Refused, lacksValue("LogicNoMainTable", "Relation", "LogicNO=7, LogicTableNo=2")},
         {"no input type", sql("update LogicNoChildTable set InputType=null where PartNO=1"),
-         TLogicRestoreResult::Refused, lacksValue("LogicNoChildTable", "InputType")},
+         TLogicRestoreResult::Refused,
+         lacksValue("LogicNoChildTable", "InputType", "LogicNO=7, LogicMapIndex=1, PartNO=1")},
         {"no day type row", sql("delete from LogicBackUpHolidayMain"),
          TLogicRestoreResult::Refused, lacks("LogicBackUpHolidayMain", "ID=1")},
         {"a weekday missing", sql("delete from LogicMainHolidayWeek where WeekNo=3"),

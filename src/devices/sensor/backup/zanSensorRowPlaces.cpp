@@ -1,0 +1,85 @@
+#include "devices/sensor/backup/zanSensorRowPlaces.h"
+
+#include "backup/zanDownload.h"
+#include "backup/zanDownloadRows.h"
+#include "backup/zanRestoreRowPlaces.h"
+#include "comm/frames/zanTargetBytes.h"
+#include "devices/sensor/backup/zanSensorBackupValues.h"
+#include "devices/sensor/backup/zanSensorDownload.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "foundation/database/zanWorkTable.h"
+
+#include <set>
+
+namespace {
+
+constexpr int SwitchSensorTargetBlocks = 2;
+
+} // namespace
+
+int SensorBackupBlocks(bool switchSensor)
+{
+    return switchSensor ? SwitchSensorTargetBlocks : LinearSensorBlocks;
+}
+
+std::vector<TBackupRowPlaces> SensorRowPlaces(quint16 deviceType)
+{
+    TBackupRowPlaces targets{"tmpSensorObjectInfo", {"SensorType", "BlockID", "ObjectID"}};
+    if (HasShortTargetRecord(deviceType))
+        targets.Key = {"BlockID", "ObjectID"};
+    return {{"tmpSensorTypeInfo", {"SensorType", "ActionType"}},
+            {"tmpSensorBlockInfo", {"SensorType", "BlockID"}},
+            targets};
+}
+
+std::vector<TBackupRowPlaces> TwelveSensorRowPlaces()
+{
+    return {{"tmp12SensorOnOffInfo", {"OnOffID", "Status"}},
+            {"tmp12SensorObjectInfo", {"OnOffID", "Status", "ObjectID"}}};
+}
+
+QString SensorTypesDisagree(QSqlDatabase backup, const QString& key, quint16 deviceType)
+{
+    const int sensorType = BackupSensorTypeOfBlocks(backup, key);
+    const TBackupColumnRange blocksType{"SensorType", sensorType, double(sensorType)};
+    if (QString refusal = BackupFieldRefusal(backup, key, {"tmpSensorBlockInfo", {blocksType}}); !refusal.isEmpty())
+        return refusal;
+    if (HasShortTargetRecord(deviceType))
+        return {};
+    return BackupFieldRefusal(backup, key, {"tmpSensorObjectInfo", {blocksType}});
+}
+
+QString LinearSensorLacksBlock(QSqlDatabase backup, const QString& key, quint16 /*deviceType*/)
+{
+    const int sensorType = BackupSensorTypeOfBlocks(backup, key);
+    std::set<int> blocks;
+    for (const QSqlRecord& row : BackupRows(backup,
+                                            QStringLiteral("select BlockID from tmpSensorBlockInfo where DIndex=? and "
+                                                           "SensorType=?"),
+                                            {DIndexParam(key), sensorType}))
+        blocks.insert(row.value(0).toInt());
+    for (int block = 0; block < LinearSensorBlocks; ++block)
+        if (!blocks.contains(block))
+            return BackupRowMissing(QStringLiteral("tmpSensorBlockInfo"),
+                                    BackupRowKeyName({{QStringLiteral("SensorType"), sensorType},
+                                                      {QStringLiteral("BlockID"), block}}),
+                                    {QStringLiteral("SensorType"), QStringLiteral("BlockID")});
+    return {};
+}
+
+QString TwelveSensorLacksInput(QSqlDatabase backup, const QString& key, quint16 deviceType)
+{
+    std::set<int> onStates;
+    for (const QSqlRecord& row : BackupRows(backup,
+                                            QStringLiteral("select OnOffID from tmp12SensorOnOffInfo where DIndex=? "
+                                                           "and Status=?"),
+                                            {DIndexParam(key), InputOnState}))
+        onStates.insert(row.value(0).toInt());
+    for (int input = 0; input < GetMaxValueFrmDeviceType(deviceType); ++input)
+        if (!onStates.contains(input))
+            return BackupRowMissing(QStringLiteral("tmp12SensorOnOffInfo"),
+                                    BackupRowKeyName({{QStringLiteral("OnOffID"), input},
+                                                      {QStringLiteral("Status"), int(InputOnState)}}),
+                                    {QStringLiteral("OnOffID"), QStringLiteral("Status")});
+    return {};
+}
