@@ -2,6 +2,7 @@
 // entry from the menu and from the list, the transform type that decides the group page, the group page's lists
 // and the device page's stored remark and MAC.
 #include "tests/devices/converter/protocol/Rs485SimTestSupport.h"
+#include "tests/support/LayoutScreen.h"
 #include "devices/converter/dialogs/unit485To232Group.h"
 #include "devices/converter/pages/unitRS232To485.h"
 #include "devices/converter/pages/unitRS232To485DevicePage.h"
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -253,13 +253,7 @@ TEST_F(RS232To485Window, TheGroupPageListsTheGroupsAndTheirOnOnlySwitches)
 // sideways scrolling, no caption cut.
 TEST_F(RS232To485Window, TheGroupPageGridsFitTheirWidthAt1280x800)
 {
-    const QSize screen = LayoutScreenSize();
-    const auto restore = qScopeGuard([screen] {
-        SetLayoutScreenSize(screen);
-        RecordScreenScale();
-    });
-    SetLayoutScreenSize(QSize(1280, 800));
-    RecordScreenScale();
+    const TLayoutScreenScope screen(QSize(1280, 800));
     for (const quint8 language : {quint8(0), quint8(1)}) {
         SCOPED_TRACE(int(language));
         LanguageType = language;

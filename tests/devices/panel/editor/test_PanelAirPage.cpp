@@ -3,6 +3,7 @@
 // field rules and the writes back to the panel.
 
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
+#include "tests/support/LayoutScreen.h"
 
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/state/zanUserState.h"
@@ -14,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
-#include <QScopeGuard>
 #include <QSlider>
 
 namespace test_PanelAirPage {
@@ -175,13 +175,7 @@ TEST_F(TPanelAirPageTest, ObjectRowsAndTitlesAreShownWhole)
 // options group stands in the right column beside the mode group on the voice panels as on the others.
 TEST_F(TPanelAirPageTest, TheGroupsOfTheHVACPageDoNotOverlapAt1280x800)
 {
-    const QSize screen = LayoutScreenSize();
-    const auto restore = qScopeGuard([screen] {
-        SetLayoutScreenSize(screen);
-        RecordScreenScale();
-    });
-    SetLayoutScreenSize(QSize(1280, 800));
-    RecordScreenScale();
+    const TLayoutScreenScope screen(QSize(1280, 800));
     for (const quint8 language : {quint8(0), quint8(1)}) {
         OpenLanguageFile(language);
         for (const quint16 type : {78, 83, 79, 149}) {
