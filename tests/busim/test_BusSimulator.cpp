@@ -18,7 +18,8 @@ QByteArray Request(quint16 op, quint8 subNetID, quint8 deviceID, const QByteArra
 
 QByteArray PayloadOf(const QByteArray& answer)
 {
-    const TFrameView view(answer.mid(2));
+    const QByteArray fromLength = answer.mid(2);
+    const TFrameView view(fromLength);
     return answer.mid(11, view.PayloadLength());
 }
 
@@ -45,7 +46,8 @@ TEST_F(BusSimulatorTest, SearchIsAnsweredByEveryAddressedDevice)
 
     const std::vector<QByteArray> one = bus.Answer(Request(0x000E, 1, 10));
     ASSERT_EQ(one.size(), 1u);
-    const TFrameView answer(one[0].mid(2));
+    const QByteArray fromLength = one[0].mid(2);
+    const TFrameView answer(fromLength);
     EXPECT_TRUE(CheckCRC(reinterpret_cast<const quint8*>(one[0].constData()) + 2, int(one[0].size()) - 4));
     EXPECT_EQ(answer.OperationCode(), 0x000F);
     EXPECT_EQ(answer.SourceSubNetID(), 1);
@@ -135,7 +137,8 @@ TEST_F(BusSimulatorTest, AddressChangeByMACAnswersFromTheNewAddress)
     hall->RefuseWrites = false;
     answer = bus.Answer(Request(0xF005, 1, 10, mac + "\x02\x1E"));
     ASSERT_EQ(answer.size(), 1u);
-    const TFrameView view(answer[0].mid(2));
+    const QByteArray fromLength = answer[0].mid(2);
+    const TFrameView view(fromLength);
     EXPECT_EQ(view.OperationCode(), 0xF006);
     EXPECT_EQ(view.SourceSubNetID(), 2);
     EXPECT_EQ(view.SourceDeviceID(), 30);

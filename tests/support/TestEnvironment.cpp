@@ -115,6 +115,13 @@ QString ProjectTemplate()
     return found.value();
 }
 
+// A fatal failure of the running test: made in a fixture (its construction or SetUp), it keeps the test's body from
+// running, which would otherwise open windows on no database and fail far from the cause, or crash.
+void FailTheTest(const std::string& why)
+{
+    FAIL() << why;
+}
+
 } // namespace
 
 TTempDatabase::TTempDatabase()
@@ -124,7 +131,7 @@ TTempDatabase::TTempDatabase()
         ADD_FAILURE() << "cannot copy the test project " << projectTemplate.toStdString();
     QString error;
     if (!OpenPublicConnection(FilePath(), &error))
-        ADD_FAILURE() << "cannot create the test database: " << error.toStdString();
+        FailTheTest("cannot create the test database: " + error.toStdString());
 }
 
 TTempDatabase::~TTempDatabase()

@@ -29,7 +29,8 @@ public:
 // The sink installed for the whole test run.
 TRecordingMessageSink& TestMessages();
 
-// A new project database created from the shipped schema, opened as PublicConnection.
+// A new project database created from the shipped schema, opened as PublicConnection. One that cannot be created
+// fails the running test fatally: a fixture that makes it stops before the test's body.
 class TTempDatabase {
 public:
     TTempDatabase();

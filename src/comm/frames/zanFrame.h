@@ -47,13 +47,21 @@ QByteArray BuildFrameFrom(const TFrameSource& source, const quint8* payload, int
 QByteArray BuildFrame(const quint8* payload, int len, quint16 cmd, quint8 dstSubNetID, quint8 dstDeviceID,
                       bool longFrame);
 
+// Marks a parameter that the constructed object keeps referring to: clang then warns when a temporary is bound
+// to it and outlives its statement (a view of `bytes.mid(2)` kept in a variable reads freed memory).
+#if defined(__has_cpp_attribute) && __has_cpp_attribute(clang::lifetimebound)
+#define ZAN_LIFETIMEBOUND [[clang::lifetimebound]]
+#else
+#define ZAN_LIFETIMEBOUND
+#endif
+
 // A received frame from its length byte on ([0] L, [1..2] source, [3..4] device type, [5..6] operation,
 // [7..8] target, [9..] payload). Every read checks the bounds of the bytes it was given: out-of-range bytes
 // read as 0 and Has() tells whether they exist.
 class TFrameView {
 public:
     TFrameView(const quint8* data, int size) : data_(data), size_(size < 0 ? 0 : size) {}
-    explicit TFrameView(const QByteArray& bytes)
+    explicit TFrameView(const QByteArray& bytes ZAN_LIFETIMEBOUND)
         : TFrameView(reinterpret_cast<const quint8*>(bytes.constData()), int(bytes.size()))
     {
     }

@@ -223,7 +223,8 @@ TEST_F(TRestoreTest, OldSequencesAreDeletedAndTheBackupsNumbersMadeAgain)
 
     std::vector<QByteArray> changes;
     for (const QByteArray& frame : loop.Frames) {
-        const TFrameView view(frame.mid(2));
+        const QByteArray fromLength = frame.mid(2);
+        const TFrameView view(fromLength);
         if (view.OperationCode() >= 0xF069 && view.OperationCode() <= 0xF072)
             changes.push_back(QByteArray::number(view.OperationCode(), 16).toUpper() + ' '
                               + QByteArray::number(view.Payload(1)));

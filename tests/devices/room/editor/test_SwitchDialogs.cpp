@@ -87,9 +87,10 @@ protected:
     {
         QList<QByteArray> payloads;
         for (const QByteArray& frame : loop.Frames) {
-            const TFrameView view(frame.mid(2));
+            const QByteArray fromLength = frame.mid(2);
+            const TFrameView view(fromLength);
             if (view.OperationCode() == op)
-                payloads << frame.mid(2).mid(9, view.PayloadLength());
+                payloads << fromLength.mid(9, view.PayloadLength());
         }
         return payloads;
     }

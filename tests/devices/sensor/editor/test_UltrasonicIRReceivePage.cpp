@@ -46,7 +46,8 @@ public:
     explicit TMisroutingTransport(IBusTransport& next) : next_(next) {}
     void SendFrame(const QByteArray& frame) override
     {
-        const TFrameView view(frame.mid(2));
+        const QByteArray fromLength = frame.mid(2);
+        const TFrameView view(fromLength);
         if (view.OperationCode() == 0x1676 && view.Payload(1) == MisroutedTarget) {
             const quint8 payload[] = {view.Payload(0), quint8(MisroutedTarget + 1)};
             next_.SendFrame(BuildFrame(payload, 2, 0x1676, view.TargetSubNetID(), view.TargetDeviceID(), false));

@@ -31,7 +31,8 @@ std::pair<quint16, QByteArray> OnlyAnswer(TSimBus& bus, const QByteArray& reques
     const std::vector<QByteArray> answers = bus.Answer(request);
     if (answers.size() != 1)
         return {0, QByteArray()};
-    const TFrameView view(answers[0].mid(2));
+    const QByteArray fromLength = answers[0].mid(2);
+    const TFrameView view(fromLength);
     return {view.OperationCode(), answers[0].mid(11, view.PayloadLength())};
 }
 

@@ -1,0 +1,52 @@
+# Puts the shipped files of SOURCE (data/) into DESTINATION (the program folder of the build tree), run as
+#   cmake -DSOURCE=<data> -DDESTINATION=<bin> -DSTAGING=<folder on the same file system> -P TavixCopyData.cmake
+# A build runs it every time, also while the program or tests of the same folder read these files: a file is
+# written only when its contents differ, under a name of its own in STAGING, and then renamed into place, so a
+# reader sees the old file or the new one, never a missing or half-written one. The schema steps are mirrored:
+# a step or step file that data/ no longer has is removed, so that a step renamed or removed does not linger.
+# Other files left behind stay.
+foreach(variable SOURCE DESTINATION STAGING)
+  if(NOT ${variable})
+    message(FATAL_ERROR "TavixCopyData.cmake needs -D${variable}=...")
+  endif()
+endforeach()
+
+file(MAKE_DIRECTORY "${STAGING}")
+file(GLOB_RECURSE files RELATIVE "${SOURCE}" "${SOURCE}/*")
+set(copied 0)
+foreach(file IN LISTS files)
+  set(from "${SOURCE}/${file}")
+  set(to "${DESTINATION}/${file}")
+  if(EXISTS "${to}" AND NOT IS_DIRECTORY "${to}")
+    file(SHA1 "${from}" wanted)
+    file(SHA1 "${to}" present)
+    if(wanted STREQUAL present)
+      continue()
+    endif()
+  endif()
+  get_filename_component(folder "${to}" DIRECTORY)
+  file(MAKE_DIRECTORY "${folder}")
+  string(MAKE_C_IDENTIFIER "${file}" staged)
+  file(COPY_FILE "${from}" "${STAGING}/${staged}")
+  file(RENAME "${STAGING}/${staged}" "${to}")
+  math(EXPR copied "${copied} + 1")
+endforeach()
+
+set(schema "Database/schema")
+if(IS_DIRECTORY "${DESTINATION}/${schema}")
+  file(GLOB steps LIST_DIRECTORIES true RELATIVE "${DESTINATION}/${schema}" "${DESTINATION}/${schema}/*")
+  foreach(step IN LISTS steps)
+    if(NOT EXISTS "${SOURCE}/${schema}/${step}")
+      file(REMOVE_RECURSE "${DESTINATION}/${schema}/${step}")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE shipped RELATIVE "${DESTINATION}/${schema}" "${DESTINATION}/${schema}/*")
+  foreach(file IN LISTS shipped)
+    if(NOT EXISTS "${SOURCE}/${schema}/${file}")
+      file(REMOVE "${DESTINATION}/${schema}/${file}")
+    endif()
+  endforeach()
+endif()
+if(copied GREATER 0)
+  message(STATUS "${copied} shipped file(s) updated in ${DESTINATION}")
+endif()
