@@ -3,6 +3,7 @@
 #include "backup/zanDownload.h"
 #include "backup/zanDownloadRows.h"
 #include "backup/zanRestoreRowPlaces.h"
+#include "backup/zanRefusalText.h"
 #include "foundation/database/zanWorkTable.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanLanguage.h"
@@ -48,7 +49,7 @@ QString ForeignDeviceRowsRefusal(QSqlDatabase backup, const QString& key, const 
         if (!HasDeviceKey(backup, table))
             continue;
         if (const std::optional<TForeignRow> row = ForeignRow(backup, key, table))
-            return FilledText(GetLanguageText(QStringLiteral("other"), QStringLiteral("00432")),
+            return FillRefusal(GetLanguageText(QStringLiteral("other"), QStringLiteral("00432")),
                               {{QLatin1Char('%'), table},
                                {QLatin1Char('#'), row->Name},
                                {QLatin1Char('&'), DeviceKeyColumn},

@@ -1,10 +1,9 @@
 #include "backup/zanRestoreRowPlaces.h"
 
 #include "backup/zanDownloadRows.h"
+#include "backup/zanRefusalText.h"
 #include "foundation/database/zanWorkTable.h"
 #include "foundation/text/zanLanguage.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -18,17 +17,7 @@ QStringList KeyColumnsOf(const TBackupRowPlaces& places)
 
 } // namespace
 
-QString FilledText(const QString& text, const std::vector<std::pair<QChar, QString>>& values)
-{
-    QString filled;
-    for (const QChar c : text) {
-        const auto value = std::find_if(values.begin(), values.end(), [c](const auto& v) { return v.first == c; });
-        filled += value == values.end() ? QString(c) : value->second;
-    }
-    return filled;
-}
-
-QString BackupRowKeyName(const std::vector<std::pair<QString, QVariant>>& key)
+QString BackupRowKeyName(const TBackupRowKey& key)
 {
     QStringList parts;
     for (const auto& [column, value] : key)
@@ -47,10 +36,10 @@ QString RowTwiceRefusal(QSqlDatabase backup, const QString& key, const TBackupRo
                                  {DIndexParam(key)});
     if (rows.empty())
         return {};
-    std::vector<std::pair<QString, QVariant>> row;
+    TBackupRowKey row;
     for (int i = 0; i < columns.size(); ++i)
         row.emplace_back(columns[i], rows.front().value(i));
-    return FilledText(GetLanguageText(QStringLiteral("other"), QStringLiteral("00430")),
+    return FillRefusal(GetLanguageText(QStringLiteral("other"), QStringLiteral("00430")),
                       {{QLatin1Char('%'), QLatin1String(places.Table)},
                        {QLatin1Char('#'), BackupRowKeyName(row)},
                        {QLatin1Char('$'), rows.front().value(int(columns.size())).toString()},
@@ -65,9 +54,20 @@ QString RowsTwiceRefusal(QSqlDatabase backup, const QString& key, const std::vec
     return {};
 }
 
-QString BackupRowMissing(const QString& table, const QString& row, const QStringList& keyColumns)
+QString BackupRowMissing(const QString& table, const TBackupRowKey& row)
 {
-    return FilledText(GetLanguageText(QStringLiteral("other"), QStringLiteral("00431")),
-                      {{QLatin1Char('%'), table}, {QLatin1Char('#'), row},
-                       {QLatin1Char('&'), keyColumns.join(QStringLiteral(", "))}});
+    QStringList keyColumns;
+    for (const auto& [column, value] : row)
+        keyColumns << column;
+    return FillRefusal(GetLanguageText(QStringLiteral("other"), QStringLiteral("00431")),
+                       {{QLatin1Char('%'), table}, {QLatin1Char('#'), BackupRowKeyName(row)},
+                        {QLatin1Char('&'), keyColumns.join(QStringLiteral(", "))}});
+}
+
+std::set<int> BackupNumbersHeld(QSqlDatabase backup, const QString& select, const QVariantList& values)
+{
+    std::set<int> held;
+    for (const QSqlRecord& row : BackupRows(backup, select, values))
+        held.insert(row.value(0).toInt());
+    return held;
 }

@@ -9,8 +9,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantList>
+#include <set>
 #include <utility>
 #include <vector>
+
+// A row named by its key columns and their values, in order.
+using TBackupRowKey = std::vector<std::pair<QString, QVariant>>;
 
 // The first place (its first row in rowid order) that two or more of the device's rows of the table name,
 // other/00430; an empty text when no place has more than one row. May throw EZanError (zanDownloadRows).
@@ -19,13 +24,13 @@ QString RowTwiceRefusal(QSqlDatabase backup, const QString& key, const TBackupRo
 // RowTwiceRefusal of each table in turn: the first refusal, or an empty text.
 QString RowsTwiceRefusal(QSqlDatabase backup, const QString& key, const std::vector<TBackupRowPlaces>& places);
 
-// The text with each placeholder character put in at once, so that nothing a value from the file holds is taken
-// for a placeholder.
-QString FilledText(const QString& text, const std::vector<std::pair<QChar, QString>>& values);
-
 // How a refusal names a row by its key: "ZoneIndex=1, QueIndex=3".
-QString BackupRowKeyName(const std::vector<std::pair<QString, QVariant>>& key);
+QString BackupRowKeyName(const TBackupRowKey& key);
 
-// other/00431: the table lacks the row (named by its key) that the restore needs to write the place its key
+// other/00431: the table lacks the row, named by its key, that the restore needs to write the place its key
 // columns name.
-QString BackupRowMissing(const QString& table, const QString& row, const QStringList& keyColumns);
+QString BackupRowMissing(const QString& table, const TBackupRowKey& row);
+
+// The whole numbers the select's first column gives over the rows it finds: the places of a kind that the
+// backup holds, to find the first one missing. May throw EZanError (zanDownloadRows).
+std::set<int> BackupNumbersHeld(QSqlDatabase backup, const QString& select, const QVariantList& values);

@@ -345,7 +345,7 @@ TEST_F(TSensorBackupTest, EmptyCellInARowTheRestoreSendsIsRefusedBeforeAnythingI
         {"switch report delay", 50, 51, "update tmpSensorTypeInfo set ReportDelay=null",
          lacks("tmpSensorTypeInfo", "ReportDelay", "SensorType=0, ActionType=1")},
         {"switch delay row's action type", 50, 51, "update tmpSensorTypeInfo set ActionType=null",
-         BackupRowMissing("tmpSensorTypeInfo", "SensorType=0, ActionType=1", {"SensorType", "ActionType"})},
+         BackupRowMissing("tmpSensorTypeInfo", {{"SensorType", 0}, {"ActionType", 1}})},
         {"linear block level", 52, 53, "update tmpSensorBlockInfo set LevelStart=null where BlockID=1",
          lacks("tmpSensorBlockInfo", "LevelStart", "SensorType=1, BlockID=1")},
         {"12-channel switch type", 54, 55, "update tmp12SensorOnOffInfo set SwitchType=null where OnOffID=2 and Status=1",

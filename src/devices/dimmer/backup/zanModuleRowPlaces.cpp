@@ -38,7 +38,7 @@ QString NumberedRowsAmiss(QSqlDatabase backup, const QString& key, const TNumber
                                                   .arg(by.join(QLatin1Char(',')), QLatin1String(numbered.Count),
                                                        QLatin1String(numbered.Owner)),
                                               device)) {
-        std::vector<std::pair<QString, QVariant>> row;
+        TBackupRowKey row;
         QVariantList ownerKey;
         for (int i = 0; i < by.size(); ++i) {
             row.emplace_back(by[i], owner.value(i));
@@ -65,7 +65,7 @@ QString NumberedRowsAmiss(QSqlDatabase backup, const QString& key, const TNumber
         for (int n = 1; n <= last; ++n)
             if (!held.contains(n)) {
                 row.emplace_back(number, n);
-                return BackupRowMissing(QLatin1String(numbered.Table), BackupRowKeyName(row), by + QStringList{number});
+                return BackupRowMissing(QLatin1String(numbered.Table), row);
             }
     }
     return {};
@@ -83,10 +83,8 @@ QString SceneOfLevelsMissing(QSqlDatabase backup, const QString& key)
         device + device);
     if (rows.empty())
         return {};
-    return BackupRowMissing(QStringLiteral("tmpQue"),
-                            BackupRowKeyName({{QStringLiteral("ZoneIndex"), rows.front().value(0)},
-                                              {QStringLiteral("QueIndex"), rows.front().value(1)}}),
-                            {QStringLiteral("ZoneIndex"), QStringLiteral("QueIndex")});
+    return BackupRowMissing(QStringLiteral("tmpQue"), {{QStringLiteral("ZoneIndex"), rows.front().value(0)},
+                                                       {QStringLiteral("QueIndex"), rows.front().value(1)}});
 }
 
 } // namespace

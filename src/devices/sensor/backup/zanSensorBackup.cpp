@@ -59,8 +59,8 @@ QString SwitchSensorLacksDelayRow(QSqlDatabase backup, const QString& key, quint
                                .arg(QLatin1String(SensorDelayRowSql)),
                    {DIndexParam(key)})
             .empty())
-        return BackupRowMissing(QStringLiteral("tmpSensorTypeInfo"), QStringLiteral("SensorType=0, ActionType=1"),
-                                {QStringLiteral("SensorType"), QStringLiteral("ActionType")});
+        return BackupRowMissing(QStringLiteral("tmpSensorTypeInfo"),
+                                {{QStringLiteral("SensorType"), 0}, {QStringLiteral("ActionType"), 1}});
     return {};
 }
 

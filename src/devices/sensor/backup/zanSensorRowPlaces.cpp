@@ -1,7 +1,6 @@
 #include "devices/sensor/backup/zanSensorRowPlaces.h"
 
 #include "backup/zanDownload.h"
-#include "backup/zanDownloadRows.h"
 #include "backup/zanRestoreRowPlaces.h"
 #include "comm/frames/zanTargetBytes.h"
 #include "devices/sensor/backup/zanSensorBackupValues.h"
@@ -9,7 +8,6 @@
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/database/zanWorkTable.h"
 
-#include <set>
 
 namespace {
 
@@ -52,34 +50,25 @@ QString SensorTypesDisagree(QSqlDatabase backup, const QString& key, quint16 dev
 QString LinearSensorLacksBlock(QSqlDatabase backup, const QString& key, quint16 /*deviceType*/)
 {
     const int sensorType = BackupSensorTypeOfBlocks(backup, key);
-    std::set<int> blocks;
-    for (const QSqlRecord& row : BackupRows(backup,
-                                            QStringLiteral("select BlockID from tmpSensorBlockInfo where DIndex=? and "
-                                                           "SensorType=?"),
-                                            {DIndexParam(key), sensorType}))
-        blocks.insert(row.value(0).toInt());
+    const std::set<int> blocks = BackupNumbersHeld(
+        backup, QStringLiteral("select BlockID from tmpSensorBlockInfo where DIndex=? and SensorType=?"),
+        {DIndexParam(key), sensorType});
     for (int block = 0; block < LinearSensorBlocks; ++block)
         if (!blocks.contains(block))
             return BackupRowMissing(QStringLiteral("tmpSensorBlockInfo"),
-                                    BackupRowKeyName({{QStringLiteral("SensorType"), sensorType},
-                                                      {QStringLiteral("BlockID"), block}}),
-                                    {QStringLiteral("SensorType"), QStringLiteral("BlockID")});
+                                    {{QStringLiteral("SensorType"), sensorType}, {QStringLiteral("BlockID"), block}});
     return {};
 }
 
 QString TwelveSensorLacksInput(QSqlDatabase backup, const QString& key, quint16 deviceType)
 {
-    std::set<int> onStates;
-    for (const QSqlRecord& row : BackupRows(backup,
-                                            QStringLiteral("select OnOffID from tmp12SensorOnOffInfo where DIndex=? "
-                                                           "and Status=?"),
-                                            {DIndexParam(key), InputOnState}))
-        onStates.insert(row.value(0).toInt());
+    const std::set<int> onStates = BackupNumbersHeld(
+        backup, QStringLiteral("select OnOffID from tmp12SensorOnOffInfo where DIndex=? and Status=?"),
+        {DIndexParam(key), InputOnState});
     for (int input = 0; input < GetMaxValueFrmDeviceType(deviceType); ++input)
         if (!onStates.contains(input))
-            return BackupRowMissing(QStringLiteral("tmp12SensorOnOffInfo"),
-                                    BackupRowKeyName({{QStringLiteral("OnOffID"), input},
-                                                      {QStringLiteral("Status"), int(InputOnState)}}),
-                                    {QStringLiteral("OnOffID"), QStringLiteral("Status")});
+            return BackupRowMissing(
+                QStringLiteral("tmp12SensorOnOffInfo"),
+                {{QStringLiteral("OnOffID"), input}, {QStringLiteral("Status"), int(InputOnState)}});
     return {};
 }
