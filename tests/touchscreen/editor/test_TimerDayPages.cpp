@@ -306,12 +306,14 @@ TEST_F(TimerDayPagesTest, RestDaysAreAtMostThreeOnDifferentWeekdays)
 
 TEST_F(TimerDayPagesTest, HolidaysOnOneDateAreRefusedAndDatesAreNotCheckedAgainstTheMonth)
 {
-    for (int n = 0; n < 4; ++n)
+    // Holiday 5 is added but not given a mode yet.
+    for (int n = 0; n < 5; ++n)
         ASSERT_TRUE(TTimerStore::AddHoliday());
-    ASSERT_TRUE(ExecSQL(QStringLiteral("update tblFeastDayTS set MonthID=DateID+2,DayID=1,NormalID=1")));
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tblFeastDayTS set MonthID=DateID+2,DayID=1,NormalID=1 where DateID<5")));
     ASSERT_TRUE(window->ShowPage(Page::Holidays));
     TTimerHolidayPage* page = Holidays();
-    EXPECT_EQ(Column(page->Grid, 2), QStringList({"3-1", "4-1", "5-1", "6-1"}));
+    EXPECT_EQ(Column(page->Grid, 2), QStringList({"3-1", "4-1", "5-1", "6-1", "1-1"}));
+    EXPECT_EQ(page->Grid->Cells(3, 5), QString());
 
     const QStringList before = TableRows("select * from tblFeastDayTS order by DateID");
     page->Grid->SetRow(2);
@@ -327,14 +329,16 @@ TEST_F(TimerDayPagesTest, HolidaysOnOneDateAreRefusedAndDatesAreNotCheckedAgains
     ChooseItem(page->ModeList, QStringLiteral("2-Weekend"));
     page->Grid->SetRow(1);
     page->SaveButton->click();
-    EXPECT_EQ(TableRows("select MonthID,DayID,NormalID from tblFeastDayTS where DateID=2"), QStringList{"2,31,2"});
+    // Only the edited row is written; the one without a mode is left as it is.
+    EXPECT_EQ(TableRows("select DateID,MonthID,DayID,NormalID from tblFeastDayTS order by DateID"),
+              QStringList({"1,3,1,1", "2,2,31,2", "3,5,1,1", "4,6,1,1", "5,1,1,0"}));
 
     TestMessages().Clear();
     TestMessages().Answers = {true};
     page->Grid->SetRow(4);
     page->DeleteButton->click();
     EXPECT_EQ(TestMessages().Questions, QStringList{"Delete holiday 4?"});
-    EXPECT_EQ(Column(page->Grid, 1), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Column(page->Grid, 1), QStringList({"1", "2", "3", "5"}));
 }
 
 TEST_F(TimerDayPagesTest, TheWorkingDayKeepsOneRowWithTheModeSavedLast)

@@ -1,6 +1,6 @@
 // The channel-group page against the simulated 96-channel DMX modules: a range of groups with remarks, run times and
 // levels, what the working tables already hold shown without bus traffic, the dimmer/relay module's relay groups,
-// the range checks, the cancel button and the dialogs' entries.
+// the range checks, the cancel button, a group remark left unanswered and the dialogs' entries.
 
 #include "tests/devices/dimmer/editor/QueControlDialogFakes.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueGroup.h"
@@ -163,6 +163,21 @@ TEST_F(QueControlGroupPage, TheCancelButtonEndsTheReadAtTheNextRequest)
     editor->tabGroup->bitbtnOkInGroup->click();
     EXPECT_EQ(Sent(0xF00E), 1);
     EXPECT_EQ(Sent(0xF904) + Sent(0xF900), 0);
+    EXPECT_FALSE(editor->IsTransferring);
+}
+
+TEST_F(QueControlGroupPage, AGroupRemarkTheModuleLeavesUnansweredEndsTheListingThere)
+{
+    TfrmQueControl* editor = OpenGroupPage(Group96, "1", "3");
+    bus.FindDevice(1, Group96)->FailFrom(0xF904, 2);
+    bus.Requests.clear();
+    editor->tabGroup->bitbtnOkInGroup->click();
+    EXPECT_EQ(Sent(0xF00E), 48);
+    EXPECT_EQ(bus.PayloadsOf(0xF904), std::vector<QByteArray>({Hex("00"), Hex("01"), Hex("01"), Hex("01"), Hex("01")}))
+        << "group 2's remark, four tries";
+    EXPECT_EQ(bus.PayloadsOf(0xF900), std::vector<QByteArray>{Hex("00")}) << "nothing after it: no level of group 2";
+    EXPECT_EQ(TFrameView(bus.Requests.back()).OperationCode(), 0xF904);
+    EXPECT_EQ(editor->tabGroup->strgrdGroup->Cells(1, 3), "");
     EXPECT_FALSE(editor->IsTransferring);
 }
 

@@ -1,6 +1,6 @@
 // The load output test window against the simulated 12-channel dimmer on the fake clock: what it opens with,
-// the channel's wrap-around, the switching steps (one channel, every channel), a step the module leaves
-// unanswered, a module off line, the switch-off on closing, the channel remark and the saved values.
+// the channel's wrap-around, the switching steps (one channel, every channel), a step or switch-off the module
+// leaves unanswered, a module off line, the switch-off on closing, the channel remark and the saved values.
 #include "tests/devices/dimmer/protocol/DimmerDecoderSupport.h"
 #include "devices/dimmer/load/unitViewLoadPst.h"
 #include "foundation/text/zanLanguage.h"
@@ -161,20 +161,35 @@ TEST_F(ViewLoadPstWindow, ChannelTwoHundredFiftyFiveSwitchesEveryChannel)
         EXPECT_EQ(Level(channel), 0) << channel;
 }
 
-TEST_F(ViewLoadPstWindow, AnUnansweredStepStopsTheTestAndClearsTheStatusPicture)
+// The next step, or the switch-off button, left unanswered while the test runs.
+TEST_F(ViewLoadPstWindow, AnUnansweredSwitchStopsTheTestAndClearsTheStatusPicture)
 {
-    TfrmViewLoadPst* window = OpenOn(Dimmer12, 3);
-    ASSERT_NE(window, nullptr);
-    bus.FindDevice(1, Dimmer12)->FailFrom(0x0031, 2);
-    window->BitBtn1Click();
-    ASSERT_TRUE(window->IsRunning());
-    window->timTimer();
-    EXPECT_EQ(bus.PayloadsOf(0x0031).size(), 1u + 5u) << "an unanswered step is sent five times";
-    EXPECT_FALSE(window->IsRunning());
-    EXPECT_TRUE(window->imgStatus->pixmap().isNull());
-    EXPECT_TRUE(window->lblOnOffStatus->text().isEmpty());
-    EXPECT_EQ(window->stxt->text(), Status("00018", 3));
-    EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmViewLoadPst", "00023")});
+    const struct {
+        const char* Name;
+        void (TfrmViewLoadPst::*Switch)();
+    } cases[] = {{"step", &TfrmViewLoadPst::timTimer}, {"switch-off", &TfrmViewLoadPst::bitbtnCloseAllLoadClick}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bus.Requests.clear();
+        TestMessages().Clear();
+        TfrmViewLoadPst* window = OpenOn(Dimmer12, 3);
+        ASSERT_NE(window, nullptr);
+        TSimDevice& dimmer = *bus.FindDevice(1, Dimmer12);
+        dimmer.Faults.clear();
+        dimmer.RequestCounts.clear();
+        dimmer.FailFrom(0x0031, 2);
+        window->BitBtn1Click();
+        ASSERT_TRUE(window->IsRunning());
+        ASSERT_FALSE(window->imgStatus->pixmap().isNull());
+        (window->*c.Switch)();
+        EXPECT_EQ(bus.PayloadsOf(0x0031).size(), 1u + 5u) << "an unanswered switch is sent five times";
+        EXPECT_FALSE(window->IsRunning());
+        EXPECT_TRUE(window->imgStatus->pixmap().isNull());
+        EXPECT_TRUE(window->lblOnOffStatus->text().isEmpty());
+        EXPECT_EQ(window->stxt->text(), Status("00018", 3));
+        EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmViewLoadPst", "00023")});
+        delete window;
+    }
 }
 
 TEST_F(ViewLoadPstWindow, AModuleOffLineIsNotSwitched)

@@ -3,6 +3,7 @@
 #include "foundation/state/zanProgramState.h"
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
+#include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 
 namespace test_RemoteSensorRequests {
@@ -106,10 +107,11 @@ TEST_F(RemoteSensorRequestsTest, RefusalsClosingAndErrorsEndEachRequestItsOwnWay
     EXPECT_FALSE(ReadSensorBlockObjectInfoD814(Sub, Dev, 96, 2, 1, 3, 0));
     EXPECT_EQ(transport.Frames.size(), 4u);
 
-    // While the program closes the target read has brought nothing: false; the others count as done.
+    // While the program closes the target reads have brought nothing: false; the others count as done.
     for (const auto& [name, run, expected] :
          std::vector<std::tuple<const char*, std::function<bool()>, bool>>{
              {"target", [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 96, 2, 1, 3, 0); }, false},
+             {"logic target", [] { return ReadSensorBlockObjectInfo(Sub, Dev, 6, 3); }, false},
              {"remark", [] { return ModifyRemoteRemark(Sub, Dev, 3, QStringLiteral("Door"), 309); }, true},
              {"settings", [] { return Remote305InTotalDB04(Sub, Dev, SettingsRecord); }, true}}) {
         SCOPED_TRACE(name);

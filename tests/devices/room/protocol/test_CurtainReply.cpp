@@ -104,10 +104,17 @@ TEST_F(CurtainReply, ConfirmationsMarkOnDoneAndRecordARefusal)
     }
     // A refused read keeps the value it would have set.
     AutoRunFlag() = 7;
-    LastReplyCommand = -1;
-    Receive(0x018D, Hex("f501"));
+    OutputKind() = 7;
+    CurtainStepReply[1] = 7;
+    for (const auto& [op, refused] : {std::pair{0x018D, "f501"}, {0x0185, "f502"}, {0xE3FD, "f50201050a0f14"}}) {
+        SCOPED_TRACE(op);
+        LastReplyCommand = -1;
+        Receive(quint16(op), Hex(refused));
+        EXPECT_EQ(LastReplyCommand, -1);
+    }
     EXPECT_EQ(AutoRunFlag(), 7);
-    EXPECT_EQ(LastReplyCommand, -1);
+    EXPECT_EQ(OutputKind(), 7);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(CurtainStepReply.data()), 7).toHex(), "00070000000000");
     // These finish their requests whatever they carry.
     for (const quint16 op : {0x0191, 0xE3F1, 0xE803, 0xE808, 0xE80C, 0xF011}) {
         LastReplyCommand = -1;

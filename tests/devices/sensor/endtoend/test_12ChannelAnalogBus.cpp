@@ -89,6 +89,7 @@ TEST_F(TwelveChannelAnalogBusTest, ChannelsAreListedAndLimitsAndTargetsSavedAndR
             }));
             EXPECT_EQ(bus.FindDevice(Sub, device)->Memory[QByteArray("analoglimit") + char(5)],
                       QByteArray::fromHex("F8") + char(45) + char(95));
+            EXPECT_TRUE(page->bibtnLimitInTest->isEnabled()) << "enabled again once its dialog is closed";
 
             // The targets of analog input 2, channel 3 (input 11); its first edited in the target editor.
             page->editAnalogTo->setText("2");

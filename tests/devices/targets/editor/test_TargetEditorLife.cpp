@@ -1,5 +1,5 @@
 // The editor's life: the close questions, the refusal to close while a save waits, the callers told after a
-// save, and the logic caller's group controls against a fake logic window.
+// save, and the logic caller's group controls against a fake logic window (each member kind's columns).
 
 #include "tests/devices/targets/editor/TargetEditorTestSupport.h"
 
@@ -186,7 +186,35 @@ TEST_F(TargetEditorLifeTest, LoadingALogicGroup)
     EXPECT_EQ(Cell(7, 3), "N/A");
     EXPECT_TRUE(e.bitbtnLoadGroup->isEnabled());
 
+    // Columns 5-7 of the other kinds, each parameter with its unit; only a timed kind shows its run time.
+    const auto unit = [](const char* section, const char* key) {
+        return "(" + GetLanguageText(QLatin1String(section), QLatin1String(key)) + ")";
+    };
+    const struct {
+        quint8 Kind;
+        quint8 First;
+        quint8 Second;
+        QStringList Cells;
+    } kinds[] = {
+        {1, 2, 5, {"2" + unit("public", "99840"), "5" + unit("public", "99842"), "N/A"}},
+        {2, 3, 1, {"3" + unit("public", "99843"), "ON" + unit("public", "99844"), "N/A"}},   // any value but 0 is on
+        {2, 3, 0, {"3" + unit("public", "99843"), "OFF" + unit("public", "99844"), "N/A"}},
+        {4, 7, 60, {"7" + unit("public", "99912"), "60" + unit("frmQueControl", "00647"), "2:15"}},
+        {5, 9, 4, {GetLanguageText("public", "99919"), "4" + unit("public", "99841"), "N/A"}},
+        {7, 2, 1, {"2" + unit("public", "99843"), "Open" + unit("public", "99844"), "N/A"}},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(QStringLiteral("kind %1, second %2").arg(k.Kind).arg(k.Second).toStdString());
+        logic->Members[3] = TLogicGroupMemberRecord{.MemberNo = 4, .Kind = k.Kind, .SubNetID = 1, .DeviceID = 11,
+                                                    .First = k.First, .Second = k.Second, .Minutes = 2, .Seconds = 15};
+        e.editGroupNO->setText("7");
+        e.bitbtnLoadGroupClick();
+        EXPECT_EQ((QStringList{Cell(1, 4), Cell(3, 4), Cell(5, 4), Cell(6, 4), Cell(7, 4)}).join(" | "),
+                  (QStringList({"4", "11"}) + k.Cells).join(" | "));
+    }
+
     // Changed rows and Cancel: the number shown goes back and the grid stays.
+    const qsizetype reads = logic->ReadGroups.size();
     e.MutableState().RowModified[0] = 1;
     e.strgrdMember->SetCells(2, 1, "5");
     SetYesNoCancelAsker([](QWidget*, const QString&, const QString&) { return TAnswer::Cancel; });
@@ -194,7 +222,7 @@ TEST_F(TargetEditorLifeTest, LoadingALogicGroup)
     e.bitbtnLoadGroupClick();
     EXPECT_EQ(e.editGroupNO->text(), "7");
     EXPECT_EQ(Cell(2, 1), "5");
-    EXPECT_EQ(logic->ReadGroups.size(), 1);
+    EXPECT_EQ(logic->ReadGroups.size(), reads);
 
     // A read that fails leaves the grid empty and the group as it was.
     SetYesNoCancelAsker([](QWidget*, const QString&, const QString&) { return TAnswer::No; });

@@ -149,6 +149,22 @@ TEST_F(TimerGroupManageBus, MembersAreReadOnlyWhereTheTablesLackThem)
     EXPECT_EQ(w->strgrdMember->Cells(3, 1), "99");
     EXPECT_TRUE(w->IsMembersChanged);
     EXPECT_EQ(w->TargetGridRows(TTargetCallerGrid::GroupMembers).size(), TfrmGroupManage::Members + 1);
+
+    // Members 3 and 5 missing and the timer silent: the reading stops at member 3 and the member grid stays empty.
+    ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpGroupMember where DIndex=? and GroupName=1 and "
+                                       "GroupMemberIndex in (3, 5)"),
+                        {DIndexParam(dIndex)}));
+    bus.FindDevice(Sub, Newer)->Silent = true;
+    const std::size_t memberReads = Sent(0xD086);
+    TestMessages().Clear();
+    Range(w, "1", "1");
+    const std::vector<QByteArray> asked = bus.PayloadsOf(0xD086);
+    EXPECT_EQ(std::vector<QByteArray>(asked.begin() + std::ptrdiff_t(memberReads), asked.end()),
+              std::vector<QByteArray>(4, BytesOf({0, 1, 3})))
+        << "member 3, every try, and nothing after it";
+    EXPECT_EQ(Column(w->strgrdMember, 1), QStringList{""});
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_TRUE(w->strgrdGroup->isEnabled());
     delete w;
 }
 

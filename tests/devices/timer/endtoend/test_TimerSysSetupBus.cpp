@@ -1,6 +1,7 @@
 // The timer's system-setup page against the simulated 101 and 104 over UDP on loopback: the clock and the location
 // as an installer reads, edits and saves them in both languages, the checks that keep a wrong field from being
-// sent, and the conversion of what the page shows into what the timer gets.
+// sent, a save the timer refuses or leaves unanswered, and the conversion of what the page shows into what the
+// timer gets.
 
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
@@ -10,6 +11,8 @@
 
 #include <QDateEdit>
 #include <QSpinBox>
+
+#include <functional>
 
 namespace test_TimerSysSetupBus {
 
@@ -198,6 +201,51 @@ TEST_F(TimerSysSetupBus, AWrongLocationFieldKeepsEverythingFromBeingSent)
     EXPECT_EQ(TestMessages().Messages.size(), 1);
     EXPECT_TRUE(bus.PayloadsOf(0xD050).empty());
     EXPECT_TRUE(page->bitbtnModifyLatitudeLongitude->isEnabled());
+}
+
+// A save the timer refuses or leaves unanswered is told and keeps its button lit for another try; once the timer
+// takes it the button goes off.
+TEST_F(TimerSysSetupBus, ARefusedOrUnansweredSaveKeepsItsButtonLit)
+{
+    TTimerSysSetupPage* page = OpenSysPage(1, Newer);
+    ASSERT_NE(page, nullptr);
+    TSimDevice* timer = bus.FindDevice(Sub, Newer);
+    const auto editClock = [page] {
+        page->spineditHour->setFocus();
+        page->spineditHour->selectAll();
+        QTest::keyClicks(page->spineditHour, "17");
+    };
+    const auto editLocation = [page] { Retype(page->editLatitude, "12"); };
+    const struct {
+        const char* Name;
+        std::function<void()> Edit;
+        QPushButton* Save;
+        quint16 Op;
+        bool Refuse;
+        std::size_t Sent;   // a refusal ends the request; silence gets every try
+    } cases[] = {
+        {"clock refused", editClock, page->bitbtnModifyDate, 0xD002, true, 1},
+        {"clock unanswered", editClock, page->bitbtnModifyDate, 0xD002, false, 4},
+        {"location refused", editLocation, page->bitbtnModifyLatitudeLongitude, 0xD050, true, 1},
+        {"location unanswered", editLocation, page->bitbtnModifyLatitudeLongitude, 0xD050, false, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Edit();
+        ASSERT_TRUE(c.Save->isEnabled());
+        timer->FailFrom(c.Op, 1, c.Refuse);
+        const std::size_t before = bus.PayloadsOf(c.Op).size();
+        TestMessages().Clear();
+        QTest::mouseClick(c.Save, Qt::LeftButton);
+        EXPECT_EQ(bus.PayloadsOf(c.Op).size() - before, c.Sent);
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+        EXPECT_TRUE(c.Save->isEnabled());
+
+        timer->Faults.clear();
+        QTest::mouseClick(c.Save, Qt::LeftButton);
+        EXPECT_EQ(bus.PayloadsOf(c.Op).size() - before, c.Sent + 1);
+        EXPECT_FALSE(c.Save->isEnabled());
+    }
 }
 
 TEST_F(TimerSysSetupBus, RefreshesAskAgainAndAFailedLocationReadAsksNoDate)
