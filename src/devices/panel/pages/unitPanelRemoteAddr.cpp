@@ -59,8 +59,10 @@ void TPanelDevicePage::editRemoteAddr1Change(QLineEdit* changed)
         return;
     if (StrToIntDef(editRemoteAddr1->text().trimmed(), 0) == ReservedRemoteAddr)
         ShowMessageBox(GetLanguageText("2006-09-09", "00003"), host_.Caption());
-    else
+    else {
+        remoteAddrEdited_ = true;
         bitbtnSaveRemote->setEnabled(true);
+    }
 }
 
 void TPanelDevicePage::bitbtnSaveRemoteClick()
@@ -91,8 +93,9 @@ void TPanelDevicePage::bitbtnSaveRemoteClick()
                                         QStringLiteral("KeyLock"), {dIndex.toInt()});
         }
         // The block's red and green levels are 0: a receiver has no LEDs.
-        if (!ModifyPanelLEDLevel(subNetID, deviceID, 0, 0, keyLock, addresses))
-            bitbtnSaveRemote->setEnabled(true);
+        const bool saved = ModifyPanelLEDLevel(subNetID, deviceID, 0, 0, keyLock, addresses);
+        remoteAddrEdited_ = !saved;
+        bitbtnSaveRemote->setEnabled(!saved);
     });
 }
 
