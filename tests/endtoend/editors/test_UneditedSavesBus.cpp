@@ -360,7 +360,8 @@ TEST_F(UneditedSavesBus, EveryPageOfEveryEditorLightsNoSaveUntilAnEdit)
 
 // The wireless receiver's remote addresses: the four the receiver reports are nothing to save; one typed lights
 // the Save, which writes the four as shown (the typed one in its place, the others as reported) with the block's
-// levels 0, and goes out once the receiver confirmed.
+// levels 0, and goes out once the receiver confirmed. The reserved 170 typed in the first box is said and puts the
+// Save out, though "1" and "17" on the way lit it.
 TEST_F(UneditedSavesBus, ARemoteAddressTypedIsWrittenWithTheOthersAsReported)
 {
     bus.FindDevice(1, 41)->Memory["ledlevel"] = QByteArray::fromHex("000000012C012D012E012F");
@@ -369,13 +370,19 @@ TEST_F(UneditedSavesBus, ARemoteAddressTypedIsWrittenWithTheOthersAsReported)
     QWidget* window = DoubleClick<QWidget>(1, 41, QStringLiteral("frmPanel"));
     ASSERT_NE(window, nullptr);
     auto* save = window->findChild<QPushButton*>(QStringLiteral("bitbtnSaveRemote"));
+    auto* first = window->findChild<QLineEdit*>(QStringLiteral("editRemoteAddr1"));
     auto* second = window->findChild<QLineEdit*>(QStringLiteral("editRemoteAddr2"));
-    ASSERT_TRUE(save && second);
+    ASSERT_TRUE(save && first && second);
     QStringList shown;
     for (const char* box : {"editRemoteAddr1", "editRemoteAddr2", "editRemoteAddr3", "editRemoteAddr4"})
         shown << window->findChild<QLineEdit*>(QLatin1String(box))->text();
     EXPECT_EQ(shown, (QStringList{"300", "301", "302", "303"}));
     EXPECT_FALSE(save->isEnabled()) << "shown as the receiver reports them";
+    Retype(first, QStringLiteral("170"));
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("2006-09-09", "00003")});
+    EXPECT_FALSE(save->isEnabled()) << "170 is reserved";
+    Retype(first, QStringLiteral("300"));
+    TestMessages().Clear();
     Retype(second, QStringLiteral("2"));
     EXPECT_TRUE(save->isEnabled()) << "an address typed";
     QTest::mouseClick(save, Qt::LeftButton);
