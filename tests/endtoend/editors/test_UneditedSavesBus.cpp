@@ -37,10 +37,10 @@ struct TKeptSave {
     const char* Save;
 };
 
-// The Saves that stay on whatever was edited. Each writes its page's values as they stand (or the rows marked
-// edited), is disabled only while it writes and comes back after every try, also a successful one: nothing the
-// installer edits lights it, so an installer could not save at all if it waited for an edit. The clocks come on with
-// the time they show, so that the time can be set again.
+// The Saves that stay on whatever was edited. Each writes its page's values as they stand (or only the rows edited),
+// is disabled only while it writes and comes back after every try, a successful one too; the edits of its page light
+// it not at all or only some of them, so it cannot wait for an edit. The clocks come on with the time they show, so
+// that the time can be set again.
 const TKeptSave KeptOnByDesign[] = {
     // The DALI line's address change: a command with its own two address boxes, not a value read from the module.
     {"frmQueControl", "bitbtnModifyDL"},
@@ -209,13 +209,13 @@ protected:
             const QString here = where + QLatin1Char('/') + pages.tabText(page);
             NoteSaves(shown, form, here, met);
             for (QTabWidget* inner : shown->findChildren<QTabWidget*>())
-                if (inner->isVisible() && OwnPagesOf(*inner) == shown)
+                if (inner->isVisible() && PageAround(*inner) == shown)
                     WalkPages(*inner, form, here, met);
         }
     }
 
     // The page the page control lies on: the nearest page of another page control around it.
-    static QWidget* OwnPagesOf(QTabWidget& inner)
+    static QWidget* PageAround(QTabWidget& inner)
     {
         for (QWidget* above = inner.parentWidget(); above; above = above->parentWidget()) {
             QWidget* stack = above->parentWidget();   // a page control keeps its pages in a stack of its own
