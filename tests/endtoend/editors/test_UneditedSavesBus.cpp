@@ -1,20 +1,178 @@
 // A window's Save (or Change) as an installer meets it: what an editor reads and shows is nothing to save, so a
 // Save stays off when the window opens and when its pages are gone through and the first shown again; only an edit
-// lights it, and a save that went through puts it out.
+// lights it, and a save that went through puts it out. A few Saves stay on by design: they write what their page
+// shows as it stands and come back after every try; the walk over every editor of the demo names them.
 
 #include "tests/endtoend/editors/DemoEditorsTest.h"
 #include "tests/support/TypeAsUser.h"
 #include "tests/support/WindowPages.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace test_UneditedSavesBus {
 
 namespace {
+
+// A push button that writes what its page shows, by its English caption: "Save" and its kin ("Save remarks", "Save
+// ranges"...), "Write", "Change" (a wall panel's new address), "OK" (a sensor's fire settings); a caption that ends in
+// "..." opens a dialog and saves nothing itself.
+bool IsSave(const QPushButton* button)
+{
+    static const QRegularExpression save(QStringLiteral("^(Save|Write)( .*)?$|^(Change|Change address|OK)$"));
+    const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
+    return save.match(caption).hasMatch() && !caption.endsWith(QLatin1String("..."));
+}
+
+struct TKeptSave {
+    const char* Form;
+    const char* Save;
+};
+
+// The Saves that stay on whatever was edited. Each writes its page's values as they stand (or only the rows edited),
+// is disabled only while it writes and comes back after every try, a successful one too; the edits of its page light
+// it not at all or only some of them, so it cannot wait for an edit. The clocks come on with the time they show, so
+// that the time can be set again.
+const TKeptSave KeptOnByDesign[] = {
+    // The DALI line's address change: a command with its own two address boxes, not a value read from the module.
+    {"frmQueControl", "bitbtnModifyDL"},
+    // The wall panels' HVAC page: every block (base, mode, broadcast, connection, route, remote options) is written
+    // as shown; their Saves follow the page's controls, which the HVAC function read turns on.
+    {"frmPanel", "btnSignINBase"},
+    {"frmPanel", "btnSignINMode"},
+    {"frmPanel", "btnSaveBorad"},
+    {"frmPanel", "btnConnSaveInfo"},
+    {"frmPanel", "btnSave"},
+    {"frmPanel", "btnsaveset"},
+    // The thermostat's settings, status and unit with offset; the music page; the shown pages and the lamp delay
+    // of the basic settings; the radio's stations (only the rows edited are written).
+    {"frmPanel", "BitBtn16"},
+    {"frmPanel", "btnThtest"},
+    {"frmPanel", "BitBtn1"},
+    {"frmPanel", "btnSaveForMusic"},
+    {"frmPanel", "btnModifilyShowPage"},
+    {"frmPanel", "bitbtnSaveLamp"},
+    {"frmPanel", "bibtnRadio"},
+    // The sensors' security items, settings, logic blocks (a block shown lights it, and its relation, condition
+    // boxes, remarks and valid states are saved by it without lighting it), fire settings, relays, the ultrasonic
+    // sensor's code remarks and the analog kinds of the 12-channel sensor.
+    {"frmSensorTouchPoint", "Button4"},
+    {"frmSensorsH", "btnSaveIndetail"},
+    {"frmSensorsH", "btnSaveInLogic"},
+    {"frmSensorsH", "Button6"},
+    {"frmUltrasonic", "BitBtn13"},
+    {"frmUltrasonic", "btnSaveIndetail"},
+    {"frmUltrasonic", "btnSaveInLogic"},
+    {"frmUltrasonic", "Button6"},
+    {"frmUltrasonic", "btnRelays"},
+    {"frm12ChannelSensor", "btnSave"},
+    {"frm12ChannelSensor", "bibtnModifyAnalog"},
+    // The fresh-air controller's mode, times, power and relays, and the module control's settings and status.
+    {"frmCurtainController", "btnSave"},
+    {"frmCurtainController", "btnSaveTime"},
+    {"frmCurtainController", "btnSaveEle"},
+    {"frmCurtainController", "btnRelayOne"},
+    {"frmCurtainController", "btnRelayTwo"},
+    {"frmCurtainController", "btnRelayThree"},
+    {"frmCurtainController", "btnDetailSet"},
+    {"frmCurtainController", "btnSignINMode"},
+    // The HVAC controller's temperature broadcast.
+    {"frmAirCondition", "btnSaveBorad"},
+    // The clocks of the timer, the logic controller, the security modules, the GPRS module and the energy meter.
+    {"frmTimer", "bitbtnModifyDate"},
+    {"frmLogicDevice", "bitbtnModifyDate"},
+    {"frmsecurityModule", "bitbtnModifyDate"},
+    {"frmNewSecu", "bitbtnModifyDate"},
+    {"frmGPRS", "bitbtnModifyDate"},
+    {"frmAmmeter", "bitbtnModifyDate"},
+    // The logic controller's enable flag and time broadcast.
+    {"frmLogicDevice", "bitbtnModifyDeviceEnable"},
+    {"frmLogicDevice", "btnSave"},
+    // The audio player's stations (only the rows edited are written) and function switches.
+    {"frmTuvradio", "bibtnRadio"},
+    {"frmTuvradio", "btnModify"},
+    // The security modules: daylight saving, and each page's area settings, dial-out, arming, vacation, bypass and
+    // defence lines, written for the area chosen.
+    {"frmsecurityModule", "btnSaveTime"},
+    {"frmsecurityModule", "Button1"},
+    {"frmsecurityModule", "Button3"},
+    {"frmsecurityModule", "Button5"},
+    {"frmsecurityModule", "btnSaveExitDelay"},
+    {"frmsecurityModule", "btnAutoTime"},
+    {"frmsecurityModule", "bibtnSaveTimeVacation"},
+    {"frmsecurityModule", "btnAdd"},
+    {"frmsecurityModule", "btnSaveAdvanced"},
+    {"frmNewSecu", "btnSaveTime"},
+    {"frmNewSecu", "btnSaveBasic"},
+    {"frmNewSecu", "btnSaveDial"},
+    {"frmNewSecu", "btnSaveAS"},
+    {"frmNewSecu", "btnSaveVacation"},
+    {"frmNewSecu", "btnSaveBypass"},
+    {"frmNewSecu", "btnSaveAdvanced"},
+    // The GPRS module: message centre and area code (written also when both are empty), control groups, simple
+    // control, reports, temporary managers and transfer numbers.
+    {"frmGPRS", "btnsaveImprot"},
+    {"frmGPRS", "btnWPhone"},
+    {"frmGPRS", "BitBtn3"},
+    {"frmGPRS", "btnwReport"},
+    {"frmGPRS", "btnSaveNUm"},
+    {"frmGPRS", "btnSaveTran"},
+    // The energy meter: poll delay, rate, the timer it follows, the calibration registers, and the voltage meter's
+    // ranges.
+    {"frmAmmeter", "bitbtnSaveDelay"},
+    {"frmAmmeter", "bitbtnSaveRate"},
+    {"frmAmmeter", "btnModifyTimer"},
+    {"frmAmmeter", "bitbtnSaveOfU"},
+    {"frmAmmeter", "bitbtnAdjustOfI"},
+    {"frmAmmeter", "BitBtn4"},
+    {"frmAmmeter", "BitBtn7"},
+    {"frmAmmeter", "bibtnVoltageArea"},
+    // The remote sensors' logic functions (remark and status, motion sensor) and security items.
+    {"frmRemoteSender", "BtnModifyRemark"},
+    {"frmRemoteSender", "btnModifyMoveSensor"},
+    {"frmRemoteSender", "Button4"},
+    // The newer EIB converter's lighting and curtain rows (the rows edited are written).
+    {"frmEIBNew", "btnLightSave"},
+    {"frmEIBNew", "btnCurtain"},
+};
+
+// Saves that an edit turns on, which the walk must meet on its way (visible, lit or not): where a Save was found lit
+// without an edit, this keeps the walk from passing by no longer reaching it.
+const TKeptSave OffUntilAnEdit[] = {
+    {"frmPanel", "bitbtnSaveRemote"},
+    {"frmPanel", "bitbtnModifyLEDLevel"},
+    {"frmTimer", "bitbtnModifyLatitudeLongitude"},
+    {"frmLogicDevice", "bitbtnModifyLatitudeLongitude"},
+};
+
+QString SaveKey(const QString& form, const QString& save)
+{
+    return form + QLatin1Char('.') + save;
+}
+
+template <std::size_t N>
+QSet<QString> SaveKeys(const TKeptSave (&saves)[N])
+{
+    QSet<QString> keys;
+    for (const TKeptSave& save : saves)
+        keys << SaveKey(QLatin1String(save.Form), QLatin1String(save.Save));
+    return keys;
+}
+
+// What the walk met: every Save shown, and those lit that no edit lit.
+struct TSavesMet {
+    QSet<QString> Shown;
+    QSet<QString> KeptLit;
+    QStringList LitUnedited;
+};
 
 class UneditedSavesBus : public TDemoEditorsTest {
 protected:
@@ -22,6 +180,73 @@ protected:
     static void ClickPage(QTabWidget& pages, int page)
     {
         QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(page).center());
+    }
+
+    // The Saves shown within `area` of the editor `form`: each noted, and one lit noted as kept or as a fault.
+    static void NoteSaves(QWidget* area, const QString& form, const QString& where, TSavesMet& met)
+    {
+        static const QSet<QString> kept = SaveKeys(KeptOnByDesign);
+        for (QPushButton* button : area->findChildren<QPushButton*>()) {
+            if (!button->isVisible() || !IsSave(button))
+                continue;
+            const QString key = SaveKey(form, button->objectName());
+            met.Shown << key;
+            if (!button->isEnabled())
+                continue;
+            if (kept.contains(key))
+                met.KeptLit << key;
+            else
+                met.LitUnedited << where + QLatin1String(": ") + button->objectName();
+        }
+    }
+
+    // Every page a click reaches, and within it every page of a page control of its own, each noted once shown.
+    static void WalkPages(QTabWidget& pages, const QString& form, const QString& where, TSavesMet& met)
+    {
+        for (const int page : ReachablePages(pages)) {
+            ClickPage(pages, page);
+            QWidget* shown = pages.widget(page);
+            const QString here = where + QLatin1Char('/') + pages.tabText(page);
+            NoteSaves(shown, form, here, met);
+            for (QTabWidget* inner : shown->findChildren<QTabWidget*>())
+                if (inner->isVisible() && PageAround(*inner) == shown)
+                    WalkPages(*inner, form, here, met);
+        }
+    }
+
+    // The page the page control lies on: the nearest page of another page control around it.
+    static QWidget* PageAround(QTabWidget& inner)
+    {
+        for (QWidget* above = inner.parentWidget(); above; above = above->parentWidget()) {
+            QWidget* stack = above->parentWidget();   // a page control keeps its pages in a stack of its own
+            auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+            if (pages && pages->indexOf(above) >= 0)
+                return above;
+        }
+        return nullptr;
+    }
+
+    // The main window listing every device of the demo, as a search found them.
+    void ShowEveryDemoDevice(quint8 language)
+    {
+        OpenLanguageFile(language);
+        LanguageType = language;
+        mainWindow = std::make_unique<TfrmMainZanVelmora>();
+        ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
+        for (const TSimDevice& device : bus.Devices())
+            SaveSearchedDevice(device.SubNetID, device.DeviceID, device.DeviceType, 0, 0, false, QString(), true);
+        ASSERT_TRUE(mainWindow->RefreshOnLineDeviceList(false, false, 0, 0));
+    }
+
+    // The editor a double click on the device opened (none for a device that has no editor).
+    QWidget* OpenEditorOf(const TSimDevice& device)
+    {
+        const QList<QWidget*> before = OpenForms();
+        DoubleClick<QWidget>(device.SubNetID, device.DeviceID, QString());
+        for (QWidget* form : OpenForms())
+            if (!before.contains(form))
+                return form;
+        return nullptr;
     }
 
     // The Saves of the window that are on, among those named.
@@ -57,6 +282,10 @@ TEST_F(UneditedSavesBus, NoSaveIsLitUntilSomethingIsEdited)
          {"bitbtnModifyNetInfo", "bitbtnModifySubNetIDAndDeviceID"}},
         {"music player: network Save", {1, 95, 902}, "frmTuvradio", 0, {"bitbtnModifyNetInfo"}},
         {"GPRS module: network Save", {1, 112, 33}, "frmGPRS", 1, {"bitbtnModifyNetInfo"}},
+        {"wireless receiver: remote addresses Save", {1, 41, 2201}, "frmPanel", 0, {"bitbtnSaveRemote"}},
+        {"older timer: location Save", {1, 70, 101}, "frmTimer", 1, {"bitbtnModifyLatitudeLongitude"}},
+        {"new timer: location Save", {1, 71, 103}, "frmTimer", 0, {"bitbtnModifyLatitudeLongitude"}},
+        {"newer timer: location Save", {1, 72, 104}, "frmTimer", 1, {"bitbtnModifyLatitudeLongitude"}},
     };
     for (const auto& editor : editors) {
         SCOPED_TRACE(editor.What);
@@ -77,6 +306,123 @@ TEST_F(UneditedSavesBus, NoSaveIsLitUntilSomethingIsEdited)
         const QStringList litAfterPages = Lit(window, editor.Saves);
         EXPECT_TRUE(litAfterPages.isEmpty())
             << "every page shown, then the first again: " << litAfterPages.join(", ").toStdString();
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+        CloseEditor(window);
+    }
+}
+
+// Every editor of the demo installation as an installer goes through it: opened from the on-line list, every page
+// (and every page of a page control within a page) shown, then the first again. No Save is lit by what the editor
+// read and showed, except those the design keeps on; each of those is met lit (an entry no longer met is stale),
+// and the Saves an edit turns on are met on the way.
+TEST_F(UneditedSavesBus, EveryPageOfEveryEditorLightsNoSaveUntilAnEdit)
+{
+    ShowEveryDemoDevice(1);
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList dialogs;
+    QTimer dialogWatch;   // a dialog on opening an editor or a page is no part of the walk: told, and closed
+    dialogWatch.setInterval(50);
+    QObject::connect(&dialogWatch, &QTimer::timeout, [&dialogs] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogs << dialog->objectName();
+            dialog->close();
+        }
+    });
+    dialogWatch.start();
+    TSavesMet met;
+    for (const TSimDevice& device : bus.Devices()) {
+        const QString where = QStringLiteral("%1/%2").arg(device.SubNetID).arg(device.DeviceID);
+        SCOPED_TRACE(where.toStdString());
+        TestMessages().Clear();
+        QWidget* window = OpenEditorOf(device);
+        if (!window)
+            continue;   // a bus switch: its replies are routed, it has no editor
+        const QString form = window->objectName();
+        NoteSaves(window, form, where + QLatin1String(" opened"), met);
+        if (QTabWidget* pages = PagesOf(window)) {
+            const int first = pages->currentIndex();
+            WalkPages(*pages, form, where, met);
+            ClickPage(*pages, first);
+            NoteSaves(window, form, where + QLatin1String(" first page again"), met);
+        }
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+        CloseEditor(window);
+    }
+    EXPECT_TRUE(met.LitUnedited.isEmpty()) << "lit with nothing edited: " << met.LitUnedited.join(", ").toStdString();
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(", ").toStdString();
+    QStringList stale = QStringList(SaveKeys(KeptOnByDesign).subtract(met.KeptLit).values());
+    stale.sort();
+    EXPECT_TRUE(stale.isEmpty()) << "kept on by design, but not met lit: " << stale.join(", ").toStdString();
+    QStringList unmet = QStringList(SaveKeys(OffUntilAnEdit).subtract(met.Shown).values());
+    unmet.sort();
+    EXPECT_TRUE(unmet.isEmpty()) << "not met on the way: " << unmet.join(", ").toStdString();
+}
+
+// The wireless receiver's remote addresses: the four the receiver reports are nothing to save; one typed lights
+// the Save, which writes the four as shown (the typed one in its place, the others as reported) with the block's
+// levels 0, and goes out once the receiver confirmed. The reserved 170 typed in the first box is said and puts the
+// Save out, though "1" and "17" on the way lit it.
+TEST_F(UneditedSavesBus, ARemoteAddressTypedIsWrittenWithTheOthersAsReported)
+{
+    bus.FindDevice(1, 41)->Memory["ledlevel"] = QByteArray::fromHex("000000012C012D012E012F");
+    ShowMainWindow(0, {{1, 41, 2201}});
+    ASSERT_FALSE(HasFatalFailure());
+    QWidget* window = DoubleClick<QWidget>(1, 41, QStringLiteral("frmPanel"));
+    ASSERT_NE(window, nullptr);
+    auto* save = window->findChild<QPushButton*>(QStringLiteral("bitbtnSaveRemote"));
+    auto* first = window->findChild<QLineEdit*>(QStringLiteral("editRemoteAddr1"));
+    auto* second = window->findChild<QLineEdit*>(QStringLiteral("editRemoteAddr2"));
+    ASSERT_TRUE(save && first && second);
+    QStringList shown;
+    for (const char* box : {"editRemoteAddr1", "editRemoteAddr2", "editRemoteAddr3", "editRemoteAddr4"})
+        shown << window->findChild<QLineEdit*>(QLatin1String(box))->text();
+    EXPECT_EQ(shown, (QStringList{"300", "301", "302", "303"}));
+    EXPECT_FALSE(save->isEnabled()) << "shown as the receiver reports them";
+    Retype(first, QStringLiteral("170"));
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("2006-09-09", "00003")});
+    EXPECT_FALSE(save->isEnabled()) << "170 is reserved";
+    Retype(first, QStringLiteral("300"));
+    TestMessages().Clear();
+    Retype(second, QStringLiteral("2"));
+    EXPECT_TRUE(save->isEnabled()) << "an address typed";
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_EQ(bus.PayloadsOf(0xE012).size(), 1u);
+    EXPECT_EQ(bus.PayloadsOf(0xE012).front(), QByteArray::fromHex("000000012C0002012E012F"));
+    EXPECT_FALSE(save->isEnabled()) << "saved";
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+}
+
+// A timer's location: shown as the timer holds it, nothing to save; a minute typed lights the Save, which sends the
+// location as shown with that minute alone changed, and goes out once the timer confirmed.
+TEST_F(UneditedSavesBus, ATimerLocationEditedIsSentWithNothingElseChanged)
+{
+    const struct {
+        quint8 Language;
+        TListedDevice Device;
+    } timers[] = {{1, {1, 70, 101}}, {0, {1, 72, 104}}};
+    for (const auto& timer : timers) {
+        SCOPED_TRACE(int(timer.Device.DeviceID));
+        ShowMainWindow(timer.Language, {timer.Device});
+        ASSERT_FALSE(HasFatalFailure());
+        QWidget* window = DoubleClick<QWidget>(timer.Device.SubNetID, timer.Device.DeviceID, QStringLiteral("frmTimer"));
+        ASSERT_NE(window, nullptr);
+        QTabWidget* pages = PagesOf(window);
+        QWidget* system = window->findChild<QWidget*>(QStringLiteral("tabsheetSysSetup"));
+        ASSERT_TRUE(pages && system);
+        ClickPage(*pages, pages->indexOf(system));
+        auto* save = window->findChild<QPushButton*>(QStringLiteral("bitbtnModifyLatitudeLongitude"));
+        auto* minute = window->findChild<QLineEdit*>(QStringLiteral("editLatitudeMinute"));
+        ASSERT_TRUE(save && minute);
+        // London as the demo's timers hold it: north 51 degrees 30, west 0 degrees 7, zone 00 and 00 minutes.
+        EXPECT_EQ(minute->text(), QStringLiteral("30"));
+        EXPECT_FALSE(save->isEnabled()) << "shown as the timer holds it";
+        const std::size_t writes = bus.PayloadsOf(0xD050).size();
+        Retype(minute, QStringLiteral("31"));
+        EXPECT_TRUE(save->isEnabled()) << "a minute typed";
+        QTest::mouseClick(save, Qt::LeftButton);
+        ASSERT_EQ(bus.PayloadsOf(0xD050).size(), writes + 1);
+        EXPECT_EQ(bus.PayloadsOf(0xD050).back(), QByteArray::fromHex("331F0000F90000"));
+        EXPECT_FALSE(save->isEnabled()) << "saved";
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
         CloseEditor(window);
     }

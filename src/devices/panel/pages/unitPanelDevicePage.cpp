@@ -172,6 +172,7 @@ void TPanelDevicePage::AddRemoteAddrControls()
     bitbtnGetRemoteAddr = NewControl<QPushButton>("bitbtnGetRemoteAddr", grpObjectRemoteAddr);
     lblCurRemoteAddr = NewControl<QLabel>("lblCurRemoteAddr", grpObjectRemoteAddr);
     LoadButtonGlyph(bitbtnSaveRemote, QStringLiteral("SAVE.bmp"));
+    bitbtnSaveRemote->setEnabled(false);
     grpObjectRemoteAddr->hide();
 }
 
@@ -207,6 +208,7 @@ void TPanelDevicePage::SetControlsEnabled(bool enable)
     EnableRemarkSave(modify && enable);
     EnableMoveOfEdit(modify && enable);
     bitbtnModifyLEDLevel->setEnabled(modify && enable && levelsEdited_);
+    bitbtnSaveRemote->setEnabled(modify && enable && remoteAddrEdited_);
     bitbtnAddNewDevice->setEnabled(enable && database && modify);
     bitbtnEditDevice->setEnabled(enable && database && modify);
     bitbtnDeletePic->setEnabled(modify && enable && !lblPicTitle->text().isEmpty());
@@ -220,7 +222,7 @@ void TPanelDevicePage::InitControlsEnabled()
     const bool modify = CanModify();
     const bool database = host_.State().PanelWayOfData == TWayOfData::Database;
     for (QPushButton* button : {bitbtnModifyDeviceRemark, bitbtnModifyMAC, bitbtnModifyLEDLevel,
-                                MoveButton})
+                                bitbtnSaveRemote, MoveButton})
         button->setEnabled(false);
     bitbtnAddNewDevice->setEnabled(modify && database);
     bitbtnEditDevice->setEnabled(modify && database && !cboDeviceInDevice->currentText().trimmed().isEmpty());
@@ -237,6 +239,7 @@ void TPanelDevicePage::SetUserRight()
     EnableRemarkSave(modify);
     EnableMoveOfEdit(modify);
     bitbtnModifyLEDLevel->setEnabled(modify && levelsEdited_);
+    bitbtnSaveRemote->setEnabled(modify && remoteAddrEdited_);
     maskeditMAC->setEnabled(false);
     bitbtnModifyMAC->setEnabled(false);
 }
@@ -245,8 +248,10 @@ void TPanelDevicePage::Clear(bool clearList)
 {
     ClearDeviceFields();
     levelsEdited_ = false;
+    remoteAddrEdited_ = false;
     for (QLineEdit* edit : {editRemoteAddr1, editRemoteAddr2, editRemoteAddr3, editRemoteAddr4})
         edit->clear();
+    bitbtnSaveRemote->setEnabled(false);
     grpNetInfo->Clear();
     if (clearList) {
         const QSignalBlocker quiet(cboDeviceInDevice);

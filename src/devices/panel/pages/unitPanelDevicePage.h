@@ -37,9 +37,10 @@ public:
     void bitbtnModifyLEDLevelClick();
     void maskeditMACChange();
     // The remote addresses of a wireless receiver (unitPanelRemoteAddr.cpp): the panel's own remote address
-    // read into lblCurRemoteAddr; a change of a box checks the first (1-65534, not 170) before the save button is
-    // enabled; the save checks all four (1-65534) and writes them with the LED block, levels 0, the key lock of
-    // the panel's tmpDevice row when its type has one.
+    // read into lblCurRemoteAddr; a change typed in a box checks the first (1-65534, not 170) before the save
+    // button is enabled (the addresses the panel reports are nothing to save); the save checks all four (1-65534)
+    // and writes them with the LED block, levels 0, the key lock of the panel's tmpDevice row when its type has
+    // one, and stays off once the panel confirmed them.
     void bitbtnGetRemoteAddrClick();
     void editRemoteAddr1Change(QLineEdit* changed);
     void bitbtnSaveRemoteClick();
@@ -102,4 +103,5 @@ private:
 
     IPanelEditorHost& host_;
     bool levelsEdited_ = false;   // a bar moved by the user since the levels were last shown or saved
+    bool remoteAddrEdited_ = false;   // a remote address typed since the addresses were last shown or saved
 };

@@ -57,10 +57,15 @@ void TPanelDevicePage::editRemoteAddr1Change(QLineEdit* changed)
 {
     if (changed->text().trimmed().isEmpty() || !IsRemoteAddr(editRemoteAddr1, true))
         return;
-    if (StrToIntDef(editRemoteAddr1->text().trimmed(), 0) == ReservedRemoteAddr)
+    if (StrToIntDef(editRemoteAddr1->text().trimmed(), 0) == ReservedRemoteAddr) {
+        // Said, and nothing to save: the save would take 170 as it takes any number of the range.
+        remoteAddrEdited_ = false;
+        bitbtnSaveRemote->setEnabled(false);
         ShowMessageBox(GetLanguageText("2006-09-09", "00003"), host_.Caption());
-    else
+    } else {
+        remoteAddrEdited_ = true;
         bitbtnSaveRemote->setEnabled(true);
+    }
 }
 
 void TPanelDevicePage::bitbtnSaveRemoteClick()
@@ -91,8 +96,9 @@ void TPanelDevicePage::bitbtnSaveRemoteClick()
                                         QStringLiteral("KeyLock"), {dIndex.toInt()});
         }
         // The block's red and green levels are 0: a receiver has no LEDs.
-        if (!ModifyPanelLEDLevel(subNetID, deviceID, 0, 0, keyLock, addresses))
-            bitbtnSaveRemote->setEnabled(true);
+        const bool saved = ModifyPanelLEDLevel(subNetID, deviceID, 0, 0, keyLock, addresses);
+        remoteAddrEdited_ = !saved;
+        bitbtnSaveRemote->setEnabled(!saved);
     });
 }
 

@@ -176,6 +176,7 @@ void TTimerSysSetupPage::ClearValues()
     ClearClockFields();
     showing_ = false;
     ClearLocationFields();
+    bitbtnModifyLatitudeLongitude->setEnabled(false);
 }
 
 void TTimerSysSetupPage::cboDeviceInSysClick()
@@ -244,7 +245,8 @@ void TTimerSysSetupPage::ShowDeviceClock(const TTimerDeviceClock& clock)
 void TTimerSysSetupPage::ShowLocation(const TTimerLocationView& location)
 {
     ShowLocationFields(location);
-    EnableSave(bitbtnModifyLatitudeLongitude);
+    // What the timer holds is nothing to save: only an edit of the user's is.
+    bitbtnModifyLatitudeLongitude->setEnabled(false);
 }
 
 // ---- The clock -------------------------------------------------------------------------------------------------

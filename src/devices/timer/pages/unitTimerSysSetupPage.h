@@ -59,7 +59,8 @@ public:
     // The page's controls on or off; the saves only with the modify right.
     void SetControlsEnabled(bool enabled) override;
 
-    // ITimerSysSetupView: what the date (222) and location replies show; each enables its save.
+    // ITimerSysSetupView: what the date (222) and location replies show. The clock enables its save, to set the time
+    // shown again; the location shown leaves its save off until the user edits it.
     void ShowDeviceClock(const TTimerDeviceClock& clock) override;
     void ShowLocation(const TTimerLocationView& location) override;
 

@@ -101,7 +101,8 @@ TEST_F(TimerSysSetupBus, ClockAndLocationAreWrittenAndReadBackInBothLanguagesOnB
         EXPECT_EQ(page->editLongitude->text() + "/" + page->editLongitudeMinute->text(), "0/7");
         EXPECT_EQ(page->cboTimeZone->currentText(), "00");
         EXPECT_EQ(page->editMinuteInTimeZone->text(), "00");
-        EXPECT_TRUE(page->bitbtnModifyDate->isEnabled() && page->bitbtnModifyLatitudeLongitude->isEnabled());
+        EXPECT_TRUE(page->bitbtnModifyDate->isEnabled()) << "the time shown can be set again";
+        EXPECT_FALSE(page->bitbtnModifyLatitudeLongitude->isEnabled()) << "the location shown is nothing to save";
 
         // The clock: the last day the year byte holds.
         page->dtpDate->setDate(QDate(2099, 12, 31));
@@ -186,6 +187,7 @@ TEST_F(TimerSysSetupBus, AWrongLocationFieldKeepsEverythingFromBeingSent)
     for (QLineEdit* edit : {page->editLatitude, page->editLatitudeMinute, page->editLongitude,
                             page->editLongitudeMinute})
         edit->setText("x");
+    Choose(page->cboTimeZone, page->cboTimeZone->findText("+01"));   // an edit: the Save comes on
     TestMessages().Clear();
     QTest::mouseClick(page->bitbtnModifyLatitudeLongitude, Qt::LeftButton);
     EXPECT_EQ(TestMessages().Messages,
@@ -196,6 +198,7 @@ TEST_F(TimerSysSetupBus, AWrongLocationFieldKeepsEverythingFromBeingSent)
     // "N/A" as a device may report the zone's minutes is no value to send: told, nothing sent, the save kept on.
     QTest::mouseClick(page->bitbtnRefreshDate, Qt::LeftButton);
     page->editMinuteInTimeZone->setText("N/A");
+    Choose(page->cboTimeZone, page->cboTimeZone->findText("+01"));
     TestMessages().Clear();
     QTest::mouseClick(page->bitbtnModifyLatitudeLongitude, Qt::LeftButton);
     EXPECT_EQ(TestMessages().Messages.size(), 1);
