@@ -1,6 +1,6 @@
 // The keys an installer uses in every registered window: Esc on an open drop-down list closes only the list (a
-// second Esc closes the window as before), and Ctrl+Tab and Ctrl+Shift+Tab go round every page of a window of
-// pages, wherever the focus is when they are pressed.
+// second Esc closes the window as before), Ctrl+Tab and Ctrl+Shift+Tab go round every page of a window of pages,
+// wherever the focus is when they are pressed, and Tab and Shift+Tab leave every grid, on whichever page it lies.
 
 #include "app/families/zanFamilies.h"
 #include "foundation/state/zanUserState.h"
@@ -12,8 +12,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPointer>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -179,6 +182,84 @@ TEST_F(WindowKeys, CtrlTabGoesRoundEveryPageOfEveryWindowOfPages)
     }
     for (const char* name : {"frm12ChannelSensor", "frmAmmeter", "frmQueControl", "frmPanel", "frmLogicDevice"})
         EXPECT_TRUE(tried.contains(QLatin1String(name))) << name << " was not tried";
+}
+
+// The grid where a user meets it: its pages shown, it and what holds it shown and enabled (a grid the window shows
+// for some models only, or lays over another), with at least two rows of two cells, the first current, and the
+// focus. Nothing the grid's cell handlers would do runs on the way.
+void ReachGrid(QTableView* grid)
+{
+    QWidget* window = grid->window();
+    for (QWidget* widget = grid; widget && widget != window; widget = widget->parentWidget()) {
+        if (auto* pages = qobject_cast<QTabWidget*>(widget->parentWidget() ? widget->parentWidget()->parentWidget()
+                                                                           : nullptr);
+            pages && pages->indexOf(widget) >= 0) {
+            pages->setTabVisible(pages->indexOf(widget), true);
+            pages->setTabEnabled(pages->indexOf(widget), true);
+            pages->setCurrentWidget(widget);
+        }
+        widget->setEnabled(true);
+        widget->show();
+    }
+    const QSignalBlocker quietGrid(grid);
+    if (auto* cells = qobject_cast<QTableWidget*>(grid)) {
+        cells->setRowCount(std::max(cells->rowCount(), 2));
+        cells->setColumnCount(std::max(cells->columnCount(), 2));
+    } else if (!grid->model() || grid->model()->rowCount() < 2 || grid->model()->columnCount() < 2) {
+        grid->setModel(new QStandardItemModel(2, 2, grid));   // a data grid as it shows rows
+    }
+    for (int col = 0; col < grid->model()->columnCount(); ++col)
+        grid->setColumnHidden(col, false);
+    const QSignalBlocker quietSelection(grid->selectionModel());
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    grid->setFocus(Qt::TabFocusReason);
+}
+
+// The editors of the grid's cells that Tab can reach.
+int EditorsOver(const QTableView* grid)
+{
+    int editors = 0;
+    for (const QWidget* editor : grid->viewport()->findChildren<QWidget*>())
+        editors += editor->isVisibleTo(grid) && editor->isEnabled() && (editor->focusPolicy() & Qt::TabFocus);
+    return editors;
+}
+
+// Whether the focus is on the grid or on an editor of its cells.
+bool FocusInGrid(const QTableView* grid)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == grid || grid->isAncestorOf(focus));
+}
+
+TEST_F(WindowKeys, TabAndShiftTabLeaveEveryGrid)
+{
+    QStringList tried;
+    for (const QString& name : RegisteredFormNames()) {
+        const TShownWindow shown(name);
+        if (!shown.Window())
+            continue;
+        for (const QPointer<QTableView> grid : shown.Window()->findChildren<QTableView*>()) {
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                if (!grid || !shown.IsOpen())
+                    break;
+                SCOPED_TRACE(QStringLiteral("%1, %2, %3").arg(name, grid->objectName(),
+                                                              key == Qt::Key_Tab ? "Tab" : "Shift+Tab")
+                                 .toStdString());
+                ReachGrid(grid);
+                if (!grid->hasFocus())
+                    continue;   // a grid that never takes the focus keeps no key
+                tried << name + "/" + grid->objectName();
+                // An editor laid over the current cell may take the focus first; the key after it leaves.
+                for (int press = 0; press <= EditorsOver(grid) && grid && FocusInGrid(grid); ++press)
+                    QTest::keyClick(QApplication::focusWidget(), key);
+                EXPECT_FALSE(grid && FocusInGrid(grid)) << "the key stays in the grid";
+            }
+        }
+    }
+    // The walk reaches the grids installers met: the RS232/RS485 converter's groups, the IR receiver's keys.
+    for (const char* grid : {"frmRS232To485/strgrdGroup", "frmRS232To485/strgrdSwitchInfoOfCurGroup",
+                             "frmRemoteSender/strgrdRemoterKey"})
+        EXPECT_TRUE(tried.contains(QLatin1String(grid))) << grid << " was not tried";
 }
 
 } // namespace

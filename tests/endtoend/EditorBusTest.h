@@ -20,8 +20,8 @@
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/grids/zanListView.h"
 
+#include <QList>
 #include <QTreeWidget>
-#include <initializer_list>
 #include <memory>
 
 class TEditorBusTest : public TSimLoopbackTest {
@@ -56,7 +56,7 @@ protected:
         quint16 DeviceType;
     };
     // The main window in `language`, its on-line list holding the devices as a search found them.
-    void ShowMainWindow(quint8 language, std::initializer_list<TListedDevice> devices)
+    void ShowMainWindow(quint8 language, const QList<TListedDevice>& devices)
     {
         OpenLanguageFile(language);
         LanguageType = language;

@@ -76,6 +76,7 @@ std::vector<TGalleryView> Rs485ConverterViews()
     return {GalleryViewOf<TfrmRS232To485>("frmRS232To485", "1011",
                                           [](TfrmRS232To485* window) {
                                               const QSignalBlocker quiet(window->pageTransfor);
+                                              window->AllowSwitchPages(true);   // a switch converter's pages
                                               TRs485DevicePage* page = window->tabsheetDevice;
                                               page->cboDeviceInDevice->addItem(QStringLiteral("1-130-RS232/485"));
                                               page->cboDeviceInDevice->setCurrentIndex(0);
@@ -88,7 +89,7 @@ std::vector<TGalleryView> Rs485ConverterViews()
                                           }),
             GalleryViewOf<TfrmRS232To485>("frmRS232To485", "1011-groups", [](TfrmRS232To485* window) {
                 const QSignalBlocker quiet(window->pageTransfor);
-                window->pageTransfor->setTabVisible(window->pageTransfor->indexOf(window->tabsheetGroup), true);
+                window->AllowSwitchPages(true);
                 window->pageTransfor->setCurrentWidget(window->tabsheetGroup);
                 TRs485GroupPage* page = window->tabsheetGroup;
                 const QSignalBlocker quietGroups(page->strgrdGroup);

@@ -184,6 +184,7 @@ std::vector<TGalleryView> AirConditionViews()
                  page->editBroadDeviceID->setText(QStringLiteral("9"));
                  page->TbTem->setValue(7);
                  page->lbCurTemp->setText(QStringLiteral("22 C"));
+                 air->ShowControlPage(false);   // the broadcast type has no control page
              }),
             GalleryViewOf<TfrmAirCondition>("frmAirCondition", "2100", [](TfrmAirCondition* air) {
                  const QSignalBlocker quiet(air->page);

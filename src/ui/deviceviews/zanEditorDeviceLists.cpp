@@ -32,6 +32,20 @@ void ChooseDeviceItem(QComboBox* devices, quint8 subNetID, quint8 deviceID, cons
         GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
 }
 
+quint16 ListedDeviceType(const QString& item)
+{
+    const QStringList fields = item.trimmed().split(QLatin1Char('-'));
+    if (fields.size() < 3)
+        return 0;
+    bool subNetNumber = false;
+    bool deviceNumber = false;
+    const int subNetID = fields[0].trimmed().toInt(&subNetNumber);
+    const int deviceID = fields[1].trimmed().toInt(&deviceNumber);
+    if (!subNetNumber || !deviceNumber || subNetID < 0 || subNetID > 255 || deviceID < 0 || deviceID > 255)
+        return 0;
+    return GetDeviceTypeFrmModel(fields.mid(2).join(QLatin1Char('-')), quint8(subNetID), quint8(deviceID), true);
+}
+
 bool ShowModelPages(QTabWidget& pages, const QList<std::pair<QWidget*, bool>>& shown)
 {
     QWidget* before = pages.currentWidget();

@@ -20,6 +20,10 @@ void FillAreaDeviceLists(const QList<QComboBox*>& lists, quint8 deviceArea);
 // The list's item of the device made current (none when the list lacks it).
 void ChooseDeviceItem(QComboBox* devices, quint8 subNetID, quint8 deviceID, const QString& model);
 
+// The type of the device a list's item names ("sub-net-device-model"), as the working table holds it; 0 for an item
+// that names none.
+quint16 ListedDeviceType(const QString& item);
+
 // The tabs of the pages a device's model has shown and the others hidden, without entering any page on the way: Qt
 // makes the next tab current when it hides the current one, and that may be a page the model lacks as well. When
 // the page shown is one the model lacks, the window's first page it has becomes current; the caller enters it

@@ -5,6 +5,7 @@
 #include "ui/forms/zanMessageBoxes.h"
 #include "ui/deviceviews/zanOnlineList.h"
 #include "ui/forms/zanPageKeys.h"
+#include "ui/grids/zanGridTabKeys.h"
 
 void InstallUiLinks()
 {
@@ -16,4 +17,5 @@ void InstallUiLinks()
     links.UpdateDeviceInOnlineList = UpdateDeviceInOnlineList;
     links.EditDeviceInfoForCtrl = EditDeviceInfoForCtrl;
     InstallPageKeys();
+    InstallGridTabKeys();
 }

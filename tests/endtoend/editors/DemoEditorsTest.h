@@ -3,6 +3,8 @@
 // guide names), opened from the main window's on-line list as an installer double-clicks them.
 
 #include "tests/endtoend/EditorBusTest.h"
+#include "foundation/catalogue/zanLookup.h"
+#include "mainwindow/zanDeviceEditors.h"
 #include "tools/busim/sim/zanSimDemo.h"
 
 #include <QCoreApplication>
@@ -15,6 +17,22 @@ protected:
         TEditorBusTest::SetUp();
         RegisterEverySimKind();
         AddSimDemoDevices(bus);
+    }
+
+    // Every device of the demo installation, as a search of the whole bus lists them.
+    QList<TListedDevice> DemoDevices() const
+    {
+        QList<TListedDevice> devices;
+        for (const TSimDevice& device : bus.Devices())
+            devices.append({device.SubNetID, device.DeviceID, device.DeviceType});
+        return devices;
+    }
+
+    // The window that edits a device of the type (empty for a kind without an editor).
+    static QString EditorFormOf(quint16 deviceType)
+    {
+        const TDeviceEditor* editor = FindDeviceEditor(GetDeviceAreaFrmDeviceType(deviceType), deviceType);
+        return editor ? editor->FormName : QString();
     }
 
     // Closed as the installer closes it, and freed.

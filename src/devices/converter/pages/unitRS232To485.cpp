@@ -4,6 +4,7 @@
 #include "devices/converter/pages/unitRS232To485DevicePage.h"
 #include "devices/converter/pages/unitRS232To485GroupPage.h"
 #include "devices/converter/pages/unitRS232To485SwitchPage.h"
+#include "devices/converter/pages/unitSumSungConvertHost.h"
 #include "devices/converter/rs485/zan485To232Codes.h"
 #include "devices/converter/rs485/zan485To232Requests.h"
 #include "foundation/database/zanDBAccess.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/zanDeviceEditors.h"
 #include "ui/forms/zanBusyClose.h"
 #include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/grids/zanStringGrid.h"
@@ -90,8 +92,20 @@ void TfrmRS232To485::FillSwitchDeviceLists()
 
 void TfrmRS232To485::ShowSwitchPages(bool shown)
 {
-    pageTransfor->setTabVisible(pageTransfor->indexOf(tabsheetConfig), shown);
-    pageTransfor->setTabVisible(pageTransfor->indexOf(tabsheetGroup), shown);
+    if (ShowModelPages(*pageTransfor, {{tabsheetConfig, shown}, {tabsheetGroup, shown}}))
+        EnterShownPage(*pageTransfor);
+}
+
+void TfrmRS232To485::TakeDevice(const QString& deviceText)
+{
+    CurDeviceText = deviceText;
+    // The switch and group pages are a switch converter's with its switches on: they follow the converter chosen.
+    const std::optional<TConverterChoice> converter = ConverterOfEntry(deviceText);
+    const bool allowed = converter && IsSwitchConverterOn(converter->SubNetID, converter->DeviceID);
+    if (allowed == IsSwitchPagesAllowed)
+        return;
+    IsSwitchPagesAllowed = allowed;
+    ShowSwitchPages(allowed);
 }
 
 void TfrmRS232To485::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model)

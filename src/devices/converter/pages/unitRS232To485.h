@@ -32,7 +32,7 @@ public:
     QWidget* Window() override { return this; }
     QString Caption() const override { return windowTitle(); }
     QString CurrentDevice() const override { return CurDeviceText; }
-    void TakeDevice(const QString& deviceText) override { CurDeviceText = deviceText; }
+    void TakeDevice(const QString& deviceText) override;
     void EnterBusy() override;
     void LeaveBusy() override;
     void AllowSwitchPages(bool allowed) override;

@@ -169,8 +169,7 @@ void TSumSung485ToBusPage::cboDevice485BusClick()
 {
     try {
         ResetCommandTables();
-        const QString text = cboDevice485Bus->currentText().trimmed();
-        if (text.isEmpty() || !TakeConverterOfEntry(host_, text) || !CheckCommandRange(false))
+        if (!TakeConverterOfEntry(host_, this, cboDevice485Bus) || !CheckCommandRange(false))
             return;
         bibtnCMD485Bus->setFocus();
         bibtnCMD485BusClick();

@@ -201,8 +201,7 @@ void TSumSungCommandPage::cboDeviceInConfigClick()
 {
     try {
         ResetCommandTables();
-        const QString text = cboDeviceInConfig->currentText().trimmed();
-        if (!TakeConverterOfEntry(host_, text))
+        if (!TakeConverterOfEntry(host_, this, cboDeviceInConfig))
             return;
         const TConverterChoice& converter = host_.Converter();
         ShowControlsOfType(converter.DeviceType);

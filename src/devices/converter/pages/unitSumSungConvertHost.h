@@ -52,6 +52,12 @@ public:
     virtual void ShowPagesOfType(quint16 deviceType) = 0;
     virtual void ShowPagesByMode(quint8 mode, quint16 deviceType) = 0;
     virtual void SetCaption(const QString& caption) = 0;
+    // The converter a page's own list chose (now Converter()) is of another type than the one before: the window
+    // takes its caption, the pages of its type and those of the mode it reports. When the page that chose it is
+    // not among them, or is another page for it (the Samsung commands and the RS232 strings share the command
+    // page), the window shows it on the device page, which reads it. False then, or when its mode did not answer:
+    // the page asks it nothing.
+    virtual bool KeepsPageForType(QWidget* shownPage, quint16 typeBefore) = 0;
 };
 
 class TConverterBusy {

@@ -3,6 +3,8 @@
 #include "devices/converter/cbus/zanConverterLists.h"
 #include "devices/converter/cbus/zanConverterPageRules.h"
 #include "devices/converter/cbus/zanConverterResets.h"
+#include "devices/converter/cbus/zanConverterTableRequests.h"
+#include "devices/converter/cbus/zanConverterTypes.h"
 #include "devices/converter/pages/unitSumSung485ToBusPage.h"
 #include "devices/converter/pages/unitSumSungBusTo485Page.h"
 #include "devices/converter/pages/unitSumSungBusToRs232Page.h"
@@ -127,8 +129,10 @@ bool TfrmSumSungConvertToZanBus::IsPageShown(TConverterPageRole role) const
 
 void TfrmSumSungConvertToZanBus::SetPageShown(TConverterPageRole role, bool shown)
 {
+    // No page is entered on the way: a page hidden while shown leaves the window on its device page, which the
+    // caller enters once the window has taken the converter.
     if (QWidget* page = Page(role))
-        pagel->setTabVisible(pagel->indexOf(page), shown);
+        ShowModelPages(*pagel, {{page, shown}});
 }
 
 void TfrmSumSungConvertToZanBus::ShowPagesOfType(quint16 deviceType)
@@ -160,6 +164,32 @@ void TfrmSumSungConvertToZanBus::ShowPagesByMode(quint8 mode, quint16 deviceType
         SetPageShown(TConverterPageRole::Rs485ToBus, *pages->Rs485);
         SetPageShown(TConverterPageRole::BusToRs485, *pages->Rs485);
     }
+}
+
+bool TfrmSumSungConvertToZanBus::KeepsPageForType(QWidget* shownPage, quint16 typeBefore)
+{
+    const quint16 type = converter_.DeviceType;
+    const bool otherCommands =
+        ConverterTypeControls(type).CommandPageIsRs232 != ConverterTypeControls(typeBefore).CommandPageIsRs232;
+    setWindowTitle(GetDescribeFrmDeviceType2(type));
+    ShowPagesOfType(type);
+    bool kept = IsShownPage(shownPage) && !(shownPage == tabsheetKeyFun && otherCommands);
+    // Whether its mode leaves the page is asked only when the page would stay.
+    if (kept && !ConverterModeTable(type).isEmpty()) {
+        if (!zanReadRS232ToBUSMode(converter_.SubNetID, converter_.DeviceID))
+            return false;
+        ShowPagesByMode(CurRS232ToBUSMode, type);
+        kept = IsShownPage(shownPage);
+    }
+    if (kept)
+        return true;
+    // The device page, entered as a click enters it, takes the converter from the list of the page left (the
+    // page's tab may be gone already, its list is still there).
+    if (pagel->currentWidget() == tabsheetPanel)
+        EnterShownPage(*pagel);
+    else
+        pagel->setCurrentWidget(tabsheetPanel);
+    return false;
 }
 
 void TfrmSumSungConvertToZanBus::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model,

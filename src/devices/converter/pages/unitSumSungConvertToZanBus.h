@@ -54,6 +54,7 @@ public:
     void ShowPagesOfType(quint16 deviceType) override;
     void ShowPagesByMode(quint8 mode, quint16 deviceType) override;
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool KeepsPageForType(QWidget* shownPage, quint16 typeBefore) override;
     bool IsBusy() const { return busy_.IsBusy(); }
 
     // The reply unit's texts (contexts 1806 and 29) and the mode the converter reported.

@@ -147,12 +147,14 @@ void LayOutObjectGrid(TZanStringGrid* grid)
     WidenColumnsToCaptions(grid);
 }
 
-bool TakeConverterOfEntry(IConverterEditorHost& host, const QString& entry)
+bool TakeConverterOfEntry(IConverterEditorHost& host, QWidget* page, QComboBox* list)
 {
+    const QString entry = list->currentText().trimmed();
     const std::optional<TConverterChoice> chosen = ConverterOfEntry(entry);
     if (entry.isEmpty() || !chosen)
         return false;
     TConverterChoice& converter = host.Converter();
+    const quint16 typeBefore = converter.DeviceType;
     converter.DeviceText = entry;
     converter.SubNetID = chosen->SubNetID;
     converter.DeviceID = chosen->DeviceID;
@@ -161,7 +163,11 @@ bool TakeConverterOfEntry(IConverterEditorHost& host, const QString& entry)
     converter.DeviceType =
         GetDeviceTypeFrmModelOnQuery(query, converter.SubNetID, converter.DeviceID, converter.Model, true);
     converter.MaxValue = GetMaxValueFrmDeviceType(converter.DeviceType);
-    return true;
+    if (converter.DeviceType == typeBefore || host.KeepsPageForType(page, typeBefore))
+        return true;
+    // What the page shows is another converter's: it reads the window's converter afresh when it is shown again.
+    list->setCurrentIndex(-1);
+    return false;
 }
 
 void ShowConverterProgress(IConverterEditorHost& host, bool shown)

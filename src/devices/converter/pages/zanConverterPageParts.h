@@ -10,6 +10,7 @@ class QAction;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 class TZanStringGrid;
 
 // The edit focused with its text selected.
@@ -40,9 +41,12 @@ inline constexpr int ObjectGridColumns = 8;
 
 void LayOutObjectGrid(TZanStringGrid* grid);
 
-// The converter of a device list's entry "sub-net-device-model" becomes the window's: address, model, type and
-// string size. False (nothing changed) for an entry that names no converter.
-bool TakeConverterOfEntry(IConverterEditorHost& host, const QString& entry);
+// The converter the device list of `page` shows ("sub-net-device-model") becomes the window's: address, model,
+// type and string size, and for a converter of another type the window's caption and pages too
+// (IConverterEditorHost::KeepsPageForType). False when the entry names no converter (nothing changed) or when the
+// page is not the converter's: the page asks it nothing then, and its list chooses none until the page is shown
+// again with the window's converter.
+bool TakeConverterOfEntry(IConverterEditorHost& host, QWidget* page, QComboBox* list);
 
 // The status text "reading" with the gauge at 0, or neither.
 void ShowConverterProgress(IConverterEditorHost& host, bool shown);

@@ -3,11 +3,13 @@
 #include "devices/room/hvac/unitAirConditionControlPage.h"
 #include "devices/room/hvac/unitAirConditionDevicePage.h"
 #include "devices/room/pages/zanRoomEditorEntry.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/forms/zanBusyClose.h"
 #include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
 #include "ui/forms/zanFormRegistry.h"
 
 #include <QApplication>
@@ -65,7 +67,19 @@ void TfrmAirCondition::TakeDevice(const QString& deviceText, quint16)
 
 void TfrmAirCondition::ShowControlPage(bool shown)
 {
-    page->setTabVisible(page->indexOf(tabsheetGroup), shown);
+    ShowModelPages(*page, {{tabsheetGroup, shown}});
+}
+
+bool TfrmAirCondition::KeepsPageForDevice(QWidget* shownPage, const QString& deviceText)
+{
+    const quint16 type = ListedDeviceType(deviceText);
+    lastDevice_ = deviceText.trimmed();
+    if (type != 0)
+        setWindowTitle(GetDescribeFrmDeviceType(type));
+    // The device page, entered as a click enters it, takes the device chosen last.
+    if (ShowModelPages(*page, {{tabsheetGroup, type != AirConditionBroadcastType}}))
+        EnterShownPage(*page);
+    return IsShownPage(shownPage);
 }
 
 void TfrmAirCondition::pageChange(int index)

@@ -35,6 +35,7 @@ public:
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
     void TakeDevice(const QString& deviceText, quint16 deviceType) override;
     void ShowControlPage(bool shown) override;
+    bool KeepsPageForDevice(QWidget* shownPage, const QString& deviceText) override;
     void PausePoll() override { poll_.Pause(); }
     void ResumePoll() override { poll_.Resume(); }
     void EnterBusy() override;

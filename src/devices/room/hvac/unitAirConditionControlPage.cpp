@@ -162,7 +162,8 @@ std::optional<TAirConditionControlPage::TChosen> TAirConditionControlPage::Chose
 
 void TAirConditionControlPage::cboDeviceInConfigClick()
 {
-    if (!ChosenDevice(true))
+    // A device without this page has the window leave it, and nothing of the page is asked of it.
+    if (!ChosenDevice(true) || !host_.KeepsPageForDevice(this, cboDeviceInConfig->currentText()))
         return;
     host_.TakeDevice(cboDeviceInConfig->currentText().trimmed(), 0);
     RefreshAirConditionStatus();

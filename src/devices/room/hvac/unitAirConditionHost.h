@@ -15,6 +15,10 @@ public:
     virtual void TakeDevice(const QString& deviceText, quint16 deviceType) = 0;
     // The broadcast type has no control page.
     virtual void ShowControlPage(bool shown) = 0;
+    // A device chosen in the control page's list makes the window its own at once: its caption and the pages of its
+    // type. The broadcast type has the window show it on the device page, which reads it; false then, and the
+    // control page asks it nothing.
+    virtual bool KeepsPageForDevice(QWidget* shownPage, const QString& deviceText) = 0;
     // Held around a control-page write: no status poll meanwhile.
     virtual void PausePoll() = 0;
     virtual void ResumePoll() = 0;

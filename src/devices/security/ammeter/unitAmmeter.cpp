@@ -137,10 +137,7 @@ bool TfrmAmmeter::TakeDeviceType(quint16 deviceType)
     // The voltage-monitoring meter has no live status: its pages go and the poll stops until another meter;
     // its ranges and alarm page take their place.
     const bool monitor = deviceType == VoltageMonitorAmmeterType;
-    page->setTabVisible(page->indexOf(tabsheetStatusInfo), !monitor);
-    page->setTabVisible(page->indexOf(TabSheetapplication), !monitor);
-    page->setTabVisible(page->indexOf(tabsheetAdust), !monitor);
-    page->setTabVisible(page->indexOf(tabExtraSet), monitor);
+    ShowPagesOfType(deviceType);
     grpVoltageArea->SetVisible(monitor);
     if (!monitor) {
         StartPolling();
@@ -148,6 +145,24 @@ bool TfrmAmmeter::TakeDeviceType(quint16 deviceType)
     }
     Timer1->stop();
     return grpVoltageArea->ReadRanges(curSubNetID_, curDeviceID_);
+}
+
+bool TfrmAmmeter::ShowPagesOfType(quint16 deviceType)
+{
+    const bool monitor = deviceType == VoltageMonitorAmmeterType;
+    return ShowModelPages(*page, {{tabsheetStatusInfo, !monitor},
+                                  {TabSheetapplication, !monitor},
+                                  {tabsheetAdust, !monitor},
+                                  {tabExtraSet, monitor}});
+}
+
+bool TfrmAmmeter::KeepsPageForMeter(QWidget* shownPage, const QString& deviceText)
+{
+    curDeviceText_ = deviceText.trimmed();
+    // The device page, entered as a click enters it, takes the meter from the list of the page left.
+    if (ShowPagesOfType(ListedDeviceType(deviceText)))
+        EnterShownPage(*page);
+    return IsShownPage(shownPage);
 }
 
 TTargetGridRows TfrmAmmeter::TargetGridRows(TTargetCallerGrid grid) const

@@ -45,6 +45,7 @@ public:
     quint8 AmmeterCurSubNetID() const override { return curSubNetID_; }
     quint8 AmmeterCurDeviceID() const override { return curDeviceID_; }
     bool TakeDeviceType(quint16 deviceType) override;
+    bool KeepsPageForMeter(QWidget* shownPage, const QString& deviceText) override;
     void EnterBusy() override;
     void LeaveBusy() override;
     bool IsBusy() const { return busy_.IsBusy(); }
@@ -96,6 +97,9 @@ private:
     // The page change: the list of the page left names the current meter; the page shown is brought to it.
     void pageChange(int index);
     void StartPolling();
+    // The pages of the meter's type shown, the others hidden; true when the page shown was one of those hidden and
+    // the device page is shown instead, not yet entered.
+    bool ShowPagesOfType(quint16 deviceType);
 
     QString curDeviceText_;
     quint8 curSubNetID_ = 0;

@@ -191,7 +191,7 @@ void TAmmeterAdjustPage::cboDeviceInAdjustClick()
     const QString text = cboDeviceInAdjust->currentText().trimmed();
     if (text.isEmpty())
         return;
-    if (const auto meter = ChosenMeter())
+    if (const auto meter = ChosenMeter(); meter && host_.KeepsPageForMeter(this, text))
         host_.TakeDevice(text, meter->first, meter->second);
 }
 

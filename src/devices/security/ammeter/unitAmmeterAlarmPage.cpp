@@ -176,7 +176,8 @@ void TAmmeterAlarmPage::cboDeviceInextraClick()
         lbAreaValue[phase]->setText(ranges_.LowerLimitText(phase) + QStringLiteral("<--->") + ranges_.UpperLimitText(phase));
     FillConditions();
     const std::optional<std::pair<quint8, quint8>> meter = ChosenMeter();
-    if (!meter)
+    // A meter without voltage alarms has the window leave this page, and its voltages are never asked for.
+    if (!meter || !host_.KeepsPageForMeter(this, cboDeviceInextra->currentText()))
         return;
     host_.TakeDevice(cboDeviceInextra->currentText().trimmed(), meter->first, meter->second);
     const TAmmeterHostBusy busy(host_);

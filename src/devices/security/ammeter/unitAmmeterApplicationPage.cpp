@@ -151,7 +151,7 @@ bool TAmmeterApplicationPage::ReadTimerAndClock(quint8 subNetID, quint8 deviceID
 void TAmmeterApplicationPage::cboDeviceInSysClick()
 {
     const auto meter = ChosenMeter();
-    if (!meter)
+    if (!meter || !host_.KeepsPageForMeter(this, cboDeviceInSys->currentText()))
         return;
     const TWaitCursor hourglass;
     const TAmmeterHostBusy busy(host_);

@@ -20,6 +20,10 @@ public:
     // The device page's meter type (AmmeterCurDeviceType): 899 shows the voltage-monitoring layout and reads
     // its ranges, any other type the status pages with polling. False when the 899's ranges could not be read.
     virtual bool TakeDeviceType(quint16 deviceType) = 0;
+    // A meter chosen in the list of a page beside the device page makes the window its own at once: when its type
+    // lacks that page (the 899 has the alarm page alone, the other meters status, application and calibration), the
+    // window shows the meter on its device page, which reads it. False then: the page that chose it reads nothing.
+    virtual bool KeepsPageForMeter(QWidget* shownPage, const QString& deviceText) = 0;
     // Held around every read and write a user starts: the tab bar off and closing refused meanwhile.
     virtual void EnterBusy() = 0;
     virtual void LeaveBusy() = 0;

@@ -211,6 +211,9 @@ void TAmmeterStatusPage::cboDeviceInStatusClick()
     const std::optional<TDeviceAddress> meter = ChosenMeter();
     if (!meter)
         return;
+    // A meter without live values has the window leave this page, and nothing of it is asked for.
+    if (!host_.KeepsPageForMeter(this, cboDeviceInStatus->currentText()))
+        return;
     host_.TakeDevice(cboDeviceInStatus->currentText().trimmed(), meter->SubNetID, meter->DeviceID);
     const TWaitCursor hourglass;
     const TAmmeterHostBusy busy(host_);

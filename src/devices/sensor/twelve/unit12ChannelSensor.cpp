@@ -22,6 +22,7 @@
 #include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDevicePic.h"
 #include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/grids/zanStringGrid.h"
 
@@ -198,10 +199,14 @@ void Tfrm12ChannelSensor::FillDeviceLists(const QString& movedFrom, const QStrin
 
 void Tfrm12ChannelSensor::ApplyDeviceType(quint16 deviceType)
 {
+    QList<std::pair<QWidget*, bool>> shown;
     for (std::size_t page = 0; page < tabs_.size(); ++page)
-        pageSensor->setTabVisible(pageSensor->indexOf(tabs_[page]),
-                                  Is12SensorPageOfType(T12ChannelSensorPage(page), deviceType));
+        shown.append({tabs_[page], Is12SensorPageOfType(T12ChannelSensorPage(page), deviceType)});
+    const bool pageLeft = ShowModelPages(*pageSensor, shown);
     KeySettings->ApplyDeviceType(deviceType);
+    // A page's own list chose a module without that page: the device page shows that module instead.
+    if (pageLeft)
+        EnterShownPage(*pageSensor);
 }
 
 // ---- Busy state, pages and refresh --------------------------------------------------------------------------------

@@ -53,6 +53,11 @@ bool IsNewerType(quint16 type)
     return type == 104 || type == 105;
 }
 
+std::set<TTimerPage> EveryTimerPage()
+{
+    return {TTimerPage::Device, TTimerPage::Channel, TTimerPage::ChannelNew, TTimerPage::SysSetup, TTimerPage::Monitor};
+}
+
 // The device types a list leaves out or keeps, bound.
 struct TListClause {
     QString Sql;
@@ -101,8 +106,7 @@ TfrmTimer::TfrmTimer(QWidget* owner) : TZanFormOf<QWidget>(owner, TimerEditorFor
     tabsheetSysSetup = new TTimerSysSetupPage(*this, pageTimer);
     tabsheetMonitor = new TTimerMonitorPage(*this, pageTimer);
     pages_ = {tabsheetDevice, tabsheetChannel, tabsheetChannelNew, tabsheetSysSetup, tabsheetMonitor};
-    shownPages_ = {TTimerPage::Device, TTimerPage::Channel, TTimerPage::ChannelNew, TTimerPage::SysSetup,
-                   TTimerPage::Monitor};
+    shownPages_ = EveryTimerPage();
     MonitorPacer = new QTimer(this);
     MonitorPacer->setObjectName(QStringLiteral("MonitorPacer"));
     MonitorPacer->setInterval(MonitorPacerMs);
@@ -208,8 +212,13 @@ void TfrmTimer::ReceiveValueFrmSrcForm(quint8 isReadFrmDevice, quint8 subNetID, 
 void TfrmTimer::ShowPagesByDeviceType()
 {
     const quint16 type = state_.CurDeviceType;
-    if (!IsOlderType(type) && !IsNewerType(type))
+    if (!IsOlderType(type) && !IsNewerType(type)) {
+        // A timer of neither kind (the New timer controller) has every page, as the window has before a timer is
+        // chosen, whichever timer the window showed before.
+        shownPages_ = EveryTimerPage();
+        ApplyShownPages();
         return;
+    }
     const bool newer = IsNewerType(type);
     for (const auto& [page, shown] : {std::pair{TTimerPage::Channel, !newer}, std::pair{TTimerPage::ChannelNew, newer},
                                       std::pair{TTimerPage::Monitor, newer}}) {

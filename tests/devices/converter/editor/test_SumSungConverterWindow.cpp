@@ -228,12 +228,18 @@ TEST_F(SumSungConverterWindow, ASamsungCommandsKeyModeChoosesItsObjects)
     Commands()->pomnuitemRefresh->trigger();
     EXPECT_EQ(PayloadsOf(0xE401).size(), 2u);
 
-    // Command 2 keeps its object range fixed; a C-BUS converter chosen next takes any range again.
+    // Command 2 keeps its object range fixed. A C-BUS converter chosen next makes the window its own: its RS232
+    // strings are another page than the Samsung commands, so the window shows it on the device page, and its
+    // command page, entered then, reads its commands and takes any range again.
     ASSERT_FALSE(Commands()->editFrmObject->isEnabled());
     const int gateway = Commands()->cboDeviceInConfig->findText(Entry(Gateway));
     ASSERT_GE(gateway, 0);
     Commands()->cboDeviceInConfig->setCurrentIndex(gateway);
     emit Commands()->cboDeviceInConfig->activated(gateway);
+    EXPECT_EQ(window->pagel->currentWidget(), window->tabsheetPanel);
+    EXPECT_EQ(window->pagel->tabText(window->pagel->indexOf(Commands())), QStringLiteral("RS232->BUS"));
+    window->pagel->setCurrentWidget(Commands());
+    EXPECT_EQ(Commands()->cboDeviceInConfig->currentText(), Entry(Gateway));
     EXPECT_TRUE(Commands()->editFrmObject->isEnabled());
     EXPECT_TRUE(Commands()->editToObject->isEnabled());
 }

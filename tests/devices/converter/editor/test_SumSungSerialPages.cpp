@@ -238,6 +238,9 @@ TEST_F(SumSungSerialPages, ARangeOutsideItsTableSendsNothing)
     }
 }
 
+// The 1009 has no RS485 pages: chosen in the RS485-to-bus page's list, it is shown on the device page, and nothing
+// of the RS485 tables is asked; the page's list chooses none until the page is shown again, and its read button
+// says so.
 TEST_F(SumSungSerialPages, AConverterWithoutRs485TablesIsAskedNothingOnTheRs485ToBusPage)
 {
     Show(Rs485ToBus());
@@ -247,10 +250,15 @@ TEST_F(SumSungSerialPages, AConverterWithoutRs485TablesIsAskedNothingOnTheRs485T
     loop.Frames.clear();
     list->setCurrentIndex(shortIndex);
     emit list->activated(shortIndex);
+    EXPECT_EQ(window->pagel->currentWidget(), window->tabsheetPanel);
+    EXPECT_FALSE(window->IsPageShown(TConverterPageRole::Rs485ToBus));
+    for (const quint16 op : {0xDA51, 0xDA55, 0xDA59})
+        EXPECT_EQ(CountOf(op), 0) << std::hex << op;
+    loop.Frames.clear();
     TestMessages().Clear();
     Rs485ToBus()->bibtnCMD485Bus->click();
     EXPECT_TRUE(loop.Frames.empty());
-    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("other", "00440")});
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmPanel", "00296")});
 }
 
 TEST_F(SumSungSerialPages, DialogOpenersNeedRowsAndTheOptionDialogsWriteShowsOnThePage)

@@ -1,7 +1,7 @@
 // The ultrasonic sensor's IR receiver page against the simulated sensor: a key page's modes, remarks and switch,
 // the key selection and its target range, the echo test of the targets, the page buttons' bounds, the receive
 // switch written only by a click, and the three dialogs as recording stand-ins that use the window's links as the
-// dialogs do (the real ones over UDP: tests/devices/sensor/endtoend/test_UltrasonicReceiverBus).
+// dialogs do (the real ones over UDP: tests/endtoend/keys/test_UltrasonicReceiverBus).
 #include "tests/devices/sensor/editor/UltrasonicTestSupport.h"
 #include "comm/frames/zanFrame.h"
 #include "devices/sensor/ultrasonic/unitsonicIRReceivePage.h"

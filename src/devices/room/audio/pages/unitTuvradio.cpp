@@ -20,6 +20,7 @@
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDeviceTables.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/controls/zanGauge.h"
 #include "ui/controls/zanOwnerDrawPanel.h"
@@ -186,14 +187,20 @@ void TfrmTuvradio::TakeDevice(const QString& deviceText, quint8 subNetID, quint8
     deviceType_ = deviceType;
 }
 
-void TfrmTuvradio::ShowAudioLayoutByType(quint16 deviceType)
+bool TfrmTuvradio::ShowAudioLayoutByType(quint16 deviceType)
 {
     const std::optional<TAudioLayout> layout = AudioLayoutOf(deviceType);
     if (!layout)
-        return;
+        return false;
     tabMusic->ShowListItems(layout->ListEditing, layout->ListRebuilding);
-    pageTuvvideo->setTabVisible(pageTuvvideo->indexOf(tabRadio), layout->RadioPage);
-    pageTuvvideo->setTabVisible(pageTuvvideo->indexOf(tabSentence), layout->SpeechPage);
+    return ShowModelPages(*pageTuvvideo, {{tabRadio, layout->RadioPage}, {tabSentence, layout->SpeechPage}});
+}
+
+void TfrmTuvradio::ShowChosenPlayer(quint16 deviceType)
+{
+    setWindowTitle(GetDescribeFrmDeviceType(deviceType));
+    if (ShowAudioLayoutByType(deviceType))
+        EnterShownPage(*pageTuvvideo);
 }
 
 void TfrmTuvradio::pageTuvvideoChange(int index)

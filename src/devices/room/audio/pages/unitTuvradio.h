@@ -44,7 +44,8 @@ public:
     QString PageCaption(QWidget* page) const override;
     void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) override;
     quint16 DeviceType() const override { return deviceType_; }
-    void ShowAudioLayoutByType(quint16 deviceType) override;
+    bool ShowAudioLayoutByType(quint16 deviceType) override;
+    void ShowChosenPlayer(quint16 deviceType) override;
     void SetStatusText(int panel, const QString& text) override;
     void ShowUpdateCancel(bool shown) override;
     bool IsUpdateCancelled() const override { return IsCancelUpdate; }

@@ -18,7 +18,13 @@ public:
     // The player a page chose becomes the window's: AudioDeviceText, AudioSubNetID, AudioDeviceID and its type.
     virtual void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
     virtual quint16 DeviceType() const = 0;
-    virtual void ShowAudioLayoutByType(quint16 deviceType) = 0;
+    // The pages and menu items of the type (Radio and Speech a 902's); true when the page shown was one the type
+    // lacks and the window's first page is shown instead, not yet entered.
+    virtual bool ShowAudioLayoutByType(quint16 deviceType) = 0;
+    // A player chosen in a page's own list makes the window its own at once: its caption and the pages of its type.
+    // A page the type lacks is left for the basic page, which reads the player; the page left reads nothing
+    // (IsShownPage).
+    virtual void ShowChosenPlayer(quint16 deviceType) = 0;
     // Status panel 0 (the current action) and 3 (a file name or an update message).
     virtual void SetStatusText(int panel, const QString& text) = 0;
     // The cancel button of a list update on the status bar, and whether it was pressed since it was shown.

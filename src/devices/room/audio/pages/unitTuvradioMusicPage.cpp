@@ -251,6 +251,7 @@ void TTuvradioMusicPage::cboMusicClick()
     try {
         const quint16 type = GetDeviceTypeFrmModel(player->Model, player->SubNetID, player->DeviceID, true);
         host_.TakeDevice(cboMusic->currentText().trimmed(), player->SubNetID, player->DeviceID, type);
+        host_.ShowChosenPlayer(type);
         // Reading the player again ends a list being composed.
         IsNewListMode = false;
         newList_ = nullptr;

@@ -24,5 +24,6 @@ std::optional<TAudioDevice> ChooseListedPlayer(ITuvradioHost& host, const QStrin
         return std::nullopt;
     const quint16 type = GetDeviceTypeFrmModel(player->Model, player->SubNetID, player->DeviceID, true);
     host.TakeDevice(text.trimmed(), player->SubNetID, player->DeviceID, type);
+    host.ShowChosenPlayer(type);
     return TAudioDevice{player->SubNetID, player->DeviceID, type};
 }

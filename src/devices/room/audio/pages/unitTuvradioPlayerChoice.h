@@ -16,5 +16,6 @@ struct TListedPlayer {
 
 // None for an empty text or one whose address fields are not numbers of 0..255.
 std::optional<TListedPlayer> ListedPlayer(const QString& text);
-// The listed player made the window's; none when the text names none.
+// The listed player made the window's, with its caption and the pages of its type (a page it lacks left for the
+// basic page); none when the text names none.
 std::optional<TAudioDevice> ChooseListedPlayer(ITuvradioHost& host, const QString& text);

@@ -12,6 +12,7 @@
 #include "ui/forms/zanCloseButton.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/forms/zanForm.h"
+#include "ui/deviceviews/zanEditorDeviceLists.h"
 #include "ui/deviceviews/zanStationListBoxes.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
@@ -147,7 +148,8 @@ void TTuvradioRadioPage::cboDeviceInRadioClick()
     const TTuvradioBusy busy(host_);
     cboDeviceInRadio->setEnabled(false);
     try {
-        if (ChooseListedPlayer(host_, cboDeviceInRadio->currentText())) {
+        // A player without a radio has the window leave this page, and its stations are never asked for.
+        if (ChooseListedPlayer(host_, cboDeviceInRadio->currentText()) && IsShownPage(this)) {
             lbStatus->clear();
             const TAudioDevice device = ChosenAudioDevice(host_.DeviceType());
             if (ReadAudioFunctions(device, {QString(), host_.Caption()}) && ReadStations()) {
