@@ -231,6 +231,9 @@ QStringList TablesOf(const TRestoreChecks& checks)
         for (const TBackupTableRanges& table : *tables)
             if (const QString name = QString::fromLatin1(table.Table); !names.contains(name))
                 names << name;
+    for (const TBackupRowPlaces& table : checks.Places)
+        if (const QString name = QString::fromLatin1(table.Table); !names.contains(name))
+            names << name;
     return names;
 }
 
@@ -269,9 +272,13 @@ QString Unreadable(const QString& why)
 
 QString RefusalOf(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreChecks& checks, quint16 deviceType)
 {
+    // The fields of the values first, then the places of the key columns: each table is read once for both.
+    std::vector<TBackupTableRanges> fields = checks.Ranges;
+    for (TBackupTableRanges& places : PlaceFields(checks.Places, checks.Ranges))
+        fields.push_back(std::move(places));
     if (QString missing = MissingColumn(backup, checks.TextColumns); !missing.isEmpty())
         return missing;
-    if (QString missing = MissingColumn(backup, checks.Ranges); !missing.isEmpty())
+    if (QString missing = MissingColumn(backup, fields); !missing.isEmpty())
         return missing;
     if (!rows.Key)
         ReadWholeTables(backup, checks);
@@ -279,11 +286,11 @@ QString RefusalOf(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreC
         return empty;
     else if (QString foreign = ForeignDeviceRowsRefusal(backup, *rows.Key, TablesOf(checks)); !foreign.isEmpty())
         return foreign;
-    if (QString refusal = FieldsRefusal(backup, rows, checks.Ranges); !refusal.isEmpty())
+    if (QString refusal = FieldsRefusal(backup, rows, fields); !refusal.isEmpty())
         return refusal;
-    const QString key = rows.Key.value_or(QString());
-    if (QString twice = RowsTwiceRefusal(backup, key, checks.Places); !twice.isEmpty())
+    if (QString twice = RowsTwiceRefusal(backup, rows.Where(), rows.Values(), checks.Places); !twice.isEmpty())
         return twice;
+    const QString key = rows.Key.value_or(QString());
     if (checks.OutOfRange)
         if (QString refusal = checks.OutOfRange(backup, key, deviceType); !refusal.isEmpty())
             return refusal;

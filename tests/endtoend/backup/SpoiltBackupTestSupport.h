@@ -173,13 +173,28 @@ protected:
         return rows.empty() ? QString() : rows.front().value(0).toString();
     }
 
-    // The fields the kind declares, with the device's remark every restore writes.
-    TRestoreChecks Declared()
+    // The checks the kind declares.
+    TRestoreChecks DeclaredChecks()
     {
         const TBackupHandler* handler = BackupHandlerOf(DeviceOf(Blank).DeviceArea);
         EXPECT_TRUE(handler && handler->RestoreChecks);
-        TRestoreChecks checks = handler->RestoreChecks(DeviceOf(Blank).Capacity, Kind().Type);
+        return handler && handler->RestoreChecks ? handler->RestoreChecks(DeviceOf(Blank).Capacity, Kind().Type)
+                                                 : TRestoreChecks{};
+    }
+
+    // The fields the kind declares, with the device's remark every restore writes and the places of its key
+    // columns that hold for every row.
+    TRestoreChecks Declared()
+    {
+        TRestoreChecks checks = DeclaredChecks();
         checks.Ranges.insert(checks.Ranges.begin(), TBackupTableRanges{"tmpDevice", {BackupTextColumn("Remark")}});
+        for (const TBackupRowPlaces& places : checks.Places) {
+            TBackupTableRanges everyRow{places.Table, {}};
+            for (const TBackupColumnRange& range : places.Ranges)
+                if (range.SentRows.isEmpty())
+                    everyRow.Ranges.push_back(range);
+            checks.Ranges.push_back(everyRow);
+        }
         return checks;
     }
 
