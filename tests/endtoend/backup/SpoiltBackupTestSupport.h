@@ -21,6 +21,16 @@ using TMemory = std::map<QByteArray, QByteArray>;
 constexpr quint8 Configured = 120;
 constexpr quint8 Blank = 121;
 
+// An INI key's text with one value of its list (or, for piece -1, the whole text) replaced.
+inline QString WithIniPiece(const QString& text, int piece, const QString& value)
+{
+    if (piece < 0)
+        return value;
+    QStringList pieces = text.split(QLatin1Char(','));
+    pieces[piece] = value;
+    return pieces.join(QLatin1Char(','));
+}
+
 // What a restore of a spoilt file did to the blank device.
 struct TOutcome {
     bool Restored = false;

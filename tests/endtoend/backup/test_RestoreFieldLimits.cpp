@@ -478,16 +478,6 @@ const std::vector<TIniField>& IniFields()
     return fields;
 }
 
-// The key's text with one value of its list (or, for piece -1, the whole text) replaced.
-QString WithPiece(const QString& text, int piece, const QString& value)
-{
-    if (piece < 0)
-        return value;
-    QStringList pieces = text.split(QLatin1Char(','));
-    pieces[piece] = value;
-    return pieces.join(QLatin1Char(','));
-}
-
 TEST_P(TIniFieldsTest, AnIniKeyAtItsLimitGoesOutWholeAndOnePastItIsRefused)
 {
     const std::vector<QByteArray> sound = RestoreIntoBlank(good).Frames;
@@ -499,7 +489,7 @@ TEST_P(TIniFieldsTest, AnIniKeyAtItsLimitGoesOutWholeAndOnePastItIsRefused)
         SCOPED_TRACE(std::string(field.Section) + "/" + field.Key);
         const QString text = TProfileIni(good).ReadString(QLatin1String(field.Section), QLatin1String(field.Key));
         const auto spoilt = [&](const QString& value) {
-            return IniCopyWith(QLatin1String(field.Section), QLatin1String(field.Key), WithPiece(text, field.Piece, value));
+            return IniCopyWith(QLatin1String(field.Section), QLatin1String(field.Key), WithIniPiece(text, field.Piece, value));
         };
         const TOutcome past = RestoreIntoBlank(spoilt(field.Past));
         EXPECT_FALSE(past.Restored);

@@ -49,151 +49,123 @@ struct TModelPlaces {
 // 0 to 98 (0 to 7 on 81 and 91); a 12-channel sensor's states 0 to 1 of its channels' inputs (13 on the 116, 12 on
 // the 115) with objects 0 to 98, the 116's analog inputs 4 to 13 in state 2, and the off state of its input 13
 // beyond its channels with objects 0 to 9.
+// A module's zones, channels, highest scene, sequences a zone and steps a sequence.
+struct TModuleModel {
+    const char* Kind;
+    int Zones;
+    int Channels;
+    int HighestScene;
+    int Sequences;
+    int Steps;
+};
+
+void AddModulePlaces(std::vector<TModelPlaces>& places, const TModuleModel& m)
+{
+    const auto add = [&](const char* table, const char* column, int first, int last) {
+        places.push_back({m.Kind, table, column, first, last});
+    };
+    add("tmpZone", "ZoneIndex", 1, m.Zones);
+    add("tmpChns", "ChnsIndex", 1, m.Channels);
+    add("tmpChns", "ZoneIndex", 0, m.Zones);
+    add("tmpChns", "ChnsNO", 1, m.Channels);
+    add("tmpChnsDistributeTable", "DimmerIndex", 1, 512);
+    add("tmpKeyFun", "KeyIndex", 0, 3);
+    for (const char* table : {"tmpQue", "tmpQueBright"}) {
+        add(table, "ZoneIndex", 1, m.Zones);
+        add(table, "QueIndex", 0, m.HighestScene);
+    }
+    add("tmpQueBright", "ChnsIndex", 1, m.Channels);
+    for (const char* table : {"tmpSeries", "tmpStep"}) {
+        add(table, "ZoneIndex", 1, m.Zones);
+        add(table, "SeriesIndex", 1, m.Sequences);
+    }
+    add("tmpStep", "StepIndex", 1, m.Steps);
+}
+
+// A panel's keys a page, on the pages of a wireless receiver; its functions (key 1 of the fixture has one, key 2 a
+// combination mode) and HVAC objects.
+void AddPanelPlaces(std::vector<TModelPlaces>& places, const char* kind, int keys, bool paged)
+{
+    for (const char* table : {"tmpKey", "tmpKeyFun"}) {
+        places.push_back({kind, table, "KeyIndex", 1, keys});
+        if (paged)
+            places.push_back({kind, table, "RemodeAddrIndex", 0, 3});
+    }
+    places.push_back({kind, "tmpKeyFun", "KeyFunIndex", 1, 1, "KeyIndex=1"});
+    places.push_back({kind, "tmpKeyFun", "KeyFunIndex", 1, 8, "", "KeyIndex=2"});
+    places.push_back({kind, "tmpAirObjInfo", "Type", 1, 6});
+    places.push_back({kind, "tmpAirObjInfo", "OrderID", 1, 55, "Type=1"});
+    places.push_back({kind, "tmpAirObjInfo", "OrderID", 1, 55, "Type=5"});
+    places.push_back({kind, "tmpAirObjInfo", "OrderID", 1, 55, "", "Type=6"});
+    for (const auto& [type, items] : {std::pair{"Type=2", 4}, std::pair{"Type=3", 4}, std::pair{"Type=4", 2}})
+        places.push_back({kind, "tmpAirObjInfo", "OrderID", 1, items, "", type});
+}
+
 const std::vector<TModelPlaces>& ModelPlaces()
 {
-    static const std::vector<TModelPlaces> places = {
-        {"dimmer 7", "tmpZone", "ZoneIndex", 1, 12},
-        {"dimmer 7", "tmpChns", "ChnsIndex", 1, 12},
-        {"dimmer 7", "tmpChns", "ZoneIndex", 0, 12},
-        {"dimmer 7", "tmpChns", "ChnsNO", 1, 12},
-        {"dimmer 7", "tmpQue", "ZoneIndex", 1, 12},
-        {"dimmer 7", "tmpQue", "QueIndex", 0, 99},
-        {"dimmer 7", "tmpQueBright", "ZoneIndex", 1, 12},
-        {"dimmer 7", "tmpQueBright", "QueIndex", 0, 99},
-        {"dimmer 7", "tmpQueBright", "ChnsIndex", 1, 12},
-        {"dimmer 7", "tmpSeries", "ZoneIndex", 1, 12},
-        {"dimmer 7", "tmpSeries", "SeriesIndex", 1, 99},
-        {"dimmer 7", "tmpStep", "ZoneIndex", 1, 12},
-        {"dimmer 7", "tmpStep", "SeriesIndex", 1, 99},
-        {"dimmer 7", "tmpStep", "StepIndex", 1, 99},
+    static const std::vector<TModelPlaces> places = [] {
+        std::vector<TModelPlaces> all;
+        for (const TModuleModel& module : {TModuleModel{"dimmer 7", 12, 12, 99, 99, 99},
+                                           TModuleModel{"relay 429", 4, 4, 8, 2, 4},
+                                           TModuleModel{"show controller 20", 12, 240, 500, 99, 255},
+                                           TModuleModel{"hotel module 603", 9, 9, 48, 99, 99}})
+            AddModulePlaces(all, module);
+        for (const char* kind : {"wall panel 172", "HVAC panel 149", "HVAC panel 79"})
+            AddPanelPlaces(all, kind, 8, false);
+        AddPanelPlaces(all, "voice panel 274", 18, false);
+        AddPanelPlaces(all, "wireless receiver 2201", 16, true);
+        const std::vector<TModelPlaces> sensors = {
+            {"motion sensor 125", "tmpSensorTypeInfo", "SensorType", 0, 255},
+            {"motion sensor 125", "tmpSensorTypeInfo", "ActionType", 0, 1},
+            {"motion sensor 125", "tmpSensorObjectInfo", "SensorType", 0, 255},
+            {"motion sensor 125", "tmpSensorObjectInfo", "BlockID", 0, 1},
+            {"motion sensor 125", "tmpSensorObjectInfo", "ObjectID", 0, 98},
 
-        {"relay 429", "tmpZone", "ZoneIndex", 1, 4},
-        {"relay 429", "tmpChns", "ChnsIndex", 1, 4},
-        {"relay 429", "tmpChns", "ZoneIndex", 0, 4},
-        {"relay 429", "tmpChns", "ChnsNO", 1, 4},
-        {"relay 429", "tmpQue", "ZoneIndex", 1, 4},
-        {"relay 429", "tmpQue", "QueIndex", 0, 8},
-        {"relay 429", "tmpQueBright", "ZoneIndex", 1, 4},
-        {"relay 429", "tmpQueBright", "QueIndex", 0, 8},
-        {"relay 429", "tmpQueBright", "ChnsIndex", 1, 4},
-        {"relay 429", "tmpSeries", "ZoneIndex", 1, 4},
-        {"relay 429", "tmpSeries", "SeriesIndex", 1, 2},
-        {"relay 429", "tmpStep", "ZoneIndex", 1, 4},
-        {"relay 429", "tmpStep", "SeriesIndex", 1, 2},
-        {"relay 429", "tmpStep", "StepIndex", 1, 4},
+            {"dry contact sensor 80", "tmpSensorTypeInfo", "SensorType", 0, 255},
+            {"dry contact sensor 80", "tmpSensorTypeInfo", "ActionType", 0, 1},
+            {"dry contact sensor 80", "tmpSensorBlockInfo", "SensorType", 0, 255},
+            {"dry contact sensor 80", "tmpSensorBlockInfo", "BlockID", 0, 1},
+            {"dry contact sensor 80", "tmpSensorObjectInfo", "BlockID", 0, 1},
+            {"dry contact sensor 80", "tmpSensorObjectInfo", "ObjectID", 0, 98},
 
-        {"show controller 20", "tmpZone", "ZoneIndex", 1, 12},
-        {"show controller 20", "tmpChns", "ChnsIndex", 1, 240},
-        {"show controller 20", "tmpChns", "ZoneIndex", 0, 12},
-        {"show controller 20", "tmpChns", "ChnsNO", 1, 240},
-        {"show controller 20", "tmpChnsDistributeTable", "DimmerIndex", 1, 512},
-        {"show controller 20", "tmpQue", "ZoneIndex", 1, 12},
-        {"show controller 20", "tmpQue", "QueIndex", 0, 500},
-        {"show controller 20", "tmpQueBright", "ZoneIndex", 1, 12},
-        {"show controller 20", "tmpQueBright", "QueIndex", 0, 500},
-        {"show controller 20", "tmpQueBright", "ChnsIndex", 1, 240},
-        {"show controller 20", "tmpSeries", "ZoneIndex", 1, 12},
-        {"show controller 20", "tmpSeries", "SeriesIndex", 1, 99},
-        {"show controller 20", "tmpStep", "ZoneIndex", 1, 12},
-        {"show controller 20", "tmpStep", "SeriesIndex", 1, 99},
-        {"show controller 20", "tmpStep", "StepIndex", 1, 255},
+            {"linear sensor 91", "tmpSensorTypeInfo", "SensorType", 0, 255},
+            {"linear sensor 91", "tmpSensorTypeInfo", "ActionType", 0, 1},
+            {"linear sensor 91", "tmpSensorBlockInfo", "SensorType", 0, 255},
+            {"linear sensor 91", "tmpSensorBlockInfo", "BlockID", 0, 7},
+            {"linear sensor 91", "tmpSensorObjectInfo", "SensorType", 0, 255},
+            {"linear sensor 91", "tmpSensorObjectInfo", "BlockID", 0, 7},
+            {"linear sensor 91", "tmpSensorObjectInfo", "ObjectID", 0, 7},
 
-        {"hotel module 603", "tmpZone", "ZoneIndex", 1, 9},
-        {"hotel module 603", "tmpChns", "ChnsIndex", 1, 9},
-        {"hotel module 603", "tmpChns", "ZoneIndex", 0, 9},
-        {"hotel module 603", "tmpChns", "ChnsNO", 1, 9},
-        {"hotel module 603", "tmpKeyFun", "KeyIndex", 0, 3},
-        {"hotel module 603", "tmpQue", "ZoneIndex", 1, 9},
-        {"hotel module 603", "tmpQue", "QueIndex", 0, 48},
-        {"hotel module 603", "tmpQueBright", "ZoneIndex", 1, 9},
-        {"hotel module 603", "tmpQueBright", "QueIndex", 0, 48},
-        {"hotel module 603", "tmpQueBright", "ChnsIndex", 1, 9},
+            {"12-channel sensor 116", "tmp12SensorOnOffInfo", "OnOffID", 0, 12, "Status<2"},
+            {"12-channel sensor 116", "tmp12SensorOnOffInfo", "OnOffID", 4, 13, "Status=2"},
+            {"12-channel sensor 116", "tmp12SensorOnOffInfo", "Status", 0, 2},
+            {"12-channel sensor 116", "tmp12SensorObjectInfo", "OnOffID", 0, 13},
+            {"12-channel sensor 116", "tmp12SensorObjectInfo", "Status", 0, 1, "OnOffID<13"},
+            {"12-channel sensor 116", "tmp12SensorObjectInfo", "Status", 0, 0, "OnOffID=13"},
+            {"12-channel sensor 116", "tmp12SensorObjectInfo", "ObjectID", 0, 98, "OnOffID<13"},
+            {"12-channel sensor 116", "tmp12SensorObjectInfo", "ObjectID", 0, 9, "OnOffID=13"},
 
-        {"wall panel 172", "tmpKey", "KeyIndex", 1, 8},
-        {"wall panel 172", "tmpKeyFun", "KeyIndex", 1, 8},
-        {"wall panel 172", "tmpKeyFun", "KeyFunIndex", 1, 1, "KeyIndex=1"},
-        {"wall panel 172", "tmpKeyFun", "KeyFunIndex", 1, 8, "", "KeyIndex=2"},
+            {"12-channel sensor 115", "tmp12SensorOnOffInfo", "OnOffID", 0, 11},
+            {"12-channel sensor 115", "tmp12SensorOnOffInfo", "Status", 0, 1},
+            {"12-channel sensor 115", "tmp12SensorObjectInfo", "OnOffID", 0, 11},
+            {"12-channel sensor 115", "tmp12SensorObjectInfo", "Status", 0, 1},
+            {"12-channel sensor 115", "tmp12SensorObjectInfo", "ObjectID", 0, 98},
 
-        {"HVAC panel 149", "tmpKey", "KeyIndex", 1, 8},
-        {"HVAC panel 149", "tmpKeyFun", "KeyIndex", 1, 8},
-        {"HVAC panel 149", "tmpKeyFun", "KeyFunIndex", 1, 1, "KeyIndex=1"},
-        {"HVAC panel 149", "tmpKeyFun", "KeyFunIndex", 1, 8, "", "KeyIndex=2"},
-        {"HVAC panel 149", "tmpAirObjInfo", "Type", 1, 6},
-        {"HVAC panel 149", "tmpAirObjInfo", "OrderID", 1, 55, "Type=1"},
-        {"HVAC panel 149", "tmpAirObjInfo", "OrderID", 1, 4, "", "Type=2"},
-        {"HVAC panel 149", "tmpAirObjInfo", "OrderID", 1, 4, "", "Type=3"},
-        {"HVAC panel 149", "tmpAirObjInfo", "OrderID", 1, 2, "", "Type=4"},
-        {"HVAC panel 149", "tmpAirObjInfo", "OrderID", 1, 55, "Type=5"},
-        {"HVAC panel 149", "tmpAirObjInfo", "OrderID", 1, 55, "", "Type=6"},
-
-        {"HVAC panel 79", "tmpKey", "KeyIndex", 1, 8},
-        {"HVAC panel 79", "tmpKeyFun", "KeyIndex", 1, 8},
-        {"HVAC panel 79", "tmpKeyFun", "KeyFunIndex", 1, 1, "KeyIndex=1"},
-        {"HVAC panel 79", "tmpKeyFun", "KeyFunIndex", 1, 8, "", "KeyIndex=2"},
-        {"HVAC panel 79", "tmpAirObjInfo", "Type", 1, 6},
-        {"HVAC panel 79", "tmpAirObjInfo", "OrderID", 1, 55, "Type=1"},
-        {"HVAC panel 79", "tmpAirObjInfo", "OrderID", 1, 4, "", "Type=2"},
-        {"HVAC panel 79", "tmpAirObjInfo", "OrderID", 1, 4, "", "Type=3"},
-        {"HVAC panel 79", "tmpAirObjInfo", "OrderID", 1, 2, "", "Type=4"},
-        {"HVAC panel 79", "tmpAirObjInfo", "OrderID", 1, 55, "Type=5"},
-        {"HVAC panel 79", "tmpAirObjInfo", "OrderID", 1, 55, "", "Type=6"},
-
-        {"voice panel 274", "tmpKey", "KeyIndex", 1, 18},
-
-        {"wireless receiver 2201", "tmpKey", "RemodeAddrIndex", 0, 3},
-        {"wireless receiver 2201", "tmpKey", "KeyIndex", 1, 16},
-        {"wireless receiver 2201", "tmpKeyFun", "RemodeAddrIndex", 0, 3},
-        {"wireless receiver 2201", "tmpKeyFun", "KeyIndex", 1, 16},
-        {"wireless receiver 2201", "tmpKeyFun", "KeyFunIndex", 1, 1, "RemodeAddrIndex=0 and KeyIndex=1"},
-        {"wireless receiver 2201", "tmpKeyFun", "KeyFunIndex", 1, 8, "RemodeAddrIndex=0", "KeyIndex=2"},
-
-        {"motion sensor 125", "tmpSensorTypeInfo", "SensorType", 0, 255},
-        {"motion sensor 125", "tmpSensorTypeInfo", "ActionType", 0, 1},
-        {"motion sensor 125", "tmpSensorObjectInfo", "SensorType", 0, 255},
-        {"motion sensor 125", "tmpSensorObjectInfo", "BlockID", 0, 1},
-        {"motion sensor 125", "tmpSensorObjectInfo", "ObjectID", 0, 98},
-
-        {"dry contact sensor 80", "tmpSensorTypeInfo", "SensorType", 0, 255},
-        {"dry contact sensor 80", "tmpSensorTypeInfo", "ActionType", 0, 1},
-        {"dry contact sensor 80", "tmpSensorBlockInfo", "SensorType", 0, 255},
-        {"dry contact sensor 80", "tmpSensorBlockInfo", "BlockID", 0, 1},
-        {"dry contact sensor 80", "tmpSensorObjectInfo", "BlockID", 0, 1},
-        {"dry contact sensor 80", "tmpSensorObjectInfo", "ObjectID", 0, 98},
-
-        {"linear sensor 91", "tmpSensorTypeInfo", "SensorType", 0, 255},
-        {"linear sensor 91", "tmpSensorTypeInfo", "ActionType", 0, 1},
-        {"linear sensor 91", "tmpSensorBlockInfo", "SensorType", 0, 255},
-        {"linear sensor 91", "tmpSensorBlockInfo", "BlockID", 0, 7},
-        {"linear sensor 91", "tmpSensorObjectInfo", "SensorType", 0, 255},
-        {"linear sensor 91", "tmpSensorObjectInfo", "BlockID", 0, 7},
-        {"linear sensor 91", "tmpSensorObjectInfo", "ObjectID", 0, 7},
-
-        {"12-channel sensor 116", "tmp12SensorOnOffInfo", "OnOffID", 0, 12, "Status<2"},
-        {"12-channel sensor 116", "tmp12SensorOnOffInfo", "OnOffID", 4, 13, "Status=2"},
-        {"12-channel sensor 116", "tmp12SensorOnOffInfo", "Status", 0, 2},
-        {"12-channel sensor 116", "tmp12SensorObjectInfo", "OnOffID", 0, 13},
-        {"12-channel sensor 116", "tmp12SensorObjectInfo", "Status", 0, 1, "OnOffID<13"},
-        {"12-channel sensor 116", "tmp12SensorObjectInfo", "Status", 0, 0, "OnOffID=13"},
-        {"12-channel sensor 116", "tmp12SensorObjectInfo", "ObjectID", 0, 98, "OnOffID<13"},
-        {"12-channel sensor 116", "tmp12SensorObjectInfo", "ObjectID", 0, 9, "OnOffID=13"},
-
-        {"12-channel sensor 115", "tmp12SensorOnOffInfo", "OnOffID", 0, 11},
-        {"12-channel sensor 115", "tmp12SensorOnOffInfo", "Status", 0, 1},
-        {"12-channel sensor 115", "tmp12SensorObjectInfo", "OnOffID", 0, 11},
-        {"12-channel sensor 115", "tmp12SensorObjectInfo", "Status", 0, 1},
-        {"12-channel sensor 115", "tmp12SensorObjectInfo", "ObjectID", 0, 98},
-
-        // The logic controller's day type (the 1106): weekdays 0 to 6, logic numbers 1 to the 300 a weekday may
-        // name, blocks 1 to the model's 20, a block's inputs 0 to 3, groups 1 to its 500 and their members 1 to 20.
-        {"logic day type", "LogicMainHolidayWeek", "WeekNo", 0, 6},
-        {"logic day type", "LogicNoMainTable", "LogicNO", 1, 300},
-        {"logic day type", "LogicNoMainTable", "LogicTableNo", 1, 20, "LogicTableNo is not null"},
-        {"logic day type", "LogicNoChildTable1104", "LogicNO", 1, 300},
-        {"logic day type", "LogicNoChildTable1104", "LogicMapIndex", 1, 20},
-        {"logic day type", "LogicNoChildTable1104", "PartNO", 0, 3},
-        {"logic day type", "LogicGroupInfo", "GroupNo", 1, 500},
-        {"logic day type", "LogicGroupInfo", "ObjectNo", 1, 20},
-    };
+            // The logic controller's day type (the 1106): weekdays 0 to 6, logic numbers 1 to the 300 a weekday
+            // may name, blocks 1 to the model's 20, a block's inputs 0 to 3, groups 1 to its 500 and their members
+            // 1 to 20.
+            {"logic day type", "LogicMainHolidayWeek", "WeekNo", 0, 6},
+            {"logic day type", "LogicNoMainTable", "LogicNO", 1, 300},
+            {"logic day type", "LogicNoMainTable", "LogicTableNo", 1, 20, "LogicTableNo is not null"},
+            {"logic day type", "LogicNoChildTable1104", "LogicNO", 1, 300},
+            {"logic day type", "LogicNoChildTable1104", "LogicMapIndex", 1, 20},
+            {"logic day type", "LogicNoChildTable1104", "PartNO", 0, 3},
+            {"logic day type", "LogicGroupInfo", "GroupNo", 1, 500},
+            {"logic day type", "LogicGroupInfo", "ObjectNo", 1, 20},
+        };
+        all.insert(all.end(), sensors.begin(), sensors.end());
+        return all;
+    }();
     return places;
 }
 
@@ -416,16 +388,6 @@ std::vector<std::pair<QString, QString>> IniInstances(const TProfileIni& ini, co
     return found;
 }
 
-// The key's text with one value of its list (or, for piece -1, the whole text) replaced.
-QString WithIniPiece(const QString& text, int piece, const QString& value)
-{
-    if (piece < 0)
-        return value;
-    QStringList pieces = text.split(QLatin1Char(','));
-    pieces[piece] = value;
-    return pieces.join(QLatin1Char(','));
-}
-
 class TPlaceWalkTest : public TSpoiltBackupTest {
 protected:
     TWalkedDatabase Walked()
@@ -529,12 +491,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ConfigureLogicController(DayTypeLogic, DayTypeLogicType));
         // Day type 1 runs logic 2 and 3 on alternate weekdays.
         THolidayModeFor1102& day = HolidayModes[1];
-        day = {};
-        day.Flag = 1;
-        day.StarMonth = 12;
-        day.StarDay = 24;
-        day.EndMonth = 1;
-        day.EndDay = 2;
+        day = {.Flag = 1};
         for (int w = 0; w < LogicWeekdays; ++w)
             day.Weeks[std::size_t(w)] = {0, quint8(w), 1, quint16(w % 2 ? 3 : 2), 1, QStringLiteral("Evening")};
         good = Path("daytype.db");
