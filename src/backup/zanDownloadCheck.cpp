@@ -194,26 +194,38 @@ QString FieldsRefusal(QSqlDatabase backup, const TCheckedRows& rows, const std::
     return {};
 }
 
-// The columns of a table as the backup has them (none when it lacks the table). A view of that name is no table:
-// reading it would run the file's own select.
-QSet<QString> ColumnsOf(QSqlDatabase backup, const QString& table)
-{
-    QSet<QString> columns;
-    for (const QSqlRecord& row :
-         BackupRows(backup,
-                    QStringLiteral("select name from pragma_table_info(?) where exists (select 1 from sqlite_master "
-                                   "where type='table' and name=? collate nocase)"),
-                    {table, table}))
-        columns.insert(row.value(0).toString().toLower());
-    return columns;
-}
+// The columns of the tables as the backup has them (none of a table it lacks), each table's read once a check. A
+// view of that name is no table: reading it would run the file's own select.
+class TTableColumns {
+public:
+    explicit TTableColumns(QSqlDatabase backup) : backup_(backup) {}
+
+    const QSet<QString>& Of(const QString& table)
+    {
+        const QString name = table.toLower();
+        if (const auto found = columns_.find(name); found != columns_.end())
+            return found->second;
+        QSet<QString>& columns = columns_[name];
+        for (const QSqlRecord& row :
+             BackupRows(backup_,
+                        QStringLiteral("select name from pragma_table_info(?) where exists (select 1 from sqlite_master "
+                                       "where type='table' and name=? collate nocase)"),
+                        {table, table}))
+            columns.insert(row.value(0).toString().toLower());
+        return columns;
+    }
+
+private:
+    QSqlDatabase backup_;
+    std::map<QString, QSet<QString>> columns_;
+};
 
 // The first table or column the restore reads that the backup lacks, as other/00395 says it; empty when none.
-QString MissingColumn(QSqlDatabase backup, const std::vector<TBackupTableRanges>& tables)
+QString MissingColumn(TTableColumns& columnsOf, const std::vector<TBackupTableRanges>& tables)
 {
     for (const TBackupTableRanges& table : tables) {
         const QString name = QString::fromLatin1(table.Table);
-        const QSet<QString> columns = ColumnsOf(backup, name);
+        const QSet<QString>& columns = columnsOf.Of(name);
         for (const TBackupColumnRange& column : table.Ranges)
             if (!columns.contains(QString::fromLatin1(column.Column).toLower()))
                 return GetLanguageText(QStringLiteral("other"), QStringLiteral("00395"))
@@ -231,17 +243,20 @@ QStringList TablesOf(const TRestoreChecks& checks)
         for (const TBackupTableRanges& table : *tables)
             if (const QString name = QString::fromLatin1(table.Table); !names.contains(name))
                 names << name;
+    for (const TBackupRowPlaces& table : checks.Places)
+        if (const QString name = QString::fromLatin1(table.Table); !names.contains(name))
+            names << name;
     return names;
 }
 
 // The first table the restore reads with a row whose device key is empty, as other/00399 says it; empty when
 // none. Such a row is no device's: the restore would pass over it (a backup whose device row lost its key
 // would send zeros), so the file is refused like any other empty cell.
-QString EmptyDeviceKey(QSqlDatabase backup, const TRestoreChecks& checks)
+QString EmptyDeviceKey(QSqlDatabase backup, TTableColumns& columnsOf, const TRestoreChecks& checks)
 {
     const QString key = QStringLiteral("DIndex");
     for (const QString& table : TablesOf(checks)) {
-        if (!ColumnsOf(backup, table).contains(key.toLower()))
+        if (!columnsOf.Of(table).contains(key.toLower()))
             continue;
         const auto rows = BackupRows(backup,
                                      QStringLiteral("select rowid from %1 where %2 is null or trim(%2)='' "
@@ -269,21 +284,26 @@ QString Unreadable(const QString& why)
 
 QString RefusalOf(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreChecks& checks, quint16 deviceType)
 {
-    if (QString missing = MissingColumn(backup, checks.TextColumns); !missing.isEmpty())
+    // The fields of the values first, then the places of the key columns: each table is read once for both.
+    std::vector<TBackupTableRanges> fields = checks.Ranges;
+    for (TBackupTableRanges& places : PlaceFields(checks.Places, checks.Ranges))
+        fields.push_back(std::move(places));
+    TTableColumns columnsOf(backup);
+    if (QString missing = MissingColumn(columnsOf, checks.TextColumns); !missing.isEmpty())
         return missing;
-    if (QString missing = MissingColumn(backup, checks.Ranges); !missing.isEmpty())
+    if (QString missing = MissingColumn(columnsOf, fields); !missing.isEmpty())
         return missing;
     if (!rows.Key)
         ReadWholeTables(backup, checks);
-    else if (QString empty = EmptyDeviceKey(backup, checks); !empty.isEmpty())
+    else if (QString empty = EmptyDeviceKey(backup, columnsOf, checks); !empty.isEmpty())
         return empty;
     else if (QString foreign = ForeignDeviceRowsRefusal(backup, *rows.Key, TablesOf(checks)); !foreign.isEmpty())
         return foreign;
-    if (QString refusal = FieldsRefusal(backup, rows, checks.Ranges); !refusal.isEmpty())
+    if (QString refusal = FieldsRefusal(backup, rows, fields); !refusal.isEmpty())
         return refusal;
-    const QString key = rows.Key.value_or(QString());
-    if (QString twice = RowsTwiceRefusal(backup, key, checks.Places); !twice.isEmpty())
+    if (QString twice = RowsTwiceRefusal(backup, rows.Where(), rows.Values(), checks.Places); !twice.isEmpty())
         return twice;
+    const QString key = rows.Key.value_or(QString());
     if (checks.OutOfRange)
         if (QString refusal = checks.OutOfRange(backup, key, deviceType); !refusal.isEmpty())
             return refusal;

@@ -97,6 +97,9 @@ TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* why)
     std::optional<TIniRestoreWrites> writes;
     if (refusal.isEmpty())
         writes = handler->Plan(ini, target, refusal);
+    if (writes && handler->Places)
+        if (refusal = IniPlacesRefusal(ini, handler->Places(target.DeviceType)); !refusal.isEmpty())
+            writes.reset();
     if (!writes) {
         if (why)
             *why = refusal;

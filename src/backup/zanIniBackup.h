@@ -8,6 +8,7 @@
 
 #include "backup/zanDeviceBackupRun.h"
 #include "backup/zanDeviceRestoreRun.h"
+#include "backup/zanIniBackupPlaces.h"
 #include "backup/zanRestoreChecks.h"
 
 #include <QString>
@@ -34,6 +35,10 @@ struct TIniBackupHandler {
     // For a kind whose backup holds the numbers of the window's range (FirstObject to LastObject): the highest
     // number of the device type. Empty: the kind takes no range.
     std::function<int(quint16 deviceType)> RangeLimit = {};
+    // The numbers of the file that name places on a device of the type, with the places its model has
+    // (zanIniBackupPlaces.h): the restore refuses a file naming another place or one place twice. Empty: the file
+    // names its places by its section and key names alone (the 96-channel modules' channels and groups).
+    std::function<std::vector<TIniBackupPlace>(quint16 deviceType)> Places = {};
 };
 
 // The handler of the kinds of these areas (each an INI area); a later registration replaces the earlier one.
@@ -43,8 +48,9 @@ const TIniBackupHandler* IniBackupHandlerOf(quint8 deviceArea);
 // Backs the job's device up into its INI file (job.Replace as for a database backup); no file is made or changed
 // unless the backup completes.
 TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job);
-// Checks the job's INI file (IniFileRefusal, then the kind's Plan) and writes it into the target; a success
-// deletes the target's working rows so that its editor reads the device again. `why` as RunDeviceRestore's.
+// Checks the job's INI file (IniFileRefusal, the kind's Plan, then the places of its numbers) and writes it into
+// the target; a success deletes the target's working rows so that its editor reads the device again. `why` as
+// RunDeviceRestore's.
 TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* why = nullptr);
 
 // other/00401 naming the file when `path` is no file this program can read (a restore would otherwise read it

@@ -76,11 +76,22 @@ struct TBackupTableRanges {
     std::vector<const char*> RowKey = {};
 };
 
+// A place range: the places the model has for a key column, the numbers its backup and read steps use (a module's
+// zones and channels, a panel's keys and functions, a sensor's blocks and objects).
+inline TBackupColumnRange BackupPlaces(const char* column, int first, int last, const QString& rows = {})
+{
+    return {column, first, double(last), TBackupNull::Refused, rows};
+}
+
 // The columns of a table whose values together name one place on the device (a zone, a key of a page): each
-// place takes one row of the device at most (zanRestoreRowPlaces.h).
+// place takes one row of the device at most (zanRestoreRowPlaces.h), and lies among the places the model has.
 struct TBackupRowPlaces {
     const char* Table;
     std::vector<const char*> Key;
+    // The places of each key column (BackupPlaces): one range holding for every row, and, where the model has fewer
+    // places on some rows (a panel's HVAC objects of one kind), stricter ones for those rows (`SentRows`). A row
+    // naming a place outside them is refused as a value outside its field is, naming table, row and column.
+    std::vector<TBackupColumnRange> Ranges = {};
 };
 
 struct TRestoreChecks {

@@ -43,7 +43,9 @@ bool HasDeviceKey(QSqlDatabase backup, const QString& table)
 
 QString ForeignDeviceRowsRefusal(QSqlDatabase backup, const QString& key, const QStringList& tables)
 {
-    if (QString twice = RowTwiceRefusal(backup, key, {"tmpDevice", {"DIndex"}}); !twice.isEmpty())
+    const TBackupRowPlaces deviceRow{"tmpDevice", {"DIndex"}};
+    if (QString twice = RowTwiceRefusal(backup, QStringLiteral("DIndex=?"), {DIndexParam(key)}, deviceRow);
+        !twice.isEmpty())
         return twice;
     for (const QString& table : tables) {
         if (!HasDeviceKey(backup, table))

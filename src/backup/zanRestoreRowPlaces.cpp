@@ -25,15 +25,16 @@ QString BackupRowKeyName(const TBackupRowKey& key)
     return parts.join(QStringLiteral(", "));
 }
 
-QString RowTwiceRefusal(QSqlDatabase backup, const QString& key, const TBackupRowPlaces& places)
+QString RowTwiceRefusal(QSqlDatabase backup, const QString& checked, const QVariantList& values,
+                        const TBackupRowPlaces& places)
 {
     const QStringList columns = KeyColumnsOf(places);
     const QString grouped = columns.join(QLatin1Char(','));
     const auto rows = BackupRows(backup,
-                                 QStringLiteral("select %1, count(*) from %2 where DIndex=? group by %1 "
+                                 QStringLiteral("select %1, count(*) from %2 where %3 group by %1 "
                                                 "having count(*)>1 order by min(rowid) limit 1")
-                                     .arg(grouped, QLatin1String(places.Table)),
-                                 {DIndexParam(key)});
+                                     .arg(grouped, QLatin1String(places.Table), checked),
+                                 values);
     if (rows.empty())
         return {};
     TBackupRowKey row;
@@ -46,12 +47,29 @@ QString RowTwiceRefusal(QSqlDatabase backup, const QString& key, const TBackupRo
                        {QLatin1Char('&'), columns.join(QStringLiteral(", "))}});
 }
 
-QString RowsTwiceRefusal(QSqlDatabase backup, const QString& key, const std::vector<TBackupRowPlaces>& places)
+QString RowsTwiceRefusal(QSqlDatabase backup, const QString& rows, const QVariantList& values,
+                         const std::vector<TBackupRowPlaces>& places)
 {
     for (const TBackupRowPlaces& table : places)
-        if (QString refusal = RowTwiceRefusal(backup, key, table); !refusal.isEmpty())
+        if (QString refusal = RowTwiceRefusal(backup, rows, values, table); !refusal.isEmpty())
             return refusal;
     return {};
+}
+
+std::vector<TBackupTableRanges> PlaceFields(const std::vector<TBackupRowPlaces>& places,
+                                            const std::vector<TBackupTableRanges>& fields)
+{
+    std::vector<TBackupTableRanges> placeFields;
+    for (const TBackupRowPlaces& table : places) {
+        TBackupTableRanges field{table.Table, table.Ranges};
+        for (const TBackupTableRanges& named : fields)
+            if (QLatin1String(named.Table) == QLatin1String(table.Table) && !named.RowKey.empty()) {
+                field.RowKey = named.RowKey;
+                break;
+            }
+        placeFields.push_back(std::move(field));
+    }
+    return placeFields;
 }
 
 QString BackupRowMissing(const QString& table, const TBackupRowKey& row)

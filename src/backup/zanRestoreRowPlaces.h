@@ -17,12 +17,21 @@
 // A row named by its key columns and their values, in order.
 using TBackupRowKey = std::vector<std::pair<QString, QVariant>>;
 
-// The first place (its first row in rowid order) that two or more of the device's rows of the table name,
-// other/00430; an empty text when no place has more than one row. May throw EZanError (zanDownloadRows).
-QString RowTwiceRefusal(QSqlDatabase backup, const QString& key, const TBackupRowPlaces& places);
+// The first place (its first row in rowid order) that two or more of the checked rows of the table name,
+// other/00430; an empty text when no place has more than one row. `rows` picks the rows checked ("DIndex=?" with
+// the device's key in `values`, or "1" for a backup of one device without DIndex). May throw EZanError
+// (zanDownloadRows).
+QString RowTwiceRefusal(QSqlDatabase backup, const QString& rows, const QVariantList& values,
+                        const TBackupRowPlaces& places);
 
 // RowTwiceRefusal of each table in turn: the first refusal, or an empty text.
-QString RowsTwiceRefusal(QSqlDatabase backup, const QString& key, const std::vector<TBackupRowPlaces>& places);
+QString RowsTwiceRefusal(QSqlDatabase backup, const QString& rows, const QVariantList& values,
+                         const std::vector<TBackupRowPlaces>& places);
+
+// The place ranges of the tables as fields of their key columns (FitsBackupField), checked as the other fields
+// are, a table's rows named in a refusal as `fields` name them (TBackupTableRanges::RowKey).
+std::vector<TBackupTableRanges> PlaceFields(const std::vector<TBackupRowPlaces>& places,
+                                            const std::vector<TBackupTableRanges>& fields);
 
 // How a refusal names a row by its key: "ZoneIndex=1, QueIndex=3".
 QString BackupRowKeyName(const TBackupRowKey& key);

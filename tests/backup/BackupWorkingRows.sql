@@ -90,7 +90,7 @@ insert into tmpStep (StepIndex, SeriesIndex, ZoneIndex, DIndex, QueIndex, QtyInt
 insert into tmpKey (DIndex, KeyIndex, RemodeAddrIndex, Remark, IsHadUpdatedRemark, KeyMode, KeyModeID,
   IsHadUpdatedMode, LightingInfo, IsSaveStatus) values
   (4, 2, 0, 'Bob''s key', 0, 'Single on/off', 2, 0, 1, 0),
-  (4, 1, 0, 'Door', 1, 'Combined', 7, 1, 0, 1),
+  (4, 1, 0, 'Door', 1, 'Combined', 4, 1, 0, 1),
   (9, 1, 0, 'Other', 1, 'Single on', 1, 1, 0, 0);
 
 insert into tmpAirObjInfo (DIndex, OrderID, Type, SubNetID, DeviceID, ObjType, Parm1, Parm2, Parm3, Parm4) values

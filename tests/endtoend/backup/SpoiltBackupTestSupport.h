@@ -21,6 +21,16 @@ using TMemory = std::map<QByteArray, QByteArray>;
 constexpr quint8 Configured = 120;
 constexpr quint8 Blank = 121;
 
+// An INI key's text with one value of its list (or, for piece -1, the whole text) replaced.
+inline QString WithIniPiece(const QString& text, int piece, const QString& value)
+{
+    if (piece < 0)
+        return value;
+    QStringList pieces = text.split(QLatin1Char(','));
+    pieces[piece] = value;
+    return pieces.join(QLatin1Char(','));
+}
+
 // What a restore of a spoilt file did to the blank device.
 struct TOutcome {
     bool Restored = false;
@@ -173,13 +183,28 @@ protected:
         return rows.empty() ? QString() : rows.front().value(0).toString();
     }
 
-    // The fields the kind declares, with the device's remark every restore writes.
-    TRestoreChecks Declared()
+    // The checks the kind declares.
+    TRestoreChecks DeclaredChecks()
     {
         const TBackupHandler* handler = BackupHandlerOf(DeviceOf(Blank).DeviceArea);
         EXPECT_TRUE(handler && handler->RestoreChecks);
-        TRestoreChecks checks = handler->RestoreChecks(DeviceOf(Blank).Capacity, Kind().Type);
+        return handler && handler->RestoreChecks ? handler->RestoreChecks(DeviceOf(Blank).Capacity, Kind().Type)
+                                                 : TRestoreChecks{};
+    }
+
+    // The fields the kind declares, with the device's remark every restore writes and the places of its key
+    // columns that hold for every row.
+    TRestoreChecks Declared()
+    {
+        TRestoreChecks checks = DeclaredChecks();
         checks.Ranges.insert(checks.Ranges.begin(), TBackupTableRanges{"tmpDevice", {BackupTextColumn("Remark")}});
+        for (const TBackupRowPlaces& places : checks.Places) {
+            TBackupTableRanges everyRow{places.Table, {}};
+            for (const TBackupColumnRange& range : places.Ranges)
+                if (range.SentRows.isEmpty())
+                    everyRow.Ranges.push_back(range);
+            checks.Ranges.push_back(everyRow);
+        }
         return checks;
     }
 

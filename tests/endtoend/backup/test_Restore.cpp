@@ -419,6 +419,12 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
         ASSERT_TRUE(query.exec());
         EXPECT_EQ(BackupRestoreRefusal(backup.Database(), QStringLiteral("1"), 12, 1, 7), QString()) << int(language);
     }
+    // The 4- and 8-channel modules that keep their sequences in one zone keep 12 steps a sequence.
+    OnBackup(backup.Database(), "update tmpSeries set QtyTotalStep=13 where ZoneIndex=1 and SeriesIndex=2");
+    for (const quint16 type : {15, 25})
+        EXPECT_EQ(BackupRestoreRefusal(backup.Database(), QStringLiteral("1"), 12, 1, type),
+                  WholeValueRefused("tmpSeries", "ZoneIndex=1, SeriesIndex=2", "QtyTotalStep", 0, 12))
+            << type;
 }
 
 // The curtain requests take at most an hour: a curtain value above it is refused before the first frame, not
@@ -672,7 +678,7 @@ TEST_F(TRestoreTest, PanelBackupWrittenIntoBlankPanel)
     ASSERT_TRUE(zanDownloadPanel(backup.Database(), "4", 1, BlankPanel, 2, 2, 172));
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
     EXPECT_EQ(PayloadsOf(0xE012), QList<QByteArray>{Hex("1E 46 00 0001 0001 0001 0001")});
-    EXPECT_EQ(PayloadsOf(0xE00A).value(0).left(2), Hex("0702"));
+    EXPECT_EQ(PayloadsOf(0xE00A).value(0).left(2), Hex("0402"));
     EXPECT_EQ(PayloadsOf(0xE006), (QList<QByteArray>{QByteArray(1, 1) + Remark("Door"),
                                                      QByteArray(1, 2) + Remark("Bob's key")}));
     const TKeyTarget sequence = SimPanelKeyTarget(*bus.FindDevice(1, BlankPanel), 1, 2);

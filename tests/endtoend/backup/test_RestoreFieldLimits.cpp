@@ -12,6 +12,7 @@
 #include "backup/zanRestoreChecks.h"
 #include "backup/zanRestoreFields.h"
 #include "foundation/catalogue/zanDeviceCaps.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -96,6 +97,18 @@ std::pair<QVariant, std::vector<QVariant>> AtTheLimit(const TBackupColumnRange& 
         return {field.Maximum, {field.Minimum}};
     }
     return {};
+}
+
+// Whether the refusal is of a place named twice (other/00430) or of a row the restore needs (other/00431).
+bool IsPlaceRefusal(const QString& refusal)
+{
+    const QString twice = GetLanguageText(QStringLiteral("other"), QStringLiteral("00430"))
+                              .section(QLatin1Char('$'), 1, 1)
+                              .section(QLatin1Char('&'), 0, 0);
+    const QString missing = GetLanguageText(QStringLiteral("other"), QStringLiteral("00431"))
+                                .section(QLatin1Char('#'), 1, 1)
+                                .section(QLatin1Char('&'), 0, 0);
+    return refusal.contains(twice) || refusal.contains(missing);
 }
 
 std::string Named(const TCell& cell)
@@ -237,6 +250,8 @@ TEST_P(TDatabaseFieldsTest, AValueAtItsFieldsLimitGoesOutWhole)
                 if (!path)
                     continue;   // a key another row holds
                 const TOutcome next = RestoreIntoBlank(*path);
+                if (!next.Restored && IsPlaceRefusal(next.Why))
+                    continue;   // a key moved onto another row's place or off one the restore needs
                 ASSERT_TRUE(next.Restored) << next.Why.toStdString();
                 if (atLimit.Frames != next.Frames) {
                     ++pinned;
@@ -352,7 +367,7 @@ TEST_P(TModuleKeysTest, AKeyThatPlacesALevelOrAStepIsRefusedOutsideItsRange)
 }
 
 // The k-th level row goes to the zone's k-th channel: a scene missing a channel's row, holding one twice or one of
-// a channel outside its zone is refused before any frame naming the scene.
+// a channel outside its zone is refused before any frame naming the scene (a row twice, by its place).
 TEST_P(TModuleKeysTest, AScenesLevelRowsMatchItsZonesChannelsOneToOne)
 {
     const TCell cell = SentRow("tmpQueBright", "ChnsIndex", SentLevel);
@@ -361,25 +376,29 @@ TEST_P(TModuleKeysTest, AScenesLevelRowsMatchItsZonesChannelsOneToOne)
     const auto outside = file.Rows(QStringLiteral("select ChnsIndex from tmpChns where DIndex=? and ZoneIndex<>? "
                                                   "order by ChnsIndex limit 1"),
                                    {DeviceKey(file), cell.Key.at(QStringLiteral("ZoneIndex"))});
+    const QString zone = cell.Key.at(QStringLiteral("ZoneIndex")).toString();
+    const QString queIndex = cell.Key.at(QStringLiteral("QueIndex")).toString();
+    const QString scene = QStringLiteral("scene %1 of zone %2").arg(queIndex, zone);
     struct TCase {
         const char* Name;
         QString Change;
         QVariant Value;
+        QString Named;   // how the refusal names the scene
     };
-    std::vector<TCase> cases{{"a row missing", QStringLiteral("delete from TABLE where ROW"), {}},
-                             {"a row twice", QStringLiteral("insert into TABLE select * from TABLE where ROW"), {}}};
+    // A row twice names one place of the scene twice: the row itself, by its zone, scene and channel.
+    std::vector<TCase> cases{
+        {"a row missing", QStringLiteral("delete from TABLE where ROW"), {}, scene},
+        {"a row twice", QStringLiteral("insert into TABLE select * from TABLE where ROW"), {},
+         QStringLiteral("ZoneIndex=%1, QueIndex=%2, ChnsIndex=").arg(zone, queIndex)}};
     if (!outside.empty())
         cases.push_back({"a row of another zone's channel", QStringLiteral("update TABLE set COLUMN=? where ROW"),
-                         outside.front().value(0)});
-    const QString scene = QStringLiteral("scene %1 of zone %2")
-                              .arg(cell.Key.at(QStringLiteral("QueIndex")).toString(),
-                                   cell.Key.at(QStringLiteral("ZoneIndex")).toString());
+                         outside.front().value(0), scene});
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const TOutcome outcome = RestoreIntoBlank(Loose(cell, c.Change, c.Value));
         EXPECT_FALSE(outcome.Restored);
         EXPECT_EQ(outcome.Writes, 0);
-        EXPECT_TRUE(outcome.Why.contains(QStringLiteral("table tmpQueBright")) && outcome.Why.contains(scene))
+        EXPECT_TRUE(outcome.Why.contains(QStringLiteral("table tmpQueBright")) && outcome.Why.contains(c.Named))
             << outcome.Why.toStdString();
     }
 }
@@ -459,16 +478,6 @@ const std::vector<TIniField>& IniFields()
     return fields;
 }
 
-// The key's text with one value of its list (or, for piece -1, the whole text) replaced.
-QString WithPiece(const QString& text, int piece, const QString& value)
-{
-    if (piece < 0)
-        return value;
-    QStringList pieces = text.split(QLatin1Char(','));
-    pieces[piece] = value;
-    return pieces.join(QLatin1Char(','));
-}
-
 TEST_P(TIniFieldsTest, AnIniKeyAtItsLimitGoesOutWholeAndOnePastItIsRefused)
 {
     const std::vector<QByteArray> sound = RestoreIntoBlank(good).Frames;
@@ -480,7 +489,7 @@ TEST_P(TIniFieldsTest, AnIniKeyAtItsLimitGoesOutWholeAndOnePastItIsRefused)
         SCOPED_TRACE(std::string(field.Section) + "/" + field.Key);
         const QString text = TProfileIni(good).ReadString(QLatin1String(field.Section), QLatin1String(field.Key));
         const auto spoilt = [&](const QString& value) {
-            return IniCopyWith(QLatin1String(field.Section), QLatin1String(field.Key), WithPiece(text, field.Piece, value));
+            return IniCopyWith(QLatin1String(field.Section), QLatin1String(field.Key), WithIniPiece(text, field.Piece, value));
         };
         const TOutcome past = RestoreIntoBlank(spoilt(field.Past));
         EXPECT_FALSE(past.Restored);

@@ -97,7 +97,7 @@ TEST_F(TRestoreOnBusTest, ARefusedBackupSendsNoFrameAndSaysWhy)
              ChangeBackup(p, "with recursive n(z) as (select 100 union all select z + 1 from n where z < 399) "
                              "insert into tmpZone (DIndex, ZoneIndex) select 1, z from n");
          },
-         WholeValueRefused("tmpZone", "ZoneIndex=256", "ZoneIndex", 1, 255)},
+         WholeValueRefused("tmpZone", "ZoneIndex=100", "ZoneIndex", 1, 12)},
         {"channel 13 of 12", [](const QString& p) { ChangeBackup(p, "update tmpChns set ChnsIndex=13 where ChnsIndex=12"); },
          WholeValueRefused("tmpChns", "ChnsIndex=13", "ChnsIndex", 1, 12)},
         {"a foreign file",

@@ -310,7 +310,7 @@ TEST_F(TSensorBackupTest, BackupOutsideTheTargetsRangesIsRefusedBeforeAnythingIs
          inputs("tmp12SensorObjectInfo", "OnOffID=20, Status=1, ObjectID=0")},
         {"state that is none", 54, 55,
          "update tmp12SensorObjectInfo set Status=3 where OnOffID=0 and Status=0 and ObjectID=0",
-         WholeValueRefused("tmp12SensorObjectInfo", "OnOffID=0, Status=3, ObjectID=0", "Status", 0, 2)},
+         WholeValueRefused("tmp12SensorObjectInfo", "OnOffID=0, Status=3, ObjectID=0", "Status", 0, 1)},
         {"parameter above a byte", 50, 51, "update tmpSensorObjectInfo set FirstParameter=256 where ObjectID=0",
          WholeValueRefused("tmpSensorObjectInfo", "SensorType=0, BlockID=0, ObjectID=0", "FirstParameter", 0, 255)},
         {"level above two bytes", 52, 53, "update tmpDevice set MaxLevel=70000",

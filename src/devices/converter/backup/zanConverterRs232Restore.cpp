@@ -221,6 +221,14 @@ std::optional<TIniRestoreWrites> PlanRs232Restore(const TProfileIni& ini, const 
     return [shared](const TBackupDevice& device) { return WriteRs232File(*shared, device); };
 }
 
+// The command rows of the file's range: rows of the target's table.
+std::vector<TIniBackupPlace> Rs232BackupPlaces(quint16 deviceType)
+{
+    const int last = Rs232BackupCommandLimit(deviceType);
+    return {{.Section = Rs232BackupSection, .Key = QStringLiteral("FrmNo"), .First = 1, .Last = last},
+            {.Section = Rs232BackupSection, .Key = QStringLiteral("ToNo"), .First = 1, .Last = last}};
+}
+
 } // namespace
 
 void RegisterConverterRs232Backup()
@@ -231,5 +239,6 @@ void RegisterConverterRs232Backup()
                                                    WriteRS232BackupIni(device, ini);
                                         },
                                     .Plan = PlanRs232Restore,
-                                    .RangeLimit = Rs232BackupCommandLimit});
+                                    .RangeLimit = Rs232BackupCommandLimit,
+                                    .Places = Rs232BackupPlaces});
 }

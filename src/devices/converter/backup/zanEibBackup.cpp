@@ -118,6 +118,14 @@ std::optional<TIniRestoreWrites> PlanEibRestore(const TProfileIni& ini, const TB
     return [shared](const TBackupDevice& device) { return WriteEibEntries(*shared, device); };
 }
 
+// Each line's entry: the one its key names, among the model's entries.
+std::vector<TIniBackupPlace> EibBackupPlaces(quint16 deviceType)
+{
+    return {{.Section = EibBackupSection, .Key = QStringLiteral("GroupNo%1"), .Piece = 0, .First = 0,
+             .Last = EIBEntryCount(deviceType) - 1,
+             .Own = [](const std::vector<int>& numbers) { return numbers[0] - 1; }}};
+}
+
 } // namespace
 
 QString EibBackupKey(int entryNo)
@@ -150,5 +158,6 @@ bool BackupEIBToIni(const TBackupDevice& device, TProfileIni& ini)
 
 void RegisterEibBackup()
 {
-    RegisterIniBackupHandler({25}, {.WriteBackup = BackupEIBToIni, .Plan = PlanEibRestore});
+    RegisterIniBackupHandler({25},
+                             {.WriteBackup = BackupEIBToIni, .Plan = PlanEibRestore, .Places = EibBackupPlaces});
 }

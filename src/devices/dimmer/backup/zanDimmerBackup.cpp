@@ -34,8 +34,6 @@
 
 namespace {
 
-constexpr int ModuleWiredPositions = 512;
-
 // Zones, channels, scenes, then the sequences of the types that keep them, each step's text in section other.
 bool ReadModule(const TBackupDevice& device, bool selective, const TShowBackupStep& show)
 {
@@ -255,7 +253,7 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
     // 240- and 512-channel models.
     const double highestScene = GetMaxQueNum(area, deviceType, quint16(channelCount));
     const bool twoBytePowerOnScene = channelCount == 240 || channelCount == 512;
-    // A sequence keeps as many steps as its read stores, each numbered from 1.
+    // A sequence keeps as many steps as its read stores.
     const double mostSteps = SequenceStepLimit(area, deviceType, channelCount);
     // A level is a percent but on the 512-channel models, whose levels fill a byte; so are the limits, which the
     // relays do not send.
@@ -263,7 +261,7 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
     const double limitMax = area == DeviceArea::Relay ? ByteMax : levelMax;
     TBackupTableRanges channels{
         "tmpChns",
-        {{"ChnsIndex", 1, double(channelCount)}, {"ZoneIndex", 0, ByteMax}, BackupTextColumn("Remark"),
+        {BackupTextColumn("Remark"),
          {"QtyLoadType", 0, ByteMax}, {"QtyLowLimit", 0, limitMax, limits}, {"QtyHighLimit", 0, limitMax, limits},
          {"QtyMaxLevel", 0, limitMax, limits},
          // seconds with one decimal, sent as tenths in one byte
@@ -290,12 +288,9 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
                           {"tmpQueBright", {{"DIndex", 0, 0}}},
                           {"tmpSeries", {{"DIndex", 0, 0}, {"QtyRunTimes", 0, 0}}},
                           {"tmpStep", {{"DIndex", 0, 0}}}};
-    // The zone, scene and channel of a level say where it goes: each within its range, and a scene's rows one a
+    // The zone, scene and channel of a level say where it goes (ModuleRowPlaces), and a scene's rows are one a
     // channel of its zone (SceneLevelRowsRefusal).
-    TBackupTableRanges levels{
-        "tmpQueBright",
-        {{"ZoneIndex", 1, ByteMax}, {"QueIndex", 0, highestScene}, {"ChnsIndex", 1, double(channelCount)},
-         {"QtyBright", 0, levelMax}}};
+    TBackupTableRanges levels{"tmpQueBright", {{"QtyBright", 0, levelMax}}};
     // The hotel module's relays are off or on, its curtain stopped, opening or closing.
     if (DeviceTypeIsHotel(deviceType)) {
         levels.Ranges.push_back(BackupEitherColumn(
@@ -306,32 +301,29 @@ TRestoreChecks ModuleRestoreChecks(int channelCount, quint16 deviceType)
     }
     checks.Ranges = {
         {"tmpZone",
-         {{"ZoneIndex", 1, ByteMax}, BackupTextColumn("Remark"), {"PowerOnResumeTypeFlag", 0, ByteMax, sometimes},
+         {BackupTextColumn("Remark"), {"PowerOnResumeTypeFlag", 0, ByteMax, sometimes},
           {"PowerOnResumeQue", 0, double(twoBytePowerOnScene ? WordMax : ByteMax), sometimes},
           {"PowerOnResumeQue", 0, highestScene, sometimes, QStringLiteral("PowerOnResumeTypeFlag=1")},
           {"IsHadSeriesForKorvex", 0, 1, sometimes}}},
         channels,
-        {"tmpChnsDistributeTable",
-         {{"DimmerIndex", 1, ModuleWiredPositions}, {"ChnsIndex", 0, double(channelCount)}}},
-        // The hotel module's fire targets 0 to 3.
+        {"tmpChnsDistributeTable", {{"ChnsIndex", 0, double(channelCount)}}},
+        // The hotel module's fire targets.
         {"tmpKeyFun",
-         {{"KeyIndex", 0, 3}, {"KeyFunIndex", 0, ByteMax}, {"KeyFunType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
+         {{"KeyFunIndex", 0, ByteMax}, {"KeyFunType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
           {"DeviceID", 0, ByteMax}, {"FirstParameter", 0, ByteMax}, {"SecondParameter", 0, ByteMax},
           {"RunTimeMinute", 0, ByteMax}, {"RunTimeSecond", 0, ByteMax}, {"RemodeAddrIndex", 0, ByteMax}}},
         {"tmpQue",
-         {{"ZoneIndex", 1, ByteMax}, {"QueIndex", 0, highestScene}, BackupTextColumn("Remark"),
+         {BackupTextColumn("Remark"),
           {"QtyRunTimeMinute", 0, ByteMax}, {"QtyRunTimeSecond", 0, ByteMax}, {"QtyRunTimeTenthSecond", 0, ByteMax}}},
         levels,
-        {"tmpSeries",
-         {{"ZoneIndex", 1, ByteMax}, {"SeriesIndex", 1, ByteMax}, BackupTextColumn("Remark"), {"Mode", 0, ByteMax},
-          {"QtyTotalStep", 0, mostSteps}}},
+        {"tmpSeries", {BackupTextColumn("Remark"), {"Mode", 0, ByteMax}, {"QtyTotalStep", 0, mostSteps}}},
         {"tmpStep",
-         {{"ZoneIndex", 1, ByteMax}, {"StepIndex", 1, mostSteps}, {"SeriesIndex", 1, ByteMax},
-          {"QueIndex", 0, highestScene},
+         {{"QueIndex", 0, highestScene},
           {"QtyIntervalMinute", 0, ByteMax}, {"QtyIntervalSecond", 0, ByteMax},
           {"QtyIntervalTenthSecond", 0, ByteMax}}}};
-    // Each zone, channel, scene, sequence and step names one place, and the lists the writes send are whole.
-    checks.Places = ModuleRowPlaces();
+    // Each zone, channel, scene, level, sequence and step names one place the module has, and the lists the writes
+    // send are whole.
+    checks.Places = ModuleRowPlaces(area, deviceType, channelCount);
     checks.OutOfRange = ModuleTablesOutOfRange;
     checks.OwnRefusal = [](QSqlDatabase backup, const QString& key, quint16) {
         if (QString missing = ModuleRowsMissing(backup, key); !missing.isEmpty())

@@ -4,6 +4,11 @@
 #include "backup/zanDownloadRows.h"
 #include "backup/zanRestoreFields.h"
 #include "backup/zanRestoreRowPlaces.h"
+#include "devices/dimmer/dialogs/unitEditZoneDivision.h"
+#include "devices/dimmer/dialogs/unitSeriesPlacesStore.h"
+#include "devices/dimmer/protocol/unitRecQueFrame.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
+#include "foundation/catalogue/zanDeviceCaps.h"
 #include "foundation/database/zanWorkTable.h"
 
 #include <algorithm>
@@ -89,16 +94,47 @@ QString SceneOfLevelsMissing(QSqlDatabase backup, const QString& key)
 
 } // namespace
 
-std::vector<TBackupRowPlaces> ModuleRowPlaces()
+int ModuleZonePlaces(quint8 deviceArea, int channels)
 {
-    return {{"tmpZone", {"ZoneIndex"}},
-            {"tmpChns", {"ChnsIndex"}},
-            {"tmpChns", {"ZoneIndex", "ChnsNO"}},
-            {"tmpChnsDistributeTable", {"DimmerIndex"}},
-            {"tmpKeyFun", {"KeyIndex"}},
-            {"tmpQue", {"ZoneIndex", "QueIndex"}},
-            {"tmpSeries", {"ZoneIndex", "SeriesIndex"}},
-            {"tmpStep", {"ZoneIndex", "SeriesIndex", "StepIndex"}}};
+    return std::min(TZoneDivision::HighestZoneNumber(deviceArea, channels), channels);
+}
+
+int ModuleSequencePlaces(quint8 deviceArea, quint16 deviceType, int channels)
+{
+    constexpr int RelaySequences = 2;
+    constexpr quint16 SixSequenceModule = 602;
+    constexpr int SixSequences = 6;
+    if (deviceArea == DeviceArea::Relay)
+        return RelaySequences;
+    if (DeviceTypeIsOnlyOneZoneHasSeries(deviceType))
+        return deviceType == SixSequenceModule ? SixSequences : channels;
+    return SeriesPlacesOfDevice;
+}
+
+std::vector<TBackupRowPlaces> ModuleRowPlaces(quint8 deviceArea, quint16 deviceType, int channels)
+{
+    const int zones = ModuleZonePlaces(deviceArea, channels);
+    const int scenes = GetMaxQueNum(deviceArea, deviceType, quint16(channels));
+    const int sequences = ModuleSequencePlaces(deviceArea, deviceType, channels);
+    const int steps = SequenceStepLimit(deviceArea, deviceType, channels);
+    const auto zone = BackupPlaces("ZoneIndex", 1, zones);
+    const auto channel = BackupPlaces("ChnsIndex", 1, channels);
+    const auto scene = BackupPlaces("QueIndex", 0, scenes);
+    const auto sequence = BackupPlaces("SeriesIndex", 1, sequences);
+    return {{"tmpZone", {"ZoneIndex"}, {zone}},
+            {"tmpChns", {"ChnsIndex"}, {channel}},
+            // A channel of no zone is in zone 0.
+            {"tmpChns",
+             {"ZoneIndex", "ChnsNO"},
+             {BackupPlaces("ZoneIndex", 0, zones), BackupPlaces("ChnsNO", 1, channels)}},
+            {"tmpChnsDistributeTable", {"DimmerIndex"}, {BackupPlaces("DimmerIndex", 1, ModuleWiredPositions)}},
+            {"tmpKeyFun", {"KeyIndex"}, {BackupPlaces("KeyIndex", 0, HotelFireTargets - 1)}},
+            {"tmpQue", {"ZoneIndex", "QueIndex"}, {zone, scene}},
+            {"tmpQueBright", {"ZoneIndex", "QueIndex", "ChnsIndex"}, {zone, scene, channel}},
+            {"tmpSeries", {"ZoneIndex", "SeriesIndex"}, {zone, sequence}},
+            {"tmpStep",
+             {"ZoneIndex", "SeriesIndex", "StepIndex"},
+             {zone, sequence, BackupPlaces("StepIndex", 1, steps)}}};
 }
 
 QString ModuleRowsMissing(QSqlDatabase backup, const QString& key)

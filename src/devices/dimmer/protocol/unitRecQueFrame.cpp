@@ -76,12 +76,14 @@ int SequenceStepLimit(quint8 deviceArea, quint16 deviceType, int maxValue)
 {
     constexpr quint8 ShowControllerArea = 7;
     constexpr int ShowControllerSteps = 255;
-    constexpr quint16 OneZoneSequenceModule = 15;
+    // The 4- and 8-channel modules that keep their sequences in one zone.
+    constexpr quint16 FourChannelSequenceModule = 15;
+    constexpr quint16 EightChannelSequenceModule = 25;
     constexpr int OneZoneModuleSteps = 12;
     constexpr int Steps = 99;
     if (deviceArea == ShowControllerArea)
         return ShowControllerSteps;
-    if (deviceType == OneZoneSequenceModule)
+    if (deviceType == FourChannelSequenceModule || deviceType == EightChannelSequenceModule)
         return OneZoneModuleSteps;
     return IsRelaySeriesType(deviceType) ? maxValue : Steps;
 }

@@ -58,7 +58,8 @@ private:
 // The device types 423 to 437: relay modules, whose sequences and steps have rules of their own.
 bool IsRelaySeriesType(quint16 deviceType);
 // The most steps a sequence of the type keeps as its read stores them: a byte's worth on the show controllers
-// (area 7), 12 on the one-zone module 15, the type's channel count (`maxValue`) on the relays, 99 on the others.
+// (area 7), 12 on the one-zone modules 15 and 25, the type's channel count (`maxValue`) on the relays, 99 on the
+// others.
 int SequenceStepLimit(quint8 deviceArea, quint16 deviceType, int maxValue);
 // The relay modules that monitor their circuits (423, 427, 433).
 bool MonitorsCircuits(quint16 deviceType);

@@ -223,11 +223,40 @@ std::optional<TIniRestoreWrites> PlanLogicRestore(const TProfileIni& ini, const 
     return [shared](const TBackupDevice& device) { return WriteLogicFile(*shared, device); };
 }
 
+// The logic numbers of the range, each number's blocks (once each), the logic number and block each block's
+// content names and the group and member each member line names (the ones its section and key name), all among
+// those of the target's model.
+std::vector<TIniBackupPlace> LogicBackupPlaces(quint16 deviceType)
+{
+    const TLogicModel& model = LogicModelOfReply(deviceType);
+    const int limit = LogicBackupNumberLimit(deviceType);
+    const auto section = [](const std::vector<int>& numbers) { return numbers[0]; };
+    const auto second = [](const std::vector<int>& numbers) { return numbers[1]; };
+    const QString content = QStringLiteral("Content");
+    const QString member = QStringLiteral("CMDNo%1");
+    return {{.Section = LogicModuleSection, .Key = QStringLiteral("FrmNo"), .First = 1, .Last = limit},
+            {.Section = LogicModuleSection, .Key = QStringLiteral("ToNo"), .First = 1, .Last = limit},
+            {.Section = QStringLiteral("Logic%1"), .Key = QStringLiteral("TotalTables"), .Piece = 1, .First = 1,
+             .Last = model.MaxBlocks, .Once = true, .CountPiece = 0},
+            // The content's logic number, high byte first, and its block.
+            {.Section = QStringLiteral("Logic%1Table%2"), .Key = content, .Piece = 0, .First = 0, .Last = limit >> 8,
+             .Own = [](const std::vector<int>& numbers) { return numbers[0] >> 8; }},
+            {.Section = QStringLiteral("Logic%1Table%2"), .Key = content, .Piece = 1, .First = 1, .Last = limit,
+             .Own = [](const std::vector<int>& numbers) { return numbers[0] & 0xFF; }},
+            {.Section = QStringLiteral("Logic%1Table%2"), .Key = content, .Piece = 2, .First = 1,
+             .Last = model.MaxBlocks, .Own = second},
+            {.Section = QStringLiteral("ControllGroup%1"), .Key = member, .Piece = 0, .First = 1,
+             .Last = model.MaxGroupNo, .Own = section},
+            {.Section = QStringLiteral("ControllGroup%1"), .Key = member, .Piece = 1, .First = 1,
+             .Last = LogicGroupMemberSlots, .Own = second}};
+}
+
 } // namespace
 
 void RegisterLogicIniBackup()
 {
     RegisterIniBackupHandler({51}, {.WriteBackup = BackupLogicToIni,
                                     .Plan = PlanLogicRestore,
-                                    .RangeLimit = LogicBackupNumberLimit});
+                                    .RangeLimit = LogicBackupNumberLimit,
+                                    .Places = LogicBackupPlaces});
 }

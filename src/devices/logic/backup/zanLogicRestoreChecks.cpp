@@ -2,7 +2,6 @@
 
 #include "backup/zanDownload.h"
 #include "backup/zanDownloadRows.h"
-#include "backup/zanRestoreChecks.h"
 #include "devices/logic/protocol/zanLogicBlockCodec.h"
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicRecords.h"
@@ -27,6 +26,24 @@ TLogicInputTable LogicInputTableOf(const TLogicModel& model)
     return {"LogicNoChildTable", {"InputType", "Para2", "Para3", "Para4", "Para5", "Para6"}};
 }
 
+// The places the controller has: a weekday, a logic number's block (the short row of a logic number without
+// blocks has none), a block's input and a group's member.
+std::vector<TBackupRowPlaces> LogicRowPlaces(const TLogicModel& model, const char* inputTable)
+{
+    const TBackupColumnRange logicNo = BackupPlaces("LogicNO", 1, LogicMaxWeekLogicNo);
+    TBackupColumnRange block = BackupPlaces("LogicTableNo", 1, model.MaxBlocks);
+    block.Null = TBackupNull::Allowed;
+    return {{"LogicMainHolidayWeek", {"WeekNo"}, {BackupPlaces("WeekNo", 0, LogicWeekdays - 1)}},
+            {"LogicNoMainTable", {"LogicNO", "LogicTableNo"}, {logicNo, block}},
+            {inputTable,
+             {"LogicNO", "LogicMapIndex", "PartNO"},
+             {logicNo, BackupPlaces("LogicMapIndex", 1, model.MaxBlocks),
+              BackupPlaces("PartNO", 0, LogicBlockInputs - 1)}},
+            {"LogicGroupInfo",
+             {"GroupNo", "ObjectNo"},
+             {BackupPlaces("GroupNo", 1, model.MaxGroupNo), BackupPlaces("ObjectNo", 1, LogicGroupMemberSlots)}}};
+}
+
 // The ranges the controller keeps, as its reads keep them; the last byte of an input is its action time.
 TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
 {
@@ -40,14 +57,12 @@ TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
           {"EndDay", 0, 31}, {"EndHour", 0, 23}, {"EndMinute", 0, 59}, BackupTextColumn("Remark")},
          {"DayTpyeIndex"}},
         {"LogicMainHolidayWeek",
-         {{"WeekNo", 0, LogicWeekdays - 1}, {"Flag", 0, 1}, {"LogicTableNo", 0, LogicMaxWeekLogicNo},
-          BackupTextColumn("LogicRemark")},
+         {{"Flag", 0, 1}, {"LogicTableNo", 0, LogicMaxWeekLogicNo}, BackupTextColumn("LogicRemark")},
          {"WeekNo"}},
         // A logic number without blocks has one short row: its block columns are checked on block rows only
         // (BlockRowLacksValue).
         {"LogicNoMainTable",
-         {{"LogicNO", 0, BackupWordMax}, {"LogicTableNo", 1, LogicBlockCount, blockOnly},
-          {"Relation", 0, BackupByteMax, blockOnly}, {"OutputNo", 0, BackupByteMax, blockOnly},
+         {{"Relation", 0, BackupByteMax, blockOnly}, {"OutputNo", 0, BackupByteMax, blockOnly},
           {"X", 0, BackupWordMax, blockOnly}, {"Y", 0, BackupWordMax, blockOnly},
           {"DelayTime", 0, BackupWordMax, blockOnly}, {"Group1", 0, groups, blockOnly},
           {"Group2", 0, groups, blockOnly}, {"Group3", 0, groups, blockOnly}, {"Group4", 0, groups, blockOnly},
@@ -56,19 +71,17 @@ TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
           {"LogicTableSize", 0, double(model.MaxBlocks)}},
          {"LogicNO", "LogicTableNo"}},
         {"LogicGroupInfo",
-         {{"GroupNo", 0, groups}, {"ObjectNo", 1, LogicGroupMemberSlots}, {"Kind", 0, BackupByteMax},
+         {{"Kind", 0, BackupByteMax},
           {"SubNetID", 0, BackupByteMax}, {"DeviceID", 0, BackupByteMax}, {"Para1", 0, BackupByteMax},
           {"Para2", 0, BackupByteMax}, {"BuckUpMinute", 0, BackupByteMax}, {"BuckUpSecond", 0, BackupByteMax}},
          {"GroupNo", "ObjectNo"}}};
     const TLogicInputTable inputs = LogicInputTableOf(model);
-    TBackupTableRanges inputRanges{inputs.Table,
-                                   {{"LogicNO", 0, BackupWordMax}, {"LogicMapIndex", 1, LogicBlockCount},
-                                    {"PartNO", 0, LogicBlockInputs - 1}},
-                                   {"LogicNO", "LogicMapIndex", "PartNO"}};
+    TBackupTableRanges inputRanges{inputs.Table, {}, {"LogicNO", "LogicMapIndex", "PartNO"}};
     for (const char* column : inputs.Columns)
         inputRanges.Ranges.push_back(
             {column, 0, column == inputs.Columns.back() ? double(LogicMaxActionTime) : double(BackupByteMax)});
     checks.Ranges.push_back(inputRanges);
+    checks.Places = LogicRowPlaces(model, inputs.Table);
     return checks;
 }
 
@@ -184,12 +197,17 @@ QString LogicNumberRowsRefusal(QSqlDatabase backup, const TLogicModel& model, qu
 
 } // namespace
 
+TRestoreChecks LogicDayTypeRestoreChecks(quint16 deviceType)
+{
+    return LogicRestoreRanges(LogicModelOfReply(deviceType));
+}
+
 QString LogicRestoreRefusal(QSqlDatabase backup, quint16 deviceType, const std::vector<quint16>& logicNumbers)
 {
     if (QString damage = BackupFileDamage(backup); !damage.isEmpty())
         return damage;
     const TLogicModel& model = LogicModelOfReply(deviceType);
-    TRestoreChecks checks = LogicRestoreRanges(model);
+    TRestoreChecks checks = LogicDayTypeRestoreChecks(deviceType);
     checks.OwnRefusal = [&model, &logicNumbers](QSqlDatabase db, const QString&, quint16) {
         if (QString refusal = DayTypeRowsRefusal(db); !refusal.isEmpty())
             return refusal;

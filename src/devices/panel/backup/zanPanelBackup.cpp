@@ -64,8 +64,6 @@ TRestoreChecks PanelRestoreChecks(int channelCount, quint16 deviceType)
     constexpr int WordMax = BackupWordMax;
     const quint8 area = GetDeviceAreaFrmDeviceType(deviceType);
     const bool paged = area == WirelessReceiverArea;
-    // The keys of a page as the backup reads them, numbered from 1; their targets belong to them.
-    const int keys = PanelBackupKeyCount(area, deviceType, channelCount);
     // The backup reads no LED levels: without them the restore leaves the panel's own.
     constexpr TBackupNull led = TBackupNull::Allowed;
     const TBackupNull air = NullRefusedWhen(PanelHasAirPage(deviceType));
@@ -74,7 +72,6 @@ TRestoreChecks PanelRestoreChecks(int channelCount, quint16 deviceType)
     const TBackupNull saving = NullRefusedWhen(PanelHasStateSaving(deviceType));
     const TBackupNull lighting =
         NullRefusedWhen(PanelHasStateSaving(deviceType) && !paged && deviceType != NoLEDPanelType);
-    const TBackupNull page = NullRefusedWhen(paged);
     TRestoreChecks checks;
     checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}}},
                           {"tmpKey", {{"DIndex", 0, 0}, {"KeyMode", 0, 0}}},
@@ -90,21 +87,27 @@ TRestoreChecks PanelRestoreChecks(int channelCount, quint16 deviceType)
     if (PanelHasAirPage(deviceType))
         device.Ranges.push_back(
             BackupJoinedColumn("TmpACarea", PanelAirAreaPieces(deviceType), 0, ByteMax, TBackupNull::Refused));
+    TBackupTableRanges keys{"tmpKey",
+                            {{"KeyModeID", 0, ByteMax, keyModes}, BackupTextColumn("Remark"),
+                             {"IsSaveStatus", 0, ByteMax, saving}, {"LightingInfo", 0, ByteMax, lighting}}};
+    TBackupTableRanges targets{"tmpKeyFun",
+                               {{"KeyFunType", 0, ByteMax}, {"SubNetID", 0, ByteMax}, {"DeviceID", 0, ByteMax},
+                                {"FirstParameter", 0, ByteMax}, {"SecondParameter", 0, ByteMax},
+                                {"RunTimeMinute", 0, ByteMax}, {"RunTimeSecond", 0, ByteMax}}};
+    // A wired panel's restore sends no page: its rows' page is no place (PanelRowPlaces names a receiver's).
+    if (!paged)
+        for (TBackupTableRanges* table : {&keys, &targets})
+            table->Ranges.push_back({"RemodeAddrIndex", 0, 3, TBackupNull::Allowed});
     checks.Ranges = {
         device,
-        {"tmpKey",
-         {{"KeyIndex", 1, double(keys)}, {"KeyModeID", 0, ByteMax, keyModes}, BackupTextColumn("Remark"),
-          {"IsSaveStatus", 0, ByteMax, saving}, {"LightingInfo", 0, ByteMax, lighting}, {"RemodeAddrIndex", 0, 3, page}}},
-        {"tmpKeyFun",
-         {{"KeyIndex", 1, double(keys)}, {"KeyFunIndex", 0, ByteMax}, {"KeyFunType", 0, ByteMax},
-          {"SubNetID", 0, ByteMax},
-          {"DeviceID", 0, ByteMax}, {"FirstParameter", 0, ByteMax}, {"SecondParameter", 0, ByteMax},
-          {"RunTimeMinute", 0, ByteMax}, {"RunTimeSecond", 0, ByteMax}, {"RemodeAddrIndex", 0, 3, page}}},
+        keys,
+        targets,
         {"tmpAirObjInfo",
-         {{"Type", 0, ByteMax}, {"OrderID", 0, ByteMax}, {"ObjType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
-          {"DeviceID", 0, ByteMax}, {"Parm1", 0, ByteMax}, {"Parm2", 0, ByteMax}, {"Parm3", 0, ByteMax},
-          {"Parm4", 0, ByteMax}}}};
-    checks.Places = PanelRowPlaces(paged);
+         {{"ObjType", 0, ByteMax}, {"SubNetID", 0, ByteMax}, {"DeviceID", 0, ByteMax}, {"Parm1", 0, ByteMax},
+          {"Parm2", 0, ByteMax}, {"Parm3", 0, ByteMax}, {"Parm4", 0, ByteMax}}}};
+    // The keys of a page as the backup reads them, their targets by the functions their modes have, the HVAC
+    // objects of the page.
+    checks.Places = PanelRowPlaces(area, deviceType, channelCount);
     checks.OutOfRange = PanelKeyModesOutOfRange;
     checks.OwnRefusal = PanelKeyMissing;
     return checks;

@@ -205,5 +205,6 @@ bool BackupIRToIni(const TBackupDevice& device, TProfileIni& ini)
 
 void RegisterIRModuleBackup()
 {
-    RegisterIniBackupHandler({13}, {.WriteBackup = BackupIRToIni, .Plan = PlanIRModuleRestore});
+    RegisterIniBackupHandler({13},
+                             {.WriteBackup = BackupIRToIni, .Plan = PlanIRModuleRestore, .Places = IRModulePlaces});
 }

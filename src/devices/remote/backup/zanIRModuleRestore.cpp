@@ -289,6 +289,24 @@ bool WriteIRModule(const TBackupDevice& target, const TIRFilePlan& plan)
 
 } // namespace
 
+std::vector<TIniBackupPlace> IRModulePlaces(quint16 /*deviceType*/)
+{
+    // The key count is one byte: the keys are numbered below it.
+    constexpr int LastIRKey = 254;
+    const auto sectionLessOne = [](const std::vector<int>& numbers) { return numbers[0] - 1; };
+    const auto key = [](const std::vector<int>& numbers) { return numbers[1]; };
+    return {{.Section = QStringLiteral("Key%1"), .Key = QStringLiteral("KeyID"), .First = 0, .Last = LastIRKey,
+             .Once = true},
+            {.Section = QStringLiteral("IRReceive%1"), .Key = QStringLiteral("%1"), .Piece = 0, .First = 0,
+             .Last = IRReceiverKeys - 1, .Own = sectionLessOne},
+            {.Section = QStringLiteral("IRReceive%1"), .Key = QStringLiteral("%1"), .Piece = 1, .First = 0,
+             .Last = IRTargetsPerItem - 1, .Own = key},
+            {.Section = QStringLiteral("LogicFunction%1"), .Key = QStringLiteral("%1"), .Piece = 0, .First = 0,
+             .Last = IRLogicFunctions - 1, .Own = sectionLessOne},
+            {.Section = QStringLiteral("LogicFunction%1"), .Key = QStringLiteral("%1"), .Piece = 1, .First = 0,
+             .Last = IRTargetsPerItem - 1, .Own = key}};
+}
+
 std::optional<TIniRestoreWrites> PlanIRModuleRestore(const TProfileIni& ini, const TBackupDevice& target,
                                                      QString& refusal)
 {

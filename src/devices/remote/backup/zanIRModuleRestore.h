@@ -13,3 +13,8 @@
 // with their remarks, settings and targets (305, 309). Pauses run on the wait clock.
 std::optional<TIniRestoreWrites> PlanIRModuleRestore(const TProfileIni& ini, const TBackupDevice& target,
                                                      QString& refusal);
+
+// The numbers of the file that name places: each key's number, once, among the 255 keys a module's key count
+// holds (0 to 254); a target line's receiver key (0 to 7) or logic function (0 to 31) and object (0 to 9), the
+// ones its section and key name.
+std::vector<TIniBackupPlace> IRModulePlaces(quint16 deviceType);

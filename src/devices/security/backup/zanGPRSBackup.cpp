@@ -149,6 +149,13 @@ std::optional<TIniRestoreWrites> PlanGPRSRestore(const TProfileIni& ini, const T
     return [shared](const TBackupDevice& target) { return WriteGPRSFile(*shared, target); };
 }
 
+// Each control group's record: the group its key names, among the module's 99.
+std::vector<TIniBackupPlace> GPRSBackupPlaces(quint16 /*deviceType*/)
+{
+    return {{.Section = GPRSGroupSection, .Key = QStringLiteral("GroupNo%1"), .Piece = 0, .First = 0,
+             .Last = GPRSControlGroups - 1, .Own = [](const std::vector<int>& numbers) { return numbers[0] - 1; }}};
+}
+
 } // namespace
 
 bool BackupGPRSToIni(const TBackupDevice& device, TProfileIni& ini)
@@ -165,5 +172,6 @@ bool BackupGPRSToIni(const TBackupDevice& device, TProfileIni& ini)
 
 void RegisterGPRSBackup()
 {
-    RegisterIniBackupHandler({33}, {.WriteBackup = BackupGPRSToIni, .Plan = PlanGPRSRestore});
+    RegisterIniBackupHandler({33},
+                             {.WriteBackup = BackupGPRSToIni, .Plan = PlanGPRSRestore, .Places = GPRSBackupPlaces});
 }

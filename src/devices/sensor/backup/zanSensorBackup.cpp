@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr quint8 SwitchSensorArea = 8;
 constexpr quint16 KeyMaskSensorType = 115;   // keeps its key-enable and re-trigger masks in tmpDevice
 constexpr int TwelveSensorMaskMax = 15;      // four keys' flags
 
@@ -78,7 +77,6 @@ TRestoreChecks SensorRestoreChecks(int /*channelCount*/, quint16 deviceType)
     const TBackupNull linear = NullRefusedWhen(!switchSensor);
     // The other type rows keep no delays, and a switch sensor's blocks no level.
     constexpr TBackupNull sometimes = TBackupNull::Allowed;
-    const double lastBlock = SensorBackupBlocks(switchSensor) - 1;
     TRestoreChecks checks;
     checks.TextColumns = {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}}},
                           {"tmpSensorTypeInfo", {{"DIndex", 0, 0}}},
@@ -90,26 +88,25 @@ TRestoreChecks SensorRestoreChecks(int /*channelCount*/, quint16 deviceType)
           {"TouchoffAgain", 0, ByteMax, retrigger}, {"MaxLevel", 0, WordMax, maxLevel},
           {"ChangeValue", 0, ByteMax, linear}, {"JumpinessValue", 0, ByteMax, linear}}},
         {"tmpSensorTypeInfo",
-         {{"SensorType", 0, ByteMax}, {"ActionType", 0, ByteMax, sometimes}, {"DelayTime", 0, WordMax, sometimes},
-          {"ReportDelay", 0, WordMax, sometimes},
+         {{"DelayTime", 0, WordMax, sometimes}, {"ReportDelay", 0, WordMax, sometimes},
           {"DelayTime", 0, WordMax, switchOnly, QLatin1String(SensorDelayRowSql)},
           {"ReportDelay", 0, WordMax, switchOnly, QLatin1String(SensorDelayRowSql)}}},
         {"tmpSensorBlockInfo",
-         {{"BlockID", 0, lastBlock}, {"SensorType", 0, ByteMax}, {"LevelStart", 0, WordMax, sometimes},
-          {"IsHadUpdatedLevel", 0, 1, linear}, {"LevelStart", 0, WordMax, linear, QStringLiteral("IsHadUpdatedLevel=1")}}},
-        // The objects of the target type, counted from 0 on the bus.
+         {{"LevelStart", 0, WordMax, sometimes}, {"IsHadUpdatedLevel", 0, 1, linear},
+          {"LevelStart", 0, WordMax, linear, QStringLiteral("IsHadUpdatedLevel=1")}}},
+        // A target's sensor type is a place of the target but on the types with the short record (SensorRowPlaces).
         {"tmpSensorObjectInfo",
-         {{"ObjectID", 0, double(SensorObjectLimit(deviceType) - 1)}, {"BlockID", 0, lastBlock},
-          {"SensorType", 0, ByteMax}, {"SubNetID", 0, ByteMax},
-          {"DeviceID", 0, ByteMax}, {"Kind", 0, ByteMax}, {"FirstParameter", 0, ByteMax},
-          {"SecondParameter", 0, ByteMax}, {"RunTimeMinute", 0, ByteMax}, {"RunTimeSecond", 0, ByteMax}}}};
+         {{"SensorType", 0, ByteMax}, {"SubNetID", 0, ByteMax}, {"DeviceID", 0, ByteMax}, {"Kind", 0, ByteMax},
+          {"FirstParameter", 0, ByteMax}, {"SecondParameter", 0, ByteMax}, {"RunTimeMinute", 0, ByteMax},
+          {"RunTimeSecond", 0, ByteMax}}}};
+    // Type rows, blocks and targets by the places the sensor has.
     checks.Places = SensorRowPlaces(deviceType);
     checks.OutOfRange = SensorTypesDisagree;
     checks.OwnRefusal = switchSensor ? SwitchSensorLacksDelayRow : LinearSensorLacksBlock;
     return checks;
 }
 
-TRestoreChecks TwelveSensorRestoreChecks(int /*channelCount*/, quint16 deviceType)
+TRestoreChecks TwelveSensorRestoreChecks(int channelCount, quint16 deviceType)
 {
     constexpr int ByteMax = BackupByteMax;
     const TBackupNull masks = NullRefusedWhen(deviceType == KeyMaskSensorType);
@@ -130,23 +127,20 @@ TRestoreChecks TwelveSensorRestoreChecks(int /*channelCount*/, quint16 deviceTyp
     // Type 115's key-enable and re-trigger masks go out as four flags, bit b for key b + 1: the other rows keep
     // whatever a byte holds, which is not sent.
     const double maskMax = deviceType == KeyMaskSensorType ? TwelveSensorMaskMax : ByteMax;
-    // The inputs of the target type, and on 94 and 116 the analog inputs up to 13.
-    const double lastInput = HasAnalogInputs(deviceType) ? LastAnalogInput : GetMaxValueFrmDeviceType(deviceType) - 1;
     checks.Ranges = {
         {"tmpDevice", {{"KeyLock", 0, maskMax, masks}, {"TouchoffAgain", 0, maskMax, masks}}},
         {"tmp12SensorOnOffInfo",
-         {{"OnOffID", 0, lastInput}, {"Status", 0, InputAnalogState}, BackupTextColumn("Remark"),
-          {"Mode", 0, ByteMax, sometimes},
+         {BackupTextColumn("Remark"), {"Mode", 0, ByteMax, sometimes},
           {"SwitchType", 0, ByteMax, sometimes}, {"lowLimite", 0, ByteMax, sometimes},
           {"HighLimite", 0, ByteMax, sometimes}, {"SwitchType", 0, ByteMax, TBackupNull::Refused, onState},
           {"Mode", 0, ByteMax, TBackupNull::Refused, onState}, {"lowLimite", 0, ByteMax, limits, analog},
           {"HighLimite", 0, ByteMax, limits, analog}}},
         {"tmp12SensorObjectInfo",
-         {{"OnOffID", 0, lastInput}, {"Status", 0, InputAnalogState}, {"ObjectID", 0, ByteMax},
-          {"ObjType", 0, ByteMax}, {"SubNetID", 0, ByteMax}, {"DeviceID", 0, ByteMax},
+         {{"ObjType", 0, ByteMax}, {"SubNetID", 0, ByteMax}, {"DeviceID", 0, ByteMax},
           {"FirstParameter", 0, ByteMax}, {"SecondParameter", 0, ByteMax}, {"RunTimeMinute", 0, ByteMax},
           {"RunTimeSecond", 0, ByteMax}}}};
-    checks.Places = TwelveSensorRowPlaces();
+    // Input states and targets by the inputs, states and objects the sensor has.
+    checks.Places = TwelveSensorRowPlaces(deviceType, channelCount);
     checks.OwnRefusal = TwelveSensorLacksInput;
     return checks;
 }

@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+// The switch sensors' device area (the linear sensors are area 15).
+inline constexpr quint8 SwitchSensorArea = 8;
 inline constexpr quint8 SwitchSensorEnableSwitch = 255;
 inline constexpr quint8 LinearSensorEnableSwitch = 1;
 inline constexpr quint8 LinearSensorBlocks = 8;

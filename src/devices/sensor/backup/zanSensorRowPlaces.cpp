@@ -1,6 +1,7 @@
 #include "devices/sensor/backup/zanSensorRowPlaces.h"
 
 #include "backup/zanDownload.h"
+#include "backup/zanObjectRange.h"
 #include "backup/zanRestoreRowPlaces.h"
 #include "comm/frames/zanTargetBytes.h"
 #include "devices/sensor/backup/zanSensorBackupValues.h"
@@ -22,18 +23,48 @@ int SensorBackupBlocks(bool switchSensor)
 
 std::vector<TBackupRowPlaces> SensorRowPlaces(quint16 deviceType)
 {
-    TBackupRowPlaces targets{"tmpSensorObjectInfo", {"SensorType", "BlockID", "ObjectID"}};
+    const bool switchSensor = GetDeviceAreaFrmDeviceType(deviceType) == SwitchSensorArea;
+    const TBackupColumnRange sensorType = BackupPlaces("SensorType", 0, BackupByteMax);
+    const TBackupColumnRange block = BackupPlaces("BlockID", 0, SensorBackupBlocks(switchSensor) - 1);
+    const TBackupColumnRange object = BackupPlaces("ObjectID", 0, SensorObjectLimit(deviceType) - 1);
+    // The linear sensors' type rows keep no action type.
+    TBackupColumnRange actionType = BackupPlaces("ActionType", 0, 1);
+    actionType.Null = TBackupNull::Allowed;
+    TBackupRowPlaces targets{"tmpSensorObjectInfo", {"SensorType", "BlockID", "ObjectID"}, {sensorType, block, object}};
     if (HasShortTargetRecord(deviceType))
-        targets.Key = {"BlockID", "ObjectID"};
-    return {{"tmpSensorTypeInfo", {"SensorType", "ActionType"}},
-            {"tmpSensorBlockInfo", {"SensorType", "BlockID"}},
+        targets = {"tmpSensorObjectInfo", {"BlockID", "ObjectID"}, {block, object}};
+    return {{"tmpSensorTypeInfo", {"SensorType", "ActionType"}, {sensorType, actionType}},
+            {"tmpSensorBlockInfo", {"SensorType", "BlockID"}, {sensorType, block}},
             targets};
 }
 
-std::vector<TBackupRowPlaces> TwelveSensorRowPlaces()
+std::vector<TBackupRowPlaces> TwelveSensorRowPlaces(quint16 deviceType, int channels)
 {
-    return {{"tmp12SensorOnOffInfo", {"OnOffID", "Status"}},
-            {"tmp12SensorObjectInfo", {"OnOffID", "Status", "ObjectID"}}};
+    constexpr quint16 DimmingSensorType = 113;
+    constexpr int InputObjects = 99;
+    constexpr int DimmingInputObjects = 4;
+    constexpr int AnalogInputObjects = 10;
+    const bool analog = HasAnalogInputs(deviceType);
+    const int lastInput = analog ? LastAnalogInput : channels - 1;
+    const QString analogInputs = QStringLiteral("OnOffID>=%1").arg(channels);
+    const int objects = deviceType == DimmingSensorType ? DimmingInputObjects : InputObjects;
+    const QString switchStates = QStringLiteral("Status<%1").arg(InputAnalogState);
+    TBackupRowPlaces states{"tmp12SensorOnOffInfo",
+                            {"OnOffID", "Status"},
+                            {BackupPlaces("OnOffID", 0, lastInput),
+                             BackupPlaces("Status", 0, analog ? InputAnalogState : InputOnState),
+                             BackupPlaces("OnOffID", 0, channels - 1, switchStates)}};
+    TBackupRowPlaces targets{"tmp12SensorObjectInfo",
+                             {"OnOffID", "Status", "ObjectID"},
+                             {BackupPlaces("OnOffID", 0, lastInput), BackupPlaces("Status", 0, InputOnState),
+                              BackupPlaces("ObjectID", 0, objects - 1)}};
+    if (analog) {
+        states.Ranges.push_back(BackupPlaces("OnOffID", FirstAnalogInput, LastAnalogInput,
+                                             QStringLiteral("Status=%1").arg(InputAnalogState)));
+        targets.Ranges.push_back(BackupPlaces("Status", InputOffState, InputOffState, analogInputs));
+        targets.Ranges.push_back(BackupPlaces("ObjectID", 0, AnalogInputObjects - 1, analogInputs));
+    }
+    return {states, targets};
 }
 
 QString SensorTypesDisagree(QSqlDatabase backup, const QString& key, quint16 deviceType)

@@ -10,10 +10,16 @@
 // The blocks whose targets a switch sensor's restore writes (0 and 1), and a linear sensor's blocks (0 to 7).
 int SensorBackupBlocks(bool switchSensor);
 
-// The places of the sensor tables' rows: a type row by sensor and action type, a block by sensor type and block,
-// a target by sensor type, block and object, or by block and object on the types with the short target record.
+// The places of the sensor tables' rows and the places the model has for each key column: a type row by sensor
+// type (the byte the sensor answers) and action type (0 or 1), a block by sensor type and block (SensorBackupBlocks),
+// a target by sensor type, block and object (0 to the objects the backup reads less 1, SensorObjectLimit), or by
+// block and object on the types with the short target record.
 std::vector<TBackupRowPlaces> SensorRowPlaces(quint16 deviceType);
-std::vector<TBackupRowPlaces> TwelveSensorRowPlaces();
+// A 12-channel sensor's input states by input and state, its targets by input, state and object: the on (1) and
+// off (0) states of the inputs of its channels (0 to `channels` - 1) with their objects 0 to 98 (0 to 3 on type
+// 113), and on the types 94 and 116 the analog inputs 4 to 13, whose row is state 2 and whose objects 0 to 9 are
+// those of their off state.
+std::vector<TBackupRowPlaces> TwelveSensorRowPlaces(quint16 deviceType, int channels);
 
 // A block of another sensor type than the backup's lowest block, or a target of another one where the target
 // record carries the sensor type the restore sends (not on 80 and 81): it would be passed over. The refusal

@@ -412,6 +412,13 @@ TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
     const auto lacksValue = [](const char* table, const char* column, const char* row) {
         return BackupLacksValue(table, column, row);
     };
+    const auto twice = [](const char* table, const char* row, const char* columns) {
+        return OtherText("00430")
+            .replace(QLatin1Char('%'), QLatin1String(table))
+            .replace(QLatin1Char('#'), QLatin1String(row))
+            .replace(QLatin1Char('$'), QStringLiteral("2"))
+            .replace(QLatin1Char('&'), QLatin1String(columns));
+    };
     const QString damaged = OtherText("00394").section(QLatin1Char('%'), 0, 0);
     const auto sql = [](const char* statement) {
         return [statement](const QString& path) { ChangeLogicBackup(path, statement); };
@@ -492,8 +499,18 @@ TEST_F(TLogicDayTypeBackupTest, ASpoiltBackupSendsNothingAndSaysWhatIsWrong)
          WithTableAndDetail(BackDataText("00034"), "LogicNoMainTable", "LogicNO=7, LogicTableSize=3")},
         {"a block numbered twice",
          sql("update LogicNoMainTable set LogicTableNo=1 where LogicTableNo=2"),
+         TLogicRestoreResult::Refused, twice("LogicNoMainTable", "LogicNO=7, LogicTableNo=1", "LogicNO, LogicTableNo")},
+        // Each member would be written twice, the last one winning.
+        {"a group's member twice",
+         sql("insert into LogicGroupInfo (GroupNo, ObjectNo, Kind, SubNetID, DeviceID, Para1, Para2, BuckUpMinute, "
+             "BuckUpSecond) select GroupNo, ObjectNo, Kind, SubNetID, 99, Para1, Para2, BuckUpMinute, BuckUpSecond "
+             "from LogicGroupInfo where GroupNo=5 and ObjectNo=20"),
+         TLogicRestoreResult::Refused, twice("LogicGroupInfo", "GroupNo=5, ObjectNo=20", "GroupNo, ObjectNo")},
+        {"a member of group 0", sql("update LogicGroupInfo set GroupNo=0 where GroupNo=5 and ObjectNo=20"),
+         TLogicRestoreResult::Refused, outOfRange("LogicGroupInfo", "GroupNo=0, ObjectNo=20", "GroupNo", 1, 500)},
+        {"block 25", sql("update LogicNoMainTable set LogicTableNo=25 where LogicTableNo=2"),
          TLogicRestoreResult::Refused,
-         WithTableAndDetail(BackDataText("00034"), "LogicNoMainTable", "LogicNO=7, LogicTableNo=1")},
+         outOfRange("LogicNoMainTable", "LogicNO=7, LogicTableNo=25", "LogicTableNo", 1, 24)},
         {"into a model with eight-byte inputs", [](const QString&) {}, TLogicRestoreResult::Refused,
          lacks("LogicNoChildTable1104", "LogicNO=7, LogicMapIndex=1, PartNO=0"), true, 1104},
     };

@@ -1,0 +1,120 @@
+#include "backup/zanIniBackupPlaces.h"
+
+#include "backup/zanRestoreFields.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/text/zanLanguage.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <optional>
+#include <set>
+
+namespace {
+
+// A section or key name of a place: its literal text, each "%1" and "%2" a number.
+QRegularExpression IniPlacePattern(const QString& name)
+{
+    QString pattern;
+    for (int i = 0; i < name.size(); ++i) {
+        const bool number = name[i] == QLatin1Char('%') && i + 1 < name.size()
+                            && (name[i + 1] == QLatin1Char('1') || name[i + 1] == QLatin1Char('2'));
+        if (number) {
+            pattern += QStringLiteral("(\\d{1,9})");
+            ++i;
+        } else {
+            pattern += QRegularExpression::escape(QString(name[i]));
+        }
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern), QRegularExpression::CaseInsensitiveOption);
+}
+
+// The numbers a name that fits the pattern holds where the pattern has its placeholders; nothing when it does not
+// fit.
+std::optional<std::vector<int>> IniPlaceNumbers(const QRegularExpression& pattern, const QString& name)
+{
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return std::nullopt;
+    std::vector<int> numbers;
+    for (int group = 1; group <= match.lastCapturedIndex(); ++group)
+        numbers.push_back(match.captured(group).toInt());
+    return numbers;
+}
+
+// The values of the key that name places: the one at `Piece`, or the list's, as many as its count says.
+std::vector<int> IniPlacePieces(const TIniBackupPlace& place, const QStringList& values)
+{
+    if (place.CountPiece < 0)
+        return {place.Piece < 0 ? 0 : place.Piece};
+    bool number = false;
+    const int count = values.value(place.CountPiece).trimmed().toInt(&number);
+    std::vector<int> pieces;
+    for (int i = 0; number && i < count && place.Piece + i < values.size(); ++i)
+        pieces.push_back(place.Piece + i);
+    return pieces;
+}
+
+// other/00409: the value is no place the device has; `allowed` what it takes. The names come from the file: put
+// in last, so that nothing in them is taken for a placeholder.
+QString IniPlaceOutside(const QString& section, const QString& key, const QString& allowed)
+{
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00409"))
+        .replace(QLatin1Char('*'), allowed)
+        .replace(QLatin1Char('&'), key)
+        .replace(QLatin1Char('%'), section);
+}
+
+// other/00433: the key names a place the file named before.
+QString IniPlaceTwice(const QString& section, const QString& key, int place)
+{
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00433"))
+        .replace(QLatin1Char('#'), QString::number(place))
+        .replace(QLatin1Char('&'), key)
+        .replace(QLatin1Char('%'), section);
+}
+
+} // namespace
+
+QString IniPlacesRefusal(const TProfileIni& ini, const std::vector<TIniBackupPlace>& places)
+{
+    const QStringList sections = ini.ReadSections();
+    for (const TIniBackupPlace& place : places) {
+        const QRegularExpression sectionPattern = IniPlacePattern(place.Section);
+        const QRegularExpression keyPattern = IniPlacePattern(place.Key);
+        std::set<int> named;
+        for (const QString& section : sections) {
+            const std::optional<std::vector<int>> sectionNumbers = IniPlaceNumbers(sectionPattern, section);
+            if (!sectionNumbers)
+                continue;
+            for (const QString& key : ini.ReadSection(section)) {
+                const std::optional<std::vector<int>> keyNumbers = IniPlaceNumbers(keyPattern, key);
+                if (!keyNumbers)
+                    continue;
+                std::vector<int> numbers = *sectionNumbers;
+                numbers.insert(numbers.end(), keyNumbers->begin(), keyNumbers->end());
+                const QString text = ini.ReadString(section, key);
+                const QStringList values = place.Piece < 0 ? QStringList{text} : text.split(QLatin1Char(','));
+                std::set<int> listed;
+                for (const int piece : IniPlacePieces(place, values)) {
+                    bool number = false;
+                    const int value = values.value(piece).trimmed().toInt(&number, 10);
+                    if (!number)
+                        continue;
+                    if (place.Own) {
+                        const int own = place.Own(numbers);
+                        if (value != own)
+                            return IniPlaceOutside(section, key,
+                                                   GetLanguageText(QStringLiteral("other"), QStringLiteral("00434"))
+                                                       .replace(QLatin1Char('%'), QString::number(own)));
+                    }
+                    if (value < place.First || value > place.Last)
+                        return IniPlaceOutside(section, key, BackupFieldForm({"", place.First, double(place.Last)}));
+                    std::set<int>& seen = place.CountPiece < 0 ? named : listed;
+                    if (place.Once && !seen.insert(value).second)
+                        return IniPlaceTwice(section, key, value);
+                }
+            }
+        }
+    }
+    return {};
+}
