@@ -468,6 +468,8 @@ TEST_F(DispatcherTest, AddressReplyIsTakenOnlyWhileItsReadWaits)
     read.DeviceID = 255;
     read.Op = 0xE5F5;
     clock.At(5, [this] { Dispatch(9, 9, DimmerType, 0xE5F6, QByteArray::fromHex("0C22")); });
+    // A second device in address mode answers in the same pass: the read keeps the first answer.
+    clock.At(5, [this] { Dispatch(7, 7, DimmerType, 0xE5F6, QByteArray::fromHex("0707")); });
     EXPECT_EQ(RunBusRequest(read), TWaitOutcome::Replied) << "a read to 255/255 asks whichever device answers";
     EXPECT_EQ(window.Shown, QStringLiteral("12/34"));
 

@@ -170,9 +170,10 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
         // controllers send alike: taken when it names the switch written.
         return MarkFromExpected(f, f.P(0) == CurSwitchNo);
     case 0xE5F6:
-        // The start-address answer is taken only while its read waits, and only from the device it asked (the
-        // read to 255/255 asks whichever device is in address mode).
-        if (IsAwaitingReply(0xE5F6) && f.FromAskedDevice()) {
+        // The start-address answer is taken only while its read waits, only from the device it asked (the read to
+        // 255/255 asks whichever device is in address mode), and only the first: a second device's answer must not
+        // change the address the read has taken.
+        if (IsAwaitingReply(0xE5F6) && !IsPendingReplyTaken() && f.FromAskedDevice()) {
             f.Mark();
             if (ISetAddressLink* window = SetAddressLink())
                 window->ShowReadAddress(f.P(0), f.P(1));

@@ -70,23 +70,30 @@ void RouteByDeviceArea(const TDispatchFrame& frame)
     RunDefaultStep(frame, area);
 }
 
+// Steps 2 to 5.
+void RunDispatchSteps(const TDispatchFrame& dispatch, const std::optional<QTime>& arrivedAt)
+{
+    CurFrameDeviceType = dispatch.T();
+    if (!PassesCRC(dispatch))
+        return;
+    LogToTestWindow(TLogKind::CRC, dispatch, arrivedAt);
+    // A refused write whose reply unit would take any reply as done ends its wait as refused here; another item's
+    // answer is not its answer.
+    if (StopsAtPendingWrite(dispatch.View()))
+        return;
+    if (HandleOwnCode(dispatch) == TOwnCodeResult::End)
+        return;
+    RouteByDeviceArea(dispatch);
+}
+
 // A frame that goes on now; arrivedAt: when it came, if it was held (nothing: now).
 void Dispatch(const QByteArray& frame, int len, bool isLong, const std::optional<QTime>& arrivedAt)
 {
     try {
         const TDispatchFrame dispatch{frame, len, isLong};
         LogToTestWindow(TLogKind::All, dispatch, arrivedAt);
-        CurFrameDeviceType = dispatch.T();
-        if (!PassesCRC(dispatch))
-            return;
-        LogToTestWindow(TLogKind::CRC, dispatch, arrivedAt);
-        // A refused write whose reply unit would take any reply as done ends its wait as refused here; another
-        // item's answer is not its answer.
-        if (StopsAtPendingWrite(dispatch.View()))
-            return;
-        if (HandleOwnCode(dispatch) == TOwnCodeResult::End)
-            return;
-        RouteByDeviceArea(dispatch);
+        RunDispatchSteps(dispatch, arrivedAt);
+        NoteFrameHandled(dispatch.S(), dispatch.D());
     } catch (...) {
         // A frame that breaks a handler is lost; the receive path goes on with the next one.
     }

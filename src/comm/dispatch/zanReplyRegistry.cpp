@@ -73,6 +73,14 @@ const TOwnCodeStep* FindOwnCodeStep(quint16 op)
     return found == OwnCodeSteps().end() || !found->second ? nullptr : &found->second;
 }
 
+std::vector<quint16> RegisteredOwnCodes()
+{
+    std::vector<quint16> codes;
+    for (const auto& [op, step] : OwnCodeSteps())
+        codes.push_back(op);
+    return codes;
+}
+
 void ClearReplyEntries()
 {
     Entries().clear();

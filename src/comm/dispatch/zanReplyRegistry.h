@@ -57,5 +57,7 @@ void RunOpenWindowFrameHandlers(const QByteArray& frame, quint16 op);
 void RegisterOwnCodeStep(std::initializer_list<quint16> ops, TOwnCodeStep step);
 // The step registered for the operation code, or nullptr.
 const TOwnCodeStep* FindOwnCodeStep(quint16 op);
+// The operation codes a step is registered for, in order.
+std::vector<quint16> RegisteredOwnCodes();
 // Forgets every reply entry, every frame handler and every own-code step.
 void ClearReplyEntries();

@@ -88,6 +88,9 @@ struct TPending {
     // senders whose frames could mark over its reply once it is taken.
     TBusAddress Target;
     TBusAddress Expected;
+    // The sender of the frame with which the reply was taken, since the send: of a question to several devices (a
+    // part 255), the one device whose frames could mark over it.
+    std::optional<TBusAddress> AnsweredBy;
 } pending;
 
 constexpr quint8 RefusedStatus = 0xF5;
@@ -98,6 +101,24 @@ bool Covers(const TBusAddress& asked, quint8 subNetID, quint8 deviceID)
 {
     return (asked.SubNetID == AnyAddress || asked.SubNetID == subNetID)
            && (asked.DeviceID == AnyAddress || asked.DeviceID == deviceID);
+}
+
+bool NamesOneDevice(const TBusAddress& asked)
+{
+    return asked.SubNetID != AnyAddress && asked.DeviceID != AnyAddress;
+}
+
+// Whether a frame of this sender could undo the reply the pending request has taken: the sender is the device the
+// request went to or the one it expects its answer from; where either stands for several devices, the one of them
+// that answered.
+bool CouldUndoTakenReply(quint8 subNetID, quint8 deviceID)
+{
+    const auto covers = [&](const TBusAddress& asked) {
+        if (NamesOneDevice(asked) || !pending.AnsweredBy)
+            return Covers(asked, subNetID, deviceID);
+        return Covers(*pending.AnsweredBy, subNetID, deviceID);
+    };
+    return covers(pending.Target) || covers(pending.Expected);
 }
 
 // Makes a request the pending one for its life and then puts back the one it interrupted (a background check
@@ -255,8 +276,13 @@ bool IsPendingReplyTaken()
 
 bool MayUndoTakenReply(quint8 subNetID, quint8 deviceID)
 {
-    return IsPendingReplyTaken()
-           && (Covers(pending.Target, subNetID, deviceID) || Covers(pending.Expected, subNetID, deviceID));
+    return IsPendingReplyTaken() && CouldUndoTakenReply(subNetID, deviceID);
+}
+
+void NoteFrameHandled(quint8 subNetID, quint8 deviceID)
+{
+    if (pending.Active && pending.Sent && !pending.AnsweredBy && IsPendingReplyTaken())
+        pending.AnsweredBy = TBusAddress{subNetID, deviceID};
 }
 
 bool IsAwaitingReply(quint16 replyOp)
@@ -342,6 +368,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
         SendAddBuf(request.Payload, request.Op, request.SubNetID, request.DeviceID, request.IsLong);
         pending.Target = {request.SubNetID, request.DeviceID};
         pending.Expected = {CurSubNetID, CurDeviceID};
+        pending.AnsweredBy.reset();
         pending.Sent = true;
         outcome = WaitAfterSend(request, isReplied);
     }

@@ -159,9 +159,13 @@ bool IsAwaitingReply(quint16 replyOp);
 // reads them.
 bool IsPendingReplyTaken();
 // Whether the waiting request has taken its reply and a frame of this sender could undo it: the sender is the
-// device the request went to or the one it expects its answer from (a part 255 of either stands for any). Such a
-// frame is held until the wait has returned; every other sender's frames go on at once.
+// device the request went to or the one it expects its answer from; where either has a part 255 (a question to
+// every device, or to every device of a sub-net), the device whose frame the reply was taken with. Such a frame is
+// held until the wait has returned; every other sender's frames go on at once.
 bool MayUndoTakenReply(quint8 subNetID, quint8 deviceID);
+// The dispatcher, after each frame it has handled: the first frame after the send with which the waiting request
+// has what ends its wait names the device that answered.
+void NoteFrameHandled(quint8 subNetID, quint8 deviceID);
 
 class TFrameView;
 // The dispatcher's test of every frame while a write that declares a RefusalEcho waits, for its reply from the

@@ -10,6 +10,13 @@ TSerialFrameAssembler::TSerialFrameAssembler(TFrameSink sink) : sink_(std::move(
 
 void TSerialFrameAssembler::Reset()
 {
+    ForgetFrame();
+    queued_.clear();
+    next_ = 0;
+}
+
+void TSerialFrameAssembler::ForgetFrame()
+{
     inFrame_ = false;
     firstStartSeen_ = false;
     position_ = 0;
@@ -18,11 +25,20 @@ void TSerialFrameAssembler::Reset()
 
 void TSerialFrameAssembler::Feed(const quint8* data, int count)
 {
-    for (int i = 0; i < count; ++i) {
+    queued_.append(reinterpret_cast<const char*>(data), count);
+    ++feeding_;
+    // Taking a frame's last byte hands the frame on; its handler may feed more bytes (and take them, and the rest
+    // of these) before it returns.
+    while (next_ < queued_.size()) {
+        const quint8 b = quint8(queued_[next_++]);
         if (inFrame_)
-            Take(data[i]);
+            Take(b);
         else
-            SeekStart(data[i]);
+            SeekStart(b);
+    }
+    if (--feeding_ == 0) {
+        queued_.clear();
+        next_ = 0;
     }
 }
 
@@ -32,13 +48,13 @@ void TSerialFrameAssembler::Take(quint8 b)
     if (position_ == 1) {
         length_ = b;
         if (length_ > MaxSerialFrameLength || length_ < MinSerialFrameLength) {
-            Reset();
+            ForgetFrame();
             return;
         }
     }
     if (position_ >= length_) {
         const QByteArray frame(reinterpret_cast<const char*>(buffer_.data()), length_);
-        Reset();
+        ForgetFrame();
         sink_(frame);
     }
 }
@@ -47,7 +63,7 @@ void TSerialFrameAssembler::SeekStart(quint8 b)
 {
     const bool isStart = b == 0xAA || (b == 0x55 && firstStartSeen_);
     if (!isStart) {
-        Reset();
+        ForgetFrame();
         return;
     }
     if (!firstStartSeen_) {

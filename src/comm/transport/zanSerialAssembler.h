@@ -4,6 +4,11 @@
 // L over 128 (long frames never travel on the serial line) or under 11 (shorter than the fixed fields and the
 // CRC) are abandoned, and the bytes after them are searched for the next start. The state is kept between
 // blocks, so a frame may arrive in pieces of any size.
+//
+// A frame's handler may run the event loop (a request it starts, a dialog), which feeds the next block from inside
+// the feed of this one: the new bytes queue behind the rest of this block, and the innermost feed goes on with the
+// queue in its order, so every frame goes on in the order its bytes came, a block's frames whole before the next
+// block's, and a handler that waits still gets the frames that come meanwhile.
 
 #include <QByteArray>
 #include <array>
@@ -23,13 +28,18 @@ public:
     {
         Feed(reinterpret_cast<const quint8*>(block.constData()), int(block.size()));
     }
+    // Forgets a frame half received and the bytes not yet taken.
     void Reset();
 
 private:
     void Take(quint8 b);
     void SeekStart(quint8 b);
+    void ForgetFrame();
 
     TFrameSink sink_;
+    QByteArray queued_;   // the bytes fed and not yet taken, while a feed runs
+    int next_ = 0;        // the next byte of queued_ to take
+    int feeding_ = 0;     // how many feeds run, one inside the other
     std::array<quint8, MaxSerialFrameLength> buffer_{};
     bool inFrame_ = false;
     bool firstStartSeen_ = false;

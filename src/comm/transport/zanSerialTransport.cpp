@@ -116,7 +116,7 @@ void TSerialTransport::SendFrame(const QByteArray& frame)
 
 void TSerialTransport::ReceivePending()
 {
-    if (receiving_ || !IsOpen())
+    if (!IsOpen())
         return;
     // The port's own look with no time to wait reports a time-out error when nothing is there: it is asked only
     // when the system holds bytes (or the line has hung up, which the port then reports as the loss it is). It takes
@@ -131,10 +131,10 @@ void TSerialTransport::ReadReceived()
 {
     if (!port_->isOpen() || port_->bytesAvailable() <= 0)
         return;
-    // Every block is assembled, whatever its size: a busy line may deliver more than one frame at once.
-    const bool wasReceiving = std::exchange(receiving_, true);
+    // Every block is assembled, whatever its size: a busy line may deliver more than one frame at once. A handler
+    // of one of its frames that runs the event loop (or sends a request) reads the next block from inside this call:
+    // the assembler takes it behind the rest of this one.
     receive_(port_->readAll());
-    receiving_ = wasReceiving;
 }
 
 void TSerialTransport::PortError(int error)

@@ -29,7 +29,9 @@ void SetSerialPortLister(std::function<QStringList()> lister);
 class TSerialTransport final : public QObject, public IBusTransport {
     Q_OBJECT
 public:
-    // The received bytes go to `receive`, by default the main window's assembler.
+    // The received bytes go to `receive`, by default the main window's assembler. It is called again from inside
+    // itself when a frame's handler runs the event loop, and must then take the new block behind the rest of the
+    // one it is handing on, as the assembler does.
     explicit TSerialTransport(std::function<void(const QByteArray&)> receive = {});
     ~TSerialTransport() override;
 
@@ -40,8 +42,8 @@ public:
 
     // Writes the frame as one block; a closed port drops it without a word.
     void SendFrame(const QByteArray& frame) override;
-    // Reads what the port holds now and hands it to the receiver, without the event loop; nothing while a block
-    // is being handed on (a request started from a frame's handler): the rest of that block comes first.
+    // Reads what the port holds now and hands it to the receiver, without the event loop. Called from a handler of
+    // a frame of a block being handed on (a request it starts), the receiver takes it behind the rest of that block.
     void ReceivePending() override;
 
     // Called once when the open line is lost, at once (the port is closed on the next event-loop pass, outside
@@ -64,7 +66,6 @@ private:
     std::function<void()> lineLost_;
     bool watching_ = false;  // open and set up: errors from now on mean the line is gone
     bool lost_ = false;
-    bool receiving_ = false; // a block is with the receiver
     quint64 openings_ = 0;   // tells a close queued for a lost line from a port opened again since
     qint64 portEvents_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "tests/support/QStringPrinting.h"
 #include "app/families/zanFamilies.h"
 #include "comm/dispatch/zanHeldFrames.h"
+#include "comm/requests/zanAddressRequests.h"
 #include "comm/requests/zanMACRequests.h"
 #include "comm/requests/zanRemarkRequests.h"
 #include "comm/transport/zanCommunicateWay.h"
@@ -102,6 +103,11 @@ public:
     {
         std::lock_guard lock(mutex_);
         flood_ = {std::move(frames), batch, std::move(caughtUp)};
+    }
+    // A second gateway: sends `frame` once, as soon as its thread gets to it.
+    void Relay(const QByteArray& frame)
+    {
+        Flood({frame}, 1, [](int) { return true; });
     }
     int RequestsOf(quint16 op) const
     {
@@ -350,9 +356,10 @@ TEST_F(ReplyBehindFramesTest, ARefusalIsNotUndoneByAConfirmationBehindIt)
 
 // A request, then at once (no pass of the event loop between) the next one of the same code, which its device answers
 // differently or refuses, while a copy of the first one's answer (a second gateway's, another program's read) comes
-// right behind that answer: the copy reached the program before the second request went out, so it is not the
-// second one's answer. Where the answer names its item (a limit table), an answer for the other item is not taken
-// either.
+// right behind that answer, or after the first has returned and before the second is sent, waiting in the socket
+// for a pass of the event loop that does not come: the copy reached the program before the second request went out,
+// so it is not the second one's answer. Where the answer names its item (a limit table), an answer for the other
+// item is not taken either.
 TEST_F(ReplyBehindFramesTest, AFrameThatCameBeforeARequestIsNotItsAnswer)
 {
     const QByteArray lowerLimits = QByteArray::fromHex("000A0B0C0D0E0F101112131415");   // table 0, then 12 limits
@@ -377,13 +384,29 @@ TEST_F(ReplyBehindFramesTest, AFrameThatCameBeforeARequestIsNotItsAnswer)
         bool SecondDone;
         QByteArray SecondReplyPayload;   // what the second leaves in RecBuf, when it reads
         QStringList Messages;
+        std::function<void()> Between = {};   // after the first has returned, before the second
     };
     const QStringList refused{Text("public", "99917")};
+    TAnsweringPeer peer;
+    // A second gateway relays the first answer once more after the first read has returned; the program does not
+    // run its event loop from the moment it is in the socket until the second read has been sent.
+    const auto relayedAfterTheFirst = [&] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return HeldFrameCount() == 0 && !UDPSocket->hasPendingDatagrams(); }, 30000));
+        peer.Relay(reply(0xF004, firstMAC));
+        const QDeadlineTimer limit(30000);
+        while (!UDPSocket->hasPendingDatagrams() && !limit.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(UDPSocket->hasPendingDatagrams()) << "the copy is in the socket";
+    };
     const std::vector<TPairCase> cases = {
         {"two MAC reads, the second answered with another MAC", 0xF003,
          {{{}, {twice(reply(0xF004, firstMAC)), {reply(0xF004, secondMAC)}}}},
          [] { return ReadDeviceMAC(Sub, Dimmer, 0); }, [] { return ReadDeviceMAC(Sub, Dimmer, 0); }, true, secondMAC,
          {}},
+        {"two MAC reads, a copy of the first answer in the socket when the second is sent", 0xF003,
+         {{{}, {{reply(0xF004, firstMAC)}, {reply(0xF004, secondMAC)}}}},
+         [] { return ReadDeviceMAC(Sub, Dimmer, 0); }, [] { return ReadDeviceMAC(Sub, Dimmer, 0); }, true, secondMAC,
+         {}, relayedAfterTheFirst},
         {"a remark write confirmed twice, the next one refused", 0x0010,
          {{{}, {twice(reply(0x0011, QByteArray(1, char(Done)))), {reply(0x0011, QByteArray(1, char(Refused)))}}}},
          [] { return ModifyDeviceRemark(Sub, Dimmer, QStringLiteral("Lounge")); },
@@ -402,7 +425,6 @@ TEST_F(ReplyBehindFramesTest, AFrameThatCameBeforeARequestIsNotItsAnswer)
          [&] { return writeLimits(upperLimits); }, [&] { return writeLimits(lowerLimits); }, false, {}, refused},
     };
 
-    TAnsweringPeer peer;
     ASSERT_TRUE(peer.IsListening());
     ASSERT_TRUE(SetCommunicateWay(false));
     TBusyAfterSendClock busy(ReplyWaitClock(), peer);
@@ -416,6 +438,8 @@ TEST_F(ReplyBehindFramesTest, AFrameThatCameBeforeARequestIsNotItsAnswer)
         TestMessages().Clear();
 
         EXPECT_TRUE(pair.First());
+        if (pair.Between)
+            pair.Between();
         EXPECT_EQ(pair.Second(), pair.SecondDone);
         EXPECT_EQ(peer.RequestsOf(pair.Op), before + 2) << "each taken at its first try";
         if (!pair.SecondReplyPayload.isEmpty())
@@ -557,13 +581,15 @@ public:
 
 // A dialog opened inside a wait whose reply has come (the busy box, a question, a settings dialog) runs its own event
 // loop, and the wait returns only when it closes. Meanwhile every other device's frames are handled at once (each
-// reaches the on-line list while the box is open); the asked device's frames wait behind its reply and are handled
-// after it in their order, none lost, logged with the time they came; and the wait returns its own reply.
+// reaches the on-line list while the box is open); the frames of the device that answered wait behind its reply and
+// are handled after it in their order, none lost, logged with the time they came; and the wait returns its own
+// reply. So for a request to one device and for a question to every device (the start-address read), whose answer
+// comes from one of them.
 TEST_F(ReplyBehindFramesTest, ReceptionGoesOnUnderABoxOpenedAfterTheReplyCame)
 {
     constexpr int Readers = 300;
     constexpr int Rounds = 10;          // each reader announces itself this often: 3,000 frames
-    constexpr int AskedAnnounces = 30;  // and the asked dimmer, one in every hundred
+    constexpr int AskedAnnounces = 30;  // and the answering dimmer, one in every hundred
     const QByteArray mac = QByteArray::fromHex("0A0B0C0D0E0F1011");
     const auto announcement = [](quint8 subNetID, quint8 deviceID, quint16 type, int number) {
         const QByteArray remark = QByteArray(1, char(number)) + QByteArray("announcing");
@@ -585,72 +611,97 @@ TEST_F(ReplyBehindFramesTest, ReceptionGoesOnUnderABoxOpenedAfterTheReplyCame)
     }
     ASSERT_EQ(asked, AskedAnnounces);
 
-    TOnLineListMain main;
-    TLogWindow log;
-    const auto listedBefore = UiLinks().IsDeviceInOnlineList;
-    UiLinks().IsDeviceInOnlineList = [&main](quint8 s, quint8 d, const QString&, const std::optional<QString>&) {
-        return main.Listed.contains(TOnLineListMain::Address(s, d));
+    struct TBoxCase {
+        TRequestCase Request;
+        int MarkAfter;   // LastReplyCommand once the held frames are handled
     };
-    TAnsweringPeer peer;
-    ASSERT_TRUE(peer.IsListening());
-    ASSERT_TRUE(SetCommunicateWay(false));
-    TBusyAfterSendClock busy(ReplyWaitClock(), peer);
-    SetReplyWaitClock(&busy);
-    peer.Answer(0xF003, {Frame(Dimmer, 0xF004, mac)});
-
-    struct TWhileOpen {
-        bool Shown = false;
-        int OthersLogged = 0;
-        int Listed = 0;
-        int Held = 0;
-        QTime AllIn;   // every frame had come by then
-    } open;
-    busy.AfterPass = [&] {
-        if (open.Shown || !IsPendingReplyTaken())
-            return;
-        open.Shown = true;
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Tavix"), QStringLiteral("Opened while a read waits"));
-        peer.Flood(flood, 50, [&log, &othersIn](int sent) { return log.OthersLogged >= othersIn[std::size_t(sent)]; });
-        const QDeadlineTimer limit(120000);
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &box, [&] {
-            const bool allIn = log.OthersLogged == Readers * Rounds && main.ListedElsewhere() == Readers
-                               && HeldFrameCount() == AskedAnnounces;
-            if (allIn && !open.AllIn.isValid())
-                open.AllIn = QTime::currentTime();
-            // Closed once the clock has moved on from the last frame's arrival, so that a line stamped when the
-            // frame was handled after the box tells itself from one stamped when it came.
-            if ((allIn && QTime::currentTime() > open.AllIn) || limit.hasExpired()) {
-                open.OthersLogged = log.OthersLogged;
-                open.Listed = main.ListedElsewhere();
-                open.Held = HeldFrameCount();
-                box.done(0);
-            }
-        });
-        poll.start(5);
-        box.exec();
+    const std::vector<TBoxCase> cases = {
+        {{"a MAC read", 0xF003, Frame(Dimmer, 0xF004, mac), [] { return ReadDeviceMAC(Sub, Dimmer, 0); },
+          [&] { EXPECT_EQ(RecBufBytes(9, 8), mac) << "the wait returns its own reply"; }},
+         0x000F},
+        // The announcements of the device that answered come from no expected source: they mark nothing.
+        {{"the start-address read to every device", 0xE5F5, Frame(Dimmer, 0xE5F6, BytesOf({Sub, Dimmer})),
+          [] { return ReadDeviceAddress(255, 255, QStringLiteral("Address")); },
+          [] { EXPECT_EQ(LastReplyCommand, 0xE5F6) << "the wait returns its own reply"; }},
+         0xE5F6},
     };
 
-    EXPECT_TRUE(ReadDeviceMAC(Sub, Dimmer, 0));
-    EXPECT_TRUE(open.Shown);
-    EXPECT_EQ(RecBufBytes(9, 8), mac) << "the wait returns its own reply";
-    EXPECT_EQ(open.OthersLogged, Readers * Rounds) << "every other device's frame handled while the box was open";
-    EXPECT_EQ(open.Listed, Readers) << "every other device listed while the box was open";
-    EXPECT_EQ(open.Held, AskedAnnounces) << "the asked device's frames waited behind its reply";
+    for (const TBoxCase& boxCase : cases) {
+        const TRequestCase& box = boxCase.Request;
+        SCOPED_TRACE(box.Name);
+        TOnLineListMain main;
+        TLogWindow log;
+        const auto listedBefore = UiLinks().IsDeviceInOnlineList;
+        UiLinks().IsDeviceInOnlineList = [&main](quint8 s, quint8 d, const QString&, const std::optional<QString>&) {
+            return main.Listed.contains(TOnLineListMain::Address(s, d));
+        };
+        TAnsweringPeer peer;
+        ASSERT_TRUE(peer.IsListening());
+        ASSERT_TRUE(SetCommunicateWay(false));
+        TBusyAfterSendClock busy(ReplyWaitClock(), peer);
+        SetReplyWaitClock(&busy);
+        peer.Answer(box.Op, {box.Reply});
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.AskedLines.size() >= AskedAnnounces + 1; }, 30000));
-    QStringList askedNumbers;
-    for (const QString& line : log.AskedLines.mid(1)) {   // the first: the MAC reply
-        const QTime stamped = QTime::fromString(line.section(' ', 1, 1), QStringLiteral("hh:mm:ss:zzz"));
-        EXPECT_LE(stamped, open.AllIn) << "stamped when it came: " << line.toStdString();
-        askedNumbers << line.section(QStringLiteral(" : "), 1).split(' ').value(9);   // payload byte 0
+        struct TWhileOpen {
+            bool Shown = false;
+            int OthersLogged = 0;
+            int Listed = 0;
+            int Held = 0;
+            QTime AllIn;   // every frame had come by then
+        } open;
+        bool replied = false;
+        busy.AfterPass = [&] {
+            if (open.Shown || !IsPendingReplyTaken())
+                return;
+            open.Shown = true;
+            box.CheckCallerReads();
+            QMessageBox shown(QMessageBox::Information, QStringLiteral("Tavix"), QStringLiteral("Opened in a wait"));
+            peer.Flood(flood, 50,
+                       [&log, &othersIn](int sent) { return log.OthersLogged >= othersIn[std::size_t(sent)]; });
+            const QDeadlineTimer limit(120000);
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &shown, [&] {
+                const bool allIn = log.OthersLogged == Readers * Rounds && main.ListedElsewhere() == Readers
+                                   && HeldFrameCount() == AskedAnnounces;
+                if (allIn && !open.AllIn.isValid())
+                    open.AllIn = QTime::currentTime();
+                // Closed once the clock has moved on from the last frame's arrival, so that a line stamped when the
+                // frame was handled after the box tells itself from one stamped when it came.
+                if ((allIn && QTime::currentTime() > open.AllIn) || limit.hasExpired()) {
+                    open.OthersLogged = log.OthersLogged;
+                    open.Listed = main.ListedElsewhere();
+                    open.Held = HeldFrameCount();
+                    shown.done(0);
+                }
+            });
+            poll.start(5);
+            shown.exec();
+        };
+
+        replied = box.Send();
+        SetReplyWaitClock(nullptr);
+        EXPECT_TRUE(replied);
+        EXPECT_TRUE(open.Shown);
+        box.CheckCallerReads();
+        EXPECT_EQ(open.OthersLogged, Readers * Rounds) << "every other device's frame handled while the box was open";
+        EXPECT_EQ(open.Listed, Readers) << "every other device listed while the box was open";
+        EXPECT_EQ(open.Held, AskedAnnounces) << "the answering device's frames waited behind its reply";
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.AskedLines.size() >= AskedAnnounces + 1; }, 30000));
+        QStringList askedNumbers;
+        for (const QString& line : log.AskedLines.mid(1)) {   // the first: the reply
+            const QTime stamped = QTime::fromString(line.section(' ', 1, 1), QStringLiteral("hh:mm:ss:zzz"));
+            EXPECT_LE(stamped, open.AllIn) << "stamped when it came: " << line.toStdString();
+            askedNumbers << line.section(QStringLiteral(" : "), 1).split(' ').value(9);   // payload byte 0
+        }
+        QStringList sentNumbers;
+        for (int i = 0; i < AskedAnnounces; ++i)
+            sentNumbers << QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')).toUpper();
+        EXPECT_EQ(askedNumbers, sentNumbers) << "all of them, in the order they came";
+        EXPECT_EQ(LastReplyCommand, boxCase.MarkAfter) << "handled after the wait returned";
+        UiLinks().IsDeviceInOnlineList = listedBefore;
+        CloseCommunicateWay();
     }
-    QStringList sentNumbers;
-    for (int i = 0; i < AskedAnnounces; ++i)
-        sentNumbers << QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')).toUpper();
-    EXPECT_EQ(askedNumbers, sentNumbers) << "all of them, in the order they came";
-    EXPECT_EQ(LastReplyCommand, 0x000F) << "handled after the wait returned";
-    UiLinks().IsDeviceInOnlineList = listedBefore;
 }
 } // namespace
 

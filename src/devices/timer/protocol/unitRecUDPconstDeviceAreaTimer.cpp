@@ -81,10 +81,16 @@ void AcknowledgeSensorObjectWrite(const TTimerReply& r)
         r.Refuse();
 }
 
+bool TimerReplyFromAskedDevice(const TTimerReply& r)
+{
+    return r.View.SourceSubNetID() == CurSubNetID && r.View.SourceDeviceID() == CurDeviceID;
+}
+
 void ShowOneUniversalSwitch(const TTimerReply& r)
 {
-    // Taken from any device, so it ends only a wait for it: another request's reply, taken already, stays marked.
-    if (IsAwaitingReply(r.Op))
+    // Shown from any timer, but the answer only of the device asked: a timer announcing its switch must not end
+    // another device's wait for this code (the logic controller's enable write), nor mark over a reply taken.
+    if (IsAwaitingReply(r.Op) && TimerReplyFromAskedDevice(r))
         r.Seen();
     if (r.Has(1) && UniversalSwitchLink())
         ShowUniversalSwitchStatus(r.P(0), r.P(1));
@@ -100,7 +106,7 @@ void ShowAllUniversalSwitches(const TTimerReply& r)
 
 struct TTimerCode {
     TTimerReplyHandler Handler = nullptr;
-    bool AnySource = false;     // taken from any device
+    bool AnySource = false;     // shown from any device (its handler checks the sender before it marks)
     const char* ErrorName = nullptr;   // reports its exceptions under this name; nullptr: swallows them
 };
 
@@ -153,8 +159,7 @@ const std::map<quint16, TTimerCode>& TimerCodes()
 // The frame taken as the answer it is: the source check and the code's handler. Exceptions stay inside.
 void DecodeWith(const TTimerCode& code, const TTimerReply& reply)
 {
-    if (!code.AnySource
-        && (reply.View.SourceSubNetID() != CurSubNetID || reply.View.SourceDeviceID() != CurDeviceID))
+    if (!code.AnySource && !TimerReplyFromAskedDevice(reply))
         return;
     try {
         code.Handler(reply);

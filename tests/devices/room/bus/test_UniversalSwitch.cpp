@@ -121,16 +121,21 @@ TEST_F(UniversalSwitchTest, AStateQuestionIsAnsweredForTheAskedAddressWhileTheTi
         EXPECT_EQ(CurContextCode, 1);
     }
 
-    // An answer to the state question, from whichever device, ends a wait for it; while another request's reply
-    // is what the program holds, it marks nothing over it.
+    // An answer to the state question ends a wait for it only when the asked device sends it: another device's
+    // status ends no wait, and while another request's reply is what the program holds, it marks nothing over it.
     Restart();
     LastReplyCommand = 0x0032;
     Receive(0xE019, {});
     EXPECT_EQ(LastReplyCommand, 0x0032) << "no wait for it";
-    clock.At(clock.now + 5, [this] { Receive(0xE019, {}); });
     TBusRequest question = DeviceRequest(3, 4, 0xE018, BytesOf({5}));
     question.Tries = 1;
-    EXPECT_EQ(RunBusRequest(question), TWaitOutcome::Replied);
+    clock.At(clock.now + 5, [this] { Receive(0xE019, {}); });
+    EXPECT_EQ(RunBusRequest(question), TWaitOutcome::TimedOut) << "another device's answer";
+    clock.At(clock.now + 5, [] {
+        const QByteArray answer = DeviceFrame(3, 4, UniversalType, 0xE019, {});
+        DispatchFrame(answer, int(answer.size()), false);
+    });
+    EXPECT_EQ(RunBusRequest(question), TWaitOutcome::Replied) << "the asked device's";
 }
 
 // A device asks the PC itself: its own frames never come back to it, so the answer goes out once and the program

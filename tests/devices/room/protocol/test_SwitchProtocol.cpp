@@ -281,6 +281,7 @@ TEST_F(SwitchProtocol, StrayShortAndOutOfRangeAnswersChangeNothing)
 
 TEST_F(SwitchProtocol, TheVersionTextKeepsItsLastTenCharactersInParentheses)
 {
+    CurSubNetID = 255;   // the version read asks the switch on every sub-net
     CurDeviceID = First;
     const struct {
         QByteArray Text;

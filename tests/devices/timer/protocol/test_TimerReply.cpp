@@ -743,8 +743,9 @@ TEST_F(TimerReplyTest, SwitchStatusesComeFromAnyTimer)
                                    "order by SwitchID)")),
               "012012012012012012012012") << "with the tool closed";
 
-    // A single status, from whichever timer, ends a wait for it; while another request's reply is what the program
-    // holds, it marks nothing over it.
+    // A single status ends a wait for it only when the asked device sends it: another timer announcing its switch
+    // ends no wait (a logic controller's enable write waits for this code), and while another request's reply is
+    // what the program holds, it marks nothing over it.
     LastReplyCommand = 0x0032;
     ReceiveFrom(Unlisted, 0xF117, BytesOf({1, 1}));
     EXPECT_TRUE(Seen(0x0032)) << "no wait for it";
@@ -754,10 +755,12 @@ TEST_F(TimerReplyTest, SwitchStatusesComeFromAnyTimer)
     TRecordingTransport transport;
     SetReplyWaitClock(&clock);
     SetBusTransport(&transport);
-    clock.At(1, [this] { ReceiveFrom(Unlisted, 0xF117, BytesOf({1, 1})); });
     TBusRequest question = DeviceRequest(Sub, Older, 0xF116, BytesOf({1, 1}));
     question.Tries = 1;
-    EXPECT_EQ(RunBusRequest(question), TWaitOutcome::Replied);
+    clock.At(1, [this] { ReceiveFrom(Unlisted, 0xF117, BytesOf({1, 1})); });
+    EXPECT_EQ(RunBusRequest(question), TWaitOutcome::TimedOut) << "another timer's status";
+    clock.At(clock.now + 1, [this] { ReceiveFrom(Older, 0xF117, BytesOf({1, 1})); });
+    EXPECT_EQ(RunBusRequest(question), TWaitOutcome::Replied) << "the asked device's";
     SetBusTransport(nullptr);
     SetReplyWaitClock(nullptr);
 

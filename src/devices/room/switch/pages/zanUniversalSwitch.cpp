@@ -91,8 +91,9 @@ void HandleUniversalSwitchFrame(const QByteArray& frame, quint16 op)
         return;
     }
     case 0xE019:
-        // From any device: it ends only a wait for it, never marks over another request's taken reply.
-        if (IsAwaitingReply(0xE019))
+        // Seen by the tool from any device, but the answer only of the device asked: another switch's status must
+        // not end a wait for this code (a sensor's switch read), nor mark over a reply taken.
+        if (IsAwaitingReply(0xE019) && view.SourceSubNetID() == CurSubNetID && view.SourceDeviceID() == CurDeviceID)
             LastReplyCommand = 0xE019;
         return;
     case 0xE01C: {

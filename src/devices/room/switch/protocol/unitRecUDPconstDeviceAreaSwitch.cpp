@@ -152,7 +152,8 @@ void ReceiveUDPOfSwitch(const QByteArray& frame, quint16 op, quint16 contextCode
 {
     try {
         const TFrameView view(frame);
-        const bool fromAsked = view.SourceDeviceID() == CurDeviceID;
+        const bool fromAsked = view.SourceDeviceID() == CurDeviceID
+                               && (CurSubNetID == AllSubNets || view.SourceSubNetID() == CurSubNetID);
         switch (op) {
         case 0xFF01:
             // A port's sub-net is a bus address byte: 255 would address every sub-net.

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr quint8 AllSubNets = 255;
 constexpr int RemarkReadTries = 5;
 
 bool RunSwitchRequest(TBusRequest request, const QString& timeoutText, const QString& tag)

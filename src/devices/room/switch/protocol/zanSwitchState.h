@@ -6,6 +6,9 @@
 
 #include "foundation/state/zanPublicVariant.h"
 
+// A switch is asked by its number on every sub-net: a switch of that number answers from its own.
+constexpr quint8 AllSubNets = 255;
+
 #define ZAN_SWITCH_STATE(X) X(bool, IsSwitchReading) X(quint8, SwitchOldID)
 
 ZAN_SWITCH_STATE(ZAN_DECLARE_PUBLIC_VARIANT)
