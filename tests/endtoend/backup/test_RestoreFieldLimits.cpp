@@ -446,7 +446,7 @@ const std::vector<TIniField>& IniFields()
 {
     static const std::vector<TIniField> fields = {
         {"IR sender 302", "Key0", "Remark", -1, Remark20, NextToRemark20, Remark21},
-        {"IR sender 302", "Key1", "KeyID", -1, "255", {"254"}, "256"},
+        {"IR sender 302", "Key1", "KeyID", -1, "254", {"253"}, "255"},
         {"IR sender plus 306", "IRReceive2", "Remark", -1, Remark20, NextToRemark20, Remark21},
         {"IR sender plus 306", "IRReceive2", "Mode", -1, "255", {"254"}, "256"},
         {"IR remote sensor 305", "IRReceive1", "Remark", -1, Remark20, NextToRemark20, Remark21},

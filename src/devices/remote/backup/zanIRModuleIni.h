@@ -13,6 +13,8 @@ inline QString IRKeySection(int n) { return QStringLiteral("Key%1").arg(n); }
 inline QString IRReceiveSection(int r) { return QStringLiteral("IRReceive%1").arg(r); }
 inline QString IRLogicFunctionSection(int b) { return QStringLiteral("LogicFunction%1").arg(b); }
 
+// A module's key count is one byte, so its keys are numbered 0 to 254.
+inline constexpr int LastIRKey = 254;
 inline constexpr int IRReceiverKeys = 8;
 inline constexpr int IRLogicFunctions = 32;
 inline constexpr int IRTargetsPerItem = 10;

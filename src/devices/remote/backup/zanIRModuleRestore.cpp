@@ -88,11 +88,12 @@ void ReadIRFileKey(TIniBackupReader& reader, int n, TIRFilePlan& plan)
 {
     const QString section = IRKeySection(n);
     TIRFileKey key;
-    key.KeyID = quint8(reader.Number(section, QStringLiteral("KeyID"), 0, 255));
+    key.KeyID = quint8(reader.Number(section, QStringLiteral("KeyID"), 0, LastIRKey));
     // The sections hold the keys as the module lists them, each key once and in ascending order: a key number at
     // or below the one before would write a key twice or one the module never held.
     if (!reader.Failed() && !plan.Keys.empty() && key.KeyID <= plan.Keys.back().KeyID)
-        reader.Reject(section, QStringLiteral("KeyID"), BackupFieldForm({"KeyID", plan.Keys.back().KeyID + 1, 255}));
+        reader.Reject(section, QStringLiteral("KeyID"),
+                      BackupFieldForm({"KeyID", plan.Keys.back().KeyID + 1, LastIRKey}));
     key.Remark = reader.Remark(section, QStringLiteral("Remark"));
     const int packageCount = reader.Number(section, QStringLiteral("PackNum"), 0, 255);
     const QString code = reader.Text(section, QStringLiteral("Code"));
@@ -291,8 +292,6 @@ bool WriteIRModule(const TBackupDevice& target, const TIRFilePlan& plan)
 
 std::vector<TIniBackupPlace> IRModulePlaces(quint16 /*deviceType*/)
 {
-    // The key count is one byte: the keys are numbered below it.
-    constexpr int LastIRKey = 254;
     const auto sectionLessOne = [](const std::vector<int>& numbers) { return numbers[0] - 1; };
     const auto key = [](const std::vector<int>& numbers) { return numbers[1]; };
     return {{.Section = QStringLiteral("Key%1"), .Key = QStringLiteral("KeyID"), .First = 0, .Last = LastIRKey,
