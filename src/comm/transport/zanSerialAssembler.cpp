@@ -26,7 +26,6 @@ void TSerialFrameAssembler::ForgetFrame()
 void TSerialFrameAssembler::Feed(const quint8* data, int count)
 {
     queued_.append(reinterpret_cast<const char*>(data), count);
-    ++feeding_;
     // Taking a frame's last byte hands the frame on; its handler may feed more bytes (and take them, and the rest
     // of these) before it returns.
     while (next_ < queued_.size()) {
@@ -36,10 +35,10 @@ void TSerialFrameAssembler::Feed(const quint8* data, int count)
         else
             SeekStart(b);
     }
-    if (--feeding_ == 0) {
-        queued_.clear();
-        next_ = 0;
-    }
+    // Every byte queued is taken (an outer feed finds nothing left), so a handler that waits long under a busy
+    // line keeps no bytes.
+    queued_.clear();
+    next_ = 0;
 }
 
 void TSerialFrameAssembler::Take(quint8 b)

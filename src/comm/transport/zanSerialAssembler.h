@@ -39,7 +39,6 @@ private:
     TFrameSink sink_;
     QByteArray queued_;   // the bytes fed and not yet taken, while a feed runs
     int next_ = 0;        // the next byte of queued_ to take
-    int feeding_ = 0;     // how many feeds run, one inside the other
     std::array<quint8, MaxSerialFrameLength> buffer_{};
     bool inFrame_ = false;
     bool firstStartSeen_ = false;
