@@ -1,6 +1,8 @@
 #include "ui/forms/zanFileDialog.h"
 
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/text/zanMessage.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -39,6 +41,10 @@ QStringList RunFileDialog(QWidget* owner, const QString& caption, TFileKind kind
         return {};
     const QStringList chosen = dialog.selectedFiles();
     RememberFileDialogFolder(kind, chosen.constFirst());
+    const bool toWrite = acceptMode == QFileDialog::AcceptSave;
+    for (const QString& file : chosen)
+        if (!IsUsableChoice(file, toWrite))
+            return {};
     return chosen;
 }
 
@@ -142,6 +148,18 @@ bool ExecFileDialog(QFileDialog& dialog)
                         frame.top());
         });
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+}
+
+bool IsUsableChoice(const QString& path, bool toWrite)
+{
+    if (path.isEmpty())
+        return false;
+    const QString refusal = toWrite ? (IsNoRegularFile(path) ? ChosenFileRefusal(path) : QString())
+                                    : ChosenFileRefusal(path);
+    if (refusal.isEmpty())
+        return true;
+    ShowMessageBox(refusal);
+    return false;
 }
 
 QString FileDialogFolder(TFileKind kind)

@@ -32,8 +32,12 @@ QString FileDialogFolder(TFileKind kind);
 // A file of that kind chosen in a dialog of the caller's own making: the kind's next dialog opens in its folder.
 void RememberFileDialogFolder(TFileKind kind, const QString& chosenFile);
 
+// Whether a chosen file may be used: a file to read must be a regular file that can be read, a file to write must
+// not stand where a FIFO, a socket, a device or a folder stands (zanChosenFile.h); a message says why not.
+bool IsUsableChoice(const QString& path, bool toWrite);
+
 // An existing file, several existing files, or a file to write, offered under `fileName` (an existing one is asked
-// about first); empty when the dialog was cancelled. The dialog opens in the kind's folder; the folder of the
+// about first); empty when the dialog was cancelled or the choice is no usable file (IsUsableChoice). The dialog opens in the kind's folder; the folder of the
 // choice becomes it.
 QString ChooseOpenFileName(QWidget* owner, const QString& caption, TFileKind kind, const QString& filter);
 QStringList ChooseOpenFileNames(QWidget* owner, const QString& caption, TFileKind kind, const QString& filter);
