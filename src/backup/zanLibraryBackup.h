@@ -18,6 +18,9 @@ class TBackupSnapshot;
 
 // The library pages of the backup and restore windows, in their order after the device page.
 enum class TLibraryPage { CodeLibrary = 1, LampLibrary = 2, ScreenData = 3 };
+// Every page, in order, for what walks over them (a new page is listed here too).
+inline constexpr TLibraryPage LibraryPages[] = {TLibraryPage::CodeLibrary, TLibraryPage::LampLibrary,
+                                                TLibraryPage::ScreenData};
 
 // A folder of the user's data (zanProgramDir's UserFile) that a backup carries beside its database, under its name.
 struct TLibraryBackupFolder {

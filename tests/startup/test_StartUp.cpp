@@ -470,10 +470,11 @@ TEST(KilledDownloadChild, DISABLED_LeavesAJournalUntilKilled)
     const QString blocked = UserFilePath(UserFile::StandaloneIcons + "/Tool2.jpg");
     ASSERT_TRUE(QDir().mkpath(blocked));
     QString error;
-    ASSERT_TRUE(StandaloneTransferFiles::StoreDownload(UserFile::StandaloneIcons,
-                                                       {{1, "Tool1.jpg", 5}, {1, "Tool2.jpg", 5}}, "new 1new 2",
-                                                       nullptr, &error))
-        << error.toStdString();
+    // Its second picture not in place, the download does not say it succeeded.
+    ASSERT_FALSE(StandaloneTransferFiles::StoreDownload(UserFile::StandaloneIcons,
+                                                        {{1, "Tool1.jpg", 5}, {1, "Tool2.jpg", 5}}, "new 1new 2",
+                                                        nullptr, &error));
+    ASSERT_TRUE(error.contains("next start")) << error.toStdString();
     ASSERT_TRUE(QDir(blocked).removeRecursively());
     TellParentReady();
     for (;;)
@@ -528,7 +529,7 @@ TEST_F(TStartUpTest, AStartRemovesTheCopyAKilledRestoreLeftAndKeepsThoseOfARunni
     const QString backup = userDir->Path() + "/kept.db";
     ASSERT_TRUE(CopyBackupTemplate(backup));
     const auto copies = [&temporary] {
-        return QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(temporary.path()).entryList({"tavix-copy-*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     };
     ASSERT_TRUE(RunChildUntilKilled("KilledRestoreChild.DISABLED_HoldsItsCopyUntilKilled", backup, 0));
     const QStringList left = copies();

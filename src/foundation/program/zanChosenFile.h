@@ -38,3 +38,5 @@ bool CopyChosenFile(const QString& from, const QString& to, QString* error);
 // The refusal of a restore from a file that ChosenFileRefusal refused (other/00482): says which backup file
 // and that nothing was written.
 QString ChosenBackupRefusal(const QString& why);
+// other/00483: a link stands where the program keeps a file of its own beside the project (its journal, say).
+QString LinkInPlaceOfOwnFile(const QString& path);

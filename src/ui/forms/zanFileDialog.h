@@ -25,6 +25,8 @@ enum class TFileKind {
     RemarkList,   // remark lists read from a file
     Song,         // songs sent to and fetched from a music player
 };
+// Every kind, for what walks over them (a new kind is listed here too).
+inline constexpr TFileKind FileKinds[] = {TFileKind::Backup, TFileKind::Picture, TFileKind::RemarkList, TFileKind::Song};
 
 // The folder a dialog for that kind of file opens in: the one a file of the kind was last chosen in during this
 // run, at first the user's data folder (never the folder the program happens to run in).
