@@ -14,22 +14,22 @@ namespace {
 
 // The text of other/<key>, or the English one when no language file is open yet (at start-up): a refusal is never
 // empty, so that no caller takes it for a pass.
-QString TextOr(const char* key, const char* english)
+QString TextOr(const QString& text, const char* english)
 {
-    const QString text = GetLanguageText(QStringLiteral("other"), QLatin1String(key));
-    return text.isEmpty() ? QLatin1String(english) : text;
+    return text.isEmpty() ? QString::fromLatin1(english) : text;
 }
 
 QString NotRegularFile(const QString& path)
 {
-    return TextOr("00480", "The file % was not opened: it is no plain file but a pipe, a socket, a device or a folder.")
+    return TextOr(GetLanguageText(QStringLiteral("other"), QStringLiteral("00480")),
+                  "The file % was not opened: it is no plain file but a pipe, a socket, a device or a folder.")
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }
 
 QString CannotRead(const QString& path, int error)
 {
     // The path goes in last, so that nothing in it is taken for a placeholder.
-    return TextOr("00481", "The file % cannot be read (&).")
+    return TextOr(GetLanguageText(QStringLiteral("other"), QStringLiteral("00481")), "The file % cannot be read (&).")
         .replace(QLatin1Char('&'), QString::fromLocal8Bit(std::strerror(error)))
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }
@@ -46,6 +46,13 @@ bool IsNoRegularFile(const QString& path)
 {
     struct stat info {};
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+bool IsSpecialFile(const QString& path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)
+           && !S_ISDIR(info.st_mode);
 }
 
 QString ChosenFileRefusal(const QString& path)
@@ -97,12 +104,14 @@ std::optional<QByteArray> ReadChosenFile(const QString& path, QString* refusal)
 
 QString ChosenBackupRefusal(const QString& why)
 {
-    return TextOr("00482", "The backup file cannot be restored: % Nothing was written.").replace(QLatin1Char('%'), why);
+    return TextOr(GetLanguageText(QStringLiteral("other"), QStringLiteral("00482")),
+                  "The backup file cannot be restored: % Nothing was written.").replace(QLatin1Char('%'), why);
 }
 
 QString LinkInPlaceOfOwnFile(const QString& path)
 {
-    return TextOr("00483", "The file % was not opened: it is a link, where the program keeps a file of its own beside "
+    return TextOr(GetLanguageText(QStringLiteral("other"), QStringLiteral("00483")),
+                  "The file % was not opened: it is a link, where the program keeps a file of its own beside "
                            "the project.")
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }

@@ -17,6 +17,9 @@ bool IsAnythingAt(const QString& path);
 // Whether what stands there (through a link, what it names) is there and no regular file: a FIFO, a socket, a
 // device or a folder.
 bool IsNoRegularFile(const QString& path);
+// Whether it is neither a regular file nor a folder (nor missing): a FIFO, a socket or a device, which an open or a
+// read may wait on.
+bool IsSpecialFile(const QString& path);
 
 // Why the file at `path` cannot be opened for reading: it is no regular file (other/00480) or cannot be read
 // (other/00481: missing, unreadable, a link naming nothing); an empty text when it can. Opens nothing.

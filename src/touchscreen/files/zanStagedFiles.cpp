@@ -1,5 +1,6 @@
 #include "touchscreen/files/zanStagedFiles.h"
 
+#include "backup/zanLibraryFolders.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/program/zanRemoveTree.h"
@@ -66,8 +67,7 @@ bool IsPlaceMove(const QString& staged, const QString& target)
     if (staged.isEmpty())
         return StagedCopyName.match(QFileInfo(target).fileName()).hasMatch();
     return IsPlacePath(staged) && StagedCopyName.match(QFileInfo(staged).fileName()).hasMatch()
-           && QFileInfo(staged).path() == QFileInfo(target).path()
-           && IsSafeDesignerFileName(QFileInfo(target).fileName());
+           && QFileInfo(staged).path() == QFileInfo(target).path() && IsPlainFileName(QFileInfo(target).fileName());
 }
 
 QString ReasonOfErrno()

@@ -73,7 +73,7 @@ QString ChoosePictureFile(QWidget* owner, const QString& filter)
 {
     // A picture is read as soon as it is chosen: a FIFO would hold the window for ever.
     const QString chosen = pictureChooser(owner, filter);
-    return chosen.trimmed().isEmpty() || IsUsableChoice(chosen.trimmed(), false) ? chosen : QString();
+    return IsUsableChoice(chosen.trimmed()) ? chosen : QString();
 }
 
 QString PictureFolder()

@@ -41,9 +41,8 @@ QStringList RunFileDialog(QWidget* owner, const QString& caption, TFileKind kind
         return {};
     const QStringList chosen = dialog.selectedFiles();
     RememberFileDialogFolder(kind, chosen.constFirst());
-    const bool toWrite = acceptMode == QFileDialog::AcceptSave;
     for (const QString& file : chosen)
-        if (!IsUsableChoice(file, toWrite))
+        if (!IsUsableChoice(file))
             return {};
     return chosen;
 }
@@ -150,15 +149,11 @@ bool ExecFileDialog(QFileDialog& dialog)
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
 }
 
-bool IsUsableChoice(const QString& path, bool toWrite)
+bool IsUsableChoice(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    const QString refusal = toWrite ? (IsNoRegularFile(path) ? ChosenFileRefusal(path) : QString())
-                                    : ChosenFileRefusal(path);
-    if (refusal.isEmpty())
+    if (!IsSpecialFile(path))
         return true;
-    ShowMessageBox(refusal);
+    ShowMessageBox(ChosenFileRefusal(path));
     return false;
 }
 

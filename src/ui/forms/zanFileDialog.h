@@ -34,9 +34,10 @@ QString FileDialogFolder(TFileKind kind);
 // A file of that kind chosen in a dialog of the caller's own making: the kind's next dialog opens in its folder.
 void RememberFileDialogFolder(TFileKind kind, const QString& chosenFile);
 
-// Whether a chosen file may be used: a file to read must be a regular file that can be read, a file to write must
-// not stand where a FIFO, a socket, a device or a folder stands (zanChosenFile.h); a message says why not.
-bool IsUsableChoice(const QString& path, bool toWrite);
+// Whether a chosen file may be handed on: a FIFO, a socket or a device, which an open or a read may wait on, is
+// refused with a message (zanChosenFile.h), whether it is to be read or written; a missing file or a folder is
+// left to the caller's own checks.
+bool IsUsableChoice(const QString& path);
 
 // An existing file, several existing files, or a file to write, offered under `fileName` (an existing one is asked
 // about first); empty when the dialog was cancelled or the choice is no usable file (IsUsableChoice). The dialog opens in the kind's folder; the folder of the

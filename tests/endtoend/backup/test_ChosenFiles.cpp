@@ -1,10 +1,10 @@
 // Every file and folder the program opens or writes at the installer's choice, walked over from where the program
 // lists its kinds (the device areas with a backup, the library pages, the file dialogs' kinds, the logic day
 // types' backups and the project), against what may stand where a file is expected: a FIFO, a link to a file and
-// a link to a folder outside the project, a file that cannot be read. Each ends within a second, with a refusal
-// that names what it refused or with what it does for a file, and leaves what lies outside the project as it was.
-// A watchdog opens a FIFO's other end once a second has gone, so a place that waits on one ends (and fails here)
-// rather than holding the test.
+// a link to a folder outside the project, a file that cannot be read. Each ends with a refusal that names what it
+// refused or with what it does for a file, never waiting on a FIFO, and leaves what lies outside the project as it
+// was. A watchdog opens a FIFO's other end once a second has gone, so a place that waits on one is caught and ends
+// (failing here) rather than holding the test.
 
 #include "tests/backup/BackupTestSupport.h"
 #include "tests/support/TestEnvironment.h"
@@ -74,7 +74,7 @@ struct TPlace {
 };
 
 // Once a second has gone, opens the other end of every FIFO among the paths again and again, until stopped: a
-// place that waits on one goes on (and is found too slow) instead of waiting for ever.
+// place that waits on one goes on (and is found to have waited) instead of waiting for ever.
 class TWatchdog {
 public:
     explicit TWatchdog(QStringList paths)
@@ -84,21 +84,29 @@ public:
                   std::this_thread::sleep_for(std::chrono::milliseconds(20));
                   if (std::chrono::steady_clock::now() - start < std::chrono::seconds(1))
                       continue;
+                  // The open succeeds only when a reader waits on the FIFO.
                   for (const QString& path : paths)
-                      if (const int end = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK); end >= 0)
+                      if (const int end = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK); end >= 0) {
                           ::close(end);
+                          waited_ = true;
+                      }
               }
           })
     {
     }
-    ~TWatchdog()
+    ~TWatchdog() { Stop(); }
+    void Stop()
     {
         stop_ = true;
-        thread_.join();
+        if (thread_.joinable())
+            thread_.join();
     }
+    // Whether the program was found waiting on a FIFO after the second.
+    bool Waited() const { return waited_; }
 
 private:
     std::atomic<bool> stop_{false};
+    std::atomic<bool> waited_{false};
     std::thread thread_;
 };
 
@@ -181,12 +189,12 @@ protected:
             TestMessages().Clear();
             QElapsedTimer clock;
             clock.start();
-            QString said;
-            {
-                const TWatchdog watchdog({odder});
-                said = place.Run(folder);
-            }
-            EXPECT_LT(clock.elapsed(), 1000) << "the program waited on it";
+            TWatchdog watchdog({odder});
+            QString said = place.Run(folder);
+            watchdog.Stop();
+            EXPECT_FALSE(watchdog.Waited()) << "the program waited on it for more than a second";
+            // What the place does takes far less than a second; the bound leaves room for a busy machine.
+            EXPECT_LT(clock.elapsed(), 5000);
             EXPECT_EQ(OutsideState(), before) << "something outside the project changed";
             said += TestMessages().Messages.join('\n') + TestMessages().Errors.join('\n');
             if (odd == TOdd::Fifo && place.ReadsIt)
@@ -294,9 +302,11 @@ TEST_F(TChosenFilesTest, EveryLibraryPageAndTheLogicDayTypes)
         for (const TLibraryBackupFolder& carried : handler->Folders) {
             // Among the user's folders: a restore replaces what stands in the folder's place as it stands.
             Walk({name + "'s restore into " + carried.UserFolder,
-                  [carried](const QString&) { return UserFilePath(carried.UserFolder); },
-                  [page](const QString& folder) {
+                  [carried, page](const QString& folder) {
                       EXPECT_TRUE(RunLibraryFolderBackup(page, folder, "Made"));
+                      return UserFilePath(carried.UserFolder);
+                  },
+                  [page](const QString& folder) {
                       QString why;
                       RunLibraryFolderRestore(page, folder + "/Made/Made.db", {}, &why);
                       return why;

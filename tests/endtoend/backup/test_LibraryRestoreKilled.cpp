@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <memory>
+#include <utility>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -125,24 +127,37 @@ int RecordedMoves()
     return ProjectRows("select count(*) from tblTouchScreenFileMoves").value(0).toInt();
 }
 
-// The child: restores the backup into the parent's project and user folder and waits to be killed at the point
-// the parent named: "<project database>|<user folder>|<backup database>|<step or rename>|<n>".
-TEST(LibraryRestoreKilledChild, DISABLED_RestoresUntilKilled)
+// In a child: the parent's project and user folder opened, the designer's backup registered and the point to be
+// killed at taken from its argument, "<project database>|<user folder>|<path>|<step or rename>|<n>"; the path and
+// the step to run after each of the run's steps (it waits there at the n-th).
+std::pair<QString, TLibraryStep> StartChild()
 {
     const QStringList argument = KilledChildArgument().split('|');
-    ASSERT_EQ(argument.size(), 5) << "run by TLibraryRestoreKilledTest only";
+    if (argument.size() != 5) {
+        ADD_FAILURE() << "run by TLibraryRestoreKilledTest only";
+        return {};
+    }
     SetUserDir(argument[1]);
     OpenLanguageFile(1);
-    ASSERT_TRUE(OpenPublicConnection(argument[0]));
+    EXPECT_TRUE(OpenPublicConnection(argument[0]));
     RegisterTouchScreenBackup();
     const bool atStep = argument[3] == QLatin1String("step");
     const int at = argument[4].toInt();
-    int steps = 0;
     renameToWaitAt = atStep ? 0 : at;
-    RunLibraryFolderRestore(TLibraryPage::ScreenData, argument[2], [&] {
-        if (atStep && ++steps == at)
-            WaitToBeKilled();
-    });
+    auto steps = std::make_shared<int>(0);
+    return {argument[2], [atStep, at, steps] {
+                if (atStep && ++*steps == at)
+                    WaitToBeKilled();
+            }};
+}
+
+// The child: restores the backup database it is given into the parent's project and user folder and waits to be
+// killed at the point the parent named.
+TEST(LibraryRestoreKilledChild, DISABLED_RestoresUntilKilled)
+{
+    const auto [backup, step] = StartChild();
+    ASSERT_FALSE(backup.isEmpty());
+    RunLibraryFolderRestore(TLibraryPage::ScreenData, backup, step);
     WaitToBeKilled();
 }
 
@@ -197,26 +212,14 @@ TEST_F(TLibraryRestoreKilledTest, ARestoreKilledAtAnyFolderMoveLeavesTheDataOldO
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
 }
 
-// The child: backs the designer's data of the parent's project and user folder up into "<dir>/Villa" and waits to
-// be killed at the point the parent named: "<project database>|<user folder>|<dir>|<step or rename>|<n>" (every
-// rename counts, a file's too).
+// The child: backs the designer's data of the parent's project and user folder up into "<folder>/Villa" and waits
+// to be killed at the point the parent named (every rename counts, a file's too).
 TEST(LibraryBackupKilledChild, DISABLED_BacksUpUntilKilled)
 {
-    const QStringList argument = KilledChildArgument().split('|');
-    ASSERT_EQ(argument.size(), 5) << "run by TLibraryRestoreKilledTest only";
-    SetUserDir(argument[1]);
-    OpenLanguageFile(1);
-    ASSERT_TRUE(OpenPublicConnection(argument[0]));
-    RegisterTouchScreenBackup();
-    const bool atStep = argument[3] == QLatin1String("step");
-    const int at = argument[4].toInt();
-    int steps = 0;
     countFileRenames = true;
-    renameToWaitAt = atStep ? 0 : at;
-    RunLibraryFolderBackup(TLibraryPage::ScreenData, argument[2], "Villa", [&] {
-        if (atStep && ++steps == at)
-            WaitToBeKilled();
-    });
+    const auto [folder, step] = StartChild();
+    ASSERT_FALSE(folder.isEmpty());
+    RunLibraryFolderBackup(TLibraryPage::ScreenData, folder, "Villa", step);
     WaitToBeKilled();
 }
 
