@@ -118,10 +118,6 @@ protected:
         OpenLanguageFile(1);
         RegisterAllFamilies();
         ASSERT_TRUE(outside.isValid() && chosen.isValid());
-        WriteFile(outside.filePath("file.db"), "a file outside the project");
-        ASSERT_TRUE(QDir().mkpath(outside.filePath("folder/inner")));
-        WriteFile(outside.filePath("folder/kept.txt"), "kept");
-        WriteFile(outside.filePath("folder/inner/kept.jpg"), "kept too");
         SetPictureChooser([this](QWidget*, const QString&) { return pictureChoice; });
     }
     void TearDown() override
@@ -134,6 +130,15 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
         file.write(bytes);
+    }
+    // What lies outside the project, as each case finds it: a file, and a folder holding a file and a folder.
+    void MakeOutside()
+    {
+        ASSERT_TRUE(RemoveTree(outside.filePath("file.db")) && RemoveTree(outside.filePath("folder")));
+        WriteFile(outside.filePath("file.db"), "a file outside the project");
+        ASSERT_TRUE(QDir().mkpath(outside.filePath("folder/inner")));
+        WriteFile(outside.filePath("folder/kept.txt"), "kept");
+        WriteFile(outside.filePath("folder/inner/kept.jpg"), "kept too");
     }
     // Every path and the bytes of every file below the folder outside the project.
     QStringList OutsideState() const
@@ -183,6 +188,7 @@ protected:
             SCOPED_TRACE((place.Name + " as " + Named(odd)).toStdString());
             const QString folder = chosen.filePath(QString::number(++cases));
             ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_NO_FATAL_FAILURE(MakeOutside());
             const QString odder = place.OddPath(folder);
             ASSERT_NO_FATAL_FAILURE(MakeOdd(odder, odd));
             const QStringList before = OutsideState();
