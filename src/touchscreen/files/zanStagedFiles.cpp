@@ -101,10 +101,11 @@ bool MoveIntoPlace(const QString& staged, const QString& target, QString* why)
     return false;
 }
 
-// The moves whose failure was said during this run: each is said once, not at every later finish.
-QSet<qint64>& FailuresSaid()
+// The moves whose failure was said during this run, by record, staged copy and place: each is said once, not at
+// every later finish.
+QSet<QString>& FailuresSaid()
 {
-    static QSet<qint64> said;
+    static QSet<QString> said;
     return said;
 }
 
@@ -184,8 +185,8 @@ bool TStagedFiles::CommitWithRows(const std::function<bool()>& writeRows)
     FinishStagedFiles();
     QStringList own;
     for (const TMove& move : moves_)
-        own << (move.Staged.isEmpty() ? QString() : move.Staged);
-    own.removeAll(QString());
+        if (!move.Staged.isEmpty())
+            own << move.Staged;
     return !AreMovesRecorded(own);
 }
 
@@ -242,8 +243,9 @@ bool FinishStagedFiles()
         const QString place = move.Target.toLower();
         if (QString why; !MoveIntoPlace(move.Staged, move.Target, &why)) {
             failed.insert(place, move);
-            if (!FailuresSaid().contains(move.ID)) {
-                FailuresSaid().insert(move.ID);
+            const QString said = QStringLiteral("%1|%2|%3").arg(move.ID).arg(move.Staged, move.Target);
+            if (!FailuresSaid().contains(said)) {
+                FailuresSaid().insert(said);
                 toSay << GetLanguageText("other", "00729")
                              .replace(QLatin1Char('&'), why)
                              .replace(QLatin1Char('%'), IsPlacePath(move.Target) ? move.Target
