@@ -77,8 +77,11 @@ TBackupSnapshot::TBackupSnapshot(const QString& chosen) : chosen_(chosen)
         refusal_ = ChosenBackupRefusal(refusal);
         return;
     }
-    if (!IsSQLiteHeader(file.read(SQLiteHeaderSize)))
+    const QByteArray header = file.read(SQLiteHeaderSize);
+    if (!IsSQLiteHeader(header))
         return;
+    // A file in write-ahead mode (its read and write versions 2) is read through a log even when none lies beside it.
+    const bool walMode = header.at(18) == 2 || header.at(19) == 2;
     const QString journalPath = chosen + QStringLiteral("-journal");
     QFile journal;
     bool hotJournal = false;
@@ -111,8 +114,10 @@ TBackupSnapshot::TBackupSnapshot(const QString& chosen) : chosen_(chosen)
         refusal_ = Unreadable(why);
         return;
     }
+    // Each connection reads the whole schema again (in time that grows faster than the schema), so a copy that has
+    // nothing to settle is not opened to settle it.
     TBackupConnection backup(copy, {}, TBackupAccess::ReadOnly);
-    if (!SettleCopy(copy, &why) || !backup.Open(&why)) {
+    if (((hotJournal || hasLog || walMode) && !SettleCopy(copy, &why)) || !backup.Open(&why)) {
         refusal_ = GetLanguageText(QStringLiteral("other"), QStringLiteral("00394")).replace(QLatin1Char('%'), why);
         return;
     }

@@ -90,7 +90,7 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* why
     const TBackupSnapshot snapshot(job.Path);
     if (!snapshot.Refusal().isEmpty())
         return refuse(snapshot.Refusal());
-    if (!snapshot.IsSound() || !IsDeviceBackupDatabase(snapshot.Path()))
+    if (!snapshot.IsSound())
         return TDeviceRestoreResult::NotBackupDatabase;
     bool written = false;
     {
@@ -99,6 +99,8 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* why
         if (QString why; !backup.Open(&why))
             return refuse(
                 GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why));
+        if (!HoldsDeviceBackupTables(backup.Database()))
+            return TDeviceRestoreResult::NotBackupDatabase;
         QString key;
         QString remark;
         {
