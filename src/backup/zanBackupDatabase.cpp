@@ -1,6 +1,7 @@
 #include "backup/zanBackupDatabase.h"
 
 #include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/text/zanError.h"
 #include "foundation/program/zanProgramDir.h"
 
@@ -10,13 +11,13 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QtEndian>
 #include <filesystem>
 #include <optional>
 
 namespace {
 
-constexpr qsizetype SqliteHeaderSize = 100;
 constexpr qsizetype UserVersionOffset = 60;
 const QByteArray SqliteMagic("SQLite format 3\0", 16);
 
@@ -31,11 +32,11 @@ qint32 SchemaStamp(const QByteArray& schema)
 // The user_version of an SQLite file read from its header, without opening it; nullopt for another kind.
 std::optional<qint32> StampOfFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenChosenFile(path, file).isEmpty())
         return std::nullopt;
-    const QByteArray header = file.read(SqliteHeaderSize);
-    if (header.size() < SqliteHeaderSize || !header.startsWith(SqliteMagic))
+    const QByteArray header = file.read(SQLiteHeaderSize);
+    if (!IsSQLiteHeader(header))
         return std::nullopt;
     return qFromBigEndian<qint32>(header.constData() + UserVersionOffset);
 }
@@ -141,6 +142,11 @@ bool HasSQLiteHeader(const QString& path)
     return StampOfFile(path).has_value();
 }
 
+bool IsSQLiteHeader(const QByteArray& header)
+{
+    return header.size() >= SQLiteHeaderSize && header.startsWith(SqliteMagic);
+}
+
 bool IsDeviceBackupDatabase(const QString& path, QString* error)
 {
     if (!StampOfFile(path))
@@ -149,12 +155,15 @@ bool IsDeviceBackupDatabase(const QString& path, QString* error)
     QSqlDatabase db = connection.Database();
     if (!db.open())
         return FailWithReason(error, db.lastError().text());
+    return HoldsDeviceBackupTables(db) || FailWithReason(error, QStringLiteral("%1 is not a device backup").arg(path));
+}
+
+bool HoldsDeviceBackupTables(QSqlDatabase backup)
+{
     // A project database holds the working tables too, and its definition tables besides.
-    const QStringList tables = db.tables(QSql::Tables);
-    if (!tables.contains(QStringLiteral("tmpDevice"), Qt::CaseInsensitive)
-        || tables.contains(QStringLiteral("defDeviceType"), Qt::CaseInsensitive))
-        return FailWithReason(error, QStringLiteral("%1 is not a device backup").arg(path));
-    return true;
+    const QStringList tables = backup.tables(QSql::Tables);
+    return tables.contains(QStringLiteral("tmpDevice"), Qt::CaseInsensitive)
+           && !tables.contains(QStringLiteral("defDeviceType"), Qt::CaseInsensitive);
 }
 
 TBackupConnection::TBackupConnection(const QString& path, const QString& connectionName, TBackupAccess access)
@@ -171,14 +180,23 @@ bool TBackupConnection::Open(QString* error)
 {
     if (IsOpen())
         return true;
-    // The driver would create a missing file: a backup is only ever opened on a file that exists.
-    if (!QFileInfo(path_).isFile())
+    // The driver would create a missing file, and wait on a FIFO: a backup is only ever opened on a regular file
+    // that exists.
+    if (!QFileInfo::exists(path_))
         return FailWithReason(error, QStringLiteral("%1 does not exist").arg(path_));
+    if (QString refusal = ChosenFileRefusal(path_); !refusal.isEmpty())
+        return FailWithReason(error, refusal);
     QSqlDatabase db = QSqlDatabase::contains(name_) ? QSqlDatabase::database(name_, false)
                                                     : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    db.setDatabaseName(path_);
-    const bool readOnly = access_ == TBackupAccess::ReadOnly;
-    db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
+    const bool readOnly = access_ != TBackupAccess::ReadWrite;
+    if (access_ == TBackupAccess::ReadInPlace) {
+        db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                           + QStringLiteral("?mode=ro&immutable=1"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    } else {
+        db.setDatabaseName(path_);
+        db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
+    }
     if (!db.open())
         return FailWithReason(error, db.lastError().text());
     if (readOnly && !DistrustSchema(db, error)) {

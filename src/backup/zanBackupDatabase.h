@@ -25,12 +25,20 @@ bool CopyBackupTemplate(const QString& target, QString* error = nullptr);
 // True when the file is an SQLite database holding a device backup's tables. A file of another kind (an older
 // Windows backup, an INI file, a project database) is refused with the reason in *error. Only reads.
 bool IsDeviceBackupDatabase(const QString& path, QString* error = nullptr);
-// True when the file begins as an SQLite database does (whether or not the rest of it is sound).
+// The same for a backup already open.
+bool HoldsDeviceBackupTables(QSqlDatabase backup);
+// True when the file begins as an SQLite database does (whether or not the rest of it is sound); a file that is no
+// regular file is not opened (zanChosenFile.h) and is none.
 bool HasSQLiteHeader(const QString& path);
+// The same for the first bytes of a file.
+inline constexpr qsizetype SQLiteHeaderSize = 100;
+bool IsSQLiteHeader(const QByteArray& header);
 
 // How a backup database is opened: for writing (a backup being built) or for reading only (a restore's own copy,
-// zanBackupSnapshot.h), where SQLite also takes nothing in the file's schema for trusted.
-enum class TBackupAccess { ReadWrite, ReadOnly };
+// zanBackupSnapshot.h), where SQLite also takes nothing in the file's schema for trusted; or read where it lies
+// (the installer's own file, for a glance at what it holds): read only, as a file that nothing changes, so that
+// SQLite neither looks at nor makes a journal or log beside it and takes no lock on it.
+enum class TBackupAccess { ReadWrite, ReadOnly, ReadInPlace };
 
 // A backup database opened by its path; the connection is named by the path, or by `connectionName` for a job
 // that must not share it with another connection on the same file. Closed and removed when the object goes away.

@@ -3,10 +3,13 @@
 #include "backup/zanDownloadRows.h"
 #include "backup/zanRefusalText.h"
 #include "backup/zanSchemaStatement.h"
+#include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
 
+#include <QSqlRecord>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,34 +44,54 @@ QString HoldsCode(const QString& held, const QString& name)
                              : refusal;
 }
 
-// The first value that the pragma's select gives for the table or index `name`; empty for none. Throws EZanError
-// when the select fails.
-QString FirstOf(QSqlDatabase backup, const QString& select, const QString& name)
+// The first value of `column` among the rows of the pragma on the table or index `name` that `wanted` takes;
+// empty for none. The pragma runs as a statement of its own with the name quoted (as a table-valued function
+// it would take time growing with the whole schema, each time). Throws EZanError when it fails.
+QString FirstOfPragma(QSqlDatabase backup, const char* pragma, const QString& name,
+                      const std::function<bool(const QSqlRecord&)>& wanted, const char* column)
 {
-    const std::vector<QSqlRecord> rows = BackupRows(backup, select, {name});
-    return rows.empty() ? QString() : rows.front().value(0).toString();
+    for (const QSqlRecord& row : BackupRows(
+             backup, QStringLiteral("pragma %1(%2)").arg(QLatin1String(pragma), QuotedSqlName(name)), {}))
+        if (wanted(row))
+            return row.value(QLatin1String(column)).toString();
+    return {};
 }
 
-// What a table's statement holds that runs, if anything: a CHECK constraint (its word, which no name or text can hide) or a
-// generated column (as SQLite itself read the statement).
+// What a table's statement holds that runs, if anything: a CHECK constraint (its word, which no name or text can
+// hide) or a generated column (as SQLite itself read the statement; a generated column needs the word AS, so only
+// a table whose statement holds it is asked about).
 std::optional<QString> TableCode(QSqlDatabase backup, const TSchemaStatement& table)
 {
     if (table.Words.contains(QLatin1String("CHECK")))
         return Held(GetLanguageText(QStringLiteral("other"), QStringLiteral("00475")), table.Name);
-    const QString generated =
-        FirstOf(backup, QStringLiteral("select name from pragma_table_xinfo(?) where hidden in (2, 3)"), table.Name);
+    if (!table.Words.contains(QLatin1String("AS")))
+        return std::nullopt;
+    const QString generated = FirstOfPragma(
+        backup, "table_xinfo", table.Name,
+        [](const QSqlRecord& column) {
+            const int hidden = column.value(QStringLiteral("hidden")).toInt();
+            return hidden == 2 || hidden == 3;
+        },
+        "name");
     if (generated.isEmpty())
         return std::nullopt;
     return Held(GetLanguageText(QStringLiteral("other"), QStringLiteral("00474")), table.Name, generated);
 }
 
-// What an index's statement holds that runs, if anything: a condition (a partial index) or an expression among its keys.
+// What an index's statement holds that runs, if anything: a condition (a partial index) or an expression among its
+// keys (SQLite is asked only when the statement's keys are not plainly column names).
 std::optional<QString> IndexCode(QSqlDatabase backup, const TSchemaStatement& index)
 {
     if (index.Words.contains(QLatin1String("WHERE")))
         return Held(GetLanguageText(QStringLiteral("other"), QStringLiteral("00477")), index.Name);
-    const QString expression = FirstOf(
-        backup, QStringLiteral("select 'expression' from pragma_index_xinfo(?) where key=1 and cid=-2"), index.Name);
+    if (index.PlainKeys)
+        return std::nullopt;
+    const QString expression = FirstOfPragma(
+        backup, "index_xinfo", index.Name,
+        [](const QSqlRecord& key) {
+            return key.value(QStringLiteral("key")).toInt() == 1 && key.value(QStringLiteral("cid")).toInt() == -2;
+        },
+        "key");
     if (expression.isEmpty())
         return std::nullopt;
     return Held(GetLanguageText(QStringLiteral("other"), QStringLiteral("00476")), index.Name);

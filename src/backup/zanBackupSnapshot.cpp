@@ -2,12 +2,13 @@
 
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanDownload.h"
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -17,30 +18,28 @@ namespace {
 // zeroed, has nothing left to undo.
 const QByteArray JournalMagic = QByteArray::fromHex("d9d505f920a163d7");
 
-bool IsHotJournal(const QString& path)
+// The copies of the snapshots that are sound and still there.
+QSet<QString>& CheckedCopies()
 {
-    QFile journal(path);
-    return journal.open(QIODevice::ReadOnly) && journal.read(JournalMagic.size()) == JournalMagic;
+    static QSet<QString> copies;
+    return copies;
 }
 
 // A journal of a change made to several databases at once ends with the name of the file that ties them together
 // (its length, a checksum and the magic number close the journal). Playing such a journal back makes SQLite open
 // that file, wherever the journal says it lies, and delete it: the restore never plays one back.
-bool NamesOtherFile(const QString& path)
+bool NamesOtherFile(QFile& journal)
 {
-    QFile journal(path);
-    return !journal.open(QIODevice::ReadOnly) || journal.size() < 16
+    return journal.size() < 16
            || (journal.seek(journal.size() - JournalMagic.size()) && journal.read(JournalMagic.size()) == JournalMagic);
 }
 
-// A byte copy that the restore may open for writing, whatever the chosen file's permissions.
-bool CopyOf(const QString& from, const QString& to, QString* error)
+// A byte copy of the opened file that the restore may open for writing, whatever the chosen file's permissions.
+bool CopyOf(QFile& from, const QString& to, QString* error)
 {
-    QFile source(from);
-    if (!source.copy(to))
-        return FailWithReason(error, QStringLiteral("%1: %2").arg(from, source.errorString()));
-    return QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-           || FailWithReason(error, QStringLiteral("%1: cannot be made writable").arg(to));
+    return CopyOpenedFile(from, to, error)
+           && (QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+               || FailWithReason(error, QStringLiteral("%1: cannot be made writable").arg(to)));
 }
 
 // Plays back a journal beside the copy (the first read does) and takes a write-ahead log beside it in, and leaves
@@ -60,36 +59,78 @@ bool SettleCopy(const QString& path, QString* error)
            || FailWithReason(error, QStringLiteral("the write-ahead log cannot be taken in"));
 }
 
+QString Unreadable(const QString& why)
+{
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why);
+}
+
 } // namespace
 
 TBackupSnapshot::TBackupSnapshot(const QString& chosen) : chosen_(chosen)
 {
-    if (!HasSQLiteHeader(chosen))
+    // A missing file is for the caller to name; anything else that stands there is opened only when it is a
+    // regular file, and so are the journal and the log beside it.
+    if (!IsAnythingAt(chosen))
         return;
-    const QString journal = chosen + QStringLiteral("-journal");
-    const bool hotJournal = IsHotJournal(journal);
+    QFile file;
+    if (QString refusal = OpenChosenFile(chosen, file); !refusal.isEmpty()) {
+        refusal_ = ChosenBackupRefusal(refusal);
+        return;
+    }
+    const QByteArray header = file.read(SQLiteHeaderSize);
+    if (!IsSQLiteHeader(header))
+        return;
+    // A file in write-ahead mode (its read and write versions 2) is read through a log even when none lies beside it.
+    const bool walMode = header.at(18) == 2 || header.at(19) == 2;
+    const QString journalPath = chosen + QStringLiteral("-journal");
+    QFile journal;
+    bool hotJournal = false;
+    if (IsAnythingAt(journalPath)) {
+        if (QString refusal = OpenChosenFile(journalPath, journal); !refusal.isEmpty()) {
+            refusal_ = ChosenBackupRefusal(refusal);
+            return;
+        }
+        hotJournal = journal.read(JournalMagic.size()) == JournalMagic;
+    }
     if (hotJournal && NamesOtherFile(journal)) {
         refusal_ = GetLanguageText(QStringLiteral("other"), QStringLiteral("00479"))
-                       .replace(QLatin1Char('%'), QDir::toNativeSeparators(journal));
+                       .replace(QLatin1Char('%'), QDir::toNativeSeparators(journalPath));
         return;
     }
-    const QString copy = folder_.filePath(QStringLiteral("backup.db"));
-    const QString log = chosen + QStringLiteral("-wal");
-    QString why = folder_.errorString();
-    if (!folder_.isValid() || !CopyOf(chosen, copy, &why)
+    const QString logPath = chosen + QStringLiteral("-wal");
+    QFile log;
+    const bool hasLog = IsAnythingAt(logPath);
+    if (hasLog) {
+        if (QString refusal = OpenChosenFile(logPath, log); !refusal.isEmpty()) {
+            refusal_ = ChosenBackupRefusal(refusal);
+            return;
+        }
+    }
+    const QString copy = folder_.FilePath(QStringLiteral("backup.db"));
+    QString why = folder_.ErrorString();
+    if (!folder_.IsValid() || !CopyOf(file, copy, &why)
         || (hotJournal && !CopyOf(journal, copy + QStringLiteral("-journal"), &why))
-        || (QFileInfo::exists(log) && !CopyOf(log, copy + QStringLiteral("-wal"), &why))) {
-        refusal_ = GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why);
+        || (hasLog && !CopyOf(log, copy + QStringLiteral("-wal"), &why))) {
+        refusal_ = Unreadable(why);
         return;
     }
+    // Each connection reads the whole schema again (in time that grows faster than the schema), so a copy that has
+    // nothing to settle is not opened to settle it.
     TBackupConnection backup(copy, {}, TBackupAccess::ReadOnly);
-    if (!SettleCopy(copy, &why) || !backup.Open(&why)) {
+    if (((hotJournal || hasLog || walMode) && !SettleCopy(copy, &why)) || !backup.Open(&why)) {
         refusal_ = GetLanguageText(QStringLiteral("other"), QStringLiteral("00394")).replace(QLatin1Char('%'), why);
         return;
     }
     refusal_ = BackupFileDamage(backup.Database());
-    if (refusal_.isEmpty())
-        path_ = copy;
+    if (!refusal_.isEmpty())
+        return;
+    path_ = copy;
+    CheckedCopies().insert(path_);
+}
+
+TBackupSnapshot::~TBackupSnapshot()
+{
+    CheckedCopies().remove(path_);
 }
 
 QString TBackupSnapshot::NotSoundReason() const
@@ -97,4 +138,9 @@ QString TBackupSnapshot::NotSoundReason() const
     if (IsSound() || !refusal_.isEmpty())
         return refusal_;
     return QStringLiteral("%1 is not a backup database").arg(chosen_);
+}
+
+bool IsCheckedBackupCopy(const QString& path)
+{
+    return !path.isEmpty() && CheckedCopies().contains(path);
 }

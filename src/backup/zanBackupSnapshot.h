@@ -11,13 +11,19 @@
 // committed and the chosen file stays as it is. A journal of a change to several databases at once is refused:
 // playing it back would trust its own word about which other file SQLite may delete, and reading the file without
 // it could send half a change.
+//
+// Only regular files are read (zanChosenFile.h): a FIFO, a socket or a device chosen as the backup, or lying beside
+// it as its journal or log, is refused with a message and never opened. The copy lies in a folder named after the
+// process (zanPrivateCopies.h), which the next start removes when a run was stopped before it could.
+
+#include "foundation/program/zanPrivateCopies.h"
 
 #include <QString>
-#include <QTemporaryDir>
 
 class TBackupSnapshot {
 public:
     explicit TBackupSnapshot(const QString& chosen);
+    ~TBackupSnapshot();
     TBackupSnapshot(const TBackupSnapshot&) = delete;
     TBackupSnapshot& operator=(const TBackupSnapshot&) = delete;
 
@@ -37,7 +43,11 @@ public:
 
 private:
     QString chosen_;
-    QTemporaryDir folder_;
+    TPrivateCopyFolder folder_;
     QString path_;
     QString refusal_;
 };
+
+// Whether `path` is the copy of a sound snapshot that is still there: its schema and pages were checked once when
+// it was taken, and no other program can change it, so the checks of a restore need not read it all again.
+bool IsCheckedBackupCopy(const QString& path);

@@ -2,10 +2,12 @@
 
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanBackupHandlers.h"
+#include "backup/zanBackupSchema.h"
 #include "backup/zanBackupSnapshot.h"
 #include "backup/zanDownload.h"
 #include "backup/zanRestoreFailure.h"
 #include "comm/requests/zanRemarkRequests.h"
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanDeviceDelete.h"
 
@@ -30,18 +32,13 @@ bool WriteDevice(const TBackupHandler& handler, const TDeviceRestoreJob& job, QS
     });
 }
 
-} // namespace
-
-std::optional<quint16> BackupDeviceType(const QString& path)
+// The device type of the backup's device row; nullopt for a file that is no device backup, holds code of its own
+// or names no type a device can have.
+std::optional<quint16> DeviceTypeOf(const QString& path, TBackupAccess access)
 {
-    if (path.isEmpty())
-        return std::nullopt;
-    const TBackupSnapshot snapshot(path);
-    if (!snapshot.IsSound() || !IsDeviceBackupDatabase(snapshot.Path()))
-        return std::nullopt;
-    TBackupConnection backup(snapshot.Path(), QStringLiteral("restore-type:") + snapshot.Path(),
-                             TBackupAccess::ReadOnly);
-    if (!backup.Open())
+    TBackupConnection backup(path, QStringLiteral("restore-type:") + path, access);
+    if (!backup.Open() || !BackupSchemaRefusal(backup.Database()).isEmpty()
+        || !HoldsDeviceBackupTables(backup.Database()))
         return std::nullopt;
     QSqlQuery device(backup.Database());
     if (!device.exec(QStringLiteral("select DeviceType from tmpDevice limit 1")) || !device.next()
@@ -52,6 +49,23 @@ std::optional<quint16> BackupDeviceType(const QString& path)
     if (!isNumber || type > 0xFFFF)
         return std::nullopt;
     return quint16(type);
+}
+
+} // namespace
+
+std::optional<quint16> BackupDeviceType(const QString& path)
+{
+    // Read where it lies, neither copied nor checked page by page (the restore does both on its own copy): only a
+    // regular SQLite file, read only and without the journal or log SQLite would look for, and only once its
+    // schema holds nothing that runs.
+    if (path.isEmpty() || !ChosenFileRefusal(path).isEmpty() || !HasSQLiteHeader(path))
+        return std::nullopt;
+    // A journal or a log beside it holds part of what it says: only a copy with them taken in reads it as it is.
+    if (IsAnythingAt(path + QStringLiteral("-journal")) || IsAnythingAt(path + QStringLiteral("-wal"))) {
+        const TBackupSnapshot snapshot(path);
+        return snapshot.IsSound() ? DeviceTypeOf(snapshot.Path(), TBackupAccess::ReadOnly) : std::nullopt;
+    }
+    return DeviceTypeOf(path, TBackupAccess::ReadInPlace);
 }
 
 bool IsDeviceRestoreArea(quint8 deviceArea)
@@ -76,7 +90,7 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* why
     const TBackupSnapshot snapshot(job.Path);
     if (!snapshot.Refusal().isEmpty())
         return refuse(snapshot.Refusal());
-    if (!snapshot.IsSound() || !IsDeviceBackupDatabase(snapshot.Path()))
+    if (!snapshot.IsSound())
         return TDeviceRestoreResult::NotBackupDatabase;
     bool written = false;
     {
@@ -85,6 +99,8 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* why
         if (QString why; !backup.Open(&why))
             return refuse(
                 GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why));
+        if (!HoldsDeviceBackupTables(backup.Database()))
+            return TDeviceRestoreResult::NotBackupDatabase;
         QString key;
         QString remark;
         {

@@ -12,7 +12,8 @@ struct TRestoreChecks;
 
 // Why the backup file cannot be read as a whole, or an empty text: it holds code of its own, which reading it
 // would run (BackupSchemaRefusal of zanBackupSchema.h, checked first), or it is damaged (other/00394 with SQLite's
-// words: a damaged, truncated or zeroed file). Reads every page of the file and writes nothing.
+// words: a damaged, truncated or zeroed file). Reads every page of the file and writes nothing; a restore's own copy
+// that was checked so when it was taken (IsCheckedBackupCopy of zanBackupSnapshot.h) is not read again.
 QString BackupFileDamage(QSqlDatabase backup);
 
 // Why the backup cannot be restored into a device of this kind, or an empty text: the checks the kind's handler
@@ -20,8 +21,8 @@ QString BackupFileDamage(QSqlDatabase backup);
 // (other/00395), every value it sends fits the field it is written to and the kind's own checks passed
 // (other/00403 naming table, row, column and what the field takes), a value wherever the restore sends one
 // (other/00399 naming table, row and column); a select that fails gives other/00396 with the database's words. Only
-// reads the backup, and no table of a file that holds code of its own (BackupSchemaRefusal, the first refusal); a
-// kind without checks passes.
+// reads the backup, and no table of a file that holds code of its own (BackupSchemaRefusal, the first refusal, but
+// on a restore's own copy, whose schema was checked when it was taken); a kind without checks passes.
 QString BackupRestoreRefusal(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,
                              quint16 deviceType);
 

@@ -4,6 +4,7 @@
 
 #include "backup/zanBackupHandlers.h"
 #include "backup/zanBackupSchema.h"
+#include "backup/zanBackupSnapshot.h"
 #include "backup/zanDownloadRows.h"
 #include "backup/zanRefusalText.h"
 #include "backup/zanRestoreFields.h"
@@ -316,9 +317,11 @@ QString RefusalOf(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreC
 QString CheckedRefusal(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreChecks& checks,
                        quint16 deviceType)
 {
-    // Reading the tables would run what the file's schema holds: a file holding code of its own goes no further.
-    if (QString refusal = BackupSchemaRefusal(backup); !refusal.isEmpty())
-        return refusal;
+    // Reading the tables would run what the file's schema holds: a file holding code of its own goes no further
+    // (a restore's own copy had its schema checked when it was taken).
+    if (!IsCheckedBackupCopy(backup.databaseName()))
+        if (QString refusal = BackupSchemaRefusal(backup); !refusal.isEmpty())
+            return refusal;
     try {
         return RefusalOf(backup, rows, checks, deviceType);
     } catch (const std::exception& error) {
@@ -360,6 +363,9 @@ QString BackupFieldRefusal(QSqlDatabase backup, const QString& key, const TBacku
 
 QString BackupFileDamage(QSqlDatabase backup)
 {
+    // A restore's own copy was checked whole when it was taken, and nothing has changed it since.
+    if (IsCheckedBackupCopy(backup.databaseName()))
+        return {};
     // The full check computes what the file's schema holds: a file holding code of its own is refused before it.
     if (QString refusal = BackupSchemaRefusal(backup); !refusal.isEmpty())
         return refusal;

@@ -4,6 +4,7 @@
 #include "backup/zanRestoreFailure.h"
 #include "backup/zanRestoreFields.h"
 #include "foundation/text/zanLanguage.h"
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/text/zanConvert.h"
 #include "foundation/text/zanTextBytes.h"
@@ -93,7 +94,8 @@ TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* why)
     if (!handler || !handler->Plan)
         return TDeviceRestoreResult::Failed;
     QString refusal = IniFileRefusal(job.Path);
-    const TProfileIni ini(job.Path);
+    // A refused file is not read at all.
+    const TProfileIni ini(refusal.isEmpty() ? job.Path : QString());
     std::optional<TIniRestoreWrites> writes;
     if (refusal.isEmpty())
         writes = handler->Plan(ini, target, refusal);
@@ -117,8 +119,9 @@ TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* why)
 
 QString IniFileRefusal(const QString& path)
 {
-    const QFileInfo file(path);
-    if (file.isFile() && file.isReadable())
+    if (IsNoRegularFile(path))
+        return ChosenBackupRefusal(ChosenFileRefusal(path));
+    if (ChosenFileRefusal(path).isEmpty())
         return {};
     return GetLanguageText(QStringLiteral("other"), QStringLiteral("00401"))
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));

@@ -134,27 +134,29 @@ bool CopyWholeTables(QSqlDatabase from, QSqlDatabase to, const QStringList& tabl
     return true;
 }
 
-bool RunLibraryBackup(TLibraryPage page, const QString& path, const TLibraryStep& step, QString* error)
+bool WriteLibraryBackupFile(TLibraryPage page, const QString& file, const TLibraryStep& step, QString* error)
 {
     const TLibraryBackupHandler* handler = HandlerOrFail(page, error);
-    if (!handler)
+    if (!handler || !CopyBackupTemplate(file, error))
+        return false;
+    TBackupConnection backup(file);
+    QSqlDatabase db = backup.Open(error) ? backup.Database() : QSqlDatabase();
+    if (!db.isOpen() || !db.transaction())
+        return false;
+    if (RecordLibraryKind(db, *handler, error) && CopyWholeTables(PublicConnection, db, handler->Tables, step, error)
+        && db.commit())
+        return true;
+    db.rollback();
+    return false;
+}
+
+bool RunLibraryBackup(TLibraryPage page, const QString& path, const TLibraryStep& step, QString* error)
+{
+    if (!HandlerOrFail(page, error))
         return false;
     RemoveLeftoverBuildingFiles(path);
     const QString building = BuildingFileFor(path);
-    if (!CopyBackupTemplate(building, error))
-        return false;
-    bool committed = false;
-    {
-        TBackupConnection backup(building);
-        QSqlDatabase db = backup.Open(error) ? backup.Database() : QSqlDatabase();
-        if (db.isOpen() && db.transaction()) {
-            committed = RecordLibraryKind(db, *handler, error)
-                        && CopyWholeTables(PublicConnection, db, handler->Tables, step, error) && db.commit();
-            if (!committed)
-                db.rollback();
-        }
-    }
-    if (!committed || !MoveIntoPlace(building, path)) {
+    if (!WriteLibraryBackupFile(page, building, step, error) || !MoveIntoPlace(building, path)) {
         DiscardBuildingFile(building);
         return false;
     }

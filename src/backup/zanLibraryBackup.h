@@ -18,6 +18,9 @@ class TBackupSnapshot;
 
 // The library pages of the backup and restore windows, in their order after the device page.
 enum class TLibraryPage { CodeLibrary = 1, LampLibrary = 2, ScreenData = 3 };
+// Every page, in order, for what walks over them (a new page is listed here too).
+inline constexpr TLibraryPage LibraryPages[] = {TLibraryPage::CodeLibrary, TLibraryPage::LampLibrary,
+                                                TLibraryPage::ScreenData};
 
 // A folder of the user's data (zanProgramDir's UserFile) that a backup carries beside its database, under its name.
 struct TLibraryBackupFolder {
@@ -25,15 +28,20 @@ struct TLibraryBackupFolder {
     QString NameInBackup;
 };
 
-// How a restore puts its copies of a handler's folders in place: through a journal that the program's next start
-// finishes, so that a restore stopped at any point (a crash, a kill, a power cut) leaves the folders and the tables
-// both as they were or both restored. Paths are relative to the user's data folder.
+// How a restore puts its copies of a handler's folders in place, and a backup its database and folders: through a
+// journal that the program's next start (and the next backup) finishes, so that a restore stopped at any point (a
+// crash, a kill, a power cut) leaves the folders and the tables both as they were or both restored, and a backup
+// the earlier backup or the new one, whole. A restore's paths are relative to the user's data folder, a backup's
+// are absolute.
 struct TLibraryFolderJournal {
-    // Where the copy that is to replace the folder is staged: beside it, under a name the journal knows for its own
-    // (the next start removes a staged copy that no committed restore recorded).
+    // Where the copy that is to replace the file or folder is staged: beside it, under a name the journal knows for
+    // its own (the next start removes a staged copy that no committed restore recorded).
     std::function<QString(const QString& folder)> StagedFolderFor;
-    // Records, inside the restore's transaction of the tables, that the staged copy takes the folder's place.
+    // Records, inside the caller's transaction, that the staged copy takes the place of the file or folder.
     std::function<bool(const QString& staged, const QString& folder)> RecordMove;
+    // Records on its own, before a backup stages a copy (absolute), that the copy is to be removed unless its move is
+    // recorded (RecordMove) first.
+    std::function<bool(const QString& staged)> RecordStaging;
     // Run once the transaction committed (and at every start): moves each recorded copy into its folder's place and
     // removes the folder it replaces.
     std::function<bool()> Finish;
@@ -72,6 +80,11 @@ using TLibraryStep = std::function<void()>;
 // The caller owns the transaction.
 bool CopyWholeTables(QSqlDatabase from, QSqlDatabase to, const QStringList& tables, const TLibraryStep& step = {},
                      QString* error = nullptr);
+
+// Writes the page's backup into the new file `file` (a copy of the template, filled in one transaction); false
+// with the reason in *error, the file then holding anything. RunLibraryBackup builds its file so.
+bool WriteLibraryBackupFile(TLibraryPage page, const QString& file, const TLibraryStep& step = {},
+                            QString* error = nullptr);
 
 // Backs the page's tables up into the file `path` (an existing file is replaced only when the new backup is
 // complete). False when anything failed (or no handler is registered): the target is then as it was.

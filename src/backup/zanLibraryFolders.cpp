@@ -1,9 +1,11 @@
 #include "backup/zanLibraryFolders.h"
 
 #include "backup/zanBackupSnapshot.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/program/zanRemoveTree.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +21,7 @@ bool FailFolderCopy(QString* error, const QString& reason)
 }
 
 // Copies what `from` holds into `to` (made when missing); a file of the same name is replaced, others stay.
-// Symbolic links are not followed, so nothing outside `from` is read.
+// Symbolic links are not followed, so nothing outside `from` is read; only regular files are copied.
 bool CopyFolderInto(const QString& from, const QString& to, QString* error)
 {
     if (!QDir().mkpath(to))
@@ -36,94 +38,72 @@ bool CopyFolderInto(const QString& from, const QString& to, QString* error)
             if (!CopyFolderInto(entry.filePath(), target, error))
                 return false;
         } else if (entry.isFile()) {
-            if (QFileInfo(target).isDir() || (QFileInfo::exists(target) && !QFile::remove(target))
-                || !QFile::copy(entry.filePath(), target))
-                return FailFolderCopy(error, QStringLiteral("cannot copy %1 to %2").arg(entry.filePath(), target));
+            if (!RemoveTree(target, error) || !CopyChosenFile(entry.filePath(), target, error))
+                return false;
         }
     }
     return true;
 }
 
-// Where a backup stages the copy of a folder that is to replace `target`: beside it, hidden.
-QString StagingBeside(const QString& target)
-{
-    const QFileInfo place(target);
-    return place.absolutePath() + QStringLiteral("/.") + place.fileName() + QStringLiteral(".staged-")
-           + QString::number(QCoreApplication::applicationPid());
-}
-
-// Folders built beside their targets and put in their places together (or handed to a journal that does so).
-// Until Keep() the targets are as they were: the object going away puts back what it moved aside and removes what
-// it built.
-class TStagedFolders {
+// Copies staged beside their targets, removed when the object goes away unless a journal has taken them over.
+class TStagedCopies {
 public:
-    TStagedFolders() = default;
-    TStagedFolders(const TStagedFolders&) = delete;
-    TStagedFolders& operator=(const TStagedFolders&) = delete;
-    ~TStagedFolders()
+    TStagedCopies() = default;
+    TStagedCopies(const TStagedCopies&) = delete;
+    TStagedCopies& operator=(const TStagedCopies&) = delete;
+    ~TStagedCopies()
     {
-        for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-            if (kept_) {
-                if (entry->Swapped)
-                    QDir(entry->Aside).removeRecursively();
-                continue;
-            }
-            if (entry->Swapped) {
-                QDir(entry->Target).removeRecursively();
-                if (entry->HadTarget)
-                    QDir().rename(entry->Aside, entry->Target);
-            }
-            QDir(entry->Staging).removeRecursively();
-        }
+        if (!kept_)
+            for (const QString& staged : staged_)
+                RemoveTree(staged);
     }
 
-    // The copies of `sources` (those that exist, in order, later files replacing earlier ones) staged in `staging`
-    // for `target`.
-    bool Stage(const QString& target, const QString& staging, const QStringList& sources, QString* error)
+    // The copies of `sources` (those that exist, in order, later files replacing earlier ones) staged in `staging`.
+    bool Stage(const QString& staging, const QStringList& sources, QString* error)
     {
-        const QFileInfo place(target);
-        TEntry entry{target, staging,
-                     place.absolutePath() + QStringLiteral("/.") + place.fileName() + QStringLiteral(".aside-")
-                         + QString::number(QCoreApplication::applicationPid())};
-        QDir(entry.Staging).removeRecursively();
-        QDir(entry.Aside).removeRecursively();
-        entries_.push_back(entry);
-        if (!QDir().mkpath(entry.Staging))
-            return FailFolderCopy(error, QStringLiteral("cannot make %1").arg(entry.Staging));
+        staged_ << staging;
+        if (!RemoveTree(staging) || !QDir().mkpath(staging))
+            return FailFolderCopy(error, QStringLiteral("cannot make %1").arg(staging));
         for (const QString& source : sources)
-            if (QFileInfo(source).isDir() && !CopyFolderInto(source, entry.Staging, error))
+            if (QFileInfo(source).isDir() && !CopyFolderInto(source, staging, error))
+                return false;
+        return true;
+    }
+    // A staged file of the caller's own making.
+    void Add(const QString& staged) { staged_ << staged; }
+
+    // Whether every staged copy has been moved into its place.
+    bool AllMoved() const
+    {
+        for (const QString& staged : staged_)
+            if (IsAnythingAt(staged))
                 return false;
         return true;
     }
 
-    // Each target moved aside and its staged copy put in its place; false (and all put back) when one failed.
-    bool PutInPlace(QString* error)
-    {
-        for (TEntry& entry : entries_) {
-            entry.HadTarget = QFileInfo::exists(entry.Target);
-            if (entry.HadTarget && !QDir().rename(entry.Target, entry.Aside))
-                return FailFolderCopy(error, QStringLiteral("cannot move %1 aside").arg(entry.Target));
-            entry.Swapped = true;
-            if (!QDir().rename(entry.Staging, entry.Target))
-                return FailFolderCopy(error, QStringLiteral("cannot put %1 in place").arg(entry.Target));
-        }
-        return true;
-    }
-
-    // The staged folders are in place, or a journal has taken them over.
+    // A journal has taken the copies over.
     void Keep() { kept_ = true; }
 
 private:
-    struct TEntry {
-        QString Target;
-        QString Staging;
-        QString Aside;
-        bool HadTarget = false;
-        bool Swapped = false;
-    };
-    std::vector<TEntry> entries_;
+    QStringList staged_;
     bool kept_ = false;
 };
+
+bool HasJournal(const TLibraryFolderJournal& journal)
+{
+    return journal.StagedFolderFor && journal.RecordMove && journal.RecordStaging && journal.Finish;
+}
+
+// The folder a backup goes into: made when missing; a link or anything else but a folder of its own in its place
+// is refused, so that nothing outside it is written or replaced.
+bool MakeBackupFolder(const QString& folder, QString* error)
+{
+    const QFileInfo place(folder);
+    if (IsAnythingAt(folder) && (place.isSymLink() || !place.isDir()))
+        return FailFolderCopy(error, QStringLiteral("%1 is no folder of its own (a link or a file stands there)")
+                                         .arg(QDir::toNativeSeparators(folder)));
+    return QDir().mkpath(folder) || FailFolderCopy(error, QStringLiteral("cannot make %1").arg(folder));
+}
 
 } // namespace
 
@@ -145,23 +125,58 @@ bool RunLibraryFolderBackup(TLibraryPage page, const QString& dir, const QString
         return FailFolderCopy(error, QStringLiteral("no backup is registered for library page %1").arg(int(page)));
     if (!IsPlainFileName(name))
         return FailFolderCopy(error, QStringLiteral("%1 is no usable folder name").arg(name));
-    const QString folder = QDir(dir).filePath(name);
-    if (!QDir().mkpath(folder))
-        return FailFolderCopy(error, QStringLiteral("cannot make %1").arg(folder));
-    TStagedFolders staged;
-    for (const TLibraryBackupFolder& carried : handler->Folders) {
+    const TLibraryFolderJournal& journal = handler->FolderJournal;
+    if (!HasJournal(journal))
+        return FailFolderCopy(error, QStringLiteral("no journal puts the backup of library page %1 in place")
+                                         .arg(int(page)));
+    // An earlier backup to this place that was stopped is finished (or undone) first.
+    journal.Finish();
+    const QString folder = QDir(QDir(dir).absolutePath()).filePath(name);
+    if (!MakeBackupFolder(folder, error))
+        return false;
+    // The database and each folder are staged beside their places under names the journal records first, so that
+    // whatever stops the backup, the next start removes the staged copies or puts them all in place.
+    std::vector<std::pair<QString, QString>> moves;   // staged copy, place
+    moves.emplace_back(QString(), QDir(folder).filePath(name + QStringLiteral(".db")));
+    for (const TLibraryBackupFolder& carried : handler->Folders)
+        moves.emplace_back(UserFilePath(carried.UserFolder), QDir(folder).filePath(carried.NameInBackup));
+    TStagedCopies staged;
+    std::vector<QString> stagedPaths;
+    const bool recorded = RunInTransaction([&] {
+        for (const auto& [source, place] : moves) {
+            stagedPaths.push_back(journal.StagedFolderFor(place));
+            if (!journal.RecordStaging(stagedPaths.back()))
+                return false;
+        }
+        return true;
+    });
+    if (!recorded)
+        return FailFolderCopy(error, QStringLiteral("cannot record the backup's copies in the project database"));
+    bool built = true;
+    for (std::size_t i = 1; built && i < moves.size(); ++i) {
         // A copy of its own: a backup never mixes the files of an earlier one with the user's.
-        const QString target = QDir(folder).filePath(carried.NameInBackup);
-        if (!staged.Stage(target, StagingBeside(target), {UserFilePath(carried.UserFolder)}, error))
-            return false;
-        if (step)
+        built = staged.Stage(stagedPaths[i], {moves[i].first}, error);
+        if (built && step)
             step();
     }
-    if (!RunLibraryBackup(page, QDir(folder).filePath(name + QStringLiteral(".db")), step, error)
-        || !staged.PutInPlace(error))
+    staged.Add(stagedPaths.front());
+    built = built && WriteLibraryBackupFile(page, stagedPaths.front(), step, error)
+            && RunInTransaction([&] {
+                   for (std::size_t i = 0; i < moves.size(); ++i)
+                       if (!journal.RecordMove(stagedPaths[i], moves[i].second))
+                           return false;
+                   return true;
+               });
+    if (!built) {
+        // The journal's finish removes the staged copies, and the record of them.
+        journal.Finish();
         return false;
+    }
     staged.Keep();
-    return true;
+    journal.Finish();
+    return staged.AllMoved()
+           || FailFolderCopy(error, QStringLiteral("the backup's files could not all be put in place in %1")
+                                        .arg(QDir::toNativeSeparators(folder)));
 }
 
 TLibraryRestoreResult RunLibraryFolderRestore(TLibraryPage page, const QString& databasePath, const TLibraryStep& step,
@@ -172,12 +187,12 @@ TLibraryRestoreResult RunLibraryFolderRestore(TLibraryPage page, const QString& 
         return TLibraryRestoreResult::NotThisKind;
     const TLibraryBackupHandler& handler = *BackupHandlerOf(page);
     const TLibraryFolderJournal& journal = handler.FolderJournal;
-    if (!journal.StagedFolderFor || !journal.RecordMove || !journal.Finish) {
+    if (!HasJournal(journal)) {
         FailFolderCopy(error, QStringLiteral("no journal puts the folders of library page %1 in place").arg(int(page)));
         return TLibraryRestoreResult::Failed;
     }
     const QDir backupFolder = QFileInfo(databasePath).absoluteDir();
-    TStagedFolders staged;
+    TStagedCopies staged;
     std::vector<std::pair<QString, QString>> moves;   // staged copy, folder
     for (const TLibraryBackupFolder& carried : handler.Folders) {
         const QFileInfo copy(backupFolder.filePath(carried.NameInBackup));
@@ -187,7 +202,7 @@ TLibraryRestoreResult RunLibraryFolderRestore(TLibraryPage page, const QString& 
         }
         const QString target = UserFilePath(carried.UserFolder);
         const QString stagedFolder = journal.StagedFolderFor(carried.UserFolder);
-        if (!staged.Stage(target, UserFilePath(stagedFolder), {target, copy.filePath()}, error))
+        if (!staged.Stage(UserFilePath(stagedFolder), {target, copy.filePath()}, error))
             return TLibraryRestoreResult::Failed;
         moves.emplace_back(stagedFolder, carried.UserFolder);
         if (step)
@@ -201,9 +216,14 @@ TLibraryRestoreResult RunLibraryFolderRestore(TLibraryPage page, const QString& 
         return true;
     };
     const TLibraryRestoreResult result = RunLibraryRestore(page, backup, step, recordMoves, error);
-    if (result == TLibraryRestoreResult::Succeeded) {
-        staged.Keep();
-        journal.Finish();
-    }
-    return result;
+    if (result != TLibraryRestoreResult::Succeeded)
+        return result;
+    staged.Keep();
+    journal.Finish();
+    // The tables are restored; folders that could not take their places wait for the next start, and the restore
+    // does not say it succeeded.
+    if (staged.AllMoved())
+        return result;
+    FailFolderCopy(error, QStringLiteral("the restored folders could not all be put in place"));
+    return TLibraryRestoreResult::Failed;
 }

@@ -9,6 +9,7 @@ struct TToken {
     enum class TType { Word, Quoted, Mark };
     TType Type;
     QString Text;   // a quoted token's text without its quotes
+    QChar Quote;    // the quote that opened a quoted token
 };
 
 bool IsSpace(QChar c)
@@ -59,16 +60,16 @@ std::vector<TToken> Tokens(const QString& sql)
             at = end < 0 ? sql.size() : end + 2;
         } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')
                    || c == QLatin1Char('[')) {
-            TToken quoted{TToken::TType::Quoted, {}};
+            TToken quoted{TToken::TType::Quoted, {}, c};
             at = EndOfQuoted(sql, at, c == QLatin1Char('[') ? QLatin1Char(']') : c, quoted.Text);
             tokens.push_back(quoted);
         } else if (IsWordChar(c)) {
             const qsizetype start = at;
             while (at < sql.size() && IsWordChar(sql[at]))
                 ++at;
-            tokens.push_back({TToken::TType::Word, sql.mid(start, at - start)});
+            tokens.push_back({TToken::TType::Word, sql.mid(start, at - start), {}});
         } else {
-            tokens.push_back({TToken::TType::Mark, QString(c)});
+            tokens.push_back({TToken::TType::Mark, QString(c), {}});
             ++at;
         }
     }
@@ -130,6 +131,51 @@ TSchemaStatementKind KindOf(TWordReader& reader)
     return TSchemaStatementKind::Other;
 }
 
+bool IsMark(const TToken& token, char mark)
+{
+    return token.Type == TToken::TType::Mark && token.Text == QLatin1Char(mark);
+}
+
+bool IsWord(const TToken& token, const char* word)
+{
+    return token.Type == TToken::TType::Word && token.Text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+// A name as a key names its column: a bare word that is no number and no value, or a name in double quotes,
+// backquotes or brackets (a text in single quotes may be read as a value).
+bool IsColumnName(const TToken& token)
+{
+    if (token.Type == TToken::TType::Quoted)
+        return token.Quote != QLatin1Char('\'');
+    if (token.Type != TToken::TType::Word || token.Text.front().isDigit())
+        return false;
+    for (const char* value : {"NULL", "TRUE", "FALSE", "CURRENT_TIME", "CURRENT_DATE", "CURRENT_TIMESTAMP"})
+        if (IsWord(token, value))
+            return false;
+    return true;
+}
+
+// Whether the keys of an index's statement, between the first "(" and its ")", are each a column name with at most
+// COLLATE and a name, then ASC or DESC.
+bool HasPlainKeys(const std::vector<TToken>& tokens)
+{
+    std::size_t at = 0;
+    while (at < tokens.size() && !IsMark(tokens[at], '('))
+        ++at;
+    // At each key: its name, then perhaps COLLATE and a name, then perhaps ASC or DESC, then "," or the closing ")".
+    while (++at < tokens.size() && IsColumnName(tokens[at])) {
+        if (at + 2 < tokens.size() && IsWord(tokens[at + 1], "COLLATE") && tokens[at + 2].Type != TToken::TType::Mark)
+            at += 2;
+        if (at + 1 < tokens.size() && (IsWord(tokens[at + 1], "ASC") || IsWord(tokens[at + 1], "DESC")))
+            ++at;
+        if (++at >= tokens.size() || IsMark(tokens[at], ')'))
+            return at < tokens.size();
+        if (!IsMark(tokens[at], ','))
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 TSchemaStatement ReadSchemaStatement(const QString& sql)
@@ -146,5 +192,6 @@ TSchemaStatement ReadSchemaStatement(const QString& sql)
     for (const TToken& token : tokens)
         if (token.Type == TToken::TType::Word)
             statement.Words << token.Text.toUpper();
+    statement.PlainKeys = statement.Kind == TSchemaStatementKind::Index && HasPlainKeys(tokens);
     return statement;
 }

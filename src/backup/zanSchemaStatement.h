@@ -13,6 +13,9 @@ struct TSchemaStatement {
     TSchemaStatementKind Kind = TSchemaStatementKind::Other;
     QString Name;        // as SQLite takes it: unquoted, the schema's name left off
     QStringList Words;   // the unquoted words in their order, in upper case
+    // For an index: its keys are column names alone (each perhaps with COLLATE and ASC or DESC), so none of them
+    // can be an expression. False when the text does not show that plainly (SQLite itself then says).
+    bool PlainKeys = false;
 };
 
 // The statement read from its text; Kind Other for a text that is no CREATE of a table, index, view or trigger.

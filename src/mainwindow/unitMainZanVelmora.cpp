@@ -29,6 +29,7 @@
 #include "mainwindow/zanMenuWindowOpen.h"
 #include "foundation/text/zanMessage.h"
 #include "ui/deviceviews/zanOnlineList.h"
+#include "foundation/program/zanPrivateCopies.h"
 #include "foundation/program/zanProgramDir.h"
 #include "ui/deviceviews/zanOnlineList.h"
 #include "comm/requests/zanReplyWait.h"
@@ -248,6 +249,8 @@ bool TfrmMainZanVelmora::FormCreate()
         if (!PrepareUserDir(&folder))
             throw EZanError(QStringLiteral("Cannot create the folder %1").arg(folder));
         qCInfo(lcStartUp).noquote() << "shipped files:" << ShippedDir() << "user's files:" << UserDir();
+        // Copies that a stopped run left in the temporary folder (a restore's copy of a backup) go.
+        RemoveLeftoverPrivateCopies();
         SetLanguage();
         // Without its project database (refused as newer, or not opened or upgraded) the program cannot work:
         // the reason has been shown, and nothing may touch the file.

@@ -17,6 +17,8 @@
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/database/zanProjectCopies.h"
 #include "app/families/zanFamilies.h"
+#include "backup/zanBackupDatabase.h"
+#include "backup/zanBackupSnapshot.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 #include "foundation/text/zanLanguage.h"
@@ -56,8 +58,10 @@
 #include <QTest>
 #include <QThread>
 #include <QSqlDatabase>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -466,10 +470,11 @@ TEST(KilledDownloadChild, DISABLED_LeavesAJournalUntilKilled)
     const QString blocked = UserFilePath(UserFile::StandaloneIcons + "/Tool2.jpg");
     ASSERT_TRUE(QDir().mkpath(blocked));
     QString error;
-    ASSERT_TRUE(StandaloneTransferFiles::StoreDownload(UserFile::StandaloneIcons,
-                                                       {{1, "Tool1.jpg", 5}, {1, "Tool2.jpg", 5}}, "new 1new 2",
-                                                       nullptr, &error))
-        << error.toStdString();
+    // Its second picture not in place, the download does not say it succeeded.
+    ASSERT_FALSE(StandaloneTransferFiles::StoreDownload(UserFile::StandaloneIcons,
+                                                        {{1, "Tool1.jpg", 5}, {1, "Tool2.jpg", 5}}, "new 1new 2",
+                                                        nullptr, &error));
+    ASSERT_TRUE(error.contains("next start")) << error.toStdString();
     ASSERT_TRUE(QDir(blocked).removeRecursively());
     TellParentReady();
     for (;;)
@@ -496,6 +501,47 @@ TEST_F(TStartUpTest, AStartFinishesTheDownloadAKilledRunLeftInItsJournal)
     EXPECT_EQ(GetIntFrmSQL("select count(*) as N from tblTouchScreenFileMoves", "N"), 0);
     EXPECT_EQ(QDir(pictures).entryList({".staged-*"}, QDir::Files | QDir::Hidden), QStringList());
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+    main->close();
+}
+
+// The child: takes a restore's own copy of a backup and waits to be killed while it holds it.
+TEST(KilledRestoreChild, DISABLED_HoldsItsCopyUntilKilled)
+{
+    const QString backup = KilledChildArgument();
+    ASSERT_FALSE(backup.isEmpty()) << "run by the start after a killed restore only";
+    const TBackupSnapshot copy(backup);
+    ASSERT_TRUE(copy.IsSound()) << copy.Refusal().toStdString();
+    TellParentReady();
+    for (;;)
+        QThread::msleep(100);
+}
+
+// A restore killed while it held its own copy of the backup leaves the copy's folder in the temporary folder: the
+// next start removes it, and keeps the copy of a program that is still running (this one's).
+TEST_F(TStartUpTest, AStartRemovesTheCopyAKilledRestoreLeftAndKeepsThoseOfARunningProgram)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QByteArray kept = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const auto restore = qScopeGuard([&kept] { qputenv("TMPDIR", kept); });
+    PrepareProject([] {});
+    const QString backup = userDir->Path() + "/kept.db";
+    ASSERT_TRUE(CopyBackupTemplate(backup));
+    const auto copies = [&temporary] {
+        return QDir(temporary.path()).entryList({"tavix-copy-*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    ASSERT_TRUE(RunChildUntilKilled("KilledRestoreChild.DISABLED_HoldsItsCopyUntilKilled", backup, 0));
+    const QStringList left = copies();
+    ASSERT_EQ(left.size(), 1) << "the killed restore left its copy";
+    const TBackupSnapshot running(backup);
+    ASSERT_TRUE(running.IsSound());
+    ASSERT_EQ(copies().size(), 2);
+
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}))
+        << (TestMessages().Messages + TestMessages().Errors).join('\n').toStdString();
+    EXPECT_EQ(copies(), QStringList{QFileInfo(QFileInfo(running.Path()).path()).fileName()});
+    EXPECT_TRUE(QFileInfo::exists(running.Path()));
     main->close();
 }
 

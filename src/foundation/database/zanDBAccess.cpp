@@ -3,6 +3,7 @@
 #include "foundation/catalogue/zanDeviceCatalogue.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanMessage.h"
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/state/zanProgramState.h"
 #include "foundation/database/zanProjectTemplate.h"
@@ -171,6 +172,17 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
 {
     CloseDatabase();
     const bool inMemory = databaseFile == QStringLiteral(":memory:");
+    // SQLite would wait for ever on a FIFO in the project's place or in that of its journal, log or shared memory,
+    // and would write through a link in the place of one of these, which are its own.
+    for (const char* beside : {"", "-journal", "-wal", "-shm"}) {
+        const QString path = databaseFile + QLatin1String(beside);
+        if (inMemory)
+            break;
+        if (IsNoRegularFile(path))
+            return FailWithReason(error, ChosenFileRefusal(path));
+        if (*beside && QFileInfo(path).isSymLink())
+            return FailWithReason(error, LinkInPlaceOfOwnFile(path));
+    }
     const bool isNew = inMemory || !QFileInfo::exists(databaseFile);
     // A database in memory has no folder (its name would make a folder called ":").
     if (isNew && !inMemory)

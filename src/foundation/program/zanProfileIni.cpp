@@ -2,6 +2,8 @@
 
 #include "foundation/text/zanConvert.h"
 
+#include "foundation/program/zanChosenFile.h"
+
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -64,10 +66,11 @@ void TProfileIni::Reload()
     Changed();
     preamble_.clear();
     sections_.clear();
-    QFile file(fileName_);
-    if (!file.open(QIODevice::ReadOnly))
+    // A file the installer chose may be anything: only a regular file is read, never a FIFO that would wait.
+    const std::optional<QByteArray> bytes = ReadChosenFile(fileName_);
+    if (!bytes)
         return;
-    const QString decoded = DecodeIniText(file.readAll());
+    const QString decoded = DecodeIniText(*bytes);
     QStringView text(decoded);
     if (text.startsWith(QChar(0xFEFF)))
         text = text.mid(1);

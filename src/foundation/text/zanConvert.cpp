@@ -1,5 +1,6 @@
 #include "foundation/text/zanConvert.h"
 
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/text/zanError.h"
 
 #include <QFile>
@@ -305,11 +306,10 @@ quint8 GetLogicOperatorCode(const QString& token)
 
 QByteArray ReadFileToBytes(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EZanError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EZanError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
-    return bytes;
+    // Only a regular file is read: a FIFO chosen in its place would wait for ever.
+    QString refusal;
+    std::optional<QByteArray> bytes = ReadChosenFile(fileName, &refusal);
+    if (!bytes)
+        throw EZanError(refusal);
+    return *std::move(bytes);
 }

@@ -27,7 +27,7 @@ void RegisterTouchScreenBackup()
                        {UserFile::DesignerRoomPictures, QStringLiteral("RoomPic")},
                        {UserFile::DesignerTimer, QStringLiteral("Timer")}};
     // A restore's folders take their places through the journal of the screens' files, which every start finishes.
-    handler.FolderJournal = {StagedFolderFor, RecordFolderMove, FinishStagedFiles};
+    handler.FolderJournal = {StagedFolderFor, RecordFolderMove, RecordFolderStaging, [] { return FinishStagedFiles(); }};
     // An open designer lists the restored rooms.
     handler.RefreshAfterRestore = [] {
         if (auto* designer = FindFormAs<IDesignerRoomList>(DesignerFormName))

@@ -1,20 +1,27 @@
 #include "touchscreen/files/zanStagedFiles.h"
 
+#include "backup/zanLibraryFolders.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/program/zanRemoveTree.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanStagedFolders.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QDirIterator>
+#include <QMultiHash>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QUuid>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -41,20 +48,65 @@ bool IsScreenFilePath(const QString& relative)
     return false;
 }
 
-// One recorded move, done. A staged file that is gone was moved before (the move is not done twice); a staged
-// folder (a restore of the designer's data) replaces its folder whole (zanStagedFolders.h).
-bool MoveIntoPlace(const QString& staged, const QString& target)
+// A staged copy's own name: ".staged-" and the move's id.
+const QRegularExpression StagedCopyName(QStringLiteral("^\\.staged-[0-9a-f]{32}$"));
+
+// A path of a backup's place outside the user's data (a backup of the designer's data into a folder of the
+// installer's choice): absolute and plain.
+bool IsPlacePath(const QString& path)
 {
-    if (!IsScreenFilePath(target) || (!staged.isEmpty() && !IsScreenFilePath(staged)))
-        return true;   // nothing this program records: nothing to do
-    const QString place = UserFilePath(target);
+    return QDir::isAbsolutePath(path) && QDir::cleanPath(path) == path;
+}
+
+// A move of a backup's place that this program records: a staged copy to be removed (its backup stopped before it
+// recorded its moves), or a staged copy put in the place of a file or folder beside it.
+bool IsPlaceMove(const QString& staged, const QString& target)
+{
+    if (!IsPlacePath(target))
+        return false;
     if (staged.isEmpty())
-        return !QFileInfo::exists(place) || QFile::remove(place);
-    const QString stagedPath = UserFilePath(staged);
+        return StagedCopyName.match(QFileInfo(target).fileName()).hasMatch();
+    return IsPlacePath(staged) && StagedCopyName.match(QFileInfo(staged).fileName()).hasMatch()
+           && QFileInfo(staged).path() == QFileInfo(target).path() && IsPlainFileName(QFileInfo(target).fileName());
+}
+
+QString ReasonOfErrno()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// One recorded move, done; the reason in *why when it cannot be. A staged file that is gone was moved before (the
+// move is not done twice); a staged folder (a restore or a backup of the designer's data) replaces its folder
+// whole (zanStagedFolders.h). What stands in the place is replaced or removed as it stands: a link as a link.
+bool MoveIntoPlace(const QString& staged, const QString& target, QString* why)
+{
+    const bool inPlace = IsPlaceMove(staged, target);
+    if (!inPlace && (!IsScreenFilePath(target) || (!staged.isEmpty() && !IsScreenFilePath(staged))))
+        return true;   // nothing this program records: nothing to do
+    const QString place = inPlace ? target : UserFilePath(target);
+    // Beside a backup's database (staged or in place) a journal SQLite left (a backup or a change of the file that
+    // was stopped) goes first, so that it is never played back into another file.
+    if (inPlace && !RemoveTree(place + QStringLiteral("-journal"), why))
+        return false;
+    if (staged.isEmpty())
+        return RemoveTree(place, why);
+    const QString stagedPath = inPlace ? staged : UserFilePath(staged);
     if (!QFileInfo(stagedPath).isFile())
-        return FinishFolderMove(stagedPath, place);
+        return FinishFolderMove(stagedPath, place, why);
     // Beside its place, on the same file system: the rename replaces the old file in one step.
-    return std::rename(QFile::encodeName(stagedPath).constData(), QFile::encodeName(place).constData()) == 0;
+    if (std::rename(QFile::encodeName(stagedPath).constData(), QFile::encodeName(place).constData()) == 0)
+        return true;
+    if (why)
+        *why = ReasonOfErrno();
+    return false;
+}
+
+// The moves whose failure was said during this run, by record, staged copy and place: each is said once, not at
+// every later finish.
+QSet<QString>& FailuresSaid()
+{
+    static QSet<QString> said;
+    return said;
 }
 
 // Staged files and folders that no recorded move names: written by a change that never committed.
@@ -128,9 +180,14 @@ bool TStagedFiles::CommitWithRows(const std::function<bool()>& writeRows)
     });
     if (!committed_)
         return false;
-    // The change is made: a file that cannot take its place now is put there at the next start.
+    // The change is made: a file that cannot take its place now waits for the next start, and the change is not
+    // said to have succeeded.
     FinishStagedFiles();
-    return true;
+    QStringList own;
+    for (const TMove& move : moves_)
+        if (!move.Staged.isEmpty())
+            own << move.Staged;
+    return !AreMovesRecorded(own);
 }
 
 bool TStagedFiles::Commit()
@@ -176,15 +233,33 @@ bool FinishStagedFiles()
         done.clear();
         return forgotten;
     };
-    QString failed;
+    // The moves that could not be done, by their place: each waits for the next start, unless a later move of the
+    // same place is done, which makes it needless (it would put an older file over a newer one).
+    QMultiHash<QString, TRecordedMove> failed;
+    QStringList toSay;
     bool forgotten = true;
-    // In the order recorded, so that a later change never runs ahead of an earlier one.
+    // In the order recorded, so that a later change never runs ahead of an earlier one of the same place.
     for (const TRecordedMove& move : moves) {
-        if (!MoveIntoPlace(move.Staged, move.Target)) {
-            failed = UserFilePath(move.Target);
-            break;
+        const QString place = move.Target.toLower();
+        if (QString why; !MoveIntoPlace(move.Staged, move.Target, &why)) {
+            failed.insert(place, move);
+            const QString said = QStringLiteral("%1|%2|%3").arg(move.ID).arg(move.Staged, move.Target);
+            if (!FailuresSaid().contains(said)) {
+                FailuresSaid().insert(said);
+                toSay << GetLanguageText("other", "00729")
+                             .replace(QLatin1Char('&'), why)
+                             .replace(QLatin1Char('%'), IsPlacePath(move.Target) ? move.Target
+                                                                                 : UserFilePath(move.Target));
+            }
+            continue;
         }
         done << move.ID;
+        for (const TRecordedMove& superseded : failed.values(place)) {
+            done << superseded.ID;
+            if (!superseded.Staged.isEmpty())
+                RemoveTree(IsPlacePath(superseded.Staged) ? superseded.Staged : UserFilePath(superseded.Staged));
+        }
+        failed.remove(place);
         // A removal is forgotten before anything after it is done: done again later, it could take away a file
         // that a later move has put there.
         if (move.Staged.isEmpty()) {
@@ -193,9 +268,19 @@ bool FinishStagedFiles()
                 break;
         }
     }
-    forgotten = forgotten && forgetDone();
+    forgotten = forgetDone() && forgotten;
     RemoveUnrecordedStagedFiles(recorded);
-    if (!failed.isEmpty())
-        ShowMessageBox(GetLanguageText("other", "00729").replace(QLatin1Char('%'), failed));
+    for (const QString& text : toSay)
+        ShowMessageBox(text);
     return failed.isEmpty() && forgotten;
+}
+
+bool AreMovesRecorded(const QStringList& staged)
+{
+    for (const QString& path : staged)
+        if (HasRows(QStringLiteral("select ID from tblTouchScreenFileMoves where Staged=? or (Staged is null and "
+                                   "Target=?) limit 1"),
+                    {path, path}))
+            return true;
+    return false;
 }

@@ -34,10 +34,14 @@ public:
 
     // Runs `writeRows` and records the moves in one transaction of the project database; once that is committed,
     // puts the files in place. False, with every staged file removed and nothing changed, when the rows or the
-    // record fail. Called outside any transaction, once.
+    // record fail; false too when the change was committed but its files could not all be put in place (a message
+    // named them; they wait for the next start): Committed() tells the two apart. Called outside any transaction,
+    // once.
     bool CommitWithRows(const std::function<bool()>& writeRows);
     // The same for files that no rows name.
     bool Commit();
+    // Whether the change was committed (its rows and the record of its moves).
+    bool Committed() const { return committed_; }
 
 private:
     struct TMove {
@@ -54,7 +58,13 @@ bool IsStagedFileName(const QString& name);
 
 // Puts in place the files of every committed change whose moves are not all done, in the order they were
 // recorded, and removes staged files that no committed change names (left by a program stopped before its
-// commit). A move that cannot be done stops there: it and the moves after it stay recorded for the next run, and
-// a message names its file. True when nothing is left to do. Run at start-up and after every commit of staged
-// files, never while another set is being staged.
+// commit). A move that cannot be done is said once in a run, naming the file and what to do (other/00729), and
+// stays recorded for the next start, unless a later move of the same place is done (it would put an older file
+// over a newer one); the moves after it go on. The journal also carries the moves of a backup of the designer's
+// data into a folder of the installer's choice (absolute paths: a staged copy beside the file or folder it
+// replaces, or a staged copy to remove). True when nothing is left to do. Run at start-up and after every commit
+// of staged files, never while another set is being staged.
 bool FinishStagedFiles();
+
+// Whether a move of one of these staged copies (paths as recorded), or the removal of one, is still recorded.
+bool AreMovesRecorded(const QStringList& staged);

@@ -1,7 +1,9 @@
 #include "touchscreen/files/zanStagedFolders.h"
 
 #include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/program/zanRemoveTree.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,7 +12,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUuid>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -27,10 +31,14 @@ QString AsideFolderOf(const QString& staged)
     return copy.path() + QLatin1Char('/') + AsideFolderPrefix + copy.fileName().mid(StagedFolderPrefix.size());
 }
 
-// Beside each other, on the same file system: the rename is one step.
-bool RenameFolder(const QString& from, const QString& to)
+// Beside each other, on the same file system: the rename is one step. The reason in *why when it fails.
+bool RenameFolder(const QString& from, const QString& to, QString* why)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    if (why)
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 } // namespace
@@ -44,25 +52,34 @@ QString StagedFolderFor(const QString& folder)
 
 bool RecordFolderMove(const QString& staged, const QString& folder)
 {
-    return ExecSQL(QStringLiteral("insert into tblTouchScreenFileMoves(Staged,Target) values(?,?)"), {staged, folder});
+    return ExecSQL(QStringLiteral("delete from tblTouchScreenFileMoves where Staged is null and Target=?"), {staged})
+           && ExecSQL(QStringLiteral("insert into tblTouchScreenFileMoves(Staged,Target) values(?,?)"),
+                      {staged, folder});
 }
 
-bool FinishFolderMove(const QString& staged, const QString& place)
+bool RecordFolderStaging(const QString& staged)
+{
+    return ExecSQL(QStringLiteral("insert into tblTouchScreenFileMoves(Staged,Target) values(null,?)"), {staged});
+}
+
+bool FinishFolderMove(const QString& staged, const QString& place, QString* why)
 {
     const QString aside = AsideFolderOf(staged);
-    if (QFileInfo(staged).isDir()) {
-        // A folder already aside is the one this move replaces (a finish stopped between its two steps).
-        const bool moveAside = !QFileInfo::exists(aside) && QFileInfo::exists(place);
-        if (moveAside && !RenameFolder(place, aside))
+    if (QFileInfo(staged).isDir() && !QFileInfo(staged).isSymLink()) {
+        // A folder already aside is the one this move replaces (a finish stopped between its two steps). What
+        // stands in the place is moved aside as it is: a link as a link.
+        const bool moveAside = !IsAnythingAt(aside) && IsAnythingAt(place);
+        if (moveAside && !RenameFolder(place, aside, why))
             return false;
-        if (!RenameFolder(staged, place)) {
+        if (!RenameFolder(staged, place, why)) {
             if (moveAside)
-                RenameFolder(aside, place);
+                RenameFolder(aside, place, nullptr);
             return false;
         }
     }
-    // The move is done: the folder it replaced goes, wherever an earlier finish stopped removing it.
-    return !QFileInfo::exists(aside) || QDir(aside).removeRecursively();
+    // The move is done: what it replaced goes, wherever an earlier finish stopped removing it; a link is removed
+    // as a link, never the folder it names.
+    return RemoveTree(aside, why);
 }
 
 void RemoveUnrecordedStagedFolders(const QString& folder, const QSet<QString>& recorded)
@@ -80,5 +97,5 @@ void RemoveUnrecordedStagedFolders(const QString& folder, const QSet<QString>& r
             unrecorded << path;
     }
     for (const QString& path : unrecorded)
-        QDir(path).removeRecursively();
+        RemoveTree(path);
 }

@@ -12,13 +12,18 @@
 // Where the copy that is to replace `folder` (a folder of the user's data, relative to it) is staged: beside it,
 // under a staged name of its own.
 QString StagedFolderFor(const QString& folder);
-// Records, inside the caller's transaction on the project database, that the staged copy takes the folder's place.
+// Records, inside the caller's transaction on the project database, that the staged copy takes the folder's place
+// (a record that the copy was being staged, RecordFolderStaging, goes with it).
 bool RecordFolderMove(const QString& staged, const QString& folder);
+// Records, before a copy outside the user's data is staged (an absolute path), that the next finish is to remove
+// it unless a move of it is recorded first: a backup stopped while it stages leaves nothing behind.
+bool RecordFolderStaging(const QString& staged);
 
 // For the journal's finish (FinishStagedFiles): the recorded move of `staged` (a folder, or gone when the move was
 // done) into `place`, absolute paths. A folder moved aside is put back when its copy cannot take its place, so the
-// place is never left empty. True when the move is done.
-bool FinishFolderMove(const QString& staged, const QString& place);
+// place is never left empty; what stood in the place (a link to a folder elsewhere, say) is removed as it stood,
+// never through a link. True when the move is done; the reason in *why otherwise.
+bool FinishFolderMove(const QString& staged, const QString& place, QString* why = nullptr);
 // For the journal's finish: removes the staged and moved-aside folders below the user's folder `folder` (relative)
 // that belong to no move in `recorded` (the staged paths the journal holds, relative to the user's data folder).
 void RemoveUnrecordedStagedFolders(const QString& folder, const QSet<QString>& recorded);

@@ -71,7 +71,9 @@ void SetPictureChooser(TPictureChooser chooser)
 
 QString ChoosePictureFile(QWidget* owner, const QString& filter)
 {
-    return pictureChooser(owner, filter);
+    // A picture is read as soon as it is chosen: a FIFO would hold the window for ever.
+    const QString chosen = pictureChooser(owner, filter);
+    return IsUsableChoice(chosen.trimmed()) ? chosen : QString();
 }
 
 QString PictureFolder()

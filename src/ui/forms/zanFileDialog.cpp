@@ -1,6 +1,8 @@
 #include "ui/forms/zanFileDialog.h"
 
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/text/zanMessage.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -39,6 +41,9 @@ QStringList RunFileDialog(QWidget* owner, const QString& caption, TFileKind kind
         return {};
     const QStringList chosen = dialog.selectedFiles();
     RememberFileDialogFolder(kind, chosen.constFirst());
+    for (const QString& file : chosen)
+        if (!IsUsableChoice(file))
+            return {};
     return chosen;
 }
 
@@ -142,6 +147,14 @@ bool ExecFileDialog(QFileDialog& dialog)
                         frame.top());
         });
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+}
+
+bool IsUsableChoice(const QString& path)
+{
+    if (!IsSpecialFile(path))
+        return true;
+    ShowMessageBox(ChosenFileRefusal(path));
+    return false;
 }
 
 QString FileDialogFolder(TFileKind kind)

@@ -25,6 +25,8 @@ enum class TFileKind {
     RemarkList,   // remark lists read from a file
     Song,         // songs sent to and fetched from a music player
 };
+// Every kind, for what walks over them (a new kind is listed here too).
+inline constexpr TFileKind FileKinds[] = {TFileKind::Backup, TFileKind::Picture, TFileKind::RemarkList, TFileKind::Song};
 
 // The folder a dialog for that kind of file opens in: the one a file of the kind was last chosen in during this
 // run, at first the user's data folder (never the folder the program happens to run in).
@@ -32,8 +34,13 @@ QString FileDialogFolder(TFileKind kind);
 // A file of that kind chosen in a dialog of the caller's own making: the kind's next dialog opens in its folder.
 void RememberFileDialogFolder(TFileKind kind, const QString& chosenFile);
 
+// Whether a chosen file may be handed on: a FIFO, a socket or a device, which an open or a read may wait on, is
+// refused with a message (zanChosenFile.h), whether it is to be read or written; a missing file or a folder is
+// left to the caller's own checks.
+bool IsUsableChoice(const QString& path);
+
 // An existing file, several existing files, or a file to write, offered under `fileName` (an existing one is asked
-// about first); empty when the dialog was cancelled. The dialog opens in the kind's folder; the folder of the
+// about first); empty when the dialog was cancelled or the choice is no usable file (IsUsableChoice). The dialog opens in the kind's folder; the folder of the
 // choice becomes it.
 QString ChooseOpenFileName(QWidget* owner, const QString& caption, TFileKind kind, const QString& filter);
 QStringList ChooseOpenFileNames(QWidget* owner, const QString& caption, TFileKind kind, const QString& filter);

@@ -16,9 +16,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <memory>
+#include <utility>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,6 +33,9 @@ namespace {
 
 // In the child: the folder rename at which it waits to be killed (1 for the first); 0 for none.
 std::atomic<int> renameToWaitAt{0};
+// Whether a file's rename counts too (a backup puts its database in place by one), and how many were counted.
+std::atomic<bool> countFileRenames{false};
+std::atomic<int> renamesCounted{0};
 
 [[noreturn]] void WaitToBeKilled()
 {
@@ -41,8 +48,10 @@ std::atomic<int> renameToWaitAt{0};
 void CountRename(int fromDir, const char* from)
 {
     struct stat info {};
-    if (renameToWaitAt > 0 && ::fstatat(fromDir, from, &info, 0) == 0 && S_ISDIR(info.st_mode)
-        && --renameToWaitAt == 0)
+    if (::fstatat(fromDir, from, &info, AT_SYMLINK_NOFOLLOW) != 0 || (!S_ISDIR(info.st_mode) && !countFileRenames))
+        return;
+    ++renamesCounted;
+    if (renameToWaitAt > 0 && --renameToWaitAt == 0)
         WaitToBeKilled();
 }
 
@@ -118,24 +127,37 @@ int RecordedMoves()
     return ProjectRows("select count(*) from tblTouchScreenFileMoves").value(0).toInt();
 }
 
-// The child: restores the backup into the parent's project and user folder and waits to be killed at the point
-// the parent named: "<project database>|<user folder>|<backup database>|<step or rename>|<n>".
-TEST(LibraryRestoreKilledChild, DISABLED_RestoresUntilKilled)
+// In a child: the parent's project and user folder opened, the designer's backup registered and the point to be
+// killed at taken from its argument, "<project database>|<user folder>|<path>|<step or rename>|<n>"; the path and
+// the step to run after each of the run's steps (it waits there at the n-th).
+std::pair<QString, TLibraryStep> StartChild()
 {
     const QStringList argument = KilledChildArgument().split('|');
-    ASSERT_EQ(argument.size(), 5) << "run by TLibraryRestoreKilledTest only";
+    if (argument.size() != 5) {
+        ADD_FAILURE() << "run by TLibraryRestoreKilledTest only";
+        return {};
+    }
     SetUserDir(argument[1]);
     OpenLanguageFile(1);
-    ASSERT_TRUE(OpenPublicConnection(argument[0]));
+    EXPECT_TRUE(OpenPublicConnection(argument[0]));
     RegisterTouchScreenBackup();
     const bool atStep = argument[3] == QLatin1String("step");
     const int at = argument[4].toInt();
-    int steps = 0;
     renameToWaitAt = atStep ? 0 : at;
-    RunLibraryFolderRestore(TLibraryPage::ScreenData, argument[2], [&] {
-        if (atStep && ++steps == at)
-            WaitToBeKilled();
-    });
+    auto steps = std::make_shared<int>(0);
+    return {argument[2], [atStep, at, steps] {
+                if (atStep && ++*steps == at)
+                    WaitToBeKilled();
+            }};
+}
+
+// The child: restores the backup database it is given into the parent's project and user folder and waits to be
+// killed at the point the parent named.
+TEST(LibraryRestoreKilledChild, DISABLED_RestoresUntilKilled)
+{
+    const auto [backup, step] = StartChild();
+    ASSERT_FALSE(backup.isEmpty());
+    RunLibraryFolderRestore(TLibraryPage::ScreenData, backup, step);
     WaitToBeKilled();
 }
 
@@ -188,6 +210,177 @@ TEST_F(TLibraryRestoreKilledTest, ARestoreKilledAtAnyFolderMoveLeavesTheDataOldO
         EXPECT_EQ(RecordedMoves(), 0);
     }
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+}
+
+// The child: backs the designer's data of the parent's project and user folder up into "<folder>/Villa" and waits
+// to be killed at the point the parent named (every rename counts, a file's too).
+TEST(LibraryBackupKilledChild, DISABLED_BacksUpUntilKilled)
+{
+    countFileRenames = true;
+    const auto [folder, step] = StartChild();
+    ASSERT_FALSE(folder.isEmpty());
+    RunLibraryFolderBackup(TLibraryPage::ScreenData, folder, "Villa", step);
+    WaitToBeKilled();
+}
+
+// "A", "B" or "C" when the backup's database and every folder in it are of that side; what is mixed otherwise.
+QString BackupSide(const QString& place)
+{
+    QStringList sides;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "backup-side");
+        db.setDatabaseName(place + "/Villa.db");
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QSqlQuery rows(db);
+        if (!db.open() || !rows.exec("select Remark from tblGraphicsRoomInfo union all select Remark from tblNormalInfoTS"))
+            sides << "no database";
+        while (rows.next())
+            sides << rows.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase("backup-side");
+    for (const char* file : {"CFG/Hall.cfg", "RoomPic/Hall.jpg", "Timer/Timer.dat"})
+        sides << QString::fromUtf8(ReadWholeFile(place + '/' + file)).section(' ', -1);
+    sides.removeDuplicates();
+    return sides.size() == 1 ? sides.front() : QStringLiteral("mixed: ") + sides.join(',');
+}
+
+// Hidden entries (staged, moved-aside or building copies) in the backup's place.
+QStringList HiddenIn(const QString& place)
+{
+    QStringList hidden;
+    QDirIterator it(place, {QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        hidden << it.next();
+    return hidden;
+}
+
+// A backup of the designer's data killed at any copy or rename: after the next start, or after the next backup to
+// that place, the place holds the earlier backup or the new one, whole, and no hidden copy.
+TEST_F(TLibraryRestoreKilledTest, ABackupKilledAnywhereLeavesTheEarlierOrTheNewBackupWholeAfterTheStartOrTheNextBackup)
+{
+    const QString place = folder.filePath("Villa");
+    ASSERT_NO_FATAL_FAILURE(MakeDesignerData('A'));
+    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder.path(), "Villa"));
+    ASSERT_EQ(BackupSide(place).toStdString(), "A");
+    ASSERT_NO_FATAL_FAILURE(MakeDesignerData('B'));
+    // How many renames and steps a whole backup takes, counted in this process.
+    countFileRenames = true;
+    renamesCounted = 0;
+    int steps = 0;
+    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder.path(), "Villa", [&] { ++steps; }));
+    const int renames = renamesCounted;
+    countFileRenames = false;
+    ASSERT_EQ(BackupSide(place).toStdString(), "B");
+    ASSERT_EQ(steps, 3 + 13) << "a step a folder and a table";
+    ASSERT_GE(renames, 4) << "the database and three folders put in place, at least";
+    std::vector<std::pair<QString, int>> kills;
+    for (int at = 1; at <= steps; ++at)
+        kills.emplace_back("step", at);
+    for (int at = 1; at <= renames; ++at)
+        kills.emplace_back("rename", at);
+    for (const auto& [where, at] : kills) {
+        for (const bool byStart : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("killed at %1 %2, then %3")
+                             .arg(where)
+                             .arg(at)
+                             .arg(byStart ? "the start" : "the next backup")
+                             .toStdString());
+            ASSERT_NO_FATAL_FAILURE(MakeDesignerData('A'));
+            ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder.path(), "Villa"));
+            ASSERT_NO_FATAL_FAILURE(MakeDesignerData('B'));
+            ASSERT_TRUE(RunChildUntilKilled("LibraryBackupKilledChild.DISABLED_BacksUpUntilKilled",
+                                            QStringList{database->FilePath(), user.Path(), folder.path(), where,
+                                                        QString::number(at)}
+                                                .join('|'),
+                                            0));
+            if (byStart) {
+                ASSERT_TRUE(FinishStagedFiles());
+                const QString side = BackupSide(place);
+                EXPECT_TRUE(side == "A" || side == "B") << side.toStdString();
+            } else {
+                ASSERT_NO_FATAL_FAILURE(MakeDesignerData('C'));
+                ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder.path(), "Villa"));
+                EXPECT_EQ(BackupSide(place).toStdString(), "C");
+            }
+            EXPECT_TRUE(HiddenIn(place).isEmpty()) << HiddenIn(place).join('\n').toStdString();
+            EXPECT_TRUE(CopiesLeft().isEmpty()) << CopiesLeft().join('\n').toStdString();
+            EXPECT_EQ(RecordedMoves(), 0);
+        }
+    }
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+}
+
+// The designer's Timer folder a link to a folder outside the user's data: the restore replaces the link, removed as
+// a link, and leaves what the folder outside holds as it was; nothing stays in the journal, and a later download
+// puts its files in place.
+TEST_F(TLibraryRestoreKilledTest, ARestoreOverAFolderThatIsALinkLeavesWhatTheLinkNamesAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDesignerData('A'));
+    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder.path(), "Villa"));
+    ASSERT_NO_FATAL_FAILURE(MakeDesignerData('B'));
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    for (int n = 1; n <= 23; ++n) {
+        QFile file(outside.filePath(QStringLiteral("Timer%1.dat").arg(n)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("outside");
+    }
+    const QString timer = UserFilePath(UserFile::DesignerTimer);
+    ASSERT_TRUE(QDir(timer).removeRecursively());
+    ASSERT_TRUE(QFile::link(outside.path(), timer));
+    const QStringList outsideBefore = QDir(outside.path()).entryList(QDir::Files);
+
+    EXPECT_EQ(RunLibraryFolderRestore(TLibraryPage::ScreenData, folder.filePath("Villa/Villa.db")),
+              TLibraryRestoreResult::Succeeded);
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), outsideBefore);
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files).size(), 23);
+    EXPECT_FALSE(QFileInfo(timer).isSymLink());
+    EXPECT_EQ(DesignerSide().toStdString(), "A");
+    EXPECT_EQ(RecordedMoves(), 0);
+    EXPECT_TRUE(CopiesLeft().isEmpty()) << CopiesLeft().join('\n').toStdString();
+    // A download after it: its files take their places.
+    TStagedFiles download;
+    ASSERT_TRUE(download.Add(UserFile::DesignerRoomFiles, "Lobby.ini", "lobby"));
+    ASSERT_TRUE(download.Add(UserFile::DesignerTimer, "Timer.dat", "downloaded"));
+    EXPECT_TRUE(download.Commit());
+    EXPECT_EQ(ReadWholeFile(UserFilePath(UserFile::DesignerRoomFiles + "/Lobby.ini")), QByteArray("lobby"));
+    EXPECT_EQ(ReadWholeFile(UserFilePath(UserFile::DesignerTimer + "/Timer.dat")), QByteArray("downloaded"));
+    EXPECT_EQ(RecordedMoves(), 0);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+}
+
+// A recorded move that cannot be done (a folder stands in a file's place) is said once, naming the place and what
+// to do, and holds back neither the moves after it nor a later change of the same place, which makes it needless.
+TEST_F(TLibraryRestoreKilledTest, AMoveThatCannotBeDoneIsSaidOnceAndHoldsBackNothingBehindIt)
+{
+    const QString blocked = UserFilePath(UserFile::DesignerRoomFiles + "/Hall.ini");
+    ASSERT_TRUE(QDir().mkpath(blocked + "/inside"));
+    TStagedFiles first;
+    ASSERT_TRUE(first.Add(UserFile::DesignerRoomFiles, "Hall.ini", "hall 1"));
+    ASSERT_TRUE(first.Add(UserFile::DesignerRoomFiles, "Lobby.ini", "lobby 1"));
+    EXPECT_FALSE(first.Commit()) << "its files are not all in place";
+    EXPECT_TRUE(first.Committed());
+    EXPECT_EQ(ReadWholeFile(UserFilePath(UserFile::DesignerRoomFiles + "/Lobby.ini")), QByteArray("lobby 1"));
+    ASSERT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_TRUE(TestMessages().Messages.front().contains(QDir::toNativeSeparators(blocked)))
+        << TestMessages().Messages.front().toStdString();
+    EXPECT_EQ(RecordedMoves(), 1) << "the move waits for the next start";
+    // Said once: the next finish, and a change after it, say nothing more.
+    EXPECT_FALSE(FinishStagedFiles());
+    TStagedFiles second;
+    ASSERT_TRUE(second.Add(UserFile::DesignerRoomFiles, "Lobby.ini", "lobby 2"));
+    EXPECT_TRUE(second.Commit());
+    EXPECT_EQ(ReadWholeFile(UserFilePath(UserFile::DesignerRoomFiles + "/Lobby.ini")), QByteArray("lobby 2"));
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
+    // The place freed, a later change of it is done and the waiting move is needless.
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    TStagedFiles third;
+    ASSERT_TRUE(third.Add(UserFile::DesignerRoomFiles, "Hall.ini", "hall 3"));
+    EXPECT_TRUE(third.Commit());
+    EXPECT_EQ(ReadWholeFile(blocked), QByteArray("hall 3"));
+    EXPECT_EQ(RecordedMoves(), 0);
+    EXPECT_TRUE(CopiesLeft().isEmpty()) << CopiesLeft().join('\n').toStdString();
 }
 
 } // namespace

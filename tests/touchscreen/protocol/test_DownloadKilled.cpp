@@ -309,18 +309,19 @@ TEST_F(DownloadKilledTest, FilesThatCannotTakeTheirPlaceAfterTheCommitTakeItAtTh
 {
     ASSERT_TRUE(StoreIcons('A'));
     ASSERT_TRUE(StoreRoom('A'));
-    // A folder where a picture and the room's picture go: their moves, and those after them, cannot be done.
+    // A folder where a picture goes: its move cannot be done, and the download does not say it succeeded.
     const QString blocked = UserFilePath(UserFile::DesignerIcons + "/On50.bmp");
     ASSERT_TRUE(QFile::remove(blocked) && QDir().mkpath(blocked + "/x"));
 
-    EXPECT_TRUE(StoreIcons('B'));
+    EXPECT_FALSE(StoreIcons('B'));
     ASSERT_EQ(TestMessages().Messages.size(), 1);
     EXPECT_TRUE(TestMessages().Messages[0].contains(blocked)) << TestMessages().Messages[0].toStdString();
+    // The moves after it are not held back, nor is a later download; the message is not said again.
     EXPECT_EQ(FileBytes(UserFile::DesignerIcons, "On49.bmp"), IconPicture('B', "On49.bmp"));
-    EXPECT_EQ(FileBytes(UserFile::DesignerIcons, "Off50.bmp"), IconPicture('A', "Off50.bmp"));
-    // A later download waits behind it: its files follow once the earlier ones are in place.
+    EXPECT_EQ(FileBytes(UserFile::DesignerIcons, "Off50.bmp"), IconPicture('B', "Off50.bmp"));
     EXPECT_TRUE(StoreRoom('B'));
-    EXPECT_EQ(FileBytes(UserFile::DesignerRoomPictures, "Hall.jpg"), RoomPicture('A'));
+    EXPECT_EQ(RoomState(), "room B");
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
 
     // The next start, with the folder gone, puts every file in place in order, and again does nothing more.
     ASSERT_TRUE(QDir(blocked).removeRecursively());

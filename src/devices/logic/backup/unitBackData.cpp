@@ -278,8 +278,9 @@ void TfrmBackData::btnReturnClick()
         return;
     ClearRestoreFile();
     TLogicBackupContents contents;
-    // Only a backup that holds the logic tables is offered, so nothing is sent from another kind of file.
-    if (!IsLogicBackupDatabase(chosen) || !ReadLogicBackupContents(chosen, contents)) {
+    // Only a backup that holds the logic tables is offered, so nothing is sent from another kind of file (its
+    // contents are read from one copy of it, which is checked as it is taken).
+    if (!ReadLogicBackupContents(chosen, contents)) {
         ShowMessageBox(GetLanguageText("frmBackData", "00019"), windowTitle());
         return;
     }

@@ -206,11 +206,11 @@ bool HoldsLogicBackup(const TBackupSnapshot& snapshot, QString* error)
     const QString& path = snapshot.Chosen();
     if (!snapshot.IsSound())
         return FailWithReason(error, snapshot.NotSoundReason());
-    if (!IsDeviceBackupDatabase(snapshot.Path()))
-        return FailWithReason(error, QStringLiteral("%1 is not a device backup").arg(path));
     TBackupConnection backup(snapshot.Path(), ConnectionName(path), TBackupAccess::ReadOnly);
     if (!backup.Open(error))
         return false;
+    if (!HoldsDeviceBackupTables(backup.Database()))
+        return FailWithReason(error, QStringLiteral("%1 is not a device backup").arg(path));
     const QStringList tables = backup.Database().tables(QSql::Tables);
     for (const QString& table : LogicTables)
         if (!tables.contains(table, Qt::CaseInsensitive))

@@ -101,7 +101,9 @@ bool StoreDownload(const QString& folder, const QList<StandaloneWire::TWireFile>
         paths << path;
     }
     if (!staged.Commit())
-        return fail(QStringLiteral("the files' moves cannot be recorded in the project database"));
+        return fail(staged.Committed()
+                        ? QStringLiteral("the files could not all be put in place: they wait for the next start")
+                        : QStringLiteral("the files' moves cannot be recorded in the project database"));
     if (written)
         *written = paths;
     return true;

@@ -1,0 +1,152 @@
+#include "foundation/program/zanChosenFile.h"
+
+#include "foundation/text/zanLanguage.h"
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The text of other/<key>, or the English one when no language file is open yet (at start-up): a refusal is never
+// empty, so that no caller takes it for a pass.
+QString TextOr(const QString& text, const char* english)
+{
+    return text.isEmpty() ? QString::fromLatin1(english) : text;
+}
+
+QString NotRegularFile(const QString& path)
+{
+    return TextOr(GetLanguageText(QStringLiteral("other"), QStringLiteral("00480")),
+                  "The file % was not opened: it is no plain file but a pipe, a socket, a device or a folder.")
+        .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
+}
+
+QString CannotRead(const QString& path, int error)
+{
+    // The path goes in last, so that nothing in it is taken for a placeholder.
+    return TextOr(GetLanguageText(QStringLiteral("other"), QStringLiteral("00481")), "The file % cannot be read (&).")
+        .replace(QLatin1Char('&'), QString::fromLocal8Bit(std::strerror(error)))
+        .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+bool IsAnythingAt(const QString& path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+bool IsNoRegularFile(const QString& path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+bool IsSpecialFile(const QString& path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)
+           && !S_ISDIR(info.st_mode);
+}
+
+QString ChosenFileRefusal(const QString& path)
+{
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return CannotRead(path, path.isEmpty() ? ENOENT : errno);
+    if (!S_ISREG(info.st_mode))
+        return NotRegularFile(path);
+    return ::access(QFile::encodeName(path).constData(), R_OK) == 0 ? QString() : CannotRead(path, errno);
+}
+
+QString OpenChosenFile(const QString& path, QFile& file)
+{
+    if (QString refusal = ChosenFileRefusal(path); !refusal.isEmpty())
+        return refusal;
+    // Without blocking, and never as the program's terminal: what stands there now is looked at once more.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return CannotRead(path, errno);
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        return NotRegularFile(path);
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return CannotRead(path, EIO);
+    }
+    return {};
+}
+
+std::optional<QByteArray> ReadChosenFile(const QString& path, QString* refusal)
+{
+    QFile file;
+    QString why = OpenChosenFile(path, file);
+    QByteArray bytes;
+    if (why.isEmpty()) {
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            why = CannotRead(path, EIO);
+    }
+    if (why.isEmpty())
+        return bytes;
+    if (refusal)
+        *refusal = why;
+    return std::nullopt;
+}
+
+QString ChosenBackupRefusal(const QString& why)
+{
+    return TextOr(GetLanguageText(QStringLiteral("other"), QStringLiteral("00482")),
+                  "The backup file cannot be restored: % Nothing was written.").replace(QLatin1Char('%'), why);
+}
+
+QString LinkInPlaceOfOwnFile(const QString& path)
+{
+    return TextOr(GetLanguageText(QStringLiteral("other"), QStringLiteral("00483")),
+                  "The file % was not opened: it is a link, where the program keeps a file of its own beside "
+                           "the project.")
+        .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
+}
+
+bool CopyOpenedFile(QFile& from, const QString& to, QString* error)
+{
+    QFile copy(to);
+    const auto fail = [error](const QString& path, const QString& why) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, why);
+        return false;
+    };
+    if (!from.seek(0))
+        return fail(from.fileName(), from.errorString());
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return fail(to, copy.errorString());
+    char buffer[1 << 16];
+    for (;;) {
+        const qint64 read = from.read(buffer, sizeof buffer);
+        if (read < 0)
+            return fail(from.fileName(), from.errorString());
+        if (read == 0)
+            return copy.flush() || fail(to, copy.errorString());
+        if (copy.write(buffer, read) != read)
+            return fail(to, copy.errorString());
+    }
+}
+
+bool CopyChosenFile(const QString& from, const QString& to, QString* error)
+{
+    QFile source;
+    if (QString refusal = OpenChosenFile(from, source); !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
+    return CopyOpenedFile(source, to, error);
+}

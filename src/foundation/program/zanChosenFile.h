@@ -1,0 +1,45 @@
+#pragma once
+// Files the installer points the program at (a backup, an INI file, a picture, a song, the project database) and
+// the files that lie beside them (a backup's -journal and -wal). Only a regular file is ever opened: a FIFO, a
+// socket, a device or a folder is refused with a message before anything opens it, since an open or a read of one
+// can wait for a writer that never comes (or, on a device, change what it drives). The kind of file is looked at
+// without opening it (stat, through a link to what it names), and once more on the opened descriptor, which is
+// opened without blocking: a file swapped for a FIFO in between is refused too, never waited on.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class QFile;
+
+// Whether anything stands at the path, a link (even one naming nothing) or a FIFO included.
+bool IsAnythingAt(const QString& path);
+// Whether what stands there (through a link, what it names) is there and no regular file: a FIFO, a socket, a
+// device or a folder.
+bool IsNoRegularFile(const QString& path);
+// Whether it is neither a regular file nor a folder (nor missing): a FIFO, a socket or a device, which an open or a
+// read may wait on.
+bool IsSpecialFile(const QString& path);
+
+// Why the file at `path` cannot be opened for reading: it is no regular file (other/00480) or cannot be read
+// (other/00481: missing, unreadable, a link naming nothing); an empty text when it can. Opens nothing.
+QString ChosenFileRefusal(const QString& path);
+
+// Opens `file` for reading on `path` as above: the refusal, or an empty text with `file` open (it closes the
+// descriptor when it closes).
+QString OpenChosenFile(const QString& path, QFile& file);
+
+// The whole file, read as above; nullopt with the refusal in *refusal.
+std::optional<QByteArray> ReadChosenFile(const QString& path, QString* refusal = nullptr);
+
+// Copies the opened file from its start into the new file `to` (an existing one is not replaced); false with the
+// reason in *error.
+bool CopyOpenedFile(QFile& from, const QString& to, QString* error);
+// Opens `from` as OpenChosenFile does and copies it so.
+bool CopyChosenFile(const QString& from, const QString& to, QString* error);
+
+// The refusal of a restore from a file that ChosenFileRefusal refused (other/00482): says which backup file
+// and that nothing was written.
+QString ChosenBackupRefusal(const QString& why);
+// other/00483: a link stands where the program keeps a file of its own beside the project (its journal, say).
+QString LinkInPlaceOfOwnFile(const QString& path);

@@ -1,0 +1,390 @@
+// Every file and folder the program opens or writes at the installer's choice, walked over from where the program
+// lists its kinds (the device areas with a backup, the library pages, the file dialogs' kinds, the logic day
+// types' backups and the project), against what may stand where a file is expected: a FIFO, a link to a file and
+// a link to a folder outside the project, a file that cannot be read. Each ends with a refusal that names what it
+// refused or with what it does for a file, never waiting on a FIFO, and leaves what lies outside the project as it
+// was. A watchdog opens a FIFO's other end once a second has gone, so a place that waits on one is caught and ends
+// (failing here) rather than holding the test.
+
+#include "tests/backup/BackupTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+#include "app/families/zanFamilies.h"
+#include "backup/zanBackupDatabase.h"
+#include "backup/zanBackupHandlers.h"
+#include "backup/zanDeviceRestoreRun.h"
+#include "backup/zanIniBackup.h"
+#include "backup/zanLibraryBackup.h"
+#include "backup/zanLibraryFolders.h"
+#include "devices/logic/backup/zanLogicDayTypeRestore.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanProfileIni.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/program/zanRemoveTree.h"
+#include "foundation/text/zanConvert.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "ui/deviceviews/zanDevicePic.h"
+#include "ui/forms/zanFileDialog.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace test_ChosenFiles {
+
+namespace {
+
+enum class TOdd { Fifo, LinkToFile, LinkToOutsideFolder, Unreadable };
+
+const char* Named(TOdd odd)
+{
+    switch (odd) {
+    case TOdd::Fifo:
+        return "a FIFO";
+    case TOdd::LinkToFile:
+        return "a link to a file outside";
+    case TOdd::LinkToOutsideFolder:
+        return "a link to a folder outside";
+    case TOdd::Unreadable:
+        return "a file that cannot be read";
+    }
+    return "";
+}
+
+// One place the program opens or writes at the installer's choice: what it is called, where the odd thing stands
+// (given the folder the installer chose) and the program's own work on it, which gives what it said (a refusal, a
+// message), if anything.
+struct TPlace {
+    QString Name;
+    std::function<QString(const QString& folder)> OddPath;
+    std::function<QString(const QString& folder)> Run;
+    bool ReadsIt = true;   // the odd thing is read (a FIFO is refused naming it), not replaced
+};
+
+// Once a second has gone, opens the other end of every FIFO among the paths again and again, until stopped: a
+// place that waits on one goes on (and is found to have waited) instead of waiting for ever.
+class TWatchdog {
+public:
+    explicit TWatchdog(QStringList paths)
+        : thread_([this, paths = std::move(paths)] {
+              const auto start = std::chrono::steady_clock::now();
+              while (!stop_) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  if (std::chrono::steady_clock::now() - start < std::chrono::seconds(1))
+                      continue;
+                  // The open succeeds only when a reader waits on the FIFO.
+                  for (const QString& path : paths)
+                      if (const int end = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK); end >= 0) {
+                          ::close(end);
+                          waited_ = true;
+                      }
+              }
+          })
+    {
+    }
+    ~TWatchdog() { Stop(); }
+    void Stop()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+    // Whether the program was found waiting on a FIFO after the second.
+    bool Waited() const { return waited_; }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> waited_{false};
+    std::thread thread_;
+};
+
+class TChosenFilesTest : public TZanTest {
+protected:
+    void SetUp() override
+    {
+        TZanTest::SetUp();
+        OpenLanguageFile(1);
+        RegisterAllFamilies();
+        ASSERT_TRUE(outside.isValid() && chosen.isValid());
+        SetPictureChooser([this](QWidget*, const QString&) { return pictureChoice; });
+    }
+    void TearDown() override
+    {
+        SetPictureChooser({});
+        TZanTest::TearDown();
+    }
+    static void WriteFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        file.write(bytes);
+    }
+    // What lies outside the project, as each case finds it: a file, and a folder holding a file and a folder.
+    void MakeOutside()
+    {
+        ASSERT_TRUE(RemoveTree(outside.filePath("file.db")) && RemoveTree(outside.filePath("folder")));
+        WriteFile(outside.filePath("file.db"), "a file outside the project");
+        ASSERT_TRUE(QDir().mkpath(outside.filePath("folder/inner")));
+        WriteFile(outside.filePath("folder/kept.txt"), "kept");
+        WriteFile(outside.filePath("folder/inner/kept.jpg"), "kept too");
+    }
+    // Every path and the bytes of every file below the folder outside the project.
+    QStringList OutsideState() const
+    {
+        QStringList state;
+        QDirIterator it(outside.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            state << path + '=' + QString::fromUtf8(QFileInfo(path).isFile() ? ReadWholeFile(path) : QByteArray());
+        }
+        state.sort();
+        return state;
+    }
+    void MakeOdd(const QString& path, TOdd odd)
+    {
+        ASSERT_TRUE(RemoveTree(path));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        const QByteArray name = QFile::encodeName(path);
+        switch (odd) {
+        case TOdd::Fifo:
+            ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+            break;
+        case TOdd::LinkToFile:
+            ASSERT_EQ(::symlink(QFile::encodeName(outside.filePath("file.db")).constData(), name.constData()), 0);
+            break;
+        case TOdd::LinkToOutsideFolder:
+            ASSERT_EQ(::symlink(QFile::encodeName(outside.filePath("folder")).constData(), name.constData()), 0);
+            break;
+        case TOdd::Unreadable:
+            WriteFile(path, "no reader may read this");
+            ASSERT_EQ(::chmod(name.constData(), 0), 0);
+            break;
+        }
+    }
+    // A sound backup made by this program: the template's copy, holding no device.
+    QString SoundBackup(const QString& folder) const
+    {
+        const QString path = QDir(folder).filePath("sound.db");
+        if (!QFileInfo::exists(path))
+            EXPECT_TRUE(CopyBackupTemplate(path));
+        return path;
+    }
+    void Walk(const TPlace& place)
+    {
+        for (const TOdd odd : {TOdd::Fifo, TOdd::LinkToFile, TOdd::LinkToOutsideFolder, TOdd::Unreadable}) {
+            SCOPED_TRACE((place.Name + " as " + Named(odd)).toStdString());
+            const QString folder = chosen.filePath(QString::number(++cases));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_NO_FATAL_FAILURE(MakeOutside());
+            const QString odder = place.OddPath(folder);
+            ASSERT_NO_FATAL_FAILURE(MakeOdd(odder, odd));
+            const QStringList before = OutsideState();
+            TestMessages().Clear();
+            QElapsedTimer clock;
+            clock.start();
+            TWatchdog watchdog({odder});
+            QString said = place.Run(folder);
+            watchdog.Stop();
+            EXPECT_FALSE(watchdog.Waited()) << "the program waited on it for more than a second";
+            // What the place does takes far less than a second; the bound leaves room for a busy machine.
+            EXPECT_LT(clock.elapsed(), 5000);
+            EXPECT_EQ(OutsideState(), before) << "something outside the project changed";
+            said += TestMessages().Messages.join('\n') + TestMessages().Errors.join('\n');
+            if (odd == TOdd::Fifo && place.ReadsIt)
+                EXPECT_TRUE(said.contains(QDir::toNativeSeparators(odder))) << "said: " << said.toStdString();
+            ::chmod(QFile::encodeName(odder).constData(), 0600);
+        }
+    }
+    // The chosen file itself, and the journal and the log SQLite reads beside a sound backup.
+    void WalkBackupFile(const QString& name, const std::function<QString(const QString& path)>& run, bool says = true)
+    {
+        Walk({name, [](const QString& folder) { return folder + "/chosen.db"; },
+              [run](const QString& folder) { return run(folder + "/chosen.db"); }, says});
+        for (const char* beside : {"-journal", "-wal"})
+            Walk({name + " with its " + beside,
+                  [this, beside](const QString& folder) { return SoundBackup(folder) + beside; },
+                  [this, run](const QString& folder) { return run(SoundBackup(folder)); }, says});
+    }
+
+    QTemporaryDir outside;
+    QTemporaryDir chosen;
+    TTempUserDir user;
+    QString pictureChoice;
+    int cases = 0;
+};
+
+TEST_F(TChosenFilesTest, EveryDeviceKindsBackupAndTheRestoreWindowsChoice)
+{
+    int kinds = 0;
+    for (int area = 0; area <= 255; ++area) {
+        const TBackupDevice target = MakeBackupDevice(1, 2, 0, quint8(area), QStringLiteral("1"));
+        if (IsDeviceRestoreArea(quint8(area))) {
+            ++kinds;
+            WalkBackupFile(QStringLiteral("the backup of area %1").arg(area), [target](const QString& path) {
+                QString why;
+                RunDeviceRestore({target, path, {}}, &why);
+                return why;
+            });
+        }
+        if (IniBackupHandlerOf(quint8(area))) {
+            ++kinds;
+            Walk({QStringLiteral("the INI backup of area %1").arg(area),
+                  [](const QString& folder) { return folder + "/chosen.ini"; },
+                  [target](const QString& folder) {
+                      QString why;
+                      RunIniRestore({target, folder + "/chosen.ini", {}}, &why);
+                      return why;
+                  }});
+        }
+    }
+    EXPECT_GT(kinds, 10);
+    // Choosing a backup in the restore window reads its device type: a FIFO is not waited on.
+    WalkBackupFile(
+        "the restore window's choice", [](const QString& path) { return QString::number(BackupDeviceType(path).value_or(0)); },
+        false);
+}
+
+TEST_F(TChosenFilesTest, EveryLibraryPageAndTheLogicDayTypes)
+{
+    for (const TLibraryPage page : LibraryPages) {
+        const TLibraryBackupHandler* handler = BackupHandlerOf(page);
+        ASSERT_NE(handler, nullptr) << int(page);
+        const QString name = QStringLiteral("library page %1").arg(int(page));
+        if (handler->Folders.empty()) {
+            WalkBackupFile(name, [page](const QString& path) {
+                QString why;
+                RunLibraryRestore(page, path, {}, {}, &why);
+                return why;
+            });
+            // A backup replaces what stands in its place, a link as a link.
+            Walk({name + "'s backup", [](const QString& folder) { return folder + "/made.db"; },
+                  [page](const QString& folder) {
+                      QString why;
+                      EXPECT_TRUE(RunLibraryBackup(page, folder + "/made.db", {}, &why)) << why.toStdString();
+                      EXPECT_FALSE(QFileInfo(folder + "/made.db").isSymLink());
+                      return why;
+                  },
+                  false});
+            continue;
+        }
+        WalkBackupFile(name, [page](const QString& path) {
+            QString why;
+            RunLibraryFolderRestore(page, path, {}, &why);
+            return why;
+        });
+        // The folder a backup goes into is refused when something else stands in its place.
+        Walk({name + "'s backup folder", [](const QString& folder) { return folder + "/Villa"; },
+              [page](const QString& folder) {
+                  QString why;
+                  EXPECT_FALSE(RunLibraryFolderBackup(page, folder, "Villa", {}, &why));
+                  return why;
+              },
+              false});
+        QStringList inBackup{QStringLiteral("Villa.db")};
+        for (const TLibraryBackupFolder& carried : handler->Folders)
+            inBackup << carried.NameInBackup;
+        // In the backup folder: what stands in the database's or a carried folder's place is replaced as it stands.
+        for (const QString& entry : inBackup)
+            Walk({name + "'s backup of " + entry, [entry](const QString& folder) { return folder + "/Villa/" + entry; },
+                  [page](const QString& folder) {
+                      QString why;
+                      EXPECT_TRUE(RunLibraryFolderBackup(page, folder, "Villa", {}, &why)) << why.toStdString();
+                      return why;
+                  },
+                  false});
+        for (const TLibraryBackupFolder& carried : handler->Folders) {
+            // Among the user's folders: a restore replaces what stands in the folder's place as it stands.
+            Walk({name + "'s restore into " + carried.UserFolder,
+                  [carried, page](const QString& folder) {
+                      EXPECT_TRUE(RunLibraryFolderBackup(page, folder, "Made"));
+                      return UserFilePath(carried.UserFolder);
+                  },
+                  [page](const QString& folder) {
+                      QString why;
+                      RunLibraryFolderRestore(page, folder + "/Made/Made.db", {}, &why);
+                      return why;
+                  },
+                  false});
+        }
+    }
+    WalkBackupFile("the logic day types' backup", [](const QString& path) {
+        TLogicBackupContents contents;
+        QString why;
+        ReadLogicBackupContents(path, contents, &why);
+        QString refusal;
+        RunLogicDayTypeRestore({path, 1, 2, 1102, 1, {1}, {}}, &refusal);
+        return why + '\n' + refusal;
+    });
+}
+
+TEST_F(TChosenFilesTest, EveryKindOfTheFileDialogsAndTheProject)
+{
+    std::set<TFileKind> walked;
+    for (const TFileKind kind : FileKinds) {
+        switch (kind) {
+        case TFileKind::Backup:
+            // Every backup is walked over by the kinds and pages that make them, above.
+            break;
+        case TFileKind::Picture:
+            Walk({"a picture", [](const QString& folder) { return folder + "/chosen.jpg"; },
+                  [this](const QString& folder) {
+                      pictureChoice = folder + "/chosen.jpg";
+                      const QString taken = ChoosePictureFile(nullptr, QStringLiteral("*.jpg"));
+                      if (!taken.isEmpty())
+                          QImageReader(taken).read();
+                      return QString();
+                  }});
+            break;
+        case TFileKind::RemarkList:
+            Walk({"a remark list", [](const QString& folder) { return folder + "/chosen.ini"; },
+                  [](const QString& folder) {
+                      const TProfileIni remarks(folder + "/chosen.ini");
+                      return ChosenFileRefusal(folder + "/chosen.ini");
+                  }});
+            break;
+        case TFileKind::Song:
+            Walk({"a song", [](const QString& folder) { return folder + "/chosen.mp3"; },
+                  [](const QString& folder) {
+                      try {
+                          ReadFileToBytes(folder + "/chosen.mp3");
+                      } catch (const std::exception& refused) {
+                          return ExceptionMessage(refused);
+                      }
+                      return QString();
+                  }});
+            break;
+        }
+        walked.insert(kind);
+    }
+    EXPECT_EQ(walked.size(), std::size(FileKinds));
+    // The project database, and the journal, log and shared memory SQLite keeps beside it.
+    const QString project = database->FilePath();
+    for (const char* beside : {"", "-journal", "-wal", "-shm"})
+        Walk({QStringLiteral("the project%1").arg(QLatin1String(beside)),
+              [beside](const QString& folder) { return folder + "/Environment.db" + beside; },
+              [beside, project](const QString& folder) {
+                  QString why;
+                  if (*beside)
+                      EXPECT_TRUE(QFile::copy(project, folder + "/Environment.db"));
+                  OpenPublicConnection(folder + "/Environment.db", &why);
+                  EXPECT_TRUE(OpenPublicConnection(project));
+                  return why;
+              }});
+}
+
+} // namespace
+
+} // namespace test_ChosenFiles
