@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmark (tools/bench) in a network namespace of its own, so that its bus port is free and
 # nothing it sends leaves the namespace. Arguments go to the benchmark: a count of round trips (default 2000) for
-# every phase, or one phase: --requests N, --reads ROUNDS, --search DEVICES, --idle SECONDS [DEVICES].
+# every phase, or one phase: --requests N, --reads ROUNDS, --search DEVICES, --idle SECONDS [DEVICES],
+# --restore ROUNDS.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/configure.sh >/dev/null

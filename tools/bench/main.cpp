@@ -10,6 +10,10 @@
 //                                      --read dimmer|converters|eib: only that one
 //   tavix_bench --search DEVICES       a fast search of the search window (0: the demo installation)
 //   tavix_bench --idle SECONDS [DEVICES]  the program idle with the devices announcing, then silent
+//   tavix_bench --restore ROUNDS       a restore's checks before its first frame (the demo's dimmer and hotel
+//                                      module, the dimmer's backup with 20,000 extra tables) and a 50 MB backup
+//                                      chosen in the restore window; the median of the rounds;
+//                                      --file dimmer|hotel|tables|large: only that one
 //
 // It binds the bus port: run it where no other program uses the port (scripts/run-bench.sh gives it a network
 // namespace of its own).
@@ -46,6 +50,7 @@ namespace {
 constexpr int SearchSizes[] = {0, 250, 1000};   // 0: the demo installation
 constexpr int IdleSeconds = 20;
 constexpr int ReadRounds = 5;
+constexpr int RestoreRounds = 5;
 
 // A whole number the option or argument gives, or a usage error.
 int CountOf(const QCommandLineParser& parser, const QString& text, const char* what)
@@ -79,6 +84,7 @@ int RunEveryPhase(int count)
                 QThread::idealThreadCount(), qPrintable(LoadAverage()));
     bool ok = RunPhase({QStringLiteral("--requests"), QString::number(count)});
     ok = RunPhase({QStringLiteral("--reads"), QString::number(ReadRounds)}) && ok;
+    ok = RunPhase({QStringLiteral("--restore"), QString::number(RestoreRounds)}) && ok;
     std::printf("Search\n");
     for (const int devices : SearchSizes)
         ok = RunPhase({QStringLiteral("--search"), QString::number(devices)}) && ok;
@@ -119,22 +125,35 @@ int main(int argc, char** argv)
                                   QStringLiteral("Only the program idle for SECONDS with [devices] announcing "
                                                  "(0: the demo's), then silent."),
                                   QStringLiteral("SECONDS"));
-    parser.addOptions({requests, reads, readKind, search, idle});
+    const QCommandLineOption restore(QStringLiteral("restore"),
+                                     QStringLiteral("Only a restore's checks before its first frame and the choice of "
+                                                    "a 50 MB backup, ROUNDS times each."),
+                                     QStringLiteral("ROUNDS"));
+    const QCommandLineOption restoreFile(
+        QStringLiteral("file"),
+        QStringLiteral("With --restore: only this file's figure (dimmer, hotel, tables or large)."),
+        QStringLiteral("FILE"));
+    parser.addOptions({requests, reads, readKind, search, idle, restore, restoreFile});
     parser.addPositionalArgument(QStringLiteral("count"),
                                  QStringLiteral("Round trips of every phase (2000); with --idle: its devices (0)."),
                                  QStringLiteral("[count | devices]"));
     ParseProgramOptions(parser, QCoreApplication::arguments(), 1);
     const int phases = int(parser.isSet(requests)) + int(parser.isSet(reads)) + int(parser.isSet(search))
-                       + int(parser.isSet(idle));
+                       + int(parser.isSet(idle)) + int(parser.isSet(restore));
     if (phases > 1)
         RefuseProgramOptions(parser, QStringLiteral("one phase at a time"));
     const QStringList positional = parser.positionalArguments();
-    if ((parser.isSet(requests) || parser.isSet(reads) || parser.isSet(search)) && !positional.isEmpty())
+    if ((parser.isSet(requests) || parser.isSet(reads) || parser.isSet(search) || parser.isSet(restore))
+        && !positional.isEmpty())
         RefuseProgramOptions(parser, QStringLiteral("unexpected argument '%1'").arg(positional.constFirst()));
     const auto positionalCount = [&](int fallback) {
         return positional.isEmpty() ? fallback : CountOf(parser, positional.constFirst(), "the argument");
     };
 
+    const QStringList restoreFiles{QStringLiteral("dimmer"), QStringLiteral("hotel"), QStringLiteral("tables"),
+                                   QStringLiteral("large")};
+    if (parser.isSet(restoreFile) && (!parser.isSet(restore) || !restoreFiles.contains(parser.value(restoreFile))))
+        RefuseProgramOptions(parser, QStringLiteral("--file takes dimmer, hotel, tables or large, with --restore"));
     if (parser.isSet(requests))
         return RunRequests(std::max(1, CountOf(parser, parser.value(requests), "--requests")));
     const QStringList readKinds{QStringLiteral("dimmer"), QStringLiteral("converters"), QStringLiteral("eib")};
@@ -146,5 +165,7 @@ int main(int argc, char** argv)
         return RunSearch(CountOf(parser, parser.value(search), "--search"));
     if (parser.isSet(idle))
         return RunIdle(std::max(1, CountOf(parser, parser.value(idle), "--idle")), positionalCount(0));
+    if (parser.isSet(restore))
+        return RunRestore(std::max(1, CountOf(parser, parser.value(restore), "--restore")), parser.value(restoreFile));
     return RunEveryPhase(std::max(1, positionalCount(2000)));
 }
