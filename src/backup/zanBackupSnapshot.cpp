@@ -2,6 +2,7 @@
 
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanDownload.h"
+#include "backup/zanRefusalText.h"
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
@@ -59,11 +60,6 @@ bool SettleCopy(const QString& path, QString* error)
            || FailWithReason(error, QStringLiteral("the write-ahead log cannot be taken in"));
 }
 
-QString Unreadable(const QString& why)
-{
-    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why);
-}
-
 } // namespace
 
 TBackupSnapshot::TBackupSnapshot(const QString& chosen) : chosen_(chosen)
@@ -111,7 +107,7 @@ TBackupSnapshot::TBackupSnapshot(const QString& chosen) : chosen_(chosen)
     if (!folder_.IsValid() || !CopyOf(file, copy, &why)
         || (hotJournal && !CopyOf(journal, copy + QStringLiteral("-journal"), &why))
         || (hasLog && !CopyOf(log, copy + QStringLiteral("-wal"), &why))) {
-        refusal_ = Unreadable(why);
+        refusal_ = UnreadableBackupText(why);
         return;
     }
     // Each connection reads the whole schema again (in time that grows faster than the schema), so a copy that has

@@ -278,11 +278,6 @@ void ReadWholeTables(QSqlDatabase backup, const TRestoreChecks& checks)
         BackupRows(backup, QStringLiteral("select * from %1").arg(table), {});
 }
 
-QString Unreadable(const QString& why)
-{
-    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why);
-}
-
 QString RefusalOf(QSqlDatabase backup, const TCheckedRows& rows, const TRestoreChecks& checks, quint16 deviceType)
 {
     // The fields of the values first, then the places of the key columns: each table is read once for both.
@@ -325,7 +320,7 @@ QString CheckedRefusal(QSqlDatabase backup, const TCheckedRows& rows, const TRes
     try {
         return RefusalOf(backup, rows, checks, deviceType);
     } catch (const std::exception& error) {
-        return Unreadable(ExceptionMessage(error));
+        return UnreadableBackupText(ExceptionMessage(error));
     }
 }
 

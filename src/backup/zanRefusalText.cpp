@@ -1,5 +1,7 @@
 #include "backup/zanRefusalText.h"
 
+#include "foundation/text/zanLanguage.h"
+
 #include <algorithm>
 
 QString CutForRefusal(const QString& fromFile)
@@ -16,4 +18,9 @@ QString FillRefusal(const QString& text, std::initializer_list<std::pair<QChar, 
         filled += value == values.end() ? QString(c) : value->second;
     }
     return filled;
+}
+
+QString UnreadableBackupText(const QString& why)
+{
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why);
 }

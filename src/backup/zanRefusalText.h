@@ -13,3 +13,6 @@ QString CutForRefusal(const QString& fromFile);
 // The language text with each placeholder character replaced by its value in one pass, so that a placeholder
 // inside a value (a name read from the file) is left as it is.
 QString FillRefusal(const QString& text, std::initializer_list<std::pair<QChar, QString>> values);
+
+// other/00396: the backup file cannot be read; `why` says what failed.
+QString UnreadableBackupText(const QString& why);
