@@ -61,7 +61,6 @@ TfrmTSIP::TfrmTSIP(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringLiteral("
     strgrdIP->SetEditing(false);
     strgrdIP->setSelectionBehavior(QAbstractItemView::SelectRows);
     strgrdIP->setSelectionMode(QAbstractItemView::SingleSelection);
-    strgrdIP->setTabKeyNavigation(false);
     strgrdIP->SetColCount(4);
     strgrdIP->SetRowCount(2);
 

@@ -50,8 +50,6 @@ TZanDialogFrame::TZanDialogFrame(QWidget* owner, const QString& formName, TDialo
         ValueGrid->SetEditing(false);
         ValueGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
         ValueGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-        // Editors lie over its cells: Tab leaves them for the next control instead of moving the current cell.
-        ValueGrid->setTabKeyNavigation(false);
         if (options_.EditorName) {
             ValueEditor = NewControl<QLineEdit>(options_.EditorName, ValueGrid->viewport());
             ValueEditor->setMaxLength(MaxRemarkBytes);

@@ -1,5 +1,7 @@
 #include "ui/forms/zanPageKeys.h"
 
+#include "ui/events/zanApplicationFilter.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -114,7 +116,7 @@ const char* const pageKeysName = "zanPageKeys";
 // and so show a hidden one: they are answered here before the page control or its tab bar sees them.
 class TPageKeyFilter final : public QObject {
 public:
-    explicit TPageKeyFilter(QObject* owner) : QObject(owner) { setObjectName(QLatin1String(pageKeysName)); }
+    explicit TPageKeyFilter(QObject* owner) : QObject(owner) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -160,8 +162,5 @@ int NextReachablePage(const QTabWidget& pages, int step)
 
 void InstallPageKeys()
 {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application || application->findChild<QObject*>(QLatin1String(pageKeysName), Qt::FindDirectChildrenOnly))
-        return;
-    application->installEventFilter(new TPageKeyFilter(application));
+    InstallApplicationFilterOnce<TPageKeyFilter>(pageKeysName);
 }

@@ -3,7 +3,6 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 
-#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QPushButton>
@@ -11,26 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The grid (any item view) whose cells the editor lies over: the editor is a child of its viewport.
-QAbstractItemView* GridUnder(const QWidget* editor)
-{
-    for (const QWidget* widget = editor; widget && widget->parentWidget(); widget = widget->parentWidget())
-        if (auto* view = qobject_cast<QAbstractItemView*>(widget->parentWidget()->parentWidget());
-            view && view->viewport() == widget->parentWidget())
-            return view;
-    return nullptr;
-}
-
-} // namespace
-
 TEditorExitFilter::TEditorExitFilter(QWidget* editor, std::function<void()> exit)
     : QObject(editor), exit_(std::move(exit))
 {
     editor->installEventFilter(this);
-    if (QAbstractItemView* grid = GridUnder(editor))
-        grid->setTabKeyNavigation(false);
 }
 
 bool TEditorExitFilter::eventFilter(QObject* watched, QEvent* event)

@@ -15,8 +15,8 @@ class TZanStringGrid;
 // Runs the action when the watched editor loses the focus to another control of its window (its exit). The
 // focus going to another window (a message box, a drop-down list) is no exit.
 //
-// An editor laid over a grid's cell is left by Tab and Shift+Tab like any other control: the grid it lies in
-// stops taking Tab to move its current cell. Otherwise Tab would carry the editor, with what was typed into it, to
+// An editor laid over a grid's cell is left by Tab and Shift+Tab like any other control: no grid takes Tab to
+// move its current cell (zanGridTabKeys). Otherwise Tab would carry the editor, with what was typed into it, to
 // another cell, and hiding a focused editor (which hands the focus on as Tab does) would move the current row by
 // itself. A dialog's editors take what was typed into their own row when they are left (this exit), before the
 // current row changes, before a save and when the dialog closes.

@@ -1,6 +1,7 @@
 #include "ui/grids/zanGridTabKeys.h"
 
-#include <QCoreApplication>
+#include "ui/events/zanApplicationFilter.h"
+
 #include <QEvent>
 #include <QTableView>
 
@@ -12,7 +13,7 @@ const char* const gridTabKeysName = "zanGridTabKeys";
 // too): a table view gives up its cell-by-cell Tab there, wherever and however it was built.
 class TGridTabKeysFilter final : public QObject {
 public:
-    explicit TGridTabKeysFilter(QObject* owner) : QObject(owner) { setObjectName(QLatin1String(gridTabKeysName)); }
+    explicit TGridTabKeysFilter(QObject* owner) : QObject(owner) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -28,8 +29,5 @@ protected:
 
 void InstallGridTabKeys()
 {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application || application->findChild<QObject*>(QLatin1String(gridTabKeysName), Qt::FindDirectChildrenOnly))
-        return;
-    application->installEventFilter(new TGridTabKeysFilter(application));
+    InstallApplicationFilterOnce<TGridTabKeysFilter>(gridTabKeysName);
 }

@@ -14,10 +14,6 @@ TZanStringGrid::TZanStringGrid(QWidget* parent) : QTableWidget(parent)
     setRowCount(4);
     ApplyFixedHeaders();
     SetEditing(false);
-    // Tab and Shift+Tab leave the grid for the next or the previous control, as they leave a grid with editors laid
-    // over its cells (Qt's grids keep Tab for their cells and go round them for ever); the arrow keys move between
-    // the cells, and an editor open in a cell still hands Tab on to the next cell.
-    setTabKeyNavigation(false);
     if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
         corner->installEventFilter(this);
 }

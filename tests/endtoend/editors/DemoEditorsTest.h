@@ -8,6 +8,9 @@
 #include "tools/busim/sim/zanSimDemo.h"
 
 #include <QCoreApplication>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 
 class TDemoEditorsTest : public TEditorBusTest {
@@ -33,6 +36,12 @@ protected:
     {
         const TDeviceEditor* editor = FindDeviceEditor(GetDeviceAreaFrmDeviceType(deviceType), deviceType);
         return editor ? editor->FormName : QString();
+    }
+
+    // The page shown as a click on its tab shows it.
+    static void ClickPage(QTabWidget& pages, int page)
+    {
+        QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(page).center());
     }
 
     // Closed as the installer closes it, and freed.

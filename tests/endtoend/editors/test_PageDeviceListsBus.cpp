@@ -195,7 +195,7 @@ protected:
             QWidget* window = DoubleClick<QWidget>(device.SubNetID, device.DeviceID, form);
             QTabWidget* pages = window ? PagesOf(window) : nullptr;
             for (const int index : pages ? ReachablePages(*pages) : QList<int>()) {
-                QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(index).center());
+                ClickPage(*pages, index);
                 QWidget* page = pages->widget(index);
                 for (QComboBox* list : page->findChildren<QComboBox*>()) {
                     TPageList pageList{form, device, page->objectName(), pages->tabText(index), list->objectName(), {}};

@@ -176,12 +176,6 @@ struct TSavesMet {
 
 class UneditedSavesBus : public TDemoEditorsTest {
 protected:
-    // The page shown as a click on its tab shows it.
-    static void ClickPage(QTabWidget& pages, int page)
-    {
-        QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(page).center());
-    }
-
     // The Saves shown within `area` of the editor `form`: each noted, and one lit noted as kept or as a fault.
     static void NoteSaves(QWidget* area, const QString& form, const QString& where, TSavesMet& met)
     {
@@ -224,18 +218,6 @@ protected:
                 return above;
         }
         return nullptr;
-    }
-
-    // The main window listing every device of the demo, as a search found them.
-    void ShowEveryDemoDevice(quint8 language)
-    {
-        OpenLanguageFile(language);
-        LanguageType = language;
-        mainWindow = std::make_unique<TfrmMainZanVelmora>();
-        ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
-        for (const TSimDevice& device : bus.Devices())
-            SaveSearchedDevice(device.SubNetID, device.DeviceID, device.DeviceType, 0, 0, false, QString(), true);
-        ASSERT_TRUE(mainWindow->RefreshOnLineDeviceList(false, false, 0, 0));
     }
 
     // The editor a double click on the device opened (none for a device that has no editor).
@@ -317,7 +299,7 @@ TEST_F(UneditedSavesBus, NoSaveIsLitUntilSomethingIsEdited)
 // and the Saves an edit turns on are met on the way.
 TEST_F(UneditedSavesBus, EveryPageOfEveryEditorLightsNoSaveUntilAnEdit)
 {
-    ShowEveryDemoDevice(1);
+    ShowMainWindow(1, DemoDevices());
     ASSERT_FALSE(HasFatalFailure());
     QStringList dialogs;
     QTimer dialogWatch;   // a dialog on opening an editor or a page is no part of the walk: told, and closed

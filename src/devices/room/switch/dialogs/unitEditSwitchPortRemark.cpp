@@ -38,7 +38,6 @@ TfrmEditSwitchPortRemark::TfrmEditSwitchPortRemark(QWidget* owner) : TSwitchDial
     strgrdRemark->SetEditing(false);
     strgrdRemark->setSelectionBehavior(QAbstractItemView::SelectRows);
     strgrdRemark->setSelectionMode(QAbstractItemView::SingleSelection);
-    strgrdRemark->setTabKeyNavigation(false);
     strgrdRemark->SetColCount(3);
     strgrdRemark->SetRowCount(2);
     CreateForm(true);
