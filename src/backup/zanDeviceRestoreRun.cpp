@@ -5,10 +5,10 @@
 #include "backup/zanBackupSchema.h"
 #include "backup/zanBackupSnapshot.h"
 #include "backup/zanDownload.h"
+#include "backup/zanRefusalText.h"
 #include "backup/zanRestoreFailure.h"
 #include "comm/requests/zanRemarkRequests.h"
 #include "foundation/program/zanChosenFile.h"
-#include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanDeviceDelete.h"
 
 #include <QSqlDatabase>
@@ -97,8 +97,7 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* why
         TBackupConnection backup(snapshot.Path(), QStringLiteral("restore:") + snapshot.Path(),
                                  TBackupAccess::ReadOnly);
         if (QString why; !backup.Open(&why))
-            return refuse(
-                GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why));
+            return refuse(UnreadableBackupText(why));
         if (!HoldsDeviceBackupTables(backup.Database()))
             return TDeviceRestoreResult::NotBackupDatabase;
         QString key;
@@ -106,8 +105,7 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* why
         {
             QSqlQuery device(backup.Database());
             if (!device.exec(QStringLiteral("select DIndex, DeviceType, Remark from tmpDevice limit 1")))
-                return refuse(GetLanguageText(QStringLiteral("other"), QStringLiteral("00396"))
-                                  .replace(QLatin1Char('%'), device.lastError().text()));
+                return refuse(UnreadableBackupText(device.lastError().text()));
             if (!device.next())
                 return TDeviceRestoreResult::NoDeviceRow;
             if (device.value(1).isNull() || device.value(1).toUInt() != target.DeviceType)

@@ -3,6 +3,7 @@
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanBackupSnapshot.h"
 #include "backup/zanDownloadRows.h"
+#include "backup/zanRefusalText.h"
 #include "devices/logic/backup/zanLogicRestoreChecks.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
@@ -10,7 +11,6 @@
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/text/zanError.h"
-#include "foundation/text/zanLanguage.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -288,7 +288,7 @@ TLogicRestoreResult RunLogicDayTypeRestore(const TLogicDayTypeRestoreJob& job, Q
         return TLogicRestoreResult::Failed;
     TBackupConnection backup(snapshot.Path(), ConnectionName(job.Path), TBackupAccess::ReadOnly);
     if (QString why; !backup.Open(&why))
-        return refuse(GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why));
+        return refuse(UnreadableBackupText(why));
     // The whole file is checked before the first frame: a restore either starts with everything it will send or
     // sends nothing.
     if (const QString why = LogicRestoreRefusal(backup.Database(), job.DeviceType, job.LogicNumbers); !why.isEmpty())
