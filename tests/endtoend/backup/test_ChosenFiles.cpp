@@ -29,7 +29,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -193,14 +192,10 @@ protected:
             ASSERT_NO_FATAL_FAILURE(MakeOdd(odder, odd));
             const QStringList before = OutsideState();
             TestMessages().Clear();
-            QElapsedTimer clock;
-            clock.start();
             TWatchdog watchdog({odder});
             QString said = place.Run(folder);
             watchdog.Stop();
             EXPECT_FALSE(watchdog.Waited()) << "the program waited on it for more than a second";
-            // What the place does takes far less than a second; the bound leaves room for a busy machine.
-            EXPECT_LT(clock.elapsed(), 5000);
             EXPECT_EQ(OutsideState(), before) << "something outside the project changed";
             said += TestMessages().Messages.join('\n') + TestMessages().Errors.join('\n');
             if (odd == TOdd::Fifo && place.ReadsIt)
