@@ -199,9 +199,68 @@ void TIniBackupReader::AllBytes(const QString& section, const QString& key, int 
                    .replace(QLatin1Char('%'), QString::number(int(out.size()) - firstIndex)));
 }
 
+int TIniBackupReader::Place(const TIniBackupPlace& place, const std::vector<int>& numbers)
+{
+    const QString identity = place.Section + QLatin1Char('\n') + place.Key + QLatin1Char('\n')
+                             + QString::number(place.Piece);
+    std::set<int> unnamed;
+    return HeldPlace(place, numbers, place.Piece < 0 ? 0 : place.Piece, place.Once ? named_[identity] : unnamed);
+}
+
+std::vector<int> TIniBackupReader::PlaceList(const TIniBackupPlace& place, const std::vector<int>& numbers)
+{
+    const QString section = place.SectionOf(numbers);
+    const QString key = place.KeyOf(numbers);
+    const QStringList values = Text(section, key).split(QLatin1Char(','));
+    bool isNumber = false;
+    const int count = values.value(place.CountPiece).trimmed().toInt(&isNumber, 10);
+    if (!Failed() && (!isNumber || count < 0 || place.Piece + count > values.size()))
+        Reject(section, key);
+    std::vector<int> places;
+    std::set<int> listed;
+    std::set<int> unlisted;
+    for (int i = 0; i < count && !Failed(); ++i) {
+        std::vector<int> own = numbers;
+        own.push_back(i + 1);
+        places.push_back(HeldPlace(place, own, place.Piece + i, place.Once ? listed : unlisted));
+    }
+    if (Failed())
+        return {};
+    return places;
+}
+
+int TIniBackupReader::HeldPlace(const TIniBackupPlace& place, const std::vector<int>& numbers, int at,
+                                std::set<int>& seen)
+{
+    const QString section = place.SectionOf(numbers);
+    const QString key = place.KeyOf(numbers);
+    const QString text = Text(section, key);
+    if (Failed())
+        return place.First;
+    const QString piece = place.Piece < 0 ? text : text.section(QLatin1Char(','), at, at);
+    bool isNumber = false;
+    const int value = piece.trimmed().toInt(&isNumber, 10);
+    if (!isNumber) {
+        Reject(section, key);
+        return place.First;
+    }
+    if (const QString allowed = IniPlaceAllowed(place, numbers, value); !allowed.isEmpty()) {
+        Reject(section, key, allowed);
+        return place.First;
+    }
+    if (!seen.insert(value).second) {
+        Reject(section, key);
+        faultTwice_ = value;
+        return place.First;
+    }
+    return value;
+}
+
 QString TIniBackupReader::Refusal() const
 {
     // The section and key come from the file: put in last, so that nothing in them is taken for a placeholder.
+    if (faultTwice_ >= 0)
+        return IniPlaceTwice(faultSection_, faultKey_, faultTwice_);
     if (faultAllowed_.isEmpty())
         return GetLanguageText(QStringLiteral("other"), QStringLiteral("00397"))
             .replace(QLatin1Char('&'), faultKey_)

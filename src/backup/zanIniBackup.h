@@ -14,8 +14,11 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
+#include <vector>
 
 class TProfileIni;
 
@@ -84,17 +87,31 @@ public:
     // cut short (a file cut inside it) is a fault rather than zeros the device never held.
     void AllBytes(const QString& section, const QString& key, int firstIndex, std::span<quint8> out);
 
+    // A number that names a place, read through its kind's declaration (zanIniBackupPlaces.h) from the section and
+    // key that `numbers` name: a place the declaration holds, the one its names name, and for a place named once
+    // one this reader was not given before; refused in the words of the file's place check otherwise.
+    int Place(const TIniBackupPlace& place, const std::vector<int>& numbers);
+    // The places of a list of places (the declaration's CountPiece), each held as Place holds one and, where named
+    // once, once in the list.
+    std::vector<int> PlaceList(const TIniBackupPlace& place, const std::vector<int>& numbers);
+
     // Records a value the caller found invalid; `allowed` says what the field takes (empty: the plain refusal).
     void Reject(const QString& section, const QString& key, const QString& allowed = {});
 
     bool Failed() const { return !faultSection_.isEmpty(); }
-    // other/00409 naming the section and key of the first fault and what its field takes, or other/00397 naming
-    // them for a missing key or a value whose field the caller did not word.
+    // other/00409 naming the section and key of the first fault and what its field takes, other/00433 for a place
+    // named twice, or other/00397 naming them for a missing key or a value whose field the caller did not word.
     QString Refusal() const;
 
 private:
+    // The value at piece `at` of the key, held to the place; `seen` the places named before.
+    int HeldPlace(const TIniBackupPlace& place, const std::vector<int>& numbers, int at, std::set<int>& seen);
+
     const TProfileIni& ini_;
     QString faultSection_;
     QString faultKey_;
     QString faultAllowed_;
+    int faultTwice_ = -1;
+    // The places named so far of each place named once across its keys, by the declaration's names and piece.
+    std::map<QString, std::set<int>> named_;
 };

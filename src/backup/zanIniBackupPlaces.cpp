@@ -11,14 +11,19 @@
 
 namespace {
 
+// Whether a number stands at `i` of a section or key name of a place: a "%1" or "%2".
+bool IsPlaceNumberAt(const QString& name, int i)
+{
+    return name[i] == QLatin1Char('%') && i + 1 < name.size()
+           && (name[i + 1] == QLatin1Char('1') || name[i + 1] == QLatin1Char('2'));
+}
+
 // A section or key name of a place: its literal text, each "%1" and "%2" a number.
 QRegularExpression IniPlacePattern(const QString& name)
 {
     QString pattern;
     for (int i = 0; i < name.size(); ++i) {
-        const bool number = name[i] == QLatin1Char('%') && i + 1 < name.size()
-                            && (name[i + 1] == QLatin1Char('1') || name[i + 1] == QLatin1Char('2'));
-        if (number) {
+        if (IsPlaceNumberAt(name, i)) {
             pattern += QStringLiteral("(\\d{1,9})");
             ++i;
         } else {
@@ -26,6 +31,25 @@ QRegularExpression IniPlacePattern(const QString& name)
         }
     }
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern), QRegularExpression::CaseInsensitiveOption);
+}
+
+// The name with its numbers in turn from `numbers[first]` on; `used` counts them.
+QString FilledPlaceName(const QString& name, const std::vector<int>& numbers, std::size_t first, std::size_t* used)
+{
+    QString filled;
+    std::size_t next = first;
+    for (int i = 0; i < name.size(); ++i) {
+        if (IsPlaceNumberAt(name, i)) {
+            filled += QString::number(next < numbers.size() ? numbers[next] : 0);
+            ++next;
+            ++i;
+        } else {
+            filled += name[i];
+        }
+    }
+    if (used)
+        *used = next - first;
+    return filled;
 }
 
 // The numbers a name that fits the pattern holds where the pattern has its placeholders; nothing when it does not
@@ -54,6 +78,14 @@ std::vector<int> IniPlacePieces(const TIniBackupPlace& place, const QStringList&
     return pieces;
 }
 
+// The numbers the place's own place is told from: the section's and key's, then for a list the position.
+std::vector<int> OwnNumbers(const TIniBackupPlace& place, std::vector<int> numbers, int piece)
+{
+    if (place.CountPiece >= 0)
+        numbers.push_back(piece - place.Piece + 1);
+    return numbers;
+}
+
 // other/00409: the value is no place the device has; `allowed` what it takes. The names come from the file: put
 // in last, so that nothing in them is taken for a placeholder.
 QString IniPlaceOutside(const QString& section, const QString& key, const QString& allowed)
@@ -64,7 +96,40 @@ QString IniPlaceOutside(const QString& section, const QString& key, const QStrin
         .replace(QLatin1Char('%'), section);
 }
 
-// other/00433: the key names a place the file named before.
+} // namespace
+
+QString TIniBackupPlace::SectionOf(const std::vector<int>& numbers) const
+{
+    return FilledPlaceName(Section, numbers, 0, nullptr);
+}
+
+QString TIniBackupPlace::KeyOf(const std::vector<int>& numbers) const
+{
+    std::size_t sectionNumbers = 0;
+    FilledPlaceName(Section, numbers, 0, &sectionNumbers);
+    return FilledPlaceName(Key, numbers, sectionNumbers, nullptr);
+}
+
+std::function<int(const std::vector<int>& numbers)> IniPlaceNamedNumber(std::size_t index, int less)
+{
+    return [index, less](const std::vector<int>& numbers) {
+        return index < numbers.size() ? numbers[index] - less : -1;
+    };
+}
+
+QString IniPlaceAllowed(const TIniBackupPlace& place, const std::vector<int>& numbers, int value)
+{
+    if (place.Own) {
+        const int own = place.Own(numbers);
+        if (value != own)
+            return GetLanguageText(QStringLiteral("other"), QStringLiteral("00434"))
+                .replace(QLatin1Char('%'), QString::number(own));
+    }
+    if (value < place.First || value > place.Last)
+        return BackupFieldForm({"", place.First, double(place.Last)});
+    return {};
+}
+
 QString IniPlaceTwice(const QString& section, const QString& key, int place)
 {
     return GetLanguageText(QStringLiteral("other"), QStringLiteral("00433"))
@@ -72,8 +137,6 @@ QString IniPlaceTwice(const QString& section, const QString& key, int place)
         .replace(QLatin1Char('&'), key)
         .replace(QLatin1Char('%'), section);
 }
-
-} // namespace
 
 QString IniPlacesRefusal(const TProfileIni& ini, const std::vector<TIniBackupPlace>& places)
 {
@@ -100,15 +163,9 @@ QString IniPlacesRefusal(const TProfileIni& ini, const std::vector<TIniBackupPla
                     const int value = values.value(piece).trimmed().toInt(&number, 10);
                     if (!number)
                         continue;
-                    if (place.Own) {
-                        const int own = place.Own(numbers);
-                        if (value != own)
-                            return IniPlaceOutside(section, key,
-                                                   GetLanguageText(QStringLiteral("other"), QStringLiteral("00434"))
-                                                       .replace(QLatin1Char('%'), QString::number(own)));
-                    }
-                    if (value < place.First || value > place.Last)
-                        return IniPlaceOutside(section, key, BackupFieldForm({"", place.First, double(place.Last)}));
+                    if (const QString allowed = IniPlaceAllowed(place, OwnNumbers(place, numbers, piece), value);
+                        !allowed.isEmpty())
+                        return IniPlaceOutside(section, key, allowed);
                     std::set<int>& seen = place.CountPiece < 0 ? named : listed;
                     if (place.Once && !seen.insert(value).second)
                         return IniPlaceTwice(section, key, value);

@@ -1,7 +1,9 @@
 #pragma once
 // Where an INI backup's numbers go: the numbers of the file that name a place on the device (an IR key, a target's
-// receiver and object, an EIB entry, a logic number's blocks) and the places the target's model has for each. The
-// restore checks them all before the first frame (RunIniRestore), whatever the kind's own reading checks besides.
+// receiver and object, an EIB entry, a logic number's blocks) and the places the target's model has for each. A
+// kind declares each such number once: its restore reads the number through the declaration
+// (TIniBackupReader::Place) and, before the first frame, RunIniRestore checks every number of the file that fits
+// the declaration's names (IniPlacesRefusal), keys the reading passes over included.
 
 #include <QString>
 #include <functional>
@@ -21,14 +23,30 @@ struct TIniBackupPlace {
     int First = 0;
     int Last = 0;
     // Where the section's and key's own numbers say which place it is (a target line's object, an EIB entry): that
-    // place, from the numbers "%1" and "%2" stand for, the section's first. Empty where the file chooses it.
+    // place, from the numbers "%1" and "%2" stand for, the section's first; for a list of places the place's
+    // position in the list (from 1) follows them. Empty where the file chooses it.
     std::function<int(const std::vector<int>& numbers)> Own = {};
     // Each place named once: over every section and key it stands in, or, for a list of places, within the list.
     bool Once = false;
     // A list of places in one key (a logic number's blocks): the value counting them, the places following `Piece`
     // on. -1 for one place.
     int CountPiece = -1;
+
+    // The section and the key the numbers name: each "%1" or "%2" in turn takes the next number, the section's
+    // first.
+    QString SectionOf(const std::vector<int>& numbers) const;
+    QString KeyOf(const std::vector<int>& numbers) const;
 };
+
+// An Own: the number the section and key give at `index` ("%1" and "%2" in turn, the section's first), less `less`.
+std::function<int(const std::vector<int>& numbers)> IniPlaceNamedNumber(std::size_t index, int less = 0);
+
+// What the place takes (for other/00409) when `value` is not the place of it that the section's and key's numbers
+// may name: outside its places, or not the one place they name; an empty text when it is.
+QString IniPlaceAllowed(const TIniBackupPlace& place, const std::vector<int>& numbers, int value);
+
+// other/00433: the section's key names a place the file named before.
+QString IniPlaceTwice(const QString& section, const QString& key, int place);
 
 // The first number of the file outside the places of its declaration (other/00409 naming section and key and the
 // places, or the one place its section and key name), or naming a place a second time (other/00433); an empty

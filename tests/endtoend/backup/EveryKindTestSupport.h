@@ -101,9 +101,9 @@ inline void ConfigureGprs(TSimBus&, quint8 id)
     ConfigureGprsModule(id);
 }
 
-inline void ConfigureLogic(TSimBus&, quint8 id)
+inline void ConfigureLogic(TSimBus& bus, quint8 id)
 {
-    ConfigureLogicController(id, 1106);
+    ConfigureLogicController(id, bus.FindDevice(1, id)->DeviceType);
 }
 
 inline void ConfigureSwitch(TSimBus&, quint8 id)
@@ -236,7 +236,8 @@ protected:
         StoreIRTestLibrary();
     }
 
-    const TBackupKind& Kind() const { return Kinds().at(GetParam()); }
+    // The kind under test; a test over other kinds of its own (every model of one kind) gives them here.
+    virtual const TBackupKind& Kind() const { return Kinds().at(GetParam()); }
 
     TSimDevice& AddListed(quint8 id, quint16 type)
     {

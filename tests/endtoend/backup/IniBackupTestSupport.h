@@ -110,15 +110,15 @@ inline void ConfigureGprsModule(quint8 id)
     ASSERT_TRUE(ModifyGPRSReportPart(1, id, 23, 1, QByteArray(300, char(0x33)), QString()));
 }
 
-// Enable 7; logic numbers 2 and 3 with remarks, 2 and 1 blocks (on the 1106 blocks 2 and 5 of number 2, as
-// its list names them), each block's remark and two members of its group (on the 1106 one keeping two time
-// bytes).
+// Enable 7; logic numbers 2 and 3 with remarks, 2 and 1 blocks (on the 1105 to 1107 blocks 2 and 5 of number
+// 2, as their list names them), each block's remark and two members of its group (on the 1105 to 1107 one keeping
+// two time bytes).
 inline void ConfigureLogicController(quint8 id, quint16 type)
 {
     CurSubNetID = 1;
     CurDeviceID = id;
     ASSERT_TRUE(ModifyLogicDeviceEnable(1, id, 1, 7));
-    const bool listed = type == 1106;
+    const bool listed = type >= 1105 && type <= 1107;
     const std::vector<std::pair<quint16, std::vector<quint8>>> numbers{
         {2, listed ? std::vector<quint8>{2, 5} : std::vector<quint8>{1, 2}}, {3, {1}}};
     for (const auto& [logicNo, blocks] : numbers) {

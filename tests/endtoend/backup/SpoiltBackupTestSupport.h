@@ -31,6 +31,15 @@ inline QString WithIniPiece(const QString& text, int piece, const QString& value
     return pieces.join(QLatin1Char(','));
 }
 
+// A copy of `from` at `path`, replacing what was there, that the test may change.
+inline QString WritableCopy(const QString& from, const QString& path)
+{
+    QFile::remove(path);
+    EXPECT_TRUE(QFile::copy(from, path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
 // What a restore of a spoilt file did to the blank device.
 struct TOutcome {
     bool Restored = false;
@@ -166,14 +175,7 @@ protected:
     }
 
     // A copy of the good file to spoil.
-    QString Copy(const char* name)
-    {
-        const QString path = Path(name);
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(good, path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        return path;
-    }
+    QString Copy(const char* name) { return WritableCopy(good, Path(name)); }
 
     // ---- database kinds ------------------------------------------------------------------------------------
 

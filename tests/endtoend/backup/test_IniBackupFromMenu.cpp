@@ -135,7 +135,7 @@ protected:
         EXPECT_EQ(backup->probarLoadData->maximum(), 100) << "the bar counted the 171 requests for that run only";
         EXPECT_EQ(backup->lblProgressValue->text(), QStringLiteral("100%"));
 
-        // The logic numbers come from the range edits: both must be filled.
+        // The logic numbers come from the range edits: both must be filled, each one of the 12 the 1106 keeps.
         const QString logic = folder.filePath(QStringLiteral("logic-%1.ini").arg(tag));
         ChooseDeviceIn(backup, 1106, Logic1106);
         ASSERT_TRUE(backup->editFrmObject->isVisibleTo(backup));
@@ -146,7 +146,7 @@ protected:
         TestMessages().Clear();
         const std::size_t framesBefore = bus.PayloadsOf(0xF112).size();
         backup->bitbtnBackup->click();
-        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("other", "00421").replace(QLatin1Char('%'), QStringLiteral("25"))});
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("other", "00421").replace(QLatin1Char('%'), QStringLiteral("12"))});
         EXPECT_EQ(bus.PayloadsOf(0xF112).size(), framesBefore);
         QTest::keyClicks(backup->editToObject, QStringLiteral("3"));
         ASSERT_TRUE(BackUpFromWindow(backup, 1106, Logic1106, logic));

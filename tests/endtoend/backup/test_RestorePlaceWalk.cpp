@@ -4,13 +4,15 @@
 // its places count from one and the row given twice are each refused before any frame, the refusal naming table,
 // row and column (an INI file's section and key). The walk finds the columns itself, so a new kind or column
 // joins it; a key column declared without a place range fails it, and so does one whose count this file does not
-// give. The counts are the models' own, as each kind's backup and read steps count them, never the declarations'.
+// give or a count of this file that no declaration takes. The counts are the models' own, as each kind's backup
+// and read steps count them, never the declarations'; the logic controllers' are walked on every model.
 
 #include "tests/endtoend/backup/SpoiltBackupTestSupport.h"
 #include "backup/zanIniBackup.h"
 #include "devices/logic/backup/zanLogicDayTypeBackup.h"
 #include "devices/logic/backup/zanLogicDayTypeRestore.h"
 #include "devices/logic/backup/zanLogicRestoreChecks.h"
+#include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicRecords.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
 
@@ -101,6 +103,65 @@ void AddPanelPlaces(std::vector<TModelPlaces>& places, const char* kind, int key
         places.push_back({kind, "tmpAirObjInfo", "OrderID", 1, items, "", type});
 }
 
+// The logic controllers' models: the logic numbers each keeps (the 12 the 1105 to 1107 list instead of day types,
+// the 100 a weekday entry of the 1104 may name, the 300 a weekday entry names on the others), its blocks (24 on the
+// 1101 to 1103, 20 on the others), its controlled groups (300 on the 1104, 500 on the others) and the logic numbers
+// its INI backup may hold: those whose groups (n - 1) x 20 + block are all groups of the model, no more than it
+// keeps (24, the 1104's 15, the 1105 to 1107's 12).
+struct TLogicModelCounts {
+    quint16 Type;
+    int LogicNumbers;
+    int Blocks;
+    int Groups;
+    int IniNumbers;
+};
+
+const std::vector<TLogicModelCounts>& LogicModels()
+{
+    static const std::vector<TLogicModelCounts> models = {
+        {1101, 300, 24, 500, 24}, {1102, 300, 24, 500, 24}, {1103, 300, 24, 500, 24}, {1104, 100, 20, 300, 15},
+        {1105, 12, 20, 500, 12},  {1106, 12, 20, 500, 12},  {1107, 12, 20, 500, 12},
+    };
+    return models;
+}
+
+// The walks' names of a logic controller's kinds, kept for the tests' whole run.
+const char* LogicKindName(const char* kind, quint16 type)
+{
+    static std::map<std::string, std::string> names;
+    const std::string name = std::string(kind) + ' ' + std::to_string(type);
+    return names.try_emplace(name, name).first->second.c_str();
+}
+
+const char* DayTypeKind(quint16 type)
+{
+    return LogicKindName("logic day type", type);
+}
+
+const char* LogicIniKind(quint16 type)
+{
+    return LogicKindName("logic controller", type);
+}
+
+// A day type's places on the model: weekdays 0 to 6, its logic numbers, blocks, a block's inputs 0 to 3 (in the
+// six-byte input table on the 1101 to 1103), groups and their members 1 to 20.
+void AddDayTypePlaces(std::vector<TModelPlaces>& places, const TLogicModelCounts& m)
+{
+    const char* kind = DayTypeKind(m.Type);
+    const char* inputs = m.Type <= 1103 ? "LogicNoChildTable" : "LogicNoChildTable1104";
+    const std::vector<TModelPlaces> model = {
+        {kind, "LogicMainHolidayWeek", "WeekNo", 0, 6},
+        {kind, "LogicNoMainTable", "LogicNO", 1, m.LogicNumbers},
+        {kind, "LogicNoMainTable", "LogicTableNo", 1, m.Blocks, "LogicTableNo is not null"},
+        {kind, inputs, "LogicNO", 1, m.LogicNumbers},
+        {kind, inputs, "LogicMapIndex", 1, m.Blocks},
+        {kind, inputs, "PartNO", 0, 3},
+        {kind, "LogicGroupInfo", "GroupNo", 1, m.Groups},
+        {kind, "LogicGroupInfo", "ObjectNo", 1, 20},
+    };
+    places.insert(places.end(), model.begin(), model.end());
+}
+
 const std::vector<TModelPlaces>& ModelPlaces()
 {
     static const std::vector<TModelPlaces> places = [] {
@@ -150,20 +211,10 @@ const std::vector<TModelPlaces>& ModelPlaces()
             {"12-channel sensor 115", "tmp12SensorObjectInfo", "OnOffID", 0, 11},
             {"12-channel sensor 115", "tmp12SensorObjectInfo", "Status", 0, 1},
             {"12-channel sensor 115", "tmp12SensorObjectInfo", "ObjectID", 0, 98},
-
-            // The logic controller's day type (the 1106): weekdays 0 to 6, logic numbers 1 to the 300 a weekday
-            // may name, blocks 1 to the model's 20, a block's inputs 0 to 3, groups 1 to its 500 and their members
-            // 1 to 20.
-            {"logic day type", "LogicMainHolidayWeek", "WeekNo", 0, 6},
-            {"logic day type", "LogicNoMainTable", "LogicNO", 1, 300},
-            {"logic day type", "LogicNoMainTable", "LogicTableNo", 1, 20, "LogicTableNo is not null"},
-            {"logic day type", "LogicNoChildTable1104", "LogicNO", 1, 300},
-            {"logic day type", "LogicNoChildTable1104", "LogicMapIndex", 1, 20},
-            {"logic day type", "LogicNoChildTable1104", "PartNO", 0, 3},
-            {"logic day type", "LogicGroupInfo", "GroupNo", 1, 500},
-            {"logic day type", "LogicGroupInfo", "ObjectNo", 1, 20},
         };
         all.insert(all.end(), sensors.begin(), sensors.end());
+        for (const TLogicModelCounts& logic : LogicModels())
+            AddDayTypePlaces(all, logic);
         return all;
     }();
     return places;
@@ -171,11 +222,12 @@ const std::vector<TModelPlaces>& ModelPlaces()
 
 // The numbers of an INI kind's file that name places, and the places the model has for them (its value, or with a
 // piece from 0 that value of its list): an IR module's keys below its one-byte key count, its receiver keys' (0 to
-// 7) and logic functions' (0 to 31) targets by object (0 to 9); a converter's command rows (99 on the 1013); an EIB
-// converter's entries (60 on the 1000, 254 on the others) and a GPRS module's 99 control groups, each line the one
-// its key names; a logic controller's logic numbers (25 on the 1106, so that their groups fit its 500), its blocks
-// (20), each block's number and logic number (its high byte first) and each member line's group and member as its
-// section and key name them. `Twice`: whether a second key can name the same place.
+// 7, on the 303 to 309) and logic functions' (0 to 31, on the 305 and 309) targets by object (0 to 9); a
+// converter's command rows (99 on the 1013); an EIB converter's entries (60 on the 1000, 254 on the others) and a
+// GPRS module's 99 control groups, each line the one its key names; a logic controller's logic numbers as its
+// model's INI backup may hold them, its blocks, each block's number and logic number (its high byte first) and
+// each member line's group and member as its section and key name them (LogicModels). `Twice`: whether a second
+// key can name the same place.
 struct TModelIniPlaces {
     const char* Kind;
     const char* Section;
@@ -186,30 +238,45 @@ struct TModelIniPlaces {
     bool Twice;
 };
 
+void AddLogicIniPlaces(std::vector<TModelIniPlaces>& places, const TLogicModelCounts& m)
+{
+    const char* kind = LogicIniKind(m.Type);
+    const std::vector<TModelIniPlaces> model = {
+        {kind, "LogicModule", "FrmNo", -1, 1, m.IniNumbers, false},
+        {kind, "LogicModule", "ToNo", -1, 1, m.IniNumbers, false},
+        {kind, "Logic%1", "TotalTables", 1, 1, m.Blocks, true},
+        {kind, "Logic%1Table%2", "Content", 0, 0, 0, false},
+        {kind, "Logic%1Table%2", "Content", 1, 1, m.IniNumbers, true},
+        {kind, "Logic%1Table%2", "Content", 2, 1, m.Blocks, true},
+        {kind, "ControllGroup%1", "CMDNo%1", 0, 1, m.Groups, true},
+        {kind, "ControllGroup%1", "CMDNo%1", 1, 1, 20, true},
+    };
+    places.insert(places.end(), model.begin(), model.end());
+}
+
 const std::vector<TModelIniPlaces>& ModelIniPlaces()
 {
-    static const std::vector<TModelIniPlaces> places = {
-        {"IR sender 302", "Key%1", "KeyID", -1, 0, 254, true},
-        {"IR sender plus 306", "Key%1", "KeyID", -1, 0, 254, true},
-        {"IR remote sensor 305", "Key%1", "KeyID", -1, 0, 254, true},
-        {"IR remote sensor 305", "IRReceive%1", "%1", 0, 0, 7, true},
-        {"IR remote sensor 305", "IRReceive%1", "%1", 1, 0, 9, true},
-        {"IR remote sensor 305", "LogicFunction%1", "%1", 0, 0, 31, true},
-        {"IR remote sensor 305", "LogicFunction%1", "%1", 1, 0, 9, true},
-        {"C-BUS converter 1013", "RS232Backup", "FrmNo", -1, 1, 99, false},
-        {"C-BUS converter 1013", "RS232Backup", "ToNo", -1, 1, 99, false},
-        {"EIB converter 1000", "EIB", "GroupNo%1", 0, 0, 59, true},
-        {"EIB converter 1001", "EIB", "GroupNo%1", 0, 0, 253, true},
-        {"GPRS module", "GPRS", "GroupNo%1", 0, 0, 98, true},
-        {"logic controller 1106", "LogicModule", "FrmNo", -1, 1, 25, false},
-        {"logic controller 1106", "LogicModule", "ToNo", -1, 1, 25, false},
-        {"logic controller 1106", "Logic%1", "TotalTables", 1, 1, 20, true},
-        {"logic controller 1106", "Logic%1Table%2", "Content", 0, 0, 0, false},
-        {"logic controller 1106", "Logic%1Table%2", "Content", 1, 1, 25, true},
-        {"logic controller 1106", "Logic%1Table%2", "Content", 2, 1, 20, true},
-        {"logic controller 1106", "ControllGroup%1", "CMDNo%1", 0, 1, 500, true},
-        {"logic controller 1106", "ControllGroup%1", "CMDNo%1", 1, 1, 20, true},
-    };
+    static const std::vector<TModelIniPlaces> places = [] {
+        std::vector<TModelIniPlaces> all = {
+            {"IR sender 302", "Key%1", "KeyID", -1, 0, 254, true},
+            {"IR sender plus 306", "Key%1", "KeyID", -1, 0, 254, true},
+            {"IR sender plus 306", "IRReceive%1", "%1", 0, 0, 7, true},
+            {"IR sender plus 306", "IRReceive%1", "%1", 1, 0, 9, true},
+            {"IR remote sensor 305", "Key%1", "KeyID", -1, 0, 254, true},
+            {"IR remote sensor 305", "IRReceive%1", "%1", 0, 0, 7, true},
+            {"IR remote sensor 305", "IRReceive%1", "%1", 1, 0, 9, true},
+            {"IR remote sensor 305", "LogicFunction%1", "%1", 0, 0, 31, true},
+            {"IR remote sensor 305", "LogicFunction%1", "%1", 1, 0, 9, true},
+            {"C-BUS converter 1013", "RS232Backup", "FrmNo", -1, 1, 99, false},
+            {"C-BUS converter 1013", "RS232Backup", "ToNo", -1, 1, 99, false},
+            {"EIB converter 1000", "EIB", "GroupNo%1", 0, 0, 59, true},
+            {"EIB converter 1001", "EIB", "GroupNo%1", 0, 0, 253, true},
+            {"GPRS module", "GPRS", "GroupNo%1", 0, 0, 98, true},
+        };
+        for (const TLogicModelCounts& logic : LogicModels())
+            AddLogicIniPlaces(all, logic);
+        return all;
+    }();
     return places;
 }
 
@@ -308,6 +375,18 @@ void WalkDatabase(const TWalkedDatabase& walked, const std::set<QString>& headRo
     for (const TBackupTableRanges& table : walked.Fields)
         EXPECT_TRUE(headRows.contains(QLatin1String(table.Table)) || declared.contains(QLatin1String(table.Table)))
             << table.Table << " declares no places";
+    // Every place of the model is one the kind declares.
+    for (const TModelPlaces& model : ModelPlaces()) {
+        if (walked.Kind != QLatin1String(model.Kind))
+            continue;
+        const bool key = std::any_of(walked.Places.begin(), walked.Places.end(), [&](const TBackupRowPlaces& places) {
+            return QLatin1String(places.Table) == QLatin1String(model.Table)
+                   && std::any_of(places.Key.begin(), places.Key.end(), [&](const char* column) {
+                          return QLatin1String(column) == QLatin1String(model.Column);
+                      });
+        });
+        EXPECT_TRUE(key) << model.Table << "." << model.Column << " is declared no place";
+    }
     // A place given twice may be named by any place of its table that it repeats (a channel's number comes before
     // its number in its zone).
     std::map<QString, QStringList> placesOfTable;
@@ -407,17 +486,19 @@ protected:
         if (!handler->Places)
             return;   // a kind naming its places by its section and key names alone
         const TProfileIni sound(good);
+        std::set<const TModelIniPlaces*> walked;
         for (const TIniBackupPlace& place : handler->Places(Kind().Type)) {
             SCOPED_TRACE((place.Section + QLatin1Char('/') + place.Key + QLatin1Char('#')
                           + QString::number(place.Piece)).toStdString());
-            const auto instances = IniInstances(sound, place);
-            if (instances.empty())
-                continue;   // the fixture's module holds none (an IR sender plus without receiver targets)
             const auto model = std::find_if(ModelIniPlaces().begin(), ModelIniPlaces().end(), [&](const auto& m) {
                 return QLatin1String(m.Kind) == QLatin1String(Kind().Name) && place.Section == QLatin1String(m.Section)
                        && place.Key == QLatin1String(m.Key) && place.Piece == m.Piece;
             });
             ASSERT_NE(model, ModelIniPlaces().end()) << "no count of the model's places for it";
+            walked.insert(&*model);
+            const auto instances = IniInstances(sound, place);
+            if (instances.empty())
+                continue;   // the fixture's module holds none (an IR sender plus without receiver targets)
             const auto& [section, key] = instances.front();
             const QString text = sound.ReadString(section, key);
             std::vector<QString> spoilt{QString::number(model->Last + 1)};
@@ -425,6 +506,12 @@ protected:
                 spoilt.push_back(QStringLiteral("0"));
             for (const QString& value : spoilt)
                 ExpectIniRefused(IniCopyWith(section, key, WithIniPiece(text, place.Piece, value)), section, key);
+            // The model's last place is one the file may choose: whatever else the spoilt file lacks, the key is
+            // not refused for it.
+            if (!place.Own)
+                ExpectIniNotRefusedFor(IniCopyWith(section, key, WithIniPiece(text, place.Piece,
+                                                                              QString::number(model->Last))),
+                                       section, key);
             if (!model->Twice)
                 continue;
             // A list's second place naming its first; else the second key's line as the first's.
@@ -437,16 +524,35 @@ protected:
             const auto& [otherSection, otherKey] = instances[1];
             ExpectIniRefused(IniCopyWith(otherSection, otherKey, text), otherSection, otherKey);
         }
+        // Every place of the model is one the kind declares.
+        for (const TModelIniPlaces& model : ModelIniPlaces())
+            EXPECT_TRUE(QLatin1String(model.Kind) != QLatin1String(Kind().Name) || walked.contains(&model))
+                << model.Section << "/" << model.Key << "#" << model.Piece << " is declared no place";
     }
 
+    static bool NamesKey(const QString& why, const QString& section, const QString& key)
+    {
+        return why.contains(QStringLiteral("section %1").arg(section), Qt::CaseInsensitive)
+               && why.contains(QStringLiteral("key %1").arg(key), Qt::CaseInsensitive);
+    }
+
+    // Refused before any frame naming section and key, by the kind's own reading of the file as well as by the
+    // whole restore: the reading and the file's place check hold the number to the same places.
     void ExpectIniRefused(const QString& path, const QString& section, const QString& key)
     {
         const TOutcome outcome = RestoreIntoBlank(path);
         EXPECT_FALSE(outcome.Restored);
         EXPECT_EQ(outcome.Writes, 0);
-        EXPECT_TRUE(outcome.Why.contains(QStringLiteral("section %1").arg(section), Qt::CaseInsensitive)
-                    && outcome.Why.contains(QStringLiteral("key %1").arg(key), Qt::CaseInsensitive))
-            << outcome.Why.toStdString();
+        EXPECT_TRUE(NamesKey(outcome.Why, section, key)) << outcome.Why.toStdString();
+        QString reading;
+        EXPECT_FALSE(IniBackupHandlerOf(DeviceOf(Blank).DeviceArea)->Plan(TProfileIni(path), DeviceOf(Blank), reading));
+        EXPECT_TRUE(NamesKey(reading, section, key)) << reading.toStdString();
+    }
+
+    void ExpectIniNotRefusedFor(const QString& path, const QString& section, const QString& key)
+    {
+        const TOutcome outcome = RestoreIntoBlank(path);
+        EXPECT_FALSE(NamesKey(outcome.Why, section, key)) << outcome.Why.toStdString();
     }
 };
 
@@ -471,13 +577,41 @@ std::vector<std::size_t> KindsWithPlaces()
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TPlaceWalkTest, testing::ValuesIn(KindsWithPlaces()), KindTestName);
 
-// ---- The logic controller's day type -----------------------------------------------------------------------------
+// ---- Every logic controller model ---------------------------------------------------------------------------------
 
+std::string LogicModelTestName(const testing::TestParamInfo<std::size_t>& info)
+{
+    return "Logic" + std::to_string(LogicModels().at(info.param).Type);
+}
+
+// The INI backup of logic numbers 2 and 3 on each model (the kind list holds the 1106 alone).
+class TLogicModelPlaceWalkTest : public TPlaceWalkTest {
+protected:
+    const TBackupKind& Kind() const override
+    {
+        static const std::vector<TBackupKind> kinds = [] {
+            std::vector<TBackupKind> all;
+            for (const TLogicModelCounts& model : LogicModels())
+                all.push_back({LogicIniKind(model.Type), model.Type, TFile::Ini, ConfigureLogic, 2, 3});
+            return all;
+        }();
+        return kinds.at(GetParam());
+    }
+};
+
+TEST_P(TLogicModelPlaceWalkTest, EveryLogicNumberBlockAndMemberIsOneTheModelHas)
+{
+    WalkIni();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, TLogicModelPlaceWalkTest, testing::Range(std::size_t(0), LogicModels().size()),
+                         LogicModelTestName);
+
+// The logic controller's day type on each model.
 constexpr quint8 DayTypeLogic = 120;
 constexpr quint8 BlankDayTypeLogic = 121;
-constexpr quint16 DayTypeLogicType = 1106;
 
-class TDayTypePlaceWalkTest : public TIniBackupTest {
+class TDayTypePlaceWalkTest : public TIniBackupTest, public testing::WithParamInterface<std::size_t> {
 protected:
     void SetUp() override
     {
@@ -485,21 +619,23 @@ protected:
         RegisterAllFamilies();
         RegisterEverySimKind();
         for (const quint8 id : {DayTypeLogic, BlankDayTypeLogic}) {
-            bus.AddDevice(1, id, DayTypeLogicType);
-            SaveSearchedDevice(1, id, DayTypeLogicType, 0, 0, false, QString(), true);
+            bus.AddDevice(1, id, Model().Type);
+            SaveSearchedDevice(1, id, Model().Type, 0, 0, false, QString(), true);
         }
-        ASSERT_NO_FATAL_FAILURE(ConfigureLogicController(DayTypeLogic, DayTypeLogicType));
+        ASSERT_NO_FATAL_FAILURE(ConfigureLogicController(DayTypeLogic, Model().Type));
         // Day type 1 runs logic 2 and 3 on alternate weekdays.
         THolidayModeFor1102& day = HolidayModes[1];
         day = {.Flag = 1};
         for (int w = 0; w < LogicWeekdays; ++w)
             day.Weeks[std::size_t(w)] = {0, quint8(w), 1, quint16(w % 2 ? 3 : 2), 1, QStringLiteral("Evening")};
         good = Path("daytype.db");
-        ASSERT_TRUE(RunLogicDayTypeBackup({.SubNetID = 1, .DeviceID = DayTypeLogic, .DeviceType = DayTypeLogicType,
+        ASSERT_TRUE(RunLogicDayTypeBackup({.SubNetID = 1, .DeviceID = DayTypeLogic, .DeviceType = Model().Type,
                                            .HolidayNo = 1, .LogicNumbers = {2, 3}, .Path = good, .Step = {}}));
         const TOutcome sound = Restore(good);
         ASSERT_TRUE(sound.Restored) << sound.Why.toStdString();
     }
+
+    const TLogicModelCounts& Model() const { return LogicModels().at(GetParam()); }
 
     TOutcome Restore(const QString& path)
     {
@@ -507,7 +643,7 @@ protected:
         TestMessages().Clear();
         TOutcome outcome;
         outcome.Restored = RunLogicDayTypeRestore({.Path = path, .SubNetID = 1, .DeviceID = BlankDayTypeLogic,
-                                                   .DeviceType = DayTypeLogicType, .HolidayNo = 2,
+                                                   .DeviceType = Model().Type, .HolidayNo = 2,
                                                    .LogicNumbers = {2, 3}, .Step = {}},
                                                   &outcome.Why)
                            == TLogicRestoreResult::Succeeded;
@@ -515,23 +651,46 @@ protected:
         return outcome;
     }
 
+    QString Copy(const char* name) { return WritableCopy(good, Path(name)); }
+
     QString good;
 };
 
-TEST_F(TDayTypePlaceWalkTest, EveryKeyColumnNamesOnlyPlacesTheModelHasEachOnce)
+TEST_P(TDayTypePlaceWalkTest, EveryKeyColumnNamesOnlyPlacesTheModelHasEachOnce)
 {
-    const TRestoreChecks checks = LogicDayTypeRestoreChecks(DayTypeLogicType);
-    WalkDatabase({QStringLiteral("logic day type"), checks.Places, checks.Ranges, good, QStringLiteral("1"), {},
-                  [this](const char* name) {
-                      const QString path = Path(name);
-                      QFile::remove(path);
-                      EXPECT_TRUE(QFile::copy(good, path));
-                      QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-                      return path;
-                  },
+    const TRestoreChecks checks = LogicDayTypeRestoreChecks(Model().Type);
+    WalkDatabase({QLatin1String(DayTypeKind(Model().Type)), checks.Places, checks.Ranges, good, QStringLiteral("1"),
+                  {}, [this](const char* name) { return Copy(name); },
                   [this](const QString& path) { return Restore(path); }},
                  {QStringLiteral("LogicBackUpHolidayMain")});
 }
+
+// A weekday runs one of the logic numbers the model keeps: the highest goes out and comes back, the next is refused
+// before any frame, naming table, weekday and column.
+TEST_P(TDayTypePlaceWalkTest, AWeekdayNamesOnlyALogicNumberTheModelKeeps)
+{
+    for (const int logicNo : {Model().LogicNumbers, Model().LogicNumbers + 1}) {
+        SCOPED_TRACE(logicNo);
+        const QString path = Copy("weekday.db");
+        TBackupFile(path).Run(QStringLiteral("update LogicMainHolidayWeek set LogicTableNo=? where WeekNo=4"),
+                              {logicNo});
+        const TOutcome outcome = Restore(path);
+        if (logicNo > Model().LogicNumbers) {
+            ExpectRefused(outcome, QStringLiteral("LogicMainHolidayWeek"), {QStringLiteral("column LogicTableNo ")});
+            EXPECT_TRUE(outcome.Why.contains(QStringLiteral("WeekNo=4"))) << outcome.Why.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(outcome.Restored) << outcome.Why.toStdString();
+        HolidayModes[2] = {};
+        CurSubNetID = 1;
+        CurDeviceID = BlankDayTypeLogic;
+        ASSERT_TRUE(zanReadLogicHolidayMode(1, BlankDayTypeLogic, 2, 0, 0, 4));
+        EXPECT_EQ(HolidayModes[2].Weeks[4].LogicTableNo, logicNo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, TDayTypePlaceWalkTest, testing::Range(std::size_t(0), LogicModels().size()),
+                         LogicModelTestName);
 
 } // namespace
 

@@ -58,15 +58,21 @@ bool EchoesObjectIndex(const TSimDevice& d)
     return d.DeviceType == 1102 || HasPrayerTimes(d);
 }
 
-// The blocks of a logic number: 24 with 6-byte inputs on the 1102, 20 with 8-byte inputs on the others.
+// The 1101 to 1103 keep a logic number's blocks with 6-byte inputs.
+bool HasSixByteInputs(const TSimDevice& d)
+{
+    return d.DeviceType >= 1101 && d.DeviceType <= 1103;
+}
+
+// The blocks of a logic number: 24 with 6-byte inputs on the 1101 to 1103, 20 with 8-byte inputs on the others.
 int MaxBlocks(const TSimDevice& d)
 {
-    return d.DeviceType == 1102 ? 24 : 20;
+    return HasSixByteInputs(d) ? 24 : 20;
 }
 
 int BlockBytes(const TSimDevice& d)
 {
-    return 21 + 4 * (d.DeviceType == 1102 ? 6 : 8);
+    return 21 + 4 * (HasSixByteInputs(d) ? 6 : 8);
 }
 
 // The 1106 lists the numbers of its blocks in use with their count.
@@ -405,7 +411,7 @@ std::vector<TSimRule> LogicSimRules()
 
 const std::vector<quint16>& SimLogicTypes()
 {
-    static const std::vector<quint16> types{1102, 1104, 1105, 1106, 1107};
+    static const std::vector<quint16> types{1101, 1102, 1103, 1104, 1105, 1106, 1107};
     return types;
 }
 

@@ -9,6 +9,7 @@
 #include "backup/zanIniBackup.h"
 #include "devices/converter/cbus/zanConverterRequests.h"
 #include "devices/converter/cbus/zanConverterTableRequests.h"
+#include "devices/converter/cbus/zanConverterTypes.h"
 #include "devices/converter/protocol/zanConverterState.h"
 #include "foundation/program/zanProfileIni.h"
 
@@ -101,21 +102,34 @@ TFileBusToSerial ReadBusToSerial(TIniBackupReader& reader, const TConverterBacku
     return command;
 }
 
+// The numbers of the file that name places, each declared once: the restore reads them through these, and the
+// file's place check takes them both.
+struct TRs232Places {
+    TIniBackupPlace From;   // the range's command rows
+    TIniBackupPlace To;
+
+    std::vector<TIniBackupPlace> All() const { return {From, To}; }
+};
+
+// The command rows of the file's range: rows of the target's table (never wrapped into others).
+TRs232Places Rs232PlacesOf(quint16 deviceType)
+{
+    const int last = Rs232BackupCommandLimit(deviceType);
+    return {.From = {.Section = Rs232BackupSection, .Key = QStringLiteral("FrmNo"), .First = 1, .Last = last},
+            .To = {.Section = Rs232BackupSection, .Key = QStringLiteral("ToNo"), .First = 1, .Last = last}};
+}
+
 std::optional<TRs232File> ReadRs232File(const TProfileIni& ini, const TBackupDevice& target, QString& refusal)
 {
     TIniBackupReader reader(ini);
+    const TRs232Places places = Rs232PlacesOf(target.DeviceType);
     TRs232File file;
     file.DeviceType = target.DeviceType;
-    file.From = reader.Number(Rs232BackupSection, QStringLiteral("FrmNo"), 0, 255);
-    file.To = reader.Number(Rs232BackupSection, QStringLiteral("ToNo"), 0, 255);
-    if (!reader.Failed() && file.To >= file.From) {
-        // Rows the target's tables do not have are refused, never wrapped into others.
-        const int last = LastConverterCommand(target.DeviceType, TConverterTable::Rs232ToBus);
-        if (file.From < 1 || file.From > last)
-            reader.Reject(Rs232BackupSection, QStringLiteral("FrmNo"));
-        else if (file.To > last)
-            reader.Reject(Rs232BackupSection, QStringLiteral("ToNo"));
-    }
+    file.From = reader.Place(places.From, {});
+    file.To = reader.Place(places.To, {});
+    // A converter without these tables (the Samsung 1005) has none of the rows.
+    if (!reader.Failed() && file.To >= file.From && !HasConverterTable(target.DeviceType, TConverterTable::Rs232ToBus))
+        reader.Reject(Rs232BackupSection, places.From.Key);
     const bool rs485 = HasRs485BackupSide(target.DeviceType);
     for (int n = file.From; n <= file.To && !reader.Failed(); ++n) {
         TFileCommandRow row;
@@ -221,14 +235,6 @@ std::optional<TIniRestoreWrites> PlanRs232Restore(const TProfileIni& ini, const 
     return [shared](const TBackupDevice& device) { return WriteRs232File(*shared, device); };
 }
 
-// The command rows of the file's range: rows of the target's table.
-std::vector<TIniBackupPlace> Rs232BackupPlaces(quint16 deviceType)
-{
-    const int last = Rs232BackupCommandLimit(deviceType);
-    return {{.Section = Rs232BackupSection, .Key = QStringLiteral("FrmNo"), .First = 1, .Last = last},
-            {.Section = Rs232BackupSection, .Key = QStringLiteral("ToNo"), .First = 1, .Last = last}};
-}
-
 } // namespace
 
 void RegisterConverterRs232Backup()
@@ -240,5 +246,5 @@ void RegisterConverterRs232Backup()
                                         },
                                     .Plan = PlanRs232Restore,
                                     .RangeLimit = Rs232BackupCommandLimit,
-                                    .Places = Rs232BackupPlaces});
+                                    .Places = [](quint16 type) { return Rs232PlacesOf(type).All(); }});
 }

@@ -34,7 +34,22 @@ std::array<int, EibBackupEntryBytes + 1> EibEntryValues(const TEIBEntry& entry, 
     return {at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), entry.RunTimeHi * 256 + entry.RunTimeLo};
 }
 
-std::optional<TEIBWrite> ReadEibFileEntry(TIniBackupReader& reader, int entryNo)
+// The numbers of the file that name places, declared once: the restore reads them through this, and the file's
+// place check takes it.
+struct TEibPlaces {
+    TIniBackupPlace Entry;   // each line's entry: the one its key names, among the model's entries
+
+    std::vector<TIniBackupPlace> All() const { return {Entry}; }
+};
+
+TEibPlaces EibPlacesOf(quint16 deviceType)
+{
+    return {.Entry = {.Section = EibBackupSection, .Key = EibBackupKeyName, .Piece = 0, .First = 0,
+                      .Last = EIBEntryCount(deviceType) - 1,
+                      .Own = IniPlaceNamedNumber(0, 1)}};
+}
+
+std::optional<TEIBWrite> ReadEibFileEntry(TIniBackupReader& reader, const TEibPlaces& places, int entryNo)
 {
     const QString key = EibBackupKey(entryNo + 1);
     const QString text = reader.Text(EibBackupSection, key);
@@ -52,11 +67,12 @@ std::optional<TEIBWrite> ReadEibFileEntry(TIniBackupReader& reader, int entryNo)
         bytes[std::size_t(i)] = quint8(value);
     }
     const int runTime = ok ? values[EibBackupEntryBytes].trimmed().toInt(&ok, 10) : 0;
-    // The line must be the entry's own: another entry number would write over that entry.
-    if (!ok || runTime < 0 || runTime > LongestEibBackupRunTime || bytes[0] != entryNo) {
+    if (!ok || runTime < 0 || runTime > LongestEibBackupRunTime)
         reader.Reject(EibBackupSection, key);
+    // The line must be the entry's own: another entry number would write over that entry.
+    reader.Place(places.Entry, {entryNo + 1});
+    if (reader.Failed())
         return std::nullopt;
-    }
     // The group byte goes back whole: main group and its bit 7 above the middle group's three bits.
     return TEIBWrite{.EntryNo = bytes[0],
                      .MainGroup = quint8(bytes[1] >> 3),
@@ -106,9 +122,10 @@ std::optional<TIniRestoreWrites> PlanEibRestore(const TProfileIni& ini, const TB
     if (!refusal.isEmpty())
         return std::nullopt;
     TIniBackupReader reader(ini);
+    const TEibPlaces places = EibPlacesOf(target.DeviceType);
     std::vector<TEIBWrite> entries;
     for (int entryNo = 0; entryNo < EIBEntryCount(target.DeviceType) && !reader.Failed(); ++entryNo)
-        if (const std::optional<TEIBWrite> entry = ReadEibFileEntry(reader, entryNo))
+        if (const std::optional<TEIBWrite> entry = ReadEibFileEntry(reader, places, entryNo))
             entries.push_back(*entry);
     if (reader.Failed()) {
         refusal = reader.Refusal();
@@ -118,19 +135,11 @@ std::optional<TIniRestoreWrites> PlanEibRestore(const TProfileIni& ini, const TB
     return [shared](const TBackupDevice& device) { return WriteEibEntries(*shared, device); };
 }
 
-// Each line's entry: the one its key names, among the model's entries.
-std::vector<TIniBackupPlace> EibBackupPlaces(quint16 deviceType)
-{
-    return {{.Section = EibBackupSection, .Key = QStringLiteral("GroupNo%1"), .Piece = 0, .First = 0,
-             .Last = EIBEntryCount(deviceType) - 1,
-             .Own = [](const std::vector<int>& numbers) { return numbers[0] - 1; }}};
-}
-
 } // namespace
 
 QString EibBackupKey(int entryNo)
 {
-    return QStringLiteral("GroupNo%1").arg(entryNo);
+    return EibBackupKeyName.arg(entryNo);
 }
 
 bool BackupEIBToIni(const TBackupDevice& device, TProfileIni& ini)
@@ -159,5 +168,7 @@ bool BackupEIBToIni(const TBackupDevice& device, TProfileIni& ini)
 void RegisterEibBackup()
 {
     RegisterIniBackupHandler({25},
-                             {.WriteBackup = BackupEIBToIni, .Plan = PlanEibRestore, .Places = EibBackupPlaces});
+                             {.WriteBackup = BackupEIBToIni,
+                              .Plan = PlanEibRestore,
+                              .Places = [](quint16 type) { return EibPlacesOf(type).All(); }});
 }

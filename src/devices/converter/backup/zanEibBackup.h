@@ -13,6 +13,8 @@ struct TBackupDevice;
 class TProfileIni;
 
 inline const QString EibBackupSection = QStringLiteral("EIB");
+// The key of an entry's line, "%1" standing for its number (the entry + 1).
+inline const QString EibBackupKeyName = QStringLiteral("GroupNo%1");
 
 QString EibBackupKey(int entryNo);
 

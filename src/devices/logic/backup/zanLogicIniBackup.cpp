@@ -90,7 +90,7 @@ bool BackUpIniLogicNumber(const TBackupDevice& device, TProfileIni& ini, int log
 int LogicBackupNumberLimit(quint16 deviceType)
 {
     const TLogicModel& model = LogicModelOfReply(deviceType);
-    return (model.MaxGroupNo - model.MaxBlocks) / LogicGroupMemberSlots + 1;
+    return std::min<int>(model.HighestLogicNo, (model.MaxGroupNo - model.MaxBlocks) / LogicGroupMemberSlots + 1);
 }
 
 int LogicBackupGroupNo(int logicNo, int blockNo)
@@ -100,22 +100,22 @@ int LogicBackupGroupNo(int logicNo, int blockNo)
 
 QString LogicNumberSection(int logicNo)
 {
-    return QStringLiteral("Logic%1").arg(logicNo);
+    return LogicNumberSectionName.arg(logicNo);
 }
 
 QString LogicTableSection(int logicNo, int blockNo)
 {
-    return QStringLiteral("Logic%1Table%2").arg(logicNo).arg(blockNo);
+    return LogicTableSectionName.arg(logicNo).arg(blockNo);
 }
 
 QString LogicGroupSection(int groupNo)
 {
-    return QStringLiteral("ControllGroup%1").arg(groupNo);
+    return LogicGroupSectionName.arg(groupNo);
 }
 
 QString LogicMemberKey(int memberNo)
 {
-    return QStringLiteral("CMDNo%1").arg(memberNo);
+    return LogicMemberKeyName.arg(memberNo);
 }
 
 bool BackupLogicToIni(const TBackupDevice& device, TProfileIni& ini)

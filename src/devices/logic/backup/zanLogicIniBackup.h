@@ -13,9 +13,14 @@ struct TBackupDevice;
 class TProfileIni;
 
 inline const QString LogicModuleSection = QStringLiteral("LogicModule");
+// The names of the numbered sections and keys, "%1" and "%2" standing for their numbers in turn.
+inline const QString LogicNumberSectionName = QStringLiteral("Logic%1");
+inline const QString LogicTableSectionName = QStringLiteral("Logic%1Table%2");
+inline const QString LogicGroupSectionName = QStringLiteral("ControllGroup%1");
+inline const QString LogicMemberKeyName = QStringLiteral("CMDNo%1");
 
-// The highest logic number a backup of the device type holds: the last whose controlled groups, numbered
-// (n - 1) x 20 + block, are all groups of the device.
+// The highest logic number a backup of the device type holds: a logic number the model keeps, the last whose
+// controlled groups, numbered (n - 1) x 20 + block, are all groups of the device.
 int LogicBackupNumberLimit(quint16 deviceType);
 // The controlled group of block t of logic number n, as the file numbers it.
 int LogicBackupGroupNo(int logicNo, int blockNo);

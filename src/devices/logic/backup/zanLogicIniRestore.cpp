@@ -20,7 +20,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace {
@@ -50,9 +49,57 @@ struct TLogicFile {
     std::vector<TLogicFileNumber> Numbers;
 };
 
+// The numbers of the file that name places on a controller of the model, each declared once: the restore reads
+// them through these, and the file's place check takes them all.
+struct TLogicIniPlaces {
+    TIniBackupPlace From;           // the range's logic numbers
+    TIniBackupPlace To;
+    TIniBackupPlace Blocks;         // a logic number's blocks, once each
+    TIniBackupPlace ContentHigh;    // a block's content: its logic number, high byte first, and its block
+    TIniBackupPlace ContentLow;
+    TIniBackupPlace ContentBlock;
+    TIniBackupPlace MemberGroup;    // a member line: its group and member
+    TIniBackupPlace Member;
+
+    std::vector<TIniBackupPlace> All() const
+    {
+        return {From, To, Blocks, ContentHigh, ContentLow, ContentBlock, MemberGroup, Member};
+    }
+};
+
+// The logic numbers of the range, each number's blocks (on the models that keep no list of them 1 to the count in
+// order, as their backup lists them), the logic number and block each block's content names and the group and
+// member each member line names (the ones its section and key name), all among those of the target's model.
+TLogicIniPlaces LogicIniPlaces(quint16 deviceType)
+{
+    const TLogicModel& model = LogicModelOfReply(deviceType);
+    const int limit = LogicBackupNumberLimit(deviceType);
+    const auto first = IniPlaceNamedNumber(0);
+    const auto second = IniPlaceNamedNumber(1);
+    const QString content = QStringLiteral("Content");
+    TIniBackupPlace blocks{.Section = LogicNumberSectionName, .Key = QStringLiteral("TotalTables"), .Piece = 1,
+                           .First = 1, .Last = model.MaxBlocks, .Once = true, .CountPiece = 0};
+    if (!model.ListsBlocksInPartList)
+        blocks.Own = second;   // the block's position in the list
+    return {.From = {.Section = LogicModuleSection, .Key = QStringLiteral("FrmNo"), .First = 1, .Last = limit},
+            .To = {.Section = LogicModuleSection, .Key = QStringLiteral("ToNo"), .First = 1, .Last = limit},
+            .Blocks = blocks,
+            .ContentHigh = {.Section = LogicTableSectionName, .Key = content, .Piece = 0, .First = 0,
+                            .Last = limit >> 8, .Own = [](const std::vector<int>& numbers) { return numbers[0] >> 8; }},
+            .ContentLow = {.Section = LogicTableSectionName, .Key = content, .Piece = 1, .First = 1, .Last = limit,
+                           .Own = [](const std::vector<int>& numbers) { return numbers[0] & 0xFF; }},
+            .ContentBlock = {.Section = LogicTableSectionName, .Key = content, .Piece = 2, .First = 1,
+                             .Last = model.MaxBlocks, .Own = second},
+            .MemberGroup = {.Section = LogicGroupSectionName, .Key = LogicMemberKeyName, .Piece = 0, .First = 1,
+                            .Last = model.MaxGroupNo, .Own = first},
+            .Member = {.Section = LogicGroupSectionName, .Key = LogicMemberKeyName, .Piece = 1, .First = 1,
+                       .Last = LogicGroupMemberSlots, .Own = second}};
+}
+
 // A member line: exactly nine whole numbers, naming its own group and member, each value within what the member
 // write sends (a time of minutes and seconds below 60, or two bytes of their own on the kinds that keep it so).
-std::optional<TTargetBytes> ReadLogicMember(TIniBackupReader& reader, int groupNo, int memberNo)
+std::optional<TTargetBytes> ReadLogicMember(TIniBackupReader& reader, const TLogicIniPlaces& places, int groupNo,
+                                            int memberNo)
 {
     const QString section = LogicGroupSection(groupNo);
     const QString key = LogicMemberKey(memberNo);
@@ -65,61 +112,55 @@ std::optional<TTargetBytes> ReadLogicMember(TIniBackupReader& reader, int groupN
         v[std::size_t(i)] = pieces[i].trimmed().toInt(&valid, 10);
         valid = valid && v[std::size_t(i)] >= 0 && (i == 0 || v[std::size_t(i)] <= 255);
     }
-    valid = valid && v[0] == groupNo && v[1] == memberNo && (LogicMemberHasTwoTimeBytes(quint8(v[2])) || v[8] < 60);
     if (!valid) {
         reader.Reject(section, key);
         return std::nullopt;
     }
+    reader.Place(places.MemberGroup, {groupNo, memberNo});
+    reader.Place(places.Member, {groupNo, memberNo});
+    if (!reader.Failed() && !LogicMemberHasTwoTimeBytes(quint8(v[2])) && v[8] >= 60)
+        reader.Reject(section, key);
+    if (reader.Failed())
+        return std::nullopt;
     return TTargetBytes{.Kind = quint8(v[2]), .SubNetID = quint8(v[3]), .DeviceID = quint8(v[4]),
                         .First = quint8(v[5]), .Second = quint8(v[6]), .Third = quint8(v[7]),
                         .Fourth = quint8(v[8])};
 }
 
-std::optional<TLogicFileBlock> ReadLogicBlock(TIniBackupReader& reader, int logicNo, quint8 blockNo)
+std::optional<TLogicFileBlock> ReadLogicBlock(TIniBackupReader& reader, const TLogicIniPlaces& places, int logicNo,
+                                              int blockNo)
 {
     TLogicFileBlock block;
-    block.BlockNo = blockNo;
+    block.BlockNo = quint8(blockNo);
     const QString section = LogicTableSection(logicNo, blockNo);
-    reader.AllBytes(section, QStringLiteral("Content"), 0, block.Content);
+    reader.AllBytes(section, places.ContentBlock.Key, 0, block.Content);
     // The content starts with the block's own logic number and block number.
-    if (!reader.Failed() && ((block.Content[0] << 8 | block.Content[1]) != logicNo || block.Content[2] != blockNo))
-        reader.Reject(section, QStringLiteral("Content"));
+    for (const TIniBackupPlace* place : {&places.ContentHigh, &places.ContentLow, &places.ContentBlock})
+        reader.Place(*place, {logicNo, blockNo});
     block.Remark = reader.Remark(section, QStringLiteral("Remark"));
     for (int member = 1; member <= LogicGroupMemberSlots && !reader.Failed(); ++member)
-        if (const std::optional<TTargetBytes> m = ReadLogicMember(reader, LogicBackupGroupNo(logicNo, blockNo), member))
+        if (const auto m = ReadLogicMember(reader, places, LogicBackupGroupNo(logicNo, blockNo), member))
             block.Members[std::size_t(member - 1)] = *m;
     if (reader.Failed())
         return std::nullopt;
     return block;
 }
 
-std::optional<TLogicFileNumber> ReadLogicNumber(TIniBackupReader& reader, int logicNo, const TLogicModel& model)
+std::optional<TLogicFileNumber> ReadLogicNumber(TIniBackupReader& reader, const TLogicIniPlaces& places, int logicNo)
 {
     TLogicFileNumber number;
     number.LogicNo = logicNo;
     const QString section = LogicNumberSection(logicNo);
     number.Remark = reader.Remark(section, QStringLiteral("Remark"));
     std::array<quint8, LogicFileListBytes> list{};
-    const int count = reader.Bytes(section, QStringLiteral("TotalTables"), 0, list);
-    if (reader.Failed())
-        return std::nullopt;
-    // As many blocks as the target holds, each numbered as one of its blocks and listed once (a block listed twice
-    // would be written twice and another never); a model that keeps no list of its blocks has them from 1 to the
-    // count, as its backup lists them.
-    const int blocks = list[0];
-    bool valid = count >= 1 + blocks && blocks <= model.MaxBlocks;
-    std::set<int> listed;
-    for (int j = 1; valid && j <= blocks; ++j) {
-        const int block = list[std::size_t(j)];
-        valid = block >= 1 && block <= model.MaxBlocks && listed.insert(block).second
-                && (model.ListsBlocksInPartList || block == j);
-    }
-    if (!valid) {
-        reader.Reject(section, QStringLiteral("TotalTables"));
-        return std::nullopt;
-    }
-    for (int j = 1; j <= blocks && !reader.Failed(); ++j)
-        if (const std::optional<TLogicFileBlock> block = ReadLogicBlock(reader, logicNo, list[std::size_t(j)]))
+    const int count = reader.Bytes(section, places.Blocks.Key, 0, list);
+    // The count, then as many block numbers; each a block of the target named once (a block listed twice would be
+    // written twice and another never).
+    if (!reader.Failed() && count < 1 + list[0])
+        reader.Reject(section, places.Blocks.Key);
+    const std::vector<int> blocks = reader.Failed() ? std::vector<int>{} : reader.PlaceList(places.Blocks, {logicNo});
+    for (const int blockNo : blocks)
+        if (const std::optional<TLogicFileBlock> block = ReadLogicBlock(reader, places, logicNo, blockNo))
             number.Blocks.push_back(*block);
     if (reader.Failed())
         return std::nullopt;
@@ -129,14 +170,13 @@ std::optional<TLogicFileNumber> ReadLogicNumber(TIniBackupReader& reader, int lo
 std::optional<TLogicFile> ReadLogicFile(const TProfileIni& ini, const TBackupDevice& target, QString& refusal)
 {
     TIniBackupReader reader(ini);
-    const TLogicModel& model = LogicModelOfReply(target.DeviceType);
-    const int limit = LogicBackupNumberLimit(target.DeviceType);
+    const TLogicIniPlaces places = LogicIniPlaces(target.DeviceType);
     TLogicFile file;
     file.Enable = reader.Number(LogicModuleSection, QStringLiteral("Enable"), 0, 255);
-    file.From = reader.Number(LogicModuleSection, QStringLiteral("FrmNo"), 1, limit);
-    file.To = reader.Number(LogicModuleSection, QStringLiteral("ToNo"), 1, limit);
+    file.From = reader.Place(places.From, {});
+    file.To = reader.Place(places.To, {});
     for (int logicNo = file.From; logicNo <= file.To && !reader.Failed(); ++logicNo)
-        if (const std::optional<TLogicFileNumber> number = ReadLogicNumber(reader, logicNo, model))
+        if (const std::optional<TLogicFileNumber> number = ReadLogicNumber(reader, places, logicNo))
             file.Numbers.push_back(*number);
     if (reader.Failed()) {
         refusal = reader.Refusal();
@@ -223,34 +263,6 @@ std::optional<TIniRestoreWrites> PlanLogicRestore(const TProfileIni& ini, const 
     return [shared](const TBackupDevice& device) { return WriteLogicFile(*shared, device); };
 }
 
-// The logic numbers of the range, each number's blocks (once each), the logic number and block each block's
-// content names and the group and member each member line names (the ones its section and key name), all among
-// those of the target's model.
-std::vector<TIniBackupPlace> LogicBackupPlaces(quint16 deviceType)
-{
-    const TLogicModel& model = LogicModelOfReply(deviceType);
-    const int limit = LogicBackupNumberLimit(deviceType);
-    const auto section = [](const std::vector<int>& numbers) { return numbers[0]; };
-    const auto second = [](const std::vector<int>& numbers) { return numbers[1]; };
-    const QString content = QStringLiteral("Content");
-    const QString member = QStringLiteral("CMDNo%1");
-    return {{.Section = LogicModuleSection, .Key = QStringLiteral("FrmNo"), .First = 1, .Last = limit},
-            {.Section = LogicModuleSection, .Key = QStringLiteral("ToNo"), .First = 1, .Last = limit},
-            {.Section = QStringLiteral("Logic%1"), .Key = QStringLiteral("TotalTables"), .Piece = 1, .First = 1,
-             .Last = model.MaxBlocks, .Once = true, .CountPiece = 0},
-            // The content's logic number, high byte first, and its block.
-            {.Section = QStringLiteral("Logic%1Table%2"), .Key = content, .Piece = 0, .First = 0, .Last = limit >> 8,
-             .Own = [](const std::vector<int>& numbers) { return numbers[0] >> 8; }},
-            {.Section = QStringLiteral("Logic%1Table%2"), .Key = content, .Piece = 1, .First = 1, .Last = limit,
-             .Own = [](const std::vector<int>& numbers) { return numbers[0] & 0xFF; }},
-            {.Section = QStringLiteral("Logic%1Table%2"), .Key = content, .Piece = 2, .First = 1,
-             .Last = model.MaxBlocks, .Own = second},
-            {.Section = QStringLiteral("ControllGroup%1"), .Key = member, .Piece = 0, .First = 1,
-             .Last = model.MaxGroupNo, .Own = section},
-            {.Section = QStringLiteral("ControllGroup%1"), .Key = member, .Piece = 1, .First = 1,
-             .Last = LogicGroupMemberSlots, .Own = second}};
-}
-
 } // namespace
 
 void RegisterLogicIniBackup()
@@ -258,5 +270,5 @@ void RegisterLogicIniBackup()
     RegisterIniBackupHandler({51}, {.WriteBackup = BackupLogicToIni,
                                     .Plan = PlanLogicRestore,
                                     .RangeLimit = LogicBackupNumberLimit,
-                                    .Places = LogicBackupPlaces});
+                                    .Places = [](quint16 type) { return LogicIniPlaces(type).All(); }});
 }

@@ -30,7 +30,7 @@ TLogicInputTable LogicInputTableOf(const TLogicModel& model)
 // blocks has none), a block's input and a group's member.
 std::vector<TBackupRowPlaces> LogicRowPlaces(const TLogicModel& model, const char* inputTable)
 {
-    const TBackupColumnRange logicNo = BackupPlaces("LogicNO", 1, LogicMaxWeekLogicNo);
+    const TBackupColumnRange logicNo = BackupPlaces("LogicNO", 1, model.HighestLogicNo);
     TBackupColumnRange block = BackupPlaces("LogicTableNo", 1, model.MaxBlocks);
     block.Null = TBackupNull::Allowed;
     return {{"LogicMainHolidayWeek", {"WeekNo"}, {BackupPlaces("WeekNo", 0, LogicWeekdays - 1)}},
@@ -57,7 +57,7 @@ TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
           {"EndDay", 0, 31}, {"EndHour", 0, 23}, {"EndMinute", 0, 59}, BackupTextColumn("Remark")},
          {"DayTpyeIndex"}},
         {"LogicMainHolidayWeek",
-         {{"Flag", 0, 1}, {"LogicTableNo", 0, LogicMaxWeekLogicNo}, BackupTextColumn("LogicRemark")},
+         {{"Flag", 0, 1}, {"LogicTableNo", 0, double(model.HighestLogicNo)}, BackupTextColumn("LogicRemark")},
          {"WeekNo"}},
         // A logic number without blocks has one short row: its block columns are checked on block rows only
         // (BlockRowLacksValue).

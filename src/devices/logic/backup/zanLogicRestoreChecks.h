@@ -19,6 +19,6 @@ class QSqlDatabase;
 // backup.
 QString LogicRestoreRefusal(QSqlDatabase backup, quint16 deviceType, const std::vector<quint16>& logicNumbers);
 
-// The fields and places of the tables a restore into a controller of `deviceType` reads (the model's block count,
-// groups and input width), without the checks of the chosen logic numbers' rows.
+// The fields and places of the tables a restore into a controller of `deviceType` reads (the model's logic numbers,
+// block count, groups and input width), without the checks of the chosen logic numbers' rows.
 TRestoreChecks LogicDayTypeRestoreChecks(quint16 deviceType);

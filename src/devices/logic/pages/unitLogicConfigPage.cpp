@@ -5,6 +5,7 @@
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockCache.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
+#include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicRemarkCache.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicTableLoad.h"
@@ -39,7 +40,6 @@
 
 namespace {
 
-constexpr int LogicNumbersListed = 12;   // 1105-1107
 constexpr int DayTypesOf1104 = 12;
 constexpr int WeekdayImage = 4;
 constexpr quint16 LogicNumbersWithRemark = 24;
@@ -244,7 +244,8 @@ void TLogicConfigPage::cboDeviceInConfigClick()
             return;
         // The list is shown whole or not at all: a device that stops answering leaves it empty.
         QStringList items;
-        for (int n = 1; n <= LogicNumbersListed; ++n) {
+        // The logic numbers the model keeps (1105-1107: its 12).
+        for (int n = 1; n <= LogicModelOfReply(CurLogicDeviceType).HighestLogicNo; ++n) {
             LogicReplyText.clear();
             if (!zanReadLogicNORemark(CurLogicSubNetID, CurLogicDeviceID, quint16(n), CurLogicDeviceType))
                 return;

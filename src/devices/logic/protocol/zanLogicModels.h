@@ -23,6 +23,9 @@ struct TLogicModel {
     bool HasPrayerTimes = false;    // the location carries the prayer-time settings
     bool HasWeekAndHolidayLogic = false;  // 1101: holidays with modes per weekday, no blocks drawn
     quint16 MaxGroupNo = 0;         // highest controlled-group number a block names
+    // Highest logic number the model keeps: the 12 listed on 1105-1107, the 100 a weekday entry of the 1104 may
+    // name, the 300 a weekday entry names on the others.
+    quint16 HighestLogicNo = 0;
     // Reply decoding:
     TBlockOutputOnRead OutputOnRead = TBlockOutputOnRead::Kept;
     bool DecodesBlockInputs = false;     // a block read fills the four inputs

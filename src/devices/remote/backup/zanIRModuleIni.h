@@ -9,9 +9,15 @@
 inline const QString IRModuleSection = QStringLiteral("IRModule");
 inline const QString IRLogicSection = QStringLiteral("LogicFunction");
 
-inline QString IRKeySection(int n) { return QStringLiteral("Key%1").arg(n); }
-inline QString IRReceiveSection(int r) { return QStringLiteral("IRReceive%1").arg(r); }
-inline QString IRLogicFunctionSection(int b) { return QStringLiteral("LogicFunction%1").arg(b); }
+// The names of the numbered sections and of a target's key, "%1" standing for the number.
+inline const QString IRKeySectionName = QStringLiteral("Key%1");
+inline const QString IRReceiveSectionName = QStringLiteral("IRReceive%1");
+inline const QString IRLogicFunctionSectionName = QStringLiteral("LogicFunction%1");
+inline const QString IRTargetKeyName = QStringLiteral("%1");
+
+inline QString IRKeySection(int n) { return IRKeySectionName.arg(n); }
+inline QString IRReceiveSection(int r) { return IRReceiveSectionName.arg(r); }
+inline QString IRLogicFunctionSection(int b) { return IRLogicFunctionSectionName.arg(b); }
 
 // A module's key count is one byte, so its keys are numbered 0 to 254.
 inline constexpr int LastIRKey = 254;

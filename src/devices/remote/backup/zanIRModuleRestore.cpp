@@ -67,6 +67,45 @@ struct TIRFilePlan {
     std::vector<TIRFileLogic> Logic;
 };
 
+// The numbers of the file that name places, each declared once: the restore reads them through these, and the
+// file's place check takes them all.
+struct TIRModulePlaces {
+    TIniBackupPlace KeyID;              // a key's number
+    TIniBackupPlace ReceiverKey;        // a receiver key's target line: its receiver key and object
+    TIniBackupPlace ReceiverObject;
+    TIniBackupPlace Function;           // a logic function's target line: its function and object
+    TIniBackupPlace FunctionObject;
+
+    // The places of a module of the type: its keys, the receiver keys of the receivers and remote sensors, the logic
+    // functions of the remote sensors.
+    std::vector<TIniBackupPlace> All(quint16 deviceType) const
+    {
+        std::vector<TIniBackupPlace> all{KeyID};
+        if (HasIRReceiverKeys(deviceType))
+            all.insert(all.end(), {ReceiverKey, ReceiverObject});
+        if (HasIRLogicFunctions(deviceType))
+            all.insert(all.end(), {Function, FunctionObject});
+        return all;
+    }
+};
+
+// Each key's number, once, among the 255 keys a module's key count holds (0 to 254); a target line's receiver key
+// (0 to 7) or logic function (0 to 31) and object (0 to 9), the ones its section and key name.
+TIRModulePlaces IRModulePlacesOf()
+{
+    // The section counts from 1, the key (the object) from 0.
+    const auto target = [](const QString& section, int piece, int places) {
+        return TIniBackupPlace{.Section = section, .Key = IRTargetKeyName, .Piece = piece, .First = 0,
+                               .Last = places - 1, .Own = IniPlaceNamedNumber(std::size_t(piece), piece == 0 ? 1 : 0)};
+    };
+    return {.KeyID = {.Section = IRKeySectionName, .Key = QStringLiteral("KeyID"), .First = 0, .Last = LastIRKey,
+                      .Once = true},
+            .ReceiverKey = target(IRReceiveSectionName, 0, IRReceiverKeys),
+            .ReceiverObject = target(IRReceiveSectionName, 1, IRTargetsPerItem),
+            .Function = target(IRLogicFunctionSectionName, 0, IRLogicFunctions),
+            .FunctionObject = target(IRLogicFunctionSectionName, 1, IRTargetsPerItem)};
+}
+
 // The packages of a key's code up to its package count and its first empty piece; a piece that is not 16
 // hexadecimal values refuses the key.
 std::optional<std::vector<TLearnerReport>> IRFilePackages(const QString& code, int packageCount)
@@ -84,16 +123,15 @@ std::optional<std::vector<TLearnerReport>> IRFilePackages(const QString& code, i
     return packages;
 }
 
-void ReadIRFileKey(TIniBackupReader& reader, int n, TIRFilePlan& plan)
+void ReadIRFileKey(TIniBackupReader& reader, const TIniBackupPlace& keyID, int n, TIRFilePlan& plan)
 {
     const QString section = IRKeySection(n);
     TIRFileKey key;
-    key.KeyID = quint8(reader.Number(section, QStringLiteral("KeyID"), 0, LastIRKey));
-    // The sections hold the keys as the module lists them, each key once and in ascending order: a key number at
-    // or below the one before would write a key twice or one the module never held.
+    key.KeyID = quint8(reader.Place(keyID, {n}));
+    // The sections hold the keys as the module lists them, in ascending order: a key number below the one before
+    // would write one the module never held.
     if (!reader.Failed() && !plan.Keys.empty() && key.KeyID <= plan.Keys.back().KeyID)
-        reader.Reject(section, QStringLiteral("KeyID"),
-                      BackupFieldForm({"KeyID", plan.Keys.back().KeyID + 1, LastIRKey}));
+        reader.Reject(section, keyID.Key, BackupFieldForm({"KeyID", plan.Keys.back().KeyID + 1, double(keyID.Last)}));
     key.Remark = reader.Remark(section, QStringLiteral("Remark"));
     const int packageCount = reader.Number(section, QStringLiteral("PackNum"), 0, 255);
     const QString code = reader.Text(section, QStringLiteral("Code"));
@@ -106,41 +144,46 @@ void ReadIRFileKey(TIniBackupReader& reader, int n, TIRFilePlan& plan)
     plan.Keys.push_back(key);
 }
 
-// One target line: nine byte values, the first two (block and object) those the section and key name.
-std::optional<TIRFileTarget> ReadIRFileTarget(TIniBackupReader& reader, const QString& section, int block, int object)
+// One target line: nine byte values, the first two (receiver key or function, and object) those the section and
+// key name.
+std::optional<TIRFileTarget> ReadIRFileTarget(TIniBackupReader& reader, const TIniBackupPlace& item,
+                                              const TIniBackupPlace& object, int sectionNo, int objectNo)
 {
-    const QString key = QString::number(object);
+    const std::vector<int> numbers{sectionNo, objectNo};
     std::array<quint8, IRTargetValues> values{};
-    if (reader.Bytes(section, key, 0, values) != IRTargetValues || values[0] != block || values[1] != object) {
-        reader.Reject(section, key);
+    if (reader.Bytes(item.SectionOf(numbers), item.KeyOf(numbers), 0, values) != IRTargetValues)
+        reader.Reject(item.SectionOf(numbers), item.KeyOf(numbers));
+    reader.Place(item, numbers);
+    reader.Place(object, numbers);
+    if (reader.Failed())
         return std::nullopt;
-    }
-    return TIRFileTarget{quint8(object), {.Kind = values[4], .SubNetID = values[2], .DeviceID = values[3],
-                                          .First = values[5], .Second = values[6], .Third = values[7],
-                                          .Fourth = values[8]}};
+    return TIRFileTarget{quint8(objectNo), {.Kind = values[4], .SubNetID = values[2], .DeviceID = values[3],
+                                            .First = values[5], .Second = values[6], .Third = values[7],
+                                            .Fourth = values[8]}};
 }
 
-void ReadIRFileTargets(TIniBackupReader& reader, const QString& section, int block, int count,
-                       std::vector<TIRFileTarget>& to)
+void ReadIRFileTargets(TIniBackupReader& reader, const TIniBackupPlace& item, const TIniBackupPlace& object,
+                       int sectionNo, int count, std::vector<TIRFileTarget>& to)
 {
-    for (int object = 0; object < count && !reader.Failed(); ++object)
-        if (const auto target = ReadIRFileTarget(reader, section, block, object))
+    for (int objectNo = 0; objectNo < count && !reader.Failed(); ++objectNo)
+        if (const auto target = ReadIRFileTarget(reader, item, object, sectionNo, objectNo))
             to.push_back(*target);
 }
 
-void ReadIRFileReceivers(TIniBackupReader& reader, TIRFilePlan& plan)
+void ReadIRFileReceivers(TIniBackupReader& reader, const TIRModulePlaces& places, TIRFilePlan& plan)
 {
     for (int r = 1; r <= IRReceiverKeys && !reader.Failed(); ++r) {
         const QString section = IRReceiveSection(r);
         TIRFileReceiver receiver;
         receiver.Remark = reader.Remark(section, QStringLiteral("Remark"));
         receiver.Mode = quint8(reader.Number(section, QStringLiteral("Mode"), 0, 255));
-        ReadIRFileTargets(reader, section, r - 1, IRReceiverTargetCount(receiver.Mode), receiver.Targets);
+        ReadIRFileTargets(reader, places.ReceiverKey, places.ReceiverObject, r,
+                          IRReceiverTargetCount(receiver.Mode), receiver.Targets);
         plan.Receivers.push_back(receiver);
     }
 }
 
-void ReadIRFileLogic(TIniBackupReader& reader, TIRFilePlan& plan)
+void ReadIRFileLogic(TIniBackupReader& reader, const TIRModulePlaces& places, TIRFilePlan& plan)
 {
     plan.HasLogic = true;
     plan.Sensitivity = quint8(reader.Number(IRLogicSection, QStringLiteral("Sensitivity"), 0, 255));
@@ -158,7 +201,7 @@ void ReadIRFileLogic(TIniBackupReader& reader, TIRFilePlan& plan)
                 logic.Parts[std::size_t(part)] = QByteArray(reinterpret_cast<const char*>(settings.data()) +
                                                                 part * IRSettingPartBytes,
                                                             IRSettingPartBytes);
-            ReadIRFileTargets(reader, section, b - 1, IRTargetsPerItem, logic.Targets);
+            ReadIRFileTargets(reader, places.Function, places.FunctionObject, b, IRTargetsPerItem, logic.Targets);
         }
         plan.Logic.push_back(logic);
     }
@@ -290,20 +333,9 @@ bool WriteIRModule(const TBackupDevice& target, const TIRFilePlan& plan)
 
 } // namespace
 
-std::vector<TIniBackupPlace> IRModulePlaces(quint16 /*deviceType*/)
+std::vector<TIniBackupPlace> IRModulePlaces(quint16 deviceType)
 {
-    const auto sectionLessOne = [](const std::vector<int>& numbers) { return numbers[0] - 1; };
-    const auto key = [](const std::vector<int>& numbers) { return numbers[1]; };
-    return {{.Section = QStringLiteral("Key%1"), .Key = QStringLiteral("KeyID"), .First = 0, .Last = LastIRKey,
-             .Once = true},
-            {.Section = QStringLiteral("IRReceive%1"), .Key = QStringLiteral("%1"), .Piece = 0, .First = 0,
-             .Last = IRReceiverKeys - 1, .Own = sectionLessOne},
-            {.Section = QStringLiteral("IRReceive%1"), .Key = QStringLiteral("%1"), .Piece = 1, .First = 0,
-             .Last = IRTargetsPerItem - 1, .Own = key},
-            {.Section = QStringLiteral("LogicFunction%1"), .Key = QStringLiteral("%1"), .Piece = 0, .First = 0,
-             .Last = IRLogicFunctions - 1, .Own = sectionLessOne},
-            {.Section = QStringLiteral("LogicFunction%1"), .Key = QStringLiteral("%1"), .Piece = 1, .First = 0,
-             .Last = IRTargetsPerItem - 1, .Own = key}};
+    return IRModulePlacesOf().All(deviceType);
 }
 
 std::optional<TIniRestoreWrites> PlanIRModuleRestore(const TProfileIni& ini, const TBackupDevice& target,
@@ -314,14 +346,15 @@ std::optional<TIniRestoreWrites> PlanIRModuleRestore(const TProfileIni& ini, con
         return std::nullopt;
     }
     TIniBackupReader reader(ini);
+    const TIRModulePlaces places = IRModulePlacesOf();
     TIRFilePlan plan;
     const int keyCount = reader.Number(IRModuleSection, QStringLiteral("EnableKeys"), 0, 255);
     for (int n = 0; n < keyCount && !reader.Failed(); ++n)
-        ReadIRFileKey(reader, n, plan);
+        ReadIRFileKey(reader, places.KeyID, n, plan);
     if (!reader.Failed() && HasIRReceiverKeys(target.DeviceType))
-        ReadIRFileReceivers(reader, plan);
+        ReadIRFileReceivers(reader, places, plan);
     if (!reader.Failed() && HasIRLogicFunctions(target.DeviceType))
-        ReadIRFileLogic(reader, plan);
+        ReadIRFileLogic(reader, places, plan);
     if (reader.Failed()) {
         refusal = reader.Refusal();
         return std::nullopt;

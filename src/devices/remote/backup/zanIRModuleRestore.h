@@ -14,7 +14,7 @@
 std::optional<TIniRestoreWrites> PlanIRModuleRestore(const TProfileIni& ini, const TBackupDevice& target,
                                                      QString& refusal);
 
-// The numbers of the file that name places: each key's number, once, among the 255 keys a module's key count
-// holds (0 to 254); a target line's receiver key (0 to 7) or logic function (0 to 31) and object (0 to 9), the
-// ones its section and key name.
+// The numbers of the file that name places on a module of the type, as its restore reads them: each key's number,
+// once, among the 255 keys a module's key count holds (0 to 254); a target line's receiver key (0 to 7, on the 303
+// to 309) or logic function (0 to 31, on the 305 and 309) and object (0 to 9), the ones its section and key name.
 std::vector<TIniBackupPlace> IRModulePlaces(quint16 deviceType);

@@ -19,10 +19,26 @@
 namespace {
 
 const QString GPRSGroupSection = QStringLiteral("GPRS");
+// The key of a control group's record, "%1" standing for its number (the group + 1).
+const QString GPRSGroupKeyName = QStringLiteral("GroupNo%1");
 
 QString GPRSGroupKey(int groupNo)
 {
-    return QStringLiteral("GroupNo%1").arg(groupNo);
+    return GPRSGroupKeyName.arg(groupNo);
+}
+
+// The numbers of the file that name places, declared once: the restore reads them through this, and the file's
+// place check takes it.
+struct TGPRSPlaces {
+    TIniBackupPlace Group;   // each control group's record: the group its key names, among the module's 99
+
+    std::vector<TIniBackupPlace> All() const { return {Group}; }
+};
+
+TGPRSPlaces GPRSPlacesOf()
+{
+    return {.Group = {.Section = GPRSGroupSection, .Key = GPRSGroupKeyName, .Piece = 0, .First = 0,
+                      .Last = GPRSControlGroups - 1, .Own = IniPlaceNamedNumber(0, 1)}};
 }
 
 QString GPRSMessageSection(int messageNo)
@@ -96,12 +112,12 @@ QByteArray ReadGPRSFileRecord(TIniBackupReader& reader, const QString& section, 
 std::optional<TGPRSFile> ReadGPRSFile(const TProfileIni& ini, QString& refusal)
 {
     TIniBackupReader reader(ini);
+    const TGPRSPlaces places = GPRSPlacesOf();
     TGPRSFile file;
     for (int group = 0; group < GPRSControlGroups && !reader.Failed(); ++group) {
         const QByteArray record = ReadGPRSFileRecord(reader, GPRSGroupSection, GPRSGroupKey(group + 1), GPRSGroupRecordSize);
         // The module files a record under the index it starts with.
-        if (!reader.Failed() && quint8(record[0]) != group)
-            reader.Reject(GPRSGroupSection, GPRSGroupKey(group + 1));
+        reader.Place(places.Group, {group + 1});
         file.Groups.push_back(record);
     }
     for (int message = 0; message < GPRSReportGroups && !reader.Failed(); ++message) {
@@ -149,13 +165,6 @@ std::optional<TIniRestoreWrites> PlanGPRSRestore(const TProfileIni& ini, const T
     return [shared](const TBackupDevice& target) { return WriteGPRSFile(*shared, target); };
 }
 
-// Each control group's record: the group its key names, among the module's 99.
-std::vector<TIniBackupPlace> GPRSBackupPlaces(quint16 /*deviceType*/)
-{
-    return {{.Section = GPRSGroupSection, .Key = QStringLiteral("GroupNo%1"), .Piece = 0, .First = 0,
-             .Last = GPRSControlGroups - 1, .Own = [](const std::vector<int>& numbers) { return numbers[0] - 1; }}};
-}
-
 } // namespace
 
 bool BackupGPRSToIni(const TBackupDevice& device, TProfileIni& ini)
@@ -173,5 +182,7 @@ bool BackupGPRSToIni(const TBackupDevice& device, TProfileIni& ini)
 void RegisterGPRSBackup()
 {
     RegisterIniBackupHandler({33},
-                             {.WriteBackup = BackupGPRSToIni, .Plan = PlanGPRSRestore, .Places = GPRSBackupPlaces});
+                             {.WriteBackup = BackupGPRSToIni,
+                              .Plan = PlanGPRSRestore,
+                              .Places = [](quint16) { return GPRSPlacesOf().All(); }});
 }
