@@ -1,0 +1,35 @@
+#pragma once
+// Tests of folders and files the program may not read. Root reads, lists and removes whatever the file modes say,
+// so such a test runs in a child: the test program starts one of its own disabled tests, as the unprivileged user
+// "nobody" (65534) when the tests run as root, else as the user running them. The child works in a folder of its
+// own that the user may write in, and the parent removes it whole afterwards.
+
+#include <QString>
+#include <QTemporaryDir>
+
+// In the child: the folder it works in (its HOME and, below it, its temporary folder); empty in an ordinary run (the
+// child test then does nothing).
+QString UnprivilegedChildFolder();
+
+// A folder for one child to work in, the unprivileged user's when this runs as root; removed with what it holds,
+// whatever modes the child left, when the object goes.
+class TUnprivilegedFolder {
+public:
+    TUnprivilegedFolder();
+    ~TUnprivilegedFolder();
+    TUnprivilegedFolder(const TUnprivilegedFolder&) = delete;
+    TUnprivilegedFolder& operator=(const TUnprivilegedFolder&) = delete;
+
+    bool IsValid() const { return valid_; }
+    QString Path() const { return dir_.path(); }
+    // Copies a file of the parent's (the project database, say) into the folder for the child to use.
+    bool Hand(const QString& file, const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+    bool valid_ = false;
+};
+
+// Runs the disabled tests that `childTests` (a GoogleTest filter, "Suite.DISABLED_Name") names as the child in
+// `folder` and waits until it ends. Its exit code (0 when its tests passed), its output in *output.
+int RunUnprivilegedChild(const QString& childTests, const TUnprivilegedFolder& folder, QString* output);
