@@ -80,6 +80,14 @@ int RunUnprivilegedChild(const QString& childTests, const TUnprivilegedFolder& f
         });
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + childTests});
+    if (!child.waitForStarted(-1)) {
+        // The test program and the folders above it must let other users in (read and enter).
+        if (output)
+            *output = QStringLiteral("the child could not start as %1: %2")
+                          .arg(RunsAsRoot() ? QStringLiteral("the unprivileged user") : QStringLiteral("this user"),
+                               child.errorString());
+        return -1;
+    }
     child.waitForFinished(-1);
     if (output)
         *output = QString::fromLocal8Bit(child.readAll());
