@@ -5,29 +5,24 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
-#include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const char* const FolderVariable = "TAVIX_UNPRIVILEGED_CHILD_FOLDER";
-// The user "nobody", and its group.
-constexpr uid_t UnprivilegedUser = 65534;
-constexpr gid_t UnprivilegedGroup = 65534;
 
 bool RunsAsRoot()
 {
     return ::geteuid() == 0;
 }
 
-// Makes the path the child's (as root), and lets the owner read, write and enter it.
+// Lets the owner read, write and enter the path.
 bool HandOver(const QString& path, bool isFolder)
 {
-    const QByteArray name = QFile::encodeName(path);
-    if (RunsAsRoot() && ::lchown(name.constData(), UnprivilegedUser, UnprivilegedGroup) != 0)
-        return false;
-    return ::chmod(name.constData(), isFolder ? 0700 : 0600) == 0;
+    return ::chmod(QFile::encodeName(path).constData(), isFolder ? 0700 : 0600) == 0;
 }
 
 } // namespace
@@ -74,18 +69,18 @@ int RunUnprivilegedChild(const QString& childTests, const TUnprivilegedFolder& f
     child.setProcessChannelMode(QProcess::MergedChannels);
     if (RunsAsRoot())
         child.setChildProcessModifier([] {
-            // Between fork and exec: only calls that are safe there.
-            if (::setgroups(0, nullptr) != 0 || ::setgid(UnprivilegedGroup) != 0 || ::setuid(UnprivilegedUser) != 0)
+            // Between fork and exec: only calls that are safe there. Root keeps its user, so the build tree stays
+            // its own wherever the checkout lies, but loses the two rights that pass over file modes; the program it
+            // runs then gets no more than the bounding set holds.
+            if (::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0
+                || ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) != 0)
                 ::_exit(126);
         });
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + childTests});
     if (!child.waitForStarted(-1)) {
-        // The test program and the folders above it must let other users in (read and enter).
         if (output)
-            *output = QStringLiteral("the child could not start as %1: %2")
-                          .arg(RunsAsRoot() ? QStringLiteral("the unprivileged user") : QStringLiteral("this user"),
-                               child.errorString());
+            *output = QStringLiteral("the child could not start: %1").arg(child.errorString());
         return -1;
     }
     child.waitForFinished(-1);

@@ -1,8 +1,8 @@
 #pragma once
 // Tests of folders and files the program may not read. Root reads, lists and removes whatever the file modes say,
-// so such a test runs in a child: the test program starts one of its own disabled tests, as the unprivileged user
-// "nobody" (65534) when the tests run as root, else as the user running them. The child works in a folder of its
-// own that the user may write in, and the parent removes it whole afterwards.
+// so such a test runs in a child: the test program starts one of its own disabled tests, when the tests run as root
+// as root without the rights that pass over file modes (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH), else as the user
+// running them. The child works in a folder of its own, and the parent removes it whole afterwards.
 
 #include <QString>
 #include <QTemporaryDir>
@@ -11,8 +11,7 @@
 // child test then does nothing).
 QString UnprivilegedChildFolder();
 
-// A folder for one child to work in, the unprivileged user's when this runs as root; removed with what it holds,
-// whatever modes the child left, when the object goes.
+// A folder for one child to work in; removed with what it holds, whatever modes the child left, when the object goes.
 class TUnprivilegedFolder {
 public:
     TUnprivilegedFolder();

@@ -3,8 +3,8 @@
 // pictures, the icons, the project's folder and the schema), with the folder itself unreadable and with a file in it
 // unreadable. The work fails naming what it could not read and leaves what it works on as it was: a copy or a
 // search that took an unreadable folder for an empty one would report success with files missing, or write a
-// second file beside the one it should replace. Root reads everything, so the walk runs in a child as an
-// unprivileged user (tests/support/UnprivilegedChild.h). The project's own files and a folder that stands in the way
+// second file beside the one it should replace. Root reads everything, so the walk runs in a child held to the
+// file modes (tests/support/UnprivilegedChild.h). The project's own files and a folder that stands in the way
 // of a move are tried there too.
 
 #include "tests/backup/BackupTestSupport.h"
@@ -351,7 +351,7 @@ TEST_F(TUnprivilegedChildTest, DISABLED_AMessageAboutAFolderInTheWayNamesThatFol
     EXPECT_EQ(ProjectRows("select count(*) from tblTouchScreenFileMoves").value(0), "0");
 }
 
-// The parent: each child test above, as an unprivileged user.
+// The parent: each child test above, in a child held to the file modes.
 class TChosenFoldersTest : public TZanTest {
 protected:
     void RunChild(const QString& childTest)
