@@ -1,5 +1,8 @@
 #include "backup/zanBackupBuildingFile.h"
 
+#include "foundation/program/zanFolderListing.h"
+
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,12 +20,19 @@ QString BuildingFileFor(const QString& target)
 void RemoveLeftoverBuildingFiles(const QString& target)
 {
     const QFileInfo info(target);
-    QDir folder = info.dir();
     // Compared as text, not as a pattern: a file name may hold '*' or '['.
     const QString prefix = QStringLiteral(".%1.").arg(info.fileName());
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-        if (name.startsWith(prefix) && name.contains(QStringLiteral(".part")))
-            folder.remove(name);
+    QString why;
+    const std::optional<QFileInfoList> entries = ListFolder(info.path(), &why);
+    if (!entries) {
+        // The backup itself is built and put in place whole all the same; only the leftovers stay.
+        qWarning().noquote() << why;
+        return;
+    }
+    for (const QFileInfo& entry : *entries)
+        if (entry.fileName().startsWith(prefix) && entry.fileName().contains(QStringLiteral(".part"))
+            && entry.isFile() && !entry.isSymLink())
+            QFile::remove(entry.filePath());
 }
 
 bool MoveIntoPlace(const QString& building, const QString& target)

@@ -7,7 +7,8 @@
 
 // The name of the file a backup of `target` is built in: hidden, beside the target, its own for each run.
 QString BuildingFileFor(const QString& target);
-// Removes what killed runs for the same target left behind.
+// Removes what killed runs for the same target left behind. A folder that cannot be read is named in the log: the
+// leftovers in it stay, and the backup is built and put in place whole all the same.
 void RemoveLeftoverBuildingFiles(const QString& target);
 // Puts the complete backup in the target's place in one step.
 bool MoveIntoPlace(const QString& building, const QString& target);

@@ -2,6 +2,7 @@
 
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFolderListing.h"
 #include "foundation/text/zanError.h"
 #include "foundation/program/zanProgramDir.h"
 
@@ -107,8 +108,8 @@ bool EnsureBackupTemplate(QString* error)
     if (StampOfFile(templatePath) == SchemaStamp(schema))
         return true;
 
-    if (!QDir().mkpath(QFileInfo(templatePath).absolutePath()))
-        return FailWithReason(error, QStringLiteral("cannot make the folder of %1").arg(templatePath));
+    if (!MakeFolder(QFileInfo(templatePath).absolutePath(), error))
+        return false;
     const QString building = templatePath + QStringLiteral(".new");
     QFile::remove(building);
     if (!BuildTemplate(building, schema, error)) {

@@ -3,6 +3,7 @@
 #include "backup/zanBackupSnapshot.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/program/zanRemoveTree.h"
 
@@ -21,14 +22,16 @@ bool FailFolderCopy(QString* error, const QString& reason)
 }
 
 // Copies what `from` holds into `to` (made when missing); a file of the same name is replaced, others stay.
-// Symbolic links are not followed, so nothing outside `from` is read; only regular files are copied.
+// Symbolic links are not followed, so nothing outside `from` is read; only regular files are copied. A folder or a
+// file that cannot be read fails the copy by its name: a copy that left it out would be taken for whole.
 bool CopyFolderInto(const QString& from, const QString& to, QString* error)
 {
-    if (!QDir().mkpath(to))
-        return FailFolderCopy(error, QStringLiteral("cannot make %1").arg(to));
-    const QFileInfoList entries =
-        QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QFileInfo& entry : entries) {
+    if (!MakeFolder(to, error))
+        return false;
+    const std::optional<QFileInfoList> entries = ListFolder(from, error);
+    if (!entries)
+        return false;
+    for (const QFileInfo& entry : *entries) {
         if (entry.isSymLink())
             continue;
         if (!IsPlainFileName(entry.fileName()))
@@ -62,8 +65,11 @@ public:
     bool Stage(const QString& staging, const QStringList& sources, QString* error)
     {
         staged_ << staging;
-        if (!RemoveTree(staging) || !QDir().mkpath(staging))
-            return FailFolderCopy(error, QStringLiteral("cannot make %1").arg(staging));
+        if (QString why; !RemoveTree(staging, &why))
+            return FailFolderCopy(error,
+                                  QStringLiteral("cannot remove %1 (%2)").arg(QDir::toNativeSeparators(staging), why));
+        if (!MakeFolder(staging, error))
+            return false;
         for (const QString& source : sources)
             if (QFileInfo(source).isDir() && !CopyFolderInto(source, staging, error))
                 return false;
@@ -102,7 +108,7 @@ bool MakeBackupFolder(const QString& folder, QString* error)
     if (IsAnythingAt(folder) && (place.isSymLink() || !place.isDir()))
         return FailFolderCopy(error, QStringLiteral("%1 is no folder of its own (a link or a file stands there)")
                                          .arg(QDir::toNativeSeparators(folder)));
-    return QDir().mkpath(folder) || FailFolderCopy(error, QStringLiteral("cannot make %1").arg(folder));
+    return MakeFolder(folder, error);
 }
 
 } // namespace
@@ -221,9 +227,14 @@ TLibraryRestoreResult RunLibraryFolderRestore(TLibraryPage page, const QString& 
     staged.Keep();
     journal.Finish();
     // The tables are restored; folders that could not take their places wait for the next start, and the restore
-    // does not say it succeeded.
-    if (staged.AllMoved())
+    // does not say it succeeded. The finish said what stands in their way.
+    QStringList waiting;
+    for (const auto& [stagedFolder, folder] : moves)
+        if (IsAnythingAt(UserFilePath(stagedFolder)))
+            waiting << QDir::toNativeSeparators(UserFilePath(folder));
+    if (waiting.isEmpty())
         return result;
-    FailFolderCopy(error, QStringLiteral("the restored folders could not all be put in place"));
+    FailFolderCopy(error,
+                   QStringLiteral("the restored folders could not all be put in place: %1").arg(waiting.join(", ")));
     return TLibraryRestoreResult::Failed;
 }

@@ -245,9 +245,9 @@ bool TfrmMainZanVelmora::FormCreate()
         IsStopSearch = false;
 
         // The first start makes the user's folder; the project in it is created from the schema when opened.
-        QString folder;
-        if (!PrepareUserDir(&folder))
-            throw EZanError(QStringLiteral("Cannot create the folder %1").arg(folder));
+        QString why;
+        if (!PrepareUserDir(&why))
+            throw EZanError(why);
         qCInfo(lcStartUp).noquote() << "shipped files:" << ShippedDir() << "user's files:" << UserDir();
         // Copies that a stopped run left in the temporary folder (a restore's copy of a backup) go.
         RemoveLeftoverPrivateCopies();

@@ -52,7 +52,7 @@ TEST_F(ProgramDirTest, AnIconTheUserChoseComesBeforeTheShippedOne)
         << "another size is another file";
 }
 
-TEST_F(ProgramDirTest, TheFirstStartMakesTheUsersFolderAndSaysWhichOneItCouldNotMake)
+TEST_F(ProgramDirTest, TheFirstStartMakesTheUsersFolderAndNamesWhatStandsInTheWayOfOneItCouldNotMake)
 {
     SetUserDir(folder_.path() + "/new/tavix");
     ASSERT_TRUE(PrepareUserDir());
@@ -63,7 +63,9 @@ TEST_F(ProgramDirTest, TheFirstStartMakesTheUsersFolderAndSaysWhichOneItCouldNot
     SetUserDir(folder_.path() + "/file");   // a file where the folder should be
     QString error;
     EXPECT_FALSE(PrepareUserDir(&error));
-    EXPECT_EQ(error.toStdString(), (folder_.path() + "/file/Database").toStdString());
+    // The file that stands in the way is named, not the folder below it that could not be made.
+    EXPECT_TRUE(error.contains(folder_.path() + "/file ")) << error.toStdString();
+    EXPECT_FALSE(error.contains("/file/Database")) << error.toStdString();
 }
 
 } // namespace

@@ -173,13 +173,16 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
     CloseDatabase();
     const bool inMemory = databaseFile == QStringLiteral(":memory:");
     // SQLite would wait for ever on a FIFO in the project's place or in that of its journal, log or shared memory,
-    // and would write through a link in the place of one of these, which are its own.
+    // and would write through a link in the place of one of these, which are its own. A link naming nothing would
+    // have it make a new project where the link points, outside the user's folder, and a journal or log it may not
+    // read would be taken for a damaged project: each is refused by its name.
     for (const char* beside : {"", "-journal", "-wal", "-shm"}) {
         const QString path = databaseFile + QLatin1String(beside);
         if (inMemory)
             break;
-        if (IsNoRegularFile(path))
-            return FailWithReason(error, ChosenFileRefusal(path));
+        if (IsAnythingAt(path))
+            if (QString refusal = ChosenFileRefusal(path); !refusal.isEmpty())
+                return FailWithReason(error, refusal);
         if (*beside && QFileInfo(path).isSymLink())
             return FailWithReason(error, LinkInPlaceOfOwnFile(path));
     }

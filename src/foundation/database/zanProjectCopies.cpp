@@ -1,5 +1,7 @@
 #include "foundation/database/zanProjectCopies.h"
 
+#include "foundation/program/zanFolderListing.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -31,15 +34,19 @@ struct TKeptCopy {
     int Number = 1; // 1 for "<file>.step<N>.bak", k for "<file>.step<N>.<k>.bak"
 };
 
-QList<TKeptCopy> ListKeptCopies(const QString& databaseFile)
+// The kept copies; nullopt, with the reason in *error, when the project's folder cannot be read.
+std::optional<QList<TKeptCopy>> ListKeptCopies(const QString& databaseFile, QString* error = nullptr)
 {
     const QFileInfo project(databaseFile);
     const QRegularExpression name(QStringLiteral("^%1\\.step(\\d+)(?:\\.(\\d+))?\\.bak$")
                                       .arg(QRegularExpression::escape(project.fileName())));
+    const std::optional<QFileInfoList> entries = ListFolder(project.path(), error);
+    if (!entries)
+        return std::nullopt;
     QList<TKeptCopy> copies;
-    for (const QFileInfo& file : project.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
+    for (const QFileInfo& file : *entries) {
         const QRegularExpressionMatch match = name.match(file.fileName());
-        if (match.hasMatch())
+        if (file.isFile() && match.hasMatch())
             copies.append({file.filePath(), match.captured(1).toInt(),
                            match.captured(2).isEmpty() ? 1 : match.captured(2).toInt()});
     }
@@ -79,7 +86,8 @@ bool KeepStepCopy(QSqlDatabase db, const QString& databaseFile, int step, QStrin
             *error = QStringLiteral("Cannot copy the project to %1: %2").arg(fresh, reason);
         return false;
     }
-    for (const TKeptCopy& kept : ListKeptCopies(databaseFile)) {
+    // A folder that cannot be read hides the copies kept before: a new one is kept, and none is lost.
+    for (const TKeptCopy& kept : ListKeptCopies(databaseFile).value_or(QList<TKeptCopy>())) {
         if (kept.Step == step && SameContent(kept.Path, fresh)) {
             QFile::remove(fresh);
             *copyPath = kept.Path;
@@ -97,10 +105,10 @@ bool KeepStepCopy(QSqlDatabase db, const QString& databaseFile, int step, QStrin
     return true;
 }
 
-QStringList KeptCopies(const QString& databaseFile)
+QStringList KeptCopies(const QString& databaseFile, QString* error)
 {
     QStringList paths;
-    for (const TKeptCopy& copy : ListKeptCopies(databaseFile))
+    for (const TKeptCopy& copy : ListKeptCopies(databaseFile, error).value_or(QList<TKeptCopy>()))
         paths << copy.Path;
     return paths;
 }

@@ -16,5 +16,6 @@ QString BackupPathForStep(const QString& databaseFile, int step);
 // added. *copyPath gets the copy's path; false with a reason in *error when the copy cannot be made.
 bool KeepStepCopy(QSqlDatabase db, const QString& databaseFile, int step, QString* copyPath, QString* error);
 
-// The copies kept beside the project, by step and then in the order they were made.
-QStringList KeptCopies(const QString& databaseFile);
+// The copies kept beside the project, by step and then in the order they were made; none, with the reason in
+// *error, when the project's folder cannot be read.
+QStringList KeptCopies(const QString& databaseFile, QString* error = nullptr);

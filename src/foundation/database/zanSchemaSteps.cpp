@@ -4,6 +4,7 @@
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/database/zanProjectCopies.h"
+#include "foundation/program/zanFolderListing.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,7 +165,10 @@ QString DamagedMessage(const QString& databaseFile, const QString& reason)
                              QStringLiteral("The project file \"%1\" is damaged or not a project: %2. It was left "
                                             "as it was.")
                                  .arg(databaseFile, reason));
-    const QStringList copies = KeptCopies(databaseFile);
+    QString unlisted;
+    const QStringList copies = KeptCopies(databaseFile, &unlisted);
+    if (!unlisted.isEmpty())
+        return message + "\n" + unlisted;
     if (copies.isEmpty())
         return message + "\n" +
                TextOr(GetLanguageText("public", "99964"), {}, QStringLiteral("No copy of it is kept."));
@@ -184,18 +188,24 @@ bool ReadSchemaSteps(const QString& schemaDir, QList<TSchemaStep>& steps, QStrin
 {
     steps.clear();
     static const QRegularExpression stepName(QStringLiteral("^step-(\\d+)$"));
-    for (const QFileInfo& folder : QDir(schemaDir).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    // A folder that cannot be read fails by its name: a project made without its steps would be taken for whole.
+    const std::optional<QFileInfoList> folders = ListFolder(schemaDir, error);
+    if (!folders)
+        return false;
+    for (const QFileInfo& folder : *folders) {
         const QRegularExpressionMatch match = stepName.match(folder.fileName());
-        if (!match.hasMatch())
+        if (!folder.isDir() || !match.hasMatch())
             continue;
         TSchemaStep step;
         step.Number = match.captured(1).toInt();
+        const std::optional<QFileInfoList> files = ListFolder(folder.filePath(), error);
+        if (!files)
+            return false;
         // Chosen by their suffix here rather than by a name filter, which costs a pattern compiled per folder at
         // every start.
-        const QDir stepFolder(folder.filePath());
-        for (const QString& file : stepFolder.entryList(QDir::Files, QDir::Name))
-            if (file.endsWith(QLatin1String(".sql"), Qt::CaseInsensitive))
-                step.Files << stepFolder.filePath(file);
+        for (const QFileInfo& file : *files)
+            if (file.isFile() && file.fileName().endsWith(QLatin1String(".sql"), Qt::CaseInsensitive))
+                step.Files << file.filePath();
         if (step.Files.isEmpty())
             return FailWithReason(error, QStringLiteral("Schema step %1 has no *.sql files").arg(folder.filePath()));
         steps << step;

@@ -12,16 +12,9 @@
 
 namespace {
 
-// The text of other/<key>, or the English one when no language file is open yet (at start-up): a refusal is never
-// empty, so that no caller takes it for a pass.
-QString TextOr(const QString& text, const char* english)
-{
-    return text.isEmpty() ? QString::fromLatin1(english) : text;
-}
-
 QString NotRegularFile(const QString& path)
 {
-    return TextOr(GetLanguageText(QStringLiteral("other"), QStringLiteral("00480")),
+    return TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("00480")),
                   "The file % was not opened: it is no plain file but a pipe, a socket, a device or a folder.")
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }
@@ -29,7 +22,8 @@ QString NotRegularFile(const QString& path)
 QString CannotRead(const QString& path, int error)
 {
     // The path goes in last, so that nothing in it is taken for a placeholder.
-    return TextOr(GetLanguageText(QStringLiteral("other"), QStringLiteral("00481")), "The file % cannot be read (&).")
+    return TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("00481")),
+                         "The file % cannot be read (&).")
         .replace(QLatin1Char('&'), QString::fromLocal8Bit(std::strerror(error)))
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }
@@ -104,13 +98,13 @@ std::optional<QByteArray> ReadChosenFile(const QString& path, QString* refusal)
 
 QString ChosenBackupRefusal(const QString& why)
 {
-    return TextOr(GetLanguageText(QStringLiteral("other"), QStringLiteral("00482")),
+    return TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("00482")),
                   "The backup file cannot be restored: % Nothing was written.").replace(QLatin1Char('%'), why);
 }
 
 QString LinkInPlaceOfOwnFile(const QString& path)
 {
-    return TextOr(GetLanguageText(QStringLiteral("other"), QStringLiteral("00483")),
+    return TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("00483")),
                   "The file % was not opened: it is a link, where the program keeps a file of its own beside "
                            "the project.")
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));

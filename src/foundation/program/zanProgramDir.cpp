@@ -1,5 +1,7 @@
 #include "foundation/program/zanProgramDir.h"
 
+#include "foundation/program/zanFolderListing.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -79,12 +81,8 @@ QString UserFilePath(const QString& relative)
 bool PrepareUserDir(QString* error)
 {
     for (const QString& file : {UserFile::ProjectDatabase, UserFile::LanguageChoice}) {
-        const QString folder = QFileInfo(UserFilePath(file)).path();
-        if (!QDir().mkpath(folder)) {
-            if (error)
-                *error = folder;
+        if (!MakeFolder(QFileInfo(UserFilePath(file)).path(), error))
             return false;
-        }
     }
     return true;
 }

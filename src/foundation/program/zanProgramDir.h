@@ -63,7 +63,8 @@ inline const QString StandaloneIcons = QStringLiteral("Icon1");
 } // namespace UserFile
 
 // Creates the user's data folder and the folders its files are written into (a write of the language
-// choice needs its folder). False with the folder that could not be made in *error.
+// choice needs its folder). False with why a folder could not be made (naming it, or what stands in its way) in
+// *error.
 bool PrepareUserDir(QString* error = nullptr);
 
 // An icon given relative to Icon/ ("32By32/tick.ico"): the user's chosen icon of that name when there is one,

@@ -1,10 +1,12 @@
 #include "foundation/text/zanLanguage.h"
 
 #include "foundation/state/zanLanguageState.h"
+#include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/text/zanQtTranslations.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -18,9 +20,14 @@ QStringList LanguageFilePaths(quint8 language)
     const QString name = language == 0 ? QStringLiteral("ZanChn.ini") : QStringLiteral("ZanEng.ini");
     const QDir folder(ShippedFilePath(QStringLiteral("language")));
     QStringList paths{folder.filePath(name)};
-    for (const QString& family : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (QFileInfo::exists(folder.filePath(family + '/' + name)))
-            paths << folder.filePath(family + '/' + name);
+    QString why;
+    const std::optional<QFileInfoList> families = ListFolder(folder.path(), &why);
+    // Without a language file open there is no text to say it in: the log names the folder.
+    if (!families)
+        qWarning().noquote() << why;
+    for (const QFileInfo& family : families.value_or(QFileInfoList()))
+        if (family.isDir() && QFileInfo::exists(family.filePath() + '/' + name))
+            paths << family.filePath() + '/' + name;
     return paths;
 }
 

@@ -13,6 +13,12 @@ class TProfileIni;
 
 // The text of (section, key) in the open language file; empty when the key or the file is missing.
 QString GetLanguageText(const QString& section, const QString& key);
+// The text, or the English one when it is empty (no language file open yet, at start-up): a refusal built on a
+// text is never empty, so that no caller takes it for a pass.
+inline QString TextOrEnglish(const QString& text, const char* english)
+{
+    return text.isEmpty() ? QString::fromLatin1(english) : text;
+}
 
 // The shipped files that hold a language's texts: language/ZanChn.ini (0) or language/ZanEng.ini (1) with the
 // texts shared by the whole program, then the file of that name in each subfolder of language/, one per device

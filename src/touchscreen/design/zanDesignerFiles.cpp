@@ -1,5 +1,7 @@
 #include "touchscreen/design/zanDesignerFiles.h"
 
+#include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
 
 #include <QDir>
@@ -9,10 +11,11 @@
 namespace {
 
 // Characters a designer file name may not hold: separators and what the screens' file systems refuse, and ','
-// which the screen's lists use between fields.
+// which the screens' lists use between fields.
 const QString DesignerNameForbidden = QStringLiteral("/\\:,|*?\"<>");
 
-// Every folder the designer writes into, the icon list's scratch folder included.
+} // namespace
+
 QStringList DesignerFolders()
 {
     return {UserFile::DesignerRoomPictures, UserFile::DesignerIcons,          UserFile::DesignerRoomFiles,
@@ -20,27 +23,27 @@ QStringList DesignerFolders()
             UserFile::DesignerReceivedFiles};
 }
 
-} // namespace
-
 bool CopyMissingShippedFiles(const QString& folder, QString* error)
 {
-    const QDir shipped(ShippedFilePath(folder));
+    const QString shipped = ShippedFilePath(folder);
     const QString target = UserFilePath(folder);
-    if (!QDir().mkpath(target)) {
-        if (error)
-            *error = target;
+    if (!MakeFolder(target, error))
         return false;
-    }
-    if (QDir(target).canonicalPath() == shipped.canonicalPath())
+    if (QDir(target).canonicalPath() == QDir(shipped).canonicalPath())
         return true;   // a portable run keeps its shipped and its own files in one folder
-    for (const QString& name : shipped.entryList(QDir::Files)) {
-        if (!FindDesignerFile(folder, name).isEmpty())
+    const std::optional<QFileInfoList> files = ListFolder(shipped, error);
+    if (!files)
+        return false;
+    for (const QFileInfo& file : *files) {
+        if (!file.isFile())
             continue;
-        if (!QFile::copy(shipped.filePath(name), target + '/' + name)) {
-            if (error)
-                *error = target + '/' + name;
+        const std::optional<QString> existing = FindInFolder(target, file.fileName(), error);
+        if (!existing)
             return false;
-        }
+        if (!existing->isEmpty())
+            continue;
+        if (!CopyChosenFile(file.filePath(), target + '/' + file.fileName(), error))
+            return false;
     }
     return true;
 }
@@ -48,12 +51,8 @@ bool CopyMissingShippedFiles(const QString& folder, QString* error)
 bool PrepareDesignerFolders(QString* error)
 {
     for (const QString& folder : DesignerFolders()) {
-        const QString path = UserFilePath(folder);
-        if (!QDir().mkpath(path)) {
-            if (error)
-                *error = path;
+        if (!MakeFolder(UserFilePath(folder), error))
             return false;
-        }
     }
     return CopyMissingShippedFiles(UserFile::DesignerIcons, error);
 }
@@ -69,25 +68,24 @@ bool IsSafeDesignerFileName(const QString& name)
     return true;
 }
 
-QString FindDesignerFile(const QString& folder, const QString& name)
+QString FindDesignerFile(const QString& folder, const QString& name, QString* error)
 {
     if (!IsSafeDesignerFileName(name))
         return QString();
-    const QDir dir(UserFilePath(folder));
-    if (QFileInfo::exists(dir.filePath(name)))
-        return dir.filePath(name);
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    return QString();
+    return FindInFolder(UserFilePath(folder), name, error).value_or(QString());
 }
 
-QString DesignerFilePath(const QString& folder, const QString& name)
+QString DesignerFilePath(const QString& folder, const QString& name, QString* error)
 {
-    if (!IsSafeDesignerFileName(name))
+    if (!IsSafeDesignerFileName(name)) {
+        if (error)
+            *error = QStringLiteral("\"%1\" is no safe file name").arg(name);
         return QString();
-    const QString existing = FindDesignerFile(folder, name);
-    return existing.isEmpty() ? UserFilePath(folder + '/' + name) : existing;
+    }
+    const std::optional<QString> existing = FindInFolder(UserFilePath(folder), name, error);
+    if (!existing)
+        return QString();
+    return existing->isEmpty() ? UserFilePath(folder + '/' + name) : *existing;
 }
 
 QString IconPicturePath(const QString& pictureName)

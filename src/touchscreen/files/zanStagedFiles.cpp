@@ -2,6 +2,7 @@
 
 #include "backup/zanLibraryFolders.h"
 #include "foundation/database/zanDBAccess.h"
+#include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/program/zanRemoveTree.h"
 #include "foundation/text/zanLanguage.h"
@@ -11,7 +12,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QMultiHash>
 #include <QRegularExpression>
 #include <QFile>
@@ -28,13 +28,6 @@ namespace {
 // Staged files are hidden and named apart from anything a screen or the user names; a staged file's own
 // temporary file (while it is written) begins the same way.
 const QString StagedPrefix = QStringLiteral(".staged-");
-
-// The folders whose files come from a screen: the designer's, and the stand-alone designer's room files and
-// pictures.
-QStringList ScreenFileFolders()
-{
-    return {UserFile::DesignerFolder, UserFile::StandaloneRoomFiles, UserFile::StandaloneIcons};
-}
 
 // A path of the journal: a file below one of those folders, never outside them.
 bool IsScreenFilePath(const QString& relative)
@@ -75,30 +68,60 @@ QString ReasonOfErrno()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// One recorded move, done; the reason in *why when it cannot be. A staged file that is gone was moved before (the
-// move is not done twice); a staged folder (a restore or a backup of the designer's data) replaces its folder
+// Removes what stands at the path for a move; what holds the move in *hold when it cannot.
+bool RemoveForMove(const QString& path, TMoveHold* hold)
+{
+    QString why;
+    if (RemoveTree(path, &why))
+        return true;
+    *hold = {TMoveHold::TKind::CannotRemove, path, why};
+    return false;
+}
+
+// One recorded move, done; what holds it in *hold when it cannot be. A staged file that is gone was moved before
+// (the move is not done twice); a staged folder (a restore or a backup of the designer's data) replaces its folder
 // whole (zanStagedFolders.h). What stands in the place is replaced or removed as it stands: a link as a link.
-bool MoveIntoPlace(const QString& staged, const QString& target, QString* why)
+bool MoveIntoPlace(const QString& staged, const QString& target, TMoveHold* hold)
 {
     const bool inPlace = IsPlaceMove(staged, target);
     if (!inPlace && (!IsScreenFilePath(target) || (!staged.isEmpty() && !IsScreenFilePath(staged))))
         return true;   // nothing this program records: nothing to do
     const QString place = inPlace ? target : UserFilePath(target);
+    // A backup's folder that is not there (a disk taken out, a network folder not connected) holds the staged copies
+    // and what they replace: the move waits for it, since a copy that is not there looks like one moved before.
+    if (const QString folder = QFileInfo(place).path(); inPlace && !QFileInfo(folder).isDir()) {
+        *hold = {TMoveHold::TKind::FolderAbsent, folder, QString()};
+        return false;
+    }
     // Beside a backup's database (staged or in place) a journal SQLite left (a backup or a change of the file that
     // was stopped) goes first, so that it is never played back into another file.
-    if (inPlace && !RemoveTree(place + QStringLiteral("-journal"), why))
+    if (inPlace && !RemoveForMove(place + QStringLiteral("-journal"), hold))
         return false;
     if (staged.isEmpty())
-        return RemoveTree(place, why);
+        return RemoveForMove(place, hold);
     const QString stagedPath = inPlace ? staged : UserFilePath(staged);
     if (!QFileInfo(stagedPath).isFile())
-        return FinishFolderMove(stagedPath, place, why);
+        return FinishFolderMove(stagedPath, place, hold);
     // Beside its place, on the same file system: the rename replaces the old file in one step.
     if (std::rename(QFile::encodeName(stagedPath).constData(), QFile::encodeName(place).constData()) == 0)
         return true;
-    if (why)
-        *why = ReasonOfErrno();
+    *hold = {TMoveHold::TKind::PlaceTaken, place, ReasonOfErrno()};
     return false;
+}
+
+// What a move that waits says: what stands in its way, or the backup folder it waits for, and what to do.
+QString HoldText(const TMoveHold& hold)
+{
+    const QString path = QDir::toNativeSeparators(hold.Path);
+    switch (hold.Kind) {
+    case TMoveHold::TKind::PlaceTaken:
+        return GetLanguageText("other", "00729").replace(QLatin1Char('&'), hold.Why).replace(QLatin1Char('%'), path);
+    case TMoveHold::TKind::CannotRemove:
+        return GetLanguageText("other", "00730").replace(QLatin1Char('&'), hold.Why).replace(QLatin1Char('%'), path);
+    case TMoveHold::TKind::FolderAbsent:
+        return GetLanguageText("other", "00731").replace(QLatin1Char('%'), path);
+    }
+    return QString();
 }
 
 // The moves whose failure was said during this run, by record, staged copy and place: each is said once, not at
@@ -109,23 +132,35 @@ QSet<QString>& FailuresSaid()
     return said;
 }
 
-// Staged files and folders that no recorded move names: written by a change that never committed.
-void RemoveUnrecordedStagedFiles(const QSet<QString>& recorded)
+// Staged files and folders that no recorded move names: written by a change that never committed. False, with the
+// first folder that could not be read in *error, when some could not be looked for.
+bool RemoveUnrecordedStagedFiles(const QSet<QString>& recorded, QString* error)
 {
+    bool whole = true;
     for (const QString& folder : ScreenFileFolders()) {
-        RemoveUnrecordedStagedFolders(folder, recorded);
-        const QString root = UserFilePath(folder);
-        QDirIterator it(root, {StagedPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (!recorded.contains(folder + QLatin1Char('/') + QDir(root).relativeFilePath(path)))
-                QFile::remove(path);
-        }
+        const QDir root(UserFilePath(folder));
+        const bool walked = WalkFolderTree(
+            root.path(),
+            [&](const QFileInfo& entry) {
+                if (RemoveUnrecordedStagedFolder(folder, entry, recorded))
+                    return false;
+                if (entry.isFile() && IsStagedFileName(entry.fileName())
+                    && !recorded.contains(folder + QLatin1Char('/') + root.relativeFilePath(entry.filePath())))
+                    QFile::remove(entry.filePath());
+                return true;
+            },
+            whole ? error : nullptr);
+        whole = whole && walked;
     }
+    return whole;
 }
 
 } // namespace
+
+QStringList ScreenFileFolders()
+{
+    return {UserFile::DesignerFolder, UserFile::StandaloneRoomFiles, UserFile::StandaloneIcons};
+}
 
 TStagedFiles::TStagedFiles() = default;
 
@@ -138,16 +173,24 @@ TStagedFiles::~TStagedFiles()
             QFile::remove(UserFilePath(move.Staged));
 }
 
-bool TStagedFiles::Add(const QString& folder, const QString& name, const QByteArray& bytes)
+bool TStagedFiles::Add(const QString& folder, const QString& name, const QByteArray& bytes, QString* error)
 {
-    const QString place = DesignerFilePath(folder, name);
-    if (place.isEmpty() || IsStagedFileName(name))
+    const QString place = DesignerFilePath(folder, name, error);
+    if (place.isEmpty())
         return false;
+    if (IsStagedFileName(name)) {
+        if (error)
+            *error = QStringLiteral("\"%1\" is no safe file name").arg(name);
+        return false;
+    }
     const QString staged = folder + QLatin1Char('/') + StagedPrefix + QUuid::createUuid().toString(QUuid::Id128);
     // Written whole and synced to disk before the change can commit.
     QSaveFile file(UserFilePath(staged));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
         return false;
+    }
     moves_.push_back({staged, folder + QLatin1Char('/') + QFileInfo(place).fileName()});
     return true;
 }
@@ -241,15 +284,12 @@ bool FinishStagedFiles()
     // In the order recorded, so that a later change never runs ahead of an earlier one of the same place.
     for (const TRecordedMove& move : moves) {
         const QString place = move.Target.toLower();
-        if (QString why; !MoveIntoPlace(move.Staged, move.Target, &why)) {
+        if (TMoveHold hold; !MoveIntoPlace(move.Staged, move.Target, &hold)) {
             failed.insert(place, move);
             const QString said = QStringLiteral("%1|%2|%3").arg(move.ID).arg(move.Staged, move.Target);
             if (!FailuresSaid().contains(said)) {
                 FailuresSaid().insert(said);
-                toSay << GetLanguageText("other", "00729")
-                             .replace(QLatin1Char('&'), why)
-                             .replace(QLatin1Char('%'), IsPlacePath(move.Target) ? move.Target
-                                                                                 : UserFilePath(move.Target));
+                toSay << HoldText(hold);
             }
             continue;
         }
@@ -269,10 +309,18 @@ bool FinishStagedFiles()
         }
     }
     forgotten = forgetDone() && forgotten;
-    RemoveUnrecordedStagedFiles(recorded);
+    // A folder the sweep cannot read may hold staged copies that nothing else removes: it is said by name.
+    QString unread;
+    const bool swept = RemoveUnrecordedStagedFiles(recorded, &unread);
+    if (!swept && !FailuresSaid().contains(unread)) {
+        FailuresSaid().insert(unread);
+        toSay << unread;
+    }
+    // The moves of one backup that wait for its folder say so once.
+    toSay.removeDuplicates();
     for (const QString& text : toSay)
         ShowMessageBox(text);
-    return failed.isEmpty() && forgotten;
+    return failed.isEmpty() && forgotten && swept;
 }
 
 bool AreMovesRecorded(const QStringList& staged)

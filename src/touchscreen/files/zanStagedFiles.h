@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -25,9 +26,9 @@ public:
 
     // Writes the bytes under a staged name beside the file `name` of `folder` (a UserFile:: folder of the designer
     // or of the stand-alone designer), which they are to replace (an existing file of that name in another letter
-    // case is the one replaced). False when the name is not safe (a staged file's name among them) or the file
-    // cannot be written.
-    bool Add(const QString& folder, const QString& name, const QByteArray& bytes);
+    // case is the one replaced). False, with the reason in *error, when the name is not safe (a staged file's name
+    // among them), the folder cannot be read (that other file could not be found) or the file cannot be written.
+    bool Add(const QString& folder, const QString& name, const QByteArray& bytes, QString* error = nullptr);
     // The existing file `name` of `folder` (letter case ignored) goes with the change, unless a file added to the
     // set takes its place.
     void Remove(const QString& folder, const QString& name);
@@ -51,6 +52,10 @@ private:
     std::vector<TMove> moves_;
     bool committed_ = false;
 };
+
+// The folders whose files come from a screen (UserFile:: folders, each with the folders below it): the designer's,
+// and the stand-alone designer's room files and pictures. The journal's finish sweeps them for staged files.
+QStringList ScreenFileFolders();
 
 // Whether the name is one of the staged files' own (".staged-" in any letter case): the finish removes such a file
 // as a left-over, so no file a screen names may take it.

@@ -6,7 +6,6 @@
 #include "foundation/program/zanRemoveTree.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -31,13 +30,14 @@ QString AsideFolderOf(const QString& staged)
     return copy.path() + QLatin1Char('/') + AsideFolderPrefix + copy.fileName().mid(StagedFolderPrefix.size());
 }
 
-// Beside each other, on the same file system: the rename is one step. The reason in *why when it fails.
-bool RenameFolder(const QString& from, const QString& to, QString* why)
+// Beside each other, on the same file system: the rename is one step. What holds it in *hold when it fails: the
+// place it was to take.
+bool RenameFolder(const QString& from, const QString& to, TMoveHold* hold)
 {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
-    if (why)
-        *why = QString::fromLocal8Bit(std::strerror(errno));
+    if (hold)
+        *hold = {TMoveHold::TKind::PlaceTaken, to, QString::fromLocal8Bit(std::strerror(errno))};
     return false;
 }
 
@@ -62,40 +62,43 @@ bool RecordFolderStaging(const QString& staged)
     return ExecSQL(QStringLiteral("insert into tblTouchScreenFileMoves(Staged,Target) values(null,?)"), {staged});
 }
 
-bool FinishFolderMove(const QString& staged, const QString& place, QString* why)
+bool FinishFolderMove(const QString& staged, const QString& place, TMoveHold* hold)
 {
     const QString aside = AsideFolderOf(staged);
     if (QFileInfo(staged).isDir() && !QFileInfo(staged).isSymLink()) {
         // A folder already aside is the one this move replaces (a finish stopped between its two steps). What
         // stands in the place is moved aside as it is: a link as a link.
         const bool moveAside = !IsAnythingAt(aside) && IsAnythingAt(place);
-        if (moveAside && !RenameFolder(place, aside, why))
+        if (moveAside && !RenameFolder(place, aside, hold)) {
+            // What stands in the place could not be moved out of it.
+            if (hold)
+                hold->Path = place;
             return false;
-        if (!RenameFolder(staged, place, why)) {
+        }
+        if (!RenameFolder(staged, place, hold)) {
             if (moveAside)
                 RenameFolder(aside, place, nullptr);
             return false;
         }
     }
     // The move is done: what it replaced goes, wherever an earlier finish stopped removing it; a link is removed
-    // as a link, never the folder it names.
-    return RemoveTree(aside, why);
+    // as a link, never the folder it names. Left there, it is what stands in the way.
+    if (QString why; !RemoveTree(aside, &why)) {
+        if (hold)
+            *hold = {TMoveHold::TKind::CannotRemove, aside, why};
+        return false;
+    }
+    return true;
 }
 
-void RemoveUnrecordedStagedFolders(const QString& folder, const QSet<QString>& recorded)
+bool RemoveUnrecordedStagedFolder(const QString& folder, const QFileInfo& entry, const QSet<QString>& recorded)
 {
+    const QRegularExpressionMatch name = MoveFolderName.match(entry.fileName());
+    if (!name.hasMatch() || !entry.isDir())
+        return false;
     const QDir root(UserFilePath(folder));
-    QStringList unrecorded;
-    QDirIterator it(root.path(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QRegularExpressionMatch name = MoveFolderName.match(it.fileName());
-        if (!name.hasMatch())
-            continue;
-        const QString staged = QFileInfo(path).path() + QLatin1Char('/') + StagedFolderPrefix + name.captured(2);
-        if (!recorded.contains(folder + QLatin1Char('/') + root.relativeFilePath(staged)))
-            unrecorded << path;
-    }
-    for (const QString& path : unrecorded)
-        RemoveTree(path);
+    const QString staged = entry.path() + QLatin1Char('/') + StagedFolderPrefix + name.captured(2);
+    if (!recorded.contains(folder + QLatin1Char('/') + root.relativeFilePath(staged)))
+        RemoveTree(entry.filePath());
+    return true;
 }

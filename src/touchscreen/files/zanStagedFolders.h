@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QString>
 
+class QFileInfo;
+
 // Where the copy that is to replace `folder` (a folder of the user's data, relative to it) is staged: beside it,
 // under a staged name of its own.
 QString StagedFolderFor(const QString& folder);
@@ -19,11 +21,24 @@ bool RecordFolderMove(const QString& staged, const QString& folder);
 // it unless a move of it is recorded first: a backup stopped while it stages leaves nothing behind.
 bool RecordFolderStaging(const QString& staged);
 
+// Why a recorded move is not done yet: what stands in its way, or the folder it waits for, and the reason.
+struct TMoveHold {
+    enum class TKind {
+        PlaceTaken,     // Path stands in the place and could not be replaced
+        CannotRemove,   // Path (what the move replaced, or a file to remove) could not be removed
+        FolderAbsent,   // the folder Path, which holds the move's copies, is not there (a disk taken out)
+    };
+    TKind Kind = TKind::PlaceTaken;
+    QString Path;
+    QString Why;
+};
+
 // For the journal's finish (FinishStagedFiles): the recorded move of `staged` (a folder, or gone when the move was
 // done) into `place`, absolute paths. A folder moved aside is put back when its copy cannot take its place, so the
 // place is never left empty; what stood in the place (a link to a folder elsewhere, say) is removed as it stood,
-// never through a link. True when the move is done; the reason in *why otherwise.
-bool FinishFolderMove(const QString& staged, const QString& place, QString* why = nullptr);
-// For the journal's finish: removes the staged and moved-aside folders below the user's folder `folder` (relative)
-// that belong to no move in `recorded` (the staged paths the journal holds, relative to the user's data folder).
-void RemoveUnrecordedStagedFolders(const QString& folder, const QSet<QString>& recorded);
+// never through a link. True when the move is done; what holds it in *hold otherwise.
+bool FinishFolderMove(const QString& staged, const QString& place, TMoveHold* hold = nullptr);
+// For the journal's sweep of the user's folder `folder` (relative): when the entry (below it) is a staged or
+// moved-aside folder, removes it unless it belongs to a move in `recorded` (the staged paths the journal holds,
+// relative to the user's data folder), and gives true (what it holds is not looked into).
+bool RemoveUnrecordedStagedFolder(const QString& folder, const QFileInfo& entry, const QSet<QString>& recorded);

@@ -51,6 +51,14 @@ bool StoreIconRow(const TScreenIcon& icon, int orderNO)
                    {icon.ID, icon.OnPicture, icon.OffPicture, orderNO, icon.Type});
 }
 
+// A file of the download that cannot be staged (a folder that cannot be read or made, a file that cannot be
+// written) is said by name; the window then says that nothing was stored.
+void SayWhyNotStored(const QString& why)
+{
+    if (!why.isEmpty())
+        ShowMessageBox(why);
+}
+
 } // namespace
 
 namespace RoomDownloadStore {
@@ -85,9 +93,13 @@ std::optional<int> StoreReceivedRoom(const QString& roomName, const QByteArray& 
         return std::nullopt;
 
     TStagedFiles files;
-    if (!PrepareDesignerFolders() || !files.Add(UserFile::DesignerRoomFiles, roomName + QStringLiteral(".ini"), config)
-        || !files.Add(UserFile::DesignerRoomPictures, pictureName, picture))
+    QString why;
+    if (!PrepareDesignerFolders(&why)
+        || !files.Add(UserFile::DesignerRoomFiles, roomName + QStringLiteral(".ini"), config, &why)
+        || !files.Add(UserFile::DesignerRoomPictures, pictureName, picture, &why)) {
+        SayWhyNotStored(why);
         return std::nullopt;
+    }
     if (oldPicture) {
         files.Remove(UserFile::DesignerRoomFiles, RoomConfigFileName(*oldPicture));
         files.Remove(UserFile::DesignerRoomPictures, *oldPicture);
@@ -106,15 +118,20 @@ bool StoreReceivedIcons(const QByteArray& list, const QList<TReceivedIconPicture
 {
     int refused = 0;
     const QList<TScreenIcon> icons = ScreenListFiles::ParseIconList(list, &refused);
-    if (refused > 0 || !PrepareDesignerFolders())
+    if (refused > 0)
         return false;
     TStagedFiles files;
-    if (!files.Add(ReceivedIconListFolder, ReceivedIconListName, list)
-        || !files.Add(UserFile::DesignerIconList, LibraryIconListName, list))
+    QString why;
+    if (!PrepareDesignerFolders(&why) || !files.Add(ReceivedIconListFolder, ReceivedIconListName, list, &why)
+        || !files.Add(UserFile::DesignerIconList, LibraryIconListName, list, &why)) {
+        SayWhyNotStored(why);
         return false;
+    }
     for (const TReceivedIconPicture& picture : pictures)
-        if (!files.Add(UserFile::DesignerIcons, picture.Name, picture.Bytes))
+        if (!files.Add(UserFile::DesignerIcons, picture.Name, picture.Bytes, &why)) {
+            SayWhyNotStored(why);
             return false;
+        }
     return files.CommitWithRows([&] {
         if (!ExecSQL(QStringLiteral("delete from defTouchScreenIcon where ID<>0")))
             return false;

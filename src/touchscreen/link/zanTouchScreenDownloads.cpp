@@ -31,7 +31,8 @@ void RunRoomListRead(TSession& session)
                         const QString path = UserFilePath(UserFile::DesignerReceivedFiles + "/RoomList.cfg");
                         if (!PrepareDesignerFolders(&error) || !WriteScreenFile(path, list)) {
                             session.Finish(TLinkOutcome::LocalFileFailed,
-                                           GetLanguageText("other", "00724").replace('%', error.isEmpty() ? path : error));
+                                           error.isEmpty() ? GetLanguageText("other", "00724").replace('%', path)
+                                                           : error);
                             return;
                         }
                         session.result.ReceivedPath = path;

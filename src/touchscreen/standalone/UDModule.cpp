@@ -2,6 +2,7 @@
 
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanMessage.h"
+#include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
 
 #include <QDir>
@@ -23,8 +24,8 @@ bool BuildDesignerDatabase(const QString& path, QString* error)
     if (!schemaFile.open(QIODevice::ReadOnly))
         return FailWithReason(error, QStringLiteral("%1: %2").arg(schemaFile.fileName(), schemaFile.errorString()));
     const QString script = QString::fromUtf8(schemaFile.readAll());
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return FailWithReason(error, QStringLiteral("cannot make the folder of %1").arg(path));
+    if (!MakeFolder(QFileInfo(path).absolutePath(), error))
+        return false;
 
     const QString building = path + QStringLiteral(".new");
     const QString buildConnection = DesignerConnectionName + QStringLiteral("-build");

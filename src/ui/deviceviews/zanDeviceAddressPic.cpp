@@ -3,6 +3,7 @@
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanMessage.h"
+#include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
 #include "ui/deviceviews/zanDevicePic.h"
 
@@ -14,6 +15,17 @@
 
 namespace {
 
+// The picture's path in pic/ for a file to be written or deleted: a folder that cannot be read to look for the
+// file in another letter case throws, naming it.
+QString WrittenPicturePath(const QString& picName)
+{
+    QString why;
+    const QString path = PictureFilePath(picName, &why);
+    if (path.isEmpty() && !why.isEmpty())
+        throw EZanError(why);
+    return path;
+}
+
 // A name in pic/ that no file has yet, case ignored.
 QString FreePictureName(const QString& wanted)
 {
@@ -21,7 +33,7 @@ QString FreePictureName(const QString& wanted)
     const QString base = info.completeBaseName();
     const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
     QString name = wanted;
-    for (int n = 1; QFileInfo::exists(PictureFilePath(name)); ++n)
+    for (int n = 1; QFileInfo::exists(WrittenPicturePath(name)); ++n)
         name = QStringLiteral("%1_%2%3").arg(base).arg(n).arg(suffix);
     return name;
 }
@@ -79,11 +91,11 @@ bool UpLoadAddressPic(QWidget* owner, quint8 subNetID, quint8 deviceID)
     const QString wanted = QFileInfo(source).fileName();
     if (!IsSafeFileName(wanted))
         return false;
-    if (!QDir().mkpath(PictureFolder()))
-        throw EZanError(QStringLiteral("Cannot create the folder %1").arg(PictureFolder()));
+    if (QString why; !MakeFolder(PictureFolder(), &why))
+        throw EZanError(why);
     const QString former = AddressPicName(subNetID, deviceID);
     const QString name = FreePictureName(wanted);
-    const QString target = PictureFilePath(name);
+    const QString target = WrittenPicturePath(name);
     if (!QFile::copy(source, target))
         throw EZanError(QStringLiteral("Cannot copy %1 to %2").arg(source, target));
     if (!StorePicName(subNetID, deviceID, name)) {
@@ -91,7 +103,7 @@ bool UpLoadAddressPic(QWidget* owner, quint8 subNetID, quint8 deviceID)
         return false;
     }
     if (!former.isEmpty() && IsSafeFileName(former) && !IsPictureNamedElsewhere(former, subNetID, deviceID))
-        QFile::remove(PictureFilePath(former));
+        QFile::remove(WrittenPicturePath(former));
     return true;
 }
 
@@ -103,6 +115,6 @@ bool DeleteAddressPic(quint8 subNetID, quint8 deviceID)
     if (IsPictureNamedElsewhere(picName, subNetID, deviceID))
         return ExecSQL(QStringLiteral("update tblPic set PicName='' where SubNetID=? and DeviceID=?"),
                        {subNetID, deviceID});
-    const QString path = PictureFilePath(picName);
+    const QString path = WrittenPicturePath(picName);
     return !QFileInfo::exists(path) || QFile::remove(path);
 }

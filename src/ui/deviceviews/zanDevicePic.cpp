@@ -6,6 +6,7 @@
 #include "ui/forms/zanFormLayout.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
+#include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/database/zanPublicConnection.h"
 
@@ -27,20 +28,17 @@ QString ChooseWithDialog(QWidget* owner, const QString& filter)
 TPictureChooser pictureChooser = ChooseWithDialog;
 
 // The file of that name in the folder, matched without regard to case; empty when there is none or the name is
-// not a plain file name.
+// not a plain file name. A folder that cannot be read throws: a picture it may hold is neither replaced nor
+// deleted blindly.
 QString ExistingFileInFolder(const QString& folder, const QString& name)
 {
     if (!IsSafeFileName(name))
         return {};
-    const QDir dir(folder);
-    if (dir.exists(name))
-        return dir.filePath(name);
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    return {};
+    QString why;
+    const std::optional<QString> found = FindInFolder(folder, name, &why);
+    if (!found)
+        throw EZanError(why);
+    return *found;
 }
 
 bool IsPictureOfAnotherModel(const QString& picName, const QString& model)
@@ -81,12 +79,14 @@ QString PictureFolder()
     return UserFilePath(UserFile::Pictures);
 }
 
-QString PictureFilePath(const QString& picName)
+QString PictureFilePath(const QString& picName, QString* error)
 {
     if (!IsSafeFileName(picName))
         return {};
-    const QString existing = ExistingFileInFolder(PictureFolder(), picName);
-    return existing.isEmpty() ? QDir(PictureFolder()).filePath(picName) : existing;
+    const std::optional<QString> existing = FindInFolder(PictureFolder(), picName, error);
+    if (!existing)
+        return {};
+    return existing->isEmpty() ? QDir(PictureFolder()).filePath(picName) : *existing;
 }
 
 bool UpLoadPic(QSqlQuery& query, QWidget* owner, const QString& model, const QString& currentPicName)
@@ -101,12 +101,15 @@ bool UpLoadPic(QSqlQuery& query, QWidget* owner, const QString& model, const QSt
             return false;
         if (!ConfirmSharedPicName(owner, owner ? owner->windowTitle() : QString(), name, model))
             return false;
-        if (!QDir().mkpath(PictureFolder()))
-            throw EZanError(QStringLiteral("Cannot create the folder %1").arg(PictureFolder()));
+        if (QString why; !MakeFolder(PictureFolder(), &why))
+            throw EZanError(why);
+        // A file of the same name already in pic/ is kept: models that share it keep their picture.
+        QString why;
+        const QString target = PictureFilePath(name, &why);
+        if (target.isEmpty())
+            throw EZanError(why);
         if (!currentPicName.isEmpty())
             DeleteUnsharedPicture(currentPicName, model, source);
-        // A file of the same name already in pic/ is kept: models that share it keep their picture.
-        const QString target = PictureFilePath(name);
         if (!QFileInfo::exists(target) && !QFile::copy(source, target))
             throw EZanError(QStringLiteral("Cannot copy %1 to %2").arg(source, target));
         return ExecSQLOnQuery(query, QStringLiteral("update defDeviceType set PicName=? where Model=? or ModelEng=?"),

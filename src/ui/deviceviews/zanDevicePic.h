@@ -22,9 +22,10 @@ void SetPictureChooser(TPictureChooser chooser);
 QString ChoosePictureFile(QWidget* owner, const QString& filter);
 
 // The folder of device pictures and the path of a picture in it (empty for a name that is not a plain file
-// name). The path names the existing file when one matches without regard to case.
+// name). The path names the existing file when one matches without regard to case; empty too, with the reason in
+// *error, when the folder cannot be read to look for one.
 QString PictureFolder();
-QString PictureFilePath(const QString& picName);
+QString PictureFilePath(const QString& picName, QString* error = nullptr);
 
 // Lets the user choose a picture for the model, copies it into pic/ (an existing file of that name is kept) and
 // stores its name in PicName of the model on the given query. The model's former picture is deleted unless

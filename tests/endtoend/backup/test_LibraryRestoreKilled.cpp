@@ -255,30 +255,47 @@ QStringList HiddenIn(const QString& place)
     return hidden;
 }
 
-// A backup of the designer's data killed at any copy or rename: after the next start, or after the next backup to
-// that place, the place holds the earlier backup or the new one, whole, and no hidden copy.
-TEST_F(TLibraryRestoreKilledTest, ABackupKilledAnywhereLeavesTheEarlierOrTheNewBackupWholeAfterTheStartOrTheNextBackup)
+// The points a backup of the designer's data into <folder>/Villa may be killed at: after each of its steps and at
+// each of its renames, counted in this process on a whole backup of 'B' over one of 'A'.
+void CountBackupKillPoints(const QString& folder, std::vector<std::pair<QString, int>>& kills)
 {
-    const QString place = folder.filePath("Villa");
+    const QString place = folder + "/Villa";
     ASSERT_NO_FATAL_FAILURE(MakeDesignerData('A'));
-    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder.path(), "Villa"));
+    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder, "Villa"));
     ASSERT_EQ(BackupSide(place).toStdString(), "A");
     ASSERT_NO_FATAL_FAILURE(MakeDesignerData('B'));
-    // How many renames and steps a whole backup takes, counted in this process.
     countFileRenames = true;
     renamesCounted = 0;
     int steps = 0;
-    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder.path(), "Villa", [&] { ++steps; }));
+    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder, "Villa", [&] { ++steps; }));
     const int renames = renamesCounted;
     countFileRenames = false;
     ASSERT_EQ(BackupSide(place).toStdString(), "B");
     ASSERT_EQ(steps, 3 + 13) << "a step a folder and a table";
     ASSERT_GE(renames, 4) << "the database and three folders put in place, at least";
-    std::vector<std::pair<QString, int>> kills;
     for (int at = 1; at <= steps; ++at)
         kills.emplace_back("step", at);
     for (int at = 1; at <= renames; ++at)
         kills.emplace_back("rename", at);
+}
+
+// A backup of 'B' into <folder>/Villa, which holds one of 'A', run in a child killed at the point.
+void KillBackup(const QString& database, const QString& user, const QString& folder, const QString& where, int at)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDesignerData('A'));
+    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder, "Villa"));
+    ASSERT_NO_FATAL_FAILURE(MakeDesignerData('B'));
+    ASSERT_TRUE(RunChildUntilKilled("LibraryBackupKilledChild.DISABLED_BacksUpUntilKilled",
+                                    QStringList{database, user, folder, where, QString::number(at)}.join('|'), 0));
+}
+
+// A backup of the designer's data killed at any copy or rename: after the next start, or after the next backup to
+// that place, the place holds the earlier backup or the new one, whole, and no hidden copy.
+TEST_F(TLibraryRestoreKilledTest, ABackupKilledAnywhereLeavesTheEarlierOrTheNewBackupWholeAfterTheStartOrTheNextBackup)
+{
+    const QString place = folder.filePath("Villa");
+    std::vector<std::pair<QString, int>> kills;
+    ASSERT_NO_FATAL_FAILURE(CountBackupKillPoints(folder.path(), kills));
     for (const auto& [where, at] : kills) {
         for (const bool byStart : {true, false}) {
             SCOPED_TRACE(QStringLiteral("killed at %1 %2, then %3")
@@ -286,14 +303,7 @@ TEST_F(TLibraryRestoreKilledTest, ABackupKilledAnywhereLeavesTheEarlierOrTheNewB
                              .arg(at)
                              .arg(byStart ? "the start" : "the next backup")
                              .toStdString());
-            ASSERT_NO_FATAL_FAILURE(MakeDesignerData('A'));
-            ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, folder.path(), "Villa"));
-            ASSERT_NO_FATAL_FAILURE(MakeDesignerData('B'));
-            ASSERT_TRUE(RunChildUntilKilled("LibraryBackupKilledChild.DISABLED_BacksUpUntilKilled",
-                                            QStringList{database->FilePath(), user.Path(), folder.path(), where,
-                                                        QString::number(at)}
-                                                .join('|'),
-                                            0));
+            ASSERT_NO_FATAL_FAILURE(KillBackup(database->FilePath(), user.Path(), folder.path(), where, at));
             if (byStart) {
                 ASSERT_TRUE(FinishStagedFiles());
                 const QString side = BackupSide(place);
@@ -309,6 +319,40 @@ TEST_F(TLibraryRestoreKilledTest, ABackupKilledAnywhereLeavesTheEarlierOrTheNewB
         }
     }
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+}
+
+// A backup killed at any copy or rename whose folder is not there at the next start (a disk taken out, a network
+// folder not connected): the start keeps every record of it and says which backup waits for its folder; once the
+// folder is back, the next start leaves the earlier backup or the new one, whole, and no hidden copy.
+TEST_F(TLibraryRestoreKilledTest, ABackupKilledAnywhereWaitsForItsFolderAndIsWholeOnceTheFolderIsBack)
+{
+    const QString place = folder.filePath("Villa");
+    const QString pulled = folder.filePath("pulled");
+    ASSERT_TRUE(QDir().mkpath(pulled));
+    std::vector<std::pair<QString, int>> kills;
+    ASSERT_NO_FATAL_FAILURE(CountBackupKillPoints(folder.path(), kills));
+    for (const auto& [where, at] : kills) {
+        SCOPED_TRACE(QStringLiteral("killed at %1 %2").arg(where).arg(at).toStdString());
+        ASSERT_NO_FATAL_FAILURE(KillBackup(database->FilePath(), user.Path(), folder.path(), where, at));
+        const int recorded = RecordedMoves();
+        EXPECT_GT(recorded, 0) << "the killed backup left its moves recorded";
+        // The start without the folder: every record stays, and the start says which backup waits.
+        ASSERT_TRUE(QDir().rename(place, pulled + "/Villa"));
+        TestMessages().Clear();
+        EXPECT_FALSE(FinishStagedFiles());
+        EXPECT_EQ(RecordedMoves(), recorded);
+        ASSERT_EQ(TestMessages().Messages.size(), 1) << TestMessages().Messages.join('\n').toStdString();
+        EXPECT_TRUE(TestMessages().Messages.front().contains(QDir::toNativeSeparators(place)))
+            << TestMessages().Messages.front().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(place)) << "nothing was made in the folder's place";
+        // The folder back, the next start.
+        ASSERT_TRUE(QDir().rename(pulled + "/Villa", place));
+        EXPECT_TRUE(FinishStagedFiles());
+        const QString side = BackupSide(place);
+        EXPECT_TRUE(side == "A" || side == "B") << side.toStdString();
+        EXPECT_TRUE(HiddenIn(place).isEmpty()) << HiddenIn(place).join('\n').toStdString();
+        EXPECT_EQ(RecordedMoves(), 0);
+    }
 }
 
 // The designer's Timer folder a link to a folder outside the user's data: the restore replaces the link, removed as

@@ -1,5 +1,6 @@
 #include "touchscreen/standalone/link/zanStandaloneTransferFiles.h"
 
+#include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanStagedFiles.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace StandaloneTransferFiles {
 
@@ -62,11 +64,20 @@ std::optional<TUploadSet> IconUpload(qint64 maxFile, qint64 maxTotal, QString* e
 {
     if (!StandaloneIconFiles::Prepare(error))
         return std::nullopt;
-    const QDir folder(UserFilePath(UserFile::StandaloneIcons));
+    const std::optional<QFileInfoList> entries = ListFolder(UserFilePath(UserFile::StandaloneIcons), error);
+    if (!entries)
+        return std::nullopt;
+    QFileInfoList pictures;
+    for (const QFileInfo& entry : *entries)
+        if (entry.isFile() && !entry.isHidden()
+            && entry.suffix().compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0)
+            pictures << entry;
+    std::sort(pictures.begin(), pictures.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.fileName().compare(b.fileName(), Qt::CaseInsensitive) < 0;
+    });
     TUploadSet set;
-    const QStringList names = folder.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : names)
-        if (!AddTransferFile(set, 1, name, folder.filePath(name), maxFile, maxTotal, error))
+    for (const QFileInfo& picture : pictures)
+        if (!AddTransferFile(set, 1, picture.fileName(), picture.filePath(), maxFile, maxTotal, error))
             return std::nullopt;
     return set;
 }
@@ -84,19 +95,20 @@ bool StoreDownload(const QString& folder, const QList<StandaloneWire::TWireFile>
         total += file.Size;
     if (bytes.size() < total)
         return fail(QStringLiteral("%1 of %2 bytes arrived").arg(bytes.size()).arg(total));
-    if (!QDir().mkpath(UserFilePath(folder)))
-        return fail(QStringLiteral("the folder %1 cannot be made").arg(UserFilePath(folder)));
+    if (QString why; !MakeFolder(UserFilePath(folder), &why))
+        return fail(why);
     // Every file is staged first; the files take their names together, also after a stop at any point (the next
     // start finishes what the journal recorded).
     TStagedFiles staged;
     QStringList paths;
     qint64 offset = 0;
     for (const StandaloneWire::TWireFile& file : files) {
-        const QString path = DesignerFilePath(folder, file.Name);
-        if (path.isEmpty() || !StandaloneWire::IsWireFileName(file.Name))
+        if (!StandaloneWire::IsWireFileName(file.Name))
             return fail(QStringLiteral("\"%1\" is no safe file name").arg(file.Name));
-        if (!staged.Add(folder, file.Name, bytes.mid(offset, file.Size)))
-            return fail(QStringLiteral("%1 cannot be written").arg(path));
+        QString why;
+        const QString path = DesignerFilePath(folder, file.Name, &why);
+        if (path.isEmpty() || !staged.Add(folder, file.Name, bytes.mid(offset, file.Size), &why))
+            return fail(why);
         offset += file.Size;
         paths << path;
     }

@@ -1,0 +1,386 @@
+// The folders of the walk over chosen files: every folder the program copies, lists or moves, found from where the
+// program lists them (the library pages' carried folders, the designer's and the screens' folders, the device
+// pictures, the icons, the project's folder and the schema), with the folder itself unreadable and with a file in it
+// unreadable. The work fails naming what it could not read and leaves what it works on as it was: a copy or a
+// search that took an unreadable folder for an empty one would report success with files missing, or write a
+// second file beside the one it should replace. Root reads everything, so the walk runs in a child held to the
+// file modes (tests/support/UnprivilegedChild.h). The project's own files and a folder that stands in the way
+// of a move are tried there too.
+
+#include "tests/backup/BackupTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UnprivilegedChild.h"
+#include "app/families/zanFamilies.h"
+#include "backup/zanLibraryBackup.h"
+#include "backup/zanLibraryFolders.h"
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "foundation/program/zanProgramDir.h"
+#include "foundation/program/zanRemoveTree.h"
+#include "foundation/state/zanPublicVariant.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "touchscreen/design/zanDesignerFiles.h"
+#include "touchscreen/files/zanStagedFiles.h"
+#include "touchscreen/standalone/link/zanStandaloneTransferFiles.h"
+#include "touchscreen/standalone/zanStandaloneIconFiles.h"
+#include "ui/deviceviews/zanDeviceAddressPic.h"
+#include "ui/deviceviews/zanDevicePic.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <functional>
+#include <sys/stat.h>
+
+namespace test_ChosenFolders {
+
+namespace {
+
+// The file each case puts in the folder: a picture, which every folder of the walk may hold.
+const QString KeptFile = QStringLiteral("Kept.jpg");
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path())) << path.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+// Every path below the folder with the bytes of each file: what must stay as it was.
+QString TreeState(const QString& folder)
+{
+    QStringList state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        state << QDir(folder).relativeFilePath(path) + '='
+                     + QString::fromUtf8(it.fileInfo().isFile() ? ReadWholeFile(path).toHex() : QByteArray());
+    }
+    state.sort();
+    return state.join('\n');
+}
+
+// Every row of the tables, in a fixed order.
+QString TableState(const QStringList& tables)
+{
+    QStringList state;
+    for (const QString& table : tables)
+        state << table + ':' + ProjectRows("select * from " + table + " order by 1").join('|');
+    return state.join('\n');
+}
+
+// One folder the program copies, lists or moves, and its work on it.
+struct TFolderCase {
+    QString Name;
+    // Makes what the work needs and gives the folder.
+    std::function<QString()> Folder;
+    // The program's work: whether it succeeded; what it said goes into `said`.
+    std::function<bool(QString& said)> Run;
+    // What must stay as it was when the work fails.
+    std::function<QString()> State;
+    // The work reads the files in the folder (a copy, an upload), and the file it reads there: one that cannot be
+    // read fails it too. Empty: it only lists the folder.
+    QString FileRead = {};
+};
+
+// In the child: the parent's project and a user folder in the child's own folder, English texts, every family.
+class TUnprivilegedChildTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (UnprivilegedChildFolder().isEmpty())
+            GTEST_SKIP() << "run by TChosenFoldersTest only";
+        work = UnprivilegedChildFolder();
+        ResetPublicVariants();
+        TestMessages().Clear();
+        SetUserDir(work + "/user");
+        OpenLanguageFile(1);
+        RegisterAllFamilies();
+        ASSERT_TRUE(OpenProject());
+    }
+    void TearDown() override
+    {
+        SetPictureChooser({});
+        CloseDatabase();
+    }
+    bool OpenProject() const { return OpenPublicConnection(work + "/Environment.db"); }
+    // What was said: the work's own text and every message and error box.
+    static QString Said(const QString& text)
+    {
+        return text + '\n' + TestMessages().Messages.join('\n') + '\n' + TestMessages().Errors.join('\n');
+    }
+
+    QString work;
+};
+
+class TChosenFoldersChild : public TUnprivilegedChildTest {
+protected:
+    // The unreadable folder, and a file in it that cannot be read where the work reads it: the work fails naming
+    // it and what it works on stays as it was.
+    void Walk(const TFolderCase& place)
+    {
+        for (const bool fileInside : {false, true}) {
+            if (fileInside && place.FileRead.isEmpty())
+                continue;
+            SCOPED_TRACE((place.Name + (fileInside ? " with a file in it that cannot be read" : " unreadable"))
+                             .toStdString());
+            const QString folder = place.Folder();
+            ASSERT_FALSE(folder.isEmpty());
+            ASSERT_NO_FATAL_FAILURE(WriteFile(QDir(folder).filePath(KeptFile), "kept"));
+            if (!place.FileRead.isEmpty() && !QFileInfo::exists(QDir(folder).filePath(place.FileRead)))
+                ASSERT_NO_FATAL_FAILURE(WriteFile(QDir(folder).filePath(place.FileRead), "select 1;"));
+            const QString before = place.State();
+            // A folder the program may write in and enter but not list; a file it may not read.
+            const QString unreadable = fileInside ? QDir(folder).filePath(place.FileRead) : folder;
+            ASSERT_EQ(::chmod(QFile::encodeName(unreadable).constData(), fileInside ? 0 : 0300), 0);
+            TestMessages().Clear();
+            QString said;
+            const bool done = place.Run(said);
+            said = Said(said);
+            ::chmod(QFile::encodeName(unreadable).constData(), fileInside ? 0600 : 0700);
+            EXPECT_FALSE(done) << "it took what it could not read for whole";
+            EXPECT_TRUE(said.contains(QDir::toNativeSeparators(unreadable))) << "said: " << said.toStdString();
+            EXPECT_EQ(place.State().toStdString(), before.toStdString()) << "something was half changed";
+        }
+    }
+};
+
+// The designer's data of side 'A' or 'B': a row in one of its tables and a file in each carried folder.
+void MakeDesignerData(const TLibraryBackupHandler& handler, char side)
+{
+    const QString text(QLatin1Char{side});
+    ASSERT_TRUE(ExecSQL("delete from tblNormalInfoTS"));
+    ASSERT_TRUE(ExecSQL("insert into tblNormalInfoTS (NormalID, Remark) values (1, ?)", {text}));
+    for (const TLibraryBackupFolder& carried : handler.Folders)
+        ASSERT_NO_FATAL_FAILURE(WriteFile(UserFilePath(carried.UserFolder + "/Data.dat"), text.toUtf8()));
+}
+
+TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCannotBeRead)
+{
+    // Every folder a screen's files are downloaded into: a file named in another letter case replaces the one
+    // there, which only a listing finds. The journal's sweep at the start lists them too (walked first: a backup
+    // finishes the journal before it starts, and a folder the sweep cannot read is said once in a run).
+    QStringList screenFolders = DesignerFolders();
+    for (const QString& folder : ScreenFileFolders())
+        if (!screenFolders.join('\n').contains(folder + '/'))
+            screenFolders << folder;
+    for (const QString& folder : screenFolders) {
+        const auto made = [folder] {
+            EXPECT_TRUE(QDir().mkpath(UserFilePath(folder)));
+            return UserFilePath(folder);
+        };
+        Walk({"a download into " + folder, made,
+              [folder](QString& said) {
+                  return StandaloneTransferFiles::StoreDownload(folder, {{0, KeptFile.toUpper(), 3}}, "new", nullptr,
+                                                                &said);
+              },
+              [folder] { return TreeState(UserFilePath(folder)); }});
+        Walk({"the start's sweep of " + folder, made, [](QString&) { return FinishStagedFiles(); },
+              [folder] { return TreeState(UserFilePath(folder)); }});
+    }
+
+    const QString backups = work + "/backups";
+    for (const TLibraryPage page : LibraryPages) {
+        const TLibraryBackupHandler* handler = BackupHandlerOf(page);
+        ASSERT_NE(handler, nullptr);
+        if (handler->Folders.empty())
+            continue;
+        // The backup the restores read holds 'A'; the project holds 'B'.
+        ASSERT_NO_FATAL_FAILURE(MakeDesignerData(*handler, 'A'));
+        ASSERT_TRUE(RunLibraryFolderBackup(page, backups, "Villa"));
+        ASSERT_NO_FATAL_FAILURE(MakeDesignerData(*handler, 'B'));
+        const auto backup = [page, backups](QString& said) {
+            return RunLibraryFolderBackup(page, backups, "Villa", {}, &said);
+        };
+        const auto restore = [page, backups](QString& said) {
+            return RunLibraryFolderRestore(page, backups + "/Villa/Villa.db", {}, &said)
+                   == TLibraryRestoreResult::Succeeded;
+        };
+        const auto restored = [handler] {
+            return TableState(handler->Tables) + TreeState(UserFilePath(UserFile::DesignerFolder));
+        };
+        for (const TLibraryBackupFolder& carried : handler->Folders) {
+            Walk({"the backup of " + carried.UserFolder, [carried] { return UserFilePath(carried.UserFolder); },
+                  backup, [backups] { return TreeState(backups); }, KeptFile});
+            Walk({"the restore of the backup's " + carried.NameInBackup,
+                  [backups, carried] { return backups + "/Villa/" + carried.NameInBackup; }, restore, restored,
+                  KeptFile});
+            // The user's folder is read too: the restore merges the backup's files into what it holds.
+            Walk({"the restore into " + carried.UserFolder, [carried] { return UserFilePath(carried.UserFolder); },
+                  restore, restored, KeptFile});
+        }
+    }
+
+    // The device pictures: a model's and an address's picture chosen under a name a picture there has in another
+    // letter case.
+    const QString chosen = work + "/chosen/" + KeptFile.toUpper();
+    ASSERT_NO_FATAL_FAILURE(WriteFile(chosen, "chosen"));
+    SetPictureChooser([chosen](QWidget*, const QString&) { return chosen; });
+    const QString model = ProjectRows("select Model from defDeviceType where Model<>'' order by DeviceType limit 1")
+                              .value(0);
+    ASSERT_FALSE(model.isEmpty());
+    const auto pictures = [] {
+        EXPECT_TRUE(QDir().mkpath(PictureFolder()));
+        return PictureFolder();
+    };
+    Walk({"a model's picture", pictures,
+          [model](QString&) { return UpLoadPic(PublicQuery2, nullptr, model, QString()); },
+          [] { return TreeState(PictureFolder()) + TableState({"defDeviceType"}); }});
+    Walk({"an address's picture", pictures,
+          [](QString& said) {
+              try {
+                  return UpLoadAddressPic(nullptr, 1, 2);
+              } catch (const std::exception& refused) {
+                  said = ExceptionMessage(refused);
+                  return false;
+              }
+          },
+          [] { return TreeState(PictureFolder()) + TableState({"tblPic"}); }});
+
+    // The icons: the stand-alone screen's, uploaded whole, and the designer's, filled from the shipped ones.
+    Walk({"the stand-alone screen's icons uploaded",
+          [] {
+              EXPECT_TRUE(StandaloneIconFiles::Prepare());
+              return UserFilePath(UserFile::StandaloneIcons);
+          },
+          [](QString& said) { return StandaloneTransferFiles::IconUpload(1 << 30, 1 << 30, &said).has_value(); },
+          [] { return TreeState(UserFilePath(UserFile::StandaloneIcons)); }, KeptFile});
+    Walk({"the designer's icons filled from the shipped ones",
+          [] {
+              EXPECT_TRUE(PrepareDesignerFolders());
+              // One shipped picture missing, to be copied in again.
+              EXPECT_TRUE(QFile::remove(IconPicturePath(QString())));
+              return UserFilePath(UserFile::DesignerIcons);
+          },
+          [](QString& said) { return PrepareDesignerFolders(&said); },
+          [] { return TreeState(UserFilePath(UserFile::DesignerIcons)); }});
+
+    // The project's folder, where a damaged project is told with the copies kept beside it.
+    const QString projects = work + "/projects";
+    Walk({"the folder of a damaged project",
+          [projects] {
+              WriteFile(projects + "/Environment.db", QByteArray(4096, 'x'));
+              return projects;
+          },
+          [this, projects](QString& said) {
+              const bool opened = OpenPublicConnection(projects + "/Environment.db", &said);
+              EXPECT_TRUE(OpenProject());
+              return opened;
+          },
+          [projects] { return TreeState(projects); }});
+
+    // The schema's folder and a step's folder: a project made without them would be taken for whole.
+    const QString schema = work + "/schema";
+    if (!QFileInfo::exists(schema))
+        for (QDirIterator it(ShippedFilePath("Database/schema"), QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString file = it.next();
+            WriteFile(schema + '/' + QDir(ShippedFilePath("Database/schema")).relativeFilePath(file),
+                      ReadWholeFile(file));
+        }
+    const auto newProject = [this, schema, projects](QString& said) {
+        const bool made = OpenPublicConnection(projects + "/New.db", &said, schema);
+        EXPECT_TRUE(OpenProject());
+        return made;
+    };
+    Walk({"the schema", [schema] { return schema; }, newProject, [projects] { return TreeState(projects); }});
+    Walk({"a step of the schema", [schema] { return schema + "/step-001"; }, newProject,
+          [projects] { return TreeState(projects); }, "zz-kept.sql"});
+}
+
+TEST_F(TUnprivilegedChildTest, DISABLED_TheProjectsOwnFilesAreRefusedByNameWhenTheyCannotBeRead)
+{
+    // A link naming nothing: SQLite would make a new project where it points, outside the user's folder.
+    const QString linked = work + "/linked/Environment.db";
+    const QString target = work + "/elsewhere/Environment.db";
+    ASSERT_TRUE(QDir().mkpath(work + "/linked") && QDir().mkpath(work + "/elsewhere"));
+    ASSERT_TRUE(QFile::link(target, linked));
+    QString why;
+    EXPECT_FALSE(OpenPublicConnection(linked, &why));
+    EXPECT_TRUE(why.contains(linked)) << why.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target)) << "a project was made where the link points";
+    // The project's journal or log that cannot be read: refused as such by name, not taken for a damaged project.
+    for (const char* beside : {"-journal", "-wal"}) {
+        SCOPED_TRACE(beside);
+        const QString project = work + "/beside/Environment.db";
+        ASSERT_TRUE(RemoveTree(work + "/beside") && QDir().mkpath(work + "/beside"));
+        ASSERT_TRUE(QFile::copy(work + "/Environment.db", project));
+        ASSERT_NO_FATAL_FAILURE(WriteFile(project + beside, "unreadable"));
+        ASSERT_EQ(::chmod(QFile::encodeName(project + beside).constData(), 0), 0);
+        why.clear();
+        EXPECT_FALSE(OpenPublicConnection(project, &why));
+        EXPECT_TRUE(why.contains(project + beside) && why.contains("cannot be read")) << why.toStdString();
+        EXPECT_FALSE(why.contains("damaged")) << why.toStdString();
+        ::chmod(QFile::encodeName(project + beside).constData(), 0600);
+    }
+    EXPECT_TRUE(OpenProject());
+}
+
+TEST_F(TUnprivilegedChildTest, DISABLED_AMessageAboutAFolderInTheWayNamesThatFolder)
+{
+    const TLibraryBackupHandler& handler = *BackupHandlerOf(TLibraryPage::ScreenData);
+    ASSERT_NO_FATAL_FAILURE(MakeDesignerData(handler, 'A'));
+    ASSERT_TRUE(RunLibraryFolderBackup(TLibraryPage::ScreenData, work + "/backups", "Villa"));
+    ASSERT_NO_FATAL_FAILURE(MakeDesignerData(handler, 'B'));
+    // The old Timer holds a folder whose files may be read but not removed: moved aside, it stays in the way.
+    const QString timer = UserFilePath(UserFile::DesignerTimer);
+    ASSERT_NO_FATAL_FAILURE(WriteFile(timer + "/Locked/Old.dat", "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(timer + "/Locked").constData(), 0500), 0);
+    TestMessages().Clear();
+    EXPECT_EQ(RunLibraryFolderRestore(TLibraryPage::ScreenData, work + "/backups/Villa/Villa.db"),
+              TLibraryRestoreResult::Succeeded)
+        << "the restored folders are in place";
+    EXPECT_EQ(ReadWholeFile(timer + "/Data.dat"), QByteArray("A"));
+    QStringList aside;
+    QDirIterator asideFolders(UserFilePath(UserFile::DesignerFolder), {".aside-*"}, QDir::Dirs | QDir::Hidden);
+    while (asideFolders.hasNext())
+        aside << asideFolders.next();
+    ASSERT_EQ(aside.size(), 1);
+    ASSERT_EQ(TestMessages().Messages.size(), 1) << TestMessages().Messages.join('\n').toStdString();
+    const QString said = TestMessages().Messages.front();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(aside.front()))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QDir::toNativeSeparators(timer) + ' ')) << said.toStdString();
+    // Once it may be removed, the next start removes it and forgets the move.
+    for (QDirIterator it(aside.front(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories); it.hasNext();)
+        ::chmod(QFile::encodeName(it.next()).constData(), 0700);
+    EXPECT_TRUE(FinishStagedFiles());
+    EXPECT_FALSE(QFileInfo::exists(aside.front()));
+    EXPECT_EQ(ProjectRows("select count(*) from tblTouchScreenFileMoves").value(0), "0");
+}
+
+// The parent: each child test above, in a child held to the file modes.
+class TChosenFoldersTest : public TZanTest {
+protected:
+    void RunChild(const QString& childTest)
+    {
+        TUnprivilegedFolder folder;
+        ASSERT_TRUE(folder.IsValid());
+        ASSERT_TRUE(folder.Hand(database->FilePath(), "Environment.db"));
+        QString output;
+        const int ended = RunUnprivilegedChild(childTest, folder, &output);
+        EXPECT_EQ(ended, 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    }
+};
+
+TEST_F(TChosenFoldersTest, EveryFolderTheProgramCopiesListsOrMovesFailsByNameWhenItCannotBeRead)
+{
+    RunChild("TChosenFoldersChild.DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCannotBeRead");
+}
+
+TEST_F(TChosenFoldersTest, TheProjectsJournalLogAndALinkNamingNothingAreRefusedByName)
+{
+    RunChild("TUnprivilegedChildTest.DISABLED_TheProjectsOwnFilesAreRefusedByNameWhenTheyCannotBeRead");
+}
+
+TEST_F(TChosenFoldersTest, AFolderLeftInTheWayOfAMoveIsTheOneTheMessageNames)
+{
+    RunChild("TUnprivilegedChildTest.DISABLED_AMessageAboutAFolderInTheWayNamesThatFolder");
+}
+
+} // namespace
+
+} // namespace test_ChosenFolders
