@@ -531,7 +531,7 @@ TEST_F(TStartUpTest, AStartRemovesTheCopyAKilledRestoreLeftAndKeepsThoseOfARunni
     const auto copies = [&temporary] {
         return QDir(temporary.path()).entryList({"tavix-copy-*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     };
-    ASSERT_TRUE(RunChildUntilKilled("KilledRestoreChild.DISABLED_HoldsItsCopyUntilKilled", backup, 0));
+    ASSERT_TRUE(RunChildUntilKilled("KilledRestoreChild.DISABLED_HoldsItsCopyUntilKilled", backup, 0, temporary.path()));
     const QStringList left = copies();
     ASSERT_EQ(left.size(), 1) << "the killed restore left its copy";
     const TBackupSnapshot running(backup);
