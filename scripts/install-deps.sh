@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite libqt6svg6
   qt6-qpa-plugins qt6-translations-l10n libgl-dev libxkbcommon-dev
-  libjpeg62-turbo-dev nettle-dev libgtest-dev libgmock-dev
+  libjpeg62-turbo-dev nettle-dev libsqlite3-dev libgtest-dev libgmock-dev
   fonts-noto-cjk fonts-dejavu-core
   sqlite3 desktop-file-utils iproute2 xvfb
   clang-14 libclang-rt-14-dev llvm-14 lld

@@ -7,6 +7,10 @@
 # "ci" (.ci/run) in build-ci/ with every compiler warning an error. Either compiles each target in one batch, the
 # quickest build of a new folder (a seventh less processor time than the working folder's batches of 16); the
 # working folder build/ is left alone.
+# Everything after the install runs with a temporary folder of the run's own (TMPDIR, and XDG_RUNTIME_DIR when the
+# session has none, where Qt would make one in the temporary folder): the run fails naming whatever the build, the
+# tests, the package or the fuzz run left in it, and removes it, so that the machine's temporary folder is left as
+# the run found it.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-tests}
@@ -36,6 +40,21 @@ summary() {
 }
 # Without the tools or the build nothing else can run.
 timed install ./scripts/install-deps.sh || summary
+run_temporary=$(mktemp -d -t tavix-test-run.XXXXXX) || exit 1
+# A folder a test left without permissions is removed too.
+trap 'chmod -R u+rwX "$run_temporary" 2>/dev/null; rm -rf "$run_temporary"' EXIT
+mkdir -m 0700 "$run_temporary/tmp" "$run_temporary/runtime"
+export TMPDIR=$run_temporary/tmp
+[ -n "${XDG_RUNTIME_DIR:-}" ] || export XDG_RUNTIME_DIR=$run_temporary/runtime
+# What a stage left in the run's temporary folder, named.
+nothing_left() {
+  local left
+  left=$(find "$TMPDIR" -mindepth 1 -maxdepth 1 -printf '  %f\n' | sort)
+  [ -z "$left" ] && return 0
+  echo "left in the temporary folder:"
+  echo "$left"
+  return 1
+}
 timed configure cmake --preset "$preset" || summary
 timed build cmake --build --preset "$preset" || summary
 # ccache (installed above, used by the build) keeps its cache in the user's cache folder between runs.
@@ -47,4 +66,5 @@ timed tests ctest --preset "$preset" -j "$((2 * $(nproc)))"
 timed package bash -c "(cd $dir && cpack -G DEB) && ./tests/package/test-installed-tree.sh $dir"
 # The receive path under the sanitizers, for a bounded time.
 timed fuzz ./scripts/run-fuzz.sh
+timed leftovers nothing_left
 summary

@@ -1,5 +1,6 @@
 #include "backup/zanBackupDatabase.h"
 
+#include "foundation/database/zanSqliteFiles.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanFolderListing.h"
@@ -47,7 +48,7 @@ class TScopedConnection {
 public:
     TScopedConnection(const QString& name, const QString& path, bool readOnly) : name_(name)
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        QSqlDatabase db = AddSqliteConnection(name_);
         db.setDatabaseName(path);
         if (readOnly)
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
@@ -188,7 +189,7 @@ bool TBackupConnection::Open(QString* error)
     if (QString refusal = ChosenFileRefusal(path_); !refusal.isEmpty())
         return FailWithReason(error, refusal);
     QSqlDatabase db = QSqlDatabase::contains(name_) ? QSqlDatabase::database(name_, false)
-                                                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+                                                    : AddSqliteConnection(name_);
     const bool readOnly = access_ != TBackupAccess::ReadWrite;
     if (access_ == TBackupAccess::ReadInPlace) {
         db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath()).toString(QUrl::FullyEncoded)

@@ -13,8 +13,9 @@
 // it could send half a change.
 //
 // Only regular files are read (zanChosenFile.h): a FIFO, a socket or a device chosen as the backup, or lying beside
-// it as its journal or log, is refused with a message and never opened. The copy lies in a folder named after the
-// process (zanPrivateCopies.h), which the next start removes when a run was stopped before it could.
+// it as its journal or log, is refused with a message and never opened. The copy lies in a folder of the program's own
+// that its process holds locked (zanPrivateCopies.h), which the next start removes when a run was stopped before it
+// could.
 
 #include "foundation/program/zanPrivateCopies.h"
 

@@ -1,5 +1,6 @@
 #include "mainwindow/unitAbout.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "ui/forms/zanFormLayout.h"
 #include "foundation/text/zanLanguage.h"
@@ -13,7 +14,7 @@ TfrmAbout::TfrmAbout(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringLiteral
 {
     img = NewControl<QLabel>("img", this);
     img->setGeometry(16, 16, 32, 32);   // a picture keeps its place; the layout file places it only without one
-    img->setPixmap(QIcon(IconFilePath(QStringLiteral("32By32/Tavix.ico"))).pixmap(32, 32));
+    img->setPixmap(ReadIconFile(IconFilePath(QStringLiteral("32By32/Tavix.ico"))).pixmap(32, 32));
     lblProductName = NewControl<QLabel>("lblProductName", this);
     lblVersionValue = NewControl<QLabel>("lblVersionValue", this);
     lblNotice = NewControl<QLabel>("lblNotice", this);

@@ -2,6 +2,7 @@
 #include "ui/controls/zanContextMenu.h"
 #include "ui/grids/zanColumnWidths.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "mainwindow/accounts/unitModifyUserPassword.h"
 #include "foundation/text/zanCheck.h"
 #include "comm/transport/zanCommunicateWay.h"
@@ -132,8 +133,8 @@ TfrmMainZanVelmora::TfrmMainZanVelmora(QWidget* parent)
 
     lsvDeviceOnLine = NewControl<QTreeWidget>("lsvDeviceOnLine", TabSheet1);
     lsvDeviceFrmDB = NewControl<QTreeWidget>("lsvDeviceFrmDB", TabSheet2);
-    const QIcon onLine(GetStateIconPath(true));
-    const QIcon offLine(GetStateIconPath(false));
+    const QIcon onLine = ReadIconFile(GetStateIconPath(true));
+    const QIcon offLine = ReadIconFile(GetStateIconPath(false));
     const QIcon stored = style()->standardIcon(QStyle::SP_DriveHDIcon);
     for (QTreeWidget* list : {lsvDeviceOnLine, lsvDeviceFrmDB}) {
         SetUpListView(list, {});
@@ -230,7 +231,7 @@ bool TfrmMainZanVelmora::FormCreate()
     std::optional<TWaitCursor> hourglass(std::in_place);
     try {
         QApplication::setApplicationName(productName.trimmed());
-        const QIcon appIcon(GetAppIconPath());
+        const QIcon appIcon = ReadIconFile(GetAppIconPath());
         QApplication::setWindowIcon(appIcon);
         setWindowIcon(appIcon);
 

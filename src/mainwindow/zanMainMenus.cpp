@@ -1,5 +1,6 @@
 #include "mainwindow/zanMainMenus.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/program/zanProgramDir.h"
@@ -7,7 +8,6 @@
 #include <QAction>
 #include <QFile>
 #include <QIcon>
-#include <QImageReader>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -252,9 +252,7 @@ void SetButton(const QMainWindow* window, const char* name, const QString& capti
 QIcon IconFile(const QString& file)
 {
     const QString path = IconFilePath(QStringLiteral("32By32/") + file);
-    if (!QFile::exists(path) || !QImageReader(path).canRead())
-        return {};
-    return QIcon(path);
+    return QFile::exists(path) ? ReadIconFile(path) : QIcon();
 }
 
 void LoadIconRows(const QMainWindow* window, const TIconRow* first, const TIconRow* last)

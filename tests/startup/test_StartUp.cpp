@@ -516,8 +516,8 @@ TEST(KilledRestoreChild, DISABLED_HoldsItsCopyUntilKilled)
         QThread::msleep(100);
 }
 
-// A restore killed while it held its own copy of the backup leaves the copy's folder in the temporary folder: the
-// next start removes it, and keeps the copy of a program that is still running (this one's).
+// A restore killed while it held its own copy of the backup leaves the copy's folder in the program's folder of
+// copies: the next start removes it, and keeps the copy of a program that is still running (this one's).
 TEST_F(TStartUpTest, AStartRemovesTheCopyAKilledRestoreLeftAndKeepsThoseOfARunningProgram)
 {
     QTemporaryDir temporary;
@@ -528,15 +528,16 @@ TEST_F(TStartUpTest, AStartRemovesTheCopyAKilledRestoreLeftAndKeepsThoseOfARunni
     PrepareProject([] {});
     const QString backup = userDir->Path() + "/kept.db";
     ASSERT_TRUE(CopyBackupTemplate(backup));
-    const auto copies = [&temporary] {
-        return QDir(temporary.path()).entryList({"tavix-copy-*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const auto copies = [] {
+        return QDir(PrivateCopiesFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     };
-    ASSERT_TRUE(RunChildUntilKilled("KilledRestoreChild.DISABLED_HoldsItsCopyUntilKilled", backup, 0));
+    ASSERT_TRUE(RunChildUntilKilled("KilledRestoreChild.DISABLED_HoldsItsCopyUntilKilled", backup, 0, temporary.path()));
     const QStringList left = copies();
     ASSERT_EQ(left.size(), 1) << "the killed restore left its copy";
     const TBackupSnapshot running(backup);
     ASSERT_TRUE(running.IsSound());
     ASSERT_EQ(copies().size(), 2);
+    ASSERT_EQ(QFileInfo(QFileInfo(running.Path()).path()).path(), PrivateCopiesFolder());
 
     ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}))
         << (TestMessages().Messages + TestMessages().Errors).join('\n').toStdString();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
 
@@ -24,11 +25,16 @@ void TellParentReady()
     std::fflush(stdout);
 }
 
-bool RunChildUntilKilled(const QString& childTest, const QString& argument, int runMs)
+bool RunChildUntilKilled(const QString& childTest, const QString& argument, int runMs, const QString& childTemporary)
 {
+    // Declared before the child, so that it is removed only once the child has ended.
+    const QTemporaryDir ownTemporary;
+    if (childTemporary.isEmpty() && !ownTemporary.isValid())
+        return false;
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(ArgumentVariable), argument);
+    environment.insert(QStringLiteral("TMPDIR"), childTemporary.isEmpty() ? ownTemporary.path() : childTemporary);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.start(QCoreApplication::applicationFilePath(),

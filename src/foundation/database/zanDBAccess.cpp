@@ -1,5 +1,6 @@
 #include "foundation/database/zanDBAccess.h"
 
+#include "foundation/database/zanSqliteFiles.h"
 #include "foundation/catalogue/zanDeviceCatalogue.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanMessage.h"
@@ -200,7 +201,7 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
                                   && MakeProjectFromTemplate(ShippedProjectTemplatePath(), int(steps.size()),
                                                              databaseFile);
 
-    PublicConnection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    PublicConnection = AddSqliteConnection(connectionName);
     PublicConnection.setDatabaseName(databaseFile);
     if (!PublicConnection.open()) {
         if (error)

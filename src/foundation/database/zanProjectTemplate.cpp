@@ -1,5 +1,6 @@
 #include "foundation/database/zanProjectTemplate.h"
 
+#include "foundation/database/zanSqliteFiles.h"
 #include "foundation/text/zanError.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/database/zanSchemaSteps.h"
@@ -89,7 +90,7 @@ bool WriteProjectTemplate(const QString& schemaDir, const QString& path, QString
     const QString connection = QStringLiteral("ProjectTemplate");
     TProjectUpgrade result = TProjectUpgrade::Failed;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        QSqlDatabase db = AddSqliteConnection(connection);
         db.setDatabaseName(made);
         if (!db.open()) {
             FailWithReason(error, QStringLiteral("Cannot create %1").arg(made));

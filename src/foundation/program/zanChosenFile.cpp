@@ -59,19 +59,38 @@ QString ChosenFileRefusal(const QString& path)
     return ::access(QFile::encodeName(path).constData(), R_OK) == 0 ? QString() : CannotRead(path, errno);
 }
 
+int OpenCheckedDescriptor(const char* path, int flags, mode_t mode, bool folders)
+{
+    const auto isTaken = [folders](const struct stat& info) {
+        return S_ISREG(info.st_mode) || (folders && S_ISDIR(info.st_mode));
+    };
+    // The open of a device may act on it: what stands there is looked at first.
+    struct stat info {};
+    if (::stat(path, &info) == 0 && !isTaken(info)) {
+        errno = ENXIO;
+        return -1;
+    }
+    // Without blocking, and never as the program's terminal: what stands there now is looked at once more.
+    const int descriptor = ::open(path, flags | O_NONBLOCK | O_NOCTTY, mode);
+    if (descriptor < 0)
+        return -1;
+    if (::fstat(descriptor, &info) != 0 || !isTaken(info)) {
+        ::close(descriptor);
+        errno = ENXIO;
+        return -1;
+    }
+    if (!(flags & O_NONBLOCK))
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
 QString OpenChosenFile(const QString& path, QFile& file)
 {
     if (QString refusal = ChosenFileRefusal(path); !refusal.isEmpty())
         return refusal;
-    // Without blocking, and never as the program's terminal: what stands there now is looked at once more.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = OpenCheckedDescriptor(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC, 0);
     if (descriptor < 0)
-        return CannotRead(path, errno);
-    struct stat info {};
-    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(descriptor);
-        return NotRegularFile(path);
-    }
+        return errno == ENXIO ? NotRegularFile(path) : CannotRead(path, errno);
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         return CannotRead(path, EIO);

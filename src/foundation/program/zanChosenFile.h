@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <sys/types.h>
 
 class QFile;
 
@@ -20,6 +21,12 @@ bool IsNoRegularFile(const QString& path);
 // Whether it is neither a regular file nor a folder (nor missing): a FIFO, a socket or a device, which an open or a
 // read may wait on.
 bool IsSpecialFile(const QString& path);
+
+// Opens `path` as open(2) does with `flags` and `mode`, but only when a regular file (or, with `folders`, a
+// folder) stands there, and without ever waiting: what stands there is looked at before the open, which is made
+// without blocking, and once more on the opened descriptor (a swap in between is caught). The descriptor (blocking
+// again unless `flags` ask otherwise), or -1 with errno (ENXIO for anything that is no regular file or folder).
+int OpenCheckedDescriptor(const char* path, int flags, mode_t mode, bool folders = false);
 
 // Why the file at `path` cannot be opened for reading: it is no regular file (other/00480) or cannot be read
 // (other/00481: missing, unreadable, a link naming nothing); an empty text when it can. Opens nothing.

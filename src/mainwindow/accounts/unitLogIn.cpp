@@ -1,5 +1,6 @@
 #include "mainwindow/accounts/unitLogIn.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "foundation/database/zanDBAccess.h"
 #include "ui/deviceviews/zanDevicePic.h"
@@ -28,7 +29,7 @@ TfrmLogIn::TfrmLogIn(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringLiteral
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    setWindowIcon(QIcon(GetAppIconPath()));
+    setWindowIcon(ReadIconFile(GetAppIconPath()));
     CreateForm();
     setWindowTitle(MainWindowTitle());
 

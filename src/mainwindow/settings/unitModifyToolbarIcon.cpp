@@ -1,5 +1,6 @@
 #include "mainwindow/settings/unitModifyToolbarIcon.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "ui/deviceviews/zanDevicePic.h"
 #include "ui/forms/zanFormLayout.h"
@@ -9,7 +10,7 @@
 #include "ui/forms/zanCloseButton.h"
 
 #include <QAction>
-#include <QImageReader>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,8 +52,9 @@ void TfrmModifyToolbarIcon::bitbtnModifySearchClick()
     }
     auto* main = dynamic_cast<TfrmMainZanVelmora*>(FindForm(MainFormName));
     // A file that is not a picture leaves the button as it is.
-    if (!main || !QImageReader(file).canRead())
+    const QIcon icon = ReadIconFile(file);
+    if (!main || icon.isNull())
         return;
     if (QAction* search = main->MenuItem(QStringLiteral("tobtnSearchDevice")))
-        search->setIcon(QIcon(file));
+        search->setIcon(icon);
 }

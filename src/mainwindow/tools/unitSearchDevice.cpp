@@ -1,6 +1,7 @@
 #include "mainwindow/tools/unitSearchDevice.h"
 #include "ui/grids/zanColumnWidths.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "foundation/state/zanBusToolState.h"
@@ -92,7 +93,7 @@ TfrmSearchDevice::TfrmSearchDevice(QWidget* owner) : TZanFormOf<QDialog>(owner, 
     SetUpListView(lsvOnlineDevice, {});
     lsvOnlineDevice->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvOnlineDevice->header()->setStretchLastSection(false);
-    SetListImages(lsvOnlineDevice, {QIcon(GetStateIconPath(true)), QIcon(GetStateIconPath(false))});
+    SetListImages(lsvOnlineDevice, {ReadIconFile(GetStateIconPath(true)), ReadIconFile(GetStateIconPath(false))});
 
     LoadFormIcon(this, QStringLiteral("Search1.ico"));
     CreateForm();

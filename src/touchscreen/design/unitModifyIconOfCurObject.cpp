@@ -1,5 +1,6 @@
 #include "touchscreen/design/unitModifyIconOfCurObject.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "foundation/state/zanHandBackState.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/catalogue/zanLookup.h"
@@ -69,7 +70,7 @@ void TfrmModifyIconOfCurObject::ShowIcons()
     lsv->clear();
     for (const TLibraryIcon& icon : TRoomStore::LibraryIcons()) {
         // A picture that cannot be read shows as an empty square: the icon can still be chosen.
-        QPixmap picture(IconPicturePath(icon.OnPicture));
+        QPixmap picture = ReadPixmapFile(IconPicturePath(icon.OnPicture));
         if (!picture.isNull())
             picture = picture.scaled(IconPictureSide, IconPictureSide);
         auto* item = new QListWidgetItem(QIcon(picture), icon.OnPicture, lsv);

@@ -1,5 +1,6 @@
 #include "touchscreen/design/zanDesignerPictureReader.h"
 
+#include "foundation/program/zanChosenFile.h"
 #include "touchscreen/pictures/zanJpegErrorManager.h"
 
 #include <QFile>
@@ -73,10 +74,10 @@ QImage DecodeDesignerPicture(const QByteArray& bytes, QString* error)
 
 std::optional<QByteArray> ReadDesignerPictureBytes(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (QString refusal = OpenChosenFile(path, file); !refusal.isEmpty()) {
         if (error)
-            *error = file.errorString();
+            *error = refusal;
         return std::nullopt;
     }
     if (file.size() > MaxDesignerPictureBytes) {

@@ -1,5 +1,6 @@
 #include "touchscreen/icons/unitSetTSIcon.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "foundation/state/zanHandBackState.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
@@ -37,7 +38,7 @@ void ShowIconPicture(QLabel* image, QLabel* title, const QString& name)
 {
     title->setText(name);
     const QString path = name.isEmpty() ? QString() : FindDesignerFile(UserFile::DesignerIcons, name);
-    image->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
+    image->setPixmap(path.isEmpty() ? QPixmap() : ReadPixmapFile(path));
 }
 
 // The window runs modally over the library and frees itself when it closes.

@@ -1,5 +1,6 @@
 #include "touchscreen/icons/zanIconLibraryStore.h"
 
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/catalogue/zanLookup.h"
@@ -21,8 +22,8 @@ constexpr qint64 MaxIconPictureBytes = 1024 * 1024;
 // The chosen file's bytes when it is a BMP of 60 x 60 pixels.
 std::optional<QByteArray> ReadIconPicture(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxIconPictureBytes)
+    QFile file;
+    if (!OpenChosenFile(path, file).isEmpty() || file.size() > MaxIconPictureBytes)
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     const QImage picture = QImage::fromData(bytes, "BMP");

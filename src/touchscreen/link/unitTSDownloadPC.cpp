@@ -1,5 +1,6 @@
 #include "touchscreen/link/unitTSDownloadPC.h"
 
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanProgramDir.h"
@@ -51,8 +52,8 @@ const QString RoomListFileName = QStringLiteral("RoomList.cfg");
 
 QByteArray ReadWholeFile(const QString& path, bool* found)
 {
-    QFile file(path);
-    *found = !path.isEmpty() && file.open(QIODevice::ReadOnly);
+    QFile file;
+    *found = !path.isEmpty() && OpenChosenFile(path, file).isEmpty();
     return *found ? file.readAll() : QByteArray();
 }
 

@@ -1,5 +1,6 @@
 #include "touchscreen/link/zanScreenUploadPage.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "touchscreen/link/zanUploadHost.h"
@@ -82,7 +83,7 @@ void TScreenUploadPage::bitbtnOpenPicClick()
         return;
     }
     picture_ = std::move(picture);
-    imgPic->setPixmap(QPixmap(picture_->Path));
+    imgPic->setPixmap(ReadPixmapFile(picture_->Path));
 }
 
 void TScreenUploadPage::bitbtnUploadScreenPicClick()

@@ -1,5 +1,6 @@
 #include "touchscreen/link/zanTouchScreenSession.h"
 
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/text/zanLanguage.h"
 #include "touchscreen/link/zanScreenWire.h"
 #include "touchscreen/link/zanTouchScreenClock.h"
@@ -202,8 +203,8 @@ void TTouchScreenSession::SendBytes(const QByteArray& bytes, const QString& name
 
 std::optional<QByteArray> TTouchScreenSession::ReadFileToSend(const QString& path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.size() <= TTouchScreenLink::MaxFileSize) {
+    QFile file;
+    if (OpenChosenFile(path, file).isEmpty() && file.size() <= TTouchScreenLink::MaxFileSize) {
         QByteArray bytes = file.readAll();
         if (file.error() == QFileDevice::NoError)
             return bytes;

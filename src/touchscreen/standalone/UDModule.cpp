@@ -1,5 +1,6 @@
 #include "touchscreen/standalone/UDModule.h"
 
+#include "foundation/database/zanSqliteFiles.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanFolderListing.h"
@@ -32,7 +33,7 @@ bool BuildDesignerDatabase(const QString& path, QString* error)
     QFile::remove(building);
     bool built = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), buildConnection);
+        QSqlDatabase db = AddSqliteConnection(buildConnection);
         db.setDatabaseName(building);
         built = db.open() ? RunSqlScript(db, script, error) : FailWithReason(error, db.lastError().text());
         db.close();
@@ -85,7 +86,7 @@ bool TDModule::Open(QString* error)
 
     QString fault;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), DesignerConnectionName);
+        QSqlDatabase db = AddSqliteConnection(DesignerConnectionName);
         db.setDatabaseName(path);
         fault = db.open() ? DesignerDatabaseFault(db) : db.lastError().text();
         if (fault.isEmpty())

@@ -1,5 +1,6 @@
 #include "touchscreen/standalone/zanStandaloneRoomCopy.h"
 
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/standalone/UDModule.h"
@@ -32,6 +33,6 @@ bool CopyStandaloneRoom(TStandaloneRooms& rooms, const QString& from, const QStr
     const QString copy = UserFilePath(UserFile::StandaloneRoomFiles + QLatin1Char('/') +
                                       StandaloneRoomFiles::RoomFileName(to));
     if (!file.isEmpty() && !QFile::exists(copy))
-        QFile::copy(file, copy);
+        CopyChosenFile(file, copy, nullptr);
     return true;
 }

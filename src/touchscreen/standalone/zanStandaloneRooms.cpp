@@ -1,5 +1,6 @@
 #include "touchscreen/standalone/zanStandaloneRooms.h"
 
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
@@ -51,9 +52,9 @@ std::optional<TStandaloneRooms> TStandaloneRooms::Load()
         }
         return TStandaloneRooms(rooms);
     }
-    QFile file(existing);
-    if (!file.open(QIODevice::ReadOnly)) {
-        RefuseRooms(QStringLiteral("%1: %2").arg(existing, file.errorString()));
+    QFile file;
+    if (const QString refusal = OpenChosenFile(existing, file); !refusal.isEmpty()) {
+        RefuseRooms(refusal);
         return std::nullopt;
     }
     const TScreenIniReader ini(file.readAll());

@@ -1,5 +1,7 @@
 #include "ui/deviceviews/zanDeviceAddressPic.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanMessage.h"
@@ -75,8 +77,10 @@ void ShowAddressPic(QLabel* image, QLabel* title, quint8 subNetID, quint8 device
     title->clear();
     const QString picName = AddressPicName(subNetID, deviceID);
     const QString path = PictureFilePath(picName);
-    QPixmap picture;
-    if (picName.isEmpty() || path.isEmpty() || !QFileInfo::exists(path) || !picture.load(path))
+    if (picName.isEmpty() || path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    const QPixmap picture = ReadPixmapFile(path);
+    if (picture.isNull())
         return;
     title->setText(picName);
     image->setPixmap(picture);
@@ -96,8 +100,8 @@ bool UpLoadAddressPic(QWidget* owner, quint8 subNetID, quint8 deviceID)
     const QString former = AddressPicName(subNetID, deviceID);
     const QString name = FreePictureName(wanted);
     const QString target = WrittenPicturePath(name);
-    if (!QFile::copy(source, target))
-        throw EZanError(QStringLiteral("Cannot copy %1 to %2").arg(source, target));
+    if (QString why; !CopyChosenFile(source, target, &why))
+        throw EZanError(QStringLiteral("Cannot copy %1 to %2: %3").arg(source, target, why));
     if (!StorePicName(subNetID, deviceID, name)) {
         QFile::remove(target);
         return false;

@@ -1,5 +1,7 @@
 #include "ui/deviceviews/zanDevicePic.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanError.h"
 #include "ui/forms/zanFileDialog.h"
@@ -110,8 +112,8 @@ bool UpLoadPic(QSqlQuery& query, QWidget* owner, const QString& model, const QSt
             throw EZanError(why);
         if (!currentPicName.isEmpty())
             DeleteUnsharedPicture(currentPicName, model, source);
-        if (!QFileInfo::exists(target) && !QFile::copy(source, target))
-            throw EZanError(QStringLiteral("Cannot copy %1 to %2").arg(source, target));
+        if (!QFileInfo::exists(target) && !CopyChosenFile(source, target, &why))
+            throw EZanError(QStringLiteral("Cannot copy %1 to %2: %3").arg(source, target, why));
         return ExecSQLOnQuery(query, QStringLiteral("update defDeviceType set PicName=? where Model=? or ModelEng=?"),
                               {name, model, model});
     } catch (const std::exception& e) {
@@ -171,8 +173,8 @@ void zanShowPic(QSqlQuery& query, QLabel* image, QLabel* label, const QString& m
         const QString path = ExistingFileInFolder(PictureFolder(), picName);
         if (path.isEmpty())
             return;
-        QPixmap picture;
-        if (!picture.load(path))
+        const QPixmap picture = ReadPixmapFile(path);
+        if (picture.isNull())
             throw EZanError(QStringLiteral("Cannot show the picture %1").arg(path));
         image->setPixmap(picture);
         label->setText(picName);

@@ -1,5 +1,6 @@
 #include "ui/forms/zanFormLayout.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "ui/controls/zanControlKind.h"
 #include "foundation/text/zanConvert.h"
 #include "ui/forms/zanFormRegistry.h"
@@ -270,7 +271,7 @@ void LoadFormIcon(QWidget* window, const QString& iconFile)
     const QString path = IconFilePath(QStringLiteral("32By32/") + iconFile);
     if (!QFile::exists(path))
         return;
-    const QIcon icon(path);
+    const QIcon icon = ReadIconFile(path);
     if (!icon.isNull())
         window->setWindowIcon(icon);
 }
@@ -281,5 +282,5 @@ void LoadButtonGlyph(QAbstractButton* button, const QString& glyphFile)
         return;
     const QString path = IconFilePath(QStringLiteral("16By16/") + glyphFile);
     if (QFile::exists(path))
-        button->setIcon(QIcon(path));
+        button->setIcon(ReadIconFile(path));
 }

@@ -4,10 +4,12 @@
 // a link to a folder outside the project, a file that cannot be read. Each ends with a refusal that names what it
 // refused or with what it does for a file, never waiting on a FIFO, and leaves what lies outside the project as it
 // was. A watchdog opens a FIFO's other end once a second has gone, so a place that waits on one is caught and ends
-// (failing here) rather than holding the test.
+// (failing here) rather than holding the test. Every place that reads what stands there reads it once more, again
+// and again, while a sound file is swapped for a FIFO as fast as can be: no read may wait on the FIFO either.
 
 #include "tests/backup/BackupTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/endtoend/backup/FifoSwapper.h"
 #include "app/families/zanFamilies.h"
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanBackupHandlers.h"
@@ -24,13 +26,23 @@
 #include "foundation/text/zanConvert.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
+#include "ui/deviceviews/zanDeviceAddressPic.h"
 #include "ui/deviceviews/zanDevicePic.h"
+#include "ui/deviceviews/zanPictureFiles.h"
+#include "devices/panel/pages/unitPanelPictureSheet.h"
+#include "devices/panel/protocol/zanPanelPicture.h"
+#include "devices/panel/protocol/zanPanelThermostatFrames.h"
+#include "foundation/database/zanPublicConnection.h"
+#include "touchscreen/design/zanDesignerPictureReader.h"
+#include "touchscreen/pictures/zanPictureFiles.h"
 #include "ui/forms/zanFileDialog.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QImageReader>
+#include <QImage>
+#include <QLabel>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -46,6 +58,12 @@ namespace test_ChosenFiles {
 namespace {
 
 enum class TOdd { Fifo, LinkToFile, LinkToOutsideFolder, Unreadable };
+
+// How many times at least a place reads a file that is swapped for a FIFO, and how many swaps at least happen
+// meanwhile (on a busy machine the swapping thread may be held back while the reads go on): a place that opens by
+// name after it looked met the FIFO within the first few dozen reads.
+constexpr int SwapReads = 100;
+constexpr int SwapsDuringReads = 6000;
 
 const char* Named(TOdd odd)
 {
@@ -70,18 +88,22 @@ struct TPlace {
     std::function<QString(const QString& folder)> OddPath;
     std::function<QString(const QString& folder)> Run;
     bool ReadsIt = true;   // the odd thing is read (a FIFO is refused naming it), not replaced
+    // Makes the sound file the place reads at the path, for one that reads it without naming a FIFO it refuses;
+    // every place that reads is run on a sound file swapped for a FIFO too (an empty one when this is not given).
+    std::function<void(const QString& path)> Sound = {};
 };
 
-// Once a second has gone, opens the other end of every FIFO among the paths again and again, until stopped: a
-// place that waits on one goes on (and is found to have waited) instead of waiting for ever.
+// Once a second has gone since it was armed, opens the other end of every FIFO among the paths again and again,
+// until stopped or disarmed: a place that waits on one goes on (and is found to have waited) instead of waiting for
+// ever. It is armed from the start, and again for each read of a row that reads many times.
 class TWatchdog {
 public:
     explicit TWatchdog(QStringList paths)
         : thread_([this, paths = std::move(paths)] {
-              const auto start = std::chrono::steady_clock::now();
               while (!stop_) {
                   std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                  if (std::chrono::steady_clock::now() - start < std::chrono::seconds(1))
+                  const auto armed = armedAt_.load();
+                  if (armed == Disarmed || Now() - armed < std::chrono::nanoseconds(std::chrono::seconds(1)).count())
                       continue;
                   // The open succeeds only when a reader waits on the FIFO.
                   for (const QString& path : paths)
@@ -94,6 +116,8 @@ public:
     {
     }
     ~TWatchdog() { Stop(); }
+    void Arm() { armedAt_ = Now(); }
+    void Disarm() { armedAt_ = Disarmed; }
     void Stop()
     {
         stop_ = true;
@@ -104,6 +128,14 @@ public:
     bool Waited() const { return waited_; }
 
 private:
+    static constexpr qint64 Disarmed = -1;
+    static qint64 Now()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    std::atomic<qint64> armedAt_{Now()};
     std::atomic<bool> stop_{false};
     std::atomic<bool> waited_{false};
     std::thread thread_;
@@ -202,16 +234,125 @@ protected:
                 EXPECT_TRUE(said.contains(QDir::toNativeSeparators(odder))) << "said: " << said.toStdString();
             ::chmod(QFile::encodeName(odder).constData(), 0600);
         }
+        if (place.ReadsIt || place.Sound)
+            SwapRow(place);
+    }
+    // The place's work on a sound file, run again and again while the file is swapped for a FIFO as fast as can be:
+    // a read that looks at the path and then opens it meets the FIFO now and then, and must not wait on it.
+    void SwapRow(const TPlace& place)
+    {
+        SCOPED_TRACE((place.Name + " swapped for a FIFO").toStdString());
+        const QString folder = chosen.filePath(QString::number(++cases));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = place.OddPath(folder);
+        ASSERT_TRUE(RemoveTree(path));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        if (place.Sound)
+            place.Sound(path);
+        else
+            WriteFile(path, {});
+        TFifoSwapper swapper(path);
+        ASSERT_TRUE(swapper.IsValid());
+        TWatchdog watchdog({swapper.Fifo()});
+        int reads = 0;
+        for (; (reads < SwapReads || swapper.Swaps() < SwapsDuringReads) && !watchdog.Waited(); ++reads) {
+            watchdog.Arm();
+            place.Run(folder);
+            watchdog.Disarm();
+        }
+        watchdog.Stop();
+        EXPECT_FALSE(watchdog.Waited()) << "the program waited on the FIFO for more than a second, at read " << reads
+                                        << " (" << swapper.Swaps() << " swaps)";
+        TestMessages().Clear();
     }
     // The chosen file itself, and the journal and the log SQLite reads beside a sound backup.
     void WalkBackupFile(const QString& name, const std::function<QString(const QString& path)>& run, bool says = true)
     {
         Walk({name, [](const QString& folder) { return folder + "/chosen.db"; },
-              [run](const QString& folder) { return run(folder + "/chosen.db"); }, says});
+              [run](const QString& folder) { return run(folder + "/chosen.db"); }, says,
+              [](const QString& path) { EXPECT_TRUE(CopyBackupTemplate(path)); }});
         for (const char* beside : {"-journal", "-wal"})
             Walk({name + " with its " + beside,
                   [this, beside](const QString& folder) { return SoundBackup(folder) + beside; },
-                  [this, run](const QString& folder) { return run(SoundBackup(folder)); }, says});
+                  [this, run](const QString& folder) { return run(SoundBackup(folder)); }, says,
+                  [](const QString& path) { WriteFile(path, {}); }});
+    }
+
+    // The readers every picture read from a file goes through, and the program's takes of a picture the installer
+    // chose: into the model and device pictures, onto a panel, as a thermostat's or a panel key's icon, as a touch
+    // screen's picture or into the designer. Those that choose it say which file they refused.
+    void WalkChosenPictures()
+    {
+        const struct {
+            const char* Name;
+            const char* File;
+            std::function<QString(const QString& path)> Read;
+            bool Says = false;
+        } readers[] = {
+            {"a picture", "chosen.png",
+             [](const QString& path) {
+                 QString refusal;
+                 ReadPictureFile(path, nullptr, &refusal);
+                 return refusal;
+             },
+             true},
+            {"a pixmap", "chosen.png", [](const QString& path) { return ReadPixmapFile(path).isNull() ? path : QString(); }},
+            {"an icon", "chosen.ico", [](const QString& path) { return ReadIconFile(path).isNull() ? path : QString(); }},
+            {"a model's picture", "chosen.jpg",
+             [this](const QString& path) {
+                 pictureChoice = path;
+                 QSqlQuery query(PublicConnection);
+                 UpLoadPic(query, nullptr, QStringLiteral("Chosen model"), {});
+                 // Taken again at the next read: a file of that name in pic/ is kept.
+                 QFile::remove(PictureFilePath(QStringLiteral("chosen.jpg")));
+                 return QString();
+             },
+             true},
+            {"a device's picture", "chosen.jpg",
+             [this](const QString& path) {
+                 pictureChoice = path;
+                 try {
+                     UpLoadAddressPic(nullptr, 1, 2);
+                 } catch (const std::exception& refused) {
+                     return ExceptionMessage(refused);
+                 }
+                 return QString();
+             },
+             true},
+            {"a panel's picture", "chosen.bmp",
+             [this](const QString& path) {
+                 pictureChoice = path;
+                 QLabel shown;
+                 LoadPanelPicture(&shown, 16, 16, {});
+                 return QString();
+             },
+             true},
+            {"a panel key's picture", "chosen.bmp", [](const QString& path) { return ReadPanelBmp(path).isNull() ? path : QString(); }},
+            {"a thermostat's icon", "chosen.bmp",
+             [](const QString& path) { return ThermostatIconPackets(path, 1) ? QString() : path; }},
+            {"a touch screen's picture", "chosen.jpg",
+             [](const QString& path) {
+                 QString error;
+                 ConvertScreenPicture(path, &error);
+                 return error;
+             }},
+            {"a designer's picture", "chosen.jpg",
+             [](const QString& path) {
+                 QString error;
+                 ReadDesignerPicture(path, &error);
+                 return error;
+             }},
+        };
+        for (const auto& reader : readers) {
+            const QString file = QString::fromLatin1(reader.File);
+            Walk({reader.Name, [file](const QString& folder) { return folder + '/' + file; },
+                  [file, read = reader.Read](const QString& folder) { return read(folder + '/' + file); }, reader.Says,
+                  [](const QString& path) {
+                      QImage picture(16, 16, QImage::Format_Mono);
+                      picture.fill(0);
+                      EXPECT_TRUE(picture.save(path)) << path.toStdString();
+                  }});
+        }
     }
 
     QTemporaryDir outside;
@@ -334,14 +475,7 @@ TEST_F(TChosenFilesTest, EveryKindOfTheFileDialogsAndTheProject)
             // Every backup is walked over by the kinds and pages that make them, above.
             break;
         case TFileKind::Picture:
-            Walk({"a picture", [](const QString& folder) { return folder + "/chosen.jpg"; },
-                  [this](const QString& folder) {
-                      pictureChoice = folder + "/chosen.jpg";
-                      const QString taken = ChoosePictureFile(nullptr, QStringLiteral("*.jpg"));
-                      if (!taken.isEmpty())
-                          QImageReader(taken).read();
-                      return QString();
-                  }});
+            WalkChosenPictures();
             break;
         case TFileKind::RemarkList:
             Walk({"a remark list", [](const QString& folder) { return folder + "/chosen.ini"; },
@@ -372,11 +506,18 @@ TEST_F(TChosenFilesTest, EveryKindOfTheFileDialogsAndTheProject)
               [beside](const QString& folder) { return folder + "/Environment.db" + beside; },
               [beside, project](const QString& folder) {
                   QString why;
-                  if (*beside)
+                  if (*beside && !QFileInfo::exists(folder + "/Environment.db"))
                       EXPECT_TRUE(QFile::copy(project, folder + "/Environment.db"));
                   OpenPublicConnection(folder + "/Environment.db", &why);
                   EXPECT_TRUE(OpenPublicConnection(project));
                   return why;
+              },
+              true,
+              [beside, project](const QString& path) {
+                  if (*beside)
+                      WriteFile(path, {});
+                  else
+                      EXPECT_TRUE(QFile::copy(project, path));
               }});
 }
 

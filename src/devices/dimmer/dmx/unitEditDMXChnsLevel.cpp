@@ -2,6 +2,7 @@
 // list and the library, material and backup windows it opens. Run times and copy and paste:
 // unitEditDMXChnsLevelEditing.cpp; preview, saving and closing: unitEditDMXChnsLevelSave.cpp.
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "devices/dimmer/dmx/unitEditDMXChnsLevel.h"
 
 #include "devices/dimmer/dmx/unitAddNewDMXLampSubType.h"
@@ -122,7 +123,7 @@ TfrmEditDMXChnsLevel::TfrmEditDMXChnsLevel(QWidget* owner)
     lsvLampSubType->setSelectionMode(QAbstractItemView::SingleSelection);
     lsvLampSubType->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvLampSubType->setIconSize(QSize(16, 16));
-    SetListImages(lsvLampSubType, {QIcon(IconFilePath(QStringLiteral("32By32/Light4.ico"))),
+    SetListImages(lsvLampSubType, {ReadIconFile(IconFilePath(QStringLiteral("32By32/Light4.ico"))),
                                    style()->standardIcon(QStyle::SP_FileIcon)});
     SetFormCaptions();
     LayOutGridColumns(strgrdQue, {0.12, 0.30, 0.53});

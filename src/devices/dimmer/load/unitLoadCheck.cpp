@@ -1,5 +1,6 @@
 #include "devices/dimmer/load/unitLoadCheck.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "comm/requests/zanReplyWait.h"
 #include "devices/dimmer/load/zanLoadAutoCheck.h"
 #include "devices/dimmer/load/zanLoadRequests.h"
@@ -315,7 +316,7 @@ void TfrmLoadCheck::SetStateImage(int channel, const QString& iconPath)
         return;
     QLabel* picture = img[std::size_t(channel - 1)];
     imagePaths_[std::size_t(channel - 1)] = iconPath;
-    const QPixmap pixmap(iconPath);
+    const QPixmap pixmap = ReadPixmapFile(iconPath);
     picture->setPixmap(pixmap.isNull() ? QPixmap()
                                        : pixmap.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

@@ -1,6 +1,7 @@
 #include "devices/dimmer/load/unitViewLoadPst.h"
 #include "comm/requests/zanChannelRemarkRequests.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/zanChannelRequests.h"
 #include "comm/requests/zanOnLineCheck.h"
@@ -260,7 +261,7 @@ void TfrmViewLoadPst::ShowStatus(const QString& action)
 
 void TfrmViewLoadPst::ShowSwitched(bool on)
 {
-    imgStatus->setPixmap(QPixmap(IconFilePath(on ? QStringLiteral("32By32/ON.bmp") : QStringLiteral("32By32/OFF.bmp"))));
+    imgStatus->setPixmap(ReadPixmapFile(IconFilePath(on ? QStringLiteral("32By32/ON.bmp") : QStringLiteral("32By32/OFF.bmp"))));
     lblOnOffStatus->setText(on ? QStringLiteral("(ON)") : QStringLiteral("(OFF)"));
 }
 

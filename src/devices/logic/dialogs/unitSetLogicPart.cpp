@@ -1,5 +1,6 @@
 #include "devices/logic/dialogs/unitSetLogicPart.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "devices/logic/dialogs/zanLogicPartLookups.h"
 #include "devices/logic/pages/zanLogicBlockText.h"
 #include "devices/logic/pages/zanLogicDrawingView.h"
@@ -217,8 +218,9 @@ void TfrmSetLogicPart::cboTypeClick()
 void TfrmSetLogicPart::cboRelationChange()
 {
     const quint8 relation = LogicPartIdOf("defLogicRelation", cboRelation->currentText());
-    QPixmap picture;
-    if (picture.load(ShippedFilePath(QStringLiteral("Logic Device/LogicPic/") + RelationPicture(relation))))
+    if (const QPixmap picture =
+            ReadPixmapFile(ShippedFilePath(QStringLiteral("Logic Device/LogicPic/") + RelationPicture(relation)));
+        !picture.isNull())
         img->setPixmap(picture);
     if (HasBlock() && relation != Block().Relation)
         MarkPinChanged();

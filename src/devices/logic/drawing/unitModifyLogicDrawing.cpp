@@ -1,5 +1,6 @@
 #include "devices/logic/drawing/unitModifyLogicDrawing.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "devices/logic/drawing/zanLogicTableSave.h"
 #include "familylinks/zanLogicDialogLinks.h"
 #include "devices/logic/pages/unitLogicConfigPage.h"
@@ -63,9 +64,9 @@ constexpr std::array<TToolButton, 6> ToolButtons{{{"SELECT.bmp", 0},
 
 QIcon ToolPicture(int index, bool checked)
 {
-    return QIcon(ShippedFilePath(QStringLiteral("Logic Device/Icon/") +
-                                 (checked ? QStringLiteral("check/") : QStringLiteral("uncheck/")) +
-                                 QLatin1String(ToolButtons[std::size_t(index)].Picture)));
+    return ReadIconFile(ShippedFilePath(QStringLiteral("Logic Device/Icon/") +
+                                        (checked ? QStringLiteral("check/") : QStringLiteral("uncheck/")) +
+                                        QLatin1String(ToolButtons[std::size_t(index)].Picture)));
 }
 
 // The highest block drawn, as a count: every link line runs between blocks up to it.

@@ -1,5 +1,6 @@
 #include "devices/logic/pages/zanLogicDrawingView.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "devices/logic/pages/zanLogicBlockText.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
@@ -43,7 +44,7 @@ QString PicturePath(const QString& fileName)
 // The shipped picture at the size it is shown; white when the file is missing.
 QPixmap Picture(const QString& fileName, int width, int height)
 {
-    QPixmap picture(PicturePath(fileName));
+    QPixmap picture = ReadPixmapFile(PicturePath(fileName));
     if (picture.isNull()) {
         picture = QPixmap(width, height);
         picture.fill(Qt::white);

@@ -1,5 +1,6 @@
 #include "devices/panel/dialogs/unitEditPanelAssembled.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "devices/panel/protocol/zanPanelKeyModeRequests.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/text/zanLanguage.h"
@@ -49,7 +50,7 @@ TfrmEditPanelAssembled::TfrmEditPanelAssembled(QWidget* owner)
     // The pictures come after the layout, which places the labels as it places every label. A missing picture
     // leaves its place empty.
     for (int k = 0; k < PatternCount; ++k)
-        Image[k]->setPixmap(QPixmap(ShippedFilePath(QStringLiteral("Panel/%1.bmp").arg(k))));
+        Image[k]->setPixmap(ReadPixmapFile(ShippedFilePath(QStringLiteral("Panel/%1.bmp").arg(k))));
     PaintFrames();
     LoadFormIcon(this, QStringLiteral("Panel1.ico"));
 }

@@ -1,5 +1,6 @@
 #include "devices/panel/dialogs/zanPictureDialogKit.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanProgramDir.h"
@@ -51,7 +52,7 @@ void AddPictureProgress(QProgressBar* bar, QLabel* label, int step)
 
 void ShowBlankPicture(QLabel* image, const QString& blankFile)
 {
-    image->setPixmap(QPixmap(ShippedFilePath(QStringLiteral("Panel/") + blankFile)));
+    image->setPixmap(ReadPixmapFile(ShippedFilePath(QStringLiteral("Panel/") + blankFile)));
 }
 
 void ShowPictureFile(QLabel* image, const QString& path)

@@ -1,6 +1,7 @@
 // The panel editor: creation, entry, page change, closing, the status bar and the links through which the
 // replies reach it.
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "devices/panel/pages/unitPanel.h"
 
 #include "devices/panel/pages/unitPanelAirPage.h"
@@ -342,9 +343,8 @@ void TfrmPanel::closeEvent(QCloseEvent* event)
 
 bool TfrmPanel::SendPanelPicture(const QString& fileName, quint8 pictureNo)
 {
-    QImage picture;
     std::optional<std::vector<QByteArray>> packets;
-    if (picture.load(fileName))
+    if (const QImage picture = ReadPictureFile(fileName); !picture.isNull())
         packets = PanelPicturePackets(picture, pictureNo);
     if (!packets) {
         ShowMessageBox(GetLanguageText("frmPanel", "03404"), Caption());

@@ -1,5 +1,6 @@
 #include "devices/panel/pages/unitPanelDevicePage.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "devices/panel/pages/unitPanelDevicePageKit.h"
 
 #include "comm/requests/zanAddressRequests.h"
@@ -454,8 +455,9 @@ void TPanelDevicePage::ShowPic()
     lblPicTitle->setText(picName);
     // The name comes from the project: only a plain file name inside the picture folder is opened.
     const QString path = PictureFilePath(picName);
-    QPixmap picture;
-    if (!path.isEmpty() && QFile::exists(path) && picture.load(path))
+    if (path.isEmpty() || !QFile::exists(path))
+        return;
+    if (const QPixmap picture = ReadPixmapFile(path); !picture.isNull())
         imgDevice->setPixmap(picture);
 }
 

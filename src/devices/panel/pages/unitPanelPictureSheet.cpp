@@ -1,5 +1,6 @@
 #include "devices/panel/pages/unitPanelPictureSheet.h"
 
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "devices/panel/dialogs/zanPictureDialogKit.h"
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
 #include "devices/panel/protocol/zanPanelState.h"
@@ -40,7 +41,9 @@ bool LoadPanelPicture(QLabel* image, int width, int height, const QString& capti
         return false;
     LastPicFilePath = path;
     LastPicFileName = QFileInfo(path).fileName();
-    const QImage picture = QImage(path).convertToFormat(QImage::Format_Mono);
+    // Read once: what is checked is what is shown.
+    const QImage chosen = ReadPictureFile(path);
+    const QImage picture = chosen.convertToFormat(QImage::Format_Mono);
     if (picture.isNull())
         return false;
     if (picture.height() > height) {
@@ -52,14 +55,14 @@ bool LoadPanelPicture(QLabel* image, int width, int height, const QString& capti
         return false;
     }
     image->resize(width, height);
-    image->setPixmap(QPixmap(path));
+    image->setPixmap(QPixmap::fromImage(chosen));
     return true;
 }
 
 void ShowDefaultPanelPicture(QLabel* image)
 {
     image->clear();
-    image->setPixmap(QPixmap(ShippedFilePath(QStringLiteral("Panel/AirConnBmp.bmp"))));
+    image->setPixmap(ReadPixmapFile(ShippedFilePath(QStringLiteral("Panel/AirConnBmp.bmp"))));
 }
 
 quint8 MenuPageCode(int itemIndex, quint16 deviceType)

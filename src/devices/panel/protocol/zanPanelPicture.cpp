@@ -1,5 +1,6 @@
 #include "devices/panel/protocol/zanPanelPicture.h"
 
+#include "foundation/program/zanChosenFile.h"
 #include "comm/frames/zanFrame.h"
 #include "devices/panel/protocol/zanPanelRequest.h"
 
@@ -141,10 +142,8 @@ int KeyPictureWidth(quint16 deviceType)
 
 QImage ReadPanelBmp(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QImage::fromData(file.readAll(), "BMP");
+    const std::optional<QByteArray> bytes = ReadChosenFile(path);
+    return bytes ? QImage::fromData(*bytes, "BMP") : QImage();
 }
 
 TKeyPictureFit ExactWidthFit(const QImage& image, int width, int maxHeight)

@@ -1,5 +1,6 @@
 #include "devices/panel/protocol/zanPanelThermostatFrames.h"
 
+#include "foundation/program/zanChosenFile.h"
 #include "comm/frames/zanFrame.h"
 #include "comm/requests/zanReplyWait.h"
 #include "foundation/text/zanConvert.h"
@@ -50,10 +51,10 @@ int ThermostatTemperature(quint8 value)
 
 std::optional<std::vector<QByteArray>> ThermostatIconPackets(const QString& fileName, quint8 iconIndex)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> read = ReadChosenFile(fileName);
+    if (!read)
         return std::nullopt;
-    const QByteArray raw = file.readAll();
+    const QByteArray& raw = *read;
     const QImage image = QImage::fromData(raw);
     if (image.isNull())
         return std::nullopt;

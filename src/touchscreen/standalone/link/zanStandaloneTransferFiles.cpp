@@ -1,5 +1,6 @@
 #include "touchscreen/standalone/link/zanStandaloneTransferFiles.h"
 
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
@@ -26,9 +27,9 @@ bool AddTransferFile(TUploadSet& set, int kind, const QString& name, const QStri
     };
     if (!StandaloneWire::IsWireFileName(name) || path.isEmpty())
         return fail(QStringLiteral("\"%1\" cannot be sent: it is no safe file name").arg(name));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+    QFile file;
+    if (const QString refusal = OpenChosenFile(path, file); !refusal.isEmpty())
+        return fail(refusal);
     if (file.size() > maxFile)
         return fail(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxFile));
     const QByteArray bytes = file.readAll();
