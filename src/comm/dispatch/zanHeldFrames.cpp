@@ -196,3 +196,8 @@ bool IsFrameInHand()
 {
     return !hold.InHand.empty();
 }
+
+int FramesInHandOf(quint8 subNetID, quint8 deviceID)
+{
+    return int(std::count(hold.InHand.begin(), hold.InHand.end(), DeviceKey(subNetID, deviceID)));
+}

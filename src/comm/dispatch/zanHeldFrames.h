@@ -45,5 +45,7 @@ public:
 private:
     quint16 device_;
 };
-// Whether a frame is being handled now (a request, a wait or a box started now runs inside a frame's handling).
+// Whether a frame is being handled now (a request, a wait or a box started now runs inside a frame's handling), and
+// how many frames of this device are.
 bool IsFrameInHand();
+int FramesInHandOf(quint8 subNetID, quint8 deviceID);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -28,6 +29,12 @@ TPtyPair::TPtyPair()
 TPtyPair::~TPtyPair()
 {
     Close();
+}
+
+int TPtyPair::UnreadBySlave() const
+{
+    int unread = 0;
+    return slave_ >= 0 && ::ioctl(slave_, FIONREAD, &unread) == 0 ? unread : 0;
 }
 
 void TPtyPair::Close()

@@ -23,6 +23,8 @@ public:
     bool IsOpen() const { return master_ >= 0; }
     int MasterFd() const { return master_; }
     QString SlaveName() const { return slaveName_; }   // the serial port name, /dev/pts/N
+    // The bytes written on the master side that the program's port has not read yet.
+    int UnreadBySlave() const;
     // Closes both sides here: the program's open port sees a hang-up, as when a far end goes away.
     void Close();
 
