@@ -43,7 +43,8 @@ public:
     bool IsOpen() const { return pty_.IsOpen(); }
     QString PortName() const { return pty_.SlaveName(); }
 
-    // Writes bytes to the program's side as a device would (tests use it for raw streams).
+    // Writes bytes to the program's side as a device would (tests use it for raw streams). What the line cannot take
+    // now (the program has not read what came before) goes when it can, in order: nothing is dropped.
     void Write(const QByteArray& bytes);
     // The simulator goes away: the program's port is hung up and nobody answers any more.
     void HangUp();
@@ -52,10 +53,13 @@ public:
 
 private:
     void ReadMaster();
+    void WritePending();
     void Answer(const QByteArray& frame);
 
     TSimBus& bus_;
     TPtyPair pty_;
     TSerialFrameAssembler assembler_;
     std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<QSocketNotifier> writable_;
+    QByteArray unwritten_;
 };
