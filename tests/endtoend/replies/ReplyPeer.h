@@ -6,6 +6,7 @@
 // after datagram, or one block on the serial line). The program opens its way through SetCommunicateWay, as it does.
 
 #include "tests/support/CommTestSupport.h"
+#include "comm/dispatch/zanCommWindows.h"
 #include "comm/transport/zanBusTransport.h"
 #include "comm/transport/zanCommunicateWay.h"
 #include "comm/transport/zanSerialAssembler.h"
@@ -14,11 +15,13 @@
 #include "foundation/program/zanLocalAddress.h"
 #include "foundation/state/zanTransportState.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
+#include "ui/forms/zanForm.h"
 
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include <QWidget>
 
 #include <atomic>
 #include <cerrno>
@@ -63,6 +66,21 @@ inline TLoggedFrame ParseLoggedFrame(const QString& line)
     const auto byte = [&bytes](int i) { return quint8(bytes.value(i).toUInt(nullptr, 16)); };
     return {byte(1), byte(2), quint16(byte(5) << 8 | byte(6)), byte(9)};
 }
+
+// The command test window logging every frame the program handles (its "All" lines), in the order handled: each goes
+// to Logged, at the moment its handling begins.
+class TFrameLogWindow : public TZanFormOf<QWidget>, public ITestWindowLink {
+public:
+    TFrameLogWindow() : TZanFormOf<QWidget>(nullptr, TestFormName) {}
+    TTestWindowOptions Options() const override
+    {
+        return {.IsOutput = true, .LogAll = true, .LogCRC = false, .Filter = TTestLogAddressFilter::NoLimit};
+    }
+    void AppendLogLine(const QString& line) override { Logged(ParseLoggedFrame(line), line); }
+
+protected:
+    virtual void Logged(const TLoggedFrame& frame, const QString& line) = 0;
+};
 
 // A device (or several) on the program's way. Every frame of the program it reads goes to its script: the frames
 // scripted for the request's code are sent back at once, and a listener may act on it as well (in the peer's thread).

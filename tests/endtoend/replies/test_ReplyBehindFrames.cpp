@@ -78,16 +78,10 @@ QByteArray RecBufBytes(int first, int count)
 }
 
 // The command test window logging every frame the program handles: who sent it and its code, in the order handled.
-class THandledLog final : public TZanFormOf<QWidget>, public ITestWindowLink {
+class THandledLog final : public TFrameLogWindow {
 public:
-    THandledLog() : TZanFormOf<QWidget>(nullptr, TestFormName) {}
-    TTestWindowOptions Options() const override
+    void Logged(const TLoggedFrame& frame, const QString& line) override
     {
-        return {.IsOutput = true, .LogAll = true, .LogCRC = false, .Filter = TTestLogAddressFilter::NoLimit};
-    }
-    void AppendLogLine(const QString& line) override
-    {
-        const TLoggedFrame frame = ParseLoggedFrame(line);
         Handled.push_back(frame);
         if (frame.SubNetID == Sub && frame.DeviceID == Dimmer)
             AskedLines << line;

@@ -21,13 +21,11 @@
 #include "tests/endtoend/replies/ReplyPeer.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "app/families/zanFamilies.h"
-#include "comm/dispatch/zanCommWindows.h"
 #include "comm/dispatch/zanHeldFrames.h"
 #include "comm/requests/zanMACRequests.h"
 #include "comm/requests/zanOnLineCheck.h"
 #include "familylinks/zanTargetWriters.h"
 #include "foundation/database/zanWorkTable.h"
-#include "ui/forms/zanForm.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -200,16 +198,10 @@ private:
 };
 
 // The command test window's log of every frame handled, with what the program was doing when it began.
-class TWalkLog final : public TZanFormOf<QWidget>, public ITestWindowLink {
+class TWalkLog final : public TFrameLogWindow {
 public:
-    TWalkLog() : TZanFormOf<QWidget>(nullptr, TestFormName) {}
-    TTestWindowOptions Options() const override
+    void Logged(const TLoggedFrame& frame, const QString&) override
     {
-        return {.IsOutput = true, .LogAll = true, .LogCRC = false, .Filter = TTestLogAddressFilter::NoLimit};
-    }
-    void AppendLogLine(const QString& line) override
-    {
-        const TLoggedFrame frame = ParseLoggedFrame(line);
         if (frame.SubNetID != Sub)
             return;
         Handled[frame.DeviceID].push_back({frame.Op, frame.FirstPayloadByte});
