@@ -94,7 +94,7 @@ void LogDrops()
         return;
     const QString format = QStringLiteral("hh:mm:ss.zzz");
     qCWarning(lcHeldFrames).noquote()
-        << QStringLiteral("%1 frames dropped from %2 to %3: more than %4 were held behind a reply taken in a wait")
+        << QStringLiteral("%1 frames dropped from %2 to %3: more than %4 were held at once")
                .arg(hold.Drops.Count)
                .arg(hold.Drops.First.toString(format), hold.Drops.Last.toString(format))
                .arg(MaxHeldFrames);
