@@ -1,5 +1,6 @@
 // The real sockets and serial port on loopback and a pty. Every socket here takes a free port of its own, so
-// these tests run beside the others; the bus port 6000 is used only by the simulator tests.
+// these tests run beside the others; the bus port 6000 is used only by the simulator tests. What a request takes in
+// from the line before its send runs through the communication way, over both ways (tests/endtoend/replies).
 #include "tests/support/CommTestSupport.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/state/zanProgramState.h"
@@ -15,10 +16,8 @@
 #include <QDeadlineTimer>
 #include <QNetworkDatagram>
 #include <QTest>
-#include <QTimer>
 #include <QUdpSocket>
 
-#include <map>
 #include <vector>
 
 namespace test_Transports {
@@ -75,19 +74,6 @@ protected:
     }
 
     QUdpSocket gateway;
-};
-
-// The program's serial port on one end of a pty, a simulated line on the other.
-struct TPtyLine {
-    TPtyLine()
-    {
-        ResetSerDataProcess();
-        if (link.IsOpen())
-            serial.Open(link.PortName());
-    }
-    TSimBus bus;
-    TSimSerialLink link{bus};
-    TSerialTransport serial;
 };
 
 TEST_F(TransportTest, SendsOneDatagramToTheBroadcastAddressOfTheBusPort)
@@ -170,90 +156,6 @@ TEST_F(TransportTest, ReceivePacingDispatchesEveryDatagramInOrder)
         QCoreApplication::processEvents();
         EXPECT_EQ(seen.size(), 5u) << "no pass after the pacing was told to end";
         EXPECT_TRUE(UDPSocket->hasPendingDatagrams());
-    }
-}
-
-// Before a request's send the line's received frames are handed on with no pass of the event loop (no click or timer
-// runs there), so that none of them is taken for the request's answer.
-TEST_F(TransportTest, WhatTheLineHoldsIsHandedOnWithoutTheEventLoop)
-{
-    std::vector<int> seen;
-    RecordFirstPayloadBytes(seen);
-    TUDPTransport transport(0);
-    ASSERT_TRUE(transport.Bind());
-    UDPSocket = transport.Socket();
-    TUDPReceive receive(UDPSocket);
-    for (int i = 0; i < 3; ++i)
-        SendFromGateway(FrameDatagram(0x1234, QByteArray(1, char(i))), transport.Socket()->localPort());
-    receive.ReadPending();
-    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2})) << "over UDP, in order";
-    QCoreApplication::processEvents();
-    EXPECT_EQ(seen.size(), 3u) << "none a second time";
-
-    seen.clear();
-    TPtyLine line;
-    ASSERT_TRUE(line.serial.IsOpen());
-    const auto serialFrame = [](quint8 first) {
-        return BuildFrameFrom({Sub, Dev, 0x0123}, &first, 1, 0x1234, 1, 254, false);
-    };
-    line.link.Write(serialFrame(5) + serialFrame(6));
-    // The pty hands the bytes on to its other end a moment after they were written.
-    const QDeadlineTimer limit(30000);
-    while (seen.size() < 2 && !limit.hasExpired())
-        line.serial.ReceivePending();
-    EXPECT_EQ(seen, (std::vector<int>{5, 6})) << "over the serial line, in order";
-}
-
-// A frame's handler that waits runs the event loop (the switch tool's answer to a broadcast waits 100 ms; this one
-// waits past the port's 500 ms timer, which reads the port from inside the wait), and the next block comes in
-// meanwhile, 10 to 60 ms behind the first: the rest of the first block still goes on before it, every frame once,
-// each device's frames in the order they came.
-TEST_F(TransportTest, ASerialBlockGoesOnWholeBeforeTheNextOneWhileAHandlerWaits)
-{
-    constexpr quint16 WaitingOp = 0x1236;   // its handler waits
-    constexpr quint16 PlainOp = 0x1234;
-    constexpr quint8 Devices[] = {21, 22, 23};
-    constexpr int FramesPerBlock = 3;       // of each device
-    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, DeviceArea) values (?, ?)"),
-                        {0x0123, 1}));
-    std::map<int, std::vector<int>> handled;   // device -> numbers, as handed on
-    RegisterReplyEntry({1}, [&handled](const QByteArray& frame, quint16 op, quint16) {
-        const TFrameView view(frame);
-        handled[view.SourceDeviceID()].push_back(view.Payload(0));
-        if (op == WaitingOp)
-            PauseOnWaitClock(600);
-    });
-    // Each device's frames numbered from `first`; the first block's first frame is one whose handler waits.
-    const auto block = [&](int first) {
-        QByteArray bytes;
-        for (int number = first; number < first + FramesPerBlock; ++number) {
-            for (const quint8 device : Devices) {
-                const quint8 payload = quint8(number);
-                const quint16 op = number == 0 && bytes.isEmpty() ? WaitingOp : PlainOp;
-                bytes += BuildFrameFrom({Sub, device, 0x0123}, &payload, 1, op, 1, 254, false);
-            }
-        }
-        return bytes;
-    };
-    TPtyLine line;
-    ASSERT_TRUE(line.serial.IsOpen());
-
-    const std::vector<int> inOrder{0, 1, 2, 3, 4, 5};
-    for (const int behindMs : {10, 35, 60}) {
-        SCOPED_TRACE(QStringLiteral("the second block %1 ms behind the first").arg(behindMs).toStdString());
-        handled.clear();
-        line.link.Write(block(0));
-        QTimer::singleShot(behindMs, &line.link, [&line, &block] { line.link.Write(block(FramesPerBlock)); });
-        const auto count = [&handled] {
-            std::size_t frames = 0;
-            for (const auto& [device, numbers] : handled)
-                frames += numbers.size();
-            return frames;
-        };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return count() >= std::size(Devices) * 2 * FramesPerBlock; }, 30000));
-        QCoreApplication::processEvents();
-        for (const quint8 device : Devices)
-            EXPECT_EQ(handled[device], inOrder) << "device " << int(device);
     }
 }
 

@@ -28,7 +28,9 @@
 // simulator, a click) uses the real clock.
 class TQuietBusClock final : public IReplyWaitClock {
 public:
-    TQuietBusClock() : events_(new TEventCounter(QCoreApplication::instance()))
+    // isQuiet: what says the bus is quiet, when it is not the simulator (a peer of the test's own).
+    explicit TQuietBusClock(std::function<bool()> isQuiet = &TQuietBusClock::BusIsQuiet)
+        : isQuiet_(std::move(isQuiet)), events_(new TEventCounter(QCoreApplication::instance()))
     {
         QCoreApplication::instance()->installEventFilter(events_);
         elapsed_.start();
@@ -59,7 +61,7 @@ public:
     {
         // Settled at the end of the last pass, and nothing has happened since: what that pass brought has been
         // looked at by the wait, and it was not what the wait waits for.
-        if (settled_ && events_->Count == settledAt_ && BusIsQuiet())
+        if (settled_ && events_->Count == settledAt_ && isQuiet_())
             skipped_ += std::max<qint64>(0, untilMs - NowMs());
         const qint64 left = untilMs - NowMs();
         if (left <= 0) {
@@ -77,7 +79,7 @@ public:
             if (events_->Count == before)
                 break;
         }
-        settled_ = BusIsQuiet();
+        settled_ = isQuiet_();
         settledAt_ = events_->Count;
     }
 
@@ -94,6 +96,7 @@ private:
         quint64 Count = 0;
     };
 
+    std::function<bool()> isQuiet_;
     QElapsedTimer elapsed_;
     qint64 skipped_ = 0;
     TEventCounter* events_;

@@ -129,7 +129,7 @@ bool TBenchBus::Start()
     IsLogIn = true;
     ScreenScaleX = ScreenScaleY = 1.0f;
     SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
-    if (!SetCommunicateWay(false)) {
+    if (!StoreBenchWay() || !SetCommunicateWay(false)) {
         std::fprintf(stderr, "the bus port could not be opened\n");
         return false;
     }

@@ -16,6 +16,14 @@
 int RunSearch(int devices)
 {
     const int expected = devices > 0 ? devices : DemoDeviceCount();
+    QProcess simulator;
+    // The serial way's port is the simulator's pseudo-terminal: it runs before the program opens its way, and the
+    // search's wait is not measured alone.
+    const bool serial = BenchWay() == TBenchWay::Serial;
+    if (serial && !StartSimulator(simulator, devices)) {
+        std::fprintf(stderr, "the simulator did not start\n");
+        return 1;
+    }
     TProgramRun program(false);
     if (!program.Started())
         return 1;
@@ -26,9 +34,8 @@ int RunSearch(int devices)
     }
     window->show();
     // What the search's wait costs by itself, with nobody answering.
-    const TSearchRun silent = FastSearch(*window);
-    QProcess simulator;
-    if (!StartSimulator(simulator, devices)) {
+    const TSearchRun silent = serial ? TSearchRun{} : FastSearch(*window);
+    if (!serial && !StartSimulator(simulator, devices)) {
         std::fprintf(stderr, "the simulator did not start (is the bus port in use?)\n");
         return 1;
     }

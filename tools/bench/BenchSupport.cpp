@@ -86,19 +86,52 @@ double ShareWhileIdle(double seconds)
     return (CpuSeconds() - before) / (double(wall.elapsed()) / 1000.0);
 }
 
-bool StartChild(QProcess& child, const QString& program, const QStringList& arguments, const QByteArray& readyText)
+bool StartChild(QProcess& child, const QString& program, const QStringList& arguments, const QByteArray& readyText,
+                QByteArray* output)
 {
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(program, arguments);
     if (!child.waitForStarted(5000))
         return false;
-    QByteArray output;
-    while (!output.contains(readyText)) {
+    QByteArray printed;
+    while (!printed.contains(readyText)) {
         if (!child.waitForReadyRead(5000))
             return false;
-        output += child.readAllStandardOutput();
+        printed += child.readAllStandardOutput();
     }
+    if (output)
+        *output = printed;
     return true;
+}
+
+namespace {
+
+TBenchWay benchWay = TBenchWay::Network;
+QString simulatorSerialPort;
+
+} // namespace
+
+void SetBenchWay(TBenchWay way)
+{
+    benchWay = way;
+}
+
+TBenchWay BenchWay()
+{
+    return benchWay;
+}
+
+QString SimulatorSerialPort()
+{
+    return simulatorSerialPort;
+}
+
+bool StoreBenchWay()
+{
+    if (benchWay == TBenchWay::Network)
+        return true;
+    return ExecSQL(QStringLiteral("update tblCurCommunicateWay set CommunicateWayID=0, COMPortName=?"),
+                   {simulatorSerialPort});
 }
 
 namespace {
@@ -121,8 +154,20 @@ bool StartSimulator(QProcess& simulator, int devices, const QStringList& extra)
                          .arg(GeneratedTypes[i % std::size(GeneratedTypes)])
                          .arg(i + 1);
     arguments << extra;
-    return StartChild(simulator, QCoreApplication::applicationDirPath() + QStringLiteral("/busim"), arguments,
-                      "busim:");
+    if (benchWay == TBenchWay::Network)
+        return StartChild(simulator, QCoreApplication::applicationDirPath() + QStringLiteral("/busim"), arguments,
+                          "busim:");
+    // "busim: serial port /dev/pts/N" once the pseudo-terminal is open.
+    QByteArray output;
+    arguments << QStringLiteral("--pty");
+    if (!StartChild(simulator, QCoreApplication::applicationDirPath() + QStringLiteral("/busim"), arguments,
+                    "serial port ", &output))
+        return false;
+    while (!output.mid(output.indexOf("serial port ")).contains('\n') && simulator.waitForReadyRead(5000))
+        output += simulator.readAllStandardOutput();
+    simulatorSerialPort = QString::fromLocal8Bit(output.mid(output.indexOf("serial port ") + 12)).section('\n', 0, 0)
+                              .trimmed();
+    return !simulatorSerialPort.isEmpty();
 }
 
 int DemoDeviceCount()
@@ -148,7 +193,8 @@ TProgramRun::TProgramRun(bool withAutoCheck)
         return;
     }
     if (!OpenPublicConnection(EnvironmentDatabasePath())
-        || !ExecSQL(QStringLiteral("update tblSystemCheck set IsNeedCheck=?"), {withAutoCheck ? 1 : 0})) {
+        || !ExecSQL(QStringLiteral("update tblSystemCheck set IsNeedCheck=?"), {withAutoCheck ? 1 : 0})
+        || !StoreBenchWay()) {
         std::fprintf(stderr, "the project could not be made\n");
         return;
     }

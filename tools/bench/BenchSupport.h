@@ -34,10 +34,22 @@ double ShareWhileIdle(double seconds);
 // Runs the event loop for `ms`.
 void RunEventLoop(int ms);
 
-// Starts a child and waits until its standard output shows `readyText`.
-bool StartChild(QProcess& child, const QString& program, const QStringList& arguments, const QByteArray& readyText);
+// Starts a child and waits until its standard output shows `readyText`; `output`, when given, gets what it printed.
+bool StartChild(QProcess& child, const QString& program, const QStringList& arguments, const QByteArray& readyText,
+                QByteArray* output = nullptr);
+
+// The way the program reaches the simulator: the network (the bus port on loopback), or the serial way on the
+// simulator's pseudo-terminal (--way serial).
+enum class TBenchWay { Network, Serial };
+void SetBenchWay(TBenchWay way);
+TBenchWay BenchWay();
+// The simulator's serial port, once StartSimulator has started it on the serial way.
+QString SimulatorSerialPort();
+// Stores the way in the open project's communication settings, so that opening the way takes it.
+bool StoreBenchWay();
 // The simulator with the demo installation (devices 0) or `devices` generated ones (a mix of modules on sub-nets
-// 1, 2, ... with device IDs 1-250 each), with the extra arguments.
+// 1, 2, ... with device IDs 1-250 each), with the extra arguments; on the serial way it answers on a
+// pseudo-terminal too.
 bool StartSimulator(QProcess& simulator, int devices, const QStringList& extra = {});
 // How many devices the demo installation holds.
 int DemoDeviceCount();

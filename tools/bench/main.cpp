@@ -9,6 +9,8 @@
 //                                      the rounds beside the floor (frames x the raw round trip);
 //                                      --read dimmer|converters|eib: only that one
 //   tavix_bench --search DEVICES       a fast search of the search window (0: the demo installation)
+//   --way serial                       with --reads or --search: over the serial way, on the simulator's
+//                                      pseudo-terminal (the network way by default)
 //   tavix_bench --idle SECONDS [DEVICES]  the program idle with the devices announcing, then silent
 //   tavix_bench --restore ROUNDS       a restore's checks before its first frame (the demo's dimmer and hotel
 //                                      module, the dimmer's backup with 20,000 extra tables) and a 50 MB backup
@@ -33,6 +35,7 @@
 #include "mainwindow/accounts/unitLogIn.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "tools/bench/BenchPhases.h"
+#include "tools/bench/BenchSupport.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/deviceviews/zanOnlineList.h"
 
@@ -133,7 +136,11 @@ int main(int argc, char** argv)
         QStringLiteral("file"),
         QStringLiteral("With --restore: only this file's figure (dimmer, hotel, tables or large)."),
         QStringLiteral("FILE"));
-    parser.addOptions({requests, reads, readKind, search, idle, restore, restoreFile});
+    const QCommandLineOption way(QStringLiteral("way"),
+                                 QStringLiteral("With --reads or --search: the way to the simulator, network (the "
+                                                "default) or serial (its pseudo-terminal)."),
+                                 QStringLiteral("WAY"));
+    parser.addOptions({requests, reads, readKind, search, idle, restore, restoreFile, way});
     parser.addPositionalArgument(QStringLiteral("count"),
                                  QStringLiteral("Round trips of every phase (2000); with --idle: its devices (0)."),
                                  QStringLiteral("[count | devices]"));
@@ -154,6 +161,12 @@ int main(int argc, char** argv)
                                    QStringLiteral("large")};
     if (parser.isSet(restoreFile) && (!parser.isSet(restore) || !restoreFiles.contains(parser.value(restoreFile))))
         RefuseProgramOptions(parser, QStringLiteral("--file takes dimmer, hotel, tables or large, with --restore"));
+    if (parser.isSet(way)) {
+        const QStringList ways{QStringLiteral("network"), QStringLiteral("serial")};
+        if ((!parser.isSet(reads) && !parser.isSet(search)) || !ways.contains(parser.value(way)))
+            RefuseProgramOptions(parser, QStringLiteral("--way takes network or serial, with --reads or --search"));
+        SetBenchWay(parser.value(way) == ways[1] ? TBenchWay::Serial : TBenchWay::Network);
+    }
     if (parser.isSet(requests))
         return RunRequests(std::max(1, CountOf(parser, parser.value(requests), "--requests")));
     const QStringList readKinds{QStringLiteral("dimmer"), QStringLiteral("converters"), QStringLiteral("eib")};

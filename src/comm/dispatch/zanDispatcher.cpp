@@ -86,14 +86,23 @@ void RunDispatchSteps(const TDispatchFrame& dispatch, const std::optional<QTime>
     RouteByDeviceArea(dispatch);
 }
 
-// A frame that goes on now; arrivedAt: when it came, if it was held (nothing: now).
-void Dispatch(const QByteArray& frame, int len, bool isLong, const std::optional<QTime>& arrivedAt)
+// A frame that goes on now; arrivedAt: when it came, if it was held (nothing: now); arrival: its number. One that came
+// before the waiting request's send is handled as it would have been before the send.
+void Dispatch(const QByteArray& frame, int len, bool isLong, const std::optional<QTime>& arrivedAt, quint64 arrival)
 {
+    const TFrameView view(frame);
+    const TFrameInHand inHand(view.SourceSubNetID(), view.SourceDeviceID());
     try {
         const TDispatchFrame dispatch{frame, len, isLong};
         LogToTestWindow(TLogKind::All, dispatch, arrivedAt);
-        RunDispatchSteps(dispatch, arrivedAt);
-        NoteFrameHandled(dispatch.S(), dispatch.D());
+        const auto handle = [&] {
+            RunDispatchSteps(dispatch, arrivedAt);
+            NoteFrameHandled(dispatch.S(), dispatch.D());
+        };
+        if (CameBeforePendingSend(arrival))
+            HandOnAsBeforeSend(handle);
+        else
+            handle();
     } catch (...) {
         // A frame that breaks a handler is lost; the receive path goes on with the next one.
     }
@@ -108,14 +117,15 @@ int DeviceAreaOf(quint16 deviceType)
 
 void DispatchFrame(const QByteArray& frame, int len, bool isLong)
 {
-    if (HoldBehindTakenReply(frame, len, isLong))
+    const quint64 arrival = NoteFrameArrival();
+    if (HoldReceivedFrame(frame, len, isLong, arrival))
         return;
-    Dispatch(frame, len, isLong, std::nullopt);
+    Dispatch(frame, len, isLong, std::nullopt, arrival);
 }
 
-void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong, const QTime& arrivedAt)
+void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong, const QTime& arrivedAt, quint64 arrival)
 {
-    Dispatch(frame, len, isLong, arrivedAt);
+    Dispatch(frame, len, isLong, arrivedAt, arrival);
 }
 
 bool IsExistOnLineDeviceInLsv(quint8 subNetID, quint8 deviceID, const QString& model, bool compareRemark,

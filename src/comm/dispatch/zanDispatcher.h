@@ -9,15 +9,16 @@
 #include <QByteArray>
 #include <QString>
 #include <QTime>
+#include <QtGlobal>
 
 // frame: from its length byte on; len: its length as the transport determined it; isLong: a long frame,
-// whose CRC is not checked. Never throws; a frame that breaks a handler is lost. A frame of a device whose reply a
-// waiting request has taken, while that request has not yet returned, is held back and dispatched after it
-// (zanHeldFrames).
+// whose CRC is not checked. Never throws; a frame that breaks a handler is lost. A frame that must wait (behind a
+// reply a waiting request has taken, while a frame of its device is being handled, while a request takes in what
+// the line holds before its send) is held back and dispatched when it may go on (zanHeldFrames).
 void DispatchFrame(const QByteArray& frame, int len, bool isLong);
-// A frame the hold kept back: dispatched now, as DispatchFrame would have; the command test window's log stamps it
-// with the time it arrived.
-void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong, const QTime& arrivedAt);
+// A frame the hold kept back: dispatched now, as DispatchFrame would have when it came (arrival: its number); the
+// command test window's log stamps it with the time it arrived.
+void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong, const QTime& arrivedAt, quint64 arrival);
 
 // The device area of a device type from the catalogue held in memory; 0 when unknown.
 int DeviceAreaOf(quint16 deviceType);

@@ -76,6 +76,7 @@ struct TBusAddress {
 // The one request that waits now.
 struct TPending {
     bool Active = false;
+    const TBusRequest* Request = nullptr;   // lives while it waits (RunBusRequest)
     int ReplyOp = -1;
     bool GivesWay = false;
     bool GaveWay = false;   // a user's request ran during this wait
@@ -83,7 +84,9 @@ struct TPending {
     QByteArray Payload;     // what the request asked, so that an answer for another item can be told apart
     std::function<bool()> IsReplied;
     bool WatchesRefusal = false;
-    bool Sent = false;      // from its send until its wait returns
+    bool Sent = false;      // from its send until its wait returns, but while a frame that came before it is handled
+    // The arrival number (zanHeldFrames) of the first frame after the last send: an earlier one came before it.
+    std::optional<quint64> FirstArrivalAfterSend;
     // The device the request went to and the one it expects its answer from (a part 255 stands for any): the only
     // senders whose frames could mark over its reply once it is taken.
     TBusAddress Target;
@@ -121,6 +124,17 @@ bool CouldUndoTakenReply(quint8 subNetID, quint8 deviceID)
     return covers(pending.Target) || covers(pending.Expected);
 }
 
+// What a request forgets before each send.
+void ResetForSend(const TBusRequest& request)
+{
+    if (request.ResetOnlyLastReply)
+        LastReplyCommand = -1;
+    else
+        ResetReplyState();
+    if (request.BeforeEachSend)
+        request.BeforeEachSend();
+}
+
 // Makes a request the pending one for its life and then puts back the one it interrupted (a background check
 // that gave way), which learns so from its GaveWay mark.
 class TPendingGuard {
@@ -131,6 +145,7 @@ public:
         if (interrupted_.Active)
             interrupted_.GaveWay = true;
         pending = {.Active = true,
+                   .Request = &request,
                    .ReplyOp = replyOp,
                    .GivesWay = request.GivesWay,
                    .RefusalEcho = request.RefusalEcho,
@@ -285,6 +300,27 @@ void NoteFrameHandled(quint8 subNetID, quint8 deviceID)
         pending.AnsweredBy = TBusAddress{subNetID, deviceID};
 }
 
+bool PendingMayAnswerFrom(quint8 subNetID, quint8 deviceID)
+{
+    return pending.Active && pending.Request && pending.Request->AwaitsAnswer
+           && (Covers(pending.Target, subNetID, deviceID) || Covers(pending.Expected, subNetID, deviceID));
+}
+
+bool CameBeforePendingSend(quint64 arrival)
+{
+    return pending.Active && pending.FirstArrivalAfterSend && arrival < *pending.FirstArrivalAfterSend;
+}
+
+void HandOnAsBeforeSend(const std::function<void()>& handle)
+{
+    const TBusRequest* request = pending.Request;
+    const bool sent = std::exchange(pending.Sent, false);
+    handle();
+    if (pending.Active && pending.Request == request && request)
+        ResetForSend(*request);
+    pending.Sent = sent;
+}
+
 bool IsAwaitingReply(quint16 replyOp)
 {
     return pending.Active && pending.ReplyOp == replyOp;
@@ -356,19 +392,17 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
             break;
         }
         pending.Sent = false;
+        pending.FirstArrivalAfterSend.reset();
         // A frame that reached the program before this send cannot be its answer (a copy of the last reply, the
-        // answer to another program's question): it goes on now, and the reset below forgets what it marked.
-        HandOnReceivedFrames();
-        if (request.ResetOnlyLastReply)
-            LastReplyCommand = -1;
-        else
-            ResetReplyState();
-        if (request.BeforeEachSend)
-            request.BeforeEachSend();
-        SendAddBuf(request.Payload, request.Op, request.SubNetID, request.DeviceID, request.IsLong);
+        // answer to another program's question, the rest of the block whose frame's handler sends it): what the line
+        // holds is taken in now and handled after the send, before anything later, as if before the send.
+        TakeInReceivedFrames();
+        ResetForSend(request);
         pending.Target = {request.SubNetID, request.DeviceID};
         pending.Expected = {CurSubNetID, CurDeviceID};
         pending.AnsweredBy.reset();
+        pending.FirstArrivalAfterSend = FramesArrived();
+        SendAddBuf(request.Payload, request.Op, request.SubNetID, request.DeviceID, request.IsLong);
         pending.Sent = true;
         outcome = WaitAfterSend(request, isReplied);
     }

@@ -92,6 +92,9 @@ struct TBusRequest {
                                      // leaves the rest of the reply state as it is)
     std::function<void(qint64 untilMs)> Pass;   // replaces the clock's PassUntil (a wait that also reads the
                                                 // socket itself)
+    bool AwaitsAnswer = true;        // false: nobody answers (a broadcast the devices only take in); the wait lets
+                                     // them take it, and no device's frame is kept from waiting behind the frame
+                                     // being handled
 
     int Tries = RequestTries;
     int TimeoutMs = ReplyTimeoutMs;  // per try, from just after the send
@@ -144,7 +147,11 @@ private:
     TRequestStopScope* suspended_;
 };
 
-// Sets the expected source and context, then up to Tries times: ResetReplyState, send (SendAddBuf), wait.
+// Sets the expected source and context, then up to Tries times: takes in what the line holds (TakeInReceivedFrames),
+// ResetReplyState, send (SendAddBuf), wait. What reached the program before a send is handled after it, first, as it
+// would have been before it: whatever it marks is forgotten (HandOnAsBeforeSend). So a request sent while a frame is
+// being handled (from its handler, a box it opens, a timer in the loop its wait runs) takes only what came after its
+// send, and the frames behind that frame are still handled after it.
 // Shows no message except the busy one and, for the user's requests, the lost line's (once per loss); each
 // request shows its own failure text.
 TWaitOutcome RunBusRequest(const TBusRequest& request);
@@ -166,6 +173,16 @@ bool MayUndoTakenReply(quint8 subNetID, quint8 deviceID);
 // The dispatcher, after each frame it has handled: the first frame after the send with which the waiting request
 // has what ends its wait names the device that answered.
 void NoteFrameHandled(quint8 subNetID, quint8 deviceID);
+// Whether the waiting request may take its answer from this device: one it asked or expects its answer from (a part
+// 255 standing for any), unless it awaits no answer.
+bool PendingMayAnswerFrom(quint8 subNetID, quint8 deviceID);
+// Whether the frame that arrived as number `arrival` (zanHeldFrames) came before the waiting request's last send.
+bool CameBeforePendingSend(quint64 arrival);
+// Handles such a frame as it would have been handled before the send: the waiting request does not see its reply
+// taken meanwhile, and afterwards its reply state is reset again as before the send, so that nothing the frame marked
+// counts as the answer. (A handler that runs the event loop meanwhile lets later frames in; a reply among them is
+// forgotten too, and the request sends again.)
+void HandOnAsBeforeSend(const std::function<void()>& handle);
 
 class TFrameView;
 // The dispatcher's test of every frame while a write that declares a RefusalEcho waits, for its reply from the

@@ -58,14 +58,14 @@ TSerialTransport::TSerialTransport(std::function<void(const QByteArray&)> receiv
     }
     connect(port_.get(), &QSerialPort::readyRead, this, [this] {
         ++portEvents_;
-        ReadReceived();
+        Schedule();
     });
     connect(port_.get(), &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         ++portEvents_;
         PortError(error);
     });
     backstop_->setInterval(500);
-    connect(backstop_.get(), &QTimer::timeout, this, &TSerialTransport::ReadReceived);
+    connect(backstop_.get(), &QTimer::timeout, this, &TSerialTransport::Schedule);
 }
 
 TSerialTransport::~TSerialTransport()
@@ -110,30 +110,43 @@ bool TSerialTransport::IsOpen() const
 
 void TSerialTransport::SendFrame(const QByteArray& frame)
 {
-    if (IsOpen())
-        port_->write(frame);
+    if (!IsOpen())
+        return;
+    port_->write(frame);
+    // On the line now, not at the next pass of the event loop: a request's wait counts from its send.
+    port_->flush();
 }
 
 void TSerialTransport::ReceivePending()
 {
-    if (!IsOpen())
-        return;
-    // The port's own look with no time to wait reports a time-out error when nothing is there: it is asked only
-    // when the system holds bytes (or the line has hung up, which the port then reports as the loss it is). It takes
-    // them into the port's buffer; a readyRead it emits reads them already.
-    pollfd line{.fd = int(port_->handle()), .events = POLLIN, .revents = 0};
-    if (::poll(&line, 1, 0) > 0)
-        port_->waitForReadyRead(0);
-    ReadReceived();
+    if (IsOpen()) {
+        // The port's own look with no time to wait reports a time-out error when nothing is there: it is asked only
+        // when the system holds bytes (or the line has hung up, which the port then reports as the loss it is). It
+        // takes them into the port's buffer (the readyRead it emits only asks for a pass).
+        pollfd line{.fd = int(port_->handle()), .events = POLLIN, .revents = 0};
+        if (::poll(&line, 1, 0) > 0)
+            port_->waitForReadyRead(0);
+    }
+    // Also with nothing new: the receiver hands on what it still holds of the block being handed on.
+    receive_(port_->isOpen() ? port_->readAll() : QByteArray());
 }
 
-void TSerialTransport::ReadReceived()
+void TSerialTransport::Schedule()
 {
+    if (scheduled_)
+        return;
+    scheduled_ = true;
+    QMetaObject::invokeMethod(this, &TSerialTransport::Pass, Qt::QueuedConnection);
+}
+
+void TSerialTransport::Pass()
+{
+    scheduled_ = false;
     if (!port_->isOpen() || port_->bytesAvailable() <= 0)
         return;
-    // Every block is assembled, whatever its size: a busy line may deliver more than one frame at once. A handler
-    // of one of its frames that runs the event loop (or sends a request) reads the next block from inside this call:
-    // the assembler takes it behind the rest of this one.
+    // Every block is assembled, whatever its size: a busy line may deliver more than one frame at once. A handler of
+    // one of its frames that runs the event loop (a wait, a box) gets the next block through a pass of its own, run
+    // in that loop: the assembler takes it behind the rest of this one.
     receive_(port_->readAll());
 }
 

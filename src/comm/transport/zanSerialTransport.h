@@ -1,7 +1,9 @@
 #pragma once
 // The serial way: the bare bus frames at 9600 baud, 8 data bits, no parity, one stop bit, no handshake, RTS
-// and DTR off. Received bytes go to the frame assembler (SerDataProcess) as they arrive; a 500 ms timer reads
-// whatever a missed notification left behind.
+// and DTR off. Received bytes go to the frame assembler (SerDataProcess) in a pass of the event loop that the port's
+// notification (or a 500 ms timer, for whatever a missed notification left behind) asks for, never inside the
+// notification itself: a frame's handler that waits runs the event loop, in which the port notifies again and the
+// next pass reads the line, as the UDP way's passes do.
 //
 // A line that goes away (the far end hangs up, a USB adapter is pulled, reads or writes fail) is lost for good:
 // a hung-up port keeps reporting itself readable with nothing to read, so polling it on would spin a core.
@@ -30,8 +32,8 @@ class TSerialTransport final : public QObject, public IBusTransport {
     Q_OBJECT
 public:
     // The received bytes go to `receive`, by default the main window's assembler. It is called again from inside
-    // itself when a frame's handler runs the event loop, and must then take the new block behind the rest of the
-    // one it is handing on, as the assembler does.
+    // itself when a frame's handler runs the event loop or sends a request, and must then take the new block (or none)
+    // behind the rest of the one it is handing on, as the assembler does.
     explicit TSerialTransport(std::function<void(const QByteArray&)> receive = {});
     ~TSerialTransport() override;
 
@@ -40,10 +42,11 @@ public:
     void Close();
     bool IsOpen() const;
 
-    // Writes the frame as one block; a closed port drops it without a word.
+    // Writes the frame as one block, at once; a closed port drops it without a word.
     void SendFrame(const QByteArray& frame) override;
-    // Reads what the port holds now and hands it to the receiver, without the event loop. Called from a handler of
-    // a frame of a block being handed on (a request it starts), the receiver takes it behind the rest of that block.
+    // Reads what the port holds now and hands it to the receiver, without the event loop, with nothing new too: called
+    // while a frame of a block is being handed on (a request its handler starts), the receiver hands on the rest of
+    // that block, then the new bytes.
     void ReceivePending() override;
 
     // Called once when the open line is lost, at once (the port is closed on the next event-loop pass, outside
@@ -55,10 +58,10 @@ public:
     qint64 PortEvents() const { return portEvents_; }
 
 private:
-    void ReadReceived();
+    void Schedule();
+    void Pass();
     void PortError(int error);
     void LoseLine();
-
 
     std::unique_ptr<QSerialPort> port_;
     std::unique_ptr<QTimer> backstop_;
@@ -66,6 +69,7 @@ private:
     std::function<void()> lineLost_;
     bool watching_ = false;  // open and set up: errors from now on mean the line is gone
     bool lost_ = false;
+    bool scheduled_ = false;   // a pass is asked for
     quint64 openings_ = 0;   // tells a close queued for a lost line from a port opened again since
     qint64 portEvents_ = 0;
 };

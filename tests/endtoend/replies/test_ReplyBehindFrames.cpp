@@ -4,11 +4,11 @@
 // left before the request has taken them; those frames are handled after the wait, in the order they came. A copy
 // of the reply that came before the next request went out is not that request's answer, nor is an answer that names
 // another item; and a dialog opened inside a wait whose reply has come does not stop reception. The device here is a
-// peer on the bus port, in a thread of its own, that answers each request with its reply and the frames behind it at
-// once; the program is kept busy after each send until the peer has answered, so that every frame is waiting in the
-// socket before the first receive pass.
+// peer on the program's way (ReplyPeer.h), in a thread of its own, that answers each request with its reply and the
+// frames behind it at once; the program is kept busy after each send until the peer has answered, so that every frame
+// is waiting on the line before the first receive pass. Every case runs over the network way and over the serial way.
 
-#include "tests/support/CommTestSupport.h"
+#include "tests/endtoend/replies/ReplyPeer.h"
 #include "tests/support/QStringPrinting.h"
 #include "app/families/zanFamilies.h"
 #include "comm/dispatch/zanHeldFrames.h"
@@ -16,8 +16,6 @@
 #include "comm/requests/zanMACRequests.h"
 #include "comm/requests/zanRemarkRequests.h"
 #include "comm/transport/zanCommunicateWay.h"
-#include "comm/transport/zanUDPDatagram.h"
-#include "comm/transport/zanUDPTransport.h"
 #include "foundation/state/zanTransportState.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/zanChannelRequests.h"
@@ -27,22 +25,16 @@
 #include "ui/forms/zanForm.h"
 
 #include <QDeadlineTimer>
-#include <QHostAddress>
 #include <QMessageBox>
-#include <QNetworkDatagram>
 #include <QTest>
 #include <QTimer>
-#include <QUdpSocket>
+#include <QTime>
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <set>
-#include <thread>
 
 namespace test_ReplyBehindFrames {
 
@@ -57,191 +49,13 @@ constexpr quint8 Refused = 0xF5;
 
 QByteArray FrameFrom(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint16 op, const QByteArray& payload)
 {
-    return BuildFrameFrom({subNetID, deviceID, deviceType}, reinterpret_cast<const quint8*>(payload.constData()),
-                          int(payload.size()), op, 1, 254, false);
+    return WireFrameFrom(subNetID, deviceID, deviceType, op, payload);
 }
 
 QByteArray Frame(quint8 deviceID, quint16 op, const QByteArray& payload)
 {
     return FrameFrom(Sub, deviceID, DimmerType, op, payload);
 }
-
-// A device on the bus port: every request it hears is answered with the frames scripted for its operation code,
-// all sent before the next request is read. It sends from 127.0.0.2 to the loopback broadcast, as a gateway does.
-class TAnsweringPeer {
-public:
-    TAnsweringPeer() : thread_([this] { Run(); })
-    {
-        std::unique_lock lock(mutex_);
-        started_.wait(lock, [this] { return state_ != TState::Starting; });
-    }
-    ~TAnsweringPeer()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    TAnsweringPeer(const TAnsweringPeer&) = delete;
-    TAnsweringPeer& operator=(const TAnsweringPeer&) = delete;
-
-    bool IsListening() const
-    {
-        std::lock_guard lock(mutex_);
-        return state_ == TState::Listening;
-    }
-    // Every request of the code is answered with `frames`.
-    void Answer(quint16 requestOp, std::vector<QByteArray> frames) { AnswerInTurn(requestOp, {}, {std::move(frames)}); }
-    // The requests of the code whose payload is `payload` (empty: any) get the answers in turn, the last one again
-    // and again.
-    void AnswerInTurn(quint16 requestOp, const QByteArray& payload, std::deque<std::vector<QByteArray>> answers)
-    {
-        std::lock_guard lock(mutex_);
-        script_[{requestOp, payload}] = std::move(answers);
-    }
-    // Sends `frames` from its thread in batches, each once `caughtUp(sent)` says the program has taken in the
-    // frames sent so far, so that the socket's buffer never overflows.
-    void Flood(std::vector<QByteArray> frames, int batch, std::function<bool(int sent)> caughtUp)
-    {
-        std::lock_guard lock(mutex_);
-        flood_ = {std::move(frames), batch, std::move(caughtUp)};
-    }
-    // A second gateway: sends `frame` once, as soon as its thread gets to it.
-    void Relay(const QByteArray& frame)
-    {
-        Flood({frame}, 1, [](int) { return true; });
-    }
-    int RequestsOf(quint16 op) const
-    {
-        std::lock_guard lock(mutex_);
-        const auto heard = heard_.find(op);
-        return heard == heard_.end() ? 0 : heard->second;
-    }
-    // Datagrams of the program read and answered so far.
-    quint64 Handled() const { return handled_; }
-
-private:
-    enum class TState { Starting, Listening, Failed };
-
-    void Run()
-    {
-        QUdpSocket listen;
-        QUdpSocket send;
-        const bool bound = listen.bind(QHostAddress::AnyIPv4, BusUDPPort,
-                                       QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)
-                           && send.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0);
-        {
-            std::lock_guard lock(mutex_);
-            state_ = bound ? TState::Listening : TState::Failed;
-        }
-        started_.notify_all();
-        while (bound && !stop_) {
-            SendFlood(send);
-            if (!listen.waitForReadyRead(20))
-                continue;
-            while (listen.hasPendingDatagrams()) {
-                const QNetworkDatagram datagram = listen.receiveDatagram();
-                if (datagram.senderAddress() == QHostAddress(QStringLiteral("127.0.0.2")))
-                    continue;   // its own answers, back through the broadcast
-                if (const auto frame = FrameFromDatagram(datagram.data()))
-                    AnswerRequest(TFrameView(frame->Bytes), send);
-                ++handled_;
-            }
-        }
-    }
-    static void Send(QUdpSocket& send, const QByteArray& frame)
-    {
-        send.writeDatagram(BuildDatagram({127, 0, 0, 2}, frame), QHostAddress(QStringLiteral("127.255.255.255")),
-                           BusUDPPort);
-    }
-    void AnswerRequest(const TFrameView& request, QUdpSocket& send)
-    {
-        std::lock_guard lock(mutex_);
-        const quint16 op = request.OperationCode();
-        ++heard_[op];
-        QByteArray payload;
-        for (int i = 0; i < request.PayloadLength(); ++i)
-            payload.append(char(request.Payload(i)));
-        auto answers = script_.find({op, payload});
-        if (answers == script_.end())
-            answers = script_.find({op, QByteArray()});
-        if (answers == script_.end() || answers->second.empty())
-            return;
-        for (const QByteArray& frame : answers->second.front())
-            Send(send, frame);
-        if (answers->second.size() > 1)
-            answers->second.pop_front();
-    }
-    void SendFlood(QUdpSocket& send)
-    {
-        TFlood flood;
-        {
-            std::lock_guard lock(mutex_);
-            std::swap(flood, flood_);
-        }
-        const QDeadlineTimer limit(120000);
-        for (int sent = 0; sent < int(flood.Frames.size()) && !stop_ && !limit.hasExpired();) {
-            for (const int end = std::min<int>(sent + flood.Batch, int(flood.Frames.size())); sent < end; ++sent)
-                Send(send, flood.Frames[std::size_t(sent)]);
-            while (!flood.CaughtUp(sent) && !stop_ && !limit.hasExpired())
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-
-    struct TFlood {
-        std::vector<QByteArray> Frames;
-        int Batch = 1;
-        std::function<bool(int sent)> CaughtUp;
-    };
-
-    mutable std::mutex mutex_;
-    std::condition_variable started_;
-    TState state_ = TState::Starting;
-    std::map<std::pair<quint16, QByteArray>, std::deque<std::vector<QByteArray>>> script_;
-    TFlood flood_;
-    std::map<quint16, int> heard_;
-    std::atomic<quint64> handled_{0};
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
-// The real wait clock of a busy program: after each send its thread does something else until the peer has
-// answered everything the program sent, so the reply and the frames behind it are all read in one receive pass.
-class TBusyAfterSendClock final : public IReplyWaitClock {
-public:
-    TBusyAfterSendClock(IReplyWaitClock& real, const TAnsweringPeer& peer)
-        : real_(real), peer_(peer), sentBefore_(UDPDatagramsSent())
-    {
-    }
-    qint64 NowMs() override { return real_.NowMs(); }
-    void Pass() override
-    {
-        BusyUntilAnswered();
-        real_.Pass();
-        if (AfterPass)
-            AfterPass();
-    }
-    void PassUntil(qint64 untilMs) override
-    {
-        BusyUntilAnswered();
-        real_.PassUntil(untilMs);
-        if (AfterPass)
-            AfterPass();
-    }
-
-    // Runs inside the wait after each pass (a dialog opened from it).
-    std::function<void()> AfterPass;
-
-private:
-    void BusyUntilAnswered()
-    {
-        const QDeadlineTimer limit(30000);
-        while (peer_.Handled() < UDPDatagramsSent() - sentBefore_ && !limit.hasExpired())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-
-    IReplyWaitClock& real_;
-    const TAnsweringPeer& peer_;
-    quint64 sentBefore_;
-};
 
 // What comes right behind the reply.
 struct TFollower {
@@ -263,15 +77,37 @@ QByteArray RecBufBytes(int first, int count)
     return QByteArray(reinterpret_cast<const char*>(RecBuf.data()) + first, count);
 }
 
-class ReplyBehindFramesTest : public TCommTest {
+// The command test window logging every frame the program handles: who sent it and its code, in the order handled.
+class THandledLog final : public TFrameLogWindow {
+public:
+    void Logged(const TLoggedFrame& frame, const QString& line) override
+    {
+        Handled.push_back(frame);
+        if (frame.SubNetID == Sub && frame.DeviceID == Dimmer)
+            AskedLines << line;
+        else if (frame.SubNetID != Sub || frame.DeviceID != PCDeviceID)
+            ++OthersLogged;
+    }
+    // How often a frame of this sender and code has been handled.
+    int Count(quint8 subNetID, quint8 deviceID, quint16 op) const
+    {
+        return int(std::count_if(Handled.begin(), Handled.end(), [&](const TLoggedFrame& h) {
+            return h.SubNetID == subNetID && h.DeviceID == deviceID && h.Op == op;
+        }));
+    }
+    std::vector<TLoggedFrame> Handled;
+    std::atomic<int> OthersLogged{0};   // read by the peer's thread
+    QStringList AskedLines;             // the asked dimmer's
+};
+
+class ReplyBehindFramesTest : public TCommTest, public ::testing::WithParamInterface<TReplyWay> {
 protected:
     void SetUp() override
     {
         TCommTest::SetUp();
         RegisterAllFamilies();
-        SetReplyWaitClock(nullptr);   // real time: the replies travel through the sockets
+        SetReplyWaitClock(nullptr);   // real time: the replies travel on the line
         SetBusTransport(nullptr);
-        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
         // The dimmer's reply unit takes answers of the devices of the project's list.
         for (const quint8 deviceID : {Dimmer, OtherDimmer})
             SaveSearchedDevice(Sub, deviceID, DimmerType, 0, 0, false, QString(), true);
@@ -279,13 +115,28 @@ protected:
     void TearDown() override
     {
         SetReplyWaitClock(nullptr);
+        busy.reset();
         CloseCommunicateWay();
         SetLocalAddressProvider({});
         TCommTest::TearDown();
     }
+    // The program on the peer's line, kept busy after each send until the peer has answered.
+    void OpenBusyWay(TAnsweringPeer& peer)
+    {
+        ASSERT_TRUE(peer.IsListening());
+        ASSERT_TRUE(OpenWayTo(peer, counted));
+        busy = std::make_unique<TBusyAfterSendClock>(ReplyWaitClock(), peer, counted);
+        SetReplyWaitClock(busy.get());
+    }
+
+    TCountedWay counted;
+    std::unique_ptr<TBusyAfterSendClock> busy;
 };
 
-TEST_F(ReplyBehindFramesTest, TheReplyIsTakenWhateverFollowsItInTheSameBatch)
+INSTANTIATE_TEST_SUITE_P(Ways, ReplyBehindFramesTest, ::testing::Values(TReplyWay::Network, TReplyWay::Serial),
+                         [](const ::testing::TestParamInfo<TReplyWay>& way) { return ReplyWayName(way.param); });
+
+TEST_P(ReplyBehindFramesTest, TheReplyIsTakenWhateverFollowsItInTheSameBatch)
 {
     const QByteArray mac = QByteArray::fromHex("0A0B0C0D0E0F1011");
     const QByteArray loadTypes = QByteArray::fromHex("0102030405060708090A0B0C");
@@ -307,18 +158,25 @@ TEST_F(ReplyBehindFramesTest, TheReplyIsTakenWhateverFollowsItInTheSameBatch)
         {"another device's load types", Frame(OtherDimmer, 0xF013, QByteArray(12, '\x66'))},
     };
 
-    TAnsweringPeer peer;
-    ASSERT_TRUE(peer.IsListening());
-    ASSERT_TRUE(SetCommunicateWay(false));
-    ASSERT_EQ(PCIPAddr, QStringLiteral("127.0.0.1"));
-    TBusyAfterSendClock busy(ReplyWaitClock(), peer);
-    SetReplyWaitClock(&busy);
+    TAnsweringPeer peer(GetParam());
+    OpenBusyWay(peer);
+    THandledLog log;
 
     for (const TRequestCase& request : requests) {
         for (const TFollower& follower : followers) {
             SCOPED_TRACE(std::string(request.Name) + ", then " + follower.Name);
             peer.Answer(request.Op, {request.Reply, follower.Frame, follower.Frame});
             const int before = peer.RequestsOf(request.Op);
+            const QByteArray behindBytes = follower.Frame.mid(2);
+            const TFrameView behind(behindBytes);
+            const auto followersHandled = [&] {
+                return log.Count(behind.SourceSubNetID(), behind.SourceDeviceID(), behind.OperationCode());
+            };
+            // The reply itself counts too when it is the same sender's frame of the same code.
+            const TFrameView reply(request.Reply);
+            const bool replyAlike = reply.At(3) == behind.SourceSubNetID() && reply.At(4) == behind.SourceDeviceID()
+                                    && reply.WordAt(7) == behind.OperationCode();
+            const int handledBefore = followersHandled() + (replyAlike ? 1 : 0);
             TestMessages().Clear();
 
             EXPECT_TRUE(request.Send());
@@ -326,26 +184,22 @@ TEST_F(ReplyBehindFramesTest, TheReplyIsTakenWhateverFollowsItInTheSameBatch)
             request.CheckCallerReads();
             EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
 
-            // The frames kept back go on after the request, in the order they came.
+            // The frames kept back go on after the request, in the order they came: both copies are handled.
             LastReplyCommand = -1;
-            EXPECT_TRUE(QTest::qWaitFor([] { return HeldFrameCount() == 0; }, 30000));
-            if (TFrameView(follower.Frame.mid(2)).SourceDeviceID() == Dimmer
-                && TFrameView(follower.Frame.mid(2)).OperationCode() != 0x0011) {
-                EXPECT_EQ(LastReplyCommand, TFrameView(follower.Frame.mid(2)).OperationCode())
-                    << "the frame behind the reply was handled after it";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return followersHandled() == handledBefore + 2; }, 30000))
+                << followersHandled() - handledBefore << " of the 2 frames behind the reply handled";
+            if (behind.SourceDeviceID() == Dimmer && behind.OperationCode() != 0x0011) {
+                EXPECT_EQ(LastReplyCommand, behind.OperationCode()) << "the frame behind the reply was handled after it";
             }
         }
     }
 }
 
 // A refused write stays refused when a confirmation of the same device comes right behind the refusal.
-TEST_F(ReplyBehindFramesTest, ARefusalIsNotUndoneByAConfirmationBehindIt)
+TEST_P(ReplyBehindFramesTest, ARefusalIsNotUndoneByAConfirmationBehindIt)
 {
-    TAnsweringPeer peer;
-    ASSERT_TRUE(peer.IsListening());
-    ASSERT_TRUE(SetCommunicateWay(false));
-    TBusyAfterSendClock busy(ReplyWaitClock(), peer);
-    SetReplyWaitClock(&busy);
+    TAnsweringPeer peer(GetParam());
+    OpenBusyWay(peer);
     peer.Answer(0x0010, {Frame(Dimmer, 0x0011, QByteArray(1, char(Refused))),
                          Frame(Dimmer, 0x0011, QByteArray(1, char(Done)))});
 
@@ -360,7 +214,7 @@ TEST_F(ReplyBehindFramesTest, ARefusalIsNotUndoneByAConfirmationBehindIt)
 // for a pass of the event loop that does not come: the copy reached the program before the second request went out,
 // so it is not the second one's answer. Where the answer names its item (a limit table), an answer for the other
 // item is not taken either.
-TEST_F(ReplyBehindFramesTest, AFrameThatCameBeforeARequestIsNotItsAnswer)
+TEST_P(ReplyBehindFramesTest, AFrameThatCameBeforeARequestIsNotItsAnswer)
 {
     const QByteArray lowerLimits = QByteArray::fromHex("000A0B0C0D0E0F101112131415");   // table 0, then 12 limits
     const QByteArray upperLimits = QByteArray::fromHex("01605F5E5D5C5B5A5958575655");   // table 1
@@ -387,23 +241,23 @@ TEST_F(ReplyBehindFramesTest, AFrameThatCameBeforeARequestIsNotItsAnswer)
         std::function<void()> Between = {};   // after the first has returned, before the second
     };
     const QStringList refused{Text("public", "99917")};
-    TAnsweringPeer peer;
+    TAnsweringPeer peer(GetParam());
     // A second gateway relays the first answer once more after the first read has returned; the program does not
-    // run its event loop from the moment it is in the socket until the second read has been sent.
+    // run its event loop from the moment it is on the line until the second read has been sent.
     const auto relayedAfterTheFirst = [&] {
-        ASSERT_TRUE(QTest::qWaitFor([] { return HeldFrameCount() == 0 && !UDPSocket->hasPendingDatagrams(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return HeldFrameCount() == 0 && !peer.ProgramHasUnread(); }, 30000));
         peer.Relay(reply(0xF004, firstMAC));
         const QDeadlineTimer limit(30000);
-        while (!UDPSocket->hasPendingDatagrams() && !limit.hasExpired())
+        while (!peer.ProgramHasUnread() && !limit.hasExpired())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_TRUE(UDPSocket->hasPendingDatagrams()) << "the copy is in the socket";
+        ASSERT_TRUE(peer.ProgramHasUnread()) << "the copy is on the line";
     };
     const std::vector<TPairCase> cases = {
         {"two MAC reads, the second answered with another MAC", 0xF003,
          {{{}, {twice(reply(0xF004, firstMAC)), {reply(0xF004, secondMAC)}}}},
          [] { return ReadDeviceMAC(Sub, Dimmer, 0); }, [] { return ReadDeviceMAC(Sub, Dimmer, 0); }, true, secondMAC,
          {}},
-        {"two MAC reads, a copy of the first answer in the socket when the second is sent", 0xF003,
+        {"two MAC reads, a copy of the first answer on the line when the second is sent", 0xF003,
          {{{}, {{reply(0xF004, firstMAC)}, {reply(0xF004, secondMAC)}}}},
          [] { return ReadDeviceMAC(Sub, Dimmer, 0); }, [] { return ReadDeviceMAC(Sub, Dimmer, 0); }, true, secondMAC,
          {}, relayedAfterTheFirst},
@@ -425,10 +279,7 @@ TEST_F(ReplyBehindFramesTest, AFrameThatCameBeforeARequestIsNotItsAnswer)
          [&] { return writeLimits(upperLimits); }, [&] { return writeLimits(lowerLimits); }, false, {}, refused},
     };
 
-    ASSERT_TRUE(peer.IsListening());
-    ASSERT_TRUE(SetCommunicateWay(false));
-    TBusyAfterSendClock busy(ReplyWaitClock(), peer);
-    SetReplyWaitClock(&busy);
+    OpenBusyWay(peer);
 
     for (const TPairCase& pair : cases) {
         SCOPED_TRACE(pair.Name);
@@ -452,7 +303,7 @@ TEST_F(ReplyBehindFramesTest, AFrameThatCameBeforeARequestIsNotItsAnswer)
 // The items of one reply code: the device's answer to another program's question about the other item (the other
 // limit table, another page of the wiring) comes first, after the request went out. The answer names its item, so
 // the request waits on for its own: it reads its own table, and a write refused by the device is told as refused.
-TEST_F(ReplyBehindFramesTest, AnAnswerForAnotherItemIsNotTaken)
+TEST_P(ReplyBehindFramesTest, AnAnswerForAnotherItemIsNotTaken)
 {
     const QByteArray lowerLimits = QByteArray::fromHex("000A0B0C0D0E0F101112131415");
     const QByteArray upperLimits = QByteArray::fromHex("01605F5E5D5C5B5A5958575655");
@@ -485,11 +336,8 @@ TEST_F(ReplyBehindFramesTest, AnAnswerForAnotherItemIsNotTaken)
          {Text("public", "99917")}},
     };
 
-    TAnsweringPeer peer;
-    ASSERT_TRUE(peer.IsListening());
-    ASSERT_TRUE(SetCommunicateWay(false));
-    TBusyAfterSendClock busy(ReplyWaitClock(), peer);
-    SetReplyWaitClock(&busy);
+    TAnsweringPeer peer(GetParam());
+    OpenBusyWay(peer);
 
     for (const TItemCase& item : cases) {
         SCOPED_TRACE(item.Name);
@@ -507,28 +355,27 @@ TEST_F(ReplyBehindFramesTest, AnAnswerForAnotherItemIsNotTaken)
 
 // Two different frames of the device right behind its reply are handled after the wait, in the order they came: the
 // later one's mark is the one that stands.
-TEST_F(ReplyBehindFramesTest, FramesBehindAReplyAreHandledInTheOrderTheyCame)
+TEST_P(ReplyBehindFramesTest, FramesBehindAReplyAreHandledInTheOrderTheyCame)
 {
     const QByteArray searchAnswer = Frame(Dimmer, 0x000F, QByteArray("Lounge dimmer").leftJustified(22, '\0'));
     const QByteArray channelStatus = Frame(Dimmer, 0x0032, QByteArray::fromHex("03F864"));
     const QByteArray mac = QByteArray::fromHex("0A0B0C0D0E0F1011");
 
-    TAnsweringPeer peer;
-    ASSERT_TRUE(peer.IsListening());
-    ASSERT_TRUE(SetCommunicateWay(false));
-    TBusyAfterSendClock busy(ReplyWaitClock(), peer);
-    SetReplyWaitClock(&busy);
+    TAnsweringPeer peer(GetParam());
+    OpenBusyWay(peer);
+    THandledLog log;
 
     for (const auto& [first, second] :
          {std::pair{searchAnswer, channelStatus}, std::pair{channelStatus, searchAnswer}}) {
         const quint16 lastOp = TFrameView(second.mid(2)).OperationCode();
         SCOPED_TRACE(QStringLiteral("the last one 0x%1").arg(lastOp, 4, 16, QLatin1Char('0')).toStdString());
         peer.Answer(0xF003, {Frame(Dimmer, 0xF004, mac), first, second});
+        const int handledBefore = log.Count(Sub, Dimmer, lastOp);
 
         EXPECT_TRUE(ReadDeviceMAC(Sub, Dimmer, 0));
         EXPECT_EQ(RecBufBytes(9, 8), mac);
         LastReplyCommand = -1;
-        ASSERT_TRUE(QTest::qWaitFor([] { return HeldFrameCount() == 0; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.Count(Sub, Dimmer, lastOp) > handledBefore; }, 30000));
         EXPECT_EQ(LastReplyCommand, lastOp);
     }
 }
@@ -556,36 +403,13 @@ public:
     std::set<int> Listed;
 };
 
-// The command test window logging every frame: how many came from the other devices, and the asked device's lines.
-class TLogWindow final : public TZanFormOf<QWidget>, public ITestWindowLink {
-public:
-    TLogWindow() : TZanFormOf<QWidget>(nullptr, TestFormName) {}
-    TTestWindowOptions Options() const override
-    {
-        return {.IsOutput = true, .LogAll = true, .LogCRC = false, .Filter = TTestLogAddressFilter::NoLimit};
-    }
-    void AppendLogLine(const QString& line) override
-    {
-        // "All00001 10:05:09:042 : 2C 01 32 ...": the length byte, then the sender's sub-net and device.
-        const QStringList bytes = line.section(QStringLiteral(" : "), 1).split(' ');
-        const quint8 subNetID = quint8(bytes.value(1).toUInt(nullptr, 16));
-        const quint8 deviceID = quint8(bytes.value(2).toUInt(nullptr, 16));
-        if (subNetID == Sub && deviceID == Dimmer)
-            AskedLines << line;
-        else if (subNetID != Sub || deviceID != PCDeviceID)
-            ++OthersLogged;
-    }
-    std::atomic<int> OthersLogged{0};   // read by the peer's thread
-    QStringList AskedLines;
-};
-
 // A dialog opened inside a wait whose reply has come (the busy box, a question, a settings dialog) runs its own event
 // loop, and the wait returns only when it closes. Meanwhile every other device's frames are handled at once (each
 // reaches the on-line list while the box is open); the frames of the device that answered wait behind its reply and
 // are handled after it in their order, none lost, logged with the time they came; and the wait returns its own
 // reply. So for a request to one device and for a question to every device (the start-address read), whose answer
 // comes from one of them.
-TEST_F(ReplyBehindFramesTest, ReceptionGoesOnUnderABoxOpenedAfterTheReplyCame)
+TEST_P(ReplyBehindFramesTest, ReceptionGoesOnUnderABoxOpenedAfterTheReplyCame)
 {
     constexpr int Readers = 300;
     constexpr int Rounds = 10;          // each reader announces itself this often: 3,000 frames
@@ -630,16 +454,13 @@ TEST_F(ReplyBehindFramesTest, ReceptionGoesOnUnderABoxOpenedAfterTheReplyCame)
         const TRequestCase& box = boxCase.Request;
         SCOPED_TRACE(box.Name);
         TOnLineListMain main;
-        TLogWindow log;
+        THandledLog log;
         const auto listedBefore = UiLinks().IsDeviceInOnlineList;
         UiLinks().IsDeviceInOnlineList = [&main](quint8 s, quint8 d, const QString&, const std::optional<QString>&) {
             return main.Listed.contains(TOnLineListMain::Address(s, d));
         };
-        TAnsweringPeer peer;
-        ASSERT_TRUE(peer.IsListening());
-        ASSERT_TRUE(SetCommunicateWay(false));
-        TBusyAfterSendClock busy(ReplyWaitClock(), peer);
-        SetReplyWaitClock(&busy);
+        TAnsweringPeer peer(GetParam());
+        ASSERT_NO_FATAL_FAILURE(OpenBusyWay(peer));
         peer.Answer(box.Op, {box.Reply});
 
         struct TWhileOpen {
@@ -650,7 +471,7 @@ TEST_F(ReplyBehindFramesTest, ReceptionGoesOnUnderABoxOpenedAfterTheReplyCame)
             QTime AllIn;   // every frame had come by then
         } open;
         bool replied = false;
-        busy.AfterPass = [&] {
+        busy->AfterPass = [&] {
             if (open.Shown || !IsPendingReplyTaken())
                 return;
             open.Shown = true;
@@ -700,6 +521,7 @@ TEST_F(ReplyBehindFramesTest, ReceptionGoesOnUnderABoxOpenedAfterTheReplyCame)
         EXPECT_EQ(askedNumbers, sentNumbers) << "all of them, in the order they came";
         EXPECT_EQ(LastReplyCommand, boxCase.MarkAfter) << "handled after the wait returned";
         UiLinks().IsDeviceInOnlineList = listedBefore;
+        busy.reset();
         CloseCommunicateWay();
     }
 }

@@ -12,20 +12,12 @@
 // while a unit's code is missing there), the codes a family registered a step for, and every area a family
 // registered a reply entry for or the device catalogue lists. A new request, reply code or family joins by itself.
 
+#include "tests/endtoend/RegisteredReplies.h"
 #include "tests/support/CommTestSupport.h"
 #include "app/families/zanFamilies.h"
-#include "comm/dispatch/zanReplyRegistry.h"
 #include "familylinks/zanTargetWriters.h"
-#include "foundation/catalogue/zanDeviceCatalogue.h"
-#include "foundation/database/zanDBAccess.h"
 #include "foundation/database/zanWorkTable.h"
-#include "foundation/state/zanOpenWindows.h"
 #include "foundation/state/zanTransportState.h"
-#include "ui/forms/zanFormRegistry.h"
-
-#include <QFile>
-#include <QRegularExpression>
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <array>
@@ -75,69 +67,11 @@ std::vector<QByteArray> Payloads()
             QByteArray(64, '\1')};
 }
 
-// The reply codes the receive path tells apart, and those of the families' steps.
-std::set<quint16> ReplyCodes()
-{
-    std::set<quint16> codes;
-    QFile dictionary(QStringLiteral(TAVIX_REPLY_CODES_FILE));
-    if (!dictionary.open(QIODevice::ReadOnly | QIODevice::Text))
-        return codes;
-    const QRegularExpression entry(QStringLiteral("^op_([0-9A-F]{4})="));
-    while (!dictionary.atEnd()) {
-        const QRegularExpressionMatch match = entry.match(QString::fromLatin1(dictionary.readLine()));
-        if (match.hasMatch())
-            codes.insert(quint16(match.captured(1).toUInt(nullptr, 16)));
-    }
-    for (const quint16 code : RegisteredOwnCodes())
-        codes.insert(code);
-    return codes;
-}
-
-struct TSenderType {
-    quint16 Type;
-    int Area;
-};
-
-// One device type of every area a family answers for or the catalogue lists; an area a family registered that the
-// catalogue has no type of gets one.
-std::vector<TSenderType> SenderTypes()
-{
-    std::set<int> areas;
-    for (const int area : RegisteredReplyAreas())
-        areas.insert(area);
-    QSqlQuery listed(PublicConnection);
-    listed.exec(QStringLiteral("select distinct DeviceArea from defDeviceType where DeviceArea is not null"));
-    while (listed.next())
-        areas.insert(listed.value(0).toInt());
-    std::vector<TSenderType> types;
-    for (const int area : areas) {
-        QSqlQuery first(PublicConnection);
-        first.prepare(QStringLiteral("select min(DeviceType) from defDeviceType where DeviceArea=?"));
-        first.addBindValue(area);
-        if (first.exec() && first.next() && !first.value(0).isNull()) {
-            types.push_back({quint16(first.value(0).toUInt()), area});
-            continue;
-        }
-        const quint16 madeUp = quint16(60000 + area);
-        if (ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, Model, ModelEng, DeviceArea) "
-                                   "values (?, ?, ?, ?)"),
-                    {madeUp, QStringLiteral("Area %1").arg(area), QStringLiteral("Area %1").arg(area), area}))
-            types.push_back({madeUp, area});
-    }
-    NoteCatalogueChanged();
-    return types;
-}
-
 // What a frame did to the waiting request; empty: nothing.
 struct TEffect {
     bool Ended = false;   // marked the reply or refused
     QStringList What;
 };
-
-QString Hex(int value)
-{
-    return QStringLiteral("0x") + QString::number(value, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-}
 
 class TWaitWatch {
 public:
@@ -156,7 +90,7 @@ public:
         if (LastReplyCommand == code)
             effect.What << QStringLiteral("marked the reply");
         else if (LastReplyCommand != -1)
-            effect.What << QStringLiteral("marked %1").arg(Hex(LastReplyCommand));
+            effect.What << QStringLiteral("marked %1").arg(HexCode(LastReplyCommand));
         if (IsReplyFail)
             effect.What << QStringLiteral("refused");
         effect.Ended = !effect.What.isEmpty();
@@ -174,31 +108,6 @@ private:
     static std::array<int, 4> Echoes() { return {QueReplyChnsNo, ReplyEchoNo1, ReplyEchoNo2, ReplyEchoNo3}; }
 
     std::array<int, 4> echoes_{};
-};
-
-// Stand-ins for every registered window, open while they live: the units that look for an open window by its name
-// find it (one that needs the window's interface finds none, as for a window of another kind).
-class TEveryWindowOpen {
-public:
-    TEveryWindowOpen()
-    {
-        for (const QString& name : RegisteredFormNames()) {
-            auto window = std::make_unique<QObject>();
-            window->setObjectName(name);
-            AddOpenWindow(window.get());
-            windows_.push_back(std::move(window));
-        }
-    }
-    ~TEveryWindowOpen()
-    {
-        for (const auto& window : windows_)
-            RemoveOpenWindow(window.get());
-    }
-    TEveryWindowOpen(const TEveryWindowOpen&) = delete;
-    TEveryWindowOpen& operator=(const TEveryWindowOpen&) = delete;
-
-private:
-    std::vector<std::unique_ptr<QObject>> windows_;
 };
 
 class UnaskedSendersTest : public TCommTest {
@@ -289,7 +198,7 @@ protected:
     static QString Describe(const TTaken& t)
     {
         return QStringLiteral("%1 from %2/%3 (type %4, area %5), payload %6%7: %8")
-            .arg(Hex(t.Code))
+            .arg(HexCode(t.Code))
             .arg(t.From.SubNetID)
             .arg(t.From.DeviceID)
             .arg(t.Sender.Type)
@@ -305,9 +214,9 @@ protected:
 
 TEST_F(UnaskedSendersTest, NoFrameOfADeviceNotAskedEndsAWaitOrFillsItsReply)
 {
-    const std::set<quint16> codes = ReplyCodes();
+    const std::set<quint16> codes = RegisteredReplyCodes();
     ASSERT_GT(codes.size(), 100u) << "the reply codes are read from " << TAVIX_REPLY_CODES_FILE;
-    const std::vector<TSenderType> types = SenderTypes();
+    const std::vector<TSenderType> types = SenderTypesOfEveryArea();
     ASSERT_FALSE(types.empty());
 
     WalkEveryCode(codes, types, false);
@@ -319,7 +228,7 @@ TEST_F(UnaskedSendersTest, NoFrameOfADeviceNotAskedEndsAWaitOrFillsItsReply)
     // The answers any device gives by design are still taken so (else the exception has outlived its reason).
     for (const auto& [code, why] : AnySenderByDesign()) {
         EXPECT_TRUE(std::any_of(taken.begin(), taken.end(), [code = code](const TTaken& t) { return t.Code == code; }))
-            << Hex(code).toStdString() << " is named as taken from any device (" << why << ") but no unasked device's was";
+            << HexCode(code).toStdString() << " is named as taken from any device (" << why << ") but no unasked device's was";
     }
     std::erase_if(taken, [](const TTaken& t) { return AnySenderByDesign().count(t.Code) > 0; });
 
@@ -332,7 +241,7 @@ TEST_F(UnaskedSendersTest, NoFrameOfADeviceNotAskedEndsAWaitOrFillsItsReply)
     }
     QStringList codeNames;
     for (const quint16 code : codesTaken)
-        codeNames << Hex(code);
+        codeNames << HexCode(code);
     EXPECT_TRUE(taken.empty()) << taken.size() << " frames of devices not asked were taken, codes "
                                << codeNames.join(' ').toStdString() << ":\n"
                                << lines.join('\n').toStdString();

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -30,6 +31,12 @@ TPtyPair::~TPtyPair()
     Close();
 }
 
+int TPtyPair::UnreadBySlave() const
+{
+    int unread = 0;
+    return slave_ >= 0 && ::ioctl(slave_, FIONREAD, &unread) == 0 ? unread : 0;
+}
+
 void TPtyPair::Close()
 {
     if (slave_ >= 0)
@@ -46,6 +53,9 @@ TSimSerialLink::TSimSerialLink(TSimBus& bus)
         return;
     notifier_ = std::make_unique<QSocketNotifier>(pty_.MasterFd(), QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &TSimSerialLink::ReadMaster);
+    writable_ = std::make_unique<QSocketNotifier>(pty_.MasterFd(), QSocketNotifier::Write);
+    writable_->setEnabled(false);
+    connect(writable_.get(), &QSocketNotifier::activated, this, &TSimSerialLink::WritePending);
 }
 
 TSimSerialLink::~TSimSerialLink() = default;
@@ -54,20 +64,31 @@ void TSimSerialLink::Write(const QByteArray& bytes)
 {
     if (!pty_.IsOpen())
         return;
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(pty_.MasterFd(), bytes.constData() + written, size_t(bytes.size() - written));
+    unwritten_ += bytes;
+    WritePending();
+}
+
+void TSimSerialLink::WritePending()
+{
+    while (!unwritten_.isEmpty()) {
+        const ssize_t n = ::write(pty_.MasterFd(), unwritten_.constData(), size_t(unwritten_.size()));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && errno != EAGAIN)
+            unwritten_.clear();   // the line is gone
         if (n <= 0)
-            return;
-        written += n;
+            break;
+        unwritten_.remove(0, n);
     }
+    if (writable_)
+        writable_->setEnabled(!unwritten_.isEmpty());
 }
 
 void TSimSerialLink::HangUp()
 {
     notifier_.reset();
+    writable_.reset();
+    unwritten_.clear();
     pty_.Close();
 }
 

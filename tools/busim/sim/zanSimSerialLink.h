@@ -23,6 +23,8 @@ public:
     bool IsOpen() const { return master_ >= 0; }
     int MasterFd() const { return master_; }
     QString SlaveName() const { return slaveName_; }   // the serial port name, /dev/pts/N
+    // The bytes written on the master side that the program's port has not read yet.
+    int UnreadBySlave() const;
     // Closes both sides here: the program's open port sees a hang-up, as when a far end goes away.
     void Close();
 
@@ -41,7 +43,8 @@ public:
     bool IsOpen() const { return pty_.IsOpen(); }
     QString PortName() const { return pty_.SlaveName(); }
 
-    // Writes bytes to the program's side as a device would (tests use it for raw streams).
+    // Writes bytes to the program's side as a device would (tests use it for raw streams). What the line cannot take
+    // now (the program has not read what came before) goes when it can, in order: nothing is dropped.
     void Write(const QByteArray& bytes);
     // The simulator goes away: the program's port is hung up and nobody answers any more.
     void HangUp();
@@ -50,10 +53,13 @@ public:
 
 private:
     void ReadMaster();
+    void WritePending();
     void Answer(const QByteArray& frame);
 
     TSimBus& bus_;
     TPtyPair pty_;
     TSerialFrameAssembler assembler_;
     std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<QSocketNotifier> writable_;
+    QByteArray unwritten_;
 };

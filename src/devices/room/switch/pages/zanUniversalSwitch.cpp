@@ -69,6 +69,7 @@ bool AnswerUniversalSwitchBroadcast(quint8 subNetID, quint8 deviceID, quint8 swi
         request.Tries = 1;
         request.TimeoutMs = BroadcastSettleMs;
         request.IsReplied = [] { return false; };   // nobody confirms a broadcast: let it settle
+        request.AwaitsAnswer = false;
         if (RunBusRequest(request) != TWaitOutcome::Busy)
             ResetReplyState();
         return true;

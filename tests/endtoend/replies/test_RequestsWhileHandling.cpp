@@ -1,0 +1,541 @@
+// Every place where the program sends a request or waits while a frame is being handled: a reply handler that sends
+// or waits, a box it opens, a timer that fires in the loop its wait or box runs. The places come from the program
+// itself (RegisteredReplies.h): every reply code its units tell apart, from a device of every area, with no window open
+// and with every registered window open, in search mode and not, from the expected source and not, to the PC and to
+// another device, with the payloads a reply most often holds; a frame whose handling sends, runs the event loop or
+// opens a box is a place. Each place then runs through the program's own communication way, over the network and the
+// serial way: its frame comes in one batch with a second frame of its kind from the same device, an old answer of
+// the device a request in its loop asks, an old on-line answer of a device that is silent now, and frames of every one
+// of them; a timer that fires in the place's loop, when no request waits there, reads the first device's MAC and asks
+// the silent one whether it is on line, as the program's own check does. Then:
+// - nothing that came before a send is taken as its answer: the MAC read returns the answer sent after its send, and
+//   the silent device is not found on line by its old answer;
+// - every frame is handled once, each device's in the order they came, and no frame of a device is handled while
+//   another of that device is, unless the waiting request may take its answer from that device: what the handling of
+//   one frame does goes out before what the next one of its device does;
+// - the answers to the two frames of the place go out in the order the frames came;
+// - the line is read during every wait: the MAC read's device first sends 16 frames one after another, each once the
+//   one before has been handled, and only then its answer, which the read takes at its first try.
+
+#include "tests/endtoend/RegisteredReplies.h"
+#include "tests/endtoend/replies/ReplyPeer.h"
+#include "tests/support/SimLoopbackSupport.h"
+#include "app/families/zanFamilies.h"
+#include "comm/dispatch/zanHeldFrames.h"
+#include "comm/requests/zanMACRequests.h"
+#include "comm/requests/zanOnLineCheck.h"
+#include "familylinks/zanTargetWriters.h"
+#include "foundation/database/zanWorkTable.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <vector>
+
+namespace test_RequestsWhileHandling {
+
+namespace {
+
+constexpr quint8 Sub = 1;
+constexpr quint8 TriggerDevice = 60;   // sends the place's frames
+constexpr quint8 OtherTarget = 62;     // the device a frame names as its target when not the PC
+constexpr quint8 Other = 61;           // a device nobody asks
+constexpr quint8 Asked = 138;          // the device whose MAC the timer's request reads
+constexpr quint8 Silent = 139;         // the device the timer's on-line check asks; it no longer answers
+constexpr quint16 PlainType = 7;       // the type of the last three (a dimmer)
+constexpr quint16 NumberedOp = 0x1234; // a code no unit acts on: frames numbered in their first payload byte
+constexpr int Pings = 16;              // frames the MAC read's device sends one after another before its answer
+constexpr quint8 FirstPing = 100;
+const QByteArray OldMAC = QByteArray::fromHex("0A0B0C0D0E0F1011");
+const QByteArray NewMAC = QByteArray::fromHex("2122232425262728");
+
+// What a frame's payload most often holds.
+std::vector<QByteArray> Payloads()
+{
+    return {QByteArray(1, char(0xF8)), QByteArray(1, char(0xF5)), QByteArray::fromHex("0101F8") + QByteArray(60, '\1'),
+            QByteArray(64, '\1')};
+}
+
+// The state in which a frame comes.
+struct TCondition {
+    bool WindowsOpen = false;
+    bool SearchMode = false;
+    bool FromExpected = false;   // the sender is the expected source (and the on-line check's)
+    bool ToPC = true;            // the frame's target is the PC; else another device
+};
+
+// What the frame's handling did, with no request waiting when it came.
+struct TAct {
+    QStringList Sent;        // the program's frames, as Fingerprint() gives them
+    bool Waited = false;     // the wait clock ran (a request's wait, a pause)
+    bool Looped = false;     // the event loop ran
+    bool Boxed = false;      // a box or a question was shown
+    bool FreeLoop = false;   // it ran the event loop or showed a box while no request waited: a timer may send there
+    bool Acts() const { return !Sent.isEmpty() || Waited || Looped || Boxed; }
+    QString What() const
+    {
+        QStringList what;
+        QStringList codes;
+        for (const QString& sent : Sent)
+            if (!codes.contains(sent.section(' ', 0, 0)))
+                codes << sent.section(' ', 0, 0);
+        if (!codes.isEmpty())
+            what << QStringLiteral("sends %1").arg(codes.join(' '));
+        if (Waited)
+            what << QStringLiteral("waits");
+        if (Looped)
+            what << QStringLiteral("runs the event loop");
+        if (Boxed)
+            what << QStringLiteral("shows a box");
+        return what.join(QStringLiteral(", "));
+    }
+};
+
+// A frame the program sent (from its length byte on): code, target and payload.
+QString Fingerprint(const QByteArray& frame)
+{
+    const TFrameView view(frame);
+    QByteArray payload;
+    for (int i = 0; i < view.PayloadLength(); ++i)
+        payload.append(char(view.Payload(i)));
+    return QStringLiteral("%1 %2/%3 %4")
+        .arg(HexCode(view.OperationCode()))
+        .arg(view.TargetSubNetID())
+        .arg(view.TargetDeviceID())
+        .arg(QString::fromLatin1(payload.toHex()));
+}
+
+struct TPlace {
+    quint16 Code = 0;
+    TSenderType Type{};
+    TCondition Condition;
+    QByteArray First;    // the first frame's payload
+    QByteArray Second;   // the second's: its answers, if any, tell themselves from the first's
+    TAct FirstAct;
+    TAct SecondAct;
+    QString Describe() const
+    {
+        return QStringLiteral("%1 from area %2 (%3%4%5%6): %7")
+            .arg(HexCode(Code))
+            .arg(Type.Area)
+            .arg(Condition.WindowsOpen ? QStringLiteral("windows open") : QStringLiteral("no window"))
+            .arg(Condition.SearchMode ? QStringLiteral(", search mode") : QString())
+            .arg(Condition.FromExpected ? QStringLiteral(", from the expected source") : QString())
+            .arg(Condition.ToPC ? QString() : QStringLiteral(", to another device"))
+            .arg(FirstAct.What());
+    }
+};
+
+// Tells whether the event loop ran while it lived: an event posted to it is delivered only by the loop.
+class TLoopWatch final : public QObject {
+public:
+    TLoopWatch() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    ~TLoopWatch() override { QCoreApplication::removePostedEvents(this); }
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        Ran = true;
+        FreeLoop = !IsRequestPending();
+        return true;
+    }
+    bool Ran = false;
+    bool FreeLoop = false;
+};
+
+QByteArray Numbered(quint8 deviceID, quint16 type, int number)
+{
+    return WireFrameFrom(Sub, deviceID, type, NumberedOp, QByteArray(1, char(number)));
+}
+
+// Boxes as the user sees them: one shown while a frame is being handled stays open, running its own event loop,
+// until `mayClose` says so (as a user reads it and closes it); any other is only noted.
+class TModalBoxes final : public IMessageSink {
+public:
+    void ShowMessage(const QString& text, const QString&) override { Show(text); }
+    bool AskYesNo(QWidget*, const QString& text, const QString&) override
+    {
+        Show(text);
+        return false;
+    }
+    void ShowError(const QString& text) override { Show(text); }
+
+    std::function<bool()> MayClose;
+    std::function<void()> Opened;   // inside the box's loop, once it runs
+    QStringList Shown;
+    QTimer* Poll = nullptr;         // the open box's look at MayClose, stopped while a request of the test waits
+
+private:
+    void Show(const QString& text)
+    {
+        Shown << text;
+        if (!IsFrameInHand())
+            return;
+        QEventLoop box;
+        QTimer poll;
+        const QDeadlineTimer limit(60000);
+        QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+            if (MayClose() || limit.hasExpired())
+                box.quit();
+        });
+        QTimer* outer = std::exchange(Poll, &poll);
+        poll.start(5);
+        if (Opened)
+            QTimer::singleShot(0, &box, Opened);
+        box.exec();
+        Poll = outer;
+    }
+};
+
+// The command test window's log of every frame handled, with what the program was doing when it began.
+class TWalkLog final : public TFrameLogWindow {
+public:
+    void Logged(const TLoggedFrame& frame, const QString&) override
+    {
+        if (frame.SubNetID != Sub)
+            return;
+        Handled[frame.DeviceID].push_back({frame.Op, frame.FirstPayloadByte});
+        if (FramesInHandOf(frame.SubNetID, frame.DeviceID) > 1 && !PendingMayAnswerFrom(frame.SubNetID, frame.DeviceID))
+            Nested << QStringLiteral("%1 of %2").arg(HexCode(frame.Op)).arg(frame.DeviceID);
+        if (frame.DeviceID == Other && frame.Op == NumberedOp && frame.FirstPayloadByte >= FirstPing)
+            ++PingsHandled;
+        if (OnHandled)
+            OnHandled(frame);
+    }
+    std::map<int, std::vector<std::pair<quint16, quint8>>> Handled;   // device -> (code, first payload byte)
+    QStringList Nested;   // frames handled while another of their device was, which no waiting request asked for
+    std::atomic<int> PingsHandled{0};   // read by the peer's thread
+    std::function<void(const TLoggedFrame&)> OnHandled;
+};
+
+class RequestsWhileHandlingTest : public TCommTest {
+protected:
+    void SetUp() override
+    {
+        TCommTest::SetUp();
+        RegisterAllFamilies();
+    }
+    void TearDown() override
+    {
+        SetMessageSink(&TestMessages());
+        SetReplyWaitClock(nullptr);
+        CloseCommunicateWay();
+        SetLocalAddressProvider({});
+        ClearReplyEntries();
+        ClearFamilyTargetWriters();
+        TCommTest::TearDown();
+    }
+
+    // The devices as a search found them: most reply units take frames only of listed devices.
+    static void ListDevices(quint16 triggerType)
+    {
+        ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
+        SaveSearchedDevice(Sub, TriggerDevice, triggerType, 0, 0, false, QString(), true);
+        for (const quint8 device : {Other, Asked, Silent})
+            SaveSearchedDevice(Sub, device, PlainType, 0, 0, false, QString(), true);
+    }
+    static void EnterCondition(const TCondition& c)
+    {
+        IsSearchMode = c.SearchMode;
+        CurSubNetID = c.FromExpected ? Sub : 9;
+        CurDeviceID = c.FromExpected ? TriggerDevice : 9;
+        CheckSubNetID = CurSubNetID;
+        CheckDeviceID = CurDeviceID;
+    }
+    static QByteArray TriggerFrame(const TPlace& place, const QByteArray& payload)
+    {
+        return WireFrameFrom(Sub, TriggerDevice, place.Type.Type, place.Code, payload, Sub,
+                             place.Condition.ToPC ? PCDeviceID : OtherTarget);
+    }
+
+    // One frame handled on the fake clock, with nothing waiting when it comes.
+    TAct Handle(quint16 code, const TSenderType& type, const TCondition& c, const QByteArray& payload)
+    {
+        EnterCondition(c);
+        const QByteArray frame =
+            DeviceFrame(Sub, TriggerDevice, type.Type, code, payload, Sub, c.ToPC ? PCDeviceID : OtherTarget);
+        transport.Frames.clear();
+        const qint64 passes = clock.passes;
+        const int said = int(TestMessages().Messages.size() + TestMessages().Errors.size()
+                             + TestMessages().Questions.size());
+        bool freeWait = false;
+        clock.OnPass = [&freeWait] { freeWait = freeWait || !IsRequestPending(); };
+        TAct act;
+        {
+            TLoopWatch loop;
+            DispatchFrame(frame, int(frame.size()), false);
+            act.Looped = loop.Ran;
+            act.FreeLoop = loop.FreeLoop;
+        }
+        clock.OnPass = nullptr;
+        for (const QByteArray& sent : transport.Frames)
+            act.Sent << Fingerprint(sent.mid(2));
+        act.Waited = clock.passes != passes;
+        act.Boxed = said != int(TestMessages().Messages.size() + TestMessages().Errors.size()
+                                + TestMessages().Questions.size());
+        act.FreeLoop = act.FreeLoop || freeWait || act.Boxed;
+        ReleaseHeldFrames();
+        return act;
+    }
+
+    // A second payload for the place whose handling does the same, with answers of its own when it sends any.
+    void FindSecond(TPlace& place)
+    {
+        std::vector<QByteArray> candidates;
+        for (const int at : {1, 0, 2}) {
+            for (const int change : {0, 1}) {
+                QByteArray payload = place.First;
+                if (payload.size() <= at)
+                    payload.append(QByteArray(at + 1 - payload.size(), '\0'));
+                const quint8 was = quint8(payload[at]);
+                payload[at] = char(change == 0 ? (was == 0xFF ? 0x00 : 0xFF) : quint8(was + 1));
+                candidates.push_back(payload);
+            }
+        }
+        place.Second = place.First;
+        place.SecondAct = place.FirstAct;
+        for (const QByteArray& payload : candidates) {
+            ListDevices(place.Type.Type);
+            const TAct act = Handle(place.Code, place.Type, place.Condition, payload);
+            if (act.What() != place.FirstAct.What())
+                continue;
+            const bool ownAnswers = std::none_of(act.Sent.begin(), act.Sent.end(), [&](const QString& sent) {
+                return place.FirstAct.Sent.contains(sent);
+            });
+            if (place.FirstAct.Sent.isEmpty() || ownAnswers) {
+                place.Second = payload;
+                place.SecondAct = act;
+                return;
+            }
+        }
+    }
+
+    // Every place, once for each thing its handling does.
+    std::vector<TPlace> FindPlaces()
+    {
+        const std::set<quint16> codes = RegisteredReplyCodes();
+        EXPECT_GT(codes.size(), 100u) << "the reply codes are read from " << TAVIX_REPLY_CODES_FILE;
+        EXPECT_EQ(codes.count(NumberedOp), 0u) << "the numbered frames' code must be one no unit acts on";
+        const std::vector<TSenderType> types = SenderTypesOfEveryArea();
+        std::vector<TPlace> places;
+        std::set<std::pair<quint16, QString>> seen;
+        for (const bool windowsOpen : {false, true}) {
+            std::unique_ptr<TEveryWindowOpen> windows = windowsOpen ? std::make_unique<TEveryWindowOpen>() : nullptr;
+            for (const TSenderType& type : types) {
+                ListDevices(type.Type);
+                const TCondition inert{windowsOpen, false, true, true};
+                EXPECT_FALSE(Handle(NumberedOp, type, inert, QByteArray(1, '\1')).Acts())
+                    << "the numbered frames' code acts from area " << type.Area;
+                for (const quint16 code : codes) {
+                    for (const QByteArray& payload : Payloads()) {
+                        for (const int variant : {0, 1, 2, 3, 4, 5, 6, 7}) {
+                            const TCondition c{windowsOpen, (variant & 1) != 0, (variant & 2) != 0, (variant & 4) == 0};
+                            const TAct act = Handle(code, type, c, payload);
+                            if (!act.Acts() || !seen.insert({code, act.What()}).second)
+                                continue;
+                            places.push_back({code, type, c, payload, {}, act, {}});
+                        }
+                    }
+                }
+            }
+            for (TPlace& place : places)
+                if (place.Condition.WindowsOpen == windowsOpen)
+                    FindSecond(place);
+        }
+        return places;
+    }
+
+    // The place's two frames in one batch with the others', through the way; what the walk checks, as failures.
+    void RunPlace(const TPlace& place, TReplyWay way, int& probed)
+    {
+        SCOPED_TRACE(place.Describe().toStdString() + ", over the " + ReplyWayName(way) + " way");
+        TWalkLog log;   // before the stand-ins: the first open window of its name is the one the dispatcher logs to
+        std::unique_ptr<TEveryWindowOpen> windows =
+            place.Condition.WindowsOpen ? std::make_unique<TEveryWindowOpen>() : nullptr;
+        ListDevices(place.Type.Type);
+
+        TAnsweringPeer peer(way);
+        ASSERT_TRUE(peer.IsListening());
+        TCountedWay counted;
+        ASSERT_TRUE(OpenWayTo(peer, counted));
+        // A wait with nothing more on its way ends at once: the place's own silent waits cost no real time.
+        TQuietBusClock quiet([&] {
+            return peer.IsIdle() && peer.Handled() == counted.Sent() && !peer.ProgramHasUnread();
+        });
+        SetReplyWaitClock(&quiet);
+
+        // The device the MAC read asks: frames one after another, each once the one before was handled, then its
+        // answer. Everything the program sends is noted in order.
+        std::mutex heardMutex;
+        QStringList heard;
+        peer.Listen([&](const QByteArray& frame) {
+            const TFrameView view(frame);
+            {
+                std::lock_guard lock(heardMutex);
+                heard << Fingerprint(frame);
+            }
+            if (view.OperationCode() != 0xF003 || view.TargetDeviceID() != Asked)
+                return;
+            for (int ping = 1; ping <= Pings; ++ping) {
+                peer.Send({Numbered(Other, PlainType, FirstPing + ping)});
+                const QDeadlineTimer limit(5000);
+                while (log.PingsHandled < ping && !limit.hasExpired())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            peer.Send({WireFrameFrom(Sub, Asked, PlainType, 0xF004, NewMAC)});
+        });
+
+        // The timer's requests, in the first loop run inside the handling with no request waiting.
+        struct TProbe {
+            bool Ran = false;
+            bool Read = false;
+            QByteArray MAC;
+            int Reads = 0;
+            TOnLineAnswer OnLine = TOnLineAnswer::Interrupted;
+        } probe;
+        TModalBoxes boxes;
+        const auto runProbe = [&] {
+            if (probe.Ran || !IsFrameInHand() || IsRequestPending())
+                return;
+            probe.Ran = true;
+            if (boxes.Poll)
+                boxes.Poll->stop();
+            const int readsBefore = peer.RequestsOf(0xF003);
+            probe.Read = ReadDeviceMAC(Sub, Asked, 0);
+            probe.MAC = QByteArray(reinterpret_cast<const char*>(RecBuf.data()) + 9, 8);
+            probe.Reads = peer.RequestsOf(0xF003) - readsBefore;
+            probe.OnLine = AskDeviceOnLine(Sub, Silent, false);
+            if (boxes.Poll)
+                boxes.Poll->start();
+        };
+        bool boxOpenedWhileWaiting = false;
+        boxes.MayClose = [&] {
+            return (probe.Ran || boxOpenedWhileWaiting) && peer.IsIdle() && !peer.ProgramHasUnread();
+        };
+        boxes.Opened = [&] {
+            boxOpenedWhileWaiting = boxOpenedWhileWaiting || IsRequestPending();
+            runProbe();
+        };
+        SetMessageSink(&boxes);
+        bool armed = false;
+        log.OnHandled = [&](const TLoggedFrame& frame) {
+            if (armed || frame.DeviceID != TriggerDevice || frame.Op != place.Code)
+                return;
+            armed = true;
+            QTimer::singleShot(0, runProbe);
+        };
+
+        // The batch: the place's first frame, an old MAC answer and an old on-line answer, the place's second frame,
+        // and a numbered frame of each device.
+        const std::vector<QByteArray> batch = {
+            TriggerFrame(place, place.First),
+            WireFrameFrom(Sub, Asked, PlainType, 0xF004, OldMAC),
+            WireFrameFrom(Sub, Silent, PlainType, 0xF066, QByteArray(1, '\0')),
+            TriggerFrame(place, place.Second),
+            Numbered(Asked, PlainType, 1),
+            Numbered(Other, PlainType, 1),
+            Numbered(TriggerDevice, place.Type.Type, 1),
+            Numbered(Silent, PlainType, 1),
+        };
+        EnterCondition(place.Condition);
+        peer.SendBatch(batch);
+
+        // Every device's frames in the order they came: the MAC read's pings and answer only when it was sent.
+        std::map<int, std::vector<std::pair<quint16, quint8>>> expected = {
+            {TriggerDevice,
+             {{place.Code, quint8(place.First.at(0))}, {place.Code, quint8(place.Second.at(0))}, {NumberedOp, 1}}},
+            {Asked, {{0xF004, quint8(OldMAC[0])}, {NumberedOp, 1}}},
+            {Silent, {{0xF066, 0}, {NumberedOp, 1}}},
+            {Other, {{NumberedOp, 1}}},
+        };
+        const auto allHandled = [&] {
+            if (probe.Ran && probe.Reads > 0 && expected[Asked].size() == 2) {
+                for (int ping = 1; ping <= Pings; ++ping)
+                    expected[Other].push_back({NumberedOp, quint8(FirstPing + ping)});
+                expected[Asked].push_back({0xF004, quint8(NewMAC[0])});
+            }
+            for (const auto& [device, frames] : expected)
+                if (log.Handled[device].size() < frames.size())
+                    return false;
+            return peer.IsIdle() && peer.Handled() == counted.Sent() && !peer.ProgramHasUnread()
+                   && HeldFrameCount() == 0 && !IsFrameInHand() && !IsRequestPending();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(allHandled, 60000)) << "not every frame was handled";
+        QCoreApplication::processEvents();
+        SetMessageSink(&TestMessages());
+        SetReplyWaitClock(&clock);
+        peer.Listen({});
+
+        for (const auto& [device, frames] : expected)
+            EXPECT_EQ(log.Handled[device], frames) << "device " << device << "'s frames, each once, in their order";
+        EXPECT_TRUE(log.Nested.isEmpty()) << "handled while another frame of its device was: "
+                                          << log.Nested.join(QStringLiteral(", ")).toStdString();
+
+        // The answers to the place's two frames, in the order the frames came.
+        QStringList answers;
+        {
+            std::lock_guard lock(heardMutex);
+            for (const QString& sent : heard) {
+                if (place.FirstAct.Sent.contains(sent) && !place.SecondAct.Sent.contains(sent))
+                    answers << QStringLiteral("first");
+                else if (place.SecondAct.Sent.contains(sent) && !place.FirstAct.Sent.contains(sent))
+                    answers << QStringLiteral("second");
+            }
+        }
+        QStringList inOrder = answers;
+        std::stable_sort(inOrder.begin(), inOrder.end(), [](const QString& a, const QString& b) {
+            return a == QStringLiteral("first") && b == QStringLiteral("second");
+        });
+        EXPECT_EQ(answers, inOrder) << "the answers went out in another order than their frames came";
+        if (!place.FirstAct.Sent.isEmpty() && place.First != place.Second) {
+            EXPECT_TRUE(answers.contains(QStringLiteral("first")) && answers.contains(QStringLiteral("second")))
+                << "both frames answered: " << answers.join(' ').toStdString() << "; heard "
+                << heard.join(QStringLiteral(", ")).toStdString() << "; the first's "
+                << place.FirstAct.Sent.join(QStringLiteral(", ")).toStdString() << ", the second's "
+                << place.SecondAct.Sent.join(QStringLiteral(", ")).toStdString();
+        }
+
+        // The timer's requests in the place's loop.
+        EXPECT_EQ(probe.Ran, place.FirstAct.FreeLoop) << "the timer's requests ran in the place's loop";
+        if (probe.Ran) {
+            ++probed;
+            EXPECT_TRUE(probe.Read) << "the MAC read ended with its answer";
+            EXPECT_EQ(probe.MAC, NewMAC) << "the MAC read took the answer sent after its send";
+            EXPECT_EQ(probe.Reads, 1) << "taken at the first try: the line was read during its wait";
+            EXPECT_EQ(probe.OnLine, TOnLineAnswer::Silent) << "an on-line answer from before the question counted";
+        }
+        CloseCommunicateWay();
+        SetBusTransport(&transport);
+    }
+};
+
+TEST_F(RequestsWhileHandlingTest, ARequestOrWaitStartedWhileAFrameIsHandledTakesOnlyWhatComesAfterIt)
+{
+    const std::vector<TPlace> places = FindPlaces();
+    ASSERT_FALSE(places.empty()) << "no place sends or waits while a frame is handled";
+    std::cout << "[ walk     ] " << places.size() << " places:\n";
+    for (const TPlace& place : places)
+        std::cout << "             " << place.Describe().toStdString() << "\n";
+
+    for (const TReplyWay way : {TReplyWay::Network, TReplyWay::Serial}) {
+        int probed = 0;
+        for (const TPlace& place : places)
+            RunPlace(place, way, probed);
+        std::cout << "[ walk     ] over the " << ReplyWayName(way) << " way: the timer's requests ran in " << probed
+                  << " places\n";
+    }
+}
+
+} // namespace
+
+} // namespace test_RequestsWhileHandling
