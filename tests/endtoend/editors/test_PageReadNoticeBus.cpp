@@ -93,6 +93,7 @@ TEST_F(PageReadNoticeBus, EveryPageReadOfASilentDeviceIsNoticedAndItsTimeOutName
     });
     dialogWatch.start();
     QStringList zonesNotices;
+    QString zonesCaption;
     int timeOuts = 0;
     for (const TSimDevice& device : bus.Devices()) {
         const QString where = QStringLiteral("%1/%2").arg(device.SubNetID).arg(device.DeviceID);
@@ -115,9 +116,11 @@ TEST_F(PageReadNoticeBus, EveryPageReadOfASilentDeviceIsNoticedAndItsTimeOutName
                 const std::size_t before = seen.Shown.size();
                 ClickPage(*pages, page);
                 if (window->objectName() == QLatin1String("frmQueControl") && device.DeviceID == 80
-                    && pages->widget(page)->objectName() == QLatin1String("tabsheetZone"))
+                    && pages->widget(page)->objectName() == QLatin1String("tabsheetZone")) {
+                    zonesCaption = pages->tabText(page).remove('&');
                     for (std::size_t i = before; i < seen.Shown.size(); ++i)
                         zonesNotices << seen.Shown[i].Notices;
+                }
             }
             ClickPage(*pages, first);
             for (const auto& shown : seen.Shown) {
@@ -130,13 +133,15 @@ TEST_F(PageReadNoticeBus, EveryPageReadOfASilentDeviceIsNoticedAndItsTimeOutName
             }
         }
         bus.FindDevice(device.SubNetID, device.DeviceID)->Silent = false;
-        EXPECT_TRUE(window->findChildren<TEditorReadNotice*>().isEmpty()) << "the notices go with their reads";
+        EXPECT_TRUE(QTest::qWaitFor([window] { return window->findChildren<TEditorReadNotice*>().isEmpty(); }))
+            << "the notices go with their reads";
         CloseEditor(window);
     }
     EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(", ").toStdString();
     EXPECT_GT(timeOuts, 0) << "time-outs that name their read were met";
     ASSERT_FALSE(zonesNotices.isEmpty()) << "1/80's Zones page reads its silent device";
-    EXPECT_TRUE(IsNoticeOf(zonesNotices.front(), 1, 80)) << zonesNotices.front().toStdString();
+    EXPECT_TRUE(IsNoticeOf(zonesNotices.front(), 1, 80) && zonesNotices.front().contains(zonesCaption))
+        << zonesNotices.front().toStdString();
 }
 
 // The relay modules' Zones page with the module silent (1/80, then 1/81 in the same window), on the real clock: the
