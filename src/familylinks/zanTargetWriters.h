@@ -6,9 +6,9 @@
 // and the editor calls them by the same kind:
 //   RunTargetWriter(TargetWrite::ModifyTimerGroupMember, subNetID, deviceID, change);
 // The kinds (comm/frames/zanTargetWriteKind.h) are declared for the family that writes them beside this registry
-// (zan<Family>TargetWriteKinds.h), so the editor and the families need not link each other. A kind nobody
-// registered is a request not built yet: running it says "not available yet" (naming the request) and fails,
-// sending nothing.
+// (zan<Family>TargetWriteKinds.h), so the editor and the families need not link each other. A kind no family
+// registered (its family left out of the program, as in a test that registers only some) sends nothing: running it
+// shows "This window is not available." and fails.
 //
 // Not to be confused with the editor's own save path of a caller kind (RegisterTargetWriter(TTargetWriterId, ...),
 // zanTargetSave.h), which works on the editor's grid and runs these writers row by row.
@@ -70,7 +70,7 @@ inline void ClearFamilyTargetWriters()
     TargetWriterRegistry::Writers().clear();
 }
 
-// Runs the writer of the kind: its answer, or "not available yet" and false while no family registered it.
+// Runs the writer of the kind: its answer, or "This window is not available." and false when no family registered it.
 template <typename... TParams, typename... TArgs>
 bool RunTargetWriter(TTargetWriteKind<bool(TParams...)> kind, TArgs&&... args)
 {

@@ -9,6 +9,7 @@
 #include "foundation/database/zanDBAccess.h"
 #include "mainwindow/zanDeviceDelete.h"
 #include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanPageReadNotice.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/deviceviews/zanDevicePic.h"
 #include "mainwindow/tools/zanDeviceVersionMenu.h"
@@ -157,6 +158,7 @@ TfrmMainZanVelmora::TfrmMainZanVelmora(QWidget* parent)
     lblCountDeviceValueInDB = NewControl<QLabel>("lblCountDeviceValueInDB", TabSheet2);
 
     SkinData1 = new TSkinData(this);
+    new TPageReadWatch(this);   // a page's or a button's read that waits names itself and can be stopped
     CreateMainMenus(this, lsvDeviceOnLine);
     CreateStatusBar();
     ConnectHandlers();

@@ -1,7 +1,7 @@
 #pragma once
 // Deleting one device's rows from the per-area tables: the working tables (tmp...) of the devices found in this
-// run or the project tables (tbl...). A table that a family not yet built would create does not exist and holds
-// nothing to delete.
+// run or the project tables (tbl...). A table that a family left out of the program would create does not exist
+// and holds nothing to delete.
 
 #include <QString>
 

@@ -1,7 +1,6 @@
 #include "mainwindow/zanDeviceEditors.h"
 
 #include "foundation/database/zanDBAccess.h"
-#include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanEditorReadNotice.h"
 #include "ui/forms/zanFormRegistry.h"
 
@@ -92,11 +91,7 @@ TOpenEditorResult OpenDeviceEditor(TDeviceToOpen device)
     }
     const QPointer<QWidget> shown(window);
     {
-        const TEditorFirstRead read(window, GetLanguageText("frmMainZanVelmora", "01112")
-                                                .replace('%', QStringLiteral("%1-%2 %3")
-                                                                  .arg(device.SubNetID)
-                                                                  .arg(device.DeviceID)
-                                                                  .arg(device.Model)));
+        const TEditorFirstRead read(window, ReadName(device.SubNetID, device.DeviceID, device.Model));
         if (editor.ReadFirst && !editor.ReadFirst(device)) {
             if (shown)
                 shown->close();

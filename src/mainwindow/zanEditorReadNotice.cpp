@@ -59,26 +59,27 @@ bool TEditorReadNotice::eventFilter(QObject* watched, QEvent* event)
 
 // ---- What the user does to the window ---------------------------------------------------------------------------
 
-TEditorFirstRead::TWindowWatch::TWindowWatch(QWidget* window, std::shared_ptr<bool> stopped)
-    : window_(window), stopped_(std::move(stopped))
+TReadOnWindow::TWindowWatch::TWindowWatch(QWidget* window, std::shared_ptr<bool> stopped, TReadCloses closes)
+    : window_(window), stopped_(std::move(stopped)), closes_(closes)
 {
     QApplication::instance()->installEventFilter(this);
 }
 
-TEditorFirstRead::TWindowWatch::~TWindowWatch()
+TReadOnWindow::TWindowWatch::~TWindowWatch()
 {
     QApplication::instance()->removeEventFilter(this);
     if (closeAsked_ && !window_.isNull())
         window_->close();
 }
 
-bool TEditorFirstRead::TWindowWatch::eventFilter(QObject* watched, QEvent* event)
+bool TReadOnWindow::TWindowWatch::eventFilter(QObject* watched, QEvent* event)
 {
     if (window_.isNull())
         return false;
-    if (watched == window_ && event->type() == QEvent::Hide && !window_->isVisible())
+    const bool holdsCloses = closes_ == TReadCloses::StopAndHold;
+    if (holdsCloses && watched == window_ && event->type() == QEvent::Hide && !window_->isVisible())
         *stopped_ = true;   // closed: nobody waits for what it reads
-    if (watched == window_ && event->type() == QEvent::Close && !IsAppClosing) {
+    if (holdsCloses && watched == window_ && event->type() == QEvent::Close && !IsAppClosing) {
         // The window waits inside the read and may not go yet: the read ends, and the close follows it.
         *stopped_ = true;
         closeAsked_ = true;
@@ -89,17 +90,30 @@ bool TEditorFirstRead::TWindowWatch::eventFilter(QObject* watched, QEvent* event
         return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !widget || widget->window() != window_)
-        return false;
+    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !widget || widget->window() != window_
+        || !IsRequestOrPauseRunning())
+        return false;   // with nothing waiting there is no read to stop: the window's own Esc
     *stopped_ = true;
     return true;   // the window's own Esc (closing) is not what is asked while the read waits
 }
 
-// ---- The first read ---------------------------------------------------------------------------------------------
+// ---- A read on its window ---------------------------------------------------------------------------------------
 
-TEditorFirstRead::TEditorFirstRead(QWidget* window, const QString& text)
-    : watch_(window, stopped_), stopScope_([stopped = stopped_] { return *stopped; }),
-      notice_(new TEditorReadNotice(window, text))
+QString ReadName(quint8 subNetID, quint8 deviceID, const QString& model, const QString& part)
+{
+    QString name = QStringLiteral("%1-%2 %3").arg(subNetID).arg(deviceID).arg(model.trimmed()).trimmed();
+    if (!part.isEmpty())
+        name += QStringLiteral(" (%1)").arg(part);
+    return name;
+}
+
+QString ReadNoticeText(const QString& read)
+{
+    return GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01112")).replace('%', read);
+}
+
+TReadOnWindow::TReadOnWindow(QWidget* window, const QString& read, TReadCloses closes)
+    : watch_(window, stopped_, closes), name_(read), notice_(new TEditorReadNotice(window, ReadNoticeText(read)))
 {
     QPushButton* cancel = notice_->CancelButton();
     QObject::connect(cancel, &QPushButton::clicked, cancel, [stopped = stopped_, cancel] {
@@ -108,7 +122,14 @@ TEditorFirstRead::TEditorFirstRead(QWidget* window, const QString& text)
     });
 }
 
-TEditorFirstRead::~TEditorFirstRead()
+TReadOnWindow::~TReadOnWindow()
 {
     delete notice_.data();   // gone already with a window freed during the read
+}
+
+// ---- The first read ---------------------------------------------------------------------------------------------
+
+TEditorFirstRead::TEditorFirstRead(QWidget* window, const QString& read)
+    : read_(window, read, TReadCloses::StopAndHold), stopScope_([this] { return read_.IsStopped(); })
+{
 }

@@ -8,11 +8,14 @@
 // for a device, are for a save or another transfer, not for this read.
 //
 //     {
-//         const TEditorFirstRead read(window, text);
+//         const TEditorFirstRead read(window, ReadName(subNetID, deviceID, model));
 //         entry(window, device);   // its requests end at once after Esc or Cancel
 //     }
+//
+// A read that a page or a button starts shows the same notice once it has waited a second (zanPageReadNotice).
 
 #include "comm/requests/zanReplyWait.h"
+#include "comm/requests/zanUserJob.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -39,20 +42,33 @@ private:
     QPushButton* cancel_;
 };
 
-// The first read of an editor, for its life: the notice on the window, Esc and Cancel stop its requests.
-class TEditorFirstRead {
+// A read's notice names the read: a device as "1-81 Relay 12ch" (its model left out when unknown), with the part of
+// the window it reads for after it in brackets where one is named.
+QString ReadName(quint8 subNetID, quint8 deviceID, const QString& model, const QString& part = QString());
+// "Reading 1-81 Relay 12ch, please wait... (Esc or Cancel stops the reading)".
+QString ReadNoticeText(const QString& read);
+
+// What a close of the window does to a read of it: the opening read stops (also when the window is hidden) and the
+// close is held back until the read has ended; any other read leaves a close to the window's own rules (which
+// refuse it while a save or another transfer waits).
+enum class TReadCloses { StopAndHold, WindowDecides };
+
+// A read that waits for a device, on the window it is for, for its life: the notice names the read (and so does a
+// time-out that says only that the device did not answer, TNamedRead); Esc pressed in the window while a request
+// waits (a dialog or list the read opened takes its own Esc) and the notice's Cancel stop it, and a close as
+// `closes` says.
+class TReadOnWindow {
 public:
-    TEditorFirstRead(QWidget* window, const QString& text);
-    ~TEditorFirstRead();
-    TEditorFirstRead(const TEditorFirstRead&) = delete;
-    TEditorFirstRead& operator=(const TEditorFirstRead&) = delete;
+    TReadOnWindow(QWidget* window, const QString& read, TReadCloses closes);
+    ~TReadOnWindow();
+    TReadOnWindow(const TReadOnWindow&) = delete;
+    TReadOnWindow& operator=(const TReadOnWindow&) = delete;
+    bool IsStopped() const { return *stopped_; }
 
 private:
-    // What the user does to the window meanwhile: Esc pressed in it (a dialog or list the read opened takes its own
-    // Esc), a close asked or the window hidden stops the read.
     class TWindowWatch final : public QObject {
     public:
-        TWindowWatch(QWidget* window, std::shared_ptr<bool> stopped);
+        TWindowWatch(QWidget* window, std::shared_ptr<bool> stopped, TReadCloses closes);
         // Closes the window when a close was asked meanwhile and held back until now.
         ~TWindowWatch() override;
 
@@ -61,11 +77,24 @@ private:
 
         QPointer<QWidget> window_;
         std::shared_ptr<bool> stopped_;
+        TReadCloses closes_;
         bool closeAsked_ = false;
     };
 
     std::shared_ptr<bool> stopped_ = std::make_shared<bool>(false);
-    TWindowWatch watch_;   // gone after the stop scope: a close held back runs with the requests free again
-    TRequestStopScope stopScope_;
+    TWindowWatch watch_;
+    TNamedRead name_;
     QPointer<TEditorReadNotice> notice_;
+};
+
+// The first read of an editor, for its life: the read on its window, and its requests stopped with it.
+class TEditorFirstRead {
+public:
+    TEditorFirstRead(QWidget* window, const QString& read);
+    TEditorFirstRead(const TEditorFirstRead&) = delete;
+    TEditorFirstRead& operator=(const TEditorFirstRead&) = delete;
+
+private:
+    TReadOnWindow read_;          // gone after the stop scope: a close held back runs with the requests free again
+    TRequestStopScope stopScope_;
 };

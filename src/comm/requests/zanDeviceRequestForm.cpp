@@ -1,6 +1,7 @@
 #include "comm/requests/zanDeviceRequestForm.h"
 
 #include "comm/dispatch/zanCommWindows.h"
+#include "comm/requests/zanUserJob.h"
 #include "foundation/text/zanConvert.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
@@ -26,7 +27,7 @@ bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRe
             return true;
         case TWaitOutcome::TimedOut:
             if (!report.TimeoutText.isEmpty())
-                ShowMessageBox(report.TimeoutText, caption);
+                ShowMessageBox(TimeoutTextNamingTheRead(report.TimeoutText), caption);
             resetAfter();
             return report.TimeoutIsSuccess;
         case TWaitOutcome::Refused:

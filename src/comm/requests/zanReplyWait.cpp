@@ -1,5 +1,6 @@
 #include "comm/requests/zanReplyWait.h"
 #include "comm/requests/zanPendingRequest.h"
+#include "comm/requests/zanUserJob.h"
 
 #include "comm/dispatch/zanHeldFrames.h"
 
@@ -60,6 +61,16 @@ private:
 
 IReplyWaitClock* installedClock = nullptr;
 TRequestStopScope* innermostStopScope = nullptr;
+int unstoppableDepth = 0;   // TUnstoppableRequests living
+
+// A request or pause that runs, for its life (the user's job ends once neither runs).
+class TRunning {
+public:
+    TRunning() { NoteRequestOrPause(true); }
+    ~TRunning() { NoteRequestOrPause(false); }
+    TRunning(const TRunning&) = delete;
+    TRunning& operator=(const TRunning&) = delete;
+};
 
 std::vector<void (*)()>& FamilyEchoResets()
 {
@@ -179,10 +190,17 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
             return TWaitOutcome::Closing;
         if (IsLineLost())
             return TWaitOutcome::LineLost;   // no reply can come: end now rather than at the time-out
+        // A user's job that has waited a second is shown (zanUserJob): the wait wakes for it.
+        const bool userRequest = request.Busy == TBusyPolicy::Refuse;
+        const bool ownNotice = innermostStopScope != nullptr || unstoppableDepth > 0 || request.IsCancelled
+                               || request.StopOnStopSearch || request.SubNetID == 0xFF || request.DeviceID == 0xFF;
+        const qint64 wakeAt = userRequest && !ownNotice ? std::min(deadline, UserJobNoticeDueMs()) : deadline;
         if (request.Pass)
-            request.Pass(deadline);
+            request.Pass(wakeAt);
         else
-            clock.PassUntil(deadline);
+            clock.PassUntil(wakeAt);
+        if (userRequest)
+            NoteUserRequestWaited(request.SubNetID, request.DeviceID, clock.NowMs(), ownNotice);
         // A device that keeps the program waiting does not keep a read's stores uncommitted meanwhile.
         if (clock.NowMs() - sentAt >= StoreBatchWaitMs)
             CommitStoreBatch();
@@ -240,6 +258,7 @@ IReplyWaitClock& ReplyWaitClock()
 void PauseOnWaitClock(int ms)
 {
     CommitStoreBatch();
+    const TRunning pause;
     IReplyWaitClock& clock = ReplyWaitClock();
     const qint64 until = clock.NowMs() + ms;
     while (!IsAppClosing && clock.NowMs() < until) {
@@ -262,11 +281,13 @@ TRequestStopScope::~TRequestStopScope()
 TUnstoppableRequests::TUnstoppableRequests() : suspended_(innermostStopScope)
 {
     innermostStopScope = nullptr;
+    ++unstoppableDepth;
 }
 
 TUnstoppableRequests::~TUnstoppableRequests()
 {
     innermostStopScope = suspended_;
+    --unstoppableDepth;
 }
 
 bool IsRequestJobStopped()
@@ -274,7 +295,7 @@ bool IsRequestJobStopped()
     for (const TRequestStopScope* scope = innermostStopScope; scope; scope = scope->outer_)
         if (scope->stopped_ && scope->stopped_())
             return true;
-    return false;
+    return unstoppableDepth == 0 && IsUserJobStopped();
 }
 
 bool IsRequestPending()
@@ -361,6 +382,9 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
             ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99950")));
         return TWaitOutcome::Busy;
     }
+    const TRunning running;
+    if (userRequest)
+        NoteUserRequestBegins();
     const int replyOp = request.ReplyOp >= 0 ? request.ReplyOp : (request.Op + 1) & 0xFFFF;
     const std::function<bool()> isReplied =
         request.IsReplied ? request.IsReplied : [replyOp] { return LastReplyCommand == replyOp; };
@@ -411,6 +435,11 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     return outcome;
 }
 
+QString SendAndWaitTimeOutWords()
+{
+    return QStringLiteral(" Time out!");
+}
+
 bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, int count, quint16 op,
                       bool isLong, const QString& text, const QString& caption, int extraTimeout)
 {
@@ -438,7 +467,7 @@ bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, 
             ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), QString());
             return false;
         case TWaitOutcome::TimedOut:
-            ShowMessageBox(text + QStringLiteral(" Time out!"), caption);
+            ShowMessageBox(TimeoutTextNamingTheRead(text + SendAndWaitTimeOutWords()), caption);
             return false;
         case TWaitOutcome::Cancelled:
         case TWaitOutcome::Busy:

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -22,14 +23,74 @@ namespace test_UneditedSavesBus {
 
 namespace {
 
-// A push button that writes what its page shows, by its English caption: "Save" and its kin ("Save remarks", "Save
-// ranges"...), "Write", "Change" (a wall panel's new address), "OK" (a sensor's fire settings); a caption that ends in
-// "..." opens a dialog and saves nothing itself.
-bool IsSave(const QPushButton* button)
+// A push button captioned as one that writes what its page shows, by its English caption: "Save" and its kin ("Save
+// remarks", "Save ranges"...), "Write", "Change" (a wall panel's new address), "OK" (a sensor's fire settings), with
+// or without dots after it. Whether it writes or opens a window is told by what a click on it does (WhatAClickDoes).
+QString CaptionWithoutDots(const QPushButton* button)
+{
+    QString caption = button->text().remove(QLatin1Char('&')).trimmed();
+    if (caption.endsWith(QLatin1String("...")))
+        caption.chop(3);
+    return caption;
+}
+
+bool HasSaveCaption(const QPushButton* button)
 {
     static const QRegularExpression save(QStringLiteral("^(Save|Write)( .*)?$|^(Change|Change address|OK)$"));
-    const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
-    return save.match(caption).hasMatch() && !caption.endsWith(QLatin1String("..."));
+    return save.match(CaptionWithoutDots(button)).hasMatch();
+}
+
+// The windows on the screen now.
+QSet<QWidget*> ShownWindows()
+{
+    QSet<QWidget*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            shown << window;
+    return shown;
+}
+
+// While a button captioned as a Save is clicked to learn what it does, the window it opens is no dialog of the walk's.
+bool clickingASave = false;
+
+enum class TClickDoes { OpensAWindow, Writes, Neither };
+
+// Clicks the button and tells what the click did: it opened a window (a dialog, a chooser, modal or not), which is
+// closed again; or it sent the device something; or neither (it refused, as a button that opens a dialog for a row
+// does with no row chosen). What it said is no message of the walk's.
+TClickDoes WhatAClickDoes(QPushButton* button, const TSimBus& bus)
+{
+    const QSet<QWidget*> before = ShownWindows();
+    const std::size_t sent = bus.Requests.size();
+    const qsizetype said = TestMessages().Messages.size();
+    clickingASave = true;
+    bool opened = false;
+    QTimer modalWatch;   // a modal window keeps the click from returning until it is closed
+    modalWatch.setInterval(10);
+    QObject::connect(&modalWatch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !before.contains(modal)) {
+            opened = true;
+            modal->close();
+        }
+    });
+    modalWatch.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    modalWatch.stop();
+    clickingASave = false;
+    QSet<QWidget*> shown = ShownWindows();
+    shown.subtract(before);
+    QList<QPointer<QWidget>> toClose;   // closing one may free another
+    for (QWidget* window : shown)
+        toClose << window;
+    for (const QPointer<QWidget>& window : toClose) {
+        opened = true;
+        if (window)
+            window->close();
+    }
+    TestMessages().Messages.resize(said);
+    EXPECT_TRUE(WaitUntilBusQuiet());
+    return opened ? TClickDoes::OpensAWindow : bus.Requests.size() > sent ? TClickDoes::Writes : TClickDoes::Neither;
 }
 
 struct TKeptSave {
@@ -142,6 +203,10 @@ const TKeptSave KeptOnByDesign[] = {
     // The newer EIB converter's lighting and curtain rows (the rows edited are written).
     {"frmEIBNew", "btnLightSave"},
     {"frmEIBNew", "btnCurtain"},
+    // The home controller converter's button broadcast (all ten buttons of the unit shown) and the CM converter's
+    // air conditioners (every row shown): their "Save..." open nothing, they write.
+    {"frmHaiToBus", "btnStatusSave"},
+    {"frmCM2Zan", "btnEditKeyFun"},
 };
 
 // Saves that an edit turns on, which the walk must meet on its way (visible, lit or not): where a Save was found lit
@@ -167,35 +232,46 @@ QSet<QString> SaveKeys(const TKeptSave (&saves)[N])
     return keys;
 }
 
-// What the walk met: every Save shown, and those lit that no edit lit.
+// What the walk met: every Save shown, and those lit that no edit lit; the buttons captioned as Saves whose click
+// opened a window.
 struct TSavesMet {
     QSet<QString> Shown;
     QSet<QString> KeptLit;
     QStringList LitUnedited;
+    QSet<QString> Openers;
 };
 
 class UneditedSavesBus : public TDemoEditorsTest {
 protected:
-    // The Saves shown within `area` of the editor `form`: each noted, and one lit noted as kept or as a fault.
-    static void NoteSaves(QWidget* area, const QString& form, const QString& where, TSavesMet& met)
+    // The Saves shown within `area` of the editor `form`: each noted, and one lit noted as kept or as a fault,
+    // unless a click on it opens a window (then it saves nothing itself). A click that neither opens a window nor
+    // sends anything leaves the caption to tell: with dots it opens a window once its row is chosen.
+    void NoteSaves(QWidget* area, const QString& form, const QString& where, TSavesMet& met)
     {
         static const QSet<QString> kept = SaveKeys(KeptOnByDesign);
         for (QPushButton* button : area->findChildren<QPushButton*>()) {
-            if (!button->isVisible() || !IsSave(button))
+            if (!button->isVisible() || !HasSaveCaption(button))
                 continue;
             const QString key = SaveKey(form, button->objectName());
-            met.Shown << key;
-            if (!button->isEnabled())
+            if (met.Openers.contains(key))
                 continue;
-            if (kept.contains(key))
+            if (button->isEnabled() && kept.contains(key)) {
                 met.KeptLit << key;
-            else
+            } else if (button->isEnabled()) {
+                const TClickDoes does = WhatAClickDoes(button, bus);
+                const bool dotted = CaptionWithoutDots(button) != button->text().remove(QLatin1Char('&')).trimmed();
+                if (does == TClickDoes::OpensAWindow || (does == TClickDoes::Neither && dotted)) {
+                    met.Openers << key;
+                    continue;
+                }
                 met.LitUnedited << where + QLatin1String(": ") + button->objectName();
+            }
+            met.Shown << key;
         }
     }
 
     // Every page a click reaches, and within it every page of a page control of its own, each noted once shown.
-    static void WalkPages(QTabWidget& pages, const QString& form, const QString& where, TSavesMet& met)
+    void WalkPages(QTabWidget& pages, const QString& form, const QString& where, TSavesMet& met)
     {
         for (const int page : ReachablePages(pages)) {
             ClickPage(pages, page);
@@ -217,17 +293,6 @@ protected:
             if (pages && pages->indexOf(above) >= 0)
                 return above;
         }
-        return nullptr;
-    }
-
-    // The editor a double click on the device opened (none for a device that has no editor).
-    QWidget* OpenEditorOf(const TSimDevice& device)
-    {
-        const QList<QWidget*> before = OpenForms();
-        DoubleClick<QWidget>(device.SubNetID, device.DeviceID, QString());
-        for (QWidget* form : OpenForms())
-            if (!before.contains(form))
-                return form;
         return nullptr;
     }
 
@@ -296,7 +361,8 @@ TEST_F(UneditedSavesBus, NoSaveIsLitUntilSomethingIsEdited)
 // Every editor of the demo installation as an installer goes through it: opened from the on-line list, every page
 // (and every page of a page control within a page) shown, then the first again. No Save is lit by what the editor
 // read and showed, except those the design keeps on; each of those is met lit (an entry no longer met is stale),
-// and the Saves an edit turns on are met on the way.
+// and the Saves an edit turns on are met on the way. A lit button captioned as a Save that is not kept on is
+// clicked: one that opens a window is no Save, one that opens nothing wrote what nobody edited.
 TEST_F(UneditedSavesBus, EveryPageOfEveryEditorLightsNoSaveUntilAnEdit)
 {
     ShowMainWindow(1, DemoDevices());
@@ -305,7 +371,7 @@ TEST_F(UneditedSavesBus, EveryPageOfEveryEditorLightsNoSaveUntilAnEdit)
     QTimer dialogWatch;   // a dialog on opening an editor or a page is no part of the walk: told, and closed
     dialogWatch.setInterval(50);
     QObject::connect(&dialogWatch, &QTimer::timeout, [&dialogs] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
+        if (QWidget* dialog = QApplication::activeModalWidget(); dialog && !clickingASave) {
             dialogs << dialog->objectName();
             dialog->close();
         }

@@ -242,12 +242,16 @@ TEST_F(EditImageQueTest, OwnTargetValuesAreEditedInTheirRowsAndSavedTogether)
     Target(hall, 1, 2, true, 4, 2, 100);
     Target(hall, 1, 3, true, 14, 4, 25);
     Target(hall, 1, 4, true, 14, 5, 1);
+    Target(hall, 1, 5, true, 7, 3, 1);   // a curtain, switch 3, open
+    // The curtain's status is saved as its code: 2 is Close.
+    const QString close = TableRows("select NoteInEng from defCurtainStatus where ID=2").value(0);
+    ASSERT_FALSE(close.isEmpty());
     Open(hall);
     ASSERT_TRUE(ThroughModalDialog<TfrmEditObjectOfTS>(
         [this] { window->bitbtnEditObjectOfCurRoom->click(); },
-        [](TfrmEditObjectOfTS& dialog) {
+        [&close](TfrmEditObjectOfTS& dialog) {
             TZanStringGrid* grid = dialog.strgrdMember;
-            ASSERT_EQ(grid->RowCount(), 5);
+            ASSERT_EQ(grid->RowCount(), 6);
             dialog.chkIsSynModifyBright->setChecked(true);
             grid->selectRow(0);
             ASSERT_TRUE(dialog.panBright->isVisible());
@@ -271,13 +275,17 @@ TEST_F(EditImageQueTest, OwnTargetValuesAreEditedInTheirRowsAndSavedTogether)
             dialog.cboPanelControlChange();
             ASSERT_TRUE(dialog.cboAirControlTem->isVisible());
             dialog.cboAirControlTem->setCurrentIndex(30);
+            grid->selectRow(4);
+            ASSERT_TRUE(dialog.cboCurtainStatus->isVisible());
+            dialog.cboCurtainStatus->setCurrentIndex(dialog.cboCurtainStatus->findText(close));
             grid->selectRow(0);
+            EXPECT_EQ(grid->Cells(9, 5), close);
             dialog.bitbtnModify->click();
             EXPECT_FALSE(dialog.bitbtnModify->isEnabled());
         }));
     EXPECT_EQ(TableRows("select ObjectID,FirstParameter,SecondParameter,RunTimeMinute,RunTimeSecond "
                         "from tblGraphicsChnsInfoOfCurQue order by ObjectID"),
-              QStringList({"1,1,40,60,0", "2,2,40,0,0", "3,0,0,0,0", "4,7,30,0,0"}));
+              QStringList({"1,1,40,60,0", "2,2,40,0,0", "3,0,0,0,0", "4,7,30,0,0", "5,3,2,0,0"}));
 }
 
 TEST_F(EditImageQueTest, RowsTheInstallerDidNotEditAreNotWritten)

@@ -424,6 +424,19 @@ TSimRules ShowController240Rules(int channels)
 
 // ---- Further kinds -------------------------------------------------------------------------------------------
 
+// The curtain status write [curtain, status], answered [curtain, status, 0xF8], or with 0xF5 from a device that
+// refuses it: the status follows the two bytes it repeats.
+TSimRule CurtainStatusWrite()
+{
+    TSimRule rule = SimBuiltRule(0xE3E0, 0xE3E1, [](TSimDevice& device, const TFrameView& frame) {
+        const QByteArray payload = PayloadOf(frame);
+        device.Memory[QByteArray("curtainstatus") + payload.left(1)] = payload.mid(1, 1);
+        return payload.left(2) + SimDoneReply;
+    });
+    rule.KeyBytes = 2;
+    return rule;
+}
+
 // The hotel room module: delay tables 3 (turn-on) and 4 (power-on), numbered fire items, the curtain channel.
 TSimRules HotelRules(int channels)
 {
@@ -454,12 +467,7 @@ TSimRules HotelRules(int channels)
         Write(0xE802, 0xE803, "curtainrun", 1),
         Read(0xE804, 0xE805, "curtainrun", 1, QByteArray("\x00\x1E", 2)),
         Read(0xE3E2, 0xE3E3, "curtainstatus", 1, Zeros(1)),
-        SimBuiltRule(0xE3E0, 0xE3E1,
-                     [](TSimDevice& device, const TFrameView& frame) {
-                         const QByteArray payload = PayloadOf(frame);
-                         device.Memory[QByteArray("curtainstatus") + payload.left(1)] = payload.mid(1, 1);
-                         return payload.left(2) + SimDoneReply;
-                     }),
+        CurtainStatusWrite(),
     };
     return Join({OldLayoutRules(channels), own});
 }

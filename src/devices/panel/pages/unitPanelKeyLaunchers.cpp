@@ -1,8 +1,8 @@
 // The key page's buttons that open the panel dialogs: key lock, close delay, combined keys, key relation, mutex
 // (wired and wireless), IR functions, the panel test window, state and adjust-save. Each opens its dialog by
-// window name (a dialog not built yet says so), handing it the page's way of data in the dialogs' coding; the
-// reads a dialog needs first (mutex, close delay) must succeed or nothing is opened. Every dialog that can write
-// asks the modify right first.
+// window name (a name with no registered dialog opens nothing and shows "This window is not available."), handing
+// it the page's way of data in the dialogs' coding; the reads a dialog needs first (mutex, close delay) must
+// succeed or nothing is opened. Every dialog that can write asks the modify right first.
 
 #include "devices/panel/pages/unitPanelKeyPage.h"
 

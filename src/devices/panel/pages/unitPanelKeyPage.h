@@ -117,9 +117,9 @@ public:
     quint8 ShownKeyModeID() const;
 
     // ---- Dialog launchers (unitPanelKeyLaunchers.cpp) ---------------------------------------------------------
-    // Each opens its dialog by window name with the page's way of data; a dialog not built yet says so. The
-    // mutex buttons read the mutex first, the close delay reads what its dialog shows by the panel's type
-    // (zanPanelCloseDelayPlan); a failed read opens nothing.
+    // Each opens its dialog by window name with the page's way of data; a name with no registered dialog opens
+    // nothing and shows "This window is not available.". The mutex buttons read the mutex first, the close delay
+    // reads what its dialog shows by the panel's type (zanPanelCloseDelayPlan); a failed read opens nothing.
     void bitbtnEditKeyLockClick();
     void bitbtnEditCloseDelayClick();
     // After the dialog, a changed combined-keys pattern reloads the key list.

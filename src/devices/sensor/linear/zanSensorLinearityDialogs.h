@@ -1,7 +1,8 @@
 #pragma once
 // The linear sensors' dialogs that the editor's configuration page opens by name, and what they use of the open
 // editor. Each dialog implements its entry, which the page calls before showing it modally (the first argument is
-// the way of data in the dialogs' coding, 0 the device). A dialog not built yet is reported as not available.
+// the way of data in the dialogs' coding, 0 the device). A name with no registered dialog opens nothing and shows
+// "This window is not available."
 
 #include <QString>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 #pragma once
 // The motion sensors' dialogs that the switch sensor editor's configuration page opens by name: each implements
-// its entry, which the page calls with the device before showing the dialog modally. A dialog not built yet is
-// reported as not available.
+// its entry, which the page calls with the device before showing the dialog modally. A name with no registered
+// dialog opens nothing and shows "This window is not available."
 
 #include <QString>
 #include <QtGlobal>

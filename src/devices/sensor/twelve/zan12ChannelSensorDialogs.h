@@ -1,8 +1,8 @@
 #pragma once
 // The 12-channel sensor's input dialogs, which the inputs page of its editor opens by name: each implements its
 // entry, which the page calls before showing the dialog modally (an entry that answers false shows nothing). A
-// dialog not built yet is reported as not available. The dialogs reach the inputs page back through
-// I12SensorInputsLink of the open editor.
+// name with no registered dialog opens nothing and shows "This window is not available.". The dialogs reach the
+// inputs page back through I12SensorInputsLink of the open editor.
 
 #include <QList>
 #include <QString>

@@ -166,15 +166,38 @@ TEST_F(CurtainDialogs, TheStatusIsReadChosenWrittenAndShownByTheEditor)
     ASSERT_TRUE(ReadCurtainStatus(1, Hotel, 1, 0));
     EXPECT_EQ(CurtainStatus, 1) << "the module keeps it";
 
+    // A write the module refuses or leaves unanswered changes nothing: the status and the editor's label stay as the
+    // module holds them, and Save is on again for another try.
+    for (const bool refuse : {true, false}) {
+        SCOPED_TRACE(refuse ? "refused" : "unanswered");
+        bus.FindDevice(1, Hotel)->FailFrom(0xE3E0, 1, refuse);
+        TestMessages().Clear();
+        const std::size_t writes = bus.PayloadsOf(0xE3E0).size();
+        EXPECT_TRUE(ThroughModalDialog<TfrmEditCurtainStatus>(editor->tabsheetChns->btnCurtainStatus, [&](auto& dialog) {
+            ASSERT_EQ(dialog.cboStatus->currentText(), open);
+            dialog.cboStatus->setFocus();
+            QTest::keyClick(dialog.cboStatus, Qt::Key_Down);
+            ASSERT_NE(dialog.cboStatus->currentText(), open);
+            QTest::mouseClick(dialog.bitbtnSave, Qt::LeftButton);
+            EXPECT_TRUE(dialog.bitbtnSave->isEnabled()) << "on again for another try";
+        }));
+        EXPECT_EQ(TestMessages().Messages.size(), 1) << "the failure is said once";
+        EXPECT_EQ(bus.PayloadsOf(0xE3E0).size() - writes, refuse ? 1u : 4u) << "no further try after a refusal";
+        EXPECT_EQ(CurtainStatus, 1);
+        EXPECT_EQ(editor->tabsheetChns->lblCurStatusValue->text(), open);
+        bus.FindDevice(1, Hotel)->Faults.clear();
+    }
+
     // A module that does not answer: said once, nothing chosen, nothing sent.
     bus.FindDevice(1, Hotel)->FailFrom(0xE3E2, 1);
     TestMessages().Clear();
+    const std::size_t writes = bus.PayloadsOf(0xE3E0).size();
     EXPECT_TRUE(ThroughModalDialog<TfrmEditCurtainStatus>(editor->tabsheetChns->btnCurtainStatus, [&](auto& dialog) {
         EXPECT_EQ(dialog.cboStatus->currentIndex(), -1);
         QTest::mouseClick(dialog.bitbtnSave, Qt::LeftButton);
     }));
     EXPECT_EQ(TestMessages().Messages.size(), 1);
-    EXPECT_EQ(bus.PayloadsOf(0xE3E0).size(), 1u);
+    EXPECT_EQ(bus.PayloadsOf(0xE3E0).size(), writes);
 }
 
 } // namespace

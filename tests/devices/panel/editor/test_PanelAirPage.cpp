@@ -2,6 +2,7 @@
 // numbered from the temperatures, the read marks kept and forgotten, the forced fan speed of dehumidifying, the
 // field rules and the writes back to the panel.
 
+#include "tests/devices/panel/editor/PanelDialogFakes.h"
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
 #include "tests/support/LayoutScreen.h"
 
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QSlider>
+#include <QTest>
 
 namespace test_PanelAirPage {
 
@@ -303,6 +305,28 @@ TEST_F(TPanelAirPageTest, WritesGoBackToThePanelAndAreReadAgain)
     const std::size_t writes = bus.PayloadsOf(0xE0FA).size();
     page->btnSaveBorad->click();
     EXPECT_EQ(bus.PayloadsOf(0xE0FA).size(), writes);
+}
+
+// The voice panels' HVAC page opens the IR functions of the panel shown: its model, sub-net, device and type, with
+// the way of data "device".
+TEST_F(TPanelAirPageTest, TheVoicePanelsOpenTheIRFunctionsOfThePanelShown)
+{
+    const struct {
+        quint8 Panel;
+        quint16 Type;
+    } voicePanels[] = {{63, 78}, {64, 83}};
+    for (const auto& voice : voicePanels) {
+        SCOPED_TRACE(voice.Type);
+        AddPanel(voice.Panel, voice.Type);
+        TPanelAirPage* page = EnterAir(voice.Panel);
+        ASSERT_TRUE(page->Button1->isVisible());
+        TPanelDialogFakes dialogs;
+        QTest::mouseClick(page->Button1, Qt::LeftButton);
+        EXPECT_EQ(dialogs.Log.Calls, QStringList{QStringLiteral("frmNewRemote: 0|%1|1|%2|%3")
+                                                     .arg(ModelOf(voice.Panel))
+                                                     .arg(voice.Panel)
+                                                     .arg(voice.Type)});
+    }
 }
 
 TEST_F(TPanelAirPageTest, ClosingForgetsTheObjects)

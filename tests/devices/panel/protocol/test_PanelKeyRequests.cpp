@@ -82,6 +82,28 @@ TEST_F(TPanelKeyRequests, ASilentPanelGetsEveryTryOfTheRequestThenItsOwnText)
     }
 }
 
+// A picture packet goes out on its panel type's code and is done with the acknowledgement that follows it.
+TEST_F(TPanelKeyRequests, APicturePacketGoesOutOnItsPanelTypesCode)
+{
+    const struct {
+        quint16 Op;
+        std::vector<quint16> Types;
+    } codes[] = {
+        {0xE118, {0, 74, 78, 83}},
+        {0xE11E, {75, 77, 79, 82, 84, 86, 87, 88, 149, 604, 605}},
+    };
+    for (const auto& code : codes)
+        for (const quint16 type : code.Types) {
+            SCOPED_TRACE(type);
+            Restart();
+            AnswerAt(clock.now + 5, LedPanel, quint16(code.Op + 1), BytesOf({0xF8}));
+            EXPECT_TRUE(DownloadPanelPic(1, LedPanel, BytesOf({3, 1, 0}), type));
+            ASSERT_EQ(transport.Frames.size(), 1u);
+            EXPECT_EQ(TSent(transport.Frames[0]).View.OperationCode(), code.Op);
+            EXPECT_TRUE(TestMessages().Messages.isEmpty());
+        }
+}
+
 TEST_F(TPanelKeyRequests, TheWritesWhoseConfirmationRefusesEndAtOnce)
 {
     struct Case {

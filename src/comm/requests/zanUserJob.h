@@ -1,0 +1,68 @@
+#pragma once
+// The requests that one click or key of the user starts (a page entered, a button pressed, a dialog's entry) make
+// one job: from the first of them until the program is back in its event loop with no request waiting and no pause
+// running. A device that does not answer keeps the user waiting for seconds, four tries of each request: once such a
+// job has waited UserJobNoticeMs, the watch the main window installs (zanPageReadNotice) shows in the window the job
+// started in what it reads, and the user can stop it there; the request being waited for and every later one of the
+// job then end as Abandoned, sending nothing more. Requests that watch a cancel of their own (a search's) and
+// questions to many devices (an address part 255) are no read of one device and show nothing. A job that runs inside a stop scope (an editor's opening read, a
+// backup, the search's single address) has a notice and a cancel of its own and gets no other.
+//
+// A read that is named (by that watch, or by the opening read of an editor) is named again by a time-out that says
+// no more than that the device did not answer: "Reading 1-80 Relay 6ch timed out! The device did not answer."
+
+#include <QString>
+
+constexpr int UserJobNoticeMs = 1000;
+
+class IUserJobWatch {
+public:
+    virtual ~IUserJobWatch() = default;
+    // A job begins (the user's first request since the event loop was last free): the window it is for is the one
+    // the user works in now.
+    virtual void Started() = 0;
+    // The job has waited UserJobNoticeMs; its request waits for this device.
+    virtual void Waiting(quint8 subNetID, quint8 deviceID) = 0;
+    // Whether the user stopped the job since Waiting.
+    virtual bool IsStopped() const = 0;
+    // The job ended (after Waiting or not).
+    virtual void Ended() = 0;
+};
+// nullptr: no watch (the default; a job still ends and begins, unseen).
+void SetUserJobWatch(IUserJobWatch* watch);
+// The user clicked or pressed a key (the watch tells): outside every request and pause, the job before it has ended
+// (it ends anyway once the event loop runs free, but a click handled before that begins a job of its own).
+void NoteUserInput();
+
+// Names the read that runs while it lives (reads nest: the innermost is named).
+class TNamedRead {
+public:
+    explicit TNamedRead(const QString& name);
+    ~TNamedRead();
+    TNamedRead(const TNamedRead&) = delete;
+    TNamedRead& operator=(const TNamedRead&) = delete;
+
+private:
+    quint64 id_;
+};
+// The innermost read named; empty when none.
+QString NamedRead();
+// A request's time-out text as it is shown: the bare words that the device did not answer (public/99915,
+// frmMainZanVelmora/00959, or the generic request's " Time out!" after an empty text) name the read that runs.
+QString TimeoutTextNamingTheRead(const QString& text);
+
+// ---- For the request wait (zanReplyWait) --------------------------------------------------------------------------
+
+// A user's request begins: a job begins with it unless one runs.
+void NoteUserRequestBegins();
+// When the job that runs falls due to be shown (the wait wakes for it); the largest time when no notice is due.
+qint64 UserJobNoticeDueMs();
+// A user's request has waited (after a pass of its wait) for the device, at `nowMs` of the wait clock; `ownNotice`:
+// it runs inside a stop scope, which has its own.
+void NoteUserRequestWaited(quint8 subNetID, quint8 deviceID, qint64 nowMs, bool ownNotice);
+// A request or a pause ended, or began (`running`): the job ends once the event loop runs with neither.
+void NoteRequestOrPause(bool running);
+// Whether the user stopped the job that runs.
+bool IsUserJobStopped();
+// Whether a request waits or a pause runs now (a read's Esc stops only what waits).
+bool IsRequestOrPauseRunning();

@@ -1,0 +1,105 @@
+#include "mainwindow/zanPageReadNotice.h"
+
+#include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanTmpDeviceRow.h"
+#include "mainwindow/zanEditorReadNotice.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace {
+
+// The model the found devices list at the address (the row the open window works on first); empty when unknown.
+QString ListedModel(quint8 subNetID, quint8 deviceID)
+{
+    const QString row = TmpDeviceRowAt(subNetID, deviceID);
+    if (row.isEmpty())
+        return {};
+    TCachedQuery query;
+    if (!RunStatement(query, QStringLiteral("select Model from tmpDevice where DIndex=?"), {row.toInt()})
+        || !query.next())
+        return {};
+    return query.value(0).toString();
+}
+
+bool LiesOnAPageControl(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* above = widget->parentWidget(); above && above != window; above = above->parentWidget())
+        if (qobject_cast<const QTabWidget*>(above))
+            return true;
+    return false;
+}
+
+// The window the user works in: a modal dialog open, else the active window, else the one holding the focus.
+QWidget* WindowInUse()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->window() : nullptr;
+}
+
+} // namespace
+
+QString ReadPartOf(const QWidget* window)
+{
+    for (const QTabWidget* pages : window->findChildren<QTabWidget*>())
+        if (pages->isVisible() && pages->currentIndex() >= 0 && !LiesOnAPageControl(pages, window))
+            return pages->tabText(pages->currentIndex()).remove(QLatin1Char('&'));
+    return window->windowTitle();
+}
+
+TPageReadWatch::TPageReadWatch(QObject* owner) : QObject(owner)
+{
+    SetUserJobWatch(this);
+    QApplication::instance()->installEventFilter(this);
+}
+
+TPageReadWatch::~TPageReadWatch()
+{
+    QApplication::instance()->removeEventFilter(this);
+    SetUserJobWatch(nullptr);
+}
+
+bool TPageReadWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress)
+        return false;
+    if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
+        NoteUserInput();
+        QWidget* window = widget->window();
+        inputWindow_ = window->windowType() == Qt::Popup ? WindowInUse() : window;
+    }
+    return false;
+}
+
+void TPageReadWatch::Started()
+{
+    window_ = inputWindow_ ? inputWindow_.data() : WindowInUse();
+}
+
+void TPageReadWatch::Waiting(quint8 subNetID, quint8 deviceID)
+{
+    if (window_.isNull() || !window_->isVisible())
+        return;
+    read_ = std::make_unique<TReadOnWindow>(
+        window_, ReadName(subNetID, deviceID, ListedModel(subNetID, deviceID), ReadPartOf(window_)),
+        TReadCloses::WindowDecides);
+}
+
+bool TPageReadWatch::IsStopped() const
+{
+    return read_ && read_->IsStopped();
+}
+
+void TPageReadWatch::Ended()
+{
+    // A close held back runs when the read goes: whatever it starts is a job of its own.
+    const std::unique_ptr<TReadOnWindow> read = std::move(read_);
+    window_ = nullptr;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A read that a page or a button starts, as the user meets it: the main window watches the jobs of the user's
+// requests (zanUserJob), and once one has waited a second for a device, the window it started in shows the notice
+// an editor's opening read shows, naming the device and the page ("Reading 1-80 Relay 6ch (Zones), please
+// wait..."); Esc or its Cancel stops it, as it stops the opening read (TReadOnWindow); a close is the window's to
+// allow or refuse, as it is while a save waits. The
+// notice goes when the job ends. The window is the one the user last clicked or typed in (a pop-up menu's: the
+// window in use then).
+
+#include "comm/requests/zanUserJob.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QWidget;
+class TReadOnWindow;
+
+class TPageReadWatch final : public QObject, public IUserJobWatch {
+public:
+    explicit TPageReadWatch(QObject* owner);   // installed for its life
+    ~TPageReadWatch() override;
+
+    void Started() override;
+    void Waiting(quint8 subNetID, quint8 deviceID) override;
+    bool IsStopped() const override;
+    void Ended() override;
+
+private:
+    // The user's clicks and keys: each ends the job before it, and its window is the one the next job is for.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QPointer<QWidget> inputWindow_;   // of the last click or key
+    QPointer<QWidget> window_;        // the one the user worked in when the job began
+    std::unique_ptr<TReadOnWindow> read_;
+};
+
+// What a read of the window is for: the caption of the page shown (of the outermost page control), else the
+// window's caption.
+QString ReadPartOf(const QWidget* window);

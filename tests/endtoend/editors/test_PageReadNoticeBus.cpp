@@ -1,0 +1,228 @@
+// A read that a page or a button starts, with the device silent, as an installer meets it: after a second the window
+// shows the notice an editor's opening read shows, naming the device and the page, and Esc or its Cancel ends the
+// wait at once; a time-out that only says the device did not answer names the read, also of an opening read.
+
+#include "tests/endtoend/editors/DemoEditorsTest.h"
+#include "tests/support/WindowPages.h"
+
+#include "foundation/text/zanMessage.h"
+#include "mainwindow/zanEditorReadNotice.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace test_PageReadNoticeBus {
+
+namespace {
+
+// The texts of the read notices on the screen.
+QStringList ShownNotices()
+{
+    QStringList texts;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (const TEditorReadNotice* notice : window->findChildren<TEditorReadNotice*>())
+            if (notice->isVisible())
+                texts << notice->Text()->text();
+    return texts;
+}
+
+// Every message, with the read notices on the screen when it was shown; questions answered No.
+class TNoticedMessages final : public IMessageSink {
+public:
+    TNoticedMessages() { SetMessageSink(this); }
+    ~TNoticedMessages() override { SetMessageSink(&TestMessages()); }
+    TNoticedMessages(const TNoticedMessages&) = delete;
+    TNoticedMessages& operator=(const TNoticedMessages&) = delete;
+
+    void ShowMessage(const QString& text, const QString&) override { Shown.push_back({text, ShownNotices()}); }
+    bool AskYesNo(QWidget*, const QString& text, const QString&) override
+    {
+        Shown.push_back({text, ShownNotices()});
+        return false;
+    }
+    void ShowError(const QString& text) override { Shown.push_back({text, ShownNotices()}); }
+
+    struct TShown {
+        QString Text;
+        QStringList Notices;
+    };
+    std::vector<TShown> Shown;
+};
+
+// The notice of a read of the device (the address as "1-80"): "Reading 1-80 ..., please wait... (Esc or Cancel
+// stops the reading)" in the language shown.
+bool IsNoticeOf(const QString& notice, quint8 subNetID, quint8 deviceID)
+{
+    const QStringList around = GetLanguageText("frmMainZanVelmora", "01112").split('%');
+    return around.size() == 2 && notice.startsWith(around[0] + QStringLiteral("%1-%2").arg(subNetID).arg(deviceID))
+           && notice.endsWith(around[1]);
+}
+
+// The bare words of a device that did not answer, which name no read.
+bool IsBareNoAnswer(const QString& text)
+{
+    return text == GetLanguageText("public", "99915") || text == GetLanguageText("frmMainZanVelmora", "00959")
+           || text.trimmed() == QLatin1String("Time out!");
+}
+
+enum class TStop { Cancel, Esc };
+
+class PageReadNoticeBus : public TDemoEditorsTest {};
+
+// Every page of every editor of the demo, entered again with its device silent: whatever the window then says, it
+// says with the notice of the device's read on the screen, and no time-out leaves the read unnamed. The relay
+// module 1/80's Zones page is one of them.
+TEST_F(PageReadNoticeBus, EveryPageReadOfASilentDeviceIsNoticedAndItsTimeOutNamesIt)
+{
+    ShowMainWindow(0, DemoDevices());
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList dialogs;
+    QTimer dialogWatch;   // a dialog opened on a page is no part of the walk: told, and closed
+    dialogWatch.setInterval(50);
+    QObject::connect(&dialogWatch, &QTimer::timeout, [&dialogs] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogs << dialog->objectName();
+            dialog->close();
+        }
+    });
+    dialogWatch.start();
+    QStringList zonesNotices;
+    QString zonesCaption;
+    int timeOuts = 0;
+    for (const TSimDevice& device : bus.Devices()) {
+        const QString where = QStringLiteral("%1/%2").arg(device.SubNetID).arg(device.DeviceID);
+        SCOPED_TRACE(where.toStdString());
+        QWidget* window = OpenEditorOf(device);
+        if (!window)
+            continue;   // a bus switch: no editor
+        QTabWidget* pages = PagesOf(window);
+        if (!pages) {
+            CloseEditor(window);
+            continue;
+        }
+        const int first = pages->currentIndex();
+        bus.FindDevice(device.SubNetID, device.DeviceID)->Silent = true;
+        {
+            const TNoticedMessages seen;
+            for (const int page : ReachablePages(*pages)) {
+                if (page == pages->currentIndex())
+                    continue;
+                const std::size_t before = seen.Shown.size();
+                ClickPage(*pages, page);
+                if (window->objectName() == QLatin1String("frmQueControl") && device.DeviceID == 80
+                    && pages->widget(page)->objectName() == QLatin1String("tabsheetZone")) {
+                    zonesCaption = pages->tabText(page).remove('&');
+                    for (std::size_t i = before; i < seen.Shown.size(); ++i)
+                        zonesNotices << seen.Shown[i].Notices;
+                }
+            }
+            ClickPage(*pages, first);
+            for (const auto& shown : seen.Shown) {
+                SCOPED_TRACE(shown.Text.toStdString());
+                EXPECT_FALSE(IsBareNoAnswer(shown.Text)) << "a time-out names the read";
+                EXPECT_TRUE(std::any_of(shown.Notices.begin(), shown.Notices.end(), [&](const QString& notice) {
+                    return IsNoticeOf(notice, device.SubNetID, device.DeviceID);
+                })) << "shown while the read of the device was noticed: " << shown.Notices.join('|').toStdString();
+                timeOuts += shown.Text.contains(QStringLiteral("%1-%2").arg(device.SubNetID).arg(device.DeviceID));
+            }
+        }
+        bus.FindDevice(device.SubNetID, device.DeviceID)->Silent = false;
+        EXPECT_TRUE(QTest::qWaitFor([window] { return window->findChildren<TEditorReadNotice*>().isEmpty(); }))
+            << "the notices go with their reads";
+        CloseEditor(window);
+    }
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(", ").toStdString();
+    EXPECT_GT(timeOuts, 0) << "time-outs that name their read were met";
+    ASSERT_FALSE(zonesNotices.isEmpty()) << "1/80's Zones page reads its silent device";
+    EXPECT_TRUE(IsNoticeOf(zonesNotices.front(), 1, 80) && zonesNotices.front().contains(zonesCaption))
+        << zonesNotices.front().toStdString();
+}
+
+// The relay modules' Zones page with the module silent (1/80, then 1/81 in the same window), on the real clock: the
+// notice naming the device and the page is not there before a second has passed, and Cancel or Esc ends the wait
+// at once: nothing times out, no further try goes out, and the window stays open, the notice going with the read.
+TEST_F(PageReadNoticeBus, TheZonesReadOfASilentModuleIsNoticedAfterASecondAndCancelOrEscEndsIt)
+{
+    UseRealClock();
+    ShowMainWindow(1, {{1, 80, 424}, {1, 81, 426}});
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        quint8 DeviceID;
+        TStop Stop;
+    } cases[] = {{80, TStop::Cancel}, {81, TStop::Esc}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stop == TStop::Cancel ? "Cancel" : "Esc");
+        QWidget* window = DoubleClick<QWidget>(1, c.DeviceID, QStringLiteral("frmQueControl"));
+        ASSERT_NE(window, nullptr);
+        QTabWidget* pages = PagesOf(window);
+        QWidget* zones = window->findChild<QWidget*>(QStringLiteral("tabsheetZone"));
+        ASSERT_TRUE(pages && zones);
+        ASSERT_NE(pages->currentWidget(), zones);
+        TestMessages().Clear();
+        bus.FindDevice(1, c.DeviceID)->Silent = true;
+        QString noticed;
+        qint64 noticedAfter = -1;
+        QElapsedTimer since;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* notice = window->findChild<TEditorReadNotice*>();
+            if (!notice || !notice->isVisible())
+                return;
+            watch.stop();
+            noticedAfter = since.elapsed();
+            noticed = notice->Text()->text();
+            if (c.Stop == TStop::Cancel)
+                QTest::mouseClick(notice->CancelButton(), Qt::LeftButton);
+            else
+                QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+        });
+        bus.Requests.clear();
+        watch.start();
+        since.start();
+        ClickPage(*pages, pages->indexOf(zones));
+        watch.stop();
+        EXPECT_GE(noticedAfter, UserJobNoticeMs) << "not before a second";
+        EXPECT_TRUE(IsNoticeOf(noticed, 1, c.DeviceID)) << noticed.toStdString();
+        EXPECT_TRUE(noticed.contains(pages->tabText(pages->indexOf(zones)).remove('&'))) << noticed.toStdString();
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+        ASSERT_TRUE(WaitUntilBusQuiet());
+        EXPECT_EQ(bus.Requests.size(), 1u) << "no further try went out";
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([window] { return window->findChild<TEditorReadNotice*>() == nullptr; }))
+            << "the notice goes with the read";
+        bus.FindDevice(1, c.DeviceID)->Silent = false;
+    }
+    if (QWidget* window = FindForm(QStringLiteral("frmQueControl")))
+        CloseEditor(window);
+}
+
+// The motion sensor's opening read with the sensor silent: its time-outs name the read, as its notice does.
+TEST_F(PageReadNoticeBus, AnOpeningReadsTimeOutNamesTheRead)
+{
+    ShowMainWindow(0, {{2, 7, 125}});
+    ASSERT_FALSE(HasFatalFailure());
+    bus.FindDevice(2, 7)->Silent = true;
+    const TNoticedMessages seen;
+    QWidget* window = DoubleClick<QWidget>(2, 7, QStringLiteral("frmSensorTouchPoint"));
+    ASSERT_FALSE(seen.Shown.empty()) << "the silent sensor's read timed out";
+    int named = 0;
+    for (const auto& shown : seen.Shown) {
+        SCOPED_TRACE(shown.Text.toStdString());
+        EXPECT_FALSE(IsBareNoAnswer(shown.Text)) << "a time-out names the read";
+        named += shown.Text.contains(QStringLiteral("2-7"));
+    }
+    EXPECT_GT(named, 0) << "the read of 2-7 is named";
+    if (window)
+        CloseEditor(window);
+}
+
+} // namespace
+
+} // namespace test_PageReadNoticeBus
