@@ -107,13 +107,15 @@ QString ReadName(quint8 subNetID, quint8 deviceID, const QString& model, const Q
     return name;
 }
 
-QString ReadNoticeText(const QString& read)
+QString ReadNoticeText(const QString& read, TWaitKind kind)
 {
-    return GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01112")).replace('%', read);
+    const QString key = kind == TWaitKind::Read ? QStringLiteral("01112") : QStringLiteral("01114");
+    return GetLanguageText(QStringLiteral("frmMainZanVelmora"), key).replace('%', read);
 }
 
-TReadOnWindow::TReadOnWindow(QWidget* window, const QString& read, TReadCloses closes)
-    : watch_(window, stopped_, closes), name_(read), notice_(new TEditorReadNotice(window, ReadNoticeText(read)))
+TReadOnWindow::TReadOnWindow(QWidget* window, const QString& read, TReadCloses closes, TWaitKind kind)
+    : watch_(window, stopped_, closes), name_(read, kind),
+      notice_(new TEditorReadNotice(window, ReadNoticeText(read, kind)))
 {
     QPushButton* cancel = notice_->CancelButton();
     QObject::connect(cancel, &QPushButton::clicked, cancel, [stopped = stopped_, cancel] {

@@ -4,8 +4,10 @@
 #include "foundation/database/zanTmpDeviceRow.h"
 #include "mainwindow/zanEditorReadNotice.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -43,6 +45,25 @@ QWidget* WindowInUse()
     return focus ? focus->window() : nullptr;
 }
 
+// The button a click or key presses: the one under the click, or the focused one that Space or Enter presses.
+const QAbstractButton* PressedButton(const QObject* watched, const QEvent* event)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(watched);
+    if (!button || event->type() != QEvent::KeyPress)
+        return button;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ? button : nullptr;
+}
+
+// A button's caption as a notice names it: without its accelerator mark and the dots of "Save...".
+QString ButtonCaption(const QAbstractButton& button)
+{
+    QString caption = button.text().remove(QLatin1Char('&')).trimmed();
+    while (caption.endsWith(QLatin1Char('.')) || caption.endsWith(QChar(0x2026)))
+        caption.chop(1);
+    return caption;
+}
+
 } // namespace
 
 QString ReadPartOf(const QWidget* window)
@@ -62,7 +83,7 @@ TPageReadWatch::TPageReadWatch(QObject* owner) : QObject(owner)
 TPageReadWatch::~TPageReadWatch()
 {
     QApplication::instance()->removeEventFilter(this);
-    SetUserJobWatch(nullptr);
+    RemoveUserJobWatch(this);
 }
 
 bool TPageReadWatch::eventFilter(QObject* watched, QEvent* event)
@@ -74,6 +95,9 @@ bool TPageReadWatch::eventFilter(QObject* watched, QEvent* event)
         NoteUserInput();
         QWidget* window = widget->window();
         inputWindow_ = window->windowType() == Qt::Popup ? WindowInUse() : window;
+        inputButton_.reset();
+        if (const QAbstractButton* button = PressedButton(watched, event))
+            inputButton_ = ButtonCaption(*button);
     }
     return false;
 }
@@ -81,15 +105,19 @@ bool TPageReadWatch::eventFilter(QObject* watched, QEvent* event)
 void TPageReadWatch::Started()
 {
     window_ = inputWindow_ ? inputWindow_.data() : WindowInUse();
+    button_ = inputWindow_ ? inputButton_ : std::nullopt;
 }
 
 void TPageReadWatch::Waiting(quint8 subNetID, quint8 deviceID)
 {
     if (window_.isNull() || !window_->isVisible())
         return;
-    read_ = std::make_unique<TReadOnWindow>(
-        window_, ReadName(subNetID, deviceID, ListedModel(subNetID, deviceID), ReadPartOf(window_)),
-        TReadCloses::WindowDecides);
+    QString part = ReadPartOf(window_);
+    if (button_ && !button_->isEmpty())
+        part = part.isEmpty() ? *button_ : part + QStringLiteral(", ") + *button_;
+    read_ = std::make_unique<TReadOnWindow>(window_, ReadName(subNetID, deviceID, ListedModel(subNetID, deviceID), part),
+                                            TReadCloses::WindowDecides,
+                                            button_ ? TWaitKind::ButtonWork : TWaitKind::Read);
 }
 
 bool TPageReadWatch::IsStopped() const
@@ -102,4 +130,5 @@ void TPageReadWatch::Ended()
     // A close held back runs when the read goes: whatever it starts is a job of its own.
     const std::unique_ptr<TReadOnWindow> read = std::move(read_);
     window_ = nullptr;
+    button_.reset();
 }

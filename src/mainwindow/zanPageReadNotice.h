@@ -2,7 +2,8 @@
 // A read that a page or a button starts, as the user meets it: the main window watches the jobs of the user's
 // requests (zanUserJob), and once one has waited a second for a device, the window it started in shows the notice
 // an editor's opening read shows, naming the device and the page ("Reading 1-80 Relay 6ch (Zones), please
-// wait..."); Esc or its Cancel stops it, as it stops the opening read (TReadOnWindow); a close is the window's to
+// wait..."), or for a job a button started, which may write, the button too ("Waiting for 1-80 Relay 6ch (Device,
+// Save) to answer..."); Esc or its Cancel stops it, as it stops the opening read (TReadOnWindow); a close is the window's to
 // allow or refuse, as it is while a save waits. The
 // notice goes when the job ends. The window is the one the user last clicked or typed in (a pop-up menu's: the
 // window in use then).
@@ -12,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class QWidget;
 class TReadOnWindow;
@@ -30,8 +32,10 @@ private:
     // The user's clicks and keys: each ends the job before it, and its window is the one the next job is for.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QPointer<QWidget> inputWindow_;   // of the last click or key
-    QPointer<QWidget> window_;        // the one the user worked in when the job began
+    QPointer<QWidget> inputWindow_;         // of the last click or key
+    std::optional<QString> inputButton_;    // the caption of the button the last click or key pressed
+    QPointer<QWidget> window_;              // the one the user worked in when the job began
+    std::optional<QString> button_;         // the button that began it
     std::unique_ptr<TReadOnWindow> read_;
 };
 

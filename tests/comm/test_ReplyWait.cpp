@@ -4,6 +4,7 @@
 #include "comm/dispatch/zanDispatcher.h"
 #include "comm/dispatch/zanReplyRegistry.h"
 #include "comm/transport/zanLineLoss.h"
+#include "comm/requests/zanUserJob.h"
 #include "comm/requests/zanWaitPaintHold.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QTest>
 #include <QWidget>
 #include <QTimer>
+
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -215,6 +218,32 @@ TEST_F(ReplyWaitTest, SilentDeviceGetsFourTriesThenTheTimeOutMessage)
         ASSERT_EQ(TestMessages().Messages, QStringList{QStringLiteral("Read zone Time out!")});
         EXPECT_EQ(CurSubNetID, Sub);
         EXPECT_EQ(CurDeviceID, Dev);
+    }
+}
+
+// A time-out that says no more than that the device did not answer names the wait that runs: a read as a read, the
+// work of a button (which may write) without saying that it read; a time-out text that names its request is left.
+TEST_F(ReplyWaitTest, ABareTimeOutNamesTheWaitThatRuns)
+{
+    const struct {
+        const char* Text;                // the request's own words
+        std::optional<TWaitKind> Named;  // the wait named around it
+        const char* Shown;
+    } cases[] = {
+        {"", std::nullopt, " Time out!"},
+        {"", TWaitKind::Read, "Reading 1-20 Dimmer (Zones) timed out! The device did not answer."},
+        {"", TWaitKind::ButtonWork, "1-20 Dimmer (Zones) timed out! The device did not answer."},
+        {"Read zone", TWaitKind::ButtonWork, "Read zone Time out!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        TestMessages().Clear();
+        std::optional<TNamedRead> named;
+        if (c.Named)
+            named.emplace(QStringLiteral("1-20 Dimmer (Zones)"), *c.Named);
+        EXPECT_FALSE(SendAndWaitReply(Sub, Dev, QByteArray(), 0, 0x0031, false, QString::fromLatin1(c.Text),
+                                      QStringLiteral("Dimmer"), 0));
+        EXPECT_EQ(TestMessages().Messages, QStringList{QString::fromLatin1(c.Shown)});
     }
 }
 

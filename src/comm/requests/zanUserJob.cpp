@@ -24,9 +24,15 @@ TUserJob job;
 int running = 0;           // requests and pauses
 bool endCheckPosted = false;
 
-std::vector<std::pair<quint64, QString>>& Names()
+struct TWaitName {
+    quint64 ID = 0;
+    QString Name;
+    TWaitKind Kind = TWaitKind::Read;
+};
+
+std::vector<TWaitName>& Names()
 {
-    static std::vector<std::pair<quint64, QString>> names;
+    static std::vector<TWaitName> names;
     return names;
 }
 quint64 nextNameID = 0;
@@ -66,31 +72,39 @@ void SetUserJobWatch(IUserJobWatch* watch)
     installedWatch = watch;
 }
 
-TNamedRead::TNamedRead(const QString& name) : id_(++nextNameID)
+void RemoveUserJobWatch(const IUserJobWatch* watch)
 {
-    Names().emplace_back(id_, name);
+    if (installedWatch == watch)
+        installedWatch = nullptr;
+}
+
+TNamedRead::TNamedRead(const QString& name, TWaitKind kind) : id_(++nextNameID)
+{
+    Names().push_back({id_, name, kind});
 }
 
 TNamedRead::~TNamedRead()
 {
-    std::erase_if(Names(), [this](const auto& named) { return named.first == id_; });
+    std::erase_if(Names(), [this](const TWaitName& named) { return named.ID == id_; });
 }
 
 QString NamedRead()
 {
-    return Names().empty() ? QString() : Names().back().second;
+    return Names().empty() ? QString() : Names().back().Name;
 }
 
 QString TimeoutTextNamingTheRead(const QString& text)
 {
-    const QString read = NamedRead();
+    if (Names().empty())
+        return text;
+    const TWaitName& named = Names().back();
     const bool namesNothing = text == GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))
                               || text == GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00959"))
                               || text.trimmed() == SendAndWaitTimeOutWords().trimmed();
-    if (read.isEmpty() || !namesNothing)
+    if (named.Name.isEmpty() || !namesNothing)
         return text;
-    return GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01113"))
-        .replace(QLatin1Char('%'), read);
+    const QString key = named.Kind == TWaitKind::Read ? QStringLiteral("01113") : QStringLiteral("01115");
+    return GetLanguageText(QStringLiteral("frmMainZanVelmora"), key).replace(QLatin1Char('%'), named.Name);
 }
 
 void NoteUserInput()

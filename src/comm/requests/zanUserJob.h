@@ -9,7 +9,8 @@
 // backup, the search's single address) has a notice and a cancel of its own and gets no other.
 //
 // A read that is named (by that watch, or by the opening read of an editor) is named again by a time-out that says
-// no more than that the device did not answer: "Reading 1-80 Relay 6ch timed out! The device did not answer."
+// no more than that the device did not answer: "Reading 1-80 Relay 6ch timed out! The device did not answer." A job a
+// button started may write as well as read (a Save): it is named by its button, with no claim that it reads.
 
 #include <QString>
 
@@ -30,14 +31,20 @@ public:
 };
 // nullptr: no watch (the default; a job still ends and begins, unseen).
 void SetUserJobWatch(IUserJobWatch* watch);
+// The watch goes: no watch, unless another was installed since (a second main window made before the first goes).
+void RemoveUserJobWatch(const IUserJobWatch* watch);
 // The user clicked or pressed a key (the watch tells): outside every request and pause, the job before it has ended
 // (it ends anyway once the event loop runs free, but a click handled before that begins a job of its own).
 void NoteUserInput();
 
+// What a named wait does, as far as the program can tell: a read (an editor's opening, a page entered), or the work a
+// button started, which may be a write.
+enum class TWaitKind { Read, ButtonWork };
+
 // Names the read that runs while it lives (reads nest: the innermost is named).
 class TNamedRead {
 public:
-    explicit TNamedRead(const QString& name);
+    explicit TNamedRead(const QString& name, TWaitKind kind = TWaitKind::Read);
     ~TNamedRead();
     TNamedRead(const TNamedRead&) = delete;
     TNamedRead& operator=(const TNamedRead&) = delete;
@@ -48,7 +55,8 @@ private:
 // The innermost read named; empty when none.
 QString NamedRead();
 // A request's time-out text as it is shown: the bare words that the device did not answer (public/99915,
-// frmMainZanVelmora/00959, or the generic request's " Time out!" after an empty text) name the read that runs.
+// frmMainZanVelmora/00959, or the generic request's " Time out!" after an empty text) name the read that runs
+// ("Reading % timed out! ...", or for a button's work "% timed out! ...").
 QString TimeoutTextNamingTheRead(const QString& text);
 
 // ---- For the request wait (zanReplyWait) --------------------------------------------------------------------------

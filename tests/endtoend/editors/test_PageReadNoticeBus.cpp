@@ -3,6 +3,7 @@
 // wait at once; a time-out that only says the device did not answer names the read, also of an opening read.
 
 #include "tests/endtoend/editors/DemoEditorsTest.h"
+#include "tests/support/TypeAsUser.h"
 #include "tests/support/WindowPages.h"
 
 #include "foundation/text/zanMessage.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -201,6 +203,54 @@ TEST_F(PageReadNoticeBus, TheZonesReadOfASilentModuleIsNoticedAfterASecondAndCan
     }
     if (QWidget* window = FindForm(QStringLiteral("frmQueControl")))
         CloseEditor(window);
+}
+
+// A Save clicked on a silent device writes, it does not read: after a second the notice waits for the device's
+// answer naming the page and the button, and Cancel stops it without a message. The relay module 1/80's remark on
+// its device page, in both languages.
+TEST_F(PageReadNoticeBus, ASaveOfASilentDeviceIsNoticedAsAWaitForItsAnswerNotAsARead)
+{
+    UseRealClock();
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        ShowMainWindow(language, {{1, 80, 424}});
+        ASSERT_FALSE(HasFatalFailure());
+        QWidget* window = DoubleClick<QWidget>(1, 80, QStringLiteral("frmQueControl"));
+        ASSERT_NE(window, nullptr);
+        auto* remark = window->findChild<QLineEdit*>(QStringLiteral("editDeviceRemark"));
+        auto* save = window->findChild<QPushButton*>(QStringLiteral("bitbtnModifyDeviceRemark"));
+        QTabWidget* pages = PagesOf(window);
+        ASSERT_TRUE(remark && save && pages);
+        Retype(remark, QStringLiteral("Typed"));
+        ASSERT_TRUE(save->isEnabled());
+        const QString page = pages->tabText(pages->currentIndex()).remove('&');
+        const QString button = save->text().remove('&').remove(QStringLiteral("...")).trimmed();
+        TestMessages().Clear();
+        bus.FindDevice(1, 80)->Silent = true;
+        QString noticed;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* notice = window->findChild<TEditorReadNotice*>();
+            if (!notice || !notice->isVisible())
+                return;
+            watch.stop();
+            noticed = notice->Text()->text();
+            QTest::mouseClick(notice->CancelButton(), Qt::LeftButton);
+        });
+        watch.start();
+        QTest::mouseClick(save, Qt::LeftButton);   // returns when the save has ended
+        watch.stop();
+        const QStringList waiting = GetLanguageText("frmMainZanVelmora", "01114").split('%');
+        ASSERT_EQ(waiting.size(), 2);
+        EXPECT_TRUE(noticed.startsWith(waiting[0] + QStringLiteral("1-80")) && noticed.endsWith(waiting[1]))
+            << noticed.toStdString();
+        EXPECT_TRUE(noticed.contains(page) && noticed.contains(button)) << noticed.toStdString();
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+        bus.FindDevice(1, 80)->Silent = false;
+        ASSERT_TRUE(WaitUntilBusQuiet());
+        CloseEditor(window);
+    }
 }
 
 // The motion sensor's opening read with the sensor silent: its time-outs name the read, as its notice does.
