@@ -75,6 +75,41 @@ bool IsBareNoAnswer(const QString& text)
 
 enum class TStop { Cancel, Esc };
 
+// Watches the window while the user's action runs inside it (a click that waits): when the read notice shows, notes
+// its text and how long after Start it came, and stops the wait as `stop` says.
+class TNoticeWatch {
+public:
+    TNoticeWatch(QWidget* window, TStop stop)
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this, window, stop] {
+            auto* notice = window->findChild<TEditorReadNotice*>();
+            if (!notice || !notice->isVisible())
+                return;
+            timer_.stop();
+            After = since_.elapsed();
+            Noticed = notice->Text()->text();
+            if (stop == TStop::Cancel)
+                QTest::mouseClick(notice->CancelButton(), Qt::LeftButton);
+            else
+                QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+        });
+    }
+    void Start()
+    {
+        timer_.start();
+        since_.start();
+    }
+    void Stop() { timer_.stop(); }
+
+    QString Noticed;
+    qint64 After = -1;
+
+private:
+    QTimer timer_;
+    QElapsedTimer since_;
+};
+
 class PageReadNoticeBus : public TDemoEditorsTest {};
 
 // Every page of every editor of the demo, entered again with its device silent: whatever the window then says, it
@@ -168,29 +203,13 @@ TEST_F(PageReadNoticeBus, TheZonesReadOfASilentModuleIsNoticedAfterASecondAndCan
         ASSERT_NE(pages->currentWidget(), zones);
         TestMessages().Clear();
         bus.FindDevice(1, c.DeviceID)->Silent = true;
-        QString noticed;
-        qint64 noticedAfter = -1;
-        QElapsedTimer since;
-        QTimer watch;
-        watch.setInterval(10);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* notice = window->findChild<TEditorReadNotice*>();
-            if (!notice || !notice->isVisible())
-                return;
-            watch.stop();
-            noticedAfter = since.elapsed();
-            noticed = notice->Text()->text();
-            if (c.Stop == TStop::Cancel)
-                QTest::mouseClick(notice->CancelButton(), Qt::LeftButton);
-            else
-                QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
-        });
+        TNoticeWatch watch(window, c.Stop);
         bus.Requests.clear();
-        watch.start();
-        since.start();
+        watch.Start();
         ClickPage(*pages, pages->indexOf(zones));
-        watch.stop();
-        EXPECT_GE(noticedAfter, UserJobNoticeMs) << "not before a second";
+        watch.Stop();
+        const QString& noticed = watch.Noticed;
+        EXPECT_GE(watch.After, UserJobNoticeMs) << "not before a second";
         EXPECT_TRUE(IsNoticeOf(noticed, 1, c.DeviceID)) << noticed.toStdString();
         EXPECT_TRUE(noticed.contains(pages->tabText(pages->indexOf(zones)).remove('&'))) << noticed.toStdString();
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
@@ -227,20 +246,11 @@ TEST_F(PageReadNoticeBus, ASaveOfASilentDeviceIsNoticedAsAWaitForItsAnswerNotAsA
         const QString button = save->text().remove('&').remove(QStringLiteral("...")).trimmed();
         TestMessages().Clear();
         bus.FindDevice(1, 80)->Silent = true;
-        QString noticed;
-        QTimer watch;
-        watch.setInterval(10);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* notice = window->findChild<TEditorReadNotice*>();
-            if (!notice || !notice->isVisible())
-                return;
-            watch.stop();
-            noticed = notice->Text()->text();
-            QTest::mouseClick(notice->CancelButton(), Qt::LeftButton);
-        });
-        watch.start();
+        TNoticeWatch watch(window, TStop::Cancel);
+        watch.Start();
         QTest::mouseClick(save, Qt::LeftButton);   // returns when the save has ended
-        watch.stop();
+        watch.Stop();
+        const QString& noticed = watch.Noticed;
         const QStringList waiting = GetLanguageText("frmMainZanVelmora", "01114").split('%');
         ASSERT_EQ(waiting.size(), 2);
         EXPECT_TRUE(noticed.startsWith(waiting[0] + QStringLiteral("1-80")) && noticed.endsWith(waiting[1]))
