@@ -109,8 +109,10 @@ QString ReadName(quint8 subNetID, quint8 deviceID, const QString& model, const Q
 
 QString ReadNoticeText(const QString& read, TWaitKind kind)
 {
-    const QString key = kind == TWaitKind::Read ? QStringLiteral("01112") : QStringLiteral("01114");
-    return GetLanguageText(QStringLiteral("frmMainZanVelmora"), key).replace('%', read);
+    QString text = kind == TWaitKind::Read
+                       ? GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01112"))
+                       : GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01114"));
+    return text.replace('%', read);
 }
 
 TReadOnWindow::TReadOnWindow(QWidget* window, const QString& read, TReadCloses closes, TWaitKind kind)

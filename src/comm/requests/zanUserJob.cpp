@@ -103,8 +103,10 @@ QString TimeoutTextNamingTheRead(const QString& text)
                               || text.trimmed() == SendAndWaitTimeOutWords().trimmed();
     if (named.Name.isEmpty() || !namesNothing)
         return text;
-    const QString key = named.Kind == TWaitKind::Read ? QStringLiteral("01113") : QStringLiteral("01115");
-    return GetLanguageText(QStringLiteral("frmMainZanVelmora"), key).replace(QLatin1Char('%'), named.Name);
+    QString timedOut = named.Kind == TWaitKind::Read
+                           ? GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01113"))
+                           : GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01115"));
+    return timedOut.replace(QLatin1Char('%'), named.Name);
 }
 
 void NoteUserInput()
