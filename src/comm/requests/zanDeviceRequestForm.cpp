@@ -5,6 +5,7 @@
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
+#include "foundation/text/zanReadName.h"
 
 #include <array>
 
@@ -26,7 +27,7 @@ bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRe
             return true;
         case TWaitOutcome::TimedOut:
             if (!report.TimeoutText.isEmpty())
-                ShowMessageBox(report.TimeoutText, caption);
+                ShowMessageBox(TimeoutMessage(report.TimeoutText), caption);
             resetAfter();
             return report.TimeoutIsSuccess;
         case TWaitOutcome::Refused:

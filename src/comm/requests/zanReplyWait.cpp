@@ -7,6 +7,7 @@
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
+#include "foundation/text/zanReadName.h"
 #include "comm/frames/zanFrame.h"
 #include "foundation/state/zanProgramState.h"
 #include "foundation/state/zanReplyState.h"
@@ -404,7 +405,7 @@ bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, 
             ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), QString());
             return false;
         case TWaitOutcome::TimedOut:
-            ShowMessageBox(text + QStringLiteral(" Time out!"), caption);
+            ShowMessageBox(TimeoutMessage(text + QStringLiteral(" Time out!")), caption);
             return false;
         case TWaitOutcome::Cancelled:
         case TWaitOutcome::Busy:

@@ -55,9 +55,9 @@ private:
     QPointer<QWidget> window_;
 };
 
-// Closes the panel the window shows over part of itself that closes on Esc (zanPanelEscape.h); whether there was
+// Closes the overlay the window shows over part of itself that closes on Esc (zanOverlayEscape.h); whether there was
 // one.
-bool CloseShownPanel(QWidget* window);
+bool CloseShownOverlay(QWidget* window);
 
 // The window class TWindow with the form base; the window is constructed before the base registers it.
 // Esc closes one level: a panel shown over part of the window (a chooser) first, else a plain window (not a dialog,
@@ -72,7 +72,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
-        if (escape && CloseShownPanel(this))
+        if (escape && CloseShownOverlay(this))
             return;
         if constexpr (std::is_same_v<TWindow, QWidget>) {
             if (escape && this->isWindow()) {

@@ -2,7 +2,7 @@
 
 #include "foundation/database/zanDBAccess.h"
 #include "ui/forms/zanForm.h"
-#include "ui/forms/zanPanelEscape.h"
+#include "ui/forms/zanOverlayEscape.h"
 #include "ui/events/zanWaitCursor.h"
 
 #include <QLabel>
@@ -28,7 +28,7 @@ TLogicCityPanel::TLogicCityPanel(QWidget* page)
     connect(listCity, &QListWidget::itemClicked, this, [this] { listCityClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     // Esc closes the panel as its Save does, and leaves the window open.
-    ClosePanelOnEscape(this, [this] { btnOKClick(); });
+    CloseOverlayOnEscape(this, [this] { btnOKClick(); });
 }
 
 void TLogicCityPanel::Open()
