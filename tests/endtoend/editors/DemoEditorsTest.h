@@ -38,6 +38,17 @@ protected:
         return editor ? editor->FormName : QString();
     }
 
+    // The editor a double click on the device opened (none for a device that has no editor).
+    QWidget* OpenEditorOf(const TSimDevice& device)
+    {
+        const QList<QWidget*> before = OpenForms();
+        DoubleClick<QWidget>(device.SubNetID, device.DeviceID, QString());
+        for (QWidget* form : OpenForms())
+            if (!before.contains(form))
+                return form;
+        return nullptr;
+    }
+
     // The page shown as a click on its tab shows it.
     static void ClickPage(QTabWidget& pages, int page)
     {

@@ -19,7 +19,8 @@
 
 class TEditorButtonWalk : public TDemoEditorsTest {
 protected:
-    // One press: the editor, its device, the button and where it lies ("1/92 System settings: btnSelectCity").
+    // One press: the editor, its device, the button and where it lies, by the names of its pages and its own, the
+    // same in either language ("1/92 tabsheetSysSetup: btnSelectCity").
     struct TPress {
         QWidget* Editor;
         TSimDevice* Device;
@@ -60,17 +61,6 @@ protected:
         return editors;
     }
 
-    // The editor a double click on the device opened; none for a device that has no editor.
-    QWidget* OpenEditorOf(const TSimDevice& device)
-    {
-        const QList<QWidget*> before = OpenForms();
-        DoubleClick<QWidget>(device.SubNetID, device.DeviceID, QString());
-        for (QWidget* form : OpenForms())
-            if (!before.contains(form))
-                return form;
-        return nullptr;
-    }
-
     // The windows shown, top-level, but the one named.
     static QList<QPointer<QWidget>> ShownWindowsBut(const QWidget* but)
     {
@@ -103,13 +93,14 @@ private:
     };
 
     // A button a user takes for the way out of the window: named so, alone or with its page ("bitbtnCloseInKey"),
-    // or captioned Close.
+    // or captioned Close or Exit in either language.
     static bool IsWayOut(const QPushButton* button)
     {
         static const QRegularExpression names(
             QStringLiteral("^(bitbtn|bibtn|btn|tobtn)([Cc]lose|[Ee]xit|[Qq]uit)(In[A-Z]\\w*)?$"));
-        return names.match(button->objectName()).hasMatch()
-               || button->text() == GetLanguageText(QStringLiteral("public"), QStringLiteral("99808"));
+        static const QStringList captions = {QStringLiteral("Close"), QStringLiteral("Exit"), QStringLiteral("关闭"),
+                                             QStringLiteral("退出")};
+        return names.match(button->objectName()).hasMatch() || captions.contains(button->text().trimmed());
     }
 
     // The page of a page control that holds the widget, nearest first; nullptr when it lies on none.
@@ -148,7 +139,7 @@ private:
             if (!last.Pages || last.Pages->currentIndex() != last.Page)
                 return bool(Editor);
             QWidget* page = last.Pages->widget(last.Page);
-            const QString here = where + QLatin1Char(' ') + last.Pages->tabText(last.Page);
+            const QString here = where + QLatin1Char(' ') + page->objectName();
             if (!PressWithin(page, path, here))
                 return false;
             for (QTabWidget* inner : page->findChildren<QTabWidget*>()) {

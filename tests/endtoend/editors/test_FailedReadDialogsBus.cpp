@@ -171,8 +171,9 @@ TEST_F(FailedReadDialogsBus, ADialogWhoseReadFailedNamesItAndWritesNothingNobody
         [](TSimDevice& device) { device.Silent = true; });
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1String("\n")).toStdString();
     // The walk meets the dialogs installers met: the converter's serial ports, a panel's HVAC pictures.
-    for (const char* dialog : {"1/131 Device: btnModifyOption -> frmSetCom", "1/131 Device: btn485option -> frmSetCom",
-                               "1/43 HVAC: btnReadACBmp -> frmAirControlBmpFor75"})
+    for (const char* dialog : {"1/131 tabsheetPanel: btnModifyOption -> frmSetCom",
+                               "1/131 tabsheetPanel: btn485option -> frmSetCom",
+                               "1/43 tabAirFun: btnReadACBmp -> frmAirControlBmpFor75"})
         EXPECT_TRUE(met.contains(QLatin1String(dialog))) << dialog << " was not met";
 }
 

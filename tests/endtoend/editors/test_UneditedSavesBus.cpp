@@ -220,17 +220,6 @@ protected:
         return nullptr;
     }
 
-    // The editor a double click on the device opened (none for a device that has no editor).
-    QWidget* OpenEditorOf(const TSimDevice& device)
-    {
-        const QList<QWidget*> before = OpenForms();
-        DoubleClick<QWidget>(device.SubNetID, device.DeviceID, QString());
-        for (QWidget* form : OpenForms())
-            if (!before.contains(form))
-                return form;
-        return nullptr;
-    }
-
     // The Saves of the window that are on, among those named.
     static QStringList Lit(QWidget* window, const QStringList& saves)
     {

@@ -122,54 +122,58 @@ protected:
 };
 
 // Every dialog, chooser and pop-up that a button of a page of an editor opens, found by pressing every button of
-// every page of every editor of the demo: one Esc closes it and leaves the editor (and any window between) open.
+// every page of every editor of the demo, in either language: one Esc closes it and leaves the editor (and any
+// window between) open, and it has a caption.
 TEST_F(WindowKeysBus, OneEscClosesOneLevelOfWhatEveryButtonOpens)
 {
-    ShowMainWindow(1, DemoDevices());
-    ASSERT_FALSE(HasFatalFailure());
-    QStringList met;
-    QStringList faults;
-    WalkEveryButton([&](const TPress& press) {
-        const QSet<const QWidget*> shownBefore = ShownWithin(press.Editor);
-        const QList<QPointer<QWidget>> windowsBefore = ShownWindowsBut(nullptr);
-        {
-            const TEscapeWhileOpen escape(press.Where, met, faults);
-            QTest::mouseClick(press.Button, Qt::LeftButton);
-            QCoreApplication::processEvents();   // what the press handed to the event loop
-        }
-        if (!press.Editor->isVisible()) {
-            faults << press.Where + QLatin1String(" closed the editor");
-            return;
-        }
-        // What is still open: a window of its own beside the editor, or a panel laid over its page.
-        for (const QPointer<QWidget>& window : ShownWindowsBut(nullptr)) {
-            if (!window || windowsBefore.contains(window) || !window->isVisible())
-                continue;
-            const QString what = press.Where + QLatin1String(" -> ") + WindowName(window);
-            met << what;
-            if (window->windowTitle().trimmed().isEmpty())
-                faults << what + QLatin1String(" has no caption");
-            window->activateWindow();
-            (void)QTest::qWaitForWindowActive(window);
-            faults << EscapeOnce({window, ShownWindowsBut(window)}, window, what);
-        }
-        for (const QPointer<QWidget>& panel : PanelsShown(press.Editor, shownBefore)) {
-            if (!panel || !panel->isVisible())
-                continue;
-            const QString what = press.Where + QLatin1String(" -> ") + panel->objectName();
-            met << what;
-            faults << EscapeOnce({panel, ShownWindowsBut(nullptr)}, press.Editor, what);
-        }
-        TestMessages().Clear();
-    });
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1String("\n")).toStdString();
-    // The walk meets the windows installers met: the logic controller's city chooser, the converter's serial port
-    // dialog, the room division's panel grouping, the 12-channel sensor's key settings.
-    for (const char* level : {"1/92 System settings: btnSelectCity -> panelCityInfo",
-                              "1/131 Device: btnModifyOption -> frmSetCom",
-                              "1/120 Panel grouping: bitbtnDivisionGroup -> frmSetupGroup",
-                              "2/13 Inputs: bibtnsavestatus -> panelMS04"})
-        EXPECT_TRUE(met.contains(QLatin1String(level))) << level << " was not met";
+    for (const quint8 language : {quint8(1), quint8(0)}) {
+        SCOPED_TRACE(int(language));
+        ShowMainWindow(language, DemoDevices());
+        ASSERT_FALSE(HasFatalFailure());
+        QStringList met;
+        QStringList faults;
+        WalkEveryButton([&](const TPress& press) {
+            const QSet<const QWidget*> shownBefore = ShownWithin(press.Editor);
+            const QList<QPointer<QWidget>> windowsBefore = ShownWindowsBut(nullptr);
+            {
+                const TEscapeWhileOpen escape(press.Where, met, faults);
+                QTest::mouseClick(press.Button, Qt::LeftButton);
+                QCoreApplication::processEvents();   // what the press handed to the event loop
+            }
+            if (!press.Editor->isVisible()) {
+                faults << press.Where + QLatin1String(" closed the editor");
+                return;
+            }
+            // What is still open: a window of its own beside the editor, or a panel laid over its page.
+            for (const QPointer<QWidget>& window : ShownWindowsBut(nullptr)) {
+                if (!window || windowsBefore.contains(window) || !window->isVisible())
+                    continue;
+                const QString what = press.Where + QLatin1String(" -> ") + WindowName(window);
+                met << what;
+                if (window->windowTitle().trimmed().isEmpty())
+                    faults << what + QLatin1String(" has no caption");
+                window->activateWindow();
+                (void)QTest::qWaitForWindowActive(window);
+                faults << EscapeOnce({window, ShownWindowsBut(window)}, window, what);
+            }
+            for (const QPointer<QWidget>& panel : PanelsShown(press.Editor, shownBefore)) {
+                if (!panel || !panel->isVisible())
+                    continue;
+                const QString what = press.Where + QLatin1String(" -> ") + panel->objectName();
+                met << what;
+                faults << EscapeOnce({panel, ShownWindowsBut(nullptr)}, press.Editor, what);
+            }
+            TestMessages().Clear();
+        });
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1String("\n")).toStdString();
+        // The walk meets the windows installers met: the logic controller's city chooser, the converter's serial
+        // port dialog, the room division's panel grouping, the 12-channel sensor's key settings.
+        for (const char* level : {"1/92 tabsheetSysSetup: btnSelectCity -> panelCityInfo",
+                                  "1/131 tabsheetPanel: btnModifyOption -> frmSetCom",
+                                  "1/120 tabsheetGroup: bitbtnDivisionGroup -> frmSetupGroup",
+                                  "2/13 tabsheetConfig: bibtnsavestatus -> panelMS04"})
+            EXPECT_TRUE(met.contains(QLatin1String(level))) << level << " was not met";
+    }
 }
 
 } // namespace
