@@ -109,16 +109,19 @@ QString ReadName(quint8 subNetID, quint8 deviceID, const QString& model, const Q
 
 QString ReadNoticeText(const QString& read, TWaitKind kind)
 {
-    QString text = kind == TWaitKind::Read
-                       ? GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01112"))
-                       : GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01114"));
+    QString text = kind == TWaitKind::ButtonWork
+                       ? GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01114"))
+                       : GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01112"));
     return text.replace('%', read);
 }
 
-TReadOnWindow::TReadOnWindow(QWidget* window, const QString& read, TReadCloses closes, TWaitKind kind)
-    : watch_(window, stopped_, closes), name_(read, kind),
-      notice_(new TEditorReadNotice(window, ReadNoticeText(read, kind)))
+TReadOnWindow::TReadOnWindow(QWidget* window, const QString& read, TReadCloses closes,
+                             std::optional<TWaitKind> kind)
+    : watch_(window, stopped_, closes),
+      notice_(new TEditorReadNotice(window, ReadNoticeText(read, kind.value_or(TWaitKind::Read))))
 {
+    if (kind)
+        name_.emplace(read, *kind);
     QPushButton* cancel = notice_->CancelButton();
     QObject::connect(cancel, &QPushButton::clicked, cancel, [stopped = stopped_, cancel] {
         *stopped = true;

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -60,7 +61,9 @@ enum class TReadCloses { StopAndHold, WindowDecides };
 // `closes` says.
 class TReadOnWindow {
 public:
-    TReadOnWindow(QWidget* window, const QString& read, TReadCloses closes, TWaitKind kind = TWaitKind::Read);
+    // `kind` names the read for its time-outs; none leaves them to a name already under way (a dialog's entry).
+    TReadOnWindow(QWidget* window, const QString& read, TReadCloses closes,
+                  std::optional<TWaitKind> kind = TWaitKind::Read);
     ~TReadOnWindow();
     TReadOnWindow(const TReadOnWindow&) = delete;
     TReadOnWindow& operator=(const TReadOnWindow&) = delete;
@@ -84,7 +87,7 @@ private:
 
     std::shared_ptr<bool> stopped_ = std::make_shared<bool>(false);
     TWindowWatch watch_;
-    TNamedRead name_;
+    std::optional<TNamedRead> name_;
     QPointer<TEditorReadNotice> notice_;
 };
 

@@ -92,12 +92,17 @@ bool TPageReadWatch::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress)
         return false;
     if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
-        NoteUserInput();
+        // A press on a notice answers the job it shows (its Cancel): it begins nothing, and ending the job there
+        // would free the notice while the press is delivered to it.
+        for (const QWidget* inside = widget; inside; inside = inside->parentWidget())
+            if (qobject_cast<const TEditorReadNotice*>(inside))
+                return false;
         QWidget* window = widget->window();
         inputWindow_ = window->windowType() == Qt::Popup ? WindowInUse() : window;
         inputButton_.reset();
         if (const QAbstractButton* button = PressedButton(watched, event))
             inputButton_ = ButtonCaption(*button);
+        NoteUserInput();
     }
     return false;
 }
@@ -112,10 +117,18 @@ void TPageReadWatch::Waiting(quint8 subNetID, quint8 deviceID)
 {
     if (window_.isNull() || !window_->isVisible())
         return;
+    const QString model = ListedModel(subNetID, deviceID);
+    // A dialog that reads the device as it opens names its read itself (after its caption): the notice says it,
+    // and its time-outs keep the dialog's name.
+    if (const QString dialogRead = NamedRead(); !dialogRead.isEmpty()) {
+        read_ = std::make_unique<TReadOnWindow>(window_, ReadName(subNetID, deviceID, model, dialogRead),
+                                                TReadCloses::WindowDecides, std::nullopt);
+        return;
+    }
     QString part = ReadPartOf(window_);
     if (button_ && !button_->isEmpty())
         part = part.isEmpty() ? *button_ : part + QStringLiteral(", ") + *button_;
-    read_ = std::make_unique<TReadOnWindow>(window_, ReadName(subNetID, deviceID, ListedModel(subNetID, deviceID), part),
+    read_ = std::make_unique<TReadOnWindow>(window_, ReadName(subNetID, deviceID, model, part),
                                             TReadCloses::WindowDecides,
                                             button_ ? TWaitKind::ButtonWork : TWaitKind::Read);
 }

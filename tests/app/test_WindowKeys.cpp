@@ -1,6 +1,8 @@
 // The keys an installer uses in every registered window: Esc on an open drop-down list closes only the list (a
 // second Esc closes the window as before), Ctrl+Tab and Ctrl+Shift+Tab go round every page of a window of pages,
 // wherever the focus is when they are pressed, and Tab and Shift+Tab leave every grid, on whichever page it lies.
+// Esc in what the editors' buttons open, found by pressing them on the demo installation, is walked in
+// tests/endtoend/editors/test_WindowKeysBus.cpp.
 
 #include "app/families/zanFamilies.h"
 #include "foundation/state/zanUserState.h"

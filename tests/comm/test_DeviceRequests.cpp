@@ -7,12 +7,15 @@
 #include "comm/requests/zanDeviceRequests.h"
 #include "comm/dispatch/zanDispatcher.h"
 #include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanReadName.h"
 #include "foundation/state/zanProgramState.h"
 #include "comm/requests/zanFamilyRequests.h"
 #include "ui/forms/zanForm.h"
 #include "comm/requests/zanNetInfoRequests.h"
 #include "comm/requests/zanRemarkRequests.h"
 #include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/requests/zanReplyWait.h"
 
 #include <functional>
 
@@ -117,6 +120,47 @@ TEST_F(DeviceRequestsTest, SilentDeviceGetsFourFramesThenTheRequestsOwnMessage)
     EXPECT_FALSE(ReadDeviceRemark(Sub, Dev, 8, false));
     EXPECT_EQ(transport.Frames.size(), 4u);
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << "asked not to show a message";
+}
+
+// A read run for a window that opens (a dialog that reads the device first) is named after the window: a time-out
+// that says only that the device did not answer names that read instead, in either language. A time-out that names
+// its own read is shown as it is, an inner window's read is named after it, and outside any the time-out is plain.
+TEST_F(DeviceRequestsTest, ATimeOutThatNamesNoReadIsToldAsTheReadOfTheWindowOpening)
+{
+    const struct {
+        quint8 Language;
+        QString Named;
+        QString Inner;
+    } languages[] = {{1, QStringLiteral("Serial port settings: reading from the device timed out!"),
+                      QStringLiteral("Wiring: reading from the device timed out!")},
+                     {0, QStringLiteral("串口设置：从设备读取超时！"), QStringLiteral("接线：从设备读取超时！")}};
+    const auto shown = [this](const std::function<bool()>& request) {
+        Restart();
+        EXPECT_FALSE(request());
+        return TestMessages().Messages;
+    };
+    const auto version = [] { return ReadDeviceVersion(Sub, Dev, 350); };
+    const auto plain = [] { return SendAndWaitReply(Sub, Dev, {}, 0, 0x0031, false, QString(), QString(), 0); };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(int(language.Language));
+        OpenLanguageFile(language.Language);
+        {
+            const TNamedRead read(language.Language == 1 ? QStringLiteral("Serial port settings")
+                                                         : QStringLiteral("串口设置"),
+                                  TWaitKind::DialogRead);
+            EXPECT_EQ(shown(version), QStringList{language.Named});
+            EXPECT_EQ(shown([] { return ReadDeviceMAC(Sub, Dev, 4); }), QStringList{Text("frmMainZanVelmora", "00955")})
+                << "a read that names itself";
+            {
+                const TNamedRead inner(language.Language == 1 ? QStringLiteral("Wiring") : QStringLiteral("接线"),
+                                       TWaitKind::DialogRead);
+                EXPECT_EQ(shown(plain), QStringList{language.Inner});
+            }
+            EXPECT_EQ(shown(plain), QStringList{language.Named});
+        }
+        EXPECT_EQ(shown(version), QStringList{GetLanguageText("public", "99915")});
+        EXPECT_EQ(shown(plain), QStringList{QStringLiteral(" Time out!")});
+    }
 }
 
 TEST_F(DeviceRequestsTest, EachRequestEndsOnItsOwnReply)

@@ -1,13 +1,16 @@
 #include "foundation/state/zanProgramState.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/controls/zanComboHelpers.h"
+#include "ui/controls/zanDigitKeys.h"
 #include "ui/controls/zanGauge.h"
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanListView.h"
 #include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -48,6 +51,29 @@ TEST_F(UiHelpers, ComboItemTextAndIndex)
     EXPECT_EQ(GetComboIndexOfText(&combo, "Toggle"), 2);
     EXPECT_EQ(GetComboItemText(&combo, 1), "Off");
     EXPECT_EQ(GetComboItemText(&combo, 2), "");
+}
+
+// A box that takes digits only drops a letter typed, and leaves the keys that type nothing to its window: Tab moves
+// on, Esc closes the dialog.
+TEST_F(UiHelpers, ADigitsOnlyBoxLeavesTabAndEscToItsWindow)
+{
+    QDialog dialog;
+    auto* box = new QLineEdit(&dialog);
+    auto* next = new QLineEdit(&dialog);
+    AcceptDigitKeysOnly(box);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("1a2"));
+    EXPECT_EQ(box->text(), QStringLiteral("12"));
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), QStringLiteral("1"));
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus()) << "Tab stayed in the box";
+    box->setFocus();
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible()) << "Esc stayed in the box";
 }
 
 TEST_F(UiHelpers, GaugeShowsGreenAndStepsPastTheEnd)

@@ -6,6 +6,7 @@
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
+#include "foundation/text/zanReadName.h"
 
 #include <array>
 

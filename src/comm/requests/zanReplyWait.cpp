@@ -8,6 +8,7 @@
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
+#include "foundation/text/zanReadName.h"
 #include "comm/frames/zanFrame.h"
 #include "foundation/state/zanProgramState.h"
 #include "foundation/state/zanReplyState.h"
@@ -435,11 +436,6 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     return outcome;
 }
 
-QString SendAndWaitTimeOutWords()
-{
-    return QStringLiteral(" Time out!");
-}
-
 bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, int count, quint16 op,
                       bool isLong, const QString& text, const QString& caption, int extraTimeout)
 {
@@ -467,7 +463,7 @@ bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, 
             ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), QString());
             return false;
         case TWaitOutcome::TimedOut:
-            ShowMessageBox(TimeoutTextNamingTheRead(text + SendAndWaitTimeOutWords()), caption);
+            ShowMessageBox(TimeoutTextNamingTheRead(text + BareTimeOutWords()), caption);
             return false;
         case TWaitOutcome::Cancelled:
         case TWaitOutcome::Busy:

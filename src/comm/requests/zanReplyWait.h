@@ -190,9 +190,6 @@ class TFrameView;
 // item before its status (0xF8 or 0xF5) is another write's. Either goes no further (true).
 bool StopsAtPendingWrite(const TFrameView& frame);
 
-// What the generic request shows after its caller's text when the device did not answer.
-QString SendAndWaitTimeOutWords();
-
 // The generic request: sends Op with the first Count bytes of Data (behind the two-byte long-frame count of
 // the data bytes when IsLong) to the device and waits for Op + 1. True on the reply or when the program
 // began closing; false on a refusal (public/99917 at once), after four time-outs (Text + " Time out!" under

@@ -24,18 +24,6 @@ TUserJob job;
 int running = 0;           // requests and pauses
 bool endCheckPosted = false;
 
-struct TWaitName {
-    quint64 ID = 0;
-    QString Name;
-    TWaitKind Kind = TWaitKind::Read;
-};
-
-std::vector<TWaitName>& Names()
-{
-    static std::vector<TWaitName> names;
-    return names;
-}
-quint64 nextNameID = 0;
 
 void EndJob()
 {
@@ -76,37 +64,6 @@ void RemoveUserJobWatch(const IUserJobWatch* watch)
 {
     if (installedWatch == watch)
         installedWatch = nullptr;
-}
-
-TNamedRead::TNamedRead(const QString& name, TWaitKind kind) : id_(++nextNameID)
-{
-    Names().push_back({id_, name, kind});
-}
-
-TNamedRead::~TNamedRead()
-{
-    std::erase_if(Names(), [this](const TWaitName& named) { return named.ID == id_; });
-}
-
-QString NamedRead()
-{
-    return Names().empty() ? QString() : Names().back().Name;
-}
-
-QString TimeoutTextNamingTheRead(const QString& text)
-{
-    if (Names().empty())
-        return text;
-    const TWaitName& named = Names().back();
-    const bool namesNothing = text == GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))
-                              || text == GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00959"))
-                              || text.trimmed() == SendAndWaitTimeOutWords().trimmed();
-    if (named.Name.isEmpty() || !namesNothing)
-        return text;
-    QString timedOut = named.Kind == TWaitKind::Read
-                           ? GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01113"))
-                           : GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01115"));
-    return timedOut.replace(QLatin1Char('%'), named.Name);
 }
 
 void NoteUserInput()

@@ -12,6 +12,8 @@
 // no more than that the device did not answer: "Reading 1-80 Relay 6ch timed out! The device did not answer." A job a
 // button started may write as well as read (a Save): it is named by its button, with no claim that it reads.
 
+#include "foundation/text/zanReadName.h"
+
 #include <QString>
 
 constexpr int UserJobNoticeMs = 1000;
@@ -36,28 +38,6 @@ void RemoveUserJobWatch(const IUserJobWatch* watch);
 // The user clicked or pressed a key (the watch tells): outside every request and pause, the job before it has ended
 // (it ends anyway once the event loop runs free, but a click handled before that begins a job of its own).
 void NoteUserInput();
-
-// What a named wait does, as far as the program can tell: a read (an editor's opening, a page entered), or the work a
-// button started, which may be a write.
-enum class TWaitKind { Read, ButtonWork };
-
-// Names the read that runs while it lives (reads nest: the innermost is named).
-class TNamedRead {
-public:
-    explicit TNamedRead(const QString& name, TWaitKind kind = TWaitKind::Read);
-    ~TNamedRead();
-    TNamedRead(const TNamedRead&) = delete;
-    TNamedRead& operator=(const TNamedRead&) = delete;
-
-private:
-    quint64 id_;
-};
-// The innermost read named; empty when none.
-QString NamedRead();
-// A request's time-out text as it is shown: the bare words that the device did not answer (public/99915,
-// frmMainZanVelmora/00959, or the generic request's " Time out!" after an empty text) name the read that runs
-// ("Reading % timed out! ...", or for a button's work "% timed out! ...").
-QString TimeoutTextNamingTheRead(const QString& text);
 
 // ---- For the request wait (zanReplyWait) --------------------------------------------------------------------------
 

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 class TDigitKeyFilter final : public QObject {
@@ -16,11 +18,10 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        // Keys without text (arrows, Home, Delete) and shortcuts move or edit as usual.
-        if (text.isEmpty() || key->key() == Qt::Key_Backspace || (key->modifiers() & Qt::ControlModifier))
+        // Keys that type nothing (arrows, Home, Delete, Esc, Tab, Enter) and shortcuts move, edit or close as usual.
+        if (!TypesACharacter(key))
             return false;
-        for (QChar ch : text)
+        for (QChar ch : key->text())
             if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) {
                 QApplication::beep();
                 return true;
@@ -30,6 +31,13 @@ protected:
 };
 
 } // namespace
+
+bool TypesACharacter(const QKeyEvent* key)
+{
+    const QString text = key->text();
+    return !text.isEmpty() && !(key->modifiers() & Qt::ControlModifier)
+           && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isPrint(); });
+}
 
 void AcceptDigitKeysOnly(QLineEdit* edit)
 {

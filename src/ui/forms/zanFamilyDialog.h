@@ -3,6 +3,7 @@
 // through its entry interface, shown modally. A dialog that is not registered, or whose window lacks the entry,
 // is not available and the user is told so.
 
+#include "foundation/text/zanReadName.h"
 #include "ui/forms/zanFormRegistry.h"
 
 #include <QDialog>
@@ -26,13 +27,22 @@ std::pair<std::unique_ptr<QDialog>, TEntry*> OpenFamilyDialog(const char* formNa
     return {std::unique_ptr<QDialog>(dialog), entry};
 }
 
+// Calls the dialog's entry with `receive(entry)`: what the entry reads from the device is the dialog's read, named
+// by its caption when it times out. What `receive` returns (whether the entry accepted).
+template <typename TEntry, typename TReceive>
+decltype(auto) ReceiveIntoDialog(const QDialog& dialog, TEntry& entry, TReceive&& receive)
+{
+    const TNamedRead read(dialog.windowTitle(), TWaitKind::DialogRead);
+    return std::forward<TReceive>(receive)(entry);
+}
+
 // Opens the dialog, calls its entry with `receive(entry)` and shows it modally when the entry accepted.
 // True when the dialog was shown.
 template <typename TEntry, typename TReceive>
 bool RunFamilyDialog(const char* formName, QWidget* owner, TReceive&& receive)
 {
     auto [dialog, entry] = OpenFamilyDialog<TEntry>(formName, owner);
-    if (!entry || !std::forward<TReceive>(receive)(*entry))
+    if (!entry || !ReceiveIntoDialog(*dialog, *entry, std::forward<TReceive>(receive)))
         return false;
     dialog->exec();
     return true;

@@ -55,9 +55,14 @@ private:
     QPointer<QWidget> window_;
 };
 
+// Closes the overlay the window shows over part of itself that closes on Esc (zanOverlayEscape.h); whether there was
+// one.
+bool CloseShownOverlay(QWidget* window);
+
 // The window class TWindow with the form base; the window is constructed before the base registers it.
-// A plain window (not a dialog, not the main window) closes on Esc as a dialog does (a dialog rejects on its
-// own); Esc that a control of the window took for itself (an open cell editor, a drop-down list) never gets here.
+// Esc closes one level: a panel shown over part of the window (a chooser) first, else a plain window (not a dialog,
+// not the main window) as a dialog closes (a dialog rejects on its own); Esc that a control of the window took for
+// itself (an open cell editor, a drop-down list) never gets here.
 template <typename TWindow>
 class TZanFormOf : public TWindow, public TZanForm {
 public:
@@ -66,8 +71,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
+        const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+        if (escape && CloseShownOverlay(this))
+            return;
         if constexpr (std::is_same_v<TWindow, QWidget>) {
-            if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && this->isWindow()) {
+            if (escape && this->isWindow()) {
                 this->close();
                 return;
             }

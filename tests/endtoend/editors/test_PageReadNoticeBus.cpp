@@ -83,9 +83,13 @@ public:
     {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this, window, stop] {
-            auto* notice = window->findChild<TEditorReadNotice*>();
-            if (!notice || !notice->isVisible())
+            // A notice gone with an earlier read is hidden at once and freed later.
+            const QList<TEditorReadNotice*> notices = window->findChildren<TEditorReadNotice*>();
+            const auto shown = std::find_if(notices.begin(), notices.end(),
+                                            [](const TEditorReadNotice* notice) { return notice->isVisible(); });
+            if (shown == notices.end())
                 return;
+            TEditorReadNotice* notice = *shown;
             timer_.stop();
             After = since_.elapsed();
             Noticed = notice->Text()->text();

@@ -26,7 +26,7 @@ int SetComListIndex(const QComboBox* combo, quint8 number)
     return index >= 0 && index < combo->count() ? index : -1;
 }
 
-// The 1-based number of the selection; 0 when nothing is selected.
+// The 1-based number of the selection (the save asks for a choice first where there is none).
 quint8 SetComListNumber(const QComboBox* combo)
 {
     return quint8(combo->currentIndex() + 1);
@@ -86,9 +86,17 @@ bool TfrmSetCom::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint8
     return true;
 }
 
+bool TfrmSetCom::AskedForAChoice() const
+{
+    if (cbobaud->currentIndex() >= 0 && cboStop->currentIndex() >= 0)
+        return false;
+    ShowMessageBox(GetLanguageText("frmSetCom", "00002"), windowTitle());
+    return true;
+}
+
 bool TfrmSetCom::btnSaveClick()
 {
-    if (saving_ || !MayModifyDevices(windowTitle()))
+    if (saving_ || !MayModifyDevices(windowTitle()) || AskedForAChoice())
         return false;
     saving_ = true;
     btnSave->setEnabled(false);
@@ -117,8 +125,11 @@ void TfrmSetCom::done(int result)
 {
     if (saving_)
         return;
-    if (IsModified && AskYesNo(this, GetLanguageText("frmSetCom", "00001"), windowTitle()))
+    if (IsModified && AskYesNo(this, GetLanguageText("frmSetCom", "00001"), windowTitle())) {
+        if (AskedForAChoice())
+            return;   // open for the choice still missing
         btnSaveClick();
+    }
     QDialog::done(result);
 }
 

@@ -192,7 +192,9 @@ void TRs485GroupPage::btnEditGroupClick()
     {
         // The dialog reads the switches it lacks before it shows: the window, which owns it, stays open meanwhile.
         const TRs485Busy busy(host_);
-        shown = entry && entry->ReceiveValueFrmSrcForm(device->Model, device->SubNetID, device->DeviceID, device->DIndex);
+        shown = entry && ReceiveIntoDialog(*dialog, *entry, [&](I485To232GroupEntry& group) {
+                    return group.ReceiveValueFrmSrcForm(device->Model, device->SubNetID, device->DeviceID, device->DIndex);
+                });
     }
     if (shown) {
         dialog->exec();

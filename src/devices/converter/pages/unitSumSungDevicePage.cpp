@@ -217,7 +217,9 @@ void TSumSungDevicePage::OpenSerialSettings(quint8 port)
     {
         // The dialog reads the port before it shows: the window, which owns it, stays open meanwhile.
         const TConverterBusy busy(host_);
-        shown = entry && entry->ReceiveValueFrmSrcForm(device->SubNetID, device->DeviceID, port);
+        shown = entry && ReceiveIntoDialog(*dialog, *entry, [&](ISetComEntry& settings) {
+                    return settings.ReceiveValueFrmSrcForm(device->SubNetID, device->DeviceID, port);
+                });
     }
     if (shown)
         dialog->exec();

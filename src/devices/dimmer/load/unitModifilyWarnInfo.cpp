@@ -10,6 +10,7 @@
 #include "foundation/text/zanMessage.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
+#include "ui/controls/zanDigitKeys.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanQuietly.h"
@@ -68,8 +69,8 @@ bool TDecimalKeyFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
-    // Keys that type nothing (arrows, shift, ...) are not key presses of a character.
-    if (text.isEmpty() || key->key() == Qt::Key_Backspace || text == QStringLiteral(".") || text.at(0).isDigit())
+    // Keys that type nothing (arrows, shift, Esc, Tab, Enter, ...) are not key presses of a character.
+    if (!TypesACharacter(key) || text == QStringLiteral(".") || text.at(0).isDigit())
         return false;
     ShowMessageBox(message_());
     edit_->setText(QStringLiteral("0"));

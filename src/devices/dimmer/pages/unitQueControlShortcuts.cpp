@@ -288,8 +288,10 @@ void TfrmQueControl::btnEditWiringClick()
         const auto [dialog, wiring] = OpenFamilyDialog<IEditChnsDistributeTableEntry>(EditChnsDistributeTableFormName, this);
         if (!wiring)
             return;
-        wiring->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, module.Model, QString(),
-                                       module.SubNetID, module.DeviceID, CurMaxValue, SelDeviceType, QString());
+        ReceiveIntoDialog(*dialog, *wiring, [&](IEditChnsDistributeTableEntry& entry) {
+            entry.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, module.Model, QString(),
+                                         module.SubNetID, module.DeviceID, CurMaxValue, SelDeviceType, QString());
+        });
         dialog->exec();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditWiringClick)"));
@@ -305,11 +307,14 @@ void TfrmQueControl::btnEditDMXClick()
             const int channels = tabsheetQue->rdobtnReadFrmDeviceInQue->isChecked() ? tabsheetQue->strgrdChnsInQue->RowCount() - 1 : 1;
             const auto [dialog, levels] = OpenFamilyDialog<IEditDMXChnsLevelEntry>(EditDMXChnsLevelFormName, this);
             if (levels) {
-                levels->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, module.Model,
-                                               module.SubNetID, module.DeviceID, tabsheetQue->cboZoneInQue->currentText(),
-                                               quint16(tabsheetQue->lblCurQueValueInQue->text().toUInt()),
-                                               quint16(tabsheetQue->lblFrmQueValueInQue->text().toUInt()),
-                                               quint16(tabsheetQue->lblToQueValueInQue->text().toUInt()), channels);
+                ReceiveIntoDialog(*dialog, *levels, [&](IEditDMXChnsLevelEntry& entry) {
+                    entry.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, module.Model,
+                                                 module.SubNetID, module.DeviceID,
+                                                 tabsheetQue->cboZoneInQue->currentText(),
+                                                 quint16(tabsheetQue->lblCurQueValueInQue->text().toUInt()),
+                                                 quint16(tabsheetQue->lblFrmQueValueInQue->text().toUInt()),
+                                                 quint16(tabsheetQue->lblToQueValueInQue->text().toUInt()), channels);
+                });
                 dialog->exec();
             }
         }

@@ -14,6 +14,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "ui/events/zanWaitCursor.h"
+#include "foundation/text/zanReadName.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -52,6 +53,7 @@ void TQueDALIWiringBox::bitbtnNewWireClick()
             const TQueModule module = ParseQueModule(choice_.ModuleText());
             const TQueModule chosen = choice_.Module();
             const TQueHostBusy busy(host_);
+            const TNamedRead read(dialog->windowTitle(), TWaitKind::DialogRead);   // the table read is the dialog's
             SendAndWaitReply(module.SubNetID, module.DeviceID, BytesOf({1}), 1, 0xA008, false, QString(),
                              host_.Caption(), 0);
             // A program that ended during the read opens no modal dialog: it would hold the closing program.

@@ -348,8 +348,10 @@ void TfrmsetAllcontrollgroup::strgrdStepInSeriesDblClick()
     if (!entry)
         return;
     // The target grid treats the three models alike; it is told the first of them.
-    entry->ReceiveValueFrmSrcForm(subNetID, deviceID, quint8(cboLogicNo->currentIndex() + 1), model, 1105,
-                                  selectedGroup_, 0);
+    ReceiveIntoDialog(*dialog, *entry, [&](IEditMainObjEntry& targets) {
+        targets.ReceiveValueFrmSrcForm(subNetID, deviceID, quint8(cboLogicNo->currentIndex() + 1), model, 1105,
+                                       selectedGroup_, 0);
+    });
     dialog->exec();
 }
 

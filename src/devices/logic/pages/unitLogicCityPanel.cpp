@@ -2,6 +2,7 @@
 
 #include "foundation/database/zanDBAccess.h"
 #include "ui/forms/zanForm.h"
+#include "ui/forms/zanOverlayEscape.h"
 #include "ui/events/zanWaitCursor.h"
 
 #include <QLabel>
@@ -26,6 +27,8 @@ TLogicCityPanel::TLogicCityPanel(QWidget* page)
     connect(listCountry, &QListWidget::itemClicked, this, [this] { listCountryClick(); });
     connect(listCity, &QListWidget::itemClicked, this, [this] { listCityClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    // Esc closes the panel as its Save does, and leaves the window open.
+    CloseOverlayOnEscape(this, [this] { btnOKClick(); });
 }
 
 void TLogicCityPanel::Open()
@@ -33,6 +36,7 @@ void TLogicCityPanel::Open()
     const TWaitCursor hourglass;
     show();
     raise();
+    listCountry->setFocus();
     listCountry->clear();
     listCity->clear();
     TCachedQuery query;

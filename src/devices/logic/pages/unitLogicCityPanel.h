@@ -1,7 +1,7 @@
 #pragma once
 // The city panel ("panelCityInfo") of the logic system page: countries and their cities from defLogicAutoCity.
-// Choosing a city hands its location (as the page shows it) to the page; Save hides the panel and names the city
-// on the page's city button.
+// Choosing a city hands its location (as the page shows it) to the page; Save, or Esc anywhere in the window, hides
+// the panel and names the city on the page's city button (none chosen: the button keeps its caption).
 
 #include "devices/logic/pages/zanLogicSysSetupValues.h"
 

@@ -557,8 +557,10 @@ void TLogicConfigPage::popCopyHolidayClick()
     auto [dialog, entry] = OpenFamilyDialog<ICopyHolidayEntry>(CopyHolidayFormName, host_.Window());
     if (!entry)
         return;
-    entry->ReceiveValueFrmSrcForm(CurWeekIndex, CurHolidayIndex, CurLogicDeviceID, CurLogicSubNetID,
-                                  CurLogicDeviceType);
+    ReceiveIntoDialog(*dialog, *entry, [](ICopyHolidayEntry& copy) {
+        copy.ReceiveValueFrmSrcForm(CurWeekIndex, CurHolidayIndex, CurLogicDeviceID, CurLogicSubNetID,
+                                    CurLogicDeviceType);
+    });
     dialog->exec();
     if (!entry->HolidayCopied())
         return;
@@ -577,7 +579,9 @@ void TLogicConfigPage::popDateBackClick()
     auto [dialog, entry] = OpenFamilyDialog<ILogicBackupEntry>(LogicBackupFormName, host_.Window());
     if (!entry)
         return;
-    entry->ReceiveValueFrmSrcForm(CurHolidayIndex, CurLogicSubNetID, CurLogicDeviceID, CurLogicDeviceType);
+    ReceiveIntoDialog(*dialog, *entry, [](ILogicBackupEntry& backup) {
+        backup.ReceiveValueFrmSrcForm(CurHolidayIndex, CurLogicSubNetID, CurLogicDeviceID, CurLogicDeviceType);
+    });
     dialog->exec();
     if (entry->Restored())
         RefreshClick();

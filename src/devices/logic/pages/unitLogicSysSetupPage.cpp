@@ -188,7 +188,12 @@ void TLogicSysSetupPage::Connect()
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
     connect(btnSelectCity, &QPushButton::clicked, this, [this] { btnSelectCityClick(); });
     panelCityInfo->CityChosen = [this](const TLogicCityFields& city) { ShowCity(city); };
-    panelCityInfo->Closed = [this](const QString& city) { btnSelectCity->setText(city); };
+    panelCityInfo->Closed = [this](const QString& city) {
+        // Closed with no city chosen yet, the button keeps its caption.
+        if (!city.isEmpty())
+            btnSelectCity->setText(city);
+        btnSelectCity->setFocus();
+    };
     connect(bitbtnCloseInSys, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
 }
 

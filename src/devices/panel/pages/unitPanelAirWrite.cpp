@@ -40,7 +40,7 @@ template <typename TEntry, typename TReceive>
 bool RunSavingDialog(const char* formName, QWidget* owner, TReceive&& receive)
 {
     auto [dialog, entry] = OpenFamilyDialog<TEntry>(formName, owner);
-    if (!entry || !receive(*entry))
+    if (!entry || !ReceiveIntoDialog(*dialog, *entry, std::forward<TReceive>(receive)))
         return false;
     dialog->exec();
     return entry->IsHadSaved();

@@ -236,8 +236,10 @@ void TPanelKeyPage::btnClockClick()
         {
             // The entry reads the key's alarm: the editor stays open until that wait has ended.
             const TPanelHostBusy busy(host_);
-            if (!entry->ReceiveValueFrmSrcForm(panel->SubNetID, panel->DeviceID, panel->Model, quint8(*key),
-                                               host_.State().PanelCurPage))
+            if (!ReceiveIntoDialog(*dialog, *entry, [&](IClocksettingEntry& alarm) {
+                    return alarm.ReceiveValueFrmSrcForm(panel->SubNetID, panel->DeviceID, panel->Model, quint8(*key),
+                                                        host_.State().PanelCurPage);
+                }))
                 return;
         }
         // Not modal: the dialog frees itself when it is closed.

@@ -197,7 +197,10 @@ void TRemoteLogicPage::cboDeviceNameInLogicClick()
         StrGridEnviron->SetRowCount(count + 1);
         if (!ReadFunctions(sub, dev, count))
             return;
-        StrGridEnvironSelectCell(std::max(StrGridEnviron->Row(), 1));
+        // The function the page shows is the grid's chosen row, so that Details acts on it.
+        const int row = std::max(StrGridEnviron->Row(), 1);
+        StrGridEnviron->SetRow(row);
+        StrGridEnvironSelectCell(row);
     });
 }
 

@@ -74,6 +74,8 @@ TfrmSetupGroup::TfrmSetupGroup(QWidget* owner) : TZanFormOf<QDialog>(owner, Setu
     bitbtnClose = NewCloseButton(this);
     cboCountGroup->addItems({QStringLiteral("1"), QStringLiteral("2")});
     CreateForm(true);
+    // The caption is the group box's, which the layout file gives.
+    setWindowTitle(grpSetGroup->title());
     try {
         LoadFormIconIfExists(this, QStringLiteral("RoomDivision.ico"));
         LoadButtonGlyph(bitbtnModifyDevice, QStringLiteral("SAVE.bmp"));
@@ -101,7 +103,6 @@ TfrmSetupGroup::TfrmSetupGroup(QWidget* owner) : TZanFormOf<QDialog>(owner, Setu
 
 void TfrmSetupGroup::SetFormCaptions()
 {
-    setWindowTitle(grpSetGroup->title());
     const QString headers[] = {GetLanguageText("frmRoomDivision", "00026"), GetLanguageText("public", "99821"),
                                GetLanguageText("public", "99826"), GetLanguageText("public", "99827"),
                                GetLanguageText("frmRoomDivision", "00029")};

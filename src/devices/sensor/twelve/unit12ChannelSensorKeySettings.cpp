@@ -6,6 +6,7 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormLayout.h"
+#include "ui/forms/zanOverlayEscape.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -70,6 +71,11 @@ T12SensorKeySettings::T12SensorKeySettings(I12ChannelSensorHost& host, QWidget* 
     connect(bibtnsavestatus, &QPushButton::clicked, this, [this] { bibtnsavestatusClick(); });
     connect(btnMKeyEnable, &QPushButton::clicked, this, [this] { btnMKeyEnableClick(); });
     connect(btnKeyExit, &QPushButton::clicked, this, [this] { btnKeyExitClick(); });
+    // Esc closes the panel as its Close does (not while a read keeps that off), and leaves the window open.
+    CloseOverlayOnEscape(panelMS04, [this] {
+        if (btnKeyExit->isEnabled())
+            btnKeyExitClick();
+    });
 }
 
 void T12SensorKeySettings::ApplyDeviceType(quint16 deviceType)

@@ -1,9 +1,10 @@
 // The area-24 converter's serial settings dialog against the simulated 1013 on the fake clock: both ports read
-// into the two lists when it opens, the save that sends the selections (changed or not), and the close question
-// that offers an unsaved choice, also after the converter refused it.
+// into the two lists when it opens, the save that sends the selections (changed or not) and asks for a list left
+// without one, and the close question that offers an unsaved choice, also after the converter refused it.
 #include "tests/devices/converter/protocol/ConverterSimTestSupport.h"
 #include "devices/converter/dialogs/unitSetCom.h"
 #include "foundation/state/zanUserState.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -103,6 +104,46 @@ TEST_F(SetComDialog, SaveSendsTheSelectionsChangedOrNotToTheDialogsPort)
     bus.Requests.clear();
     dialog->btnSave->click();
     EXPECT_TRUE(bus.Requests.empty());
+}
+
+// Both settings go on the wire 1-based: a list without a selection, after a read that failed or named a setting the
+// list lacks, has nothing to send. Save asks for the choice and sends nothing, and so does the close question's
+// Yes, which leaves the dialog open for it; once both are chosen, Save sends their list positions plus one.
+TEST_F(SetComDialog, AListLeftWithoutASelectionIsAskedForAndNothingIsSent)
+{
+    const struct {
+        const char* What;
+        bool Silent;
+        QByteArray Kept;
+    } cases[] = {{"the converter does not answer", true, QByteArray::fromHex("0301")},
+                 {"the converter names settings the lists lack", false, QByteArray::fromHex("0009")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Device(Gateway).Silent = c.Silent;
+        Device(Gateway).Memory[SimConverterPortSlot(0)] = c.Kept;
+        Open(0);
+        Device(Gateway).Silent = false;
+        ASSERT_EQ(dialog->cbobaud->currentIndex(), -1);
+        TestMessages().Clear();
+        dialog->btnSave->click();
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmSetCom", "00002")});
+        EXPECT_TRUE(bus.Requests.empty()) << "nothing sent";
+
+        ChooseNext(dialog->cbobaud);   // the first baud rate; the stop bits still unchosen
+        dialog->show();
+        TestMessages().Clear();
+        TestMessages().Answers = {true};
+        dialog->btnClose->click();
+        EXPECT_EQ(TestMessages().Questions.size(), 1);
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmSetCom", "00002")});
+        EXPECT_TRUE(bus.Requests.empty()) << "nothing sent";
+        EXPECT_TRUE(dialog->isVisible()) << "open for the missing choice";
+
+        ChooseNext(dialog->cboStop);
+        dialog->btnSave->click();
+        EXPECT_EQ(bus.PayloadsOf(WritePort0), (std::vector<QByteArray>{QByteArray::fromHex("0101")}));
+        EXPECT_EQ(PortOnDevice(0), QByteArray::fromHex("0101"));
+    }
 }
 
 TEST_F(SetComDialog, ClosingOffersAnUnsavedChoiceUntilTheConverterTookIt)

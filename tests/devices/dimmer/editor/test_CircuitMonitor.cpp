@@ -2,6 +2,7 @@
 // (12 circuits) on the fake clock: what the monitor reads, warning settings written and read back, the limits
 // the dialogs take, the lamp on-durations and the restart of the current measurement.
 #include "foundation/state/zanUserState.h"
+#include "foundation/text/zanLanguage.h"
 #include "tests/devices/dimmer/protocol/DimmerDecoderSupport.h"
 #include "devices/dimmer/load/unitModifilyHuilu.h"
 #include "devices/dimmer/load/unitModifilyWarnInfo.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace test_CircuitMonitor {
 
@@ -190,6 +192,26 @@ TEST_F(CircuitMonitor, DurationsAreSentForEveryCircuitAfterTheQuestion)
     EXPECT_EQ(monitor->strgrdInfo->Cells(TfrmModifilyHuilu::InfoDurationCol, 1), "300");
     monitor->N1Click();   // read back from the module
     EXPECT_EQ(monitor->strgrdInfo->Cells(TfrmModifilyHuilu::InfoDurationCol, 1), "300");
+}
+
+// The duration box takes digits and a point: a letter typed is refused with its message and leaves 0, while Esc,
+// which types nothing, goes on to the dialog and closes it without a word.
+TEST_F(CircuitMonitor, TheDurationBoxRefusesALetterAndLeavesEscToTheDialog)
+{
+    TfrmModifilyHuilu* monitor = OpenMonitor(Relay4);
+    ASSERT_NE(monitor, nullptr);
+    auto* dialog = OpenDialog<TfrmModifilyloadTime>("frmModifilyloadTime", monitor);
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    dialog->strgrdInfoSelectCell(1);
+    dialog->editTime->setText(QStringLiteral("12"));
+    QTest::keyClick(dialog->editTime, Qt::Key_A);
+    EXPECT_EQ(dialog->editTime->text(), "0");
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmModifilyloadTime", "00009")});
+    TestMessages().Clear();
+    QTest::keyClick(dialog->editTime, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
 }
 
 TEST_F(CircuitMonitor, TheCurrentMeasurementRestartsOnlyWithTheServicePassword)

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -259,6 +260,54 @@ TEST_P(LogicSysSetupTest, ACityFillsTheLocationAndEachCountryIsListedOnce)
     EXPECT_EQ(sys->btnSelectCity->text(), "Tehran");
     QTest::mouseClick(sys->bitbtnModifyLatitudeLongitude, Qt::LeftButton);
     EXPECT_EQ(LastPayload(0xDA06).left(7), BytesOf({35, 41, 0, 51, 23, 3, 30}));
+}
+
+// The city chooser lies over the location as a level of its own: Esc, wherever the focus is in the window, closes
+// the chooser only, and the window keeps the location a city filled in, ready to save; the next Esc closes the
+// window. Closed with no city chosen (Save or Esc), the city button keeps its caption.
+TEST_P(LogicSysSetupTest, EscClosesOnlyTheCityChooserAndNoCityLeavesTheButtonItsCaption)
+{
+    TLogicSysSetupPage* sys = OpenSysPage(92, 1106);
+    ASSERT_NE(sys, nullptr);
+    QPointer<TfrmLogicDevice> window = editor;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    TLogicCityPanel* cities = sys->panelCityInfo;
+    const QString caption = sys->btnSelectCity->text();
+    ASSERT_FALSE(caption.isEmpty());
+    const auto escape = [&] { QTest::keyClick(window->windowHandle(), Qt::Key_Escape); };
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "closed by Esc" : "closed by Save");
+        QTest::mouseClick(sys->btnSelectCity, Qt::LeftButton);
+        ASSERT_TRUE(cities->isVisible());
+        if (byEscape)
+            escape();
+        else
+            QTest::mouseClick(cities->btnOK, Qt::LeftButton);
+        EXPECT_FALSE(cities->isVisible());
+        ASSERT_TRUE(window && window->isVisible());
+        EXPECT_EQ(sys->btnSelectCity->text(), caption) << "no city was chosen";
+    }
+    QTest::mouseClick(sys->btnSelectCity, Qt::LeftButton);
+    const auto click = [](QListWidget* list, const QString& text) {
+        QListWidgetItem* item = list->findItems(text, Qt::MatchExactly).value(0);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    };
+    click(cities->listCountry, QStringLiteral("Iran"));
+    click(cities->listCity, QStringLiteral("Tehran"));
+    sys->editLatitudeMinute->setFocus();   // the focus anywhere in the window, beside the chooser
+    escape();
+    EXPECT_FALSE(cities->isVisible());
+    ASSERT_TRUE(window && window->isVisible()) << "one Esc closed the window under the chooser";
+    // Tehran: 35.69 north, 51.39 east, zone +3.5.
+    EXPECT_EQ(std::tuple(sys->editLatitude->text(), sys->editLatitudeMinute->text(), sys->editLongitude->text(),
+                         sys->editLongitudeMinute->text(), sys->cboTimeZone->currentText(), sys->editMinuteInTimeZone->text()),
+              std::tuple(QString("35"), QString("41"), QString("51"), QString("23"), QString("+03"), QString("30")));
+    EXPECT_TRUE(sys->bitbtnModifyLatitudeLongitude->isEnabled());
+    EXPECT_EQ(sys->btnSelectCity->text(), "Tehran");
+    escape();
+    EXPECT_TRUE(!window || !window->isVisible()) << "the second Esc closes the window";
 }
 
 TEST_P(LogicSysSetupTest, WithoutTheModifyRightNothingCanBeSaved)

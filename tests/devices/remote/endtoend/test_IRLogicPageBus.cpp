@@ -3,6 +3,7 @@
 // motion sensor's sensitivity and leave delay read; a function's remark and status, the sensitivity and the
 // delay written and kept by the sensor.
 #include "tests/endtoend/EditorBusTest.h"
+#include "tests/support/QStringPrinting.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/pages/unitRemoteLogicPage.h"
 #include "devices/remote/pages/unitRemoteSender.h"
@@ -153,6 +154,27 @@ TEST_F(IRLogicPageBus, TheMotionSensorIsWrittenOnlyWhenItsValuesAreInRange)
     page->StrGridEnviron->SetRow(2);
     page->btnEnterDetails->click();
     EXPECT_EQ(TestMessages().Messages, QStringList{QStringLiteral("Invalid status can not be modified!")});
+}
+
+// The page opens on function 1, as its labels and status say: Details right away, with no row clicked, acts on that
+// function, and an invalid one says why it shows nothing.
+TEST_F(IRLogicPageBus, DetailsOnTheFunctionShownAtOpeningSaysAnInvalidOneCannotBeShown)
+{
+    sensor->Memory[QByteArray("irlogicstatus") + char(0)] = BytesOf({0});
+    for (const quint8 language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        TRemoteLogicPage* page = OpenLogicPage(language);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->cboCurrentStatus->currentText(), StatusNote(0));
+        EXPECT_EQ(page->StrGridEnviron->Row(), 1) << "the function the page shows is the grid's chosen one";
+        TestMessages().Clear();
+        QTest::mouseClick(page->btnEnterDetails, Qt::LeftButton);
+        EXPECT_EQ(TestMessages().Messages, QStringList{QStringLiteral("Invalid status can not be modified!")});
+        EXPECT_TRUE(page->btnEnterDetails->isEnabled());
+        mainWindow.reset();
+        for (QWidget* window : OpenForms())
+            delete window;
+    }
 }
 
 // The receiver panel 310 shows the logic page as the receivers do: its sensitivity, leave delay and light level

@@ -535,6 +535,9 @@ TEST_F(DivisionEditorBus, TheCombinationGroupingDialogSendsWhatWasEditedAndTheDe
         const int typedRow = 3 + language;
         const quint8 group = language == 0 ? 2 : 1;
         EXPECT_TRUE(ThroughModalDialog<TfrmSetupGroup>(page->bitbtnDivisionGroup, [&](TfrmSetupGroup& dialog) {
+            // The caption is the group box's.
+            EXPECT_EQ(dialog.windowTitle(),
+                      language == 0 ? QStringLiteral("设置面板的分组信息") : QStringLiteral("Panel grouping"));
             ASSERT_EQ(dialog.strgrd->RowCount(), 13);
             EXPECT_EQ(dialog.strgrd->Cells(TfrmSetupGroup::DeviceCol, 12), QStringLiteral("112"));
             EXPECT_FALSE(dialog.bitbtnModifyDevice->isEnabled());

@@ -98,7 +98,7 @@ TEST_F(AirParams, ATimeOutKeepsWhatTheDialogShowedAndWithoutTheRightNothingIsWri
     Sensor(First).Silent = true;
     auto* dialog = new TfrmairParams;
     dialog->ReceiveValueFrmSrcForm("Air", Entry(First), 307);
-    EXPECT_EQ(TestMessages().Messages, QStringList{" Time out!"});
+    EXPECT_EQ(TestMessages().Messages, QStringList{"Air: reading from the device timed out!"}) << "the read named";
     EXPECT_EQ(TestMessages().Captions, QStringList{"Air"});
     EXPECT_EQ(dialog->lbPowOnvalue->text(), "10");
     EXPECT_TRUE(dialog->cboDeviceInfo->isEnabled());

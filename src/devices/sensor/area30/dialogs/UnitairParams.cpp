@@ -4,6 +4,7 @@
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "foundation/text/zanCheck.h"
 #include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanReadName.h"
 #include "foundation/state/zanTransportState.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "mainwindow/accounts/zanUserRights.h"
@@ -166,6 +167,7 @@ void TfrmairParams::cboDeviceInfoClick()
         DevSubNetID = device.SubNetID;
         DevDeviceID = device.DeviceID;
         const TAirParamsBusy busy(busy_, {cboDeviceInfo});
+        const TNamedRead read(windowTitle(), TWaitKind::DialogRead);
         if (!SendAndWaitReply(DevSubNetID, DevDeviceID, {}, 0, ReadAirParams, false, QString(), windowTitle(), 0))
             return;
         // The reply unit left the 11 bytes at the start of RecBuf.

@@ -1,0 +1,40 @@
+#pragma once
+// What the user waits for is named while it runs, so that a time-out saying only that the device did not answer
+// ("Time out! The device did not answer.", " Time out!") can say what timed out. Names nest; the innermost is used:
+//   - a read: an editor's opening read or a page's ("Reading 1-80 Relay 6ch (Zones) timed out! The device did not
+//     answer.");
+//   - the work a button began, which may write ("1-80 Relay 6ch (Device, Save) timed out! The device did not answer.");
+//   - a dialog that reads the device as it opens, named after the dialog ("Serial port settings: reading from the
+//     device timed out!").
+// A time-out text that names what timed out is shown as it is.
+//
+//     {
+//         const TNamedRead read(dialog->windowTitle(), TWaitKind::DialogRead);
+//         entry.ReceiveValueFrmSrcForm(...);   // its reads' time-outs are the dialog's
+//     }
+
+#include <QString>
+
+enum class TWaitKind { Read, ButtonWork, DialogRead };
+
+// Names what the user waits for while it lives.
+class TNamedRead {
+public:
+    TNamedRead(const QString& name, TWaitKind kind);
+    ~TNamedRead();
+    TNamedRead(const TNamedRead&) = delete;
+    TNamedRead& operator=(const TNamedRead&) = delete;
+
+private:
+    quint64 id_;
+};
+
+// The innermost name; empty when none.
+QString NamedRead();
+
+// The words the generic request adds to its own text on a time-out.
+QString BareTimeOutWords();
+
+// A request's time-out text as it is shown: the bare words that the device did not answer (public/99915,
+// frmMainZanVelmora/00959, or the generic request's " Time out!" after an empty text) name what runs.
+QString TimeoutTextNamingTheRead(const QString& text);
