@@ -1,5 +1,6 @@
 // The keys an installer uses in every registered window: Esc on an open drop-down list closes only the list (a
-// second Esc closes the window as before), Ctrl+Tab and Ctrl+Shift+Tab go round every page of a window of pages,
+// second Esc closes the window as before), Esc closes a window through its close step as its close button does,
+// Ctrl+Tab and Ctrl+Shift+Tab go round every page of a window of pages,
 // wherever the focus is when they are pressed, and Tab and Shift+Tab leave every grid, on whichever page it lies.
 // Esc in what the editors' buttons open, found by pressing them on the demo installation, is walked in
 // tests/endtoend/editors/test_WindowKeysBus.cpp.
@@ -110,6 +111,46 @@ TEST_F(WindowKeys, EscOnAnOpenListClosesOnlyTheList)
         EXPECT_TRUE(tried.contains(QLatin1String(name))) << name << " has no list to open";
 }
 
+// The close events a window gets: its close step (the question about unsaved edits, a run stopped, a refusal while
+// a request waits) runs on them.
+class TCloseEvents : public QObject {
+public:
+    explicit TCloseEvents(QWidget* window) { window->installEventFilter(this); }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count_ += event->type() == QEvent::Close;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+// Esc leaves every window the way its close button does: a window Esc closes went through its close step. A dialog
+// Esc merely hid skipped it, and with it whatever that step asks or stops (the targets editor dropped its changed
+// rows, the weekday copy its ticked days, the address search and the copy of a configuration went on running).
+TEST_F(WindowKeys, EscClosesEveryWindowThroughItsCloseStep)
+{
+    QStringList tried;
+    for (const QString& name : RegisteredFormNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const TShownWindow shown(name);
+        if (!shown.Window())
+            continue;
+        const TCloseEvents closes(shown.Window());
+        PressEscape(shown.Window());
+        if (shown.IsOpen())
+            continue;   // the main window and the device record dialog stay on Esc
+        tried << name;
+        EXPECT_GT(closes.Count(), 0) << "Esc hid the window without its close step";
+    }
+    for (const char* name : {"frmEditMainObj", "frmCopyHoliday", "frmAddressManagement", "frmTest",
+                             "frmCopyDeviceConfig", "frmSearchDevice", "frmQueControl"})
+        EXPECT_TRUE(tried.contains(QLatin1String(name))) << name << " was not closed by Esc";
+}
 
 // Where the focus is when the key is pressed: in a grid of the shown page, on a control beside the page control (a
 // Close button under it), or on no control at all, as a page's wait leaves it when it disabled the control that

@@ -21,6 +21,8 @@
 #include <QWidget>
 #include <type_traits>
 
+class QMainWindow;
+
 class TZanForm {
 public:
     TZanForm(QWidget* window, const QString& formName);
@@ -60,9 +62,10 @@ private:
 bool CloseShownOverlay(QWidget* window);
 
 // The window class TWindow with the form base; the window is constructed before the base registers it.
-// Esc closes one level: a panel shown over part of the window (a chooser) first, else a plain window (not a dialog,
-// not the main window) as a dialog closes (a dialog rejects on its own); Esc that a control of the window took for
-// itself (an open cell editor, a drop-down list) never gets here.
+// Esc closes one level: a panel shown over part of the window (a chooser) first, else the window (not the main
+// window) as its close button does, through its close step (closeEvent), which the toolkit's own Esc of a dialog
+// skips: a dialog's question about unsaved edits or the stop of its run are asked for whichever way it is left.
+// Esc that a control of the window took for itself (an open cell editor, a drop-down list) never gets here.
 template <typename TWindow>
 class TZanFormOf : public TWindow, public TZanForm {
 public:
@@ -74,7 +77,7 @@ protected:
         const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
         if (escape && CloseShownOverlay(this))
             return;
-        if constexpr (std::is_same_v<TWindow, QWidget>) {
+        if constexpr (!std::is_same_v<TWindow, QMainWindow>) {
             if (escape && this->isWindow()) {
                 this->close();
                 return;

@@ -7,6 +7,7 @@
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/text/zanLanguage.h"
+#include "tests/support/QStringPrinting.h"
 #include "tools/busim/sim/zanSimLogic.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace test_CopyHolidayBus {
 
@@ -84,6 +86,20 @@ TEST_F(CopyHolidayBusTest, AWeekdaysEntryIsCopiedToTheTickedDaysOnly)
     ReadDayType(90, 4);
     EXPECT_EQ(HolidayModes[4].Weeks[2].LogicTableNo, 12);
     EXPECT_EQ(HolidayModes[4].Weeks[3].LogicTableNo, 0);
+}
+
+// Esc leaves the dialog as its close does: with days ticked and not copied it asks first; answered no, it goes and
+// sends nothing.
+TEST_F(CopyHolidayBusTest, EscWithDaysTickedAsksBeforeTheDialogGoes)
+{
+    ReadDayType(90, 4);
+    Open(90, 1102, 4, 0);
+    dialog->chkWeekDays[1]->setChecked(true);
+    TestMessages().DefaultAnswer = false;
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(TestMessages().Questions, QStringList{GetLanguageText("frmCopyHoliday", "00025")});
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(bus.Requests.empty());
 }
 
 TEST_F(CopyHolidayBusTest, TheDayTypesOfferedLeaveOutTheSource)
