@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace test_RegisteredForms {
@@ -150,6 +151,7 @@ public:
     }
 
     int Count = 0;
+    int CloseEvents = 0;   // those that came as close events, on which the window's close step runs
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
@@ -157,16 +159,16 @@ protected:
         if (event->type() != QEvent::Close)
             return false;
         ++Count;
+        ++CloseEvents;
         event->ignore();
         return true;
     }
 };
 
-TEST_F(RegisteredForms, EveryPageCloseButtonClosesItsWindow)
+// Every registered window but the main one, shown, its close requests counted and refused.
+void ForEachWindowClosingRefused(const std::function<void(const QString& name, QWidget& window,
+                                                          const TCloseRequests& requests)>& visit)
 {
-    CurUserIsAdmin = true;
-    UseLanguage(1);
-    QStringList notClosing;
     for (const QString& name : RegisteredFormNames()) {
         if (name == QLatin1String("frmMainZanVelmora"))
             continue;
@@ -175,8 +177,18 @@ TEST_F(RegisteredForms, EveryPageCloseButtonClosesItsWindow)
             continue;
         window->show();
         TCloseRequests requests(window.get());
-        for (const QTabWidget* pages : window->findChildren<QTabWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (HasCloseButtonOutside(window.get(), pages))
+        visit(name, *window, requests);
+    }
+}
+
+TEST_F(RegisteredForms, EveryPageCloseButtonClosesItsWindow)
+{
+    CurUserIsAdmin = true;
+    UseLanguage(1);
+    QStringList notClosing;
+    ForEachWindowClosingRefused([&](const QString& name, QWidget& window, const TCloseRequests& requests) {
+        for (const QTabWidget* pages : window.findChildren<QTabWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (HasCloseButtonOutside(&window, pages))
                 continue;
             for (int page = 0; page < pages->count(); ++page) {
                 QWidget* sheet = pages->widget(page);
@@ -190,9 +202,36 @@ TEST_F(RegisteredForms, EveryPageCloseButtonClosesItsWindow)
                 }
             }
         }
-    }
+    });
     EXPECT_TRUE(notClosing.isEmpty()) << "Close buttons that leave their window open: "
                                       << notClosing.join(", ").toStdString();
+}
+
+// Every way out of a window (a Close, Exit or Cancel that closes it) leaves it through its close step, as the
+// frame's close button does: a dialog that only rejected skipped what that step asks or stops (the command test
+// window went on resending, the copy of a panel's configuration went on writing), and a window that adds a close
+// step later keeps it for every button.
+TEST_F(RegisteredForms, EveryWayOutClosesThroughTheCloseStep)
+{
+    CurUserIsAdmin = true;
+    UseLanguage(1);
+    QStringList skipping;
+    int pressed = 0;
+    ForEachWindowClosingRefused([&](const QString& name, QWidget& window, const TCloseRequests& requests) {
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (!IsCloseButton(button, button->parentWidget()) || !button->isEnabled())
+                continue;
+            window.show();   // a dialog that rejected is hidden
+            const int before = requests.CloseEvents;
+            button->click();
+            ++pressed;
+            // A Cancel that stops a run or an edit leaves the window open and is no way out.
+            if (requests.CloseEvents == before && !window.isVisible())
+                skipping << name + '.' + button->objectName();
+        }
+    });
+    EXPECT_GT(pressed, 100);
+    EXPECT_TRUE(skipping.isEmpty()) << "ways out that skip the close step: " << skipping.join(", ").toStdString();
 }
 
 TEST_F(RegisteredForms, EveryLayoutFileBelongsToARegisteredWindow)

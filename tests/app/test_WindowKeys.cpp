@@ -140,7 +140,7 @@ TEST_F(WindowKeys, EscClosesEveryWindowThroughItsCloseStep)
         const TShownWindow shown(name);
         if (!shown.Window())
             continue;
-        const TCloseEvents closes(shown.Window());
+        TCloseEvents closes(shown.Window());
         PressEscape(shown.Window());
         if (shown.IsOpen())
             continue;   // the main window and the device record dialog stay on Esc

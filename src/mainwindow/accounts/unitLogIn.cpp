@@ -39,7 +39,7 @@ TfrmLogIn::TfrmLogIn(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringLiteral
         editPassword->setText(offered);
     }
     connect(bitbtnOK, &QPushButton::clicked, this, [this] { bitbtnOKClick(); });
-    connect(bitbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(editUserName, &QLineEdit::returnPressed, this, [this] { editUserNameReturn(); });
     connect(editPassword, &QLineEdit::returnPressed, this, [this] { editPasswordReturn(); });
 }

@@ -28,7 +28,7 @@ TfrmModifyUserPassword::TfrmModifyUserPassword(QWidget* owner)
     LoadFormIcon(this, QStringLiteral("Key3.ico"));
     CreateForm();
     connect(bitbtnOK, &QPushButton::clicked, this, [this] { bitbtnOKClick(); });
-    connect(bitbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnCancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmModifyUserPassword::SetFormCaptions()

@@ -72,7 +72,7 @@ TfrmAddNewDevice::TfrmAddNewDevice(QWidget* owner) : TZanFormOf<QDialog>(owner, 
     for (QLineEdit* edit : {editSubNetID, editDeviceID})
         connect(edit, &QLineEdit::textEdited, this, [this] { bitbtnSave->setEnabled(true); });
     connect(bitbtnSave, &QPushButton::clicked, this, [this] { bitbtnSaveClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmAddNewDevice::SetFormCaptions()

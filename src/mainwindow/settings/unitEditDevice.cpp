@@ -60,7 +60,7 @@ TfrmEditDevice::TfrmEditDevice(QWidget* owner) : TZanFormOf<QDialog>(owner, QStr
         connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) { AddressEdited(text); });
     connect(bitbtnModify, &QPushButton::clicked, this, [this] { bitbtnModifyClick(); });
     connect(bitbtnDelete, &QPushButton::clicked, this, [this] { bitbtnDeleteClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmEditDevice::SetFormCaptions()

@@ -85,7 +85,7 @@ TfrmSetCommunicateWay::TfrmSetCommunicateWay(QWidget* owner)
     connect(cboIP, &QComboBox::activated, this, [this] { cboIPClick(); });
     connect(maskeditIP, &QLineEdit::textEdited, this, [this] { bitbtnSave->setEnabled(true); });
     connect(bitbtnSave, &QPushButton::clicked, this, [this] { bitbtnSaveClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
     if (PublicConnection.isOpen())
         FormShow();
 }

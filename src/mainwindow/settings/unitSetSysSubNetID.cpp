@@ -28,7 +28,7 @@ TfrmSetSysSubNetID::TfrmSetSysSubNetID(QWidget* owner) : TZanFormOf<QDialog>(own
     bitbtnSave->setEnabled(false);
     connect(editSysSubNetID, &QLineEdit::textEdited, this, [this] { bitbtnSave->setEnabled(true); });
     connect(bitbtnSave, &QPushButton::clicked, this, [this] { bitbtnSaveClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
     if (PublicConnection.isOpen())
         FormShow();
 }

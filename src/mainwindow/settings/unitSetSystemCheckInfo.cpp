@@ -33,7 +33,7 @@ TfrmSetSystemCheckInfo::TfrmSetSystemCheckInfo(QWidget* owner)
     for (QRadioButton* choice : {rdobtnNeedCheck, rdobtnStopCheck})
         connect(choice, &QRadioButton::clicked, this, [this] { bitbtnModify->setEnabled(true); });
     connect(bitbtnModify, &QPushButton::clicked, this, [this] { bitbtnModifyClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
     if (PublicConnection.isOpen())
         FormShow();
 }

@@ -162,7 +162,7 @@ void TfrmMACManage::bitbtnSaveAddrClick()
 
 void TfrmMACManage::bitbtnCloseClick()
 {
-    hide();
+    close();
 }
 
 void TfrmMACManage::editSubNetIDChange()

@@ -78,7 +78,7 @@ TfrmSubNetTable::TfrmSubNetTable(QWidget* owner) : TZanFormOf<QDialog>(owner, QS
     connect(bitbtnAdd, &QPushButton::clicked, this, [this] { bitbtnAddClick(); });
     connect(bitbtnEdit, &QPushButton::clicked, this, [this] { bitbtnEditClick(); });
     connect(bitbtnDelete, &QPushButton::clicked, this, [this] { bitbtnDeleteClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
     if (PublicConnection.isOpen())
         ShowSubNetTable();
 }
@@ -158,7 +158,7 @@ TfrmAddNewSubNetID::TfrmAddNewSubNetID(QWidget* owner)
         bitbtnAdd->setEnabled(!text.trimmed().isEmpty() && SubNetNumber(text, true).has_value());
     });
     connect(bitbtnAdd, &QPushButton::clicked, this, [this] { bitbtnAddClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmAddNewSubNetID::SetFormCaptions()
@@ -196,7 +196,7 @@ TfrmEditSubNetID::TfrmEditSubNetID(QWidget* owner) : TZanFormOf<QDialog>(owner, 
     connect(editSubNetID, &QLineEdit::textChanged, this,
             [this](const QString& text) { bitbtnSave->setEnabled(SubNetNumber(text, false).has_value()); });
     connect(bitbtnSave, &QPushButton::clicked, this, [this] { bitbtnSaveClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmEditSubNetID::SetFormCaptions()

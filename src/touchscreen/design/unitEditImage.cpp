@@ -180,7 +180,7 @@ void TfrmEditImage::SetFormCaptions()
 
 void TfrmEditImage::ConnectHandlers()
 {
-    connect(mnuitemExit, &QAction::triggered, this, &QDialog::reject);
+    connect(mnuitemExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuitemOpenNew, &QAction::triggered, this, &TfrmEditImage::mnuitemOpenNewClick);
     connect(mnuitemAlterRoomPic, &QAction::triggered, this, &TfrmEditImage::mnuitemAlterRoomPicClick);
     connect(mnuitemEditTiimer, &QAction::triggered, this, &TfrmEditImage::mnuitemEditTiimerClick);

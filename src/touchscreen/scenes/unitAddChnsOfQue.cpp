@@ -44,7 +44,7 @@ TfrmAddChnsOfQue::TfrmAddChnsOfQue(QWidget* owner) : TZanFormOf<QDialog>(owner, 
     connect(bitbtnSelAll, &QPushButton::clicked, this, &TfrmAddChnsOfQue::bitbtnSelAllClick);
     connect(bitbtnNotSel, &QPushButton::clicked, this, &TfrmAddChnsOfQue::bitbtnNotSelClick);
     connect(bitbtnOK, &QPushButton::clicked, this, &TfrmAddChnsOfQue::bitbtnOKClick);
-    connect(bitbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnCancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmAddChnsOfQue::SetFormCaptions()

@@ -78,7 +78,7 @@ TfrmSp::TfrmSp(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringLiteral("frmS
     resize(820, 660);
 
     connect(bibtnSave, &QPushButton::clicked, this, &TfrmSp::bibtnSaveClick);
-    connect(bibtnExit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bibtnExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmSp::ReceiveValueFrmSrcForm(const QString& room, int id, const QString& toolName)

@@ -3,7 +3,6 @@
 #include "foundation/text/zanLanguage.h"
 #include "ui/forms/zanForm.h"
 
-#include <QDialog>
 #include <QPushButton>
 
 QPushButton* NewCloseButton(QWidget* window, QWidget* parent, const char* name)
@@ -12,11 +11,7 @@ QPushButton* NewCloseButton(QWidget* window, QWidget* parent, const char* name)
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setText(GetLanguageText("public", "99808"));
-    QObject::connect(button, &QPushButton::clicked, window, [window] {
-        if (auto* dialog = qobject_cast<QDialog*>(window))
-            dialog->reject();
-        else
-            window->close();
-    });
+    // close() for a dialog too: its close step runs, and the toolkit's own close of a dialog rejects it.
+    QObject::connect(button, &QPushButton::clicked, window, &QWidget::close);
     return button;
 }

@@ -6,6 +6,7 @@ class QWidget;
 
 // A Close button of the window, named bitbtnClose (or the name given, for a page whose Close lies elsewhere than
 // the window's other ones) and captioned public/99808 (its layout file places it): a click closes the window as its
-// frame's close button does, so a dialog rejects and nothing is saved. Only a click presses it: Enter in an edit
+// frame's close button does, through its close step (a dialog then rejects): nothing is saved unless that step asks
+// to. Only a click presses it: Enter in an edit
 // box of the window leaves it alone.
 QPushButton* NewCloseButton(QWidget* window, QWidget* parent = nullptr, const char* name = "bitbtnClose");

@@ -57,7 +57,7 @@ TfrmSetCom::TfrmSetCom(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::fro
     for (QComboBox* combo : {cbobaud, cboStop})
         connect(combo, &QComboBox::activated, this, [this] { IsModified = true; });
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmSetCom::SetFormCaptions()

@@ -28,7 +28,7 @@ TfrmInputQue::TfrmInputQue(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringL
     for (QLineEdit* edit : {editFrmQue, editToQue})
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { CheckEdit(edit); });
     connect(bitbtnOK, &QPushButton::clicked, this, [this] { bitbtnOKClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmInputQue::SetFormCaptions()

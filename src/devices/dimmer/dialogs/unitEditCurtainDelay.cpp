@@ -66,7 +66,7 @@ TfrmEditCurtainDelay::TfrmEditCurtainDelay(QWidget* owner) : TZanFormOf<QDialog>
     for (QSpinBox* edit : {seS1, seS2, SeRunsec})
         connect(edit, &QSpinBox::textChanged, this, [this, edit] { EditChange(edit, MaxSeconds); });
     connect(bitbtnSave, &QPushButton::clicked, this, [this] { bitbtnSaveClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmEditCurtainDelay::SetFormCaptions()

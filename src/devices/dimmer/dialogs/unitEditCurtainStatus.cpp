@@ -43,7 +43,7 @@ TfrmEditCurtainStatus::TfrmEditCurtainStatus(QWidget* owner) : TZanFormOf<QDialo
     bitbtnSave->setEnabled(false);
     connect(cboStatus, &QComboBox::activated, this, [this] { bitbtnSave->setEnabled(CanModify()); });
     connect(bitbtnSave, &QPushButton::clicked, this, [this] { bitbtnSaveClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmEditCurtainStatus::SetFormCaptions()

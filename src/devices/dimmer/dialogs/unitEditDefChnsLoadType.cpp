@@ -26,7 +26,7 @@ TfrmEditDefChnsLoadType::TfrmEditDefChnsLoadType(QWidget* owner)
     LoadFormIcon(this, QStringLiteral("Light2.ico"));
     CreateForm();
     connect(bitbtnSave, &QPushButton::clicked, this, [this] { bitbtnSaveClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmEditDefChnsLoadType::SetFormCaptions()

@@ -47,7 +47,7 @@ TfrmSetChnsLoadType::TfrmSetChnsLoadType(QWidget* owner)
             [this](const QModelIndex& index) { grdChnsLoadTypeCellClick(index.row()); });
     connect(grdChnsLoadType, &QTableView::doubleClicked, this, [this] { bitbtnEditClick(); });
     connect(bitbtnEdit, &QPushButton::clicked, this, [this] { bitbtnEditClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
     if (PublicConnection.isOpen())
         ShowLoadTypes();
 }

@@ -76,7 +76,7 @@ TfrmLinKLineLogic::TfrmLinKLineLogic(QWidget* owner) : TZanFormOf<QDialog>(owner
     }
     bibtnLink->setDefault(true);
     connect(bibtnLink, &QPushButton::clicked, this, [this] { bibtnLinkClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmLinKLineLogic::SetFormCaptions()

@@ -41,7 +41,7 @@ TfrmModifilyLogicTableRemark::TfrmModifilyLogicTableRemark(QWidget* owner)
     FitRemarkWhileTyping(editRemark, RemarkBusBytes);
     FitRemarkWhileTyping(editOutputRemark, RemarkBusBytes);
     connect(btnModifily, &QPushButton::clicked, this, [this] { btnModifilyClick(); });
-    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmModifilyLogicTableRemark::SetFormCaptions()

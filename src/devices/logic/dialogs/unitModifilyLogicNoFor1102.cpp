@@ -75,7 +75,7 @@ TfrmModiflyLogicNoFor1102::TfrmModiflyLogicNoFor1102(QWidget* owner)
     connect(bitbtnReadLogicRemark, &QPushButton::clicked, this, [this] { bitbtnReadLogicRemarkClick(); });
     connect(bitbtnModifyLogicNORemark, &QPushButton::clicked, this, [this] { bitbtnModifyLogicNORemarkClick(); });
     connect(bitbtnViewLogicDtl, &QPushButton::clicked, this, [this] { bitbtnViewLogicDtlClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bitbtnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmModiflyLogicNoFor1102::SetFormCaptions()

@@ -91,7 +91,7 @@ TFrmSaveState::TFrmSaveState(QWidget* owner) : TZanFormOf<QDialog>(owner, QLatin
     connect(strObj, &QTableWidget::currentCellChanged, this,
             [this](int row, int) { strObjSelectCell(strObj->GridRow(row)); });
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
-    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TFrmSaveState::SetFormCaptions()

@@ -31,7 +31,6 @@ TfrmRemoteEditKeyRemark::TfrmRemoteEditKeyRemark(QWidget* owner)
         bitbtnSaveClick();
     });
     connect(bitbtnSave, &QPushButton::clicked, this, [this] { bitbtnSaveClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void TfrmRemoteEditKeyRemark::SetFormCaptions()

@@ -68,7 +68,6 @@ TfrmSetModeNew::TfrmSetModeNew(QWidget* owner)
     for (int i = 0; i < KeysPerModePage; ++i)
         connect(cboKeyMode[size_t(i)], &QComboBox::activated, this, [this, i] { cboKeyModeChange(i); });
     connect(bitbtnModifyDevice, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void TfrmSetModeNew::SetFormCaptions()

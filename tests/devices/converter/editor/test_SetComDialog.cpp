@@ -35,6 +35,7 @@ protected:
     {
         dialog = std::make_unique<TfrmSetCom>(nullptr);
         ASSERT_TRUE(dialog->ReceiveValueFrmSrcForm(Sub, Gateway, port));
+        dialog->show();   // as the installer meets it: its Close closes a dialog on screen
         bus.Requests.clear();
     }
     QByteArray PortOnDevice(quint8 port) { return Device(Gateway).Memory[SimConverterPortSlot(port)]; }
