@@ -1,5 +1,6 @@
 #include "mainwindow/zanEditorReadNotice.h"
 
+#include "comm/requests/zanUserJob.h"
 #include "foundation/state/zanProgramState.h"
 #include "foundation/text/zanLanguage.h"
 
@@ -107,6 +108,10 @@ QString ReadName(quint8 subNetID, quint8 deviceID, const QString& model, const Q
     return name;
 }
 
+namespace {
+
+// "Reading 1-81 Relay 12ch, please wait... (Esc or Cancel stops the reading)"; for a button's work, which may write,
+// "Waiting for 1-81 Relay 12ch (Device, Save) to answer, please wait... (Esc or Cancel stops the wait)".
 QString ReadNoticeText(const QString& read, TWaitKind kind)
 {
     QString text = kind == TWaitKind::ButtonWork
@@ -114,6 +119,8 @@ QString ReadNoticeText(const QString& read, TWaitKind kind)
                        : GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01112"));
     return text.replace('%', read);
 }
+
+} // namespace
 
 TReadOnWindow::TReadOnWindow(QWidget* window, const QString& read, TReadCloses closes,
                              std::optional<TWaitKind> kind)

@@ -15,7 +15,7 @@
 // A read that a page or a button starts shows the same notice once it has waited a second (zanPageReadNotice).
 
 #include "comm/requests/zanReplyWait.h"
-#include "comm/requests/zanUserJob.h"
+#include "foundation/text/zanReadName.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -46,9 +46,6 @@ private:
 // A read's notice names the read: a device as "1-81 Relay 12ch" (its model left out when unknown), with the part of
 // the window it reads for after it in brackets where one is named.
 QString ReadName(quint8 subNetID, quint8 deviceID, const QString& model, const QString& part = QString());
-// "Reading 1-81 Relay 12ch, please wait... (Esc or Cancel stops the reading)"; for a button's work, which may write,
-// "Waiting for 1-81 Relay 12ch (Device, Save) to answer, please wait... (Esc or Cancel stops the wait)".
-QString ReadNoticeText(const QString& read, TWaitKind kind = TWaitKind::Read);
 
 // What a close of the window does to a read of it: the opening read stops (also when the window is hidden) and the
 // close is held back until the read has ended; any other read leaves a close to the window's own rules (which

@@ -2,6 +2,7 @@
 
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/database/zanTmpDeviceRow.h"
+#include "foundation/text/zanReadName.h"
 #include "mainwindow/zanEditorReadNotice.h"
 
 #include <QAbstractButton>
@@ -64,8 +65,8 @@ QString ButtonCaption(const QAbstractButton& button)
     return caption;
 }
 
-} // namespace
-
+// What a read of the window is for: the caption of the page shown (of the outermost page control), else the
+// window's caption.
 QString ReadPartOf(const QWidget* window)
 {
     for (const QTabWidget* pages : window->findChildren<QTabWidget*>())
@@ -73,6 +74,8 @@ QString ReadPartOf(const QWidget* window)
             return pages->tabText(pages->currentIndex()).remove(QLatin1Char('&'));
     return window->windowTitle();
 }
+
+} // namespace
 
 TPageReadWatch::TPageReadWatch(QObject* owner) : QObject(owner)
 {
@@ -140,8 +143,7 @@ bool TPageReadWatch::IsStopped() const
 
 void TPageReadWatch::Ended()
 {
-    // A close held back runs when the read goes: whatever it starts is a job of its own.
-    const std::unique_ptr<TReadOnWindow> read = std::move(read_);
+    read_.reset();
     window_ = nullptr;
     button_.reset();
 }

@@ -3,9 +3,8 @@
 // requests (zanUserJob), and once one has waited a second for a device, the window it started in shows the notice
 // an editor's opening read shows, naming the device and the page ("Reading 1-80 Relay 6ch (Zones), please
 // wait..."), or for a job a button started, which may write, the button too ("Waiting for 1-80 Relay 6ch (Device,
-// Save) to answer..."); Esc or its Cancel stops it, as it stops the opening read (TReadOnWindow); a close is the window's to
-// allow or refuse, as it is while a save waits. The
-// notice goes when the job ends. The window is the one the user last clicked or typed in (a pop-up menu's: the
+// Save) to answer..."); Esc or its Cancel stops it, as it stops the opening read (TReadOnWindow); a close is the
+// window's to allow or refuse, as it is while a save waits. The notice goes when the job ends. The window is the one the user last clicked or typed in (a pop-up menu's: the
 // window in use then).
 
 #include "comm/requests/zanUserJob.h"
@@ -38,7 +37,3 @@ private:
     std::optional<QString> button_;         // the button that began it
     std::unique_ptr<TReadOnWindow> read_;
 };
-
-// What a read of the window is for: the caption of the page shown (of the outermost page control), else the
-// window's caption.
-QString ReadPartOf(const QWidget* window);

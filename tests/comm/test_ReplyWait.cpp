@@ -4,8 +4,8 @@
 #include "comm/dispatch/zanDispatcher.h"
 #include "comm/dispatch/zanReplyRegistry.h"
 #include "comm/transport/zanLineLoss.h"
-#include "comm/requests/zanUserJob.h"
 #include "comm/requests/zanWaitPaintHold.h"
+#include "foundation/text/zanReadName.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

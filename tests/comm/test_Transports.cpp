@@ -13,7 +13,6 @@
 #include "comm/transport/zanUDPReceive.h"
 #include "comm/transport/zanUDPTransport.h"
 
-#include <QDeadlineTimer>
 #include <QNetworkDatagram>
 #include <QTest>
 #include <QUdpSocket>

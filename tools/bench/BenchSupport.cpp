@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <numeric>
 #include <sys/resource.h>
 
@@ -121,11 +122,6 @@ TBenchWay BenchWay()
     return benchWay;
 }
 
-QString SimulatorSerialPort()
-{
-    return simulatorSerialPort;
-}
-
 bool StoreBenchWay()
 {
     if (benchWay == TBenchWay::Network)
@@ -158,15 +154,16 @@ bool StartSimulator(QProcess& simulator, int devices, const QStringList& extra)
         return StartChild(simulator, QCoreApplication::applicationDirPath() + QStringLiteral("/busim"), arguments,
                           "busim:");
     // "busim: serial port /dev/pts/N" once the pseudo-terminal is open.
+    static constexpr char portLine[] = "serial port ";
     QByteArray output;
     arguments << QStringLiteral("--pty");
-    if (!StartChild(simulator, QCoreApplication::applicationDirPath() + QStringLiteral("/busim"), arguments,
-                    "serial port ", &output))
+    if (!StartChild(simulator, QCoreApplication::applicationDirPath() + QStringLiteral("/busim"), arguments, portLine,
+                    &output))
         return false;
-    while (!output.mid(output.indexOf("serial port ")).contains('\n') && simulator.waitForReadyRead(5000))
+    while (!output.mid(output.indexOf(portLine)).contains('\n') && simulator.waitForReadyRead(5000))
         output += simulator.readAllStandardOutput();
-    simulatorSerialPort = QString::fromLocal8Bit(output.mid(output.indexOf("serial port ") + 12)).section('\n', 0, 0)
-                              .trimmed();
+    const qsizetype portAt = output.indexOf(portLine) + qsizetype(std::size(portLine) - 1);
+    simulatorSerialPort = QString::fromLocal8Bit(output.mid(portAt)).section('\n', 0, 0).trimmed();
     return !simulatorSerialPort.isEmpty();
 }
 

@@ -43,8 +43,6 @@ bool StartChild(QProcess& child, const QString& program, const QStringList& argu
 enum class TBenchWay { Network, Serial };
 void SetBenchWay(TBenchWay way);
 TBenchWay BenchWay();
-// The simulator's serial port, once StartSimulator has started it on the serial way.
-QString SimulatorSerialPort();
 // Stores the way in the open project's communication settings, so that opening the way takes it.
 bool StoreBenchWay();
 // The simulator with the demo installation (devices 0) or `devices` generated ones (a mix of modules on sub-nets

@@ -184,9 +184,8 @@ TFrameInHand::TFrameInHand(quint8 subNetID, quint8 deviceID) : device_(DeviceKey
 
 TFrameInHand::~TFrameInHand()
 {
-    const auto mine = std::find(hold.InHand.rbegin(), hold.InHand.rend(), device_);
-    if (mine != hold.InHand.rend())
-        hold.InHand.erase(std::next(mine).base());
+    // Frames in hand live on the stack of the handling: the innermost, this one, ends first.
+    hold.InHand.pop_back();
     // The device's frames that waited for this one's handling go on now, before anything the line brings next.
     if (!hold.IsInHand(device_) && hold.HeldOf(device_) > 0)
         ReleaseHeldFrames();

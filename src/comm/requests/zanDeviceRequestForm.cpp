@@ -1,7 +1,6 @@
 #include "comm/requests/zanDeviceRequestForm.h"
 
 #include "comm/dispatch/zanCommWindows.h"
-#include "comm/requests/zanUserJob.h"
 #include "foundation/text/zanConvert.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"

@@ -182,6 +182,12 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
     IReplyWaitClock& clock = ReplyWaitClock();
     const qint64 sentAt = clock.NowMs();
     const qint64 deadline = sentAt + request.TimeoutMs;
+    // A user's read of one device is shown once its job has waited a second (zanUserJob), unless it runs under a
+    // notice or a cancel of its own (a stop scope, an unstoppable run, its own cancel, a search) or asks many
+    // devices; the wait wakes for it. Scopes live on the stack: what holds now holds for the whole wait.
+    const bool shownAsJob = request.Busy == TBusyPolicy::Refuse
+                            && !(innermostStopScope != nullptr || unstoppableDepth > 0 || request.IsCancelled
+                                 || request.StopOnStopSearch || !NamesOneDevice({request.SubNetID, request.DeviceID}));
     for (;;) {
         // Frames held behind an earlier request's reply come first, as they would from the socket.
         ReleaseHeldFrames();
@@ -191,17 +197,13 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
             return TWaitOutcome::Closing;
         if (IsLineLost())
             return TWaitOutcome::LineLost;   // no reply can come: end now rather than at the time-out
-        // A user's job that has waited a second is shown (zanUserJob): the wait wakes for it.
-        const bool userRequest = request.Busy == TBusyPolicy::Refuse;
-        const bool ownNotice = innermostStopScope != nullptr || unstoppableDepth > 0 || request.IsCancelled
-                               || request.StopOnStopSearch || request.SubNetID == 0xFF || request.DeviceID == 0xFF;
-        const qint64 wakeAt = userRequest && !ownNotice ? std::min(deadline, UserJobNoticeDueMs()) : deadline;
+        const qint64 wakeAt = shownAsJob ? std::min(deadline, UserJobNoticeDueMs()) : deadline;
         if (request.Pass)
             request.Pass(wakeAt);
         else
             clock.PassUntil(wakeAt);
-        if (userRequest)
-            NoteUserRequestWaited(request.SubNetID, request.DeviceID, clock.NowMs(), ownNotice);
+        if (shownAsJob)
+            NoteUserRequestWaited(request.SubNetID, request.DeviceID, clock.NowMs());
         // A device that keeps the program waiting does not keep a read's stores uncommitted meanwhile.
         if (clock.NowMs() - sentAt >= StoreBatchWaitMs)
             CommitStoreBatch();
@@ -324,7 +326,7 @@ void NoteFrameHandled(quint8 subNetID, quint8 deviceID)
 
 bool PendingMayAnswerFrom(quint8 subNetID, quint8 deviceID)
 {
-    return pending.Active && pending.Request && pending.Request->AwaitsAnswer
+    return pending.Active && pending.Request->AwaitsAnswer
            && (Covers(pending.Target, subNetID, deviceID) || Covers(pending.Expected, subNetID, deviceID));
 }
 
@@ -338,7 +340,7 @@ void HandOnAsBeforeSend(const std::function<void()>& handle)
     const TBusRequest* request = pending.Request;
     const bool sent = std::exchange(pending.Sent, false);
     handle();
-    if (pending.Active && pending.Request == request && request)
+    if (pending.Active && pending.Request == request)
         ResetForSend(*request);
     pending.Sent = sent;
 }

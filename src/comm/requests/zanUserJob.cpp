@@ -1,15 +1,12 @@
 #include "comm/requests/zanUserJob.h"
 
 #include "comm/requests/zanReplyWait.h"
-#include "foundation/text/zanLanguage.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
 #include <limits>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -88,9 +85,9 @@ qint64 UserJobNoticeDueMs()
     return job.StartMs + UserJobNoticeMs;
 }
 
-void NoteUserRequestWaited(quint8 subNetID, quint8 deviceID, qint64 nowMs, bool ownNotice)
+void NoteUserRequestWaited(quint8 subNetID, quint8 deviceID, qint64 nowMs)
 {
-    if (!job.Active || job.Waited || ownNotice || !installedWatch || nowMs - job.StartMs < UserJobNoticeMs)
+    if (!job.Active || job.Waited || !installedWatch || nowMs - job.StartMs < UserJobNoticeMs)
         return;
     job.Waited = true;
     installedWatch->Waiting(subNetID, deviceID);

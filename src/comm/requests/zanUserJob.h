@@ -6,15 +6,10 @@
 // started in what it reads, and the user can stop it there; the request being waited for and every later one of the
 // job then end as Abandoned, sending nothing more. Requests that watch a cancel of their own (a search's) and
 // questions to many devices (an address part 255) are no read of one device and show nothing. A job that runs inside a stop scope (an editor's opening read, a
-// backup, the search's single address) has a notice and a cancel of its own and gets no other.
-//
-// A read that is named (by that watch, or by the opening read of an editor) is named again by a time-out that says
-// no more than that the device did not answer: "Reading 1-80 Relay 6ch timed out! The device did not answer." A job a
-// button started may write as well as read (a Save): it is named by its button, with no claim that it reads.
+// backup, the search's single address) has a notice and a cancel of its own and gets no other. What the notice names
+// a time-out names too (zanReadName).
 
-#include "foundation/text/zanReadName.h"
-
-#include <QString>
+#include <QtGlobal>
 
 constexpr int UserJobNoticeMs = 1000;
 
@@ -45,9 +40,9 @@ void NoteUserInput();
 void NoteUserRequestBegins();
 // When the job that runs falls due to be shown (the wait wakes for it); the largest time when no notice is due.
 qint64 UserJobNoticeDueMs();
-// A user's request has waited (after a pass of its wait) for the device, at `nowMs` of the wait clock; `ownNotice`:
-// it runs inside a stop scope, which has its own.
-void NoteUserRequestWaited(quint8 subNetID, quint8 deviceID, qint64 nowMs, bool ownNotice);
+// A user's request of one device that shows no notice of its own has waited (after a pass of its wait) for the
+// device, at `nowMs` of the wait clock.
+void NoteUserRequestWaited(quint8 subNetID, quint8 deviceID, qint64 nowMs);
 // A request or a pause ended, or began (`running`): the job ends once the event loop runs with neither.
 void NoteRequestOrPause(bool running);
 // Whether the user stopped the job that runs.

@@ -6,6 +6,7 @@
 #include "tests/support/TypeAsUser.h"
 #include "tests/support/WindowPages.h"
 
+#include "comm/requests/zanUserJob.h"
 #include "foundation/text/zanMessage.h"
 #include "mainwindow/zanEditorReadNotice.h"
 
