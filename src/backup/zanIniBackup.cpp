@@ -201,10 +201,17 @@ void TIniBackupReader::AllBytes(const QString& section, const QString& key, int 
 
 int TIniBackupReader::Place(const TIniBackupPlace& place, const std::vector<int>& numbers)
 {
-    const QString identity = place.Section + QLatin1Char('\n') + place.Key + QLatin1Char('\n')
-                             + QString::number(place.Piece);
-    std::set<int> unnamed;
-    return HeldPlace(place, numbers, place.Piece < 0 ? 0 : place.Piece, place.Once ? named_[identity] : unnamed);
+    const QString section = place.SectionOf(numbers);
+    const QString key = place.KeyOf(numbers);
+    const QString text = Text(section, key);
+    if (Failed())
+        return place.First;
+    std::set<int>* named = nullptr;
+    if (place.Once)
+        named = &named_[place.Section + QLatin1Char('\n') + place.Key + QLatin1Char('\n')
+                        + QString::number(place.Piece)];
+    const QString piece = place.Piece < 0 ? text : text.section(QLatin1Char(','), place.Piece, place.Piece);
+    return HeldPlace(place, numbers, section, key, piece, named);
 }
 
 std::vector<int> TIniBackupReader::PlaceList(const TIniBackupPlace& place, const std::vector<int>& numbers)
@@ -218,26 +225,19 @@ std::vector<int> TIniBackupReader::PlaceList(const TIniBackupPlace& place, const
         Reject(section, key);
     std::vector<int> places;
     std::set<int> listed;
-    std::set<int> unlisted;
     for (int i = 0; i < count && !Failed(); ++i) {
         std::vector<int> own = numbers;
         own.push_back(i + 1);
-        places.push_back(HeldPlace(place, own, place.Piece + i, place.Once ? listed : unlisted));
+        places.push_back(HeldPlace(place, own, section, key, values[place.Piece + i], place.Once ? &listed : nullptr));
     }
     if (Failed())
         return {};
     return places;
 }
 
-int TIniBackupReader::HeldPlace(const TIniBackupPlace& place, const std::vector<int>& numbers, int at,
-                                std::set<int>& seen)
+int TIniBackupReader::HeldPlace(const TIniBackupPlace& place, const std::vector<int>& numbers, const QString& section,
+                                const QString& key, const QString& piece, std::set<int>* seen)
 {
-    const QString section = place.SectionOf(numbers);
-    const QString key = place.KeyOf(numbers);
-    const QString text = Text(section, key);
-    if (Failed())
-        return place.First;
-    const QString piece = place.Piece < 0 ? text : text.section(QLatin1Char(','), at, at);
     bool isNumber = false;
     const int value = piece.trimmed().toInt(&isNumber, 10);
     if (!isNumber) {
@@ -248,7 +248,7 @@ int TIniBackupReader::HeldPlace(const TIniBackupPlace& place, const std::vector<
         Reject(section, key, allowed);
         return place.First;
     }
-    if (!seen.insert(value).second) {
+    if (seen && !seen->insert(value).second) {
         Reject(section, key);
         faultTwice_ = value;
         return place.First;
@@ -265,8 +265,5 @@ QString TIniBackupReader::Refusal() const
         return GetLanguageText(QStringLiteral("other"), QStringLiteral("00397"))
             .replace(QLatin1Char('&'), faultKey_)
             .replace(QLatin1Char('%'), faultSection_);
-    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00409"))
-        .replace(QLatin1Char('*'), faultAllowed_)
-        .replace(QLatin1Char('&'), faultKey_)
-        .replace(QLatin1Char('%'), faultSection_);
+    return IniPlaceOutside(faultSection_, faultKey_, faultAllowed_);
 }

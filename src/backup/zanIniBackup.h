@@ -104,8 +104,10 @@ public:
     QString Refusal() const;
 
 private:
-    // The value at piece `at` of the key, held to the place; `seen` the places named before.
-    int HeldPlace(const TIniBackupPlace& place, const std::vector<int>& numbers, int at, std::set<int>& seen);
+    // The value `piece` of the section's key, held to the place; `seen` the places named before where the place is
+    // named once (nullptr otherwise).
+    int HeldPlace(const TIniBackupPlace& place, const std::vector<int>& numbers, const QString& section,
+                  const QString& key, const QString& piece, std::set<int>* seen);
 
     const TProfileIni& ini_;
     QString faultSection_;

@@ -86,17 +86,16 @@ std::vector<int> OwnNumbers(const TIniBackupPlace& place, std::vector<int> numbe
     return numbers;
 }
 
-// other/00409: the value is no place the device has; `allowed` what it takes. The names come from the file: put
-// in last, so that nothing in them is taken for a placeholder.
+} // namespace
+
 QString IniPlaceOutside(const QString& section, const QString& key, const QString& allowed)
 {
+    // The names come from the file: put in last, so that nothing in them is taken for a placeholder.
     return GetLanguageText(QStringLiteral("other"), QStringLiteral("00409"))
         .replace(QLatin1Char('*'), allowed)
         .replace(QLatin1Char('&'), key)
         .replace(QLatin1Char('%'), section);
 }
-
-} // namespace
 
 QString TIniBackupPlace::SectionOf(const std::vector<int>& numbers) const
 {

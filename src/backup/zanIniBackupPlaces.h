@@ -45,6 +45,9 @@ std::function<int(const std::vector<int>& numbers)> IniPlaceNamedNumber(std::siz
 // may name: outside its places, or not the one place they name; an empty text when it is.
 QString IniPlaceAllowed(const TIniBackupPlace& place, const std::vector<int>& numbers, int value);
 
+// other/00409: the section's key names no place the device has; `allowed` what it takes.
+QString IniPlaceOutside(const QString& section, const QString& key, const QString& allowed);
+
 // other/00433: the section's key names a place the file named before.
 QString IniPlaceTwice(const QString& section, const QString& key, int place);
 

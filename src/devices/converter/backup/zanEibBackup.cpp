@@ -21,6 +21,8 @@ constexpr quint16 EibBackupReadContext = 1503;
 constexpr quint16 EibBackupWriteContext = 1504;
 constexpr int EibBackupEntryBytes = 9;
 constexpr int LongestEibBackupRunTime = 0xFFFF;
+// The key of an entry's line, "%1" standing for its number (the entry + 1).
+const QString EibBackupKeyName = QStringLiteral("GroupNo%1");
 
 // The entry's line from the bytes its read left in RecBuf, as the converter holds them: the decoded record cannot
 // keep every bit of them (model 1000's main group above 15 or data type above 3, bit 7 of the group byte). Model
@@ -34,22 +36,15 @@ std::array<int, EibBackupEntryBytes + 1> EibEntryValues(const TEIBEntry& entry, 
     return {at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), entry.RunTimeHi * 256 + entry.RunTimeLo};
 }
 
-// The numbers of the file that name places, declared once: the restore reads them through this, and the file's
-// place check takes it.
-struct TEibPlaces {
-    TIniBackupPlace Entry;   // each line's entry: the one its key names, among the model's entries
-
-    std::vector<TIniBackupPlace> All() const { return {Entry}; }
-};
-
-TEibPlaces EibPlacesOf(quint16 deviceType)
+// The one number of the file that names a place, declared once: the restore reads it through this, and the file's
+// place check takes it. Each line's entry: the one its key names, among the model's entries.
+TIniBackupPlace EibEntryPlace(quint16 deviceType)
 {
-    return {.Entry = {.Section = EibBackupSection, .Key = EibBackupKeyName, .Piece = 0, .First = 0,
-                      .Last = EIBEntryCount(deviceType) - 1,
-                      .Own = IniPlaceNamedNumber(0, 1)}};
+    return {.Section = EibBackupSection, .Key = EibBackupKeyName, .Piece = 0, .First = 0,
+            .Last = EIBEntryCount(deviceType) - 1, .Own = IniPlaceNamedNumber(0, 1)};
 }
 
-std::optional<TEIBWrite> ReadEibFileEntry(TIniBackupReader& reader, const TEibPlaces& places, int entryNo)
+std::optional<TEIBWrite> ReadEibFileEntry(TIniBackupReader& reader, const TIniBackupPlace& entryPlace, int entryNo)
 {
     const QString key = EibBackupKey(entryNo + 1);
     const QString text = reader.Text(EibBackupSection, key);
@@ -70,7 +65,7 @@ std::optional<TEIBWrite> ReadEibFileEntry(TIniBackupReader& reader, const TEibPl
     if (!ok || runTime < 0 || runTime > LongestEibBackupRunTime)
         reader.Reject(EibBackupSection, key);
     // The line must be the entry's own: another entry number would write over that entry.
-    reader.Place(places.Entry, {entryNo + 1});
+    reader.Place(entryPlace, {entryNo + 1});
     if (reader.Failed())
         return std::nullopt;
     // The group byte goes back whole: main group and its bit 7 above the middle group's three bits.
@@ -122,10 +117,10 @@ std::optional<TIniRestoreWrites> PlanEibRestore(const TProfileIni& ini, const TB
     if (!refusal.isEmpty())
         return std::nullopt;
     TIniBackupReader reader(ini);
-    const TEibPlaces places = EibPlacesOf(target.DeviceType);
+    const TIniBackupPlace entryPlace = EibEntryPlace(target.DeviceType);
     std::vector<TEIBWrite> entries;
     for (int entryNo = 0; entryNo < EIBEntryCount(target.DeviceType) && !reader.Failed(); ++entryNo)
-        if (const std::optional<TEIBWrite> entry = ReadEibFileEntry(reader, places, entryNo))
+        if (const std::optional<TEIBWrite> entry = ReadEibFileEntry(reader, entryPlace, entryNo))
             entries.push_back(*entry);
     if (reader.Failed()) {
         refusal = reader.Refusal();
@@ -170,5 +165,5 @@ void RegisterEibBackup()
     RegisterIniBackupHandler({25},
                              {.WriteBackup = BackupEIBToIni,
                               .Plan = PlanEibRestore,
-                              .Places = [](quint16 type) { return EibPlacesOf(type).All(); }});
+                              .Places = [](quint16 type) { return std::vector{EibEntryPlace(type)}; }});
 }

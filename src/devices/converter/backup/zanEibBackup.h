@@ -13,9 +13,6 @@ struct TBackupDevice;
 class TProfileIni;
 
 inline const QString EibBackupSection = QStringLiteral("EIB");
-// The key of an entry's line, "%1" standing for its number (the entry + 1).
-inline const QString EibBackupKeyName = QStringLiteral("GroupNo%1");
-
 QString EibBackupKey(int entryNo);
 
 // Reads every entry of the converter and writes its line; false at the first unanswered entry or a cancel. While

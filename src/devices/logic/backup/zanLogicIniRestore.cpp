@@ -158,7 +158,7 @@ std::optional<TLogicFileNumber> ReadLogicNumber(TIniBackupReader& reader, const 
     // written twice and another never).
     if (!reader.Failed() && count < 1 + list[0])
         reader.Reject(section, places.Blocks.Key);
-    const std::vector<int> blocks = reader.Failed() ? std::vector<int>{} : reader.PlaceList(places.Blocks, {logicNo});
+    const std::vector<int> blocks = reader.PlaceList(places.Blocks, {logicNo});
     for (const int blockNo : blocks)
         if (const std::optional<TLogicFileBlock> block = ReadLogicBlock(reader, places, logicNo, blockNo))
             number.Blocks.push_back(*block);

@@ -2,6 +2,7 @@
 
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
+#include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/catalogue/zanBusConstants.h"
 #include "foundation/text/zanCheck.h"
@@ -26,8 +27,7 @@
 
 namespace {
 
-constexpr int MaxLogicNo1104 = 100;
-constexpr int MaxLogicNo = 300;
+constexpr int MaxLogicNo = 300;   // the logic number whose remark is read, on every model
 constexpr int MaxRemarkLogicNo = 1000;   // the remark and the editor take numbers the weekday entry cannot
 
 } // namespace
@@ -85,7 +85,7 @@ void TfrmModiflyLogicNoFor1102::SetFormCaptions()
 
 int TfrmModiflyLogicNoFor1102::SaveMaximum() const
 {
-    return deviceType_ == 1104 ? MaxLogicNo1104 : MaxLogicNo;
+    return LogicModelOfReply(deviceType_).HighestLogicNo;
 }
 
 bool TfrmModiflyLogicNoFor1102::IsKnownEntry() const

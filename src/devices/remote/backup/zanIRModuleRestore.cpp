@@ -150,9 +150,11 @@ std::optional<TIRFileTarget> ReadIRFileTarget(TIniBackupReader& reader, const TI
                                               const TIniBackupPlace& object, int sectionNo, int objectNo)
 {
     const std::vector<int> numbers{sectionNo, objectNo};
+    const QString section = item.SectionOf(numbers);
+    const QString key = item.KeyOf(numbers);
     std::array<quint8, IRTargetValues> values{};
-    if (reader.Bytes(item.SectionOf(numbers), item.KeyOf(numbers), 0, values) != IRTargetValues)
-        reader.Reject(item.SectionOf(numbers), item.KeyOf(numbers));
+    if (reader.Bytes(section, key, 0, values) != IRTargetValues)
+        reader.Reject(section, key);
     reader.Place(item, numbers);
     reader.Place(object, numbers);
     if (reader.Failed())

@@ -2,9 +2,9 @@
 // The restore of an IR module's backup file (zanIRModuleIni.h) into a module of the same kind. The whole file is
 // read and checked before the first frame: a file without the IRModule section, a value that is no number in its
 // range, a code line that is not 16 hexadecimal values, a target that is not nine values, a remark beyond its 20
-// bytes or a missing key refuse it with other/00397 or 00409 naming the section and key, the sections of another
-// kind of module (receiver keys for a sender, logic functions for a receiver) with other/00408 naming the section
-// and the target's model, and nothing is sent.
+// bytes or a missing key refuse it with other/00397 or 00409 naming the section and key (00433 for a key named
+// twice), the sections of another kind of module (receiver keys for a sender, logic functions for a receiver) with
+// other/00408 naming the section and the target's model, and nothing is sent.
 
 #include "backup/zanIniBackup.h"
 

@@ -27,18 +27,12 @@ QString GPRSGroupKey(int groupNo)
     return GPRSGroupKeyName.arg(groupNo);
 }
 
-// The numbers of the file that name places, declared once: the restore reads them through this, and the file's
-// place check takes it.
-struct TGPRSPlaces {
-    TIniBackupPlace Group;   // each control group's record: the group its key names, among the module's 99
-
-    std::vector<TIniBackupPlace> All() const { return {Group}; }
-};
-
-TGPRSPlaces GPRSPlacesOf()
+// The one number of the file that names a place, declared once: the restore reads it through this, and the file's
+// place check takes it. Each control group's record: the group its key names, among the module's 99.
+TIniBackupPlace GPRSGroupPlace()
 {
-    return {.Group = {.Section = GPRSGroupSection, .Key = GPRSGroupKeyName, .Piece = 0, .First = 0,
-                      .Last = GPRSControlGroups - 1, .Own = IniPlaceNamedNumber(0, 1)}};
+    return {.Section = GPRSGroupSection, .Key = GPRSGroupKeyName, .Piece = 0, .First = 0,
+            .Last = GPRSControlGroups - 1, .Own = IniPlaceNamedNumber(0, 1)};
 }
 
 QString GPRSMessageSection(int messageNo)
@@ -112,12 +106,12 @@ QByteArray ReadGPRSFileRecord(TIniBackupReader& reader, const QString& section, 
 std::optional<TGPRSFile> ReadGPRSFile(const TProfileIni& ini, QString& refusal)
 {
     TIniBackupReader reader(ini);
-    const TGPRSPlaces places = GPRSPlacesOf();
+    const TIniBackupPlace groupPlace = GPRSGroupPlace();
     TGPRSFile file;
     for (int group = 0; group < GPRSControlGroups && !reader.Failed(); ++group) {
         const QByteArray record = ReadGPRSFileRecord(reader, GPRSGroupSection, GPRSGroupKey(group + 1), GPRSGroupRecordSize);
         // The module files a record under the index it starts with.
-        reader.Place(places.Group, {group + 1});
+        reader.Place(groupPlace, {group + 1});
         file.Groups.push_back(record);
     }
     for (int message = 0; message < GPRSReportGroups && !reader.Failed(); ++message) {
@@ -184,5 +178,5 @@ void RegisterGPRSBackup()
     RegisterIniBackupHandler({33},
                              {.WriteBackup = BackupGPRSToIni,
                               .Plan = PlanGPRSRestore,
-                              .Places = [](quint16) { return GPRSPlacesOf().All(); }});
+                              .Places = [](quint16) { return std::vector{GPRSGroupPlace()}; }});
 }
