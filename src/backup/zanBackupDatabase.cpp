@@ -8,7 +8,6 @@
 #include "foundation/program/zanProgramDir.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>

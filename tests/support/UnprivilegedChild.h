@@ -1,8 +1,8 @@
 #pragma once
 // Tests of folders and files the program may not read. Root reads, lists and removes whatever the file modes say,
-// so such a test runs in a child: the test program starts one of its own disabled tests, when the tests run as root
-// as root without the rights that pass over file modes (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH), else as the user
-// running them. The child works in a folder of its own, and the parent removes it whole afterwards.
+// so such a test runs in a child, one of the test program's own disabled tests: when the tests run as root, as root
+// without the rights that pass over file modes (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH), else as the user running
+// them. The child works in a folder of its own, and the parent removes it whole afterwards.
 
 #include <QString>
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 
 #include "foundation/database/zanSqliteFiles.h"
 #include "foundation/catalogue/zanDeviceCatalogue.h"
+#include "foundation/program/zanFolderListing.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanChosenFile.h"
@@ -13,7 +14,6 @@
 #include "foundation/database/zanStatementCache.h"
 #include "foundation/database/zanTmpDeviceRow.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -173,8 +173,9 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
 {
     CloseDatabase();
     const bool inMemory = databaseFile == QStringLiteral(":memory:");
-    // SQLite would wait for ever on a FIFO in the project's place or in that of its journal, log or shared memory,
-    // and would write through a link in the place of one of these, which are its own. A link naming nothing would
+    // SQLite's open refuses a FIFO or a device in the project's place or in that of its journal, log or shared memory
+    // (zanSqliteFiles) with its own plain error: such a file is refused here first, by its name. SQLite would also
+    // write through a link in the place of one of these, which are its own. A link naming nothing would
     // have it make a new project where the link points, outside the user's folder, and a journal or log it may not
     // read would be taken for a damaged project: each is refused by its name.
     for (const char* beside : {"", "-journal", "-wal", "-shm"}) {
@@ -190,7 +191,7 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
     const bool isNew = inMemory || !QFileInfo::exists(databaseFile);
     // A database in memory has no folder (its name would make a folder called ":").
     if (isNew && !inMemory)
-        QDir().mkpath(QFileInfo(databaseFile).absolutePath());
+        MakeFolder(QFileInfo(databaseFile).absolutePath());
     QList<TSchemaStep> steps;
     if (!ReadSchemaSteps(schemaDir.isEmpty() ? ShippedFilePath(QStringLiteral("Database/schema")) : schemaDir, steps,
                          error))

@@ -2,14 +2,13 @@
 
 #include "foundation/program/zanFolderListing.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
-#include <optional>
+#include <utility>
 
 namespace {
 
@@ -34,17 +33,14 @@ struct TKeptCopy {
     int Number = 1; // 1 for "<file>.step<N>.bak", k for "<file>.step<N>.<k>.bak"
 };
 
-// The kept copies; nullopt, with the reason in *error, when the project's folder cannot be read.
-std::optional<QList<TKeptCopy>> ListKeptCopies(const QString& databaseFile, QString* error = nullptr)
+// The kept copies; none, with the reason in *error, when the project's folder cannot be read.
+QList<TKeptCopy> ListKeptCopies(const QString& databaseFile, QString* error = nullptr)
 {
     const QFileInfo project(databaseFile);
     const QRegularExpression name(QStringLiteral("^%1\\.step(\\d+)(?:\\.(\\d+))?\\.bak$")
                                       .arg(QRegularExpression::escape(project.fileName())));
-    const std::optional<QFileInfoList> entries = ListFolder(project.path(), error);
-    if (!entries)
-        return std::nullopt;
     QList<TKeptCopy> copies;
-    for (const QFileInfo& file : *entries) {
+    for (const QFileInfo& file : ListFolder(project.path(), error).value_or(QFileInfoList())) {
         const QRegularExpressionMatch match = name.match(file.fileName());
         if (file.isFile() && match.hasMatch())
             copies.append({file.filePath(), match.captured(1).toInt(),
@@ -87,7 +83,7 @@ bool KeepStepCopy(QSqlDatabase db, const QString& databaseFile, int step, QStrin
         return false;
     }
     // A folder that cannot be read hides the copies kept before: a new one is kept, and none is lost.
-    for (const TKeptCopy& kept : ListKeptCopies(databaseFile).value_or(QList<TKeptCopy>())) {
+    for (const TKeptCopy& kept : ListKeptCopies(databaseFile)) {
         if (kept.Step == step && SameContent(kept.Path, fresh)) {
             QFile::remove(fresh);
             *copyPath = kept.Path;
@@ -108,7 +104,7 @@ bool KeepStepCopy(QSqlDatabase db, const QString& databaseFile, int step, QStrin
 QStringList KeptCopies(const QString& databaseFile, QString* error)
 {
     QStringList paths;
-    for (const TKeptCopy& copy : ListKeptCopies(databaseFile, error).value_or(QList<TKeptCopy>()))
+    for (const TKeptCopy& copy : ListKeptCopies(databaseFile, error))
         paths << copy.Path;
     return paths;
 }

@@ -35,8 +35,7 @@ QString WhatStandsInTheWay(const QString& folder)
     }
 }
 
-} // namespace
-
+// other/00484: the folder cannot be read, with the reason.
 QString FolderCannotBeRead(const QString& folder, const QString& reason)
 {
     // The path goes in last, so that nothing in it is taken for a placeholder.
@@ -44,6 +43,8 @@ QString FolderCannotBeRead(const QString& folder, const QString& reason)
         .replace(QLatin1Char('&'), reason)
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(folder));
 }
+
+} // namespace
 
 std::optional<QFileInfoList> ListFolder(const QString& folder, QString* error)
 {

@@ -8,18 +8,15 @@
 #include <functional>
 #include <optional>
 
-// other/00484: the folder cannot be read, with the reason.
-QString FolderCannotBeRead(const QString& folder, const QString& reason);
-
 // Every entry of the folder but "." and "..", hidden ones included, in the order of their names; a link is listed
 // as a link (its QFileInfo tells it), never followed. A folder (or a link to one) is read; nothing standing at the
-// path is a folder that holds nothing. nullopt, with FolderCannotBeRead in *error, when it cannot be read (no
-// right to, a file or a link naming nothing in its place).
+// path is a folder that holds nothing. nullopt, with other/00484 (the folder and the reason) in *error, when it
+// cannot be read (no right to, a file or a link naming nothing in its place).
 std::optional<QFileInfoList> ListFolder(const QString& folder, QString* error = nullptr);
 
 // Calls `visit` for every entry of the folder and of the folders below it; a folder is entered when `visit` gives
 // true for it (a link is never entered). The walk goes on past a folder that cannot be read and gives false, with
-// FolderCannotBeRead of the first such folder in *error.
+// other/00484 of the first such folder in *error.
 bool WalkFolderTree(const QString& folder, const std::function<bool(const QFileInfo& entry)>& visit,
                     QString* error = nullptr);
 

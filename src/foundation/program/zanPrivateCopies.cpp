@@ -1,5 +1,6 @@
 #include "foundation/program/zanPrivateCopies.h"
 
+#include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanRemoveTree.h"
 
 #include <QDir>
@@ -95,11 +96,9 @@ int MakeLockedCopyFolder(int folder, const QString& name)
 // that is still known by its lock (a folder without one is only ever empty).
 void RemoveCopyFolder(const QString& path)
 {
-    const QStringList entries =
-        QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries)
-        if (entry != LockName)
-            RemoveTree(path + QLatin1Char('/') + entry);
+    for (const QFileInfo& entry : ListFolder(path).value_or(QFileInfoList()))
+        if (entry.fileName() != LockName)
+            RemoveTree(entry.filePath());
     QFile::remove(path + QLatin1Char('/') + LockName);
     ::rmdir(QFile::encodeName(path).constData());
 }
@@ -158,14 +157,13 @@ void RemoveLeftoverPrivateCopies()
     const int folder = OpenCopiesFolder(false, &error);
     if (folder < 0)
         return;
-    const int listed = ::dup(folder);
-    DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
-    if (!entries && listed >= 0)
-        ::close(listed);
-    while (entries) {
-        const dirent* entry = ::readdir(entries);
-        if (!entry)
-            break;
+    DIR* entries = ::fdopendir(folder);   // owns the descriptor from here on
+    if (!entries) {
+        ::close(folder);
+        RemoveCopiesFolderIfEmpty();
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
         const QString name = QFile::decodeName(entry->d_name);
         if (!name.startsWith(CopyPrefix))
             continue;
@@ -182,8 +180,6 @@ void RemoveLeftoverPrivateCopies()
             RemoveCopyFolder(PrivateCopiesFolder() + QLatin1Char('/') + name);
         ::close(lock);
     }
-    if (entries)
-        ::closedir(entries);
-    ::close(folder);
+    ::closedir(entries);
     RemoveCopiesFolderIfEmpty();
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/tools/unitMACManage.h"
 
+#include "foundation/program/zanFolderListing.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanLanguage.h"
@@ -11,7 +12,6 @@
 #include "mainwindow/zanReplyDisplay.h"
 #include "ui/events/zanWaitCursor.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,7 +64,7 @@ void TfrmMACManage::SetFormCaptions()
 void TfrmMACManage::FormCreate()
 {
     stxtResult->clear();
-    QDir().mkpath(MACLogFolder());
+    MakeFolder(MACLogFolder());
     if (CheckMACFile(windowTitle()))
         lblLastMAC->setText(MACHexText(ParseMACText(GetLastMAC(), 10).value_or(TMACBytes{})));
     TCachedQuery query;

@@ -68,11 +68,11 @@ bool IsSafeDesignerFileName(const QString& name)
     return true;
 }
 
-QString FindDesignerFile(const QString& folder, const QString& name, QString* error)
+QString FindDesignerFile(const QString& folder, const QString& name)
 {
     if (!IsSafeDesignerFileName(name))
         return QString();
-    return FindInFolder(UserFilePath(folder), name, error).value_or(QString());
+    return FindInFolder(UserFilePath(folder), name).value_or(QString());
 }
 
 QString DesignerFilePath(const QString& folder, const QString& name, QString* error)

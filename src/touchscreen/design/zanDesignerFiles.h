@@ -28,8 +28,8 @@ bool CopyMissingShippedFiles(const QString& folder, QString* error = nullptr);
 bool IsSafeDesignerFileName(const QString& name);
 
 // The existing file of that name in the folder (a UserFile:: folder), letter case ignored; empty when the name is
-// not safe or no such file exists, or when the folder cannot be read (the reason in *error).
-QString FindDesignerFile(const QString& folder, const QString& name, QString* error = nullptr);
+// not safe or no such file exists, or when the folder cannot be read.
+QString FindDesignerFile(const QString& folder, const QString& name);
 // Where a file of that name goes in the folder: the existing file of that name in any letter case, else the name
 // as given. Empty, with the reason in *error, when the name is not safe or the folder cannot be read (a file of
 // that name in another letter case may be there: a second one beside it would never be found again).

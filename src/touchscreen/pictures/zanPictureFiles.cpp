@@ -1,10 +1,10 @@
 #include "touchscreen/pictures/zanPictureFiles.h"
 
+#include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanDesignerPictureReader.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -28,7 +28,7 @@ QString WriteDesignerPicture(const QString& folder, const QString& name, const Q
             *error = QStringLiteral("the name cannot be used as a file name");
         return QString();
     }
-    QDir().mkpath(UserFilePath(folder));
+    MakeFolder(UserFilePath(folder));
     // QSaveFile writes a temporary file beside the target and renames it over the target on commit.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

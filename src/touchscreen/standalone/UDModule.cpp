@@ -6,7 +6,6 @@
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>

@@ -1,5 +1,6 @@
 #include "touchscreen/standalone/zanStandaloneRoomFiles.h"
 
+#include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanScreenIni.h"
@@ -8,7 +9,6 @@
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "touchscreen/standalone/zanUVSwitchList.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -73,7 +73,7 @@ void WriteSceneTargets(TScreenIniWriter& ini, const QString& section, const QLis
 bool WriteFile(const QString& fileName, const std::optional<QByteArray>& bytes)
 {
     const QString path = FilePath(fileName);
-    if (!bytes || path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!bytes || path.isEmpty() || !MakeFolder(QFileInfo(path).absolutePath()))
         return false;
     return WriteScreenFile(path, *bytes);
 }

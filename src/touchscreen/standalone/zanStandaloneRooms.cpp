@@ -1,6 +1,7 @@
 #include "touchscreen/standalone/zanStandaloneRooms.h"
 
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFolderListing.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
@@ -10,7 +11,6 @@
 #include "touchscreen/standalone/zanStandaloneRoomFiles.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
 
-#include <QDir>
 #include <QFile>
 #include <filesystem>
 
@@ -45,7 +45,7 @@ std::optional<TStandaloneRooms> TStandaloneRooms::Load()
     const QString existing = FindDesignerFile(UserFile::StandaloneRoomFiles, StandaloneRoomFiles::RoomListName);
     if (existing.isEmpty()) {
         const QStringList rooms = StandaloneRoomFiles::DefaultRooms();
-        if (!QDir().mkpath(UserFilePath(UserFile::StandaloneRoomFiles)) || !WriteRoomListFile(rooms)) {
+        if (!MakeFolder(UserFilePath(UserFile::StandaloneRoomFiles)) || !WriteRoomListFile(rooms)) {
             RefuseRooms(QStringLiteral("The room list cannot be written in %1")
                             .arg(UserFilePath(UserFile::StandaloneRoomFiles)));
             return std::nullopt;

@@ -9,7 +9,6 @@
 #include "foundation/program/zanProgramDir.h"
 #include "ui/deviceviews/zanDevicePic.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -77,9 +76,9 @@ void ShowAddressPic(QLabel* image, QLabel* title, quint8 subNetID, quint8 device
     title->clear();
     const QString picName = AddressPicName(subNetID, deviceID);
     const QString path = PictureFilePath(picName);
-    if (picName.isEmpty() || path.isEmpty() || !QFileInfo::exists(path))
+    if (picName.isEmpty() || path.isEmpty())
         return;
-    const QPixmap picture = ReadPixmapFile(path);
+    const QPixmap picture = ReadPixmapFile(path);   // none for a missing file
     if (picture.isNull())
         return;
     title->setText(picName);

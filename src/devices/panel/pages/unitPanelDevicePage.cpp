@@ -37,7 +37,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -455,7 +454,7 @@ void TPanelDevicePage::ShowPic()
     lblPicTitle->setText(picName);
     // The name comes from the project: only a plain file name inside the picture folder is opened.
     const QString path = PictureFilePath(picName);
-    if (path.isEmpty() || !QFile::exists(path))
+    if (path.isEmpty())
         return;
     if (const QPixmap picture = ReadPixmapFile(path); !picture.isNull())
         imgDevice->setPixmap(picture);

@@ -1,13 +1,12 @@
 #include "devices/panel/protocol/zanPanelPicture.h"
 
-#include "foundation/program/zanChosenFile.h"
 #include "comm/frames/zanFrame.h"
 #include "devices/panel/protocol/zanPanelRequest.h"
 
 #include "foundation/text/zanConvert.h"
+#include "ui/deviceviews/zanPictureFiles.h"
 
 #include <QColor>
-#include <QFile>
 
 #include <algorithm>
 
@@ -142,8 +141,7 @@ int KeyPictureWidth(quint16 deviceType)
 
 QImage ReadPanelBmp(const QString& path)
 {
-    const std::optional<QByteArray> bytes = ReadChosenFile(path);
-    return bytes ? QImage::fromData(*bytes, "BMP") : QImage();
+    return ReadPictureFile(path, "BMP");
 }
 
 TKeyPictureFit ExactWidthFit(const QImage& image, int width, int maxHeight)

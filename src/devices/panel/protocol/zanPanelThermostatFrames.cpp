@@ -6,7 +6,6 @@
 #include "foundation/text/zanConvert.h"
 #include "foundation/state/zanTransportState.h"
 
-#include <QFile>
 #include <QImage>
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "touchscreen/standalone/zanStandaloneIconFiles.h"
 #include "touchscreen/standalone/zanStandaloneRoomFiles.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace StandaloneTransferFiles {
