@@ -320,13 +320,6 @@ void TfrmSearchDevice::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void TfrmSearchDevice::reject()
-{
-    // Esc closes the window the same way.
-    FormCloseQuery();
-    QDialog::reject();
-}
-
 void TfrmSearchDevice::bitbtnSetSubNetIDClick()
 {
     EditSubNetsAndRefill(cboSubNetID, this);

@@ -46,7 +46,6 @@ public:
     // Before the window closes: a running search is cancelled, and listed devices not yet copied into the main
     // window's list are copied when the user wants (other/00070). Once per showing.
     void FormCloseQuery();
-    void reject() override;
 
     bool IsSearchRunning() const { return isSearchRunning_; }
     bool IsSearchResultAdded() const { return isSearchResultAdded_; }

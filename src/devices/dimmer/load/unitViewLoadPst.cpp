@@ -405,11 +405,6 @@ void TfrmViewLoadPst::btnCloseClick()
     close();
 }
 
-void TfrmViewLoadPst::reject()
-{
-    close();
-}
-
 void TfrmViewLoadPst::SwitchOffOnClosing()
 {
     if (closed_)
@@ -435,8 +430,7 @@ void TfrmViewLoadPst::closeEvent(QCloseEvent* event)
         return;
     }
     SwitchOffOnClosing();
-    // Not QDialog's: it would reject(), which closes again.
-    QWidget::closeEvent(event);
+    QWidget::closeEvent(event);   // accepted: the window hides, which ends its modal run
 }
 
 void RegisterViewLoadPstWindow()

@@ -87,7 +87,6 @@ public:
 protected:
     void SetFormCaptions() override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     void LoadStoredValues();

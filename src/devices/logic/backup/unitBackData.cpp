@@ -352,11 +352,6 @@ void TfrmBackData::SetWorking(bool working)
 
 // ---- Leaving ---------------------------------------------------------------------------------------------------------
 
-void TfrmBackData::reject()
-{
-    close();
-}
-
 void TfrmBackData::closeEvent(QCloseEvent* event)
 {
     if (busy_) {

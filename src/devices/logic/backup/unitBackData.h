@@ -35,8 +35,6 @@ public:
     void ReceiveValueFrmSrcForm(quint8 holidayIndex, quint8 subNetID, quint8 deviceID,
                                 quint16 deviceType) override;
     bool Restored() const override { return restored_; }
-    // Esc closes as the Close button does: asked about chosen numbers, refused while busy.
-    void reject() override;
 
     // ---- Backup page ----
     void btnSelSavePathClick();

@@ -424,8 +424,3 @@ void TfrmTestPanel::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void TfrmTestPanel::reject()
-{
-    if (!reading_)
-        QDialog::reject();
-}

@@ -79,7 +79,6 @@ protected:
     void SetFormCaptions() override;
     // A read in progress waits for replies inside its handler: the window stays until it has ended.
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     struct TKeyFunction {

@@ -687,11 +687,6 @@ void Tfrmremote305::btnReadLightenClick()
 
 // ---- Closing -------------------------------------------------------------------------------------------------------
 
-void Tfrmremote305::reject()
-{
-    close();
-}
-
 void Tfrmremote305::closeEvent(QCloseEvent* event)
 {
     if (IsRemoteFormBusy) {

@@ -52,7 +52,6 @@ public:
     bool edtLowLimitExit();
     bool edtHighLimitExit();
     void SwitchNoChange(int which);
-    void reject() override;
 
     bool IsChanged() const { return changed_; }
 

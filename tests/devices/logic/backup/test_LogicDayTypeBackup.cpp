@@ -40,6 +40,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <map>
 
@@ -752,7 +753,7 @@ TEST_F(TBackDataDialogTest, BackDataAsksBeforeDroppingChosenNumbersOnClose)
     TestMessages().Clear();
     TestMessages().DefaultAnswer = false;
     bus.Requests.clear();
-    dialog->reject();   // Esc
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_EQ(TestMessages().Questions, QStringList{BackDataText("00031")});
     EXPECT_EQ(TestMessages().QuestionCaptions, QStringList{BackDataText("00032")});
     EXPECT_FALSE(dialog->isVisible());

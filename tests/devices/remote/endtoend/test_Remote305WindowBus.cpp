@@ -191,7 +191,7 @@ TEST_F(Remote305WindowBus, Remote305WindowAsksBeforeClosingWithChanges)
         const std::size_t before = bus.PayloadsOf(0xD984).size();
         TestMessages().Clear();
         TestMessages().Answers = {answer};
-        window->reject();   // Esc
+        QTest::keyClick(window.get(), Qt::Key_Escape);
         EXPECT_EQ(TestMessages().Questions, QStringList{GetLanguageText("public", "99910")});
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(bus.PayloadsOf(0xD984).size(), before + (answer ? 2 : 0));

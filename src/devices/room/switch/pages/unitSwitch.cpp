@@ -337,12 +337,6 @@ void TfrmSwitch::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void TfrmSwitch::reject()
-{
-    if (MayClose())
-        QDialog::reject();
-}
-
 // ---- Registration ---------------------------------------------------------------------------------------------------
 
 void RegisterSwitchWindow()

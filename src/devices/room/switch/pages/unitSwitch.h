@@ -68,7 +68,6 @@ public:
 protected:
     void SetFormCaptions() override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     bool MayClose();

@@ -252,12 +252,6 @@ void TfrmairParams::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void TfrmairParams::reject()
-{
-    if (!busy_)
-        QDialog::reject();
-}
-
 void RegisterAirParamsDialog()
 {
     RegisterFormFactory(QString::fromLatin1(AirParamsFormName),

@@ -68,7 +68,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     bool IsDeviceListed() const;
