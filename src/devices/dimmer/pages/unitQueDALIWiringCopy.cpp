@@ -14,7 +14,6 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "ui/events/zanWaitCursor.h"
-#include "foundation/text/zanReadName.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -53,14 +52,17 @@ void TQueDALIWiringBox::bitbtnNewWireClick()
             const TQueModule module = ParseQueModule(choice_.ModuleText());
             const TQueModule chosen = choice_.Module();
             const TQueHostBusy busy(host_);
-            const TNamedRead read(dialog->windowTitle(), TWaitKind::DialogRead);   // the table read is the dialog's
-            SendAndWaitReply(module.SubNetID, module.DeviceID, BytesOf({1}), 1, 0xA008, false, QString(),
-                             host_.Caption(), 0);
-            // A program that ended during the read opens no modal dialog: it would hold the closing program.
-            if (!IsAppClosing
-                && wiring->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), host_.DeviceArea(), chosen.Model,
-                                                  QString(), chosen.SubNetID, chosen.DeviceID, chosen.MaxValue,
-                                                  chosen.DeviceType, chosen.DIndex))
+            // The table read is the dialog's opening read, named after it; what its buttons do once open is not.
+            const bool entered = ReceiveIntoDialog(*dialog, *wiring, [&](IEditChnsDistributeTableEntry& entry) {
+                SendAndWaitReply(module.SubNetID, module.DeviceID, BytesOf({1}), 1, 0xA008, false, QString(),
+                                 host_.Caption(), 0);
+                // A program that ended during the read opens no modal dialog: it would hold the closing program.
+                return !IsAppClosing
+                       && entry.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), host_.DeviceArea(),
+                                                       chosen.Model, QString(), chosen.SubNetID, chosen.DeviceID,
+                                                       chosen.MaxValue, chosen.DeviceType, chosen.DIndex);
+            });
+            if (entered)
                 dialog->exec();
         }
     } catch (const std::exception& e) {

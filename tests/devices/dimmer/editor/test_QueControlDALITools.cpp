@@ -2,6 +2,7 @@
 // module.
 
 #include "foundation/state/zanProgramState.h"
+#include "foundation/text/zanReadName.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
 #include "ui/grids/zanListView.h"
@@ -15,18 +16,27 @@ namespace test_QueControlDALITools {
 namespace {
 
 // The wiring dialog as the editor opens it: records its entry and closes at once.
+// Records its entry and what the user's waits are named after while the entry runs and while the dialog is open.
 class TFakeWiringDialog final : public QDialog, public IEditChnsDistributeTableEntry {
 public:
+    TFakeWiringDialog() { setWindowTitle(QStringLiteral("Wiring")); }
     bool ReceiveValueFrmSrcForm(quint8 way, quint8 deviceArea, const QString& model, const QString&, quint8 subNetID,
                                 quint8 deviceID, quint16 maxValue, quint16 deviceType, const QString& dIndex) override
     {
         Entry = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
                     .arg(way).arg(deviceArea).arg(model).arg(subNetID).arg(deviceID).arg(maxValue).arg(deviceType)
                     .arg(dIndex);
+        NamedAtEntry = NamedRead();
         return true;
     }
-    int exec() override { return Accepted; }
+    int exec() override
+    {
+        NamedWhileOpen = NamedRead();
+        return Accepted;
+    }
     static inline QString Entry;
+    static inline QString NamedAtEntry;
+    static inline QString NamedWhileOpen;
 };
 
 class QueControlDALITools : public TQueControlTest {
@@ -150,6 +160,9 @@ TEST_F(QueControlDALITools, TheWiringDialogGetsTheModuleAfterItsTableWasRead)
     EXPECT_EQ(TFakeWiringDialog::Entry,
               QStringLiteral("0|23|%1|1|13|%2|40|%3").arg(ModelOf(DALI)).arg(GetMaxValueFrmDeviceType(40)).arg(DIndexOf(DALI)));
     EXPECT_TRUE(editor->tabNewDALI->gbWireNew->bitbtnNewWire->isEnabled());
+    // The table read and the entry are the dialog's opening read; what its own buttons do once it is open is not.
+    EXPECT_EQ(TFakeWiringDialog::NamedAtEntry, QStringLiteral("Wiring"));
+    EXPECT_EQ(TFakeWiringDialog::NamedWhileOpen, QString());
 
     // The program ending during the table read opens no dialog.
     TFakeWiringDialog::Entry.clear();
