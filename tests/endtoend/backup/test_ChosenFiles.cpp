@@ -59,11 +59,11 @@ namespace {
 
 enum class TOdd { Fifo, LinkToFile, LinkToOutsideFolder, Unreadable };
 
-// How many times at least a place reads a file that is swapped for a FIFO, and how many swaps at least happen
-// meanwhile (on a busy machine the swapping thread may be held back while the reads go on): a place that opens by
-// name after it looked met the FIFO within the first few dozen reads.
+// How many times a place reads a file that is swapped for a FIFO, and how many swaps at most go on during one read.
+// Reads and swaps take turns (each read begins once the swapping has), so their counts are the same on a busy
+// machine: a place that opens by name after it looked meets the FIFO within the first few dozen reads.
 constexpr int SwapReads = 100;
-constexpr int SwapsDuringReads = 6000;
+constexpr int SwapsPerRead = 400;
 
 const char* Named(TOdd odd)
 {
@@ -251,14 +251,16 @@ protected:
             place.Sound(path);
         else
             WriteFile(path, {});
-        TFifoSwapper swapper(path);
+        TFifoSwapper swapper(path, SwapsPerRead);
         ASSERT_TRUE(swapper.IsValid());
         TWatchdog watchdog({swapper.Fifo()});
         int reads = 0;
-        for (; (reads < SwapReads || swapper.Swaps() < SwapsDuringReads) && !watchdog.Waited(); ++reads) {
+        for (; reads < SwapReads && !watchdog.Waited(); ++reads) {
+            swapper.BeginTurn();
             watchdog.Arm();
             place.Run(folder);
             watchdog.Disarm();
+            swapper.EndTurn();
         }
         watchdog.Stop();
         EXPECT_FALSE(watchdog.Waited()) << "the program waited on the FIFO for more than a second, at read " << reads
