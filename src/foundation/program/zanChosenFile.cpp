@@ -30,12 +30,6 @@ QString CannotRead(const QString& path, int error)
 
 } // namespace
 
-bool IsAnythingAt(const QString& path)
-{
-    struct stat info {};
-    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
 bool IsNoRegularFile(const QString& path)
 {
     struct stat info {};

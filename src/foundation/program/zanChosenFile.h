@@ -13,8 +13,6 @@
 
 class QFile;
 
-// Whether anything stands at the path, a link (even one naming nothing) or a FIFO included.
-bool IsAnythingAt(const QString& path);
 // Whether what stands there (through a link, what it names) is there and no regular file: a FIFO, a socket, a
 // device or a folder.
 bool IsNoRegularFile(const QString& path);

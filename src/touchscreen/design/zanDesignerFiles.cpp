@@ -31,7 +31,7 @@ bool CopyMissingShippedFiles(const QString& folder, QString* error)
         return false;
     if (QDir(target).canonicalPath() == QDir(shipped).canonicalPath())
         return true;   // a portable run keeps its shipped and its own files in one folder
-    const std::optional<QFileInfoList> files = ListFolder(shipped, error);
+    const std::optional<QFileInfoList> files = ListFolder(shipped, TIfNoFolder::HoldsNothing, error);
     if (!files)
         return false;
     for (const QFileInfo& file : *files) {

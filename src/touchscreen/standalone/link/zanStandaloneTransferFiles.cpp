@@ -65,7 +65,7 @@ std::optional<TUploadSet> IconUpload(qint64 maxFile, qint64 maxTotal, QString* e
 {
     if (!StandaloneIconFiles::Prepare(error))
         return std::nullopt;
-    const std::optional<QFileInfoList> entries = ListFolder(UserFilePath(UserFile::StandaloneIcons), error);
+    const std::optional<QFileInfoList> entries = ListFolder(UserFilePath(UserFile::StandaloneIcons), TIfNoFolder::HoldsNothing, error);
     if (!entries)
         return std::nullopt;
     QFileInfoList pictures;
