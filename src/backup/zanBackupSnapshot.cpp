@@ -5,6 +5,7 @@
 #include "backup/zanRefusalText.h"
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanPathState.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
 
@@ -80,7 +81,7 @@ TBackupSnapshot::TBackupSnapshot(const QString& chosen) : chosen_(chosen)
     if (states[0] == TPathState::Absent)
         return;
     QFile file;
-    if (QString refusal = OpenChosenFile(chosen, file); !refusal.isEmpty()) {
+    if (QString refusal = OpenChosenFile(chosen, file, FileBound::Backup); !refusal.isEmpty()) {
         refusal_ = ChosenBackupRefusal(refusal);
         return;
     }
@@ -92,7 +93,7 @@ TBackupSnapshot::TBackupSnapshot(const QString& chosen) : chosen_(chosen)
     QFile journal;
     bool hotJournal = false;
     if (states[1] == TPathState::Present) {
-        if (QString refusal = OpenChosenFile(journalPath, journal); !refusal.isEmpty()) {
+        if (QString refusal = OpenChosenFile(journalPath, journal, FileBound::Backup); !refusal.isEmpty()) {
             refusal_ = ChosenBackupRefusal(refusal);
             return;
         }
@@ -106,7 +107,7 @@ TBackupSnapshot::TBackupSnapshot(const QString& chosen) : chosen_(chosen)
     QFile log;
     const bool hasLog = states[2] == TPathState::Present;
     if (hasLog) {
-        if (QString refusal = OpenChosenFile(logPath, log); !refusal.isEmpty()) {
+        if (QString refusal = OpenChosenFile(logPath, log, FileBound::Backup); !refusal.isEmpty()) {
             refusal_ = ChosenBackupRefusal(refusal);
             return;
         }

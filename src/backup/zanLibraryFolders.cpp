@@ -3,6 +3,7 @@
 #include "backup/zanBackupSnapshot.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanPathState.h"
 #include "foundation/program/zanProgramDir.h"
@@ -43,7 +44,7 @@ bool CopyFolderInto(const QString& from, const QString& to, QString* error)
             if (!CopyFolderInto(entry.filePath(), target, error))
                 return false;
         } else if (entry.isFile()) {
-            if (!RemoveTree(target, error) || !CopyChosenFile(entry.filePath(), target, error))
+            if (!RemoveTree(target, error) || !CopyChosenFile(entry.filePath(), target, FileBound::Backup, error))
                 return false;
         }
     }

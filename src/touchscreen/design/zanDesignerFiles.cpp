@@ -1,6 +1,7 @@
 #include "touchscreen/design/zanDesignerFiles.h"
 
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
 
@@ -42,7 +43,7 @@ bool CopyMissingShippedFiles(const QString& folder, QString* error)
             return false;
         if (!existing->isEmpty())
             continue;
-        if (!CopyChosenFile(file.filePath(), target + '/' + file.fileName(), error))
+        if (!CopyChosenFile(file.filePath(), target + '/' + file.fileName(), FileBound::ScreenFile, error))
             return false;
     }
     return true;

@@ -28,10 +28,8 @@ bool AddTransferFile(TUploadSet& set, int kind, const QString& name, const QStri
     if (!StandaloneWire::IsWireFileName(name) || path.isEmpty())
         return fail(QStringLiteral("\"%1\" cannot be sent: it is no safe file name").arg(name));
     QFile file;
-    if (const QString refusal = OpenChosenFile(path, file); !refusal.isEmpty())
+    if (const QString refusal = OpenChosenFile(path, file, maxFile); !refusal.isEmpty())
         return fail(refusal);
-    if (file.size() > maxFile)
-        return fail(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxFile));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
