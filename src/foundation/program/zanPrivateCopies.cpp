@@ -29,11 +29,10 @@ QString SystemReason(const QString& path, int error)
     return Reason(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
-// Opens the folder of copies, making it first when `make`: -1 when it is missing (errno ENOENT) or cannot be opened,
+// Opens the folder of copies at `path`, making it first when `make`: -1 when it is missing (errno ENOENT) or cannot be opened,
 // and when it is a link or not a folder of this user's own that no one else may enter (with the reason).
-int OpenCopiesFolder(bool make, QString* error)
+int OpenCopiesFolder(const QString& path, bool make, QString* error)
 {
-    const QString path = PrivateCopiesFolder();
     const QByteArray name = QFile::encodeName(path);
     if (make && ::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
         *error = SystemReason(path, errno);
@@ -140,10 +139,10 @@ void RemoveCopyFolder(int folder, const QByteArray& name)
     ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
 }
 
-// The folder of copies goes when nothing is left in it (rmdir removes only an empty folder).
-void RemoveCopiesFolderIfEmpty()
+// The folder of copies at `path` goes when nothing is left in it (rmdir removes only an empty folder).
+void RemoveCopiesFolderIfEmpty(const QString& path)
 {
-    ::rmdir(QFile::encodeName(PrivateCopiesFolder()).constData());
+    ::rmdir(QFile::encodeName(path).constData());
 }
 
 } // namespace
@@ -158,7 +157,7 @@ TPrivateCopyFolder::TPrivateCopyFolder()
     // Another try follows a clash of names, and a start or a copy that went meanwhile removing what this one had
     // just made (the folder of copies when it was empty, the new folder before its lock was taken).
     for (int attempt = 0; attempt < 20 && lock_ < 0; ++attempt) {
-        const int folder = OpenCopiesFolder(true, &error_);
+        const int folder = OpenCopiesFolder(PrivateCopiesFolder(), true, &error_);
         if (folder < 0) {
             if (errno == ENOENT)
                 continue;
@@ -183,25 +182,28 @@ TPrivateCopyFolder::~TPrivateCopyFolder()
 {
     if (lock_ < 0)
         return;
+    // In the folder of copies it was made in, whatever the temporary folder is now.
+    const QString copies = QFileInfo(path_).path();
     QString error;
-    if (const int folder = OpenCopiesFolder(false, &error); folder >= 0) {
+    if (const int folder = OpenCopiesFolder(copies, false, &error); folder >= 0) {
         RemoveCopyFolder(folder, QFile::encodeName(QFileInfo(path_).fileName()));
         ::close(folder);
     }
     ::close(lock_);
-    RemoveCopiesFolderIfEmpty();
+    RemoveCopiesFolderIfEmpty(copies);
 }
 
 void RemoveLeftoverPrivateCopies()
 {
     QString error;
-    const int folder = OpenCopiesFolder(false, &error);
+    const QString copies = PrivateCopiesFolder();
+    const int folder = OpenCopiesFolder(copies, false, &error);
     if (folder < 0)
         return;
     DIR* entries = ::fdopendir(folder);   // owns the descriptor from here on
     if (!entries) {
         ::close(folder);
-        RemoveCopiesFolderIfEmpty();
+        RemoveCopiesFolderIfEmpty(copies);
         return;
     }
     while (const dirent* entry = ::readdir(entries)) {
@@ -229,5 +231,5 @@ void RemoveLeftoverPrivateCopies()
         ::close(lock);
     }
     ::closedir(entries);
-    RemoveCopiesFolderIfEmpty();
+    RemoveCopiesFolderIfEmpty(copies);
 }
