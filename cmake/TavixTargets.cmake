@@ -76,7 +76,7 @@ function(tavix_test_name variable)
   set(${variable} test_${folder} PARENT_SCOPE)
 endfunction()
 
-# tavix_test(<name> DEPENDS <targets...> [SERIAL] [EACH_PARAMETER <suites...>])
+# tavix_test(<name> DEPENDS <targets...> [SERIAL] [EACH_PARAMETER <suites...>] [LONG <suites...>])
 # One GoogleTest executable per test folder, named after its folder (tavix_test_name: the name is written out so
 # that a search finds the folder, and a name that breaks the rule stops the configuration). Every test suite
 # becomes a CTest test that runs the suite's cases in one process (cmake/TavixTestSuites.cmake); SERIAL marks
@@ -85,9 +85,11 @@ endfunction()
 # offscreen platform; a suite whose name ends in OnAnXDisplay runs on a virtual X display of its own without a
 # window manager (scripts/with-xvfb.sh). A value-parameterised suite named in EACH_PARAMETER (as GoogleTest names it,
 # "Kinds/TDatabaseFieldsTest") becomes one CTest test per parameter instead, so that a suite whose parameters each
-# take long never makes one test that runs for minutes.
+# take long never makes one test that runs for minutes. A suite named in LONG (a walk that takes tens of seconds)
+# gets a COST above any test's time, so that CTest starts it among the first: started last, it would be the one the
+# test stage waits for at its end while the other processors stand idle.
 function(tavix_test name)
-  cmake_parse_arguments(ARG "SERIAL" "" "DEPENDS;EACH_PARAMETER" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "DEPENDS;EACH_PARAMETER;LONG" ${ARGN})
   tavix_test_name(expected)
   if(NOT name STREQUAL expected)
     message(FATAL_ERROR "the test program of ${CMAKE_CURRENT_SOURCE_DIR} is named ${expected}, not ${name}")
@@ -116,6 +118,7 @@ set(TAVIX_X_DISPLAY_LAUNCHER [==[${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh]==])
 set(TAVIX_SUITE_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
 set(TAVIX_PROPERTIES [==[${properties}]==])
 set(TAVIX_EACH_PARAMETER [==[${ARG_EACH_PARAMETER}]==])
+set(TAVIX_LONG_SUITES [==[${ARG_LONG}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/TavixTestSuites.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})

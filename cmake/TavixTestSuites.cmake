@@ -10,6 +10,7 @@
 #   TAVIX_SUITE_LIST    the cached list of add_test lines, made again whenever the program or this file is newer
 #   TAVIX_PROPERTIES    the properties of each test (a CMake list)
 #   TAVIX_EACH_PARAMETER  the suites that become one test per parameter (a CMake list)
+#   TAVIX_LONG_SUITES   the suites CTest starts among the first (a CMake list): their COST is above any test's time
 if(NOT EXISTS "${TAVIX_PROGRAM}")
   add_test("${TAVIX_PROGRAM_NAME}_NOT_BUILT" "${TAVIX_PROGRAM}")
   return()
@@ -41,6 +42,10 @@ if(NOT EXISTS "${TAVIX_SUITE_LIST}" OR "${TAVIX_PROGRAM}" IS_NEWER_THAN "${TAVIX
     foreach(property IN LISTS TAVIX_PROPERTIES)
       string(APPEND properties " [==[${property}]==]")
     endforeach()
+    list(FIND TAVIX_LONG_SUITES "${suite}" long_at)
+    if(long_at GREATER -1)
+      string(APPEND properties " COST 1000")
+    endif()
     string(APPEND lines "set_tests_properties([==[${test}]==] PROPERTIES${properties})\n")
   endmacro()
   string(REPLACE "\n" ";" listing "${listing}")

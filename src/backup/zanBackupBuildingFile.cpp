@@ -23,7 +23,7 @@ void RemoveLeftoverBuildingFiles(const QString& target)
     // Compared as text, not as a pattern: a file name may hold '*' or '['.
     const QString prefix = QStringLiteral(".%1.").arg(info.fileName());
     QString why;
-    const std::optional<QFileInfoList> entries = ListFolder(info.path(), &why);
+    const std::optional<QFileInfoList> entries = ListFolder(info.path(), TIfNoFolder::HoldsNothing, &why);
     if (!entries) {
         // The backup itself is built and put in place whole all the same; only the leftovers stay.
         qWarning().noquote() << why;

@@ -3,6 +3,7 @@
 #include "foundation/database/zanSqliteFiles.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/text/zanError.h"
 #include "foundation/program/zanProgramDir.h"
@@ -34,7 +35,7 @@ qint32 SchemaStamp(const QByteArray& schema)
 std::optional<qint32> StampOfFile(const QString& path)
 {
     QFile file;
-    if (!OpenChosenFile(path, file).isEmpty())
+    if (!OpenChosenFile(path, file, FileBound::Backup).isEmpty())
         return std::nullopt;
     const QByteArray header = file.read(SQLiteHeaderSize);
     if (!IsSQLiteHeader(header))

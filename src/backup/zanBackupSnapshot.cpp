@@ -4,6 +4,8 @@
 #include "backup/zanDownload.h"
 #include "backup/zanRefusalText.h"
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanPathState.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
 
@@ -65,11 +67,21 @@ bool SettleCopy(const QString& path, QString* error)
 TBackupSnapshot::TBackupSnapshot(const QString& chosen) : chosen_(chosen)
 {
     // A missing file is for the caller to name; anything else that stands there is opened only when it is a
-    // regular file, and so are the journal and the log beside it.
-    if (!IsAnythingAt(chosen))
+    // regular file, and so are the journal and the log beside it. A place whose state cannot be told is refused
+    // by name: a journal or log taken for missing would leave out what it holds.
+    const QString journalPath = chosen + QStringLiteral("-journal");
+    const QString logPath = chosen + QStringLiteral("-wal");
+    TPathState states[3] = {};   // the chosen file's, the journal's and the log's
+    const QString paths[3] = {chosen, journalPath, logPath};
+    for (int i = 0; i < 3; ++i)
+        if (QString untold; (states[i] = WhatStandsAt(paths[i], &untold)) == TPathState::Untold) {
+            refusal_ = ChosenBackupRefusal(untold);
+            return;
+        }
+    if (states[0] == TPathState::Absent)
         return;
     QFile file;
-    if (QString refusal = OpenChosenFile(chosen, file); !refusal.isEmpty()) {
+    if (QString refusal = OpenChosenFile(chosen, file, FileBound::Backup); !refusal.isEmpty()) {
         refusal_ = ChosenBackupRefusal(refusal);
         return;
     }
@@ -78,11 +90,10 @@ TBackupSnapshot::TBackupSnapshot(const QString& chosen) : chosen_(chosen)
         return;
     // A file in write-ahead mode (its read and write versions 2) is read through a log even when none lies beside it.
     const bool walMode = header.at(18) == 2 || header.at(19) == 2;
-    const QString journalPath = chosen + QStringLiteral("-journal");
     QFile journal;
     bool hotJournal = false;
-    if (IsAnythingAt(journalPath)) {
-        if (QString refusal = OpenChosenFile(journalPath, journal); !refusal.isEmpty()) {
+    if (states[1] == TPathState::Present) {
+        if (QString refusal = OpenChosenFile(journalPath, journal, FileBound::Backup); !refusal.isEmpty()) {
             refusal_ = ChosenBackupRefusal(refusal);
             return;
         }
@@ -93,11 +104,10 @@ TBackupSnapshot::TBackupSnapshot(const QString& chosen) : chosen_(chosen)
                        .replace(QLatin1Char('%'), QDir::toNativeSeparators(journalPath));
         return;
     }
-    const QString logPath = chosen + QStringLiteral("-wal");
     QFile log;
-    const bool hasLog = IsAnythingAt(logPath);
+    const bool hasLog = states[2] == TPathState::Present;
     if (hasLog) {
-        if (QString refusal = OpenChosenFile(logPath, log); !refusal.isEmpty()) {
+        if (QString refusal = OpenChosenFile(logPath, log, FileBound::Backup); !refusal.isEmpty()) {
             refusal_ = ChosenBackupRefusal(refusal);
             return;
         }

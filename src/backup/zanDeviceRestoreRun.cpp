@@ -9,6 +9,7 @@
 #include "backup/zanRestoreFailure.h"
 #include "comm/requests/zanRemarkRequests.h"
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanPathState.h"
 #include "mainwindow/zanDeviceDelete.h"
 
 #include <QSqlDatabase>
@@ -60,8 +61,10 @@ std::optional<quint16> BackupDeviceType(const QString& path)
     // schema holds nothing that runs.
     if (path.isEmpty() || !ChosenFileRefusal(path).isEmpty() || !HasSQLiteHeader(path))
         return std::nullopt;
-    // A journal or a log beside it holds part of what it says: only a copy with them taken in reads it as it is.
-    if (IsAnythingAt(path + QStringLiteral("-journal")) || IsAnythingAt(path + QStringLiteral("-wal"))) {
+    // A journal or a log beside it holds part of what it says: only a copy with them taken in reads it as it is
+    // (and one whose place cannot be told is refused there).
+    if (WhatStandsAt(path + QStringLiteral("-journal"), nullptr) != TPathState::Absent
+        || WhatStandsAt(path + QStringLiteral("-wal"), nullptr) != TPathState::Absent) {
         const TBackupSnapshot snapshot(path);
         return snapshot.IsSound() ? DeviceTypeOf(snapshot.Path(), TBackupAccess::ReadOnly) : std::nullopt;
     }

@@ -96,6 +96,8 @@ TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* why)
     QString refusal = IniFileRefusal(job.Path);
     // A refused file is not read at all.
     const TProfileIni ini(refusal.isEmpty() ? job.Path : QString());
+    if (refusal.isEmpty())
+        refusal = IniReadRefusal(ini);
     std::optional<TIniRestoreWrites> writes;
     if (refusal.isEmpty())
         writes = handler->Plan(ini, target, refusal);
@@ -125,6 +127,11 @@ QString IniFileRefusal(const QString& path)
         return {};
     return GetLanguageText(QStringLiteral("other"), QStringLiteral("00401"))
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
+}
+
+QString IniReadRefusal(const TProfileIni& ini)
+{
+    return ini.ReadRefusal().isEmpty() ? QString() : ChosenBackupRefusal(ini.ReadRefusal());
 }
 
 QString ValueListText(std::span<const int> values)

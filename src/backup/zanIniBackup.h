@@ -59,6 +59,9 @@ TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* why = 
 // other/00401 naming the file when `path` is no file this program can read (a restore would otherwise read it
 // as an empty file and name a key it lacks), or an empty text.
 QString IniFileRefusal(const QString& path);
+// The refusal of the INI file `ini` read (larger than an INI file may be, say: other/00482 with its reason), or an
+// empty text when it was read whole.
+QString IniReadRefusal(const TProfileIni& ini);
 
 // Builds an INI file at `target` through `write` in a building file beside it; the target is replaced only when
 // `write` succeeded. False leaves the target as it was.

@@ -3,7 +3,9 @@
 #include "backup/zanBackupSnapshot.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanFolderListing.h"
+#include "foundation/program/zanPathState.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/program/zanRemoveTree.h"
 
@@ -28,7 +30,8 @@ bool CopyFolderInto(const QString& from, const QString& to, QString* error)
 {
     if (!MakeFolder(to, error))
         return false;
-    const std::optional<QFileInfoList> entries = ListFolder(from, error);
+    // Copied only once seen there: gone meanwhile, it fails the copy rather than making it look whole.
+    const std::optional<QFileInfoList> entries = ListFolder(from, TIfNoFolder::Fails, error);
     if (!entries)
         return false;
     for (const QFileInfo& entry : *entries) {
@@ -41,7 +44,7 @@ bool CopyFolderInto(const QString& from, const QString& to, QString* error)
             if (!CopyFolderInto(entry.filePath(), target, error))
                 return false;
         } else if (entry.isFile()) {
-            if (!RemoveTree(target, error) || !CopyChosenFile(entry.filePath(), target, error))
+            if (!RemoveTree(target, error) || !CopyChosenFile(entry.filePath(), target, FileBound::Backup, error))
                 return false;
         }
     }
@@ -62,8 +65,13 @@ public:
     }
 
     // The copies of `sources` (those that exist, in order, later files replacing earlier ones) staged in `staging`.
+    // A source whose state cannot be told fails the staging by name: taken for missing, it would be carried as an
+    // empty folder, and a backup or restore of it would be whole in name only.
     bool Stage(const QString& staging, const QStringList& sources, QString* error)
     {
+        for (const QString& source : sources)
+            if (QString untold; WhatStandsAt(source, &untold) == TPathState::Untold)
+                return FailFolderCopy(error, untold);
         staged_ << staging;
         if (QString why; !RemoveTree(staging, &why))
             return FailFolderCopy(error,
@@ -78,11 +86,11 @@ public:
     // A staged file of the caller's own making.
     void Add(const QString& staged) { staged_ << staged; }
 
-    // Whether every staged copy has been moved into its place.
+    // Whether every staged copy has been moved into its place (not when that cannot be told).
     bool AllMoved() const
     {
         for (const QString& staged : staged_)
-            if (IsAnythingAt(staged))
+            if (WhatStandsAt(staged, nullptr) != TPathState::Absent)
                 return false;
         return true;
     }
@@ -105,9 +113,18 @@ bool HasJournal(const TLibraryFolderJournal& journal)
 bool MakeBackupFolder(const QString& folder, QString* error)
 {
     const QFileInfo place(folder);
-    if (IsAnythingAt(folder) && (place.isSymLink() || !place.isDir()))
-        return FailFolderCopy(error, QStringLiteral("%1 is no folder of its own (a link or a file stands there)")
-                                         .arg(QDir::toNativeSeparators(folder)));
+    QString untold;
+    switch (WhatStandsAt(folder, &untold)) {
+    case TPathState::Untold:
+        return FailFolderCopy(error, untold);
+    case TPathState::Present:
+        if (place.isSymLink() || !place.isDir())
+            return FailFolderCopy(error, QStringLiteral("%1 is no folder of its own (a link or a file stands there)")
+                                             .arg(QDir::toNativeSeparators(folder)));
+        break;
+    case TPathState::Absent:
+        break;
+    }
     return MakeFolder(folder, error);
 }
 
@@ -202,6 +219,10 @@ TLibraryRestoreResult RunLibraryFolderRestore(TLibraryPage page, const QString& 
     std::vector<std::pair<QString, QString>> moves;   // staged copy, folder
     for (const TLibraryBackupFolder& carried : handler.Folders) {
         const QFileInfo copy(backupFolder.filePath(carried.NameInBackup));
+        if (QString untold; WhatStandsAt(copy.filePath(), &untold) == TPathState::Untold) {
+            FailFolderCopy(error, untold);
+            return TLibraryRestoreResult::Failed;
+        }
         if (!copy.isDir() || copy.isSymLink()) {
             FailFolderCopy(error, QStringLiteral("the backup has no folder %1").arg(carried.NameInBackup));
             return TLibraryRestoreResult::Failed;
@@ -230,7 +251,7 @@ TLibraryRestoreResult RunLibraryFolderRestore(TLibraryPage page, const QString& 
     // does not say it succeeded. The finish said what stands in their way.
     QStringList waiting;
     for (const auto& [stagedFolder, folder] : moves)
-        if (IsAnythingAt(UserFilePath(stagedFolder)))
+        if (WhatStandsAt(UserFilePath(stagedFolder), nullptr) != TPathState::Absent)
             waiting << QDir::toNativeSeparators(UserFilePath(folder));
     if (waiting.isEmpty())
         return result;

@@ -238,6 +238,8 @@ TMemoryRestoreResult DownloadCPUMemory(const TBackupDevice& target, const TProfi
 {
     // A file that cannot be read is named before the device is asked anything.
     why = IniFileRefusal(ini.FileName());
+    if (why.isEmpty())
+        why = IniReadRefusal(ini);
     if (!why.isEmpty())
         return TMemoryRestoreResult::Refused;
     // Every frame of the restore counts, the range read and the end step's tries among them.

@@ -178,7 +178,7 @@ TEST(Convert, BitsAndCodes)
         EXPECT_EQ(GetLogicOperatorCode(token), code) << token;
 }
 
-TEST(Convert, ReadFileToBytesReadsAllOrThrows)
+TEST(Convert, ReadFileToBytesReadsAllUpToItsBoundOrThrows)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("data.bin");
@@ -189,8 +189,9 @@ TEST(Convert, ReadFileToBytesReadsAllOrThrows)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
-    EXPECT_EQ(ReadFileToBytes(path), content);
-    EXPECT_THROW(ReadFileToBytes(dir.filePath("missing.bin")), EZanError);
+    EXPECT_EQ(ReadFileToBytes(path, 3000), content);
+    EXPECT_THROW(ReadFileToBytes(path, 2999), EZanError) << "one byte past the bound";
+    EXPECT_THROW(ReadFileToBytes(dir.filePath("missing.bin"), 3000), EZanError);
 }
 
 } // namespace

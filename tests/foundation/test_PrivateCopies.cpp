@@ -1,5 +1,6 @@
 // The program's own copies in the temporary folder: all in one folder of the user's own, refused when something
 // else stands in that folder's place, and told live or left over by a lock, not by a process id.
+#include "tests/support/QStringPrinting.h"
 #include "tests/support/TestEnvironment.h"
 #include "foundation/program/zanPrivateCopies.h"
 
@@ -139,6 +140,29 @@ TEST_F(TPrivateCopiesTest, TheStartRemovesACopyWhoseLockNobodyHoldsAndNothingEls
     EXPECT_FALSE(QFileInfo::exists(copies)) << "the folder of copies went with its last copy";
     EXPECT_TRUE(QFileInfo::exists(temporary.path() + "/tavix-copy-999999-AbCdEf"))
         << "the start looks into its own folder only";
+}
+
+// A link named like a copy, to a folder that holds what a copy's folder holds (a lock nobody holds, a file, a
+// folder): the start neither follows it nor empties what it names.
+TEST_F(TPrivateCopiesTest, TheStartFollowsNoLinkNamedLikeACopy)
+{
+    const QString copies = temporary.path() + "/tavix-copies-" + QString::number(::geteuid());
+    const QString target = temporary.path() + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(target + "/inner"));
+    for (const char* name : {"/.lock", "/backup.db", "/inner/kept.db"})
+        ASSERT_NO_FATAL_FAILURE(Write(target + name));
+    ASSERT_EQ(::mkdir(QFile::encodeName(copies).constData(), 0700), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(copies + "/copy-ABCDEFGH").constData()),
+              0);
+    // A copy of its own beside it, left over: the sweep goes on and removes that one.
+    ASSERT_TRUE(QDir().mkpath(copies + "/copy-Leftover"));
+    ASSERT_NO_FATAL_FAILURE(Write(copies + "/copy-Leftover/.lock"));
+
+    RemoveLeftoverPrivateCopies();
+    EXPECT_EQ(Entries(target), (QStringList{".lock", "backup.db", "inner"})) << "what the link names is kept";
+    EXPECT_EQ(Entries(target + "/inner"), QStringList{"kept.db"});
+    EXPECT_TRUE(QFileInfo(copies + "/copy-ABCDEFGH").isSymLink()) << "the link is left as it stands";
+    EXPECT_FALSE(QFileInfo::exists(copies + "/copy-Leftover")) << "a leftover copy beside it still goes";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "foundation/program/zanProfileIni.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,24 @@ TEST(ProfileIni, MissingFileReadsEmptyAndIsCreatedOnWrite)
     EXPECT_EQ(ini.ReadString("s", "k"), "");
     ASSERT_TRUE(ini.WriteInteger("s", "k", 7));
     EXPECT_EQ(TProfileIni(dir.filePath("new.ini")).ReadInteger("S", "K", 0), 7);
+}
+
+// A file that stands there but is not read (here one far larger than an INI file, sparse on the disk) reads empty,
+// says why by its name, and a write does not replace what it holds with the one entry written.
+TEST(ProfileIni, AFileThatWasNotReadSaysWhyAndIsNeverWrittenOver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.ini");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("[s]\nk=1\n") > 0 && file.resize(qint64(1) << 40));
+    }
+    TProfileIni ini(path);
+    EXPECT_EQ(ini.ReadString("s", "k"), "");
+    EXPECT_TRUE(ini.ReadRefusal().contains(path)) << ini.ReadRefusal().toStdString();
+    EXPECT_FALSE(ini.WriteInteger("s", "k", 7));
+    EXPECT_EQ(QFileInfo(path).size(), qint64(1) << 40);
+    EXPECT_TRUE(TProfileIni(dir.filePath("missing.ini")).ReadRefusal().contains("missing.ini"));
 }
 
 TEST(ProfileIni, FileNotInUtf8IsReadInTheGbkCodePage)

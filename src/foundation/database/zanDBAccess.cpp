@@ -6,6 +6,7 @@
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanPathState.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/state/zanProgramState.h"
 #include "foundation/database/zanProjectTemplate.h"
@@ -182,9 +183,17 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
         const QString path = databaseFile + QLatin1String(beside);
         if (inMemory)
             break;
-        if (IsAnythingAt(path))
+        QString untold;
+        switch (WhatStandsAt(path, &untold)) {
+        case TPathState::Untold:
+            return FailWithReason(error, untold);
+        case TPathState::Present:
             if (QString refusal = ChosenFileRefusal(path); !refusal.isEmpty())
                 return FailWithReason(error, refusal);
+            break;
+        case TPathState::Absent:
+            break;
+        }
         if (*beside && QFileInfo(path).isSymLink())
             return FailWithReason(error, LinkInPlaceOfOwnFile(path));
     }

@@ -40,7 +40,7 @@ QList<TKeptCopy> ListKeptCopies(const QString& databaseFile, QString* error = nu
     const QRegularExpression name(QStringLiteral("^%1\\.step(\\d+)(?:\\.(\\d+))?\\.bak$")
                                       .arg(QRegularExpression::escape(project.fileName())));
     QList<TKeptCopy> copies;
-    for (const QFileInfo& file : ListFolder(project.path(), error).value_or(QFileInfoList())) {
+    for (const QFileInfo& file : ListFolder(project.path(), TIfNoFolder::HoldsNothing, error).value_or(QFileInfoList())) {
         const QRegularExpressionMatch match = name.match(file.fileName());
         if (file.isFile() && match.hasMatch())
             copies.append({file.filePath(), match.captured(1).toInt(),

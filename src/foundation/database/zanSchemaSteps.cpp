@@ -189,7 +189,7 @@ bool ReadSchemaSteps(const QString& schemaDir, QList<TSchemaStep>& steps, QStrin
     steps.clear();
     static const QRegularExpression stepName(QStringLiteral("^step-(\\d+)$"));
     // A folder that cannot be read fails by its name: a project made without its steps would be taken for whole.
-    const std::optional<QFileInfoList> folders = ListFolder(schemaDir, error);
+    const std::optional<QFileInfoList> folders = ListFolder(schemaDir, TIfNoFolder::HoldsNothing, error);
     if (!folders)
         return false;
     for (const QFileInfo& folder : *folders) {
@@ -198,7 +198,7 @@ bool ReadSchemaSteps(const QString& schemaDir, QList<TSchemaStep>& steps, QStrin
             continue;
         TSchemaStep step;
         step.Number = match.captured(1).toInt();
-        const std::optional<QFileInfoList> files = ListFolder(folder.filePath(), error);
+        const std::optional<QFileInfoList> files = ListFolder(folder.filePath(), TIfNoFolder::Fails, error);
         if (!files)
             return false;
         // Chosen by their suffix here rather than by a name filter, which costs a pattern compiled per folder at

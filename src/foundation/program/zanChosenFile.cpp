@@ -6,6 +6,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,13 +29,19 @@ QString CannotRead(const QString& path, int error)
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }
 
-} // namespace
-
-bool IsAnythingAt(const QString& path)
+// other/00488: the file holds more bytes than a file of its kind may.
+QString TooLarge(const QString& path, qint64 size, qint64 maxBytes)
 {
-    struct stat info {};
-    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+    // The path goes in last, so that nothing in it is taken for a placeholder.
+    return TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("00488")),
+                         "The file % was not read: it holds # bytes, more than the & bytes a file of its kind may "
+                         "hold.")
+        .replace(QLatin1Char('#'), QString::number(size))
+        .replace(QLatin1Char('&'), QString::number(maxBytes))
+        .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }
+
+} // namespace
 
 bool IsNoRegularFile(const QString& path)
 {
@@ -84,13 +91,20 @@ int OpenCheckedDescriptor(const char* path, int flags, mode_t mode, bool folders
     return descriptor;
 }
 
-QString OpenChosenFile(const QString& path, QFile& file)
+QString OpenChosenFile(const QString& path, QFile& file, qint64 maxBytes)
 {
     if (QString refusal = ChosenFileRefusal(path); !refusal.isEmpty())
         return refusal;
     const int descriptor = OpenCheckedDescriptor(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC, 0);
     if (descriptor < 0)
         return errno == ENXIO ? NotRegularFile(path) : CannotRead(path, errno);
+    // The size of what was opened, not of what stands at the path now: a file swapped in after the look is bounded too.
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || info.st_size > maxBytes) {
+        const int error = errno;
+        ::close(descriptor);
+        return info.st_size > maxBytes ? TooLarge(path, info.st_size, maxBytes) : CannotRead(path, error);
+    }
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         return CannotRead(path, EIO);
@@ -98,15 +112,23 @@ QString OpenChosenFile(const QString& path, QFile& file)
     return {};
 }
 
-std::optional<QByteArray> ReadChosenFile(const QString& path, QString* refusal)
+std::optional<QByteArray> ReadChosenFile(const QString& path, qint64 maxBytes, QString* refusal)
 {
     QFile file;
-    QString why = OpenChosenFile(path, file);
+    QString why = OpenChosenFile(path, file, maxBytes);
     QByteArray bytes;
     if (why.isEmpty()) {
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            why = CannotRead(path, EIO);
+        try {
+            // No further than the size looked at, should the file grow while it is read.
+            const qint64 size = file.size();
+            if (size > maxBytes)
+                why = TooLarge(path, size, maxBytes);
+            else if (bytes = file.read(size); file.error() != QFileDevice::NoError)
+                why = CannotRead(path, EIO);
+        } catch (const std::bad_alloc&) {
+            bytes.clear();
+            why = CannotRead(path, ENOMEM);
+        }
     }
     if (why.isEmpty())
         return bytes;
@@ -153,10 +175,10 @@ bool CopyOpenedFile(QFile& from, const QString& to, QString* error)
     }
 }
 
-bool CopyChosenFile(const QString& from, const QString& to, QString* error)
+bool CopyChosenFile(const QString& from, const QString& to, qint64 maxBytes, QString* error)
 {
     QFile source;
-    if (QString refusal = OpenChosenFile(from, source); !refusal.isEmpty()) {
+    if (QString refusal = OpenChosenFile(from, source, maxBytes); !refusal.isEmpty()) {
         if (error)
             *error = refusal;
         return false;

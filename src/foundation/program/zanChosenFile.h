@@ -4,7 +4,8 @@
 // socket, a device or a folder is refused with a message before anything opens it, since an open or a read of one
 // can wait for a writer that never comes (or, on a device, change what it drives). The kind of file is looked at
 // without opening it (stat, through a link to what it names), and once more on the opened descriptor, which is
-// opened without blocking: a file swapped for a FIFO in between is refused too, never waited on.
+// opened without blocking: a file swapped for a FIFO in between is refused too, never waited on. A file is read only
+// up to a bound that fits its kind (zanFileBounds.h), checked on the opened descriptor before a byte is read.
 
 #include <QByteArray>
 #include <QString>
@@ -13,8 +14,6 @@
 
 class QFile;
 
-// Whether anything stands at the path, a link (even one naming nothing) or a FIFO included.
-bool IsAnythingAt(const QString& path);
 // Whether what stands there (through a link, what it names) is there and no regular file: a FIFO, a socket, a
 // device or a folder.
 bool IsNoRegularFile(const QString& path);
@@ -32,18 +31,19 @@ int OpenCheckedDescriptor(const char* path, int flags, mode_t mode, bool folders
 // (other/00481: missing, unreadable, a link naming nothing); an empty text when it can. Opens nothing.
 QString ChosenFileRefusal(const QString& path);
 
-// Opens `file` for reading on `path` as above: the refusal, or an empty text with `file` open (it closes the
-// descriptor when it closes).
-QString OpenChosenFile(const QString& path, QFile& file);
+// Opens `file` for reading on `path` as above when it holds at most `maxBytes` bytes: the refusal (other/00488 for
+// a larger file), or an empty text with `file` open (it closes the descriptor when it closes).
+QString OpenChosenFile(const QString& path, QFile& file, qint64 maxBytes);
 
-// The whole file, read as above; nullopt with the refusal in *refusal.
-std::optional<QByteArray> ReadChosenFile(const QString& path, QString* refusal = nullptr);
+// The whole file of at most `maxBytes` bytes, read as above; nullopt with the refusal in *refusal (also when the
+// memory for it cannot be had).
+std::optional<QByteArray> ReadChosenFile(const QString& path, qint64 maxBytes, QString* refusal = nullptr);
 
 // Copies the opened file from its start into the new file `to` (an existing one is not replaced); false with the
 // reason in *error.
 bool CopyOpenedFile(QFile& from, const QString& to, QString* error);
-// Opens `from` as OpenChosenFile does and copies it so.
-bool CopyChosenFile(const QString& from, const QString& to, QString* error);
+// Opens `from` as OpenChosenFile does (up to `maxBytes` bytes) and copies it so.
+bool CopyChosenFile(const QString& from, const QString& to, qint64 maxBytes, QString* error);
 
 // The refusal of a restore from a file that ChosenFileRefusal refused (other/00482): says which backup file
 // and that nothing was written.

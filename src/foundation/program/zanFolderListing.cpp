@@ -1,13 +1,19 @@
 #include "foundation/program/zanFolderListing.h"
 
-#include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanPathState.h"
 #include "foundation/text/zanLanguage.h"
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -24,12 +30,18 @@ bool Fail(QString* error, const QString& text)
 }
 
 // The nearest of the folder and its parents that stands there and is no folder (nor a link to one); empty when
-// none does.
+// none does, and when what stands at one cannot be told (the failed make's own reason then says why).
 QString WhatStandsInTheWay(const QString& folder)
 {
     for (QString path = QDir::cleanPath(QDir(folder).absolutePath());; path = QFileInfo(path).path()) {
-        if (IsAnythingAt(path))
+        switch (WhatStandsAt(path, nullptr)) {
+        case TPathState::Present:
             return QFileInfo(path).isDir() ? QString() : path;
+        case TPathState::Untold:
+            return QString();
+        case TPathState::Absent:
+            break;
+        }
         if (QFileInfo(path).isRoot() || QFileInfo(path).path() == path)
             return QString();
     }
@@ -46,34 +58,76 @@ QString FolderCannotBeRead(const QString& folder, const QString& reason)
 
 } // namespace
 
-std::optional<QFileInfoList> ListFolder(const QString& folder, QString* error)
+std::optional<QFileInfoList> ListFolder(const QString& folder, TIfNoFolder ifNone, QString* error)
 {
-    if (!IsAnythingAt(folder))
-        return QFileInfoList();
-    QFileInfoList entries;
-    std::error_code failed;
-    for (std::filesystem::directory_iterator it(PathOf(folder), failed), end; !failed && it != end;
-         it.increment(failed))
-        entries << QFileInfo(QFile::decodeName(QByteArray::fromStdString(it->path().native())));
-    if (failed) {
-        Fail(error, FolderCannotBeRead(folder, QString::fromLocal8Bit(failed.message())));
+    const auto cannotRead = [&](int reason) {
+        Fail(error, FolderCannotBeRead(folder, QString::fromLocal8Bit(std::strerror(reason))));
         return std::nullopt;
+    };
+    QString untold;
+    switch (WhatStandsAt(folder, &untold)) {
+    case TPathState::Untold:
+        Fail(error, untold);
+        return std::nullopt;
+    case TPathState::Absent:
+        if (ifNone == TIfNoFolder::HoldsNothing)
+            return QFileInfoList();
+        return cannotRead(ENOENT);
+    case TPathState::Present:
+        break;
     }
+    // Each entry is looked at where it was listed, through the folder's descriptor: a folder that may be listed but
+    // not searched gives its names and nothing about them, which the caller would take for entries that are neither
+    // a file nor a folder, and pass over.
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return cannotRead(errno);
+    DIR* listing = ::fdopendir(descriptor);   // owns the descriptor from here on
+    if (!listing) {
+        const int reason = errno;
+        ::close(descriptor);
+        return cannotRead(reason);
+    }
+    const QDir parent(folder);
+    QFileInfoList entries;
+    int failure = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing);
+        if (!entry) {
+            failure = errno;
+            break;
+        }
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        struct stat info {};
+        if (::fstatat(descriptor, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                continue;   // removed since it was listed
+            failure = errno;
+            break;
+        }
+        entries << QFileInfo(parent.filePath(QFile::decodeName(entry->d_name)));
+    }
+    ::closedir(listing);
+    if (failure != 0)
+        return cannotRead(failure);
     std::sort(entries.begin(), entries.end(),
               [](const QFileInfo& a, const QFileInfo& b) { return a.fileName() < b.fileName(); });
     return entries;
 }
 
-bool WalkFolderTree(const QString& folder, const std::function<bool(const QFileInfo& entry)>& visit, QString* error)
+bool WalkFolderTree(const QString& folder, TIfNoFolder ifNone,
+                    const std::function<bool(const QFileInfo& entry)>& visit, QString* error)
 {
     QString why;
-    const std::optional<QFileInfoList> entries = ListFolder(folder, &why);
+    const std::optional<QFileInfoList> entries = ListFolder(folder, ifNone, &why);
     if (!entries)
         return Fail(error, why);
     bool whole = true;
     for (const QFileInfo& entry : *entries)
         if (visit(entry) && entry.isDir() && !entry.isSymLink()
-            && !WalkFolderTree(entry.filePath(), visit, whole ? error : nullptr))
+            && !WalkFolderTree(entry.filePath(), TIfNoFolder::HoldsNothing, visit, whole ? error : nullptr))
             whole = false;
     return whole;
 }
@@ -81,9 +135,17 @@ bool WalkFolderTree(const QString& folder, const std::function<bool(const QFileI
 std::optional<QString> FindInFolder(const QString& folder, const QString& name, QString* error)
 {
     const QString exact = QDir(folder).filePath(name);
-    if (IsAnythingAt(exact))
+    QString untold;
+    switch (WhatStandsAt(exact, &untold)) {
+    case TPathState::Present:
         return exact;
-    const std::optional<QFileInfoList> entries = ListFolder(folder, error);
+    case TPathState::Untold:
+        Fail(error, untold);
+        return std::nullopt;
+    case TPathState::Absent:
+        break;
+    }
+    const std::optional<QFileInfoList> entries = ListFolder(folder, TIfNoFolder::HoldsNothing, error);
     if (!entries)
         return std::nullopt;
     for (const QFileInfo& entry : *entries)

@@ -34,5 +34,6 @@ private:
 QString PrivateCopiesFolder();
 
 // Removes the copies in that folder whose lock no process holds (and the folder itself when nothing is left in it).
-// Run at start-up.
+// Run at start-up. Each copy's folder is opened itself, without following a link, and emptied through descriptors
+// only: a link named like a copy is left as it stands, and nothing it names is looked into or removed.
 void RemoveLeftoverPrivateCopies();

@@ -3,6 +3,8 @@
 #include "foundation/text/zanConvert.h"
 
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
+#include "foundation/program/zanPathState.h"
 
 #include <QFile>
 #include <QHash>
@@ -67,7 +69,9 @@ void TProfileIni::Reload()
     preamble_.clear();
     sections_.clear();
     // A file the installer chose may be anything: only a regular file is read, never a FIFO that would wait.
-    const std::optional<QByteArray> bytes = ReadChosenFile(fileName_);
+    readRefusal_.clear();
+    const std::optional<QByteArray> bytes = ReadChosenFile(fileName_, FileBound::Ini, &readRefusal_);
+    keptUnread_ = !bytes && WhatStandsAt(fileName_, nullptr) != TPathState::Absent;
     if (!bytes)
         return;
     const QString decoded = DecodeIniText(*bytes);
@@ -227,6 +231,8 @@ bool TProfileIni::DeleteKey(const QString& section, const QString& key)
 
 bool TProfileIni::Save() const
 {
+    if (keptUnread_)
+        return false;
     QString text;
     auto writeLines = [&text](const std::vector<TLine>& lines) {
         for (const TLine& line : lines)

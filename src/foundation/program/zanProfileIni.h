@@ -2,7 +2,9 @@
 // INI files with the semantics installers' files have always had: section and key names compared without
 // regard to case, values read raw (commas, quotes and '%' untouched, surrounding blanks trimmed), the order of
 // sections, keys and comment lines kept, and every write saved to disk at once. UTF-8, a BOM is skipped; a file that is not valid UTF-8 is read in the GBK
-// code page (and written back in UTF-8).
+// code page (and written back in UTF-8). A file is read through the checked open (zanChosenFile.h) up to
+// FileBound::Ini; one that stands there but is not read (no plain file, unreadable, larger than an INI file may be,
+// or whose place cannot be told) reads as empty, says why, and is never written over.
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,9 @@ public:
     explicit TProfileIni(const QString& fileName);
 
     const QString& FileName() const { return fileName_; }
+    // Why the file was not read, a missing file included; empty when it was read whole. A file the installer chose
+    // is refused with this text.
+    const QString& ReadRefusal() const { return readRefusal_; }
 
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
     // A decimal number, or hexadecimal written "$1F" / "0x1F"; anything else gives the default.
@@ -24,7 +29,8 @@ public:
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
 
     // Each write changes the entry (or appends it, creating the section) and saves the file. Returns false
-    // when the file cannot be written.
+    // when the file cannot be written, and when it stood there but could not be read (a write would replace what it
+    // holds with the one entry).
     bool WriteString(const QString& section, const QString& key, const QString& value);
     bool WriteInteger(const QString& section, const QString& key, int value);
     bool WriteBool(const QString& section, const QString& key, bool value);
@@ -66,6 +72,8 @@ private:
     bool Save() const;
 
     QString fileName_;
+    QString readRefusal_;
+    bool keptUnread_ = false;   // something stands at the file's path that was not read: never written over
     std::vector<TLine> preamble_;    // lines before the first section
     std::vector<TSection> sections_;
     mutable std::shared_ptr<const TIndex> index_;   // shared by copies until either changes

@@ -304,11 +304,11 @@ quint8 GetLogicOperatorCode(const QString& token)
     return 0;
 }
 
-QByteArray ReadFileToBytes(const QString& fileName)
+QByteArray ReadFileToBytes(const QString& fileName, qint64 maxBytes)
 {
-    // Only a regular file is read: a FIFO chosen in its place would wait for ever.
+    // Only a regular file is read, up to its kind's bound: a FIFO chosen in its place would wait for ever.
     QString refusal;
-    std::optional<QByteArray> bytes = ReadChosenFile(fileName, &refusal);
+    std::optional<QByteArray> bytes = ReadChosenFile(fileName, maxBytes, &refusal);
     if (!bytes)
         throw EZanError(refusal);
     return *std::move(bytes);

@@ -83,5 +83,5 @@ quint8 ReverseBits8(quint8 value);
 // The byte code of a logic token: "(" 0x28, ")" 0x29, "AND" 0x2A, "OR" 0x2B, "AVERAGE" 0x2C, "S1".."S4"
 // 0x2D..0x30; 0 for any other text.
 quint8 GetLogicOperatorCode(const QString& token);
-// The whole file. Throws EZanError when it cannot be read.
-QByteArray ReadFileToBytes(const QString& fileName);
+// The whole file of at most `maxBytes` bytes (zanFileBounds.h). Throws EZanError when it cannot be read or is larger.
+QByteArray ReadFileToBytes(const QString& fileName, qint64 maxBytes);

@@ -21,7 +21,7 @@ QStringList LanguageFilePaths(quint8 language)
     const QDir folder(ShippedFilePath(QStringLiteral("language")));
     QStringList paths{folder.filePath(name)};
     QString why;
-    const std::optional<QFileInfoList> families = ListFolder(folder.path(), &why);
+    const std::optional<QFileInfoList> families = ListFolder(folder.path(), TIfNoFolder::HoldsNothing, &why);
     // Without a language file open there is no text to say it in: the log names the folder.
     if (!families)
         qWarning().noquote() << why;

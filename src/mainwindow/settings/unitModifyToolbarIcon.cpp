@@ -51,8 +51,11 @@ void TfrmModifyToolbarIcon::bitbtnModifySearchClick()
         return;
     }
     auto* main = dynamic_cast<TfrmMainZanVelmora*>(FindForm(MainFormName));
-    // A file that is not a picture leaves the button as it is.
-    const QIcon icon = ReadIconFile(file);
+    // A file that is not a picture leaves the button as it is; one refused (too large for an icon, say) is said.
+    QString refusal;
+    const QIcon icon = ReadIconFile(file, &refusal);
+    if (!refusal.isEmpty())
+        ShowMessageBox(refusal);
     if (!main || icon.isNull())
         return;
     if (QAction* search = main->MenuItem(QStringLiteral("tobtnSearchDevice")))

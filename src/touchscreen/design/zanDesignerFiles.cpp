@@ -1,6 +1,7 @@
 #include "touchscreen/design/zanDesignerFiles.h"
 
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
 
@@ -31,7 +32,7 @@ bool CopyMissingShippedFiles(const QString& folder, QString* error)
         return false;
     if (QDir(target).canonicalPath() == QDir(shipped).canonicalPath())
         return true;   // a portable run keeps its shipped and its own files in one folder
-    const std::optional<QFileInfoList> files = ListFolder(shipped, error);
+    const std::optional<QFileInfoList> files = ListFolder(shipped, TIfNoFolder::HoldsNothing, error);
     if (!files)
         return false;
     for (const QFileInfo& file : *files) {
@@ -42,7 +43,7 @@ bool CopyMissingShippedFiles(const QString& folder, QString* error)
             return false;
         if (!existing->isEmpty())
             continue;
-        if (!CopyChosenFile(file.filePath(), target + '/' + file.fileName(), error))
+        if (!CopyChosenFile(file.filePath(), target + '/' + file.fileName(), FileBound::ScreenFile, error))
             return false;
     }
     return true;

@@ -75,14 +75,9 @@ QImage DecodeDesignerPicture(const QByteArray& bytes, QString* error)
 std::optional<QByteArray> ReadDesignerPictureBytes(const QString& path, QString* error)
 {
     QFile file;
-    if (QString refusal = OpenChosenFile(path, file); !refusal.isEmpty()) {
+    if (QString refusal = OpenChosenFile(path, file, MaxDesignerPictureBytes); !refusal.isEmpty()) {
         if (error)
             *error = refusal;
-        return std::nullopt;
-    }
-    if (file.size() > MaxDesignerPictureBytes) {
-        if (error)
-            *error = QStringLiteral("the picture file is too large");
         return std::nullopt;
     }
     return file.readAll();

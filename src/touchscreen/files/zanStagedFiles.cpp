@@ -3,6 +3,7 @@
 #include "backup/zanLibraryFolders.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/program/zanFolderListing.h"
+#include "foundation/program/zanPathState.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/program/zanRemoveTree.h"
 #include "foundation/text/zanLanguage.h"
@@ -89,9 +90,16 @@ bool MoveIntoPlace(const QString& staged, const QString& target, TMoveHold* hold
     const QString place = inPlace ? target : UserFilePath(target);
     // A backup's folder that is not there (a disk taken out, a network folder not connected) holds the staged copies
     // and what they replace: the move waits for it, since a copy that is not there looks like one moved before.
-    if (const QString folder = QFileInfo(place).path(); inPlace && !QFileInfo(folder).isDir()) {
-        *hold = {TMoveHold::TKind::FolderAbsent, folder, QString()};
-        return false;
+    if (const QString folder = QFileInfo(place).path(); inPlace) {
+        QString untold;
+        if (WhatStandsAt(folder, &untold) == TPathState::Untold) {
+            *hold = {TMoveHold::TKind::Untold, folder, untold};
+            return false;
+        }
+        if (!QFileInfo(folder).isDir()) {
+            *hold = {TMoveHold::TKind::FolderAbsent, folder, QString()};
+            return false;
+        }
     }
     // Beside a backup's database (staged or in place) a journal SQLite left (a backup or a change of the file that
     // was stopped) goes first, so that it is never played back into another file.
@@ -120,6 +128,8 @@ QString HoldText(const TMoveHold& hold)
         return GetLanguageText("other", "00730").replace(QLatin1Char('&'), hold.Why).replace(QLatin1Char('%'), path);
     case TMoveHold::TKind::FolderAbsent:
         return GetLanguageText("other", "00731").replace(QLatin1Char('%'), path);
+    case TMoveHold::TKind::Untold:
+        return hold.Why;
     }
     return QString();
 }
@@ -139,8 +149,9 @@ bool RemoveUnrecordedStagedFiles(const QSet<QString>& recorded, QString* error)
     bool whole = true;
     for (const QString& folder : ScreenFileFolders()) {
         const QDir root(UserFilePath(folder));
+        // A folder not made yet holds nothing to sweep.
         const bool walked = WalkFolderTree(
-            root.path(),
+            root.path(), TIfNoFolder::HoldsNothing,
             [&](const QFileInfo& entry) {
                 if (RemoveUnrecordedStagedFolder(folder, entry, recorded))
                     return false;

@@ -1,7 +1,7 @@
 #include "touchscreen/files/zanStagedFolders.h"
 
 #include "foundation/database/zanDBAccess.h"
-#include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanPathState.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/program/zanRemoveTree.h"
 
@@ -65,10 +65,20 @@ bool RecordFolderStaging(const QString& staged)
 bool FinishFolderMove(const QString& staged, const QString& place, TMoveHold* hold)
 {
     const QString aside = AsideFolderOf(staged);
+    // A path whose state cannot be told holds the move: a staged copy taken for gone would be a move taken for done,
+    // a folder aside taken for missing would be replaced by what stands in the place.
+    TPathState states[3] = {};
+    const QString paths[3] = {staged, aside, place};
+    for (int i = 0; i < 3; ++i)
+        if (QString untold; (states[i] = WhatStandsAt(paths[i], &untold)) == TPathState::Untold) {
+            if (hold)
+                *hold = {TMoveHold::TKind::Untold, paths[i], untold};
+            return false;
+        }
     if (QFileInfo(staged).isDir() && !QFileInfo(staged).isSymLink()) {
         // A folder already aside is the one this move replaces (a finish stopped between its two steps). What
         // stands in the place is moved aside as it is: a link as a link.
-        const bool moveAside = !IsAnythingAt(aside) && IsAnythingAt(place);
+        const bool moveAside = states[1] == TPathState::Absent && states[2] == TPathState::Present;
         if (moveAside && !RenameFolder(place, aside, hold)) {
             // What stands in the place could not be moved out of it.
             if (hold)

@@ -27,6 +27,7 @@ struct TMoveHold {
         PlaceTaken,     // Path stands in the place and could not be replaced
         CannotRemove,   // Path (what the move replaced, or a file to remove) could not be removed
         FolderAbsent,   // the folder Path, which holds the move's copies, is not there (a disk taken out)
+        Untold,         // what stands at Path cannot be told; Why says so whole (other/00487)
     };
     TKind Kind = TKind::PlaceTaken;
     QString Path;

@@ -23,7 +23,7 @@ constexpr qint64 MaxIconPictureBytes = 1024 * 1024;
 std::optional<QByteArray> ReadIconPicture(const QString& path)
 {
     QFile file;
-    if (!OpenChosenFile(path, file).isEmpty() || file.size() > MaxIconPictureBytes)
+    if (!OpenChosenFile(path, file, MaxIconPictureBytes).isEmpty())
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     const QImage picture = QImage::fromData(bytes, "BMP");

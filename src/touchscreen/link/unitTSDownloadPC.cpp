@@ -1,6 +1,7 @@
 #include "touchscreen/link/unitTSDownloadPC.h"
 
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanProgramDir.h"
@@ -53,7 +54,7 @@ const QString RoomListFileName = QStringLiteral("RoomList.cfg");
 QByteArray ReadWholeFile(const QString& path, bool* found)
 {
     QFile file;
-    *found = !path.isEmpty() && OpenChosenFile(path, file).isEmpty();
+    *found = !path.isEmpty() && OpenChosenFile(path, file, FileBound::ScreenFile).isEmpty();
     return *found ? file.readAll() : QByteArray();
 }
 

@@ -13,6 +13,8 @@
 // The screen's refusals ("ERRORSEND", "NOTHANKS", "ERROR") are reported through ScreenRefused and end the
 // operation as refused, so that a window never waits for a reply that will not come.
 
+#include "foundation/program/zanFileBounds.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -90,7 +92,7 @@ public:
     static constexpr int DefaultConnectTimeLimitMs = 5000;
     static constexpr int DefaultReplyTimeLimitMs = 15000;
     // The largest file the link sends or accepts (a size announced above it is refused).
-    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+    static constexpr qint64 MaxFileSize = FileBound::ScreenFile;
     // The most bytes taken from the socket per read while a file arrives.
     static constexpr int ReadChunkSize = 10240;
     // The version probe: two ticks of this interval; a "VEZER" reply before the second means an INI screen.

@@ -204,7 +204,7 @@ void TTouchScreenSession::SendBytes(const QByteArray& bytes, const QString& name
 std::optional<QByteArray> TTouchScreenSession::ReadFileToSend(const QString& path)
 {
     QFile file;
-    if (OpenChosenFile(path, file).isEmpty() && file.size() <= TTouchScreenLink::MaxFileSize) {
+    if (OpenChosenFile(path, file, TTouchScreenLink::MaxFileSize).isEmpty()) {
         QByteArray bytes = file.readAll();
         if (file.error() == QFileDevice::NoError)
             return bytes;

@@ -1,5 +1,7 @@
 #include "touchscreen/link/zanUploadFiles.h"
 
+#include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanRoomConfigFile.h"
@@ -9,7 +11,6 @@
 #include "touchscreen/files/zanTimerFile.h"
 #include "touchscreen/link/zanTouchScreenLink.h"
 
-#include <QFile>
 
 namespace {
 
@@ -87,9 +88,9 @@ bool KeepUploadedIconList()
 {
     const QString draft = FindDesignerFile(IconListDraftFolder, IconListName);
     const QString kept = DesignerFilePath(UserFile::DesignerIconList, IconListName);
-    QFile file(draft);
-    if (draft.isEmpty() || kept.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (draft.isEmpty() || kept.isEmpty())
         return false;
+    const std::optional<QByteArray> list = ReadChosenFile(draft, FileBound::ScreenFile);
     // Written whole under a temporary name: the list kept before stays until the copy is complete.
-    return WriteScreenFile(kept, file.readAll());
+    return list && WriteScreenFile(kept, *list);
 }

@@ -1,6 +1,7 @@
 #include "touchscreen/standalone/zanStandaloneRoomCopy.h"
 
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/standalone/UDModule.h"
@@ -33,6 +34,6 @@ bool CopyStandaloneRoom(TStandaloneRooms& rooms, const QString& from, const QStr
     const QString copy = UserFilePath(UserFile::StandaloneRoomFiles + QLatin1Char('/') +
                                       StandaloneRoomFiles::RoomFileName(to));
     if (!file.isEmpty() && !QFile::exists(copy))
-        CopyChosenFile(file, copy, nullptr);
+        CopyChosenFile(file, copy, FileBound::ScreenFile, nullptr);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "touchscreen/standalone/zanStandaloneRooms.h"
 
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanProgramDir.h"
@@ -53,7 +54,7 @@ std::optional<TStandaloneRooms> TStandaloneRooms::Load()
         return TStandaloneRooms(rooms);
     }
     QFile file;
-    if (const QString refusal = OpenChosenFile(existing, file); !refusal.isEmpty()) {
+    if (const QString refusal = OpenChosenFile(existing, file, FileBound::ScreenFile); !refusal.isEmpty()) {
         RefuseRooms(refusal);
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "ui/deviceviews/zanPictureFiles.h"
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanMessage.h"
@@ -99,7 +100,7 @@ bool UpLoadAddressPic(QWidget* owner, quint8 subNetID, quint8 deviceID)
     const QString former = AddressPicName(subNetID, deviceID);
     const QString name = FreePictureName(wanted);
     const QString target = WrittenPicturePath(name);
-    if (QString why; !CopyChosenFile(source, target, &why))
+    if (QString why; !CopyChosenFile(source, target, FileBound::Picture, &why))
         throw EZanError(QStringLiteral("Cannot copy %1 to %2: %3").arg(source, target, why));
     if (!StorePicName(subNetID, deviceID, name)) {
         QFile::remove(target);

@@ -2,6 +2,7 @@
 
 #include "ui/deviceviews/zanPictureFiles.h"
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanError.h"
 #include "ui/forms/zanFileDialog.h"
@@ -112,7 +113,7 @@ bool UpLoadPic(QSqlQuery& query, QWidget* owner, const QString& model, const QSt
             throw EZanError(why);
         if (!currentPicName.isEmpty())
             DeleteUnsharedPicture(currentPicName, model, source);
-        if (!QFileInfo::exists(target) && !CopyChosenFile(source, target, &why))
+        if (!QFileInfo::exists(target) && !CopyChosenFile(source, target, FileBound::Picture, &why))
             throw EZanError(QStringLiteral("Cannot copy %1 to %2: %3").arg(source, target, why));
         return ExecSQLOnQuery(query, QStringLiteral("update defDeviceType set PicName=? where Model=? or ModelEng=?"),
                               {name, model, model});

@@ -1,6 +1,7 @@
 #include "ui/deviceviews/zanPictureFiles.h"
 
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
 
 #include <QBuffer>
 #include <QIcon>
@@ -8,21 +9,21 @@
 #include <QImageReader>
 #include <QPixmap>
 
-QImage ReadPictureFile(const QString& path, const char* format, QString* refusal)
+QImage ReadPictureFile(const QString& path, qint64 maxBytes, const char* format, QString* refusal)
 {
-    const std::optional<QByteArray> bytes = ReadChosenFile(path, refusal);
+    const std::optional<QByteArray> bytes = ReadChosenFile(path, maxBytes, refusal);
     return bytes ? QImage::fromData(*bytes, format) : QImage();
 }
 
 QPixmap ReadPixmapFile(const QString& path)
 {
-    return QPixmap::fromImage(ReadPictureFile(path));
+    return QPixmap::fromImage(ReadPictureFile(path, FileBound::Picture));
 }
 
-QIcon ReadIconFile(const QString& path)
+QIcon ReadIconFile(const QString& path, QString* refusal)
 {
     QIcon icon;
-    std::optional<QByteArray> bytes = ReadChosenFile(path);
+    std::optional<QByteArray> bytes = ReadChosenFile(path, FileBound::Icon, refusal);
     if (!bytes)
         return icon;
     QBuffer buffer(&*bytes);

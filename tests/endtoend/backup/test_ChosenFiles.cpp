@@ -5,7 +5,9 @@
 // refused or with what it does for a file, never waiting on a FIFO, and leaves what lies outside the project as it
 // was. A watchdog opens a FIFO's other end once a second has gone, so a place that waits on one is caught and ends
 // (failing here) rather than holding the test. Every place that reads what stands there reads it once more, again
-// and again, while a sound file is swapped for a FIFO as fast as can be: no read may wait on the FIFO either.
+// and again, while a sound file is swapped for a FIFO as fast as can be: no read may wait on the FIFO either. The
+// pictures, the remark list, the song and the backups are read once more from a sparse file far larger than any file
+// of their kind: each is refused at once, by its name, without its bytes being taken into memory.
 
 #include "tests/backup/BackupTestSupport.h"
 #include "tests/support/TestEnvironment.h"
@@ -20,6 +22,7 @@
 #include "devices/logic/backup/zanLogicDayTypeRestore.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/program/zanRemoveTree.h"
@@ -59,11 +62,18 @@ namespace {
 
 enum class TOdd { Fifo, LinkToFile, LinkToOutsideFolder, Unreadable };
 
-// How many times at least a place reads a file that is swapped for a FIFO, and how many swaps at least happen
-// meanwhile (on a busy machine the swapping thread may be held back while the reads go on): a place that opens by
-// name after it looked met the FIFO within the first few dozen reads.
+// How many times a place reads a file that is swapped for a FIFO, and how many swaps at most go on during one read.
+// Reads and swaps take turns (each read begins once the swapping has), so their counts are the same on a busy
+// machine: a place that opens by name after it looked meets the FIFO within the first few dozen reads.
 constexpr int SwapReads = 100;
-constexpr int SwapsDuringReads = 6000;
+constexpr int SwapsPerRead = 400;
+
+// The size of the sparse file read in place of a picture, a remark list, a song or an INI backup: more than any of
+// them may have, and more than any memory holds (it takes no room on the disk), so that a read of it whole fails at
+// once. A backup database is copied, not held in memory: its sparse file is past any backup's size, and small enough
+// that a copy of it made in error costs seconds, not the disk.
+constexpr qint64 SparseSize = qint64(1) << 40;
+constexpr qint64 SparseBackupSize = qint64(2) << 30;
 
 const char* Named(TOdd odd)
 {
@@ -251,26 +261,54 @@ protected:
             place.Sound(path);
         else
             WriteFile(path, {});
-        TFifoSwapper swapper(path);
+        TFifoSwapper swapper(path, SwapsPerRead);
         ASSERT_TRUE(swapper.IsValid());
         TWatchdog watchdog({swapper.Fifo()});
         int reads = 0;
-        for (; (reads < SwapReads || swapper.Swaps() < SwapsDuringReads) && !watchdog.Waited(); ++reads) {
+        for (; reads < SwapReads && !watchdog.Waited(); ++reads) {
+            swapper.BeginTurn();
             watchdog.Arm();
             place.Run(folder);
             watchdog.Disarm();
+            swapper.EndTurn();
         }
         watchdog.Stop();
         EXPECT_FALSE(watchdog.Waited()) << "the program waited on the FIFO for more than a second, at read " << reads
                                         << " (" << swapper.Swaps() << " swaps)";
         TestMessages().Clear();
     }
+    // The place's work on a sparse file far larger than any file of its kind: it ends at once (throws nothing, such
+    // as a failed allocation), and a place that reads what stands there names the file it refused and its size.
+    void SparseRow(const TPlace& place, qint64 size = SparseSize)
+    {
+        SCOPED_TRACE((place.Name + " as a sparse file past its bound").toStdString());
+        const QString folder = chosen.filePath(QString::number(++cases));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = place.OddPath(folder);
+        ASSERT_TRUE(RemoveTree(path));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(size)) << path.toStdString();
+        }
+        TestMessages().Clear();
+        QString said;
+        EXPECT_NO_THROW(said = place.Run(folder));
+        said += TestMessages().Messages.join('\n') + TestMessages().Errors.join('\n');
+        if (place.ReadsIt)
+            EXPECT_TRUE(said.contains(QDir::toNativeSeparators(path)) && said.contains(QString::number(size)))
+                << "said: " << said.toStdString();
+        TestMessages().Clear();
+        QFile::remove(path);
+    }
     // The chosen file itself, and the journal and the log SQLite reads beside a sound backup.
     void WalkBackupFile(const QString& name, const std::function<QString(const QString& path)>& run, bool says = true)
     {
-        Walk({name, [](const QString& folder) { return folder + "/chosen.db"; },
-              [run](const QString& folder) { return run(folder + "/chosen.db"); }, says,
-              [](const QString& path) { EXPECT_TRUE(CopyBackupTemplate(path)); }});
+        const TPlace chosenFile{name, [](const QString& folder) { return folder + "/chosen.db"; },
+                                [run](const QString& folder) { return run(folder + "/chosen.db"); }, says,
+                                [](const QString& path) { EXPECT_TRUE(CopyBackupTemplate(path)); }};
+        Walk(chosenFile);
+        SparseRow(chosenFile, SparseBackupSize);
         for (const char* beside : {"-journal", "-wal"})
             Walk({name + " with its " + beside,
                   [this, beside](const QString& folder) { return SoundBackup(folder) + beside; },
@@ -292,7 +330,7 @@ protected:
             {"a picture", "chosen.png",
              [](const QString& path) {
                  QString refusal;
-                 ReadPictureFile(path, nullptr, &refusal);
+                 ReadPictureFile(path, FileBound::Picture, nullptr, &refusal);
                  return refusal;
              },
              true},
@@ -345,13 +383,16 @@ protected:
         };
         for (const auto& reader : readers) {
             const QString file = QString::fromLatin1(reader.File);
-            Walk({reader.Name, [file](const QString& folder) { return folder + '/' + file; },
-                  [file, read = reader.Read](const QString& folder) { return read(folder + '/' + file); }, reader.Says,
-                  [](const QString& path) {
-                      QImage picture(16, 16, QImage::Format_Mono);
-                      picture.fill(0);
-                      EXPECT_TRUE(picture.save(path)) << path.toStdString();
-                  }});
+            const TPlace place{reader.Name, [file](const QString& folder) { return folder + '/' + file; },
+                               [file, read = reader.Read](const QString& folder) { return read(folder + '/' + file); },
+                               reader.Says, [](const QString& path) {
+                                   QImage picture(16, 16, QImage::Format_Mono);
+                                   picture.fill(0);
+                                   EXPECT_TRUE(picture.save(path)) << path.toStdString();
+                               }};
+            Walk(place);
+            // The choosers name the file and its size in their message; the others give nothing.
+            SparseRow({place.Name, place.OddPath, place.Run, reader.Says});
         }
     }
 
@@ -377,13 +418,15 @@ TEST_F(TChosenFilesTest, EveryDeviceKindsBackupAndTheRestoreWindowsChoice)
         }
         if (IniBackupHandlerOf(quint8(area))) {
             ++kinds;
-            Walk({QStringLiteral("the INI backup of area %1").arg(area),
-                  [](const QString& folder) { return folder + "/chosen.ini"; },
-                  [target](const QString& folder) {
-                      QString why;
-                      RunIniRestore({target, folder + "/chosen.ini", {}}, &why);
-                      return why;
-                  }});
+            const TPlace iniBackup{QStringLiteral("the INI backup of area %1").arg(area),
+                                   [](const QString& folder) { return folder + "/chosen.ini"; },
+                                   [target](const QString& folder) {
+                                       QString why;
+                                       RunIniRestore({target, folder + "/chosen.ini", {}}, &why);
+                                       return why;
+                                   }};
+            Walk(iniBackup);
+            SparseRow(iniBackup);
         }
     }
     EXPECT_GT(kinds, 10);
@@ -477,24 +520,28 @@ TEST_F(TChosenFilesTest, EveryKindOfTheFileDialogsAndTheProject)
         case TFileKind::Picture:
             WalkChosenPictures();
             break;
-        case TFileKind::RemarkList:
-            Walk({"a remark list", [](const QString& folder) { return folder + "/chosen.ini"; },
-                  [](const QString& folder) {
-                      const TProfileIni remarks(folder + "/chosen.ini");
-                      return ChosenFileRefusal(folder + "/chosen.ini");
-                  }});
+        case TFileKind::RemarkList: {
+            // What the remark dialogs show when they refuse the file.
+            const TPlace remarks{"a remark list", [](const QString& folder) { return folder + "/chosen.ini"; },
+                                 [](const QString& folder) { return TProfileIni(folder + "/chosen.ini").ReadRefusal(); }};
+            Walk(remarks);
+            SparseRow(remarks);
             break;
-        case TFileKind::Song:
-            Walk({"a song", [](const QString& folder) { return folder + "/chosen.mp3"; },
-                  [](const QString& folder) {
-                      try {
-                          ReadFileToBytes(folder + "/chosen.mp3");
-                      } catch (const std::exception& refused) {
-                          return ExceptionMessage(refused);
-                      }
-                      return QString();
-                  }});
+        }
+        case TFileKind::Song: {
+            const TPlace song{"a song", [](const QString& folder) { return folder + "/chosen.mp3"; },
+                              [](const QString& folder) {
+                                  try {
+                                      ReadFileToBytes(folder + "/chosen.mp3", FileBound::Song);
+                                  } catch (const std::exception& refused) {
+                                      return ExceptionMessage(refused);
+                                  }
+                                  return QString();
+                              }};
+            Walk(song);
+            SparseRow(song);
             break;
+        }
         }
         walked.insert(kind);
     }

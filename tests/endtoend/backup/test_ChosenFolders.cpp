@@ -1,9 +1,11 @@
 // The folders of the walk over chosen files: every folder the program copies, lists or moves, found from where the
 // program lists them (the library pages' carried folders, the designer's and the screens' folders, the device
-// pictures, the icons, the project's folder and the schema), with the folder itself unreadable and with a file in it
-// unreadable. The work fails naming what it could not read and leaves what it works on as it was: a copy or a
-// search that took an unreadable folder for an empty one would report success with files missing, or write a
-// second file beside the one it should replace. Root reads everything, so the walk runs in a child held to the
+// pictures, the icons, the project's folder and the schema), with the folder itself unreadable, listable but not
+// searchable (its names read, nothing about its entries), below a parent that is listable but not searchable (so
+// that whether the folder is there cannot be told), and with a file in it unreadable. The work fails naming what it
+// could not read and leaves what it works on as it was: a copy or a search that took an unreadable folder for an
+// empty one, or one whose state cannot be told for a missing one, would report success with files missing, or
+// write a second file beside the one it should replace. Root reads everything, so the walk runs in a child held to the
 // file modes (tests/support/UnprivilegedChild.h). The project's own files and a folder that stands in the way
 // of a move are tried there too.
 
@@ -39,6 +41,29 @@ namespace {
 
 // The file each case puts in the folder: a picture, which every folder of the walk may hold.
 const QString KeptFile = QStringLiteral("Kept.jpg");
+
+// What the work cannot read, each in turn.
+enum class TUnreadable {
+    Folder,              // the folder at 0300: the program may enter it and write in it, not list it
+    FolderNotSearched,   // the folder at 0600: its names may be listed, its entries not looked at
+    ParentNotSearched,   // the folder's parent at 0600: whether the folder is there cannot be told
+    FileInside,          // the file the work reads in the folder, at 0
+};
+
+const char* Named(TUnreadable kind)
+{
+    switch (kind) {
+    case TUnreadable::Folder:
+        return " unreadable";
+    case TUnreadable::FolderNotSearched:
+        return " listable, not searchable";
+    case TUnreadable::ParentNotSearched:
+        return " below a parent that is listable, not searchable";
+    case TUnreadable::FileInside:
+        return " with a file in it that cannot be read";
+    }
+    return "";
+}
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -84,6 +109,8 @@ struct TFolderCase {
     // The work reads the files in the folder (a copy, an upload), and the file it reads there: one that cannot be
     // read fails it too. Empty: it only lists the folder.
     QString FileRead = {};
+    // The work says a folder it cannot read once in a run (the start's sweep): said before in the run counts.
+    bool SaysOncePerRun = false;
 };
 
 // In the child: the parent's project and a user folder in the child's own folder, English texts, every family.
@@ -118,34 +145,41 @@ protected:
 
 class TChosenFoldersChild : public TUnprivilegedChildTest {
 protected:
-    // The unreadable folder, and a file in it that cannot be read where the work reads it: the work fails naming
-    // it and what it works on stays as it was.
+    // The folder unreadable in each way, and a file in it that cannot be read where the work reads it: the work
+    // fails naming what it could not read and what it works on stays as it was.
     void Walk(const TFolderCase& place)
     {
-        for (const bool fileInside : {false, true}) {
-            if (fileInside && place.FileRead.isEmpty())
+        for (const TUnreadable kind : {TUnreadable::Folder, TUnreadable::FolderNotSearched,
+                                       TUnreadable::ParentNotSearched, TUnreadable::FileInside}) {
+            if (kind == TUnreadable::FileInside && place.FileRead.isEmpty())
                 continue;
-            SCOPED_TRACE((place.Name + (fileInside ? " with a file in it that cannot be read" : " unreadable"))
-                             .toStdString());
+            SCOPED_TRACE((place.Name + Named(kind)).toStdString());
             const QString folder = place.Folder();
             ASSERT_FALSE(folder.isEmpty());
             ASSERT_NO_FATAL_FAILURE(WriteFile(QDir(folder).filePath(KeptFile), "kept"));
             if (!place.FileRead.isEmpty() && !QFileInfo::exists(QDir(folder).filePath(place.FileRead)))
                 ASSERT_NO_FATAL_FAILURE(WriteFile(QDir(folder).filePath(place.FileRead), "select 1;"));
             const QString before = place.State();
-            // A folder the program may write in and enter but not list; a file it may not read.
-            const QString unreadable = fileInside ? QDir(folder).filePath(place.FileRead) : folder;
-            ASSERT_EQ(::chmod(QFile::encodeName(unreadable).constData(), fileInside ? 0 : 0300), 0);
+            const QString unreadable = kind == TUnreadable::FileInside          ? QDir(folder).filePath(place.FileRead)
+                                       : kind == TUnreadable::ParentNotSearched ? QFileInfo(folder).path()
+                                                                                : folder;
+            ASSERT_NE(unreadable, work) << "the child's own folder holds its project";
+            const mode_t mode = kind == TUnreadable::FileInside ? 0 : kind == TUnreadable::Folder ? 0300 : 0600;
+            ASSERT_EQ(::chmod(QFile::encodeName(unreadable).constData(), mode), 0);
             TestMessages().Clear();
             QString said;
             const bool done = place.Run(said);
             said = Said(said);
-            ::chmod(QFile::encodeName(unreadable).constData(), fileInside ? 0600 : 0700);
+            ::chmod(QFile::encodeName(unreadable).constData(), kind == TUnreadable::FileInside ? 0600 : 0700);
             EXPECT_FALSE(done) << "it took what it could not read for whole";
-            EXPECT_TRUE(said.contains(QDir::toNativeSeparators(unreadable))) << "said: " << said.toStdString();
+            EXPECT_TRUE((place.SaysOncePerRun ? said + saidInRun : said).contains(QDir::toNativeSeparators(unreadable)))
+                << "said: " << said.toStdString();
+            saidInRun += said;
             EXPECT_EQ(place.State().toStdString(), before.toStdString()) << "something was half changed";
         }
     }
+
+    QString saidInRun;
 };
 
 // The designer's data of side 'A' or 'B': a row in one of its tables and a file in each carried folder.
@@ -179,7 +213,7 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
               },
               [folder] { return TreeState(UserFilePath(folder)); }});
         Walk({"the start's sweep of " + folder, made, [](QString&) { return FinishStagedFiles(); },
-              [folder] { return TreeState(UserFilePath(folder)); }});
+              [folder] { return TreeState(UserFilePath(folder)); }, {}, true});
     }
 
     const QString backups = work + "/backups";
@@ -212,6 +246,10 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
             Walk({"the restore into " + carried.UserFolder, [carried] { return UserFilePath(carried.UserFolder); },
                   restore, restored, KeptFile});
         }
+        // Every backup above failed: the earlier backup in its place is whole, each carried folder with its file.
+        for (const TLibraryBackupFolder& carried : handler->Folders)
+            EXPECT_EQ(ReadWholeFile(backups + "/Villa/" + carried.NameInBackup + "/Data.dat"), QByteArray("A"))
+                << carried.NameInBackup.toStdString();
     }
 
     // The device pictures: a model's and an address's picture chosen under a name a picture there has in another
@@ -258,8 +296,9 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
           [](QString& said) { return PrepareDesignerFolders(&said); },
           [] { return TreeState(UserFilePath(UserFile::DesignerIcons)); }});
 
-    // The project's folder, where a damaged project is told with the copies kept beside it.
-    const QString projects = work + "/projects";
+    // The project's folder, where a damaged project is told with the copies kept beside it (in a folder of its own,
+    // which is made unreadable in its turn, and so is the schema's).
+    const QString projects = work + "/projects-place/projects";
     Walk({"the folder of a damaged project",
           [projects] {
               WriteFile(projects + "/Environment.db", QByteArray(4096, 'x'));
@@ -273,7 +312,7 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
           [projects] { return TreeState(projects); }});
 
     // The schema's folder and a step's folder: a project made without them would be taken for whole.
-    const QString schema = work + "/schema";
+    const QString schema = work + "/schema-place/schema";
     if (!QFileInfo::exists(schema))
         for (QDirIterator it(ShippedFilePath("Database/schema"), QDir::Files, QDirIterator::Subdirectories);
              it.hasNext();) {

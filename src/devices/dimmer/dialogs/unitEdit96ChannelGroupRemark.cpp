@@ -8,6 +8,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/database/zanWorkTable.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/forms/zanFormRegistry.h"
@@ -91,6 +92,10 @@ void TfrmEdit96ChannelGroupRemark::btnLoadClick()
 void TfrmEdit96ChannelGroupRemark::LoadRemarksFromFile(const QString& fileName)
 {
     const TProfileIni ini(fileName);
+    if (!ini.ReadRefusal().isEmpty()) {
+        ShowMessageBox(ini.ReadRefusal(), windowTitle());
+        return;
+    }
     HideEditor();
     for (int row = 1; row <= LastDataRow(); ++row) {
         const QString group = strgrdRemark->Cells(GroupCol, row).trimmed();

@@ -13,6 +13,7 @@
 #include "foundation/program/zanProfileIni.h"
 #include "ui/grids/zanStringGrid.h"
 #include "foundation/database/zanWorkTable.h"
+#include "foundation/text/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/forms/zanFileDialog.h"
@@ -208,6 +209,10 @@ void TfrmEditChnsRemark::btnLoadClick()
 void TfrmEditChnsRemark::LoadRemarksFromFile(const QString& fileName)
 {
     const TProfileIni ini(fileName);
+    if (!ini.ReadRefusal().isEmpty()) {
+        ShowMessageBox(ini.ReadRefusal(), windowTitle());
+        return;
+    }
     HideEditor();
     for (int row = 1; row <= LastDataRow(); ++row) {
         MarkRow(row);

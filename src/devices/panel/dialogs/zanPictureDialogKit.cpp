@@ -24,9 +24,10 @@ QString WithFirstPercent(const QString& text, int value)
 
 QImage ReadPictureOrSay(const QString& path, const QString& caption)
 {
-    QImage image = ReadPanelBmp(path);
+    QString refusal;
+    QImage image = ReadPanelBmp(path, &refusal);
     if (image.isNull())
-        ShowMessageBox(GetLanguageText("frmDownloadPicToPanel", "04516"), caption);
+        ShowMessageBox(refusal.isEmpty() ? GetLanguageText("frmDownloadPicToPanel", "04516") : refusal, caption);
     return image;
 }
 

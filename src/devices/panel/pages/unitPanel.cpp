@@ -20,6 +20,7 @@
 #include "foundation/catalogue/zanDeviceCaps.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/catalogue/zanLookup.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/text/zanMessage.h"
 #include "ui/forms/zanBusyClose.h"
 #include "ui/controls/zanComboHelpers.h"
@@ -344,10 +345,11 @@ void TfrmPanel::closeEvent(QCloseEvent* event)
 bool TfrmPanel::SendPanelPicture(const QString& fileName, quint8 pictureNo)
 {
     std::optional<std::vector<QByteArray>> packets;
-    if (const QImage picture = ReadPictureFile(fileName); !picture.isNull())
+    QString refusal;
+    if (const QImage picture = ReadPictureFile(fileName, FileBound::PanelBitmap, nullptr, &refusal); !picture.isNull())
         packets = PanelPicturePackets(picture, pictureNo);
     if (!packets) {
-        ShowMessageBox(GetLanguageText("frmPanel", "03404"), Caption());
+        ShowMessageBox(refusal.isEmpty() ? GetLanguageText("frmPanel", "03404") : refusal, Caption());
         return false;
     }
     const TWaitCursor hourglass;

@@ -2,6 +2,7 @@
 
 #include "ui/deviceviews/zanPictureFiles.h"
 #include "devices/panel/dialogs/zanPictureDialogKit.h"
+#include "foundation/program/zanFileBounds.h"
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/text/zanLanguage.h"
@@ -42,10 +43,14 @@ bool LoadPanelPicture(QLabel* image, int width, int height, const QString& capti
     LastPicFilePath = path;
     LastPicFileName = QFileInfo(path).fileName();
     // Read once: what is checked is what is shown.
-    const QImage chosen = ReadPictureFile(path);
+    QString refusal;
+    const QImage chosen = ReadPictureFile(path, FileBound::PanelBitmap, nullptr, &refusal);
     const QImage picture = chosen.convertToFormat(QImage::Format_Mono);
-    if (picture.isNull())
+    if (picture.isNull()) {
+        if (!refusal.isEmpty())
+            ShowMessageBox(refusal, caption);
         return false;
+    }
     if (picture.height() > height) {
         ShowMessageBox(WithFirstPercent(GetLanguageText("frmDownloadPicToPanel", "04509"), height), caption);
         return false;

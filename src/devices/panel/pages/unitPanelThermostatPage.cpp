@@ -619,9 +619,10 @@ void TPanelThermostatPage::btnSendth4Click()
             const QString file = host_.State().ConnPicFiles[std::size_t(n)];
             if (file.isEmpty())
                 continue;
-            const auto packets = ThermostatIconPackets(file, quint8(n - 1));
+            QString refusal;
+            const auto packets = ThermostatIconPackets(file, quint8(n - 1), &refusal);
             if (!packets) {
-                ShowMessageBox(GetLanguageText("frmPanel", "03404"), host_.Caption());
+                ShowMessageBox(refusal.isEmpty() ? GetLanguageText("frmPanel", "03404") : refusal, host_.Caption());
                 break;
             }
             gauge->setValue(0);

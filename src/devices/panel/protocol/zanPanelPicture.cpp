@@ -3,6 +3,7 @@
 #include "comm/frames/zanFrame.h"
 #include "devices/panel/protocol/zanPanelRequest.h"
 
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/text/zanConvert.h"
 #include "ui/deviceviews/zanPictureFiles.h"
 
@@ -139,9 +140,9 @@ int KeyPictureWidth(quint16 deviceType)
     return IsEightyColumnPanel(deviceType) ? KeyPictureWidth80 : KeyPictureWidth64;
 }
 
-QImage ReadPanelBmp(const QString& path)
+QImage ReadPanelBmp(const QString& path, QString* refusal)
 {
-    return ReadPictureFile(path, "BMP");
+    return ReadPictureFile(path, FileBound::PanelBitmap, "BMP", refusal);
 }
 
 TKeyPictureFit ExactWidthFit(const QImage& image, int width, int maxHeight)

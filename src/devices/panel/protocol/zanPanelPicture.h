@@ -53,8 +53,9 @@ constexpr int SendPicPackets = 16;
 bool IsEightyColumnPanel(quint16 deviceType);
 int KeyPictureWidth(quint16 deviceType);
 
-// The picture a BMP file holds; a null image when the file is missing or no readable BMP.
-QImage ReadPanelBmp(const QString& path);
+// The picture a BMP file of at most FileBound::PanelBitmap bytes holds; a null image when the file is missing,
+// refused (the refusal in *refusal: larger than any picture a panel shows, say) or no readable BMP.
+QImage ReadPanelBmp(const QString& path, QString* refusal = nullptr);
 
 enum class TKeyPictureFit { Fits, TooHigh, WrongWidth };
 // A paged panel's key picture must be exactly the model's width and at most the slot's height.

@@ -1,6 +1,7 @@
 #include "devices/panel/protocol/zanPanelThermostatFrames.h"
 
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
 #include "comm/frames/zanFrame.h"
 #include "comm/requests/zanReplyWait.h"
 #include "foundation/text/zanConvert.h"
@@ -48,9 +49,10 @@ int ThermostatTemperature(quint8 value)
     return value > 128 ? 128 - value : value;
 }
 
-std::optional<std::vector<QByteArray>> ThermostatIconPackets(const QString& fileName, quint8 iconIndex)
+std::optional<std::vector<QByteArray>> ThermostatIconPackets(const QString& fileName, quint8 iconIndex,
+                                                              QString* refusal)
 {
-    const std::optional<QByteArray> read = ReadChosenFile(fileName);
+    const std::optional<QByteArray> read = ReadChosenFile(fileName, FileBound::PanelBitmap, refusal);
     if (!read)
         return std::nullopt;
     const QByteArray& raw = *read;

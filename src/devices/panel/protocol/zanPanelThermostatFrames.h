@@ -22,5 +22,7 @@ int ThermostatTemperature(quint8 value);
 
 // The icon packets of a bitmap file: each scan line's width / 8 bytes bit-reversed, inverted unless the file's
 // first palette entry (bytes 54-56) is non-zero; (width × height / 8) / 16 packets [index, p, 16 bytes]. Nothing
-// for a file that is no picture, needs more than 1280 bytes or fills less than one packet.
-std::optional<std::vector<QByteArray>> ThermostatIconPackets(const QString& fileName, quint8 iconIndex);
+// for a file that is no picture, needs more than 1280 bytes or fills less than one packet, nor for one refused
+// (larger than any panel picture, say: the refusal in *refusal).
+std::optional<std::vector<QByteArray>> ThermostatIconPackets(const QString& fileName, quint8 iconIndex,
+                                                              QString* refusal = nullptr);

@@ -15,6 +15,8 @@
 // events and single-shot timers on the GUI thread: one operation at a time, every wait with a time limit reported
 // as a time-out, Cancel ending any wait. No address is preset: the caller names the screen.
 
+#include "foundation/program/zanFileBounds.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -58,7 +60,7 @@ public:
     // The most bytes taken from the socket per read while the data of a download arrive.
     static constexpr int ReadChunkSize = 10000;
     // The largest single file, and the largest total of one transfer, that the link sends or accepts.
-    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+    static constexpr qint64 MaxFileSize = FileBound::ScreenFile;
     static constexpr qint64 MaxTotalSize = 64 * 1024 * 1024;
     // The most files one list may name.
     static constexpr int MaxFileCount = 256;

@@ -28,10 +28,8 @@ bool AddTransferFile(TUploadSet& set, int kind, const QString& name, const QStri
     if (!StandaloneWire::IsWireFileName(name) || path.isEmpty())
         return fail(QStringLiteral("\"%1\" cannot be sent: it is no safe file name").arg(name));
     QFile file;
-    if (const QString refusal = OpenChosenFile(path, file); !refusal.isEmpty())
+    if (const QString refusal = OpenChosenFile(path, file, maxFile); !refusal.isEmpty())
         return fail(refusal);
-    if (file.size() > maxFile)
-        return fail(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxFile));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
@@ -65,7 +63,7 @@ std::optional<TUploadSet> IconUpload(qint64 maxFile, qint64 maxTotal, QString* e
 {
     if (!StandaloneIconFiles::Prepare(error))
         return std::nullopt;
-    const std::optional<QFileInfoList> entries = ListFolder(UserFilePath(UserFile::StandaloneIcons), error);
+    const std::optional<QFileInfoList> entries = ListFolder(UserFilePath(UserFile::StandaloneIcons), TIfNoFolder::HoldsNothing, error);
     if (!entries)
         return std::nullopt;
     QFileInfoList pictures;

@@ -273,6 +273,24 @@ TEST_F(QueRemarkDialogs, ChannelRemarkImportTakesTheKeysOfTheZonesChannelsAndMar
         EXPECT_EQ(editor.ChannelsOfZoneShown, 1);
         delete dialog;
     }
+
+    // A file far larger than any remark list (sparse: it takes no disk) is refused at once, naming it, and the
+    // remarks stay as they were.
+    const QString huge = folder.filePath("huge.ini");
+    QFile sparse(huge);
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(1) << 40));
+    sparse.close();
+    TFakeQueControl editor(1);
+    editor.Rows[int(TQueGrid::Channels)] = {{"x", "1-1", "old"}, {"x", "2-2", "old"}};
+    auto* dialog = new TfrmEditChnsRemark(nullptr);
+    dialog->ReceiveValueFrmSrcForm(0, 1, ModelOf(Dimmer12), 1, Dimmer12, QString(), "1-Hall", 12, QString(), 0, 1);
+    TestMessages().Messages.clear();
+    dialog->LoadRemarksFromFile(huge);
+    ASSERT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_TRUE(TestMessages().Messages.front().contains(huge)) << TestMessages().Messages.front().toStdString();
+    EXPECT_EQ(Column(dialog->strgrdRemark, 2).mid(0, 2), (QStringList{"old", "old"}));
+    EXPECT_TRUE(dialog->MarkedRows().isEmpty());
+    delete dialog;
 }
 
 TEST_F(QueRemarkDialogs, SequenceRemarksGoToTheModuleAsTypedAndToTheProjectWithoutQuotes)

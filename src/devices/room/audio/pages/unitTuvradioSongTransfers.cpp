@@ -3,6 +3,7 @@
 
 #include "devices/room/audio/protocol/zanAudioTransfers.h"
 #include "devices/room/protocol/zanRoomState.h"
+#include "foundation/program/zanFileBounds.h"
 #include "foundation/text/zanConvert.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
@@ -80,7 +81,7 @@ void TTuvradioMusicPage::UploadSongs(const QStringList& fileNames)
             host_.SetStatusText(3, name);
             QByteArray data;
             try {
-                data = ReadFileToBytes(path);
+                data = ReadFileToBytes(path, FileBound::Song);
             } catch (const std::exception& e) {
                 ShowErrorBox(e, QStringLiteral("(TfrmTuvradio.NuploadClick)"));
                 uploaded = false;
