@@ -4,6 +4,7 @@
 // devices/room/switch/zanUniversalSwitch) both end in ShowUniversalSwitchStatus. Header-only, so that a family shows a
 // state without linking the room family.
 
+#include "comm/dispatch/zanReplyRegistry.h"
 #include "foundation/database/zanDBAccess.h"
 #include "ui/forms/zanFormRegistry.h"
 
@@ -39,6 +40,15 @@ inline bool IsUniversalSwitchOn(int switchNo)
         return false;
     const IUniversalSwitchLink* tool = UniversalSwitchLink();
     return tool && tool->SwitchShapeColor(switchNo).rgb() != switchOffColor.rgb();
+}
+
+// What reports the state of universal switch n, or asks for it, is one subject of the receive path
+// (zanReplyRegistry): while the tool is open (it shows the state, keeps it and answers for it) such frames are handled
+// in the order they came, whichever devices sent them, so that what it shows, keeps and answers is the last state
+// reported before. The tool's own frames and the timers' reports name it.
+inline quint32 UniversalSwitchSubject(quint8 switchNo)
+{
+    return FrameSubject(0xE01C, switchNo);
 }
 
 // "update tmpUniversalSwitch set Status=s where SwitchID=n" (a switch without its row changes nothing); then,

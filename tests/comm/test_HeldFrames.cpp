@@ -1,16 +1,27 @@
-// Frames that come while a request has taken its reply and its wait has not yet returned (a dialog opened inside the
-// wait keeps it from returning): only the asked device's frames wait, in their order, and past what the hold keeps
-// the newest are dropped with a line in the log that says how many and when. A request sent by a frame's handler,
-// while the frames that came with that frame still wait on the line, takes only the answer that comes after its send,
-// and each device's frames are handled once, in their order, one after another.
+// Frames that must wait for their device: behind a reply a request has taken while its wait has not yet returned (a
+// dialog opened inside the wait keeps it from returning), or while a frame of their device is being handled. They wait
+// in a queue of their device, in their order; every other device's frames go on, also those a request takes in
+// before its send while one device's queue is full; past its limit a device's oldest waiting frames make room for its
+// newest, and once its queue has gone on the log and the status line say once which device lost how many. The held
+// frames go on in a loop, whatever their number, on a small stack too. A request sent by a frame's handler, while the
+// frames that came with that frame still wait on the line, takes only the answer that comes after its send, and each
+// device's frames are handled once, in their order, one after another: also while the background on-line check of
+// another device waits in that handling, the user's expected source being the handled frame's device.
 #include "tests/support/CommTestSupport.h"
+#include "comm/dispatch/zanCommWindows.h"
 #include "comm/dispatch/zanHeldFrames.h"
 #include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/requests/zanOnLineCheck.h"
+#include "foundation/state/zanOpenWindows.h"
 
+#include <QDeadlineTimer>
+#include <QObject>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QThread>
 
 #include <deque>
+#include <memory>
 #include <ostream>
 
 namespace test_HeldFrames {
@@ -26,6 +37,9 @@ constexpr quint16 Question = 0x1000;
 constexpr quint16 Reply = 0x1001;
 constexpr quint16 Status = 0x1234;
 constexpr quint16 Trigger = 0x1100;   // its handler sends the question to the device its payload byte 2 names
+constexpr quint16 CheckTrigger = 0x1102;   // its handler, the user's expected source being its own device, asks
+                                           // the device its payload byte 2 names whether it is on line
+constexpr quint16 Box = 0x1104;       // its handler runs what the test gives it, as inside a box it opens
 
 // Keeps the warnings of the held frames' log category while it lives.
 class TWarningCapture {
@@ -88,29 +102,55 @@ private:
     TFakeWaitClock& clock_;
 };
 
+// The main window's status line.
+class TStatusLine final : public QObject, public IMainWindowLink {
+public:
+    TStatusLine()
+    {
+        setObjectName(MainFormName);
+        AddOpenWindow(this);
+    }
+    ~TStatusLine() override { RemoveOpenWindow(this); }
+    void SetStatusPanel(int panel, const QString& text) override { Said << QStringLiteral("%1: %2").arg(panel).arg(text); }
+    bool IsActiveForm() const override { return false; }
+    bool RefreshOnLineDeviceList(bool, quint8, quint8) override { return true; }
+    QStringList Said;
+};
+
 class HeldFramesTest : public TCommTest {
 protected:
     void SetUp() override
     {
         TCommTest::SetUp();
-        // The family's entry: marks the expected device's answer, notes every frame it is handed, and the trigger's
-        // handler asks the device the trigger names.
+        // The family's entry: marks the expected device's answer, notes every frame it is handed, and the triggers'
+        // handlers ask the device the trigger names.
         RegisterReplyEntry({6}, [this](const QByteArray& frame, quint16 op, quint16) {
             const TFrameView view(frame);
             const int number = view.Payload(0) << 8 | view.Payload(1);
             seen.push_back({view.SourceDeviceID(), number, IsRequestPending()});
+            // Only while a request waits for the answer of the device it asked may that device's frames be handled
+            // while a frame of it is (the trigger's question to its own device): any of them may be the answer.
             if (FramesInHandOf(view.SourceSubNetID(), view.SourceDeviceID()) > 1
-                && !PendingMayAnswerFrom(view.SourceSubNetID(), view.SourceDeviceID()))
+                && !(IsRequestPending() && view.SourceDeviceID() == askedNow))
                 nested.push_back(number);
             if (view.SourceSubNetID() == CurSubNetID && view.SourceDeviceID() == CurDeviceID && op == Reply) {
                 LastReplyCommand = op;
                 markedBy = number;
             }
+            const quint8 named = view.Payload(2);
             if (op == Trigger) {
-                TBusRequest request = DeviceRequest(Sub, view.Payload(2), Question);
+                TBusRequest request = DeviceRequest(Sub, named, Question);
                 request.Tries = 1;
+                askedNow = named;
                 outcome = RunBusRequest(request);
                 takenNumber = markedBy;
+            } else if (op == CheckTrigger) {
+                CurSubNetID = view.SourceSubNetID();
+                CurDeviceID = view.SourceDeviceID();
+                askedNow = named;
+                checked = AskDeviceOnLine(Sub, named, false);
+            } else if (op == Box && inBox) {
+                inBox(view);
             }
         });
     }
@@ -124,13 +164,48 @@ protected:
     std::vector<int> nested;   // numbers of frames handled while another of their device was, and not awaited
     int markedBy = -1;
     int takenNumber = -1;
+    quint8 askedNow = 0;       // the device the trigger's request asks
     TWaitOutcome outcome = TWaitOutcome::Busy;
+    TOnLineAnswer checked = TOnLineAnswer::Interrupted;
+    std::function<void(const TFrameView&)> inBox;
 };
 
-TEST_F(HeldFramesTest, OnlyTheAskedDevicesFramesWaitAndPastTheLimitTheLogSaysHowManyWereDropped)
+// The numbers first..last of a device's frames, as the entry notes them.
+std::vector<TSeen> Numbers(quint8 deviceID, int first, int last, bool duringWait = false)
+{
+    std::vector<TSeen> numbers;
+    for (int number = first; number <= last; ++number)
+        numbers.push_back({deviceID, number, duringWait});
+    return numbers;
+}
+
+std::vector<TSeen> Joined(std::initializer_list<std::vector<TSeen>> parts)
+{
+    std::vector<TSeen> all;
+    for (const std::vector<TSeen>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// What the log and the status line said of the frames of 1/10 (Asked) dropped.
+void ExpectDropsToldOnce(const QStringList& logged, const TStatusLine& status, int dropped)
+{
+    ASSERT_EQ(logged.size(), 1) << logged.join('\n').toStdString();
+    const QRegularExpression told(QStringLiteral("^%1 frames of 1/10 dropped from \\d\\d:\\d\\d:\\d\\d\\.\\d{3} to "
+                                                 "\\d\\d:\\d\\d:\\d\\d\\.\\d{3}: more than 4096 of its frames waited")
+                                      .arg(dropped));
+    EXPECT_TRUE(told.match(logged[0]).hasMatch()) << logged[0].toStdString();
+    ASSERT_EQ(status.Said.size(), 1) << status.Said.join('\n').toStdString();
+    EXPECT_TRUE(status.Said[0].startsWith(QStringLiteral("1: ")) && status.Said[0].contains(QStringLiteral("1/10"))
+                && status.Said[0].contains(QString::number(dropped)) && status.Said[0].contains(QStringLiteral("4096")))
+        << "the status line names the device, how many and the limit: " << status.Said[0].toStdString();
+}
+
+TEST_F(HeldFramesTest, OnlyTheAskedDevicesFramesWaitAndPastItsLimitItsNewestAreKeptAndTheLossToldOnce)
 {
     constexpr int Dropped = 3;
     TWarningCapture warnings;
+    TStatusLine status;
     clock.At(1, [] { Arrive(Asked, Reply, 0xFFFF); });
     bool arrived = false;
     clock.OnPass = [&] {
@@ -151,55 +226,153 @@ TEST_F(HeldFramesTest, OnlyTheAskedDevicesFramesWaitAndPastTheLimitTheLogSaysHow
         << "the reply, then the other device's frames at once";
     EXPECT_EQ(HeldFrameCount(), HeldAtMost);
     EXPECT_TRUE(warnings.Lines().isEmpty()) << "nothing said while the frames are still held";
+    EXPECT_TRUE(status.Said.isEmpty());
 
     seen.clear();
     ReleaseHeldFrames();
-    std::vector<TSeen> kept;
-    for (int number = 0; number < HeldAtMost; ++number)
-        kept.push_back({Asked, number, false});
-    EXPECT_EQ(seen, kept) << "the asked device's after the wait, in their order";
-    ASSERT_EQ(warnings.Lines().size(), 1);
-    const QRegularExpression told(QStringLiteral("^3 frames dropped from \\d\\d:\\d\\d:\\d\\d\\.\\d{3} to "
-                                                 "\\d\\d:\\d\\d:\\d\\d\\.\\d{3}: more than 4096 were held"));
-    EXPECT_TRUE(told.match(warnings.Lines()[0]).hasMatch()) << warnings.Lines()[0].toStdString();
+    EXPECT_EQ(seen, Numbers(Asked, Dropped, HeldAtMost + Dropped - 1)) << "the asked device's newest, in their order";
+    ExpectDropsToldOnce(warnings.Lines(), status, Dropped);
+}
+
+// A box opened by the handling of a frame of 1/10 stays open while 1/10 sends on: its frames wait, past the limit its
+// oldest make room. In the box a poller's request to another device takes in what the line holds before its send, the
+// frames of two other devices among them: they go on during its wait, none lost, and its answer is taken. Once the
+// box is closed 1/10's newest go on in their order, and the loss is told once.
+TEST_F(HeldFramesTest, AFullQueueOfOneDeviceCostsOtherDevicesNothing)
+{
+    constexpr quint8 Polled = 12;
+    constexpr quint8 Third = 13;
+    constexpr int Dropped = 5;
+    TWarningCapture warnings;
+    TStatusLine status;
+    TLine line(clock);
+    SetBusTransport(&line);
+    TWaitOutcome polled = TWaitOutcome::Busy;
+    inBox = [&](const TFrameView&) {
+        for (int number = 1; number <= HeldAtMost + Dropped; ++number)
+            Arrive(Asked, Status, number);
+        for (int number = 1; number <= 50; ++number)
+            line.Holds.push_back(RelayFrame(number % 2 ? Other : Third, Status, number));
+        line.Holds.push_back(RelayFrame(Asked, Status, HeldAtMost + Dropped + 1));
+        TBusRequest request = DeviceRequest(Sub, Polled, Question);
+        request.Tries = 1;
+        request.Busy = TBusyPolicy::Skip;
+        polled = RunBusRequest(request);
+    };
+    const QByteArray opens = RelayFrame(Asked, Box, 0);
+    DispatchFrame(opens, int(opens.size()), false);
+
+    EXPECT_EQ(polled, TWaitOutcome::Replied) << "the poller's answer taken";
+    std::vector<TSeen> others;
+    for (int number = 1; number <= 50; ++number)
+        others.push_back({number % 2 ? Other : Third, number, true});
+    EXPECT_EQ(seen, Joined({{{Asked, 0, false}}, others, {{Polled, TLine::AnswerNumber, true}},
+                            Numbers(Asked, Dropped + 2, HeldAtMost + Dropped + 1)}))
+        << "the other devices' frames during the poller's wait, all of them; 1/10's newest after the box";
+    EXPECT_EQ(HeldFrameCount(), 0);
+    ExpectDropsToldOnce(warnings.Lines(), status, Dropped + 1);
+    SetBusTransport(&transport);
+}
+
+// However many frames wait, they go on one after another in a loop: on a thread whose stack holds 256 KiB (the GUI
+// thread waits meanwhile, so nothing else touches the program's state), a device's full queue behind its frame in hand,
+// and 10,000 frames of four devices taken in before a request's send.
+TEST_F(HeldFramesTest, HeldFramesGoOnInALoopOnASmallStack)
+{
+    constexpr quint8 Devices[] = {Asked, Other, 12, 13};
+    constexpr int TakenIn = 10000;
+    const auto onSmallStack = [](std::function<void()> run) {
+        std::unique_ptr<QThread> thread(QThread::create(std::move(run)));
+        thread->setStackSize(256 * 1024);
+        thread->start();
+        return thread->wait(QDeadlineTimer(300000));
+    };
+    DeviceAreaOf(RelayType);   // the catalogue loaded on the GUI thread, from its database
+
+    SCOPED_TRACE("a device's full queue behind its frame in hand");
+    inBox = [](const TFrameView&) {
+        for (int number = 1; number <= HeldAtMost; ++number)
+            Arrive(Asked, Status, number);
+    };
+    const QByteArray opens = RelayFrame(Asked, Box, 0);
+    ASSERT_TRUE(onSmallStack([&] { DispatchFrame(opens, int(opens.size()), false); }));
+    EXPECT_EQ(seen, Numbers(Asked, 0, HeldAtMost));
+    inBox = nullptr;
+
+    SCOPED_TRACE("10,000 frames of four devices taken in before a send");
+    seen.clear();
+    TLine line(clock);
+    SetBusTransport(&line);
+    std::map<int, std::vector<int>> expected;
+    for (int number = 1; number <= TakenIn; ++number) {
+        const quint8 device = Devices[number % 4];
+        line.Holds.push_back(RelayFrame(device, Status, number));
+        expected[device].push_back(number);
+    }
+    TWaitOutcome outcome = TWaitOutcome::Busy;
+    ASSERT_TRUE(onSmallStack([&] {
+        TBusRequest request = DeviceRequest(Sub, Asked, Question);
+        request.Tries = 1;
+        request.Busy = TBusyPolicy::Skip;
+        outcome = RunBusRequest(request);
+    }));
+    EXPECT_EQ(outcome, TWaitOutcome::Replied);
+    std::map<int, std::vector<int>> handled;
+    for (const TSeen& frame : seen)
+        if (frame.Number != TLine::AnswerNumber || frame.DeviceID != Asked)
+            handled[frame.DeviceID].push_back(frame.Number);
+    EXPECT_EQ(handled, expected) << "every frame once, each device's in their order";
+    EXPECT_EQ(HeldFrameCount(), 0);
+    SetBusTransport(&transport);
 }
 
 // The trigger's frames and those of the asked device and of a third one wait on the line behind it, the asked device's
 // old answer among them. They are handled after the question's send, so the answer the device gives after it is the
 // one taken; another device's frames go on during the wait, the trigger's own only after its handling, unless the
-// question went to the trigger's own device: then they go on during the wait, in their order, before its answer.
+// question went to the trigger's own device: then they go on during the wait, in their order, before its answer. The
+// background on-line check of another device, which leaves the user's expected source (here the trigger's device) as
+// it is, takes its answer from the device it asks only: the trigger's frames wait for the trigger's handling too.
 TEST_F(HeldFramesTest, ARequestFromAHandlerTakesOnlyTheAnswerThatCameAfterItsSend)
 {
     constexpr quint8 Third = 12;
     struct TCase {
         const char* Name;
+        quint16 TriggerOp;
         quint8 AskedDevice;
         std::vector<TSeen> Seen;
     };
     const int answer = TLine::AnswerNumber;
     const std::vector<TCase> cases = {
-        {"another device asked", Other,
+        {"another device asked", Trigger, Other,
          {{Asked, 0, false}, {Other, 1, true}, {Other, 3, true}, {Third, 4, true}, {Other, answer, true},
           {Asked, 2, false}}},
-        {"the trigger's own device asked", Asked,
+        {"the trigger's own device asked", Trigger, Asked,
          {{Asked, 0, false}, {Asked, 1, true}, {Asked, 2, true}, {Other, 3, true}, {Third, 4, true},
           {Asked, answer, true}}},
+        {"another device checked on line, the trigger's device the expected source", CheckTrigger, Other,
+         {{Asked, 0, false}, {Other, 1, true}, {Other, 3, true}, {Third, 4, true}, {Asked, 2, false}}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         seen.clear();
         nested.clear();
         markedBy = takenNumber = -1;
+        outcome = TWaitOutcome::Busy;
+        checked = TOnLineAnswer::Interrupted;
         TLine line(clock);
         SetBusTransport(&line);
         line.Holds = {RelayFrame(c.AskedDevice, Reply, 1), RelayFrame(Asked, Status, 2), RelayFrame(Other, Status, 3),
                       RelayFrame(Third, Status, 4)};
-        const QByteArray trigger = RelayFrame(Asked, Trigger, 0, c.AskedDevice);
+        const QByteArray trigger = RelayFrame(Asked, c.TriggerOp, 0, c.AskedDevice);
         DispatchFrame(trigger, int(trigger.size()), false);
         ReleaseHeldFrames();
 
-        EXPECT_EQ(outcome, TWaitOutcome::Replied);
-        EXPECT_EQ(takenNumber, answer) << "the answer that came after the send";
+        if (c.TriggerOp == Trigger) {
+            EXPECT_EQ(outcome, TWaitOutcome::Replied);
+            EXPECT_EQ(takenNumber, answer) << "the answer that came after the send";
+        } else {
+            EXPECT_EQ(checked, TOnLineAnswer::Silent) << "the checked device does not answer";
+        }
         EXPECT_EQ(seen, c.Seen) << "each once, each device's in their order";
         EXPECT_TRUE(nested.empty()) << "a frame handled while another of its device was";
         EXPECT_EQ(HeldFrameCount(), 0);

@@ -88,10 +88,11 @@ void RunDispatchSteps(const TDispatchFrame& dispatch, const std::optional<QTime>
 
 // A frame that goes on now; arrivedAt: when it came, if it was held (nothing: now); arrival: its number. One that came
 // before the waiting request's send is handled as it would have been before the send.
-void Dispatch(const QByteArray& frame, int len, bool isLong, const std::optional<QTime>& arrivedAt, quint64 arrival)
+void Dispatch(const QByteArray& frame, int len, bool isLong, const std::optional<QTime>& arrivedAt, quint64 arrival,
+              TFrameSubjects subjects)
 {
     const TFrameView view(frame);
-    const TFrameInHand inHand(view.SourceSubNetID(), view.SourceDeviceID());
+    const TFrameInHand inHand(view.SourceSubNetID(), view.SourceDeviceID(), std::move(subjects));
     try {
         const TDispatchFrame dispatch{frame, len, isLong};
         LogToTestWindow(TLogKind::All, dispatch, arrivedAt);
@@ -118,14 +119,20 @@ int DeviceAreaOf(quint16 deviceType)
 void DispatchFrame(const QByteArray& frame, int len, bool isLong)
 {
     const quint64 arrival = NoteFrameArrival();
-    if (HoldReceivedFrame(frame, len, isLong, arrival))
+    TFrameSubjects subjects = FrameSubjectsOf(TFrameView(frame));
+    if (HoldReceivedFrame(frame, len, isLong, arrival, subjects))
         return;
-    Dispatch(frame, len, isLong, std::nullopt, arrival);
+    Dispatch(frame, len, isLong, std::nullopt, arrival, std::move(subjects));
+    // The frames that waited for this one's handling go on now, before anything the line brings next. Those that the
+    // release hands on do not come back here: their release goes on in its own loop, however many there are.
+    if (HeldFrameCount() > 0)
+        ReleaseHeldFrames();
 }
 
-void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong, const QTime& arrivedAt, quint64 arrival)
+void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong, const QTime& arrivedAt, quint64 arrival,
+                       const TFrameSubjects& subjects)
 {
-    Dispatch(frame, len, isLong, arrivedAt, arrival);
+    Dispatch(frame, len, isLong, arrivedAt, arrival, subjects);
 }
 
 bool IsExistOnLineDeviceInLsv(quint8 subNetID, quint8 deviceID, const QString& model, bool compareRemark,

@@ -1,10 +1,12 @@
 #include "comm/dispatch/zanHeldFrames.h"
 
+#include "comm/dispatch/zanCommWindows.h"
 #include "comm/dispatch/zanDispatcher.h"
 #include "comm/frames/zanFrame.h"
 #include "comm/requests/zanReplyWait.h"
 #include "comm/transport/zanBusTransport.h"
 #include "foundation/state/zanPublicVariant.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -13,17 +15,13 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <unordered_map>
-#include <vector>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcHeldFrames, "tavix.comm.heldframes", QtWarningMsg)
 
 namespace {
-
-// A wait returns within a pass of the event loop of its reply, so only a dialog opened inside it (or inside a frame's
-// handling) keeps frames here, and only those of the devices it concerns. Past this many the newest are dropped, as a
-// full socket buffer would drop them, and the log says how many and when.
-constexpr std::size_t MaxHeldFrames = 4096;
 
 quint16 DeviceKey(quint8 subNetID, quint8 deviceID)
 {
@@ -34,71 +32,148 @@ struct THeldFrame {
     QByteArray Frame;
     int Len = 0;
     bool IsLong = false;
-    quint8 SubNetID = 0;   // the sender
-    quint8 DeviceID = 0;
     quint64 Arrival = 0;
     QTime ArrivedAt;
+    TFrameSubjects Subjects;
 };
 
-// The frames dropped since the last release, for the log.
+// The frames of a device dropped since its queue last went on, for the log and the status line.
 struct TDrops {
     int Count = 0;
     QTime First;
     QTime Last;
 };
 
-struct THold {
+// One sender's waiting frames, in the order they came.
+struct TDeviceQueue {
     std::deque<THeldFrame> Frames;
-    std::unordered_map<quint16, int> PerDevice;   // how many of each sender's frames are held
-    std::vector<quint16> InHand;                  // the senders of the frames being handled, innermost last
+    TDrops Drops;
+};
+
+struct TInHand {
+    quint16 Device = 0;
+    TFrameSubjects Subjects;
+};
+
+struct THold {
+    std::unordered_map<quint16, TDeviceQueue> Devices;   // the senders with waiting frames
+    std::map<quint64, quint16> Heads;                     // the arrival of each sender's first waiting frame -> sender
+    std::unordered_map<quint32, std::deque<quint64>> Subjects;   // the arrivals of each subject's waiting frames
+    std::vector<TInHand> InHand;                          // the frames being handled, innermost last
+    int Held = 0;
     quint64 Arrived = 0;
     bool TakingIn = false;
     bool ReleaseScheduled = false;
-    TDrops Drops;
 
     int HeldOf(quint16 device) const
     {
-        const auto held = PerDevice.find(device);
-        return held == PerDevice.end() ? 0 : held->second;
+        const auto queue = Devices.find(device);
+        return queue == Devices.end() ? 0 : int(queue->second.Frames.size());
     }
-    bool IsInHand(quint16 device) const { return std::find(InHand.begin(), InHand.end(), device) != InHand.end(); }
+    bool IsDeviceInHand(quint16 device) const
+    {
+        return std::any_of(InHand.begin(), InHand.end(), [device](const TInHand& h) { return h.Device == device; });
+    }
+    bool IsSubjectInHand(quint32 subject) const
+    {
+        return std::any_of(InHand.begin(), InHand.end(), [subject](const TInHand& h) {
+            return std::find(h.Subjects.begin(), h.Subjects.end(), subject) != h.Subjects.end();
+        });
+    }
+    bool IsSubjectHeld(quint32 subject) const { return Subjects.count(subject) != 0; }
 };
 
 THold hold;
 
 const bool heldFramesResetRegistered = RegisterStateReset([] {
-    hold.Frames.clear();
-    hold.PerDevice.clear();
+    hold.Devices.clear();
+    hold.Heads.clear();
+    hold.Subjects.clear();
+    hold.Held = 0;
     hold.TakingIn = false;
     hold.ReleaseScheduled = false;
-    hold.Drops = {};
 });
 
-// Whether a frame of this sender must wait now, whatever waits before it.
-bool MustWait(quint8 subNetID, quint8 deviceID)
+// Whether a frame of this sender with these subjects must wait now for what is being handled or a reply taken.
+bool MustWait(quint8 subNetID, quint8 deviceID, const TFrameSubjects& subjects)
 {
-    return MayUndoTakenReply(subNetID, deviceID)
-           || (hold.IsInHand(DeviceKey(subNetID, deviceID)) && !PendingMayAnswerFrom(subNetID, deviceID));
+    if (MayUndoTakenReply(subNetID, deviceID))
+        return true;
+    const bool inHand = hold.IsDeviceInHand(DeviceKey(subNetID, deviceID))
+                        || std::any_of(subjects.begin(), subjects.end(),
+                                       [](quint32 subject) { return hold.IsSubjectInHand(subject); });
+    return inHand && !PendingMayAnswerFrom(subNetID, deviceID);
 }
 
-void Drop(const QTime& now)
+// Whether the first waiting frame of the sender may go on: nothing it waits for is being handled, and it came first
+// of every subject it has.
+bool MayGoOn(quint16 device)
 {
-    if (hold.Drops.Count++ == 0)
-        hold.Drops.First = now;
-    hold.Drops.Last = now;
+    const THeldFrame& first = hold.Devices.at(device).Frames.front();
+    if (MustWait(quint8(device >> 8), quint8(device), first.Subjects))
+        return false;
+    return std::all_of(first.Subjects.begin(), first.Subjects.end(),
+                       [&first](quint32 subject) { return hold.Subjects.at(subject).front() == first.Arrival; });
 }
 
-void LogDrops()
+// Tells once which device lost how many frames, when its queue has gone on.
+void TellDrops(quint16 device, const TDrops& drops)
 {
-    if (hold.Drops.Count == 0)
-        return;
     const QString format = QStringLiteral("hh:mm:ss.zzz");
-    qCWarning(lcHeldFrames).noquote()
-        << QStringLiteral("%1 frames dropped from %2 to %3: more than %4 were held at once")
-               .arg(hold.Drops.Count)
-               .arg(hold.Drops.First.toString(format), hold.Drops.Last.toString(format))
-               .arg(MaxHeldFrames);
-    hold.Drops = {};
+    const QString address = QStringLiteral("%1/%2").arg(device >> 8).arg(device & 0xFF);
+    qCWarning(lcHeldFrames).noquote() << QStringLiteral(
+                                             "%1 frames of %2 dropped from %3 to %4: more than %5 of its frames waited")
+                                             .arg(drops.Count)
+                                             .arg(address, drops.First.toString(format), drops.Last.toString(format))
+                                             .arg(MaxHeldFramesOfDevice);
+    if (IMainWindowLink* main = MainWindowLink())
+        main->SetStatusPanel(1, GetLanguageText(QStringLiteral("other"), QStringLiteral("00082"))
+                                    .replace('%', QString::number(drops.Count))
+                                    .replace('&', address)
+                                    .replace('*', QString::number(MaxHeldFramesOfDevice)));
+}
+
+// Takes the first waiting frame of the sender out of the hold. A sender whose queue is empty is forgotten, unless
+// it has dropped frames not yet told.
+THeldFrame TakeFirst(quint16 device)
+{
+    TDeviceQueue& queue = hold.Devices.at(device);
+    THeldFrame frame = std::move(queue.Frames.front());
+    queue.Frames.pop_front();
+    --hold.Held;
+    hold.Heads.erase(frame.Arrival);
+    if (!queue.Frames.empty())
+        hold.Heads.emplace(queue.Frames.front().Arrival, device);
+    for (const quint32 subject : frame.Subjects) {
+        std::deque<quint64>& arrivals = hold.Subjects.at(subject);
+        arrivals.erase(std::find(arrivals.begin(), arrivals.end(), frame.Arrival));
+        if (arrivals.empty())
+            hold.Subjects.erase(subject);
+    }
+    if (queue.Frames.empty() && queue.Drops.Count == 0)
+        hold.Devices.erase(device);
+    return frame;
+}
+
+// Once a sender's queue has gone on, what it dropped is told.
+void TellDropsOnceGoneOn(quint16 device)
+{
+    const auto queue = hold.Devices.find(device);
+    if (queue == hold.Devices.end() || !queue->second.Frames.empty())
+        return;
+    const TDrops drops = queue->second.Drops;
+    hold.Devices.erase(queue);
+    TellDrops(device, drops);
+}
+
+// A full queue makes room for the newest frame: its oldest is dropped.
+void DropFirst(quint16 device, const QTime& now)
+{
+    TDrops& drops = hold.Devices.at(device).Drops;
+    if (drops.Count++ == 0)
+        drops.First = now;
+    drops.Last = now;
+    TakeFirst(device);
 }
 
 } // namespace
@@ -113,48 +188,50 @@ quint64 NoteFrameArrival()
     return hold.Arrived++;
 }
 
-bool HoldReceivedFrame(const QByteArray& frame, int len, bool isLong, quint64 arrival)
+bool HoldReceivedFrame(const QByteArray& frame, int len, bool isLong, quint64 arrival, const TFrameSubjects& subjects)
 {
     const TFrameView view(frame);
     const quint8 subNetID = view.SourceSubNetID();
     const quint8 deviceID = view.SourceDeviceID();
     const quint16 device = DeviceKey(subNetID, deviceID);
-    if (!hold.TakingIn && hold.HeldOf(device) == 0 && !MustWait(subNetID, deviceID))
+    const bool behindAWaitingOne = hold.HeldOf(device) > 0
+                                   || std::any_of(subjects.begin(), subjects.end(),
+                                                  [](quint32 subject) { return hold.IsSubjectHeld(subject); });
+    if (!hold.TakingIn && !behindAWaitingOne && !MustWait(subNetID, deviceID, subjects))
         return false;
     const QTime now = QTime::currentTime();
-    if (hold.Frames.size() < MaxHeldFrames) {
-        hold.Frames.push_back({frame, len, isLong, subNetID, deviceID, arrival, now});
-        ++hold.PerDevice[device];
-    } else {
-        Drop(now);
-    }
+    if (hold.HeldOf(device) >= MaxHeldFramesOfDevice)
+        DropFirst(device, now);
+    TDeviceQueue& queue = hold.Devices[device];
+    if (queue.Frames.empty())
+        hold.Heads.emplace(arrival, device);
+    queue.Frames.push_back({frame, len, isLong, arrival, now, subjects});
+    for (const quint32 subject : subjects)
+        hold.Subjects[subject].push_back(arrival);
+    ++hold.Held;
     return true;
 }
 
 void ReleaseHeldFrames()
 {
     hold.ReleaseScheduled = false;
-    // A frame handled here may run the event loop (a search answer does), which may hold more frames behind this
-    // one: they join the end of the queue and go on in this loop. The frames of a device that must still wait stay,
-    // in their order; the others go on.
+    // A frame handled here may run the event loop (a search answer does), in which more frames are held and other
+    // loops release some: each turn looks again for the earliest one that may go on.
     for (;;) {
-        const auto next = std::find_if(hold.Frames.begin(), hold.Frames.end(),
-                                       [](const THeldFrame& f) { return !MustWait(f.SubNetID, f.DeviceID); });
-        if (next == hold.Frames.end())
-            break;
-        const THeldFrame frame = std::move(*next);
-        hold.Frames.erase(next);
-        const quint16 device = DeviceKey(frame.SubNetID, frame.DeviceID);
-        if (--hold.PerDevice[device] <= 0)
-            hold.PerDevice.erase(device);
-        DispatchHeldFrame(frame.Frame, frame.Len, frame.IsLong, frame.ArrivedAt, frame.Arrival);
+        const auto next =
+            std::find_if(hold.Heads.begin(), hold.Heads.end(), [](const auto& head) { return MayGoOn(head.second); });
+        if (next == hold.Heads.end())
+            return;
+        const quint16 device = next->second;
+        const THeldFrame frame = TakeFirst(device);
+        TellDropsOnceGoneOn(device);
+        DispatchHeldFrame(frame.Frame, frame.Len, frame.IsLong, frame.ArrivedAt, frame.Arrival, frame.Subjects);
     }
-    LogDrops();
 }
 
 void ScheduleHeldFramesRelease()
 {
-    if (hold.Frames.empty() || hold.ReleaseScheduled || !QCoreApplication::instance())
+    if (hold.Held == 0 || hold.ReleaseScheduled || !QCoreApplication::instance())
         return;
     hold.ReleaseScheduled = true;
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { ReleaseHeldFrames(); }, Qt::QueuedConnection);
@@ -162,7 +239,7 @@ void ScheduleHeldFramesRelease()
 
 int HeldFrameCount()
 {
-    return int(hold.Frames.size());
+    return hold.Held;
 }
 
 void TakeInReceivedFrames()
@@ -177,18 +254,15 @@ void TakeInReceivedFrames()
     transport->ReceivePending();
 }
 
-TFrameInHand::TFrameInHand(quint8 subNetID, quint8 deviceID) : device_(DeviceKey(subNetID, deviceID))
+TFrameInHand::TFrameInHand(quint8 subNetID, quint8 deviceID, TFrameSubjects subjects)
 {
-    hold.InHand.push_back(device_);
+    hold.InHand.push_back({DeviceKey(subNetID, deviceID), std::move(subjects)});
 }
 
 TFrameInHand::~TFrameInHand()
 {
     // Frames in hand live on the stack of the handling: the innermost, this one, ends first.
     hold.InHand.pop_back();
-    // The device's frames that waited for this one's handling go on now, before anything the line brings next.
-    if (!hold.IsInHand(device_) && hold.HeldOf(device_) > 0)
-        ReleaseHeldFrames();
 }
 
 bool IsFrameInHand()
@@ -198,5 +272,7 @@ bool IsFrameInHand()
 
 int FramesInHandOf(quint8 subNetID, quint8 deviceID)
 {
-    return int(std::count(hold.InHand.begin(), hold.InHand.end(), DeviceKey(subNetID, deviceID)));
+    const quint16 device = DeviceKey(subNetID, deviceID);
+    return int(std::count_if(hold.InHand.begin(), hold.InHand.end(),
+                             [device](const TInHand& h) { return h.Device == device; }));
 }

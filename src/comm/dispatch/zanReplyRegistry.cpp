@@ -2,6 +2,7 @@
 
 #include "foundation/state/zanOpenWindows.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -21,6 +22,12 @@ std::map<quint16, TOwnCodeStep>& OwnCodeSteps()
 {
     static std::map<quint16, TOwnCodeStep> steps;
     return steps;
+}
+
+std::vector<TFrameSubjectRule>& SubjectRules()
+{
+    static std::vector<TFrameSubjectRule> rules;
+    return rules;
 }
 } // namespace
 
@@ -81,9 +88,25 @@ std::vector<quint16> RegisteredOwnCodes()
     return codes;
 }
 
+void RegisterFrameSubjectRule(TFrameSubjectRule rule)
+{
+    SubjectRules().push_back(std::move(rule));
+}
+
+std::vector<quint32> FrameSubjectsOf(const TFrameView& frame)
+{
+    std::vector<quint32> subjects;
+    for (const TFrameSubjectRule& rule : SubjectRules())
+        rule(frame, subjects);
+    std::sort(subjects.begin(), subjects.end());
+    subjects.erase(std::unique(subjects.begin(), subjects.end()), subjects.end());
+    return subjects;
+}
+
 void ClearReplyEntries()
 {
     Entries().clear();
     FrameHandlers().clear();
     OwnCodeSteps().clear();
+    SubjectRules().clear();
 }

@@ -99,10 +99,13 @@ struct TPending {
     bool Sent = false;      // from its send until its wait returns, but while a frame that came before it is handled
     // The arrival number (zanHeldFrames) of the first frame after the last send: an earlier one came before it.
     std::optional<quint64> FirstArrivalAfterSend;
-    // The device the request went to and the one it expects its answer from (a part 255 stands for any): the only
-    // senders whose frames could mark over its reply once it is taken.
+    // The device the request went to and the expected source (a part 255 stands for any): the only senders whose
+    // frames could mark over its reply once it is taken.
     TBusAddress Target;
     TBusAddress Expected;
+    // Whether its answer comes from the expected source too: not when it leaves the expected source as it was (the
+    // on-line check, whose answer the dispatcher takes from the device it asks, keeps the user's).
+    bool AnsweredByExpected = true;
     // The sender of the frame with which the reply was taken, since the send: of a question to several devices (a
     // part 255), the one device whose frames could mark over it.
     std::optional<TBusAddress> AnsweredBy;
@@ -327,7 +330,8 @@ void NoteFrameHandled(quint8 subNetID, quint8 deviceID)
 bool PendingMayAnswerFrom(quint8 subNetID, quint8 deviceID)
 {
     return pending.Active && pending.Request->AwaitsAnswer
-           && (Covers(pending.Target, subNetID, deviceID) || Covers(pending.Expected, subNetID, deviceID));
+           && (Covers(pending.Target, subNetID, deviceID)
+               || (pending.AnsweredByExpected && Covers(pending.Expected, subNetID, deviceID)));
 }
 
 bool CameBeforePendingSend(quint64 arrival)
@@ -427,6 +431,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
         ResetForSend(request);
         pending.Target = {request.SubNetID, request.DeviceID};
         pending.Expected = {CurSubNetID, CurDeviceID};
+        pending.AnsweredByExpected = request.SourceRule != TBusRequest::TSource::Unchanged;
         pending.AnsweredBy.reset();
         pending.FirstArrivalAfterSend = FramesArrived();
         SendAddBuf(request.Payload, request.Op, request.SubNetID, request.DeviceID, request.IsLong);

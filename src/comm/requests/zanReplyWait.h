@@ -173,8 +173,9 @@ bool MayUndoTakenReply(quint8 subNetID, quint8 deviceID);
 // The dispatcher, after each frame it has handled: the first frame after the send with which the waiting request
 // has what ends its wait names the device that answered.
 void NoteFrameHandled(quint8 subNetID, quint8 deviceID);
-// Whether the waiting request may take its answer from this device: one it asked or expects its answer from (a part
-// 255 standing for any), unless it awaits no answer.
+// Whether the waiting request may take its answer from this device: the one it asked or the expected source it set (a
+// part 255 standing for any; a request that leaves the expected source as it was, the on-line check, takes its answer
+// only from the device it asked), unless it awaits no answer.
 bool PendingMayAnswerFrom(quint8 subNetID, quint8 deviceID);
 // Whether the frame that arrived as number `arrival` (zanHeldFrames) came before the waiting request's last send.
 bool CameBeforePendingSend(quint64 arrival);

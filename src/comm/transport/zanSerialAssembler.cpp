@@ -96,3 +96,8 @@ void ResetSerDataProcess()
 {
     MainAssembler().Reset();
 }
+
+bool SerDataUntaken()
+{
+    return MainAssembler().HoldsUntakenBytes();
+}

@@ -30,6 +30,9 @@ public:
     }
     // Forgets a frame half received and the bytes not yet taken.
     void Reset();
+    // Whether a feed is handing a frame on with bytes of its block still to take (the frame's handler runs the event
+    // loop): a feed with nothing new goes on with them.
+    bool HoldsUntakenBytes() const { return next_ < queued_.size(); }
 
 private:
     void Take(quint8 b);
@@ -50,3 +53,5 @@ private:
 // "All" lines and dispatched.
 void SerDataProcess(int count, const quint8* data);
 void ResetSerDataProcess();
+// Whether the main window's assembler holds bytes of a block it is handing on (HoldsUntakenBytes).
+bool SerDataUntaken();

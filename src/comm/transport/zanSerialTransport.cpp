@@ -48,14 +48,21 @@ QStringList AvailableSerialPorts()
     return names;
 }
 
-TSerialTransport::TSerialTransport(std::function<void(const QByteArray&)> receive)
-    : port_(std::make_unique<QSerialPort>()), backstop_(std::make_unique<QTimer>()), receive_(std::move(receive))
+TSerialTransport::TSerialTransport(std::function<void(const QByteArray&)> receive, std::function<bool()> holdsUntaken)
+    : port_(std::make_unique<QSerialPort>()),
+      backstop_(std::make_unique<QTimer>()),
+      receive_(std::move(receive)),
+      holdsUntaken_(std::move(holdsUntaken))
 {
     if (!receive_) {
         receive_ = [](const QByteArray& block) {
             SerDataProcess(int(block.size()), reinterpret_cast<const quint8*>(block.constData()));
         };
+        if (!holdsUntaken_)
+            holdsUntaken_ = SerDataUntaken;
     }
+    if (!holdsUntaken_)
+        holdsUntaken_ = [] { return false; };
     connect(port_.get(), &QSerialPort::readyRead, this, [this] {
         ++portEvents_;
         Schedule();
@@ -142,11 +149,20 @@ void TSerialTransport::Schedule()
 void TSerialTransport::Pass()
 {
     scheduled_ = false;
-    if (!port_->isOpen() || port_->bytesAvailable() <= 0)
+    HandOn();
+}
+
+void TSerialTransport::HandOn()
+{
+    if (!port_->isOpen() || (port_->bytesAvailable() <= 0 && !holdsUntaken_()))
         return;
     // Every block is assembled, whatever its size: a busy line may deliver more than one frame at once. A handler of
-    // one of its frames that runs the event loop (a wait, a box) gets the next block through a pass of its own, run
-    // in that loop: the assembler takes it behind the rest of this one.
+    // one of its frames that runs the event loop (a wait, a box) gets the hand-on asked for here in that loop: it hands
+    // on the rest of this block, and then what came meanwhile. Once nothing of the block is left, a hand-on asks for no
+    // other, so a box open for long costs nothing. It is no pass the port's notifications wait for: where a loop run
+    // deep inside the handling of posted calls does not deliver it until something else is posted, a notification
+    // still asks for a pass of its own, which reads the line.
+    QMetaObject::invokeMethod(this, &TSerialTransport::HandOn, Qt::QueuedConnection);
     receive_(port_->readAll());
 }
 

@@ -2,8 +2,10 @@
 // The serial way: the bare bus frames at 9600 baud, 8 data bits, no parity, one stop bit, no handshake, RTS
 // and DTR off. Received bytes go to the frame assembler (SerDataProcess) in a pass of the event loop that the port's
 // notification (or a 500 ms timer, for whatever a missed notification left behind) asks for, never inside the
-// notification itself: a frame's handler that waits runs the event loop, in which the port notifies again and the
-// next pass reads the line, as the UDP way's passes do.
+// notification itself: a frame's handler that waits or opens a box runs the event loop, in which the port notifies
+// again and the next pass reads the line, as the UDP way's passes do. A pass that hands a block on asks for one more,
+// so that the rest of the block goes on in such a loop at once, as the UDP way's next datagrams do, not only once new
+// bytes come.
 //
 // A line that goes away (the far end hangs up, a USB adapter is pulled, reads or writes fail) is lost for good:
 // a hung-up port keeps reporting itself readable with nothing to read, so polling it on would spin a core.
@@ -33,8 +35,10 @@ class TSerialTransport final : public QObject, public IBusTransport {
 public:
     // The received bytes go to `receive`, by default the main window's assembler. It is called again from inside
     // itself when a frame's handler runs the event loop or sends a request, and must then take the new block (or none)
-    // behind the rest of the one it is handing on, as the assembler does.
-    explicit TSerialTransport(std::function<void(const QByteArray&)> receive = {});
+    // behind the rest of the one it is handing on, as the assembler does; `holdsUntaken` says whether it has such a
+    // rest (by default the main window's assembler's, SerDataUntaken; with a receiver of its own, never).
+    explicit TSerialTransport(std::function<void(const QByteArray&)> receive = {},
+                              std::function<bool()> holdsUntaken = {});
     ~TSerialTransport() override;
 
     // Closes the port if it is open, applies the settings and opens it. Throws with the port's error text.
@@ -60,12 +64,14 @@ public:
 private:
     void Schedule();
     void Pass();
+    void HandOn();
     void PortError(int error);
     void LoseLine();
 
     std::unique_ptr<QSerialPort> port_;
     std::unique_ptr<QTimer> backstop_;
     std::function<void(const QByteArray&)> receive_;
+    std::function<bool()> holdsUntaken_;
     std::function<void()> lineLost_;
     bool watching_ = false;  // open and set up: errors from now on mean the line is gone
     bool lost_ = false;

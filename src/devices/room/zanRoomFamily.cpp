@@ -26,6 +26,7 @@
 void RegisterRoomFamily()
 {
     RegisterOpenWindowFrameHandler(UniversalSwitchFormName, HandleUniversalSwitchFrame);
+    RegisterFrameSubjectRule(UniversalSwitchFrameSubjects);
     // The bus switches' entry takes area 3 over from the main window's start-up answer.
     RegisterReplyEntry({3}, ReceiveUDPOfSwitch);
     RegisterReplyEntry({5}, ReceiveUDPOfCurtainCtrl);

@@ -31,6 +31,7 @@ void RegisterTimerFamily()
 {
     // The family's values join the program-wide reset on their own (zanTimerState.cpp).
     RegisterReplyEntry({4}, ReceiveUDPOfTimer);
+    RegisterFrameSubjectRule(TimerUniversalSwitchSubjects);
     TimerStatusRequests().ReadBroadcastTimerStatus = ReadBroadcastTimerStatus;
     RegisterTimerEditor();
     RegisterGroupManageWindow();

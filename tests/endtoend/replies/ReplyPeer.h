@@ -334,6 +334,8 @@ public:
     void SendFrame(const QByteArray& frame) override
     {
         ++sent_;
+        if (OnSend)
+            OnSend(frame);
         if (inner_)
             inner_->SendFrame(frame);
     }
@@ -343,6 +345,8 @@ public:
             inner_->ReceivePending();
     }
     quint64 Sent() const { return sent_; }
+    // Told of each frame (start bytes through CRC) as the program sends it.
+    std::function<void(const QByteArray& frame)> OnSend;
 
 private:
     IBusTransport* inner_ = nullptr;

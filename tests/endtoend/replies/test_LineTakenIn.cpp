@@ -1,7 +1,8 @@
 // What the line holds, through the program's communication way, over the network and the serial way alike: before a
 // request's send the way hands on what the line has received with no pass of the event loop (no click or timer runs
 // there), and a frame's handler that waits (runs the event loop) still gets the frames that come meanwhile, while the
-// frames that came with it are handled each once, every device's in the order they came.
+// frames that came with it are handled each once, every device's in the order they came; the other devices' frames
+// that came with it go on while its handler shows a box, not only once the line brings something new.
 
 #include "tests/endtoend/replies/ReplyPeer.h"
 #include "app/families/zanFamilies.h"
@@ -10,8 +11,12 @@
 #include "foundation/catalogue/zanDeviceCatalogue.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include <map>
 #include <vector>
@@ -25,6 +30,7 @@ constexpr quint16 TestType = 0x0123;
 constexpr int TestArea = 99;   // a device area no family answers for
 constexpr quint16 PlainOp = 0x1234;
 constexpr quint16 WaitingOp = 0x1236;   // its handler waits
+constexpr quint16 BoxOp = 0x1238;       // its handler shows a box (ShowsBox)
 
 QByteArray Numbered(quint8 deviceID, quint16 op, int number)
 {
@@ -47,6 +53,8 @@ protected:
             handled[view.SourceDeviceID()].push_back(view.Payload(0));
             if (op == WaitingOp)
                 PauseOnWaitClock(600);
+            if (op == BoxOp && ShowsBox)
+                ShowsBox();
         });
     }
     void TearDown() override
@@ -64,6 +72,7 @@ protected:
     }
 
     std::map<int, std::vector<int>> handled;   // device -> numbers, as handed on
+    std::function<void()> ShowsBox;
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, LineTakenInTest, ::testing::Values(TReplyWay::Network, TReplyWay::Serial),
@@ -123,6 +132,39 @@ TEST_P(LineTakenInTest, ABatchGoesOnWholeBeforeTheNextOneWhileAHandlerWaits)
         for (const quint8 device : Devices)
             EXPECT_EQ(handled[device], inOrder) << "device " << int(device);
     }
+}
+
+// One block: a frame whose handler shows a box, two other devices' frames and a second frame of the box's device. The
+// box runs its own event loop until the user closes it (here: once both other frames have been handled, or after
+// 20 s): the other devices' frames go on while it is open, its own device's second frame once it is closed.
+TEST_P(LineTakenInTest, TheRestOfABlockGoesOnWhileAFrameOfItShowsABox)
+{
+    constexpr quint8 BoxDevice = 24;
+    constexpr quint8 Others[] = {25, 26};
+    TAnsweringPeer peer(GetParam());
+    ASSERT_TRUE(peer.IsListening());
+    TCountedWay way;
+    ASSERT_TRUE(OpenWayTo(peer, way));
+    std::map<int, std::vector<int>> whileOpen;
+    ShowsBox = [&] {
+        QEventLoop box;
+        QTimer look;
+        const QDeadlineTimer limit(20000);
+        QObject::connect(&look, &QTimer::timeout, &box, [&] {
+            if ((handled.count(Others[0]) && handled.count(Others[1])) || limit.hasExpired())
+                box.quit();
+        });
+        look.start(5);
+        box.exec();
+        whileOpen = handled;
+    };
+    peer.SendBatch({Numbered(BoxDevice, BoxOp, 0), Numbered(Others[0], PlainOp, 1), Numbered(Others[1], PlainOp, 2),
+                    Numbered(BoxDevice, PlainOp, 3)});
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HandledCount() >= 4; }, 60000)) << HandledCount() << " handled";
+    EXPECT_EQ(whileOpen, (std::map<int, std::vector<int>>{{BoxDevice, {0}}, {Others[0], {1}}, {Others[1], {2}}}))
+        << "handled while the box was open: the box's own frame and the other devices'";
+    EXPECT_EQ(handled[BoxDevice], (std::vector<int>{0, 3})) << "the box's device's second frame after it";
 }
 
 } // namespace

@@ -4,16 +4,23 @@
 // and with every registered window open, in search mode and not, from the expected source and not, to the PC and to
 // another device, with the payloads a reply most often holds; a frame whose handling sends, runs the event loop or
 // opens a box is a place. Each place then runs through the program's own communication way, over the network and the
-// serial way: its frame comes in one batch with a second frame of its kind from the same device, an old answer of
-// the device a request in its loop asks, an old on-line answer of a device that is silent now, and frames of every one
-// of them; a timer that fires in the place's loop, when no request waits there, reads the first device's MAC and asks
-// the silent one whether it is on line, as the program's own check does. Then:
+// serial way: its frame comes in one batch with a second frame of its kind from the same device, the first one again
+// from another device of that type (its twin), an old answer of the device a request in its loop asks, an old on-line
+// answer of a device that is silent now, and frames of every one of them; a timer that fires in the place's loop, when
+// no request waits there, reads the first device's MAC and asks the silent one whether it is on line, as the program's
+// own check does. Then:
 // - nothing that came before a send is taken as its answer: the MAC read returns the answer sent after its send, and
 //   the silent device is not found on line by its old answer;
 // - every frame is handled once, each device's in the order they came, and no frame of a device is handled while
-//   another of that device is, unless the waiting request may take its answer from that device: what the handling of
-//   one frame does goes out before what the next one of its device does;
-// - the answers to the two frames of the place go out in the order the frames came;
+//   another of that device is, unless a request waits then for an answer of that device: a request takes its answer
+//   from the device it asks (the on-line check from the device it checks), and the universal switch tool's broadcast
+//   awaits none. What the handling of one frame does goes out before what the next one of its device does;
+// - the answers to the place's frames go out in the order the frames came, each told by the frame being handled when
+//   it went out: the second frame's after the first one's, and the twin's too, for the same frame says the same thing
+//   whichever device sends it;
+// - what the program shows and keeps once all are handled (every table of the project, and the states the universal
+//   switch tool shows, which its answers read) is what handling the place's three frames one after another, in the
+//   order they came, leaves: a frame handled inside another's wait does not have its state overwritten by the older;
 // - the line is read during every wait: the MAC read's device first sends 16 frames one after another, each once the
 //   one before has been handled, and only then its answer, which the read takes at its first try.
 
@@ -25,11 +32,14 @@
 #include "comm/requests/zanMACRequests.h"
 #include "comm/requests/zanOnLineCheck.h"
 #include "familylinks/zanTargetWriters.h"
+#include "familylinks/zanUniversalSwitchStatus.h"
 #include "foundation/database/zanWorkTable.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
 
@@ -38,7 +48,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -50,6 +60,7 @@ constexpr quint8 Sub = 1;
 constexpr quint8 TriggerDevice = 60;   // sends the place's frames
 constexpr quint8 OtherTarget = 62;     // the device a frame names as its target when not the PC
 constexpr quint8 Other = 61;           // a device nobody asks
+constexpr quint8 Twin = 63;            // a device of the trigger's type: sends the place's first frame once more
 constexpr quint8 Asked = 138;          // the device whose MAC the timer's request reads
 constexpr quint8 Silent = 139;         // the device the timer's on-line check asks; it no longer answers
 constexpr quint16 PlainType = 7;       // the type of the last three (a dimmer)
@@ -115,6 +126,97 @@ QString Fingerprint(const QByteArray& frame)
         .arg(QString::fromLatin1(payload.toHex()));
 }
 
+// Whether a request of the program takes its answer from the device, as the request/wait pattern has it: from the
+// device it asks (the expected source is set to its target before the send; the on-line check's answer is taken from
+// CheckSubNetID/CheckDeviceID, the device it asks; the switch tool's state answer 0xE019 from the address it answers
+// for), a part 255 standing for any; from none after the switch tool's broadcast 0xE01D, which only gives the devices
+// time to take it.
+bool AwaitsAnswerFrom(const TFrameView& request, quint8 subNetID, quint8 deviceID)
+{
+    if (request.OperationCode() == 0xE01D)
+        return false;
+    const auto covers = [](quint8 asked, quint8 part) { return asked == 0xFF || asked == part; };
+    return covers(request.TargetSubNetID(), subNetID) && covers(request.TargetDeviceID(), deviceID);
+}
+
+// The universal switch tool as the walk opens it with every other window: it shows each switch's state as the program
+// tells it, and the program's answers to a state question read it back; its table holds a row for each of its 24
+// switches, as a user who stored them leaves it.
+class TSwitchToolStandIn final : public TZanFormOf<QWidget>, public IUniversalSwitchLink {
+public:
+    TSwitchToolStandIn() : TZanFormOf<QWidget>(nullptr, UniversalSwitchFormName)
+    {
+        ExecSQL(QStringLiteral("delete from tmpUniversalSwitch"));
+        for (int switchNo = 1; switchNo <= Switches; ++switchNo)
+            ExecSQL(QStringLiteral("insert into tmpUniversalSwitch (SwitchID, Status) values (?, 0)"), {switchNo});
+    }
+    QColor SwitchShapeColor(int switchNo) const override
+    {
+        return on_.count(switchNo) ? QColor(0x00, 0xFF, 0x00) : QColor(0x80, 0x80, 0x80);
+    }
+    void ShowUniversalSwitchStatus(quint8 switchNo, quint8 state) override
+    {
+        if (state != 0)
+            on_.insert(switchNo);
+        else
+            on_.erase(switchNo);
+    }
+    // The switches shown on.
+    std::set<int> Shown() const { return on_; }
+    void Show(std::set<int> on) { on_ = std::move(on); }
+
+private:
+    static constexpr int Switches = 24;
+    std::set<int> on_;
+};
+
+// What the program keeps: the rows of every table of the project.
+struct TTable {
+    std::vector<QVariantList> Rows;
+    QStringList Sorted;   // the rows as text, sorted: what is compared
+    bool operator==(const TTable& other) const { return Sorted == other.Sorted; }
+};
+using TTables = std::map<QString, TTable>;
+
+TTables TablesNow()
+{
+    TTables tables;
+    QSqlQuery names(PublicConnection);
+    names.exec(QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite_%'"));
+    while (names.next()) {
+        const QString name = names.value(0).toString();
+        TTable& table = tables[name];
+        QSqlQuery rows(PublicConnection);
+        rows.exec(QStringLiteral("select * from \"%1\"").arg(name));
+        while (rows.next()) {
+            QVariantList row;
+            QStringList text;
+            for (int field = 0; field < rows.record().count(); ++field) {
+                row << rows.value(field);
+                text << rows.value(field).toString();
+            }
+            table.Rows.push_back(row);
+            table.Sorted << text.join(QChar(0x1F));
+        }
+        table.Sorted.sort();
+    }
+    return tables;
+}
+
+// Puts the tables back as they were.
+void RestoreTables(const TTables& tables, const QStringList& names)
+{
+    for (const QString& name : names) {
+        ASSERT_TRUE(ExecSQL(QStringLiteral("delete from \"%1\"").arg(name)));
+        for (const QVariantList& row : tables.at(name).Rows) {
+            QStringList marks;
+            for (qsizetype i = 0; i < row.size(); ++i)
+                marks << QStringLiteral("?");
+            ASSERT_TRUE(ExecSQL(QStringLiteral("insert into \"%1\" values (%2)").arg(name, marks.join(',')), row));
+        }
+    }
+}
+
 struct TPlace {
     quint16 Code = 0;
     TSenderType Type{};
@@ -123,6 +225,7 @@ struct TPlace {
     QByteArray Second;   // the second's: its answers, if any, tell themselves from the first's
     TAct FirstAct;
     TAct SecondAct;
+    TAct TwinAct;        // the first frame's, from the twin
     QString Describe() const
     {
         return QStringLiteral("%1 from area %2 (%3%4%5%6): %7")
@@ -205,17 +308,69 @@ public:
         if (frame.SubNetID != Sub)
             return;
         Handled[frame.DeviceID].push_back({frame.Op, frame.FirstPayloadByte});
-        if (FramesInHandOf(frame.SubNetID, frame.DeviceID) > 1 && !PendingMayAnswerFrom(frame.SubNetID, frame.DeviceID))
+        if (FramesInHandOf(frame.SubNetID, frame.DeviceID) > 1 && !(IsRequestPending() && Asked(frame)))
             Nested << QStringLiteral("%1 of %2").arg(HexCode(frame.Op)).arg(frame.DeviceID);
+        DropEnded(frame.DeviceID);
+        QString role;
+        if (frame.Op == PlaceCode && frame.DeviceID == TriggerDevice)
+            role = placeFramesBegun_++ == 0 ? QStringLiteral("first") : QStringLiteral("second");
+        else if (frame.Op == PlaceCode && frame.DeviceID == Twin)
+            role = QStringLiteral("twin");
+        InHand.push_back({frame.DeviceID, role});
         if (frame.DeviceID == Other && frame.Op == NumberedOp && frame.FirstPayloadByte >= FirstPing)
             ++PingsHandled;
         if (OnHandled)
             OnHandled(frame);
     }
+    // Whether a request the program sent takes its answer from the frame's sender.
+    bool Asked(const TLoggedFrame& frame) const
+    {
+        return std::any_of(Requests.begin(), Requests.end(), [&frame](const QByteArray& request) {
+            return AwaitsAnswerFrom(TFrameView(request), frame.SubNetID, frame.DeviceID);
+        });
+    }
+    // The role of the frame whose handling sends now (the innermost one being handled): "first", "second" or "twin"
+    // for the place's frames, empty for the others.
+    QString Sending()
+    {
+        DropEnded();
+        return InHand.empty() ? QString() : InHand.back().Role;
+    }
+    void Clear()
+    {
+        Handled.clear();
+        Nested.clear();
+        InHand.clear();
+        placeFramesBegun_ = 0;
+    }
+    quint16 PlaceCode = 0;
     std::map<int, std::vector<std::pair<quint16, quint8>>> Handled;   // device -> (code, first payload byte)
     QStringList Nested;   // frames handled while another of their device was, which no waiting request asked for
+    std::vector<QByteArray> Requests;   // what the program sent, from the length byte on
     std::atomic<int> PingsHandled{0};   // read by the peer's thread
     std::function<void(const TLoggedFrame&)> OnHandled;
+
+private:
+    // The frames whose handling has begun and not yet ended, innermost last. The log is written as a frame's handling
+    // begins, and the frames being handled end innermost first: a device with more of them here than in hand has ended
+    // the last one. `beginning`: the device of a frame whose handling begins now, in hand but not yet here.
+    struct TBegun {
+        quint8 DeviceID;
+        QString Role;
+    };
+    void DropEnded(std::optional<quint8> beginning = std::nullopt)
+    {
+        while (!InHand.empty()) {
+            const quint8 device = InHand.back().DeviceID;
+            const auto begun = std::count_if(InHand.begin(), InHand.end(),
+                                             [device](const TBegun& frame) { return frame.DeviceID == device; });
+            if (begun <= FramesInHandOf(Sub, device) - (beginning == device ? 1 : 0))
+                return;
+            InHand.pop_back();
+        }
+    }
+    std::vector<TBegun> InHand;
+    int placeFramesBegun_ = 0;
 };
 
 class RequestsWhileHandlingTest : public TCommTest {
@@ -240,7 +395,8 @@ protected:
     static void ListDevices(quint16 triggerType)
     {
         ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
-        SaveSearchedDevice(Sub, TriggerDevice, triggerType, 0, 0, false, QString(), true);
+        for (const quint8 device : {TriggerDevice, Twin})
+            SaveSearchedDevice(Sub, device, triggerType, 0, 0, false, QString(), true);
         for (const quint8 device : {Other, Asked, Silent})
             SaveSearchedDevice(Sub, device, PlainType, 0, 0, false, QString(), true);
     }
@@ -252,18 +408,19 @@ protected:
         CheckSubNetID = CurSubNetID;
         CheckDeviceID = CurDeviceID;
     }
-    static QByteArray TriggerFrame(const TPlace& place, const QByteArray& payload)
+    static QByteArray TriggerFrame(const TPlace& place, const QByteArray& payload, quint8 sender = TriggerDevice)
     {
-        return WireFrameFrom(Sub, TriggerDevice, place.Type.Type, place.Code, payload, Sub,
+        return WireFrameFrom(Sub, sender, place.Type.Type, place.Code, payload, Sub,
                              place.Condition.ToPC ? PCDeviceID : OtherTarget);
     }
 
     // One frame handled on the fake clock, with nothing waiting when it comes.
-    TAct Handle(quint16 code, const TSenderType& type, const TCondition& c, const QByteArray& payload)
+    TAct Handle(quint16 code, const TSenderType& type, const TCondition& c, const QByteArray& payload,
+                quint8 sender = TriggerDevice)
     {
         EnterCondition(c);
         const QByteArray frame =
-            DeviceFrame(Sub, TriggerDevice, type.Type, code, payload, Sub, c.ToPC ? PCDeviceID : OtherTarget);
+            DeviceFrame(Sub, sender, type.Type, code, payload, Sub, c.ToPC ? PCDeviceID : OtherTarget);
         transport.Frames.clear();
         const qint64 passes = clock.passes;
         const int said = int(TestMessages().Messages.size() + TestMessages().Errors.size()
@@ -330,6 +487,7 @@ protected:
         std::vector<TPlace> places;
         std::set<std::pair<quint16, QString>> seen;
         for (const bool windowsOpen : {false, true}) {
+            std::unique_ptr<TSwitchToolStandIn> tool = windowsOpen ? std::make_unique<TSwitchToolStandIn>() : nullptr;
             std::unique_ptr<TEveryWindowOpen> windows = windowsOpen ? std::make_unique<TEveryWindowOpen>() : nullptr;
             for (const TSenderType& type : types) {
                 ListDevices(type.Type);
@@ -343,14 +501,18 @@ protected:
                             const TAct act = Handle(code, type, c, payload);
                             if (!act.Acts() || !seen.insert({code, act.What()}).second)
                                 continue;
-                            places.push_back({code, type, c, payload, {}, act, {}});
+                            places.push_back({code, type, c, payload, {}, act, {}, {}});
                         }
                     }
                 }
             }
-            for (TPlace& place : places)
-                if (place.Condition.WindowsOpen == windowsOpen)
-                    FindSecond(place);
+            for (TPlace& place : places) {
+                if (place.Condition.WindowsOpen != windowsOpen)
+                    continue;
+                FindSecond(place);
+                ListDevices(place.Type.Type);
+                place.TwinAct = Handle(place.Code, place.Type, place.Condition, place.First, Twin);
+            }
         }
         return places;
     }
@@ -360,14 +522,41 @@ protected:
     {
         SCOPED_TRACE(place.Describe().toStdString() + ", over the " + ReplyWayName(way) + " way");
         TWalkLog log;   // before the stand-ins: the first open window of its name is the one the dispatcher logs to
+        log.PlaceCode = place.Code;
+        std::unique_ptr<TSwitchToolStandIn> tool =
+            place.Condition.WindowsOpen ? std::make_unique<TSwitchToolStandIn>() : nullptr;
         std::unique_ptr<TEveryWindowOpen> windows =
             place.Condition.WindowsOpen ? std::make_unique<TEveryWindowOpen>() : nullptr;
         ListDevices(place.Type.Type);
+
+        // What the place's three frames leave, handled one after another in the order they come; then all as before.
+        const TTables before = TablesNow();
+        for (const auto& [payload, sender] : {std::pair{place.First, TriggerDevice},
+                                              std::pair{place.Second, TriggerDevice}, std::pair{place.First, Twin}})
+            Handle(place.Code, place.Type, place.Condition, payload, sender);
+        const TTables keptOneAfterAnother = TablesNow();
+        const std::set<int> shownOneAfterAnother = tool ? tool->Shown() : std::set<int>();
+        QStringList changed;   // the tables the place's frames change
+        for (const auto& [name, table] : keptOneAfterAnother)
+            if (!(table == before.at(name)))
+                changed << name;
+        ASSERT_NO_FATAL_FAILURE(RestoreTables(before, changed));
+        if (tool)
+            tool->Show({});
+        log.Clear();
+        TestMessages().Clear();
 
         TAnsweringPeer peer(way);
         ASSERT_TRUE(peer.IsListening());
         TCountedWay counted;
         ASSERT_TRUE(OpenWayTo(peer, counted));
+        const TTables wayOpened = TablesNow();   // the way's settings stored
+        // What the program sends, in order, with the place's frame whose handling sent it.
+        std::vector<std::pair<QString, QString>> sentBy;
+        counted.OnSend = [&log, &sentBy](const QByteArray& frame) {
+            log.Requests.push_back(frame.mid(2));
+            sentBy.push_back({Fingerprint(frame.mid(2)), log.Sending()});
+        };
         // A wait with nothing more on its way ends at once: the place's own silent waits cost no real time.
         TQuietBusClock quiet([&] {
             return peer.IsIdle() && peer.Handled() == counted.Sent() && !peer.ProgramHasUnread();
@@ -375,15 +564,9 @@ protected:
         SetReplyWaitClock(&quiet);
 
         // The device the MAC read asks: frames one after another, each once the one before was handled, then its
-        // answer. Everything the program sends is noted in order.
-        std::mutex heardMutex;
-        QStringList heard;
+        // answer.
         peer.Listen([&](const QByteArray& frame) {
             const TFrameView view(frame);
-            {
-                std::lock_guard lock(heardMutex);
-                heard << Fingerprint(frame);
-            }
             if (view.OperationCode() != 0xF003 || view.TargetDeviceID() != Asked)
                 return;
             for (int ping = 1; ping <= Pings; ++ping) {
@@ -436,15 +619,17 @@ protected:
         };
 
         // The batch: the place's first frame, an old MAC answer and an old on-line answer, the place's second frame,
-        // and a numbered frame of each device.
+        // its first one from the twin, and a numbered frame of each device.
         const std::vector<QByteArray> batch = {
             TriggerFrame(place, place.First),
             WireFrameFrom(Sub, Asked, PlainType, 0xF004, OldMAC),
             WireFrameFrom(Sub, Silent, PlainType, 0xF066, QByteArray(1, '\0')),
             TriggerFrame(place, place.Second),
+            TriggerFrame(place, place.First, Twin),
             Numbered(Asked, PlainType, 1),
             Numbered(Other, PlainType, 1),
             Numbered(TriggerDevice, place.Type.Type, 1),
+            Numbered(Twin, place.Type.Type, 1),
             Numbered(Silent, PlainType, 1),
         };
         EnterCondition(place.Condition);
@@ -454,6 +639,7 @@ protected:
         std::map<int, std::vector<std::pair<quint16, quint8>>> expected = {
             {TriggerDevice,
              {{place.Code, quint8(place.First.at(0))}, {place.Code, quint8(place.Second.at(0))}, {NumberedOp, 1}}},
+            {Twin, {{place.Code, quint8(place.First.at(0))}, {NumberedOp, 1}}},
             {Asked, {{0xF004, quint8(OldMAC[0])}, {NumberedOp, 1}}},
             {Silent, {{0xF066, 0}, {NumberedOp, 1}}},
             {Other, {{NumberedOp, 1}}},
@@ -481,28 +667,47 @@ protected:
         EXPECT_TRUE(log.Nested.isEmpty()) << "handled while another frame of its device was: "
                                           << log.Nested.join(QStringLiteral(", ")).toStdString();
 
-        // The answers to the place's two frames, in the order the frames came.
+        // The answers to the place's frames, in the order the frames came, each told by the frame whose handling sent
+        // it: the second frame's after every one of the first's (one device's frames), and so the twin's (the same
+        // frame from another device).
+        const std::vector<const TAct*> acts = {&place.FirstAct, &place.SecondAct, &place.TwinAct};
         QStringList answers;
-        {
-            std::lock_guard lock(heardMutex);
-            for (const QString& sent : heard) {
-                if (place.FirstAct.Sent.contains(sent) && !place.SecondAct.Sent.contains(sent))
-                    answers << QStringLiteral("first");
-                else if (place.SecondAct.Sent.contains(sent) && !place.FirstAct.Sent.contains(sent))
-                    answers << QStringLiteral("second");
-            }
+        std::map<QString, std::pair<int, int>> spans;   // role -> the first and last of its answers
+        for (int at = 0; at < int(sentBy.size()); ++at) {
+            const QString& sent = sentBy[std::size_t(at)].first;
+            const QString& role = sentBy[std::size_t(at)].second;
+            if (role.isEmpty()
+                || std::none_of(acts.begin(), acts.end(), [&sent](const TAct* act) { return act->Sent.contains(sent); }))
+                continue;
+            answers << role + ' ' + sent;
+            auto& span = spans.try_emplace(role, at, at).first->second;
+            span.second = at;
         }
-        QStringList inOrder = answers;
-        std::stable_sort(inOrder.begin(), inOrder.end(), [](const QString& a, const QString& b) {
-            return a == QStringLiteral("first") && b == QStringLiteral("second");
-        });
-        EXPECT_EQ(answers, inOrder) << "the answers went out in another order than their frames came";
+        const auto answeredBefore = [&spans](const QString& earlier, const QString& later) {
+            return !spans.count(earlier) || !spans.count(later) || spans[earlier].second < spans[later].first;
+        };
+        EXPECT_TRUE(answeredBefore(QStringLiteral("first"), QStringLiteral("second"))
+                    && answeredBefore(QStringLiteral("first"), QStringLiteral("twin")))
+            << "the answers went out in another order than their frames came: "
+            << answers.join(QStringLiteral(", ")).toStdString();
         if (!place.FirstAct.Sent.isEmpty() && place.First != place.Second) {
-            EXPECT_TRUE(answers.contains(QStringLiteral("first")) && answers.contains(QStringLiteral("second")))
-                << "both frames answered: " << answers.join(' ').toStdString() << "; heard "
-                << heard.join(QStringLiteral(", ")).toStdString() << "; the first's "
-                << place.FirstAct.Sent.join(QStringLiteral(", ")).toStdString() << ", the second's "
-                << place.SecondAct.Sent.join(QStringLiteral(", ")).toStdString();
+            EXPECT_TRUE(spans.count(QStringLiteral("first")) && spans.count(QStringLiteral("second")))
+                << "both frames of the device answered: " << answers.join(QStringLiteral(", ")).toStdString();
+        }
+
+        // What the program shows and keeps: as after the place's frames handled one after another (every table that
+        // either changed).
+        const TTables kept = TablesNow();
+        for (const auto& [name, table] : kept)
+            if (!(table == wayOpened.at(name)))
+                changed << name;
+        changed.removeDuplicates();
+        for (const QString& name : changed)
+            EXPECT_EQ(kept.at(name).Sorted, keptOneAfterAnother.at(name).Sorted)
+                << "table " << name.toStdString() << " keeps what the frames handled one after another leave";
+        if (tool) {
+            EXPECT_EQ(tool->Shown(), shownOneAfterAnother)
+                << "the universal switch tool shows the switches on as the frames handled one after another leave them";
         }
 
         // The timer's requests in the place's loop.

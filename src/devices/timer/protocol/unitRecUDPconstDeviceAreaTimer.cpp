@@ -9,6 +9,7 @@
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanMessage.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
+#include "foundation/catalogue/zanDeviceCatalogue.h"
 #include "foundation/state/zanReplyState.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 
@@ -197,4 +198,21 @@ void DecodeTimerReply(const QByteArray& frame, quint16 op, quint16 contextCode)
     } catch (...) {
         // The receive path goes on with the next frame; the request keeps waiting and sends again.
     }
+}
+
+void TimerUniversalSwitchSubjects(const TFrameView& frame, std::vector<quint32>& subjects)
+{
+    constexpr int TimerArea = 4;
+    const quint16 op = frame.OperationCode();
+    if ((op != 0xF117 && op != 0xF12F) || !IsFormOpen(UniversalSwitchFormName)
+        || CatalogueDeviceArea(frame.SourceDeviceType()) != TimerArea)
+        return;
+    if (op == 0xF117) {
+        if (frame.HasPayload(0))
+            subjects.push_back(UniversalSwitchSubject(frame.Payload(0)));
+        return;
+    }
+    const int carried = std::min(UniversalSwitchCount, frame.PayloadLength());
+    for (int i = 0; i < carried; ++i)
+        subjects.push_back(UniversalSwitchSubject(quint8(i + 1)));
 }

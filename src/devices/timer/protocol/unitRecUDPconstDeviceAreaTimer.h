@@ -11,11 +11,19 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <vector>
+
 // Registered for area 4 by RegisterTimerFamily(). Besides the statuses, a frame is decoded only as the answer to
 // the waiting request: its code the one awaited and the item it names the one asked for (zanTimerAskedItem). A
 // reply nobody waits for, or one for another item, is dropped without a word: it stores nothing and shows no
 // message. Keeps its exceptions inside.
 void ReceiveUDPOfTimer(const QByteArray& frame, quint16 op, quint16 contextCode);
+
+// While the universal switch tool is open, a timer's switch statuses are about the switches they report
+// (UniversalSwitchSubject): 0xF117 about the switch in payload byte 0, 0xF12F about switches 1..24 as far as it
+// carries them. Registered by RegisterTimerFamily().
+class TFrameView;
+void TimerUniversalSwitchSubjects(const TFrameView& frame, std::vector<quint32>& subjects);
 
 // The decoding itself, taking the frame as the answer it is: the source check and the code's handler. The
 // handlers that report their exceptions show the message followed by their name in parentheses.

@@ -79,6 +79,13 @@ bool AnswerUniversalSwitchBroadcast(quint8 subNetID, quint8 deviceID, quint8 swi
     }
 }
 
+void UniversalSwitchFrameSubjects(const TFrameView& frame, std::vector<quint32>& subjects)
+{
+    const quint16 op = frame.OperationCode();
+    if ((op == 0xE01C || op == 0xE018) && frame.HasPayload(0) && IsFormOpen(UniversalSwitchFormName))
+        subjects.push_back(UniversalSwitchSubject(frame.Payload(0)));
+}
+
 void HandleUniversalSwitchFrame(const QByteArray& frame, quint16 op)
 {
     const TFrameView view(frame);

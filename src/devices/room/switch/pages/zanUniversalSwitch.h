@@ -7,12 +7,20 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <vector>
+
 // 0xE018 (state question for switch n = payload byte 0), only while the timer editor is open: answers for the
 // address the frame names as its target with the state the tool shows. 0xE019: marks the reply. 0xE01C (switch
 // n changed; payload byte 1 above 1 is on): broadcasts the new state to 255/255, then stores it and shows it in
 // the tool (ShowUniversalSwitchStatus, familylinks/zanUniversalSwitchStatus.h). Other
 // codes, and frames too short for their fields, change nothing.
 void HandleUniversalSwitchFrame(const QByteArray& frame, quint16 op);
+
+// While the tool is open, a switch change 0xE01C and a state question 0xE018 of switch n (payload byte 0) are about
+// that switch (UniversalSwitchSubject): the dispatcher hands such frames on in the order they came, whichever devices
+// sent them, so that the tool shows, keeps and answers the state reported last.
+class TFrameView;
+void UniversalSwitchFrameSubjects(const TFrameView& frame, std::vector<quint32>& subjects);
 
 // The state the tool shows for switch 1..24: 1 when its shape is not grey; 0 for any other number and while the
 // tool is closed.
