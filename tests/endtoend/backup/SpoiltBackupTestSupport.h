@@ -194,22 +194,6 @@ protected:
                                                  : TRestoreChecks{};
     }
 
-    // The fields the kind declares, with the device's remark every restore writes and the places of its key
-    // columns that hold for every row.
-    TRestoreChecks Declared()
-    {
-        TRestoreChecks checks = DeclaredChecks();
-        checks.Ranges.insert(checks.Ranges.begin(), TBackupTableRanges{"tmpDevice", {BackupTextColumn("Remark")}});
-        for (const TBackupRowPlaces& places : checks.Places) {
-            TBackupTableRanges everyRow{places.Table, {}};
-            for (const TBackupColumnRange& range : places.Ranges)
-                if (range.SentRows.isEmpty())
-                    everyRow.Ranges.push_back(range);
-            checks.Ranges.push_back(everyRow);
-        }
-        return checks;
-    }
-
     // The first row of the device the restore sends the field from, ordered as given, and not one `besides`
     // picks; nothing when there is none.
     std::optional<TCell> SentCell(const TBackupFile& file, const QString& table, const TBackupColumnRange& field,

@@ -8,6 +8,8 @@
 // and read steps count them, never the declarations'; the logic controllers' are walked on every model.
 
 #include "tests/endtoend/backup/SpoiltBackupTestSupport.h"
+#include "tests/endtoend/backup/DeviceModelCounts.h"
+#include "tests/endtoend/backup/LogicWalkTestSupport.h"
 #include "backup/zanIniBackup.h"
 #include "devices/logic/backup/zanLogicDayTypeBackup.h"
 #include "devices/logic/backup/zanLogicDayTypeRestore.h"
@@ -27,6 +29,8 @@ namespace test_RestorePlaceWalk {
 namespace {
 
 using namespace spoilt_backup;
+using namespace device_model_counts;
+using namespace logic_walk;
 
 // The places a model has for one key column: First to Last on the fixture's rows that `Rows` picks (its first
 // one), or on its first row with `Set` made (a kind of row the fixture holds none of: an HVAC object of kind 4).
@@ -101,46 +105,6 @@ void AddPanelPlaces(std::vector<TModelPlaces>& places, const char* kind, int key
     places.push_back({kind, "tmpAirObjInfo", "OrderID", 1, 55, "", "Type=6"});
     for (const auto& [type, items] : {std::pair{"Type=2", 4}, std::pair{"Type=3", 4}, std::pair{"Type=4", 2}})
         places.push_back({kind, "tmpAirObjInfo", "OrderID", 1, items, "", type});
-}
-
-// The logic controllers' models: the logic numbers each keeps (the 12 the 1105 to 1107 list instead of day types,
-// the 100 a weekday entry of the 1104 may name, the 300 a weekday entry names on the others), its blocks (24 on the
-// 1101 to 1103, 20 on the others), its controlled groups (300 on the 1104, 500 on the others) and the logic numbers
-// its INI backup may hold: those whose groups (n - 1) x 20 + block are all groups of the model, no more than it
-// keeps (24, the 1104's 15, the 1105 to 1107's 12).
-struct TLogicModelCounts {
-    quint16 Type;
-    int LogicNumbers;
-    int Blocks;
-    int Groups;
-    int IniNumbers;
-};
-
-const std::vector<TLogicModelCounts>& LogicModels()
-{
-    static const std::vector<TLogicModelCounts> models = {
-        {1101, 300, 24, 500, 24}, {1102, 300, 24, 500, 24}, {1103, 300, 24, 500, 24}, {1104, 100, 20, 300, 15},
-        {1105, 12, 20, 500, 12},  {1106, 12, 20, 500, 12},  {1107, 12, 20, 500, 12},
-    };
-    return models;
-}
-
-// The walks' names of a logic controller's kinds, kept for the tests' whole run.
-const char* LogicKindName(const char* kind, quint16 type)
-{
-    static std::map<std::string, std::string> names;
-    const std::string name = std::string(kind) + ' ' + std::to_string(type);
-    return names.try_emplace(name, name).first->second.c_str();
-}
-
-const char* DayTypeKind(quint16 type)
-{
-    return LogicKindName("logic day type", type);
-}
-
-const char* LogicIniKind(quint16 type)
-{
-    return LogicKindName("logic controller", type);
 }
 
 // A day type's places on the model: weekdays 0 to 6, its logic numbers, blocks, a block's inputs 0 to 3 (in the
@@ -579,24 +543,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TPlaceWalkTest, testing::ValuesIn(KindsWithPlace
 
 // ---- Every logic controller model ---------------------------------------------------------------------------------
 
-std::string LogicModelTestName(const testing::TestParamInfo<std::size_t>& info)
-{
-    return "Logic" + std::to_string(LogicModels().at(info.param).Type);
-}
-
 // The INI backup of logic numbers 2 and 3 on each model (the kind list holds the 1106 alone).
 class TLogicModelPlaceWalkTest : public TPlaceWalkTest {
 protected:
-    const TBackupKind& Kind() const override
-    {
-        static const std::vector<TBackupKind> kinds = [] {
-            std::vector<TBackupKind> all;
-            for (const TLogicModelCounts& model : LogicModels())
-                all.push_back({LogicIniKind(model.Type), model.Type, TFile::Ini, ConfigureLogic, 2, 3});
-            return all;
-        }();
-        return kinds.at(GetParam());
-    }
+    const TBackupKind& Kind() const override { return LogicIniKindOfModel(GetParam()); }
 };
 
 TEST_P(TLogicModelPlaceWalkTest, EveryLogicNumberBlockAndMemberIsOneTheModelHas)
@@ -607,54 +557,7 @@ TEST_P(TLogicModelPlaceWalkTest, EveryLogicNumberBlockAndMemberIsOneTheModelHas)
 INSTANTIATE_TEST_SUITE_P(Models, TLogicModelPlaceWalkTest, testing::Range(std::size_t(0), LogicModels().size()),
                          LogicModelTestName);
 
-// The logic controller's day type on each model.
-constexpr quint8 DayTypeLogic = 120;
-constexpr quint8 BlankDayTypeLogic = 121;
-
-class TDayTypePlaceWalkTest : public TIniBackupTest, public testing::WithParamInterface<std::size_t> {
-protected:
-    void SetUp() override
-    {
-        TIniBackupTest::SetUp();
-        RegisterAllFamilies();
-        RegisterEverySimKind();
-        for (const quint8 id : {DayTypeLogic, BlankDayTypeLogic}) {
-            bus.AddDevice(1, id, Model().Type);
-            SaveSearchedDevice(1, id, Model().Type, 0, 0, false, QString(), true);
-        }
-        ASSERT_NO_FATAL_FAILURE(ConfigureLogicController(DayTypeLogic, Model().Type));
-        // Day type 1 runs logic 2 and 3 on alternate weekdays.
-        THolidayModeFor1102& day = HolidayModes[1];
-        day = {.Flag = 1};
-        for (int w = 0; w < LogicWeekdays; ++w)
-            day.Weeks[std::size_t(w)] = {0, quint8(w), 1, quint16(w % 2 ? 3 : 2), 1, QStringLiteral("Evening")};
-        good = Path("daytype.db");
-        ASSERT_TRUE(RunLogicDayTypeBackup({.SubNetID = 1, .DeviceID = DayTypeLogic, .DeviceType = Model().Type,
-                                           .HolidayNo = 1, .LogicNumbers = {2, 3}, .Path = good, .Step = {}}));
-        const TOutcome sound = Restore(good);
-        ASSERT_TRUE(sound.Restored) << sound.Why.toStdString();
-    }
-
-    const TLogicModelCounts& Model() const { return LogicModels().at(GetParam()); }
-
-    TOutcome Restore(const QString& path)
-    {
-        loop.Frames.clear();
-        TestMessages().Clear();
-        TOutcome outcome;
-        outcome.Restored = RunLogicDayTypeRestore({.Path = path, .SubNetID = 1, .DeviceID = BlankDayTypeLogic,
-                                                   .DeviceType = Model().Type, .HolidayNo = 2,
-                                                   .LogicNumbers = {2, 3}, .Step = {}},
-                                                  &outcome.Why)
-                           == TLogicRestoreResult::Succeeded;
-        outcome.Writes = int(loop.Frames.size());
-        return outcome;
-    }
-
-    QString Copy(const char* name) { return WritableCopy(good, Path(name)); }
-
-    QString good;
-};
+class TDayTypePlaceWalkTest : public TDayTypeBackupTest {};
 
 TEST_P(TDayTypePlaceWalkTest, EveryKeyColumnNamesOnlyPlacesTheModelHasEachOnce)
 {
