@@ -2,7 +2,7 @@
 // declaration names (a database kind's Places, an INI kind's Places, the logic day type's Places), on the kind's
 // full fixture (a real backup of a configured simulated device, fake clock). One past the model's count, zero where
 // its places count from one and the row given twice are each refused before any frame, the refusal naming table,
-// row and column (an INI file's section and key). The walk finds the columns itself, so a new kind or column
+// row and column (an INI file's section and key); the model's last place is never refused as outside its places. The walk finds the columns itself, so a new kind or column
 // joins it; a key column declared without a place range fails it, and so does one whose count this file does not
 // give or a count of this file that no declaration takes. The counts are the models' own, as each kind's backup
 // and read steps count them, never the declarations'; the logic controllers' are walked on every model.
@@ -34,6 +34,9 @@ using namespace logic_walk;
 
 // The places a model has for one key column: First to Last on the fixture's rows that `Rows` picks (its first
 // one), or on its first row with `Set` made (a kind of row the fixture holds none of: an HVAC object of kind 4).
+// `Counted`: places the file numbers from 1 to a count of its own (a module's zones, 1 to its zone rows; a channel's
+// place in its zone; a sequence's steps, 1 to its step count) or that must agree with another row (a target's
+// sensor type, its block's): the last place takes the rows before it, which one changed cell cannot give.
 struct TModelPlaces {
     const char* Kind;
     const char* Table;
@@ -42,6 +45,7 @@ struct TModelPlaces {
     int Last;
     const char* Rows = "";
     const char* Set = "";
+    bool Counted = false;
 };
 
 // The modules: zones up to the highest zone number the zone editor gives the area (48, on the show controllers 16,
@@ -68,7 +72,11 @@ struct TModuleModel {
 void AddModulePlaces(std::vector<TModelPlaces>& places, const TModuleModel& m)
 {
     const auto add = [&](const char* table, const char* column, int first, int last) {
-        places.push_back({m.Kind, table, column, first, last});
+        // Zones are 1 to the file's zone rows, a channel's ChnsNO its place in its zone, steps 1 to the count.
+        const bool counted = QLatin1String(column) == QLatin1String("ZoneIndex")
+                             || QLatin1String(column) == QLatin1String("ChnsNO")
+                             || QLatin1String(column) == QLatin1String("StepIndex");
+        places.push_back({m.Kind, table, column, first, last, "", "", counted});
     };
     add("tmpZone", "ZoneIndex", 1, m.Zones);
     add("tmpChns", "ChnsIndex", 1, m.Channels);
@@ -142,7 +150,7 @@ const std::vector<TModelPlaces>& ModelPlaces()
         const std::vector<TModelPlaces> sensors = {
             {"motion sensor 125", "tmpSensorTypeInfo", "SensorType", 0, 255},
             {"motion sensor 125", "tmpSensorTypeInfo", "ActionType", 0, 1},
-            {"motion sensor 125", "tmpSensorObjectInfo", "SensorType", 0, 255},
+            {"motion sensor 125", "tmpSensorObjectInfo", "SensorType", 0, 255, "", "", true},
             {"motion sensor 125", "tmpSensorObjectInfo", "BlockID", 0, 1},
             {"motion sensor 125", "tmpSensorObjectInfo", "ObjectID", 0, 98},
 
@@ -155,9 +163,9 @@ const std::vector<TModelPlaces>& ModelPlaces()
 
             {"linear sensor 91", "tmpSensorTypeInfo", "SensorType", 0, 255},
             {"linear sensor 91", "tmpSensorTypeInfo", "ActionType", 0, 1},
-            {"linear sensor 91", "tmpSensorBlockInfo", "SensorType", 0, 255},
+            {"linear sensor 91", "tmpSensorBlockInfo", "SensorType", 0, 255, "", "", true},
             {"linear sensor 91", "tmpSensorBlockInfo", "BlockID", 0, 7},
-            {"linear sensor 91", "tmpSensorObjectInfo", "SensorType", 0, 255},
+            {"linear sensor 91", "tmpSensorObjectInfo", "SensorType", 0, 255, "", "", true},
             {"linear sensor 91", "tmpSensorObjectInfo", "BlockID", 0, 7},
             {"linear sensor 91", "tmpSensorObjectInfo", "ObjectID", 0, 7},
 
@@ -328,6 +336,16 @@ void ExpectRefused(const TOutcome& outcome, const QString& table, const QStringL
         << outcome.Why.toStdString();
 }
 
+// Whether the refusal is of the table's column holding a value outside what the device takes (other/00403).
+bool RefusedAsOutside(const QString& why, const QString& table, const QString& column)
+{
+    const QString outside = GetLanguageText(QStringLiteral("other"), QStringLiteral("00403"))
+                                .section(QLatin1Char('&'), 1, 1)
+                                .section(QLatin1Char('*'), 0, 0);
+    return why.contains(QStringLiteral("table %1,").arg(table)) && why.contains(QStringLiteral("column %1 ").arg(column))
+           && why.contains(outside);
+}
+
 // The walk: every table the restore reads but the device row declares its places, every key column a place range
 // for every row and a count here; each count's first row of the fixture one past it, at zero where it counts from
 // one, and each table's first row twice.
@@ -394,6 +412,20 @@ void WalkDatabase(const TWalkedDatabase& walked, const std::set<QString>& headRo
                     ExpectRefused(walked.Restore(ChangedCopy(walked, table, change, values)), table,
                                   {QStringLiteral("column %1 ").arg(QLatin1String(column))});
                 }
+                // The model's last place is one the file may name: whatever else the changed file then lacks (a
+                // row another row's place needs, a place named twice), the column is not refused as outside the
+                // model's places.
+                if (model.Counted)
+                    continue;
+                SCOPED_TRACE(std::string(model.Rows) + " " + model.Set + ": the last, " + std::to_string(model.Last));
+                QVariantList values;
+                const QString where = RowCondition(walked, table, row, values);
+                const QString set = *model.Set ? QStringLiteral("%1, ").arg(QLatin1String(model.Set)) : QString();
+                values.prepend(model.Last);
+                const QString change =
+                    QStringLiteral("update %1 set %2%3=? where %4").arg(table, set, QLatin1String(column), where);
+                const TOutcome last = walked.Restore(ChangedCopy(walked, table, change, values));
+                EXPECT_FALSE(RefusedAsOutside(last.Why, table, QLatin1String(column))) << last.Why.toStdString();
             }
             EXPECT_GT(counts, 0) << "no count of the model's places for the column";
         }

@@ -107,12 +107,8 @@ QString LogicContentFieldForm(const TLogicBlockField& field)
     const QString form = BackupFieldForm({"", field.First, double(field.Last)});
     const QString name = field.Input ? QStringLiteral("%1 %2").arg(QLatin1String(field.Name)).arg(field.Input)
                                      : QLatin1String(field.Name);
-    if (field.Bytes == 1)
-        return GetLanguageText(QStringLiteral("other"), QStringLiteral("00435"))
-            .replace(QLatin1Char('#'), QString::number(field.Offset + 1))
-            .replace(QLatin1Char('*'), form)
-            .replace(QLatin1Char('%'), name);
-    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00436"))
+    const QString key = field.Bytes == 1 ? QStringLiteral("00435") : QStringLiteral("00436");
+    return GetLanguageText(QStringLiteral("other"), key)
         .replace(QLatin1Char('#'), QString::number(field.Offset + 1))
         .replace(QLatin1Char('&'), QString::number(field.Offset + field.Bytes))
         .replace(QLatin1Char('*'), form)

@@ -32,7 +32,8 @@ const std::vector<TLogicBlockField>& LogicBlockHeldFields(const TLogicModel& mod
     return fields;
 }
 
-const TLogicBlockField* LogicBlockFieldOutside(std::span<const quint8> block, const std::vector<TLogicBlockField>& fields)
+const TLogicBlockField* LogicBlockFieldOutside(std::span<const quint8> block,
+                                              const std::vector<TLogicBlockField>& fields)
 {
     for (const TLogicBlockField& field : fields) {
         if (std::size_t(field.Offset + field.Bytes) > block.size())

@@ -38,7 +38,8 @@ const std::vector<TLogicBlockField>& LogicBlockHeldFields(const TLogicModel& mod
 
 // The first field of `fields` whose value in `block` (a block's bytes in the model's wire form, from LogicNO on)
 // lies outside it; nullptr when every one holds, or when the block is too short to hold the field.
-const TLogicBlockField* LogicBlockFieldOutside(std::span<const quint8> block, const std::vector<TLogicBlockField>& fields);
+const TLogicBlockField* LogicBlockFieldOutside(std::span<const quint8> block,
+                                              const std::vector<TLogicBlockField>& fields);
 
 // The block's bytes on the wire for the model, 21 + 4 x InputBytes.
 int LogicBlockWireSize(const TLogicModel& model);
