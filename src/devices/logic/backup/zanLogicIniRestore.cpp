@@ -107,8 +107,9 @@ QString LogicContentFieldForm(const TLogicBlockField& field)
     const QString form = BackupFieldForm({"", field.First, double(field.Last)});
     const QString name = field.Input ? QStringLiteral("%1 %2").arg(QLatin1String(field.Name)).arg(field.Input)
                                      : QLatin1String(field.Name);
-    const QString key = field.Bytes == 1 ? QStringLiteral("00435") : QStringLiteral("00436");
-    return GetLanguageText(QStringLiteral("other"), key)
+    QString text = field.Bytes == 1 ? GetLanguageText(QStringLiteral("other"), QStringLiteral("00435"))
+                                    : GetLanguageText(QStringLiteral("other"), QStringLiteral("00436"));
+    return text
         .replace(QLatin1Char('#'), QString::number(field.Offset + 1))
         .replace(QLatin1Char('&'), QString::number(field.Offset + field.Bytes))
         .replace(QLatin1Char('*'), form)
