@@ -18,7 +18,19 @@
 namespace frame_layouts {
 
 // What a field names on the device: nothing (a value), or a place of one of these kinds.
-enum class TPlace : quint8 { None, DayType, Weekday, LogicNumber, Block, Group, Member };
+enum class TPlace : quint8 {
+    None,
+    DayType,
+    Weekday,
+    LogicNumber,
+    Block,
+    Group,
+    Member,
+    Entry,
+    Message,
+    MessagePart,
+    Channel,
+};
 
 struct TFrameField {
     const char* Name;
@@ -91,6 +103,33 @@ inline const std::vector<TFrameLayout>& LogicFrameLayouts()
               {"DeviceID", 1}, {"Para1", 1}, {"Para2", 1}, {"Time", 2}}},
         };
     }();
+    return layouts;
+}
+
+// The EIB converters', the GPRS module's and the 96-channel modules' writes. An EIB entry: entry number, the group
+// byte (main group shifted left 3 or middle group), sub group, then on the 254-entry models direction, target sub-net
+// and device, kind, two parameters and the run time (2), on the 1000 target sub-net and device, bytes A and B and a
+// check byte. A GPRS control group's record (871 bytes, its group index first) and a message part (the message, the
+// part, 598 bytes), both long frames whose payload starts with its two length bytes. A 96-channel module's channel
+// remark and group remark (the number, then 20 bytes), and a group's levels: its own two length bytes, the group,
+// 96 levels, rise and fall time (2 each).
+inline const std::vector<TFrameLayout>& IniKindFrameLayouts()
+{
+    static const std::vector<TFrameLayout> layouts = {
+        {0xC082, 11,
+         {{"EntryNo", 1, TPlace::Entry}, {"Group", 1}, {"SubGroup", 1}, {"Direction", 1}, {"SubNetID", 1},
+          {"DeviceID", 1}, {"Kind", 1}, {"Param1", 1}, {"Param2", 1}, {"RunTime", 2}}},
+        {0xF252, 8,
+         {{"EntryNo", 1, TPlace::Entry}, {"Group", 1}, {"SubGroup", 1}, {"SubNetID", 1}, {"DeviceID", 1},
+          {"ByteA", 1}, {"ByteB", 1}, {"Check", 1}}},
+        {0xC019, 873, {{"Length", 2}, {"GroupNo", 1, TPlace::Group}, {"Record", 0}}},
+        {0xC062, 602,
+         {{"Length", 2}, {"MessageNo", 1, TPlace::Message}, {"PartNo", 1, TPlace::MessagePart}, {"Part", 0}}},
+        {0xF010, 21, {{"ChannelNo", 1, TPlace::Channel}, {"Remark", 20}}},
+        {0xF906, 21, {{"GroupNo", 1, TPlace::Group}, {"Remark", 20}}},
+        {0xF902, 103,
+         {{"Length", 2}, {"GroupNo", 1, TPlace::Group}, {"Levels", 96}, {"RiseTime", 2}, {"FallTime", 2}}},
+    };
     return layouts;
 }
 

@@ -8,7 +8,7 @@
 // in this process).
 
 #include "tests/endtoend/backup/LogicWalkTestSupport.h"
-#include "tests/endtoend/backup/RestoreFrameLayouts.h"
+#include "tests/endtoend/backup/FramePlaceWalk.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
 
@@ -25,190 +25,7 @@ namespace {
 using namespace logic_walk;
 using namespace frame_layouts;
 
-// One place field of the frames and where the backup gives it: the file naming the place `value` (nothing where the
-// file cannot name it), and what a refusal of it must name.
-struct TPlaceCase {
-    QString Field;   // "DA1A.Group1"
-    int First = 1;   // 0 where 0 names no place (a block's group, a weekday's logic number) or is a place
-    int Last = 0;
-    std::function<std::optional<QString>(int value)> File;
-    std::function<bool(const QString& why)> Names;
-    // The logic numbers a day-type restore of the file writes.
-    std::function<std::vector<quint16>(int value)> Numbers = {};
-};
-
-// The place fields of the frames, each frame by its layout; a frame the layouts lack fails.
-std::set<QString> SentPlaceFields(const std::vector<QByteArray>& frames)
-{
-    std::set<QString> fields;
-    for (const QByteArray& datagram : frames) {
-        const TSentFrame frame = SentFrameOf(datagram);
-        const TFrameLayout* layout = LayoutOf(LogicFrameLayouts(), frame);
-        if (!layout) {
-            ADD_FAILURE() << "a frame the layouts lack: " << FieldName(frame.Code, "").toStdString() << " of "
-                          << frame.Payload.size() << " bytes";
-            continue;
-        }
-        const auto sent = SentFields(*layout, frame);
-        if (!sent) {
-            ADD_FAILURE() << "the layout does not cover the frame " << frame.Payload.toHex(' ').toStdString();
-            continue;
-        }
-        for (const TSentField& field : *sent)
-            if (field.Place != TPlace::None)
-                fields.insert(field.Name);
-    }
-    return fields;
-}
-
-// Whether one of the frames carries `value` in the field.
-bool SendsPlace(const std::vector<QByteArray>& frames, const QString& name, int value)
-{
-    for (const QByteArray& datagram : frames) {
-        const TSentFrame frame = SentFrameOf(datagram);
-        if (const TFrameLayout* layout = LayoutOf(LogicFrameLayouts(), frame))
-            if (const auto sent = SentFields(*layout, frame))
-                for (const TSentField& field : *sent)
-                    if (field.Name == name && field.Value == value)
-                        return true;
-    }
-    return false;
-}
-
-bool IsPlaceField(const QString& name)
-{
-    for (const TFrameLayout& layout : LogicFrameLayouts())
-        for (const TFrameField& field : layout.Fields)
-            if (field.Place != TPlace::None && FieldName(layout.Code, field.Name) == name)
-                return true;
-    return false;
-}
-
-// The walk: the sound restore's place fields each a case; each case's last place taken and sent, one past it and
-// 0 (from 1) refused before any frame, named. `exempt` the kinds of place the restore window chooses, not the file.
-void WalkFramePlaces(const std::vector<QByteArray>& sound, const std::vector<TPlaceCase>& cases,
-                     const std::function<TOutcome(const QString& path, const std::vector<quint16>& numbers)>& restore,
-                     std::set<TPlace> exempt = {})
-{
-    for (const QByteArray& datagram : sound) {
-        const TSentFrame frame = SentFrameOf(datagram);
-        if (const TFrameLayout* layout = LayoutOf(LogicFrameLayouts(), frame))
-            if (const auto sent = SentFields(*layout, frame))
-                for (const TSentField& field : *sent)
-                    if (field.Place != TPlace::None && !exempt.contains(field.Place)
-                        && std::none_of(cases.begin(), cases.end(),
-                                        [&](const TPlaceCase& c) { return c.Field == field.Name; }))
-                        ADD_FAILURE() << "the restore sends " << field.Name.toStdString()
-                                      << ", a place no case covers";
-    }
-    SentPlaceFields(sound);
-    int tried = 0;
-    for (const TPlaceCase& c : cases) {
-        SCOPED_TRACE(c.Field.toStdString());
-        EXPECT_TRUE(IsPlaceField(c.Field)) << "the layouts name no such place field";
-        const auto numbers = [&c](int value) { return c.Numbers ? c.Numbers(value) : std::vector<quint16>{2, 3}; };
-        {
-            SCOPED_TRACE("the last place: " + std::to_string(c.Last));
-            const std::optional<QString> last = c.File(c.Last);
-            ASSERT_TRUE(last.has_value());
-            const TOutcome outcome = restore(*last, numbers(c.Last));
-            EXPECT_TRUE(outcome.Restored) << outcome.Why.toStdString();
-            EXPECT_TRUE(SendsPlace(outcome.Frames, c.Field, c.Last)) << "the last place did not go out";
-            SentPlaceFields(outcome.Frames);
-            ++tried;
-        }
-        std::vector<int> refused{c.Last + 1};
-        if (c.First == 1)
-            refused.push_back(0);
-        for (const int value : refused) {
-            SCOPED_TRACE("refused: " + std::to_string(value));
-            const std::optional<QString> spoilt = c.File(value);
-            if (!spoilt)
-                continue;   // the file cannot name it
-            const TOutcome outcome = restore(*spoilt, numbers(value));
-            EXPECT_FALSE(outcome.Restored);
-            EXPECT_EQ(outcome.Writes, 0);
-            EXPECT_TRUE(c.Names(outcome.Why)) << outcome.Why.toStdString();
-            ++tried;
-        }
-    }
-    EXPECT_GT(tried, 0);
-}
-
 // ---- INI backups --------------------------------------------------------------------------------------------------
-
-// An INI file as sections of keys, in order.
-struct TIniText {
-    std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> Sections;
-
-    static TIniText Read(const QString& path)
-    {
-        TIniText ini;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        QTextStream in(&file);
-        while (!in.atEnd()) {
-            const QString line = in.readLine().trimmed();
-            if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
-                ini.Sections.push_back({line.mid(1, line.size() - 2), {}});
-            else if (const int eq = line.indexOf(QLatin1Char('=')); eq > 0 && !ini.Sections.empty())
-                ini.Sections.back().second.emplace_back(line.left(eq), line.mid(eq + 1));
-        }
-        return ini;
-    }
-
-    void Write(const QString& path) const
-    {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
-        QTextStream out(&file);
-        for (const auto& [name, keys] : Sections) {
-            out << '[' << name << "]\n";
-            for (const auto& [key, value] : keys)
-                out << key << '=' << value << '\n';
-        }
-    }
-
-    QString Value(const QString& section, const QString& key) const
-    {
-        for (const auto& [name, keys] : Sections)
-            if (name.compare(section, Qt::CaseInsensitive) == 0)
-                for (const auto& [k, value] : keys)
-                    if (k.compare(key, Qt::CaseInsensitive) == 0)
-                        return value;
-        ADD_FAILURE() << "no key " << key.toStdString() << " in " << section.toStdString();
-        return {};
-    }
-
-    void Set(const QString& section, const QString& key, const QString& value)
-    {
-        for (auto& [name, keys] : Sections)
-            if (name.compare(section, Qt::CaseInsensitive) == 0) {
-                for (auto& [k, v] : keys)
-                    if (k.compare(key, Qt::CaseInsensitive) == 0) {
-                        v = value;
-                        return;
-                    }
-                keys.emplace_back(key, value);
-                return;
-            }
-        Sections.push_back({section, {{key, value}}});
-    }
-
-    void RemoveSections(const QRegularExpression& names)
-    {
-        std::erase_if(Sections, [&names](const auto& section) { return names.match(section.first).hasMatch(); });
-    }
-};
-
-// A list value of the file with values replaced ("1,2,3," keeps its last comma).
-QString WithValues(const QString& text, const std::map<int, int>& values)
-{
-    QStringList pieces = text.split(QLatin1Char(','));
-    for (const auto& [at, value] : values)
-        pieces[at] = QString::number(value);
-    return pieces.join(QLatin1Char(','));
-}
 
 class TLogicIniFramePlacesTest : public TSpoiltBackupTest {
 protected:
@@ -376,7 +193,7 @@ protected:
 
 TEST_P(TLogicIniFramePlacesTest, EveryPlaceItsFramesNameIsOneTheModelHas)
 {
-    WalkFramePlaces(RestoreIntoBlank(good).Frames, Cases(),
+    WalkFramePlaces(LogicFrameLayouts(), RestoreIntoBlank(good).Frames, Cases(),
                     [this](const QString& path, const std::vector<quint16>&) { return RestoreIntoBlank(path); });
 }
 
@@ -388,8 +205,8 @@ TEST_P(TLogicIniFramePlacesTest, ALogicNumberWithoutBlocksComesBackUpToTheLastTh
     const QString path = LogicFileWith(m.IniNumbers, {});
     const TOutcome outcome = RestoreIntoBlank(path);
     ASSERT_TRUE(outcome.Restored) << outcome.Why.toStdString();
-    EXPECT_TRUE(SendsPlace(outcome.Frames, QStringLiteral("DA2E.LogicNo"), m.IniNumbers));
-    EXPECT_TRUE(SendsPlace(outcome.Frames, QStringLiteral("DA16.LogicNo"), m.IniNumbers));
+    EXPECT_TRUE(SendsPlace(LogicFrameLayouts(), outcome.Frames, QStringLiteral("DA2E.LogicNo"), m.IniNumbers));
+    EXPECT_TRUE(SendsPlace(LogicFrameLayouts(), outcome.Frames, QStringLiteral("DA16.LogicNo"), m.IniNumbers));
     // Read back: the remark and a block count of 0.
     CurSubNetID = 1;
     CurDeviceID = Blank;
@@ -589,7 +406,7 @@ protected:
 
 TEST_P(TDayTypeFramePlacesTest, EveryPlaceItsFramesNameIsOneTheModelHas)
 {
-    WalkFramePlaces(Restore(good).Frames, Cases(),
+    WalkFramePlaces(LogicFrameLayouts(), Restore(good).Frames, Cases(),
                     [this](const QString& path, const std::vector<quint16>& numbers) { return Restore(path, numbers); },
                     {TPlace::DayType});
 }
