@@ -30,6 +30,17 @@ enum class TPlace : quint8 {
     Message,
     MessagePart,
     Channel,
+    Key,
+    KeyFunction,
+    Page,
+    AirKind,
+    AirItem,
+    Station,
+    SensorBlock,
+    Object,
+    Input,
+    InputState,
+    Switch,   // a universal switch the restore names itself, never the file
 };
 
 struct TFrameField {
@@ -131,6 +142,91 @@ inline const std::vector<TFrameLayout>& IniKindFrameLayouts()
          {{"Length", 2}, {"GroupNo", 1, TPlace::Group}, {"Levels", 96}, {"RiseTime", 2}, {"FallTime", 2}}},
     };
     return layouts;
+}
+
+// The device remark every database restore writes first: 20 bytes.
+inline TFrameLayout DeviceRemarkLayout()
+{
+    return {0x0010, 20, {{"Remark", 20}}};
+}
+
+// A panel's writes (`paged`: the wireless receiver's, which name the remote address). A key's target: key, function,
+// kind, sub-net, device, two parameters, minutes, seconds, and the remote address or a last byte; a key's remark:
+// key and 20 bytes (the address after them); the key modes, one a key (the address after them); an HVAC object:
+// its kind, its item, then kind, sub-net, device and four parameters; the HVAC page's options; the voice panel's
+// level and change value, a station's frequency and name; the device version read before a 79's key modes.
+inline std::vector<TFrameLayout> PanelFrameLayouts(bool paged)
+{
+    const TFrameField page{"RemoteAddress", 1, TPlace::Page};
+    const TFrameField last = paged ? page : TFrameField{"Last", 1};
+    std::vector<TFrameLayout> layouts = {
+        DeviceRemarkLayout(),
+        {0xE002, 10,
+         {{"KeyNo", 1, TPlace::Key}, {"FunIndex", 1, TPlace::KeyFunction}, {"Kind", 1}, {"SubNetID", 1},
+          {"DeviceID", 1}, {"Para1", 1}, {"Para2", 1}, {"Minutes", 1}, {"Seconds", 1}, last}},
+        {0xE006, 21, {{"KeyNo", 1, TPlace::Key}, {"Remark", 20}}},
+        {0xE006, 22, {{"KeyNo", 1, TPlace::Key}, {"Remark", 20}, page}},
+        {0xE00A, 8, {{"Modes", 8}}},
+        {0xE00A, 17, {{"Modes", 16}, page}},
+        {0xE0F6, 9,
+         {{"Type", 1, TPlace::AirKind}, {"OrderID", 1, TPlace::AirItem}, {"ObjType", 1}, {"SubNetID", 1},
+          {"DeviceID", 1}, {"Parms", 4}}},
+        {0xE0E6, 6, {{"Base", 6}}},
+        {0xE0E6, 4, {{"Base", 4}}},
+        {0xE122, 1, {{"Unit", 1}}},
+        {0xE126, 11, {{"Options", 11}}},
+        {0xE126, 10, {{"Options", 10}}},
+        {0xE12A, 2, {{"TimeType", 2}}},
+        {0x1902, 9, {{"Areas", 9}}},
+        {0xEFFD, 0, {}},
+        {0x191B, 3, {{"MaxLevel", 1}, {"ChangeHigh", 1}, {"ChangeLow", 1}}},
+        {0xE142, 3, {{"StationNo", 1, TPlace::Station}, {"Frequency", 2}}},
+        {0xE146, 21, {{"StationNo", 1, TPlace::Station}, {"Name", 20}}},
+    };
+    return layouts;
+}
+
+// A sensor's writes: the universal switch of its local control (switch, status), its sensitivity, re-trigger,
+// delays (2), maximum level (2), change value, jumpiness, a block's level (sensor type, block, 0, level (2)), a
+// target (sensor type, block, object, sub-net, device, two parameters, run time (2), kind; 7 bytes on the 80 and
+// 81: sensor type, block, object, sub-net, device, first parameter with the kind, second parameter); a 12-channel
+// sensor's switch types and modes (one an input), an input's remark (input, state, 20 bytes), enable and limits
+// (input, enable value, two limits), a target (input, state, object, sub-net, device, kind, two parameters, run time (2))
+// and the 115's key masks.
+inline std::vector<TFrameLayout> SensorFrameLayouts()
+{
+    const TFrameField block{"BlockID", 1, TPlace::SensorBlock};
+    const TFrameField object{"ObjectID", 1, TPlace::Object};
+    const TFrameField input{"InputNo", 1, TPlace::Input};
+    const TFrameField state{"Status", 1, TPlace::InputState};
+    return {
+        DeviceRemarkLayout(),
+        {0xE01C, 2, {{"SwitchNo", 1, TPlace::Switch}, {"Status", 1}}},
+        {0xD826, 1, {{"Sensitivity", 1}}},
+        {0xD82A, 1, {{"Retrigger", 1}}},
+        {0xD822, 2, {{"ReportDelay", 2}}},
+        {0xD80C, 2, {{"Delay", 2}}},
+        {0xD816, 2, {{"MaxLevel", 2}}},
+        {0xD81E, 1, {{"ChangeValue", 1}}},
+        {0xD832, 1, {{"Jumpiness", 1}}},
+        {0xD808, 5, {{"SensorType", 1}, block, {"Zero", 1}, {"LevelStart", 2}}},
+        {0xD80A, 10,
+         {{"SensorType", 1}, block, object, {"SubNetID", 1}, {"DeviceID", 1}, {"Para1", 1}, {"Para2", 1},
+          {"RunTime", 2}, {"Kind", 1}}},
+        {0xD80A, 7,
+         {{"SensorType", 1}, block, object, {"SubNetID", 1}, {"DeviceID", 1}, {"Para1Kind", 1}, {"Para2", 1}}},
+        {0xD207, 13, {{"SwitchTypes", 13}}},
+        {0xD207, 12, {{"SwitchTypes", 12}}},
+        {0xD232, 13, {{"Modes", 13}}},
+        {0xD232, 12, {{"Modes", 12}}},
+        {0xD220, 22, {input, state, {"Remark", 20}}},
+        {0xD934, 4, {input, {"Enable", 1}, {"High", 1}, {"Low", 1}}},
+        {0xD21E, 10,
+         {input, state, object, {"SubNetID", 1}, {"DeviceID", 1}, {"ObjType", 1}, {"Para1", 1}, {"Para2", 1},
+          {"RunTime", 2}}},
+        {0x012A, 4, {{"KeyEnable", 4}}},
+        {0x015A, 4, {{"Retrigger", 4}}},
+    };
 }
 
 // One field of a sent frame: "DA1A.Group1", its value and the kind of place it names.
