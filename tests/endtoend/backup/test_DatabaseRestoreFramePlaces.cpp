@@ -29,26 +29,14 @@ protected:
                                    const QString& set = {})
     {
         const QString path = Copy("made.db");
-        TBackupFile file(path);
+        const QString key = DeviceKey(TBackupFile(path));
         const QString where =
             QStringLiteral("rowid=(select rowid from %1 where DIndex=? and (%2) order by %3 limit 1)")
                 .arg(table, rows.isEmpty() ? QStringLiteral("1") : rows,
                      set.isEmpty() ? column + QStringLiteral(" desc, rowid") : QStringLiteral("rowid"));
         const QString change = QStringLiteral("update %1 set %2%3=? where %4")
                                    .arg(table, set.isEmpty() ? QString() : set + QStringLiteral(", "), column, where);
-        const QVariantList values{value, DeviceKey(file)};
-        {
-            QSqlQuery query(file.Database());
-            query.prepare(change);
-            for (const QVariant& v : values)
-                query.addBindValue(v);
-            if (query.exec() && query.numRowsAffected() > 0)
-                return path;
-        }
-        file.Run(QStringLiteral("create table LooseCopy as select * from %1").arg(table));
-        file.Run(QStringLiteral("drop table %1").arg(table));
-        file.Run(QStringLiteral("alter table LooseCopy rename to %1").arg(table));
-        file.Run(change, values);
+        ChangeTableLoosely(path, table, change, {value, key});
         return path;
     }
 

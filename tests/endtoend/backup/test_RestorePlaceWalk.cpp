@@ -267,25 +267,12 @@ struct TWalkedDatabase {
     std::function<TOutcome(const QString& path)> Restore;
 };
 
-// A spoilt copy of the good file: `change` run on the table, first as it is and, when its keys refuse it, on the
-// table rebuilt without them (as a file made by hand may be).
+// A spoilt copy of the good file: `change` run on the table (ChangeTableLoosely).
 QString ChangedCopy(const TWalkedDatabase& walked, const QString& table, const QString& change,
                     const QVariantList& values)
 {
     const QString path = walked.Copy("spoilt.db");
-    TBackupFile file(path);
-    {
-        QSqlQuery query(file.Database());
-        query.prepare(change);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (query.exec() && query.numRowsAffected() > 0)
-            return path;
-    }
-    file.Run(QStringLiteral("create table LooseCopy as select * from %1").arg(table));
-    file.Run(QStringLiteral("drop table %1").arg(table));
-    file.Run(QStringLiteral("alter table LooseCopy rename to %1").arg(table));
-    file.Run(change, values);
+    ChangeTableLoosely(path, table, change, values);
     return path;
 }
 
