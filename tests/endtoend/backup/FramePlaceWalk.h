@@ -192,6 +192,21 @@ struct TIniText {
         Sections.push_back({section, {{key, value}}});
     }
 
+    // A copy of the section under another name, each of its lines through `line` (key, value) -> value.
+    void CopySection(const QString& from, const QString& to,
+                     const std::function<QString(const QString&, const QString&)>& line)
+    {
+        for (const auto& [name, keys] : Sections)
+            if (name.compare(from, Qt::CaseInsensitive) == 0) {
+                std::vector<std::pair<QString, QString>> copied;
+                for (const auto& [key, value] : keys)
+                    copied.emplace_back(key, line(key, value));
+                Sections.push_back({to, copied});
+                return;
+            }
+        ADD_FAILURE() << "no section " << from.toStdString();
+    }
+
     void RemoveSections(const QRegularExpression& names)
     {
         std::erase_if(Sections, [&names](const auto& section) { return names.match(section.first).hasMatch(); });

@@ -41,6 +41,10 @@ enum class TPlace : quint8 {
     Input,
     InputState,
     Switch,   // a universal switch the restore names itself, never the file
+    IRKey,
+    Half,
+    Receiver,
+    Function,
 };
 
 struct TFrameField {
@@ -227,6 +231,34 @@ inline std::vector<TFrameLayout> SensorFrameLayouts()
         {0x012A, 4, {{"KeyEnable", 4}}},
         {0x015A, 4, {{"Retrigger", 4}}},
     };
+}
+
+// An IR module's writes: a key made (key, code value (2)), a code packet (16 bytes), a half of a key's remark (key,
+// half, 10 bytes), a receiver's remark (receiver, 20 bytes) and mode (receiver, mode), a receiver's target (the
+// sensor's 10-byte record: sensor type, receiver, object, ...), a logic function's status (function, status), a half
+// of its remark (0, function, half, 10 bytes), a part of its settings (part, function, 6 bytes) and a target
+// (function, object, sub-net, device, two parameters, run time (2), kind), the sensitivity and the depart time (2).
+inline const std::vector<TFrameLayout>& IRFrameLayouts()
+{
+    static const std::vector<TFrameLayout> layouts = {
+        {0xD900, 3, {{"KeyNo", 1, TPlace::IRKey}, {"Code", 2}}},
+        {0xD906, 16, {{"Packet", 16}}},
+        {0xD90E, 12, {{"KeyNo", 1, TPlace::IRKey}, {"Half", 1, TPlace::Half}, {"Remark", 10}}},
+        {0xD93C, 21, {{"ReceiverNo", 1, TPlace::Receiver}, {"Remark", 20}}},
+        {0xD942, 2, {{"ReceiverNo", 1, TPlace::Receiver}, {"Mode", 1}}},
+        {0xD80A, 10,
+         {{"SensorType", 1}, {"ReceiverNo", 1, TPlace::Receiver}, {"ObjectID", 1, TPlace::Object}, {"SubNetID", 1},
+          {"DeviceID", 1}, {"Para1", 1}, {"Para2", 1}, {"RunTime", 2}, {"Kind", 1}}},
+        {0xDB30, 2, {{"FunctionNo", 1, TPlace::Function}, {"Status", 1}}},
+        {0xD988, 13, {{"Zero", 1}, {"FunctionNo", 1, TPlace::Function}, {"Half", 1, TPlace::Half}, {"Remark", 10}}},
+        {0xD984, 8, {{"Part", 1, TPlace::Half}, {"FunctionNo", 1, TPlace::Function}, {"Settings", 6}}},
+        {0xD98C, 9,
+         {{"FunctionNo", 1, TPlace::Function}, {"ObjectID", 1, TPlace::Object}, {"SubNetID", 1}, {"DeviceID", 1},
+          {"Para1", 1}, {"Para2", 1}, {"RunTime", 2}, {"Kind", 1}}},
+        {0xD826, 1, {{"Sensitivity", 1}}},
+        {0xD80C, 2, {{"DepartTime", 2}}},
+    };
+    return layouts;
 }
 
 // One field of a sent frame: "DA1A.Group1", its value and the kind of place it names.

@@ -1,5 +1,5 @@
-// The places the EIB converters', the GPRS module's and the 96-channel module's INI restores send, judged from their
-// frames (FramePlaceWalk.h, the layouts in RestoreFrameLayouts.h): every place field of a sound restore's frames is
+// The places the EIB converters', the GPRS module's, the 96-channel module's and the IR modules' INI restores send,
+// judged from their frames (FramePlaceWalk.h, the layouts in RestoreFrameLayouts.h): every place field of a sound restore's frames is
 // a case, the model's last place goes out, and one past it is refused before any frame naming section and key where
 // the file can name it at all (an entry's or a control group's line naming its own number; the messages, parts,
 // channels and groups the restore writes come from a fixed list of sections and keys, which no file changes). Fake
@@ -8,6 +8,7 @@
 #include "tests/endtoend/backup/FramePlaceWalk.h"
 #include "tests/endtoend/backup/SpoiltBackupTestSupport.h"
 
+#include <QRegularExpression>
 #include <cstring>
 
 namespace test_IniRestoreFramePlaces {
@@ -43,6 +44,92 @@ protected:
         };
     }
 
+    // The good file with section `from` copied over section `to` (`to` made anew), each target line's first value
+    // (its receiver or function) made `item`.
+    QString SectionCopied(const QString& from, const QString& to, int item)
+    {
+        TIniText ini = TIniText::Read(good);
+        ini.RemoveSections(QRegularExpression(QRegularExpression::anchoredPattern(to),
+                                              QRegularExpression::CaseInsensitiveOption));
+        ini.CopySection(from, to, [item](const QString& key, const QString& value) {
+            bool target = false;
+            key.toInt(&target);
+            return target ? WithValues(value, {{0, item}}) : value;
+        });
+        const QString path = Path("made.ini");
+        ini.Write(path);
+        return path;
+    }
+
+    // The good file with a target line of the section under the key of object `object` (a copy of its line "0").
+    QString ObjectKeyWith(const QString& section, int object)
+    {
+        TIniText ini = TIniText::Read(good);
+        ini.Set(section, QString::number(object), WithValues(ini.Value(section, QStringLiteral("0")), {{1, object}}));
+        const QString path = Path("made.ini");
+        ini.Write(path);
+        return path;
+    }
+
+    // The key section with the highest number: its key number may rise to the last without falling below another's.
+    QString LastKeySection() const
+    {
+        QString last;
+        for (const auto& [name, keys] : TIniText::Read(good).Sections)
+            if (name.startsWith(QStringLiteral("Key")))
+                last = name;
+        return last;
+    }
+
+    bool IsIR() const
+    {
+        return std::strcmp(Kind().Name, "IR sender 302") == 0 || std::strcmp(Kind().Name, "IR sender plus 306") == 0
+               || std::strcmp(Kind().Name, "IR remote sensor 305") == 0;
+    }
+
+    // An IR module's keys 0 to 254 (a key section's number), the halves of a remark, on the 303 to 309 the 8
+    // receivers (a receiver's target line naming its own receiver and one of 10 objects), on the 305 and 309 the 32
+    // logic functions (a function's target line naming its own function and one of 10 objects, its two remark halves
+    // and two setting parts).
+    std::vector<TPlaceCase> IRCases()
+    {
+        const QString keys = LastKeySection();
+        const auto keyNo = [this, keys](int n) { return LineWith(keys, QStringLiteral("KeyID"), 0, n); };
+        std::vector<TPlaceCase> cases = {
+            {QStringLiteral("D900.KeyNo"), 0, 254, keyNo, NamesKey(keys, QStringLiteral("KeyID"))},
+            {QStringLiteral("D90E.KeyNo"), 0, 254, keyNo, NamesKey(keys, QStringLiteral("KeyID"))},
+            {QStringLiteral("D90E.Half"), 0, 1, Listed(1), {}}};
+        if (std::strcmp(Kind().Name, "IR sender 302") == 0)
+            return cases;
+        cases.push_back({QStringLiteral("D93C.ReceiverNo"), 0, 7, Listed(7), {}});
+        cases.push_back({QStringLiteral("D942.ReceiverNo"), 0, 7, Listed(7), {}});
+        if (std::strcmp(Kind().Name, "IR remote sensor 305") != 0)
+            return cases;
+        const auto receiver = [this](int r) -> std::optional<QString> {
+            return SectionCopied(QStringLiteral("IRReceive1"), QStringLiteral("IRReceive%1").arg(r + 1), r);
+        };
+        const auto function = [this](int f) -> std::optional<QString> {
+            return SectionCopied(QStringLiteral("LogicFunction4"), QStringLiteral("LogicFunction%1").arg(f + 1), f);
+        };
+        const auto targetNamed = [](const QString& why) {
+            return why.contains(QStringLiteral("section ")) && why.contains(QStringLiteral("key "));
+        };
+        cases.push_back({QStringLiteral("D80A.ReceiverNo"), 0, 7, receiver, targetNamed});
+        cases.push_back({QStringLiteral("D80A.ObjectID"), 0, 9,
+                         [this](int o) { return std::optional<QString>(ObjectKeyWith(QStringLiteral("IRReceive1"), o)); },
+                         NamesKey(QStringLiteral("IRReceive1"), QStringLiteral("10"))});
+        for (const char* field : {"D98C.FunctionNo", "DB30.FunctionNo", "D988.FunctionNo", "D984.FunctionNo"})
+            cases.push_back({QLatin1String(field), 0, 31, function, targetNamed});
+        cases.push_back({QStringLiteral("D98C.ObjectID"), 0, 9,
+                         [this](int o) {
+                             return std::optional<QString>(ObjectKeyWith(QStringLiteral("LogicFunction4"), o));
+                         },
+                         NamesKey(QStringLiteral("LogicFunction4"), QStringLiteral("10"))});
+        cases.push_back({QStringLiteral("D988.Half"), 0, 1, Listed(1), {}});
+        cases.push_back({QStringLiteral("D984.Part"), 0, 1, Listed(1), {}});
+        return cases;
+    }
+
     // A kind's cases: the EIB entries (60 on the 1000, 254 on the others), the GPRS module's 99 control groups, 24
     // messages of 3 parts, a 96-channel module's 48 channel remarks and 48 groups.
     std::vector<TPlaceCase> Cases()
@@ -66,6 +153,8 @@ protected:
             return {{QStringLiteral("F010.ChannelNo"), 1, 48, Listed(48), {}},
                     {QStringLiteral("F906.GroupNo"), 0, 47, Listed(47), {}},
                     {QStringLiteral("F902.GroupNo"), 0, 47, Listed(47), {}}};
+        if (IsIR())
+            return IRCases();
         ADD_FAILURE() << "no cases for " << Kind().Name;
         return {};
     }
@@ -73,7 +162,7 @@ protected:
 
 TEST_P(TIniFramePlacesTest, EveryPlaceItsFramesNameIsOneTheModelHas)
 {
-    WalkFramePlaces(IniKindFrameLayouts(), RestoreIntoBlank(good).Frames, Cases(),
+    WalkFramePlaces(IsIR() ? IRFrameLayouts() : IniKindFrameLayouts(), RestoreIntoBlank(good).Frames, Cases(),
                     [this](const QString& path, const std::vector<quint16>&) { return RestoreIntoBlank(path); });
 }
 
@@ -81,7 +170,8 @@ std::vector<std::size_t> KindsWithFrameLayouts()
 {
     std::vector<std::size_t> kinds;
     for (std::size_t k = 0; k < Kinds().size(); ++k)
-        for (const char* name : {"96-channel module 851", "EIB converter 1000", "EIB converter 1001", "GPRS module"})
+        for (const char* name : {"96-channel module 851", "EIB converter 1000", "EIB converter 1001", "GPRS module",
+                                 "IR sender 302", "IR sender plus 306", "IR remote sensor 305"})
             if (std::strcmp(Kinds()[k].Name, name) == 0)
                 kinds.push_back(k);
     return kinds;
