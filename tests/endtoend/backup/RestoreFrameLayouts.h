@@ -45,6 +45,7 @@ enum class TPlace : quint8 {
     Half,
     Receiver,
     Function,
+    Command,
 };
 
 struct TFrameField {
@@ -258,6 +259,32 @@ inline const std::vector<TFrameLayout>& IRFrameLayouts()
         {0xD826, 1, {{"Sensitivity", 1}}},
         {0xD80C, 2, {{"DepartTime", 2}}},
     };
+    return layouts;
+}
+
+// A C-BUS converter's writes, each of its RS232 side (0xE4xx) and, on the 1013, its RS485 side (0xDAxx): a command's
+// string (command, the valid byte and the string's bytes), a bus object (command, object, kind, sub-net, device, two
+// parameters, run time (2)), a remark (command, 20 bytes), a trigger (command, kind, two parameters) and a serial
+// string of an object (command, object, 27 bytes).
+inline const std::vector<TFrameLayout>& CBusFrameLayouts()
+{
+    static const std::vector<TFrameLayout> layouts = [] {
+        const TFrameField command{"CommandNo", 1, TPlace::Command};
+        const TFrameField object{"ObjectNo", 1, TPlace::Object};
+        std::vector<TFrameLayout> all;
+        for (const quint16 base : {quint16(0xE412), quint16(0xDA53)}) {
+            const bool rs485 = base == 0xDA53;
+            all.push_back({base, 28, {command, {"String", 27}}});
+            all.push_back({quint16(rs485 ? 0xDA57 : 0xE416), 9,
+                           {command, object, {"Kind", 1}, {"SubNetID", 1}, {"DeviceID", 1}, {"Para1", 1},
+                            {"Para2", 1}, {"RunTime", 2}}});
+            for (const quint16 remark : rs485 ? std::vector<quint16>{0xDA5B, 0xDA6B} : std::vector<quint16>{0xE41A, 0xE42A})
+                all.push_back({remark, 21, {command, {"Remark", 20}}});
+            all.push_back({quint16(rs485 ? 0xDA63 : 0xE422), 4, {command, {"Kind", 1}, {"Par1", 1}, {"Par2", 1}}});
+            all.push_back({quint16(rs485 ? 0xDA67 : 0xE426), 29, {command, object, {"String", 27}}});
+        }
+        return all;
+    }();
     return layouts;
 }
 

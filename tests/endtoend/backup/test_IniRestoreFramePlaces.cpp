@@ -1,5 +1,5 @@
-// The places the EIB converters', the GPRS module's, the 96-channel module's and the IR modules' INI restores send,
-// judged from their frames (FramePlaceWalk.h, the layouts in RestoreFrameLayouts.h): every place field of a sound restore's frames is
+// The places the INI restores send (the EIB converters', the GPRS module's, the 96-channel module's, the IR modules'
+// and the C-BUS converter's), judged from their frames (FramePlaceWalk.h, the layouts in RestoreFrameLayouts.h): every place field of a sound restore's frames is
 // a case, the model's last place goes out, and one past it is refused before any frame naming section and key where
 // the file can name it at all (an entry's or a control group's line naming its own number; the messages, parts,
 // channels and groups the restore writes come from a fixed list of sections and keys, which no file changes). Fake
@@ -130,6 +130,43 @@ protected:
         return cases;
     }
 
+    bool IsCBus() const { return std::strcmp(Kind().Name, "C-BUS converter 1013") == 0; }
+
+    // A C-BUS converter's command rows 1 to 99, the file's range (its row 2 moved to the row asked, the range that one
+    // row), and the 20 objects of a row the restore writes from a fixed list of keys.
+    std::vector<TPlaceCase> CBusCases()
+    {
+        const auto row = [this](int n) -> std::optional<QString> {
+            TIniText ini = TIniText::Read(good);
+            for (const char* prefix : {"485To232", "232To485", "485ToBUS", "BusTo485"}) {
+                const QString to = QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n);
+                ini.RemoveSections(QRegularExpression(QRegularExpression::anchoredPattern(to),
+                                                      QRegularExpression::CaseInsensitiveOption));
+                ini.CopySection(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(2), to,
+                                [](const QString&, const QString& value) { return value; });
+            }
+            ini.Set(QStringLiteral("RS232Backup"), QStringLiteral("FrmNo"), QString::number(n));
+            ini.Set(QStringLiteral("RS232Backup"), QStringLiteral("ToNo"), QString::number(n));
+            const QString path = Path("made.ini");
+            ini.Write(path);
+            return path;
+        };
+        const auto rangeNamed = [](const QString& why) {
+            return why.contains(QStringLiteral("section RS232Backup"), Qt::CaseInsensitive)
+                   && (why.contains(QStringLiteral("key FrmNo")) || why.contains(QStringLiteral("key ToNo")));
+        };
+        std::vector<TPlaceCase> cases;
+        for (const TFrameLayout& layout : CBusFrameLayouts())
+            for (const TFrameField& field : layout.Fields) {
+                const QString name = FieldName(layout.Code, field.Name);
+                if (field.Place == TPlace::Command)
+                    cases.push_back({name, 1, 99, row, rangeNamed});
+                else if (field.Place == TPlace::Object)
+                    cases.push_back({name, 1, 20, Listed(20), {}});
+            }
+        return cases;
+    }
+
     // A kind's cases: the EIB entries (60 on the 1000, 254 on the others), the GPRS module's 99 control groups, 24
     // messages of 3 parts, a 96-channel module's 48 channel remarks and 48 groups.
     std::vector<TPlaceCase> Cases()
@@ -155,6 +192,8 @@ protected:
                     {QStringLiteral("F902.GroupNo"), 0, 47, Listed(47), {}}};
         if (IsIR())
             return IRCases();
+        if (IsCBus())
+            return CBusCases();
         ADD_FAILURE() << "no cases for " << Kind().Name;
         return {};
     }
@@ -162,7 +201,8 @@ protected:
 
 TEST_P(TIniFramePlacesTest, EveryPlaceItsFramesNameIsOneTheModelHas)
 {
-    WalkFramePlaces(IsIR() ? IRFrameLayouts() : IniKindFrameLayouts(), RestoreIntoBlank(good).Frames, Cases(),
+    const auto& layouts = IsIR() ? IRFrameLayouts() : IsCBus() ? CBusFrameLayouts() : IniKindFrameLayouts();
+    WalkFramePlaces(layouts, RestoreIntoBlank(good).Frames, Cases(),
                     [this](const QString& path, const std::vector<quint16>&) { return RestoreIntoBlank(path); });
 }
 
@@ -171,7 +211,8 @@ std::vector<std::size_t> KindsWithFrameLayouts()
     std::vector<std::size_t> kinds;
     for (std::size_t k = 0; k < Kinds().size(); ++k)
         for (const char* name : {"96-channel module 851", "EIB converter 1000", "EIB converter 1001", "GPRS module",
-                                 "IR sender 302", "IR sender plus 306", "IR remote sensor 305"})
+                                 "IR sender 302", "IR sender plus 306", "IR remote sensor 305",
+                                 "C-BUS converter 1013"})
             if (std::strcmp(Kinds()[k].Name, name) == 0)
                 kinds.push_back(k);
     return kinds;
