@@ -155,11 +155,12 @@ void TIniBackupReader::Reject(const QString& section, const QString& key, const 
 
 QString TIniBackupReader::Text(const QString& section, const QString& key)
 {
-    if (!ini_.ValueExists(section, key)) {
+    std::optional<QString> text = ini_.FindValue(section, key);
+    if (!text) {
         Reject(section, key);
         return {};
     }
-    return ini_.ReadString(section, key);
+    return *std::move(text);
 }
 
 QString TIniBackupReader::Remark(const QString& section, const QString& key, int bytes)
@@ -213,11 +214,19 @@ int TIniBackupReader::Place(const TIniBackupPlace& place, const std::vector<int>
     const QString text = Text(section, key);
     if (Failed())
         return place.First;
+    const QString piece = place.Piece < 0 ? text : text.section(QLatin1Char(','), place.Piece, place.Piece);
+    return HoldPlace(place, numbers, section, key, piece);
+}
+
+int TIniBackupReader::HoldPlace(const TIniBackupPlace& place, const std::vector<int>& numbers, const QString& section,
+                                const QString& key, QStringView piece)
+{
+    if (Failed())
+        return place.First;
     std::set<int>* named = nullptr;
     if (place.Once)
         named = &named_[place.Section + QLatin1Char('\n') + place.Key + QLatin1Char('\n')
                         + QString::number(place.Piece)];
-    const QString piece = place.Piece < 0 ? text : text.section(QLatin1Char(','), place.Piece, place.Piece);
     return HeldPlace(place, numbers, section, key, piece, named);
 }
 
@@ -243,7 +252,7 @@ std::vector<int> TIniBackupReader::PlaceList(const TIniBackupPlace& place, const
 }
 
 int TIniBackupReader::HeldPlace(const TIniBackupPlace& place, const std::vector<int>& numbers, const QString& section,
-                                const QString& key, const QString& piece, std::set<int>* seen)
+                                const QString& key, QStringView piece, std::set<int>* seen)
 {
     bool isNumber = false;
     const int value = piece.trimmed().toInt(&isNumber, 10);

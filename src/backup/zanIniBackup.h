@@ -94,6 +94,10 @@ public:
     // key that `numbers` name: a place the declaration holds, the one its names name, and for a place named once
     // one this reader was not given before; refused in the words of the file's place check otherwise.
     int Place(const TIniBackupPlace& place, const std::vector<int>& numbers);
+    // The same for the value `piece` of the section's key that the caller has read already (a whole line it reads
+    // once): held to the place as Place holds it, without reading the key again.
+    int HoldPlace(const TIniBackupPlace& place, const std::vector<int>& numbers, const QString& section,
+                  const QString& key, QStringView piece);
     // The places of a list of places (the declaration's CountPiece), each held as Place holds one and, where named
     // once, once in the list.
     std::vector<int> PlaceList(const TIniBackupPlace& place, const std::vector<int>& numbers);
@@ -110,7 +114,7 @@ private:
     // The value `piece` of the section's key, held to the place; `seen` the places named before where the place is
     // named once (nullptr otherwise).
     int HeldPlace(const TIniBackupPlace& place, const std::vector<int>& numbers, const QString& section,
-                  const QString& key, const QString& piece, std::set<int>* seen);
+                  const QString& key, QStringView piece, std::set<int>* seen);
 
     const TProfileIni& ini_;
     QString faultSection_;

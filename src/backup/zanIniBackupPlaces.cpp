@@ -4,7 +4,6 @@
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/text/zanLanguage.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <optional>
 #include <set>
@@ -18,20 +17,58 @@ bool IsPlaceNumberAt(const QString& name, int i)
            && (name[i + 1] == QLatin1Char('1') || name[i + 1] == QLatin1Char('2'));
 }
 
-// A section or key name of a place: its literal text, each "%1" and "%2" a number.
-QRegularExpression IniPlacePattern(const QString& name)
-{
-    QString pattern;
-    for (int i = 0; i < name.size(); ++i) {
-        if (IsPlaceNumberAt(name, i)) {
-            pattern += QStringLiteral("(\\d{1,9})");
-            ++i;
-        } else {
-            pattern += QRegularExpression::escape(QString(name[i]));
+// A section or key name of a place: its literal texts, a number of one to nine digits between each two ("%1" and
+// "%2"), compared without regard to case. Matched by hand: the check runs over every key of a file.
+class TIniPlacePattern {
+public:
+    explicit TIniPlacePattern(const QString& name)
+    {
+        QString literal;
+        for (int i = 0; i < name.size(); ++i) {
+            if (IsPlaceNumberAt(name, i)) {
+                literals_ << literal;
+                literal.clear();
+                ++i;
+            } else {
+                literal += name[i];
+            }
         }
+        literals_ << literal;
     }
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern), QRegularExpression::CaseInsensitiveOption);
-}
+
+    // The numbers a name that fits the pattern holds where the pattern has its placeholders; nothing when it does
+    // not fit.
+    std::optional<std::vector<int>> Numbers(QStringView name) const
+    {
+        std::vector<int> numbers;
+        qsizetype at = 0;
+        for (qsizetype k = 0; k < literals_.size(); ++k) {
+            const QString& literal = literals_[k];
+            if (name.size() - at < literal.size()
+                || name.mid(at, literal.size()).compare(literal, Qt::CaseInsensitive) != 0)
+                return std::nullopt;
+            at += literal.size();
+            if (k + 1 == literals_.size())
+                break;
+            int digits = 0;
+            int number = 0;
+            while (at < name.size() && digits < 9 && name[at] >= QLatin1Char('0') && name[at] <= QLatin1Char('9')) {
+                number = number * 10 + (name[at].unicode() - '0');
+                ++at;
+                ++digits;
+            }
+            if (digits == 0)
+                return std::nullopt;
+            numbers.push_back(number);
+        }
+        if (at != name.size())
+            return std::nullopt;
+        return numbers;
+    }
+
+private:
+    QStringList literals_;
+};
 
 // The name with its numbers in turn from `numbers[first]` on; `used` counts them.
 QString FilledPlaceName(const QString& name, const std::vector<int>& numbers, std::size_t first, std::size_t* used)
@@ -52,21 +89,8 @@ QString FilledPlaceName(const QString& name, const std::vector<int>& numbers, st
     return filled;
 }
 
-// The numbers a name that fits the pattern holds where the pattern has its placeholders; nothing when it does not
-// fit.
-std::optional<std::vector<int>> IniPlaceNumbers(const QRegularExpression& pattern, const QString& name)
-{
-    const QRegularExpressionMatch match = pattern.match(name);
-    if (!match.hasMatch())
-        return std::nullopt;
-    std::vector<int> numbers;
-    for (int group = 1; group <= match.lastCapturedIndex(); ++group)
-        numbers.push_back(match.captured(group).toInt());
-    return numbers;
-}
-
 // The values of the key that name places: the one at `Piece`, or the list's, as many as its count says.
-std::vector<int> IniPlacePieces(const TIniBackupPlace& place, const QStringList& values)
+std::vector<int> IniPlacePieces(const TIniBackupPlace& place, const QList<QStringView>& values)
 {
     if (place.CountPiece < 0)
         return {place.Piece < 0 ? 0 : place.Piece};
@@ -141,21 +165,22 @@ QString IniPlacesRefusal(const TProfileIni& ini, const std::vector<TIniBackupPla
 {
     const QStringList sections = ini.ReadSections();
     for (const TIniBackupPlace& place : places) {
-        const QRegularExpression sectionPattern = IniPlacePattern(place.Section);
-        const QRegularExpression keyPattern = IniPlacePattern(place.Key);
+        const TIniPlacePattern sectionPattern(place.Section);
+        const TIniPlacePattern keyPattern(place.Key);
         std::set<int> named;
         for (const QString& section : sections) {
-            const std::optional<std::vector<int>> sectionNumbers = IniPlaceNumbers(sectionPattern, section);
+            const std::optional<std::vector<int>> sectionNumbers = sectionPattern.Numbers(section);
             if (!sectionNumbers)
                 continue;
             for (const QString& key : ini.ReadSection(section)) {
-                const std::optional<std::vector<int>> keyNumbers = IniPlaceNumbers(keyPattern, key);
+                const std::optional<std::vector<int>> keyNumbers = keyPattern.Numbers(key);
                 if (!keyNumbers)
                     continue;
                 std::vector<int> numbers = *sectionNumbers;
                 numbers.insert(numbers.end(), keyNumbers->begin(), keyNumbers->end());
                 const QString text = ini.ReadString(section, key);
-                const QStringList values = place.Piece < 0 ? QStringList{text} : text.split(QLatin1Char(','));
+                const QList<QStringView> values =
+                    place.Piece < 0 ? QList<QStringView>{text} : QStringView(text).split(QLatin1Char(','));
                 std::set<int> listed;
                 for (const int piece : IniPlacePieces(place, values)) {
                     bool number = false;

@@ -5,10 +5,11 @@
 // nothing is sent. Besides: the dimmer's backup with 20,000 extra empty tables, whose checks pass it or refuse it
 // as the program decides (making it takes some 40 s: SQLite reads the schema for each table it adds), and a
 // backup of 50 MB chosen in the restore window (the device type read from the file). Each figure is the median
-// of the rounds after one not counted.
+// of the rounds after one not counted. An INI backup beside them: the demo's EIB converter 1/135 (type 1001, 254
+// entries), its file read and checked up to its first frame the same way.
 // `valgrind --tool=callgrind --zero-before='BenchCountedRestore*' --dump-before='BenchRestoreSpanEnd*'
-// tavix_bench --restore N --file dimmer` (or hotel, tables, large) writes one dump a counted round: the inclusive
-// count of BenchCountedRestore in it (`callgrind_annotate --inclusive=yes`) is that round's instructions.
+// tavix_bench --restore N --file dimmer` (or hotel, tables, large, eib) writes one dump a counted round: the
+// inclusive count of BenchCountedRestore in it (`callgrind_annotate --inclusive=yes`) is that round's instructions.
 
 #include "tools/bench/BenchBus.h"
 #include "tools/bench/BenchPhases.h"
@@ -18,6 +19,7 @@
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanDeviceBackupRun.h"
 #include "backup/zanDeviceRestoreRun.h"
+#include "backup/zanIniBackup.h"
 #include "comm/requests/zanReplyWait.h"
 #include "devices/dimmer/backup/zanBackupSelection.h"
 #include "foundation/catalogue/zanLookup.h"
@@ -42,6 +44,8 @@ namespace {
 
 constexpr quint8 DemoHotelID = 20;   // the demo's hotel room module, type 603
 constexpr quint16 DemoHotelType = 603;
+constexpr quint8 DemoEibID = 135;   // the demo's EIB converter of 254 entries, type 1001
+constexpr quint16 DemoEibType = 1001;
 constexpr int FillerRows = 50'000;   // of 1,000 random bytes each: a backup of some 50 MB
 constexpr int ExtraTables = 20'000;
 
@@ -144,6 +148,16 @@ QString BackUpWhole(const TBackupDevice& device, const QString& path)
     return RunDeviceBackup(job) == TDeviceBackupResult::Succeeded ? path : QString();
 }
 
+// The INI backup of a device whose kind keeps one; the file, or empty when the backup failed.
+QString BackUpIni(const TBackupDevice& device, const QString& path)
+{
+    TDeviceBackupJob job;
+    job.Device = device;
+    job.Path = path;
+    job.Replace = true;
+    return RunIniBackup(job) == TDeviceBackupResult::Succeeded ? path : QString();
+}
+
 // A copy of the backup with the statements run on it in one transaction; empty when one failed.
 QString CopyWith(const QString& backup, const QString& copy, const QStringList& statements)
 {
@@ -200,10 +214,14 @@ void RestoreUntilFirstFrame(const TRestoreRound& round, TMeasuredRestore& restor
         return true;
     });
     const TDeviceRestoreJob job{restore.Target, restore.Path, {}};
+    const bool ini = IsIniBackupArea(restore.Target.DeviceArea);
     QString why;
     cost.Start();
     round.Run([&] {
-        RunDeviceRestore(job, &why);
+        if (ini)
+            RunIniRestore(job, &why);
+        else
+            RunDeviceRestore(job, &why);
         if (!cost.Ended)
             round.End(cost);
     });
@@ -266,6 +284,10 @@ int RunRestore(int rounds, const QString& only)
         const TBackupDevice hotel = RestoreTarget(DemoHotelID, DemoHotelType);
         measure(hotel, BackUpWhole(hotel, file("hotel.db")),
                 QStringLiteral("hotel module 1/20 (type 603), whole backup"));
+    }
+    if (wanted("eib")) {
+        const TBackupDevice eib = RestoreTarget(DemoEibID, DemoEibType);
+        measure(eib, BackUpIni(eib, file("eib.ini")), QStringLiteral("EIB converter 1/135 (type 1001), 254 entries"));
     }
     if (wanted("tables"))
         measure(dimmer, WithExtraTables(dimmerBackup, file("tables.db")),

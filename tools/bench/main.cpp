@@ -15,7 +15,7 @@
 //   tavix_bench --restore ROUNDS       a restore's checks before its first frame (the demo's dimmer and hotel
 //                                      module, the dimmer's backup with 20,000 extra tables) and a 50 MB backup
 //                                      chosen in the restore window; the median of the rounds;
-//                                      --file dimmer|hotel|tables|large: only that one
+//                                      --file dimmer|hotel|tables|large|eib: only that one
 //
 // It binds the bus port: run it where no other program uses the port (scripts/run-bench.sh gives it a network
 // namespace of its own).
@@ -134,7 +134,7 @@ int main(int argc, char** argv)
                                      QStringLiteral("ROUNDS"));
     const QCommandLineOption restoreFile(
         QStringLiteral("file"),
-        QStringLiteral("With --restore: only this file's figure (dimmer, hotel, tables or large)."),
+        QStringLiteral("With --restore: only this file's figure (dimmer, hotel, tables, large or eib)."),
         QStringLiteral("FILE"));
     const QCommandLineOption way(QStringLiteral("way"),
                                  QStringLiteral("With --reads or --search: the way to the simulator, network (the "
@@ -158,9 +158,9 @@ int main(int argc, char** argv)
     };
 
     const QStringList restoreFiles{QStringLiteral("dimmer"), QStringLiteral("hotel"), QStringLiteral("tables"),
-                                   QStringLiteral("large")};
+                                   QStringLiteral("large"), QStringLiteral("eib")};
     if (parser.isSet(restoreFile) && (!parser.isSet(restore) || !restoreFiles.contains(parser.value(restoreFile))))
-        RefuseProgramOptions(parser, QStringLiteral("--file takes dimmer, hotel, tables or large, with --restore"));
+        RefuseProgramOptions(parser, QStringLiteral("--file takes dimmer, hotel, tables, large or eib, with --restore"));
     if (parser.isSet(way)) {
         const QStringList ways{QStringLiteral("network"), QStringLiteral("serial")};
         if ((!parser.isSet(reads) && !parser.isSet(search)) || !ways.contains(parser.value(way)))

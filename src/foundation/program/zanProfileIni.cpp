@@ -128,12 +128,17 @@ TProfileIni::TSection* TProfileIni::FindSection(const QString& name)
 
 QString TProfileIni::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
 {
+    return FindValue(section, key).value_or(defaultValue);
+}
+
+std::optional<QString> TProfileIni::FindValue(const QString& section, const QString& key) const
+{
     const std::optional<std::size_t> at = SectionAt(section);
     if (!at)
-        return defaultValue;
+        return std::nullopt;
     const QHash<QString, std::size_t>& keys = Index().Keys[*at];
     const auto line = keys.constFind(key.toCaseFolded());
-    return line == keys.cend() ? defaultValue : sections_[*at].Lines[*line].Value;
+    return line == keys.cend() ? std::nullopt : std::optional<QString>(sections_[*at].Lines[*line].Value);
 }
 
 int TProfileIni::ReadInteger(const QString& section, const QString& key, int defaultValue) const

@@ -23,6 +23,9 @@ public:
     const QString& ReadRefusal() const { return readRefusal_; }
 
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
+    // The key's value, or nothing when the section lacks the key: one look-up where ValueExists and ReadString take
+    // two.
+    std::optional<QString> FindValue(const QString& section, const QString& key) const;
     // A decimal number, or hexadecimal written "$1F" / "0x1F"; anything else gives the default.
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
     // "1" / "0" as written by WriteBool; any other number counts as true, a non-number as the default.

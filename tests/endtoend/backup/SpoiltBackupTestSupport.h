@@ -121,6 +121,26 @@ private:
     bool open_ = false;
 };
 
+// Runs `change` (with `values` bound) on the table of the backup at `path`, first as it is and, when its keys refuse
+// it or it changes no row, on the table rebuilt without them (as a file made by hand may be).
+inline void ChangeTableLoosely(const QString& path, const QString& table, const QString& change,
+                               const QVariantList& values)
+{
+    TBackupFile file(path);
+    {
+        QSqlQuery query(file.Database());
+        query.prepare(change);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        if (query.exec() && query.numRowsAffected() > 0)
+            return;
+    }
+    file.Run(QStringLiteral("create table LooseCopy as select * from %1").arg(table));
+    file.Run(QStringLiteral("drop table %1").arg(table));
+    file.Run(QStringLiteral("alter table LooseCopy rename to %1").arg(table));
+    file.Run(change, values);
+}
+
 // One cell of the backup: the table, the device row's rowid and its key values, and the column.
 struct TCell {
     QString Table;
@@ -192,22 +212,6 @@ protected:
         EXPECT_TRUE(handler && handler->RestoreChecks);
         return handler && handler->RestoreChecks ? handler->RestoreChecks(DeviceOf(Blank).Capacity, Kind().Type)
                                                  : TRestoreChecks{};
-    }
-
-    // The fields the kind declares, with the device's remark every restore writes and the places of its key
-    // columns that hold for every row.
-    TRestoreChecks Declared()
-    {
-        TRestoreChecks checks = DeclaredChecks();
-        checks.Ranges.insert(checks.Ranges.begin(), TBackupTableRanges{"tmpDevice", {BackupTextColumn("Remark")}});
-        for (const TBackupRowPlaces& places : checks.Places) {
-            TBackupTableRanges everyRow{places.Table, {}};
-            for (const TBackupColumnRange& range : places.Ranges)
-                if (range.SentRows.isEmpty())
-                    everyRow.Ranges.push_back(range);
-            checks.Ranges.push_back(everyRow);
-        }
-        return checks;
     }
 
     // The first row of the device the restore sends the field from, ordered as given, and not one `besides`

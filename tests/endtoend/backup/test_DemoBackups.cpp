@@ -4,9 +4,9 @@
 // restored into the same device. The checks before a restore refuse what the program never writes, never what it
 // does.
 
+#include "tests/endtoend/backup/DeviceModelCounts.h"
 #include "tests/endtoend/backup/EveryKindTestSupport.h"
 #include "backup/zanBackupHandlers.h"
-#include "backup/zanObjectRange.h"
 
 namespace test_DemoBackups {
 
@@ -35,12 +35,9 @@ protected:
         const quint8 area = GetDeviceAreaFrmDeviceType(device.DeviceType);
         TBackupDevice backup = MakeBackupDevice(device.SubNetID, device.DeviceID, device.DeviceType, area, dIndex);
         constexpr int RangeEnd = 3;
-        const TIniBackupHandler* ini = IniBackupHandlerOf(area);
-        const bool sensor = area == 8 || area == 15;
-        if (sensor || (ini && ini->RangeLimit)) {
+        if (const int last = device_model_counts::BackupRangeLast(area, device.DeviceType); last > 0) {
             backup.FirstObject = 1;
-            backup.LastObject = std::min(RangeEnd, sensor ? SensorObjectLimit(device.DeviceType)
-                                                          : ini->RangeLimit(device.DeviceType));
+            backup.LastObject = std::min(RangeEnd, last);
         }
         return backup;
     }

@@ -3,11 +3,14 @@
 // backup window into an INI file (never a database copy) and restored from the restore window into a blank
 // module, which then keeps what the first one kept and nothing else; a GPRS module and a logic controller's range
 // of logic numbers backed up and restored into blank devices, which then read back equal; a device's memory backed
-// up from the memory page and restored into another device of the same type; the memory page's file check.
+// up from the memory page and restored into another device of the same type; the memory page's file check; a 1104's
+// logic numbers up to 24 without blocks, and a block driving a group past its 300 refused, in both languages.
 
 #include "tests/backup/BackupFromMenuTestSupport.h"
 #include "tests/endtoend/backup/IniBackupTestSupport.h"
 #include "tests/endtoend/backup/RoundTripTestSupport.h"
+#include "devices/logic/protocol/zanLogicBlockRequests.h"
+#include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/zanLogicFamily.h"
 #include "devices/security/zanSecurityFamily.h"
 #include "foundation/state/zanLanguageState.h"
@@ -26,6 +29,9 @@ namespace test_IniBackupFromMenu {
 
 namespace {
 
+constexpr quint8 Logic1104 = 76;
+constexpr quint8 BlankLogic1104 = 77;
+
 class TIniBackupFromMenuTest : public TBackupFromMenuTest {
 protected:
     void SetUp() override
@@ -40,7 +46,8 @@ protected:
         RegisterSimLogicKinds();
         for (const auto& [id, type] : {std::pair<quint8, quint16>{Cabinet851, 851}, {Blank851, 851}, {Memory7, 7},
                                        {BlankMemory7, 7}, {Gprs, SimGprsType}, {BlankGprs, SimGprsType},
-                                       {Logic1106, 1106}, {BlankLogic1106, 1106}}) {
+                                       {Logic1106, 1106}, {BlankLogic1106, 1106}, {Logic1104, 1104},
+                                       {BlankLogic1104, 1104}}) {
             AddListedDevice(id, type);
         }
         SetSimMemoryBytes(*bus.FindDevice(1, BlankMemory7), 1, QByteArray(1000, char(0)));
@@ -163,6 +170,68 @@ protected:
         EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
     }
 
+    // A 1104's logic numbers 16 to 24 keep a remark but no block: the range edits take them up to 24 (not 25),
+    // their backup restores into a blank 1104, which then holds number 24's remark and no block; a file whose block
+    // drives group 301 is refused naming section, key and field, nothing sent.
+    void LogicNumbersWithoutBlocks(const QString& tag)
+    {
+        CurSubNetID = 1;
+        CurDeviceID = Logic1104;
+        ASSERT_TRUE(ModifyLogicNORemark(1, Logic1104, 24, QStringLiteral("Night")));
+        auto* backup = FromMenu<TfrmDataBackup>("mnuitemDataBackup", "frmDataBackup");
+        ASSERT_TRUE(backup);
+        const QString logic = folder.filePath(QStringLiteral("logic1104-%1.ini").arg(tag));
+        ChooseDeviceIn(backup, 1104, Logic1104);
+        backup->editFrmObject->clear();
+        backup->editToObject->clear();
+        QTest::keyClicks(backup->editFrmObject, QStringLiteral("16"));
+        QTest::keyClicks(backup->editToObject, QStringLiteral("25"));
+        backup->SetBackupPath(logic);
+        TestMessages().Clear();
+        const std::size_t framesBefore = bus.PayloadsOf(0xF112).size();
+        backup->bitbtnBackup->click();
+        EXPECT_EQ(TestMessages().Messages,
+                  QStringList{GetLanguageText("other", "00421").replace(QLatin1Char('%'), QStringLiteral("24"))});
+        EXPECT_EQ(bus.PayloadsOf(0xF112).size(), framesBefore);
+        backup->editToObject->clear();
+        QTest::keyClicks(backup->editToObject, QStringLiteral("24"));
+        ASSERT_TRUE(BackUpFromWindow(backup, 1104, Logic1104, logic));
+
+        auto* restore = FromMenu<TfrmDataRestore>("mnuitemDataRestore", "frmDataRestore");
+        ASSERT_TRUE(restore);
+        ASSERT_TRUE(RestoreFromWindow(restore, 1104, BlankLogic1104, logic));
+        CurSubNetID = 1;
+        CurDeviceID = BlankLogic1104;
+        LogicReplyText.clear();
+        ASSERT_TRUE(zanReadLogicNORemark(1, BlankLogic1104, 24, 1104));
+        EXPECT_EQ(LogicReplyText.trimmed(), QStringLiteral("Night"));
+        ASSERT_TRUE(zanReadLogicTableTotalSize(1, BlankLogic1104, 24));
+        EXPECT_EQ(LogicTablePartCount, 0);
+
+        // Logic number 16 given a block, whose content names group 301.
+        TProfileIni file(logic);
+        QStringList content;
+        for (int i = 0; i < 54; ++i)
+            content << QString::number(i == 1 ? 16 : i == 2 ? 1 : i == 14 ? 45 : i == 13 ? 1 : 0);
+        ASSERT_TRUE(file.WriteString(QStringLiteral("Logic16"), QStringLiteral("TotalTables"),
+                                     QStringLiteral("1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,")));
+        ASSERT_TRUE(file.WriteString(QStringLiteral("Logic16Table1"), QStringLiteral("Content"),
+                                     content.join(QLatin1Char(',')) + QLatin1Char(',')));
+        ASSERT_TRUE(file.WriteString(QStringLiteral("Logic16Table1"), QStringLiteral("Remark"), QStringLiteral("Late")));
+        restore->SetSourcePath(logic);
+        ChooseDeviceIn(restore, 1104, BlankLogic1104);
+        TestMessages().Clear();
+        TestMessages().Answers = {true};
+        const std::size_t writesBefore = bus.PayloadsOf(0xF116).size();
+        restore->bitbtnRestore->click();
+        const QString shown = TestMessages().Messages.join('\n');
+        EXPECT_TRUE(shown.contains(QStringLiteral("Logic16Table1")) && shown.contains(QStringLiteral("Content"))
+                    && shown.contains(QStringLiteral("Group1")) && shown.contains(QStringLiteral("300")))
+            << shown.toStdString();
+        EXPECT_EQ(bus.PayloadsOf(0xF116).size(), writesBefore);
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
+    }
+
     void MemoryRoundTrip(const QString& tag)
     {
         const QString path = folder.filePath(QStringLiteral("memory-%1.ini").arg(tag));
@@ -217,6 +286,14 @@ TEST_F(TIniBackupFromMenuTest, GprsAndLogicRoundTripFromTheMenuInChinese)
 {
     ShowMainWindow(0);
     GprsAndLogicRoundTrip(QStringLiteral("chn"));
+}
+
+TEST_F(TIniBackupFromMenuTest, LogicNumbersWithoutBlocksFromTheMenuInBothLanguages)
+{
+    ShowMainWindow(1);
+    LogicNumbersWithoutBlocks(QStringLiteral("eng"));
+    ShowMainWindow(0);
+    LogicNumbersWithoutBlocks(QStringLiteral("chn"));
 }
 
 TEST_F(TIniBackupFromMenuTest, CabinetAndMemoryRoundTripFromTheMenuInChinese)

@@ -1,11 +1,13 @@
 // Every value a restore sends is checked against the field it is written to before the first frame, for every
 // kind of backup (fake clock, the simulator in this process): a real backup of a configured simulated device is
-// spoilt one cell or key at a time and restored into a blank device of its type. A database kind's columns are
-// taken from the fields its handler declares, and pinned against its writes: a column the restore sends must be
-// declared, a value one past its field is refused before any frame naming the column, and a value at the limit
-// goes out whole (its frames differ from those of the value next to it). An INI kind's keys are each spoilt with
-// a value no field takes, and its fields' limits are listed by hand.
+// spoilt one cell or key at a time and restored into a blank device of its type. A database kind's fields are
+// those the devices have (BackupFieldRanges.h, written down from their documentation, never the handlers'
+// declarations), and pinned against its writes: a column the restore sends must have its field there, a value one
+// past its field is refused before any frame naming the column, and a value at the limit goes out whole (its
+// frames differ from those of the value next to it). An INI kind's keys are each spoilt with a value no field
+// takes, and its fields' limits are listed by hand.
 
+#include "tests/endtoend/backup/BackupFieldRanges.h"
 #include "tests/endtoend/backup/SpoiltBackupTestSupport.h"
 #include "backup/zanBackupHandlers.h"
 #include "backup/zanDownload.h"
@@ -29,9 +31,27 @@ namespace {
 using namespace spoilt_backup;
 using TRestoreFieldLimitsTest = TSpoiltBackupTest;
 
-// The kinds whose backup is a database (their columns' fields declared by their handler), and the others (an INI
+// The kinds whose backup is a database (their columns' fields those the devices have), and the others (an INI
 // file, whose keys their restore checks as it reads them).
-class TDatabaseFieldsTest : public TRestoreFieldLimitsTest {};
+class TDatabaseFieldsTest : public TRestoreFieldLimitsTest {
+protected:
+    // The kind's fields by table, as the devices have them (BackupFieldRanges.h).
+    std::vector<TBackupTableRanges> DeviceFields() const
+    {
+        std::vector<TBackupTableRanges> tables;
+        const auto fields = backup_field_ranges::DeviceFieldsOf(Kind().Name);
+        EXPECT_FALSE(fields.empty()) << "no fields written down for " << Kind().Name;
+        for (const backup_field_ranges::TDeviceField& field : fields) {
+            auto table = std::find_if(tables.begin(), tables.end(), [&field](const TBackupTableRanges& t) {
+                return QLatin1String(t.Table) == QLatin1String(field.Table);
+            });
+            if (table == tables.end())
+                table = tables.insert(tables.end(), TBackupTableRanges{field.Table, {}});
+            table->Ranges.push_back(field.Field);
+        }
+        return tables;
+    }
+};
 class TIniFieldsTest : public TRestoreFieldLimitsTest {};
 
 std::vector<std::size_t> KindsWithDatabase(bool database)
@@ -136,14 +156,18 @@ TEST_F(TRegisteredKindsTest, EveryRegisteredBackupKindHasItsRow)
     EXPECT_GT(registered, 0);
 }
 
-TEST_P(TDatabaseFieldsTest, EveryColumnTheRestoreSendsHasItsFieldDeclared)
+TEST_P(TDatabaseFieldsTest, EveryColumnTheRestoreSendsHasItsField)
 {
-    // The columns read as texts are tried too: only a field's declaration says what the restore may send.
-    const TRestoreChecks declared = Declared();
+    // The columns read as texts are tried too: only a field says what the restore may send. The key columns that
+    // name places are the place walk's (test_RestorePlaceWalk), with the models' own counts.
+    const TRestoreChecks declared = DeclaredChecks();
     std::map<QString, QSet<QString>> fields;
     for (const TBackupTableRanges& table : declared.TextColumns)
         fields[QLatin1String(table.Table)];
-    for (const TBackupTableRanges& table : declared.Ranges)
+    for (const TBackupRowPlaces& places : declared.Places)
+        for (const char* column : places.Key)
+            fields[QLatin1String(places.Table)].insert(QString::fromLatin1(column).toLower());
+    for (const TBackupTableRanges& table : DeviceFields())
         for (const TBackupColumnRange& field : table.Ranges)
             fields[QLatin1String(table.Table)].insert(QString::fromLatin1(field.Column).toLower());
     // A column the restore does not send leaves the device as the sound file left it; one that decides what is
@@ -174,7 +198,7 @@ TEST_P(TDatabaseFieldsTest, EveryColumnTheRestoreSendsHasItsFieldDeclared)
             SCOPED_TRACE((table + QLatin1Char('.') + column).toStdString());
             const TOutcome outcome = changed(table, {column});
             if (outcome.Restored)
-                EXPECT_TRUE(outcome.Memory == baseline) << "sent, but declares no field";
+                EXPECT_TRUE(outcome.Memory == baseline) << "sent, but has no field";
             else
                 EXPECT_EQ(outcome.Writes, 0) << outcome.Why.toStdString();
         }
@@ -185,7 +209,7 @@ TEST_P(TDatabaseFieldsTest, EveryColumnTheRestoreSendsHasItsFieldDeclared)
 TEST_P(TDatabaseFieldsTest, AValuePastItsFieldIsRefusedBeforeAnyFrameNamingTheColumn)
 {
     int cases = 0;
-    for (const TBackupTableRanges& table : Declared().Ranges)
+    for (const TBackupTableRanges& table : DeviceFields())
         for (const TBackupColumnRange& field : table.Ranges) {
             const std::optional<TCell> cell = SentCell(TBackupFile(good), QLatin1String(table.Table), field);
             if (!cell)
@@ -225,7 +249,7 @@ TEST_P(TDatabaseFieldsTest, AValueAtItsFieldsLimitGoesOutWhole)
 {
     const std::vector<QByteArray> sound = RestoreIntoBlank(good).Frames;
     int pinned = 0;
-    for (const TBackupTableRanges& table : Declared().Ranges)
+    for (const TBackupTableRanges& table : DeviceFields())
         for (const TBackupColumnRange& field : table.Ranges) {
             // The row whose value lies nearest the limit, so that a key column moved to its limit meets no other row.
             const QString column = QLatin1String(field.Column);

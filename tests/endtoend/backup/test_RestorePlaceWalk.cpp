@@ -2,12 +2,14 @@
 // declaration names (a database kind's Places, an INI kind's Places, the logic day type's Places), on the kind's
 // full fixture (a real backup of a configured simulated device, fake clock). One past the model's count, zero where
 // its places count from one and the row given twice are each refused before any frame, the refusal naming table,
-// row and column (an INI file's section and key). The walk finds the columns itself, so a new kind or column
+// row and column (an INI file's section and key); the model's last place is never refused as outside its places. The walk finds the columns itself, so a new kind or column
 // joins it; a key column declared without a place range fails it, and so does one whose count this file does not
 // give or a count of this file that no declaration takes. The counts are the models' own, as each kind's backup
 // and read steps count them, never the declarations'; the logic controllers' are walked on every model.
 
 #include "tests/endtoend/backup/SpoiltBackupTestSupport.h"
+#include "tests/endtoend/backup/DeviceModelCounts.h"
+#include "tests/endtoend/backup/LogicWalkTestSupport.h"
 #include "backup/zanIniBackup.h"
 #include "devices/logic/backup/zanLogicDayTypeBackup.h"
 #include "devices/logic/backup/zanLogicDayTypeRestore.h"
@@ -27,9 +29,14 @@ namespace test_RestorePlaceWalk {
 namespace {
 
 using namespace spoilt_backup;
+using namespace device_model_counts;
+using namespace logic_walk;
 
 // The places a model has for one key column: First to Last on the fixture's rows that `Rows` picks (its first
 // one), or on its first row with `Set` made (a kind of row the fixture holds none of: an HVAC object of kind 4).
+// `Counted`: places the file numbers from 1 to a count of its own (a module's zones, 1 to its zone rows; a channel's
+// place in its zone; a sequence's steps, 1 to its step count) or that must agree with another row (a target's
+// sensor type, its block's): the last place takes the rows before it, which one changed cell cannot give.
 struct TModelPlaces {
     const char* Kind;
     const char* Table;
@@ -38,6 +45,7 @@ struct TModelPlaces {
     int Last;
     const char* Rows = "";
     const char* Set = "";
+    bool Counted = false;
 };
 
 // The modules: zones up to the highest zone number the zone editor gives the area (48, on the show controllers 16,
@@ -64,7 +72,11 @@ struct TModuleModel {
 void AddModulePlaces(std::vector<TModelPlaces>& places, const TModuleModel& m)
 {
     const auto add = [&](const char* table, const char* column, int first, int last) {
-        places.push_back({m.Kind, table, column, first, last});
+        // Zones are 1 to the file's zone rows, a channel's ChnsNO its place in its zone, steps 1 to the count.
+        const bool counted = QLatin1String(column) == QLatin1String("ZoneIndex")
+                             || QLatin1String(column) == QLatin1String("ChnsNO")
+                             || QLatin1String(column) == QLatin1String("StepIndex");
+        places.push_back({m.Kind, table, column, first, last, "", "", counted});
     };
     add("tmpZone", "ZoneIndex", 1, m.Zones);
     add("tmpChns", "ChnsIndex", 1, m.Channels);
@@ -103,46 +115,6 @@ void AddPanelPlaces(std::vector<TModelPlaces>& places, const char* kind, int key
         places.push_back({kind, "tmpAirObjInfo", "OrderID", 1, items, "", type});
 }
 
-// The logic controllers' models: the logic numbers each keeps (the 12 the 1105 to 1107 list instead of day types,
-// the 100 a weekday entry of the 1104 may name, the 300 a weekday entry names on the others), its blocks (24 on the
-// 1101 to 1103, 20 on the others), its controlled groups (300 on the 1104, 500 on the others) and the logic numbers
-// its INI backup may hold: those whose groups (n - 1) x 20 + block are all groups of the model, no more than it
-// keeps (24, the 1104's 15, the 1105 to 1107's 12).
-struct TLogicModelCounts {
-    quint16 Type;
-    int LogicNumbers;
-    int Blocks;
-    int Groups;
-    int IniNumbers;
-};
-
-const std::vector<TLogicModelCounts>& LogicModels()
-{
-    static const std::vector<TLogicModelCounts> models = {
-        {1101, 300, 24, 500, 24}, {1102, 300, 24, 500, 24}, {1103, 300, 24, 500, 24}, {1104, 100, 20, 300, 15},
-        {1105, 12, 20, 500, 12},  {1106, 12, 20, 500, 12},  {1107, 12, 20, 500, 12},
-    };
-    return models;
-}
-
-// The walks' names of a logic controller's kinds, kept for the tests' whole run.
-const char* LogicKindName(const char* kind, quint16 type)
-{
-    static std::map<std::string, std::string> names;
-    const std::string name = std::string(kind) + ' ' + std::to_string(type);
-    return names.try_emplace(name, name).first->second.c_str();
-}
-
-const char* DayTypeKind(quint16 type)
-{
-    return LogicKindName("logic day type", type);
-}
-
-const char* LogicIniKind(quint16 type)
-{
-    return LogicKindName("logic controller", type);
-}
-
 // A day type's places on the model: weekdays 0 to 6, its logic numbers, blocks, a block's inputs 0 to 3 (in the
 // six-byte input table on the 1101 to 1103), groups and their members 1 to 20.
 void AddDayTypePlaces(std::vector<TModelPlaces>& places, const TLogicModelCounts& m)
@@ -178,7 +150,7 @@ const std::vector<TModelPlaces>& ModelPlaces()
         const std::vector<TModelPlaces> sensors = {
             {"motion sensor 125", "tmpSensorTypeInfo", "SensorType", 0, 255},
             {"motion sensor 125", "tmpSensorTypeInfo", "ActionType", 0, 1},
-            {"motion sensor 125", "tmpSensorObjectInfo", "SensorType", 0, 255},
+            {"motion sensor 125", "tmpSensorObjectInfo", "SensorType", 0, 255, "", "", true},
             {"motion sensor 125", "tmpSensorObjectInfo", "BlockID", 0, 1},
             {"motion sensor 125", "tmpSensorObjectInfo", "ObjectID", 0, 98},
 
@@ -191,9 +163,9 @@ const std::vector<TModelPlaces>& ModelPlaces()
 
             {"linear sensor 91", "tmpSensorTypeInfo", "SensorType", 0, 255},
             {"linear sensor 91", "tmpSensorTypeInfo", "ActionType", 0, 1},
-            {"linear sensor 91", "tmpSensorBlockInfo", "SensorType", 0, 255},
+            {"linear sensor 91", "tmpSensorBlockInfo", "SensorType", 0, 255, "", "", true},
             {"linear sensor 91", "tmpSensorBlockInfo", "BlockID", 0, 7},
-            {"linear sensor 91", "tmpSensorObjectInfo", "SensorType", 0, 255},
+            {"linear sensor 91", "tmpSensorObjectInfo", "SensorType", 0, 255, "", "", true},
             {"linear sensor 91", "tmpSensorObjectInfo", "BlockID", 0, 7},
             {"linear sensor 91", "tmpSensorObjectInfo", "ObjectID", 0, 7},
 
@@ -295,25 +267,12 @@ struct TWalkedDatabase {
     std::function<TOutcome(const QString& path)> Restore;
 };
 
-// A spoilt copy of the good file: `change` run on the table, first as it is and, when its keys refuse it, on the
-// table rebuilt without them (as a file made by hand may be).
+// A spoilt copy of the good file: `change` run on the table (ChangeTableLoosely).
 QString ChangedCopy(const TWalkedDatabase& walked, const QString& table, const QString& change,
                     const QVariantList& values)
 {
     const QString path = walked.Copy("spoilt.db");
-    TBackupFile file(path);
-    {
-        QSqlQuery query(file.Database());
-        query.prepare(change);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (query.exec() && query.numRowsAffected() > 0)
-            return path;
-    }
-    file.Run(QStringLiteral("create table LooseCopy as select * from %1").arg(table));
-    file.Run(QStringLiteral("drop table %1").arg(table));
-    file.Run(QStringLiteral("alter table LooseCopy rename to %1").arg(table));
-    file.Run(change, values);
+    ChangeTableLoosely(path, table, change, values);
     return path;
 }
 
@@ -362,6 +321,16 @@ void ExpectRefused(const TOutcome& outcome, const QString& table, const QStringL
                 && std::any_of(columns.begin(), columns.end(),
                                [&outcome](const QString& column) { return outcome.Why.contains(column); }))
         << outcome.Why.toStdString();
+}
+
+// Whether the refusal is of the table's column holding a value outside what the device takes (other/00403).
+bool RefusedAsOutside(const QString& why, const QString& table, const QString& column)
+{
+    const QString outside = GetLanguageText(QStringLiteral("other"), QStringLiteral("00403"))
+                                .section(QLatin1Char('&'), 1, 1)
+                                .section(QLatin1Char('*'), 0, 0);
+    return why.contains(QStringLiteral("table %1,").arg(table)) && why.contains(QStringLiteral("column %1 ").arg(column))
+           && why.contains(outside);
 }
 
 // The walk: every table the restore reads but the device row declares its places, every key column a place range
@@ -430,6 +399,20 @@ void WalkDatabase(const TWalkedDatabase& walked, const std::set<QString>& headRo
                     ExpectRefused(walked.Restore(ChangedCopy(walked, table, change, values)), table,
                                   {QStringLiteral("column %1 ").arg(QLatin1String(column))});
                 }
+                // The model's last place is one the file may name: whatever else the changed file then lacks (a
+                // row another row's place needs, a place named twice), the column is not refused as outside the
+                // model's places.
+                if (model.Counted)
+                    continue;
+                SCOPED_TRACE(std::string(model.Rows) + " " + model.Set + ": the last, " + std::to_string(model.Last));
+                QVariantList values;
+                const QString where = RowCondition(walked, table, row, values);
+                const QString set = *model.Set ? QStringLiteral("%1, ").arg(QLatin1String(model.Set)) : QString();
+                values.prepend(model.Last);
+                const QString change =
+                    QStringLiteral("update %1 set %2%3=? where %4").arg(table, set, QLatin1String(column), where);
+                const TOutcome last = walked.Restore(ChangedCopy(walked, table, change, values));
+                EXPECT_FALSE(RefusedAsOutside(last.Why, table, QLatin1String(column))) << last.Why.toStdString();
             }
             EXPECT_GT(counts, 0) << "no count of the model's places for the column";
         }
@@ -579,24 +562,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TPlaceWalkTest, testing::ValuesIn(KindsWithPlace
 
 // ---- Every logic controller model ---------------------------------------------------------------------------------
 
-std::string LogicModelTestName(const testing::TestParamInfo<std::size_t>& info)
-{
-    return "Logic" + std::to_string(LogicModels().at(info.param).Type);
-}
-
 // The INI backup of logic numbers 2 and 3 on each model (the kind list holds the 1106 alone).
 class TLogicModelPlaceWalkTest : public TPlaceWalkTest {
 protected:
-    const TBackupKind& Kind() const override
-    {
-        static const std::vector<TBackupKind> kinds = [] {
-            std::vector<TBackupKind> all;
-            for (const TLogicModelCounts& model : LogicModels())
-                all.push_back({LogicIniKind(model.Type), model.Type, TFile::Ini, ConfigureLogic, 2, 3});
-            return all;
-        }();
-        return kinds.at(GetParam());
-    }
+    const TBackupKind& Kind() const override { return LogicIniKindOfModel(GetParam()); }
 };
 
 TEST_P(TLogicModelPlaceWalkTest, EveryLogicNumberBlockAndMemberIsOneTheModelHas)
@@ -607,54 +576,7 @@ TEST_P(TLogicModelPlaceWalkTest, EveryLogicNumberBlockAndMemberIsOneTheModelHas)
 INSTANTIATE_TEST_SUITE_P(Models, TLogicModelPlaceWalkTest, testing::Range(std::size_t(0), LogicModels().size()),
                          LogicModelTestName);
 
-// The logic controller's day type on each model.
-constexpr quint8 DayTypeLogic = 120;
-constexpr quint8 BlankDayTypeLogic = 121;
-
-class TDayTypePlaceWalkTest : public TIniBackupTest, public testing::WithParamInterface<std::size_t> {
-protected:
-    void SetUp() override
-    {
-        TIniBackupTest::SetUp();
-        RegisterAllFamilies();
-        RegisterEverySimKind();
-        for (const quint8 id : {DayTypeLogic, BlankDayTypeLogic}) {
-            bus.AddDevice(1, id, Model().Type);
-            SaveSearchedDevice(1, id, Model().Type, 0, 0, false, QString(), true);
-        }
-        ASSERT_NO_FATAL_FAILURE(ConfigureLogicController(DayTypeLogic, Model().Type));
-        // Day type 1 runs logic 2 and 3 on alternate weekdays.
-        THolidayModeFor1102& day = HolidayModes[1];
-        day = {.Flag = 1};
-        for (int w = 0; w < LogicWeekdays; ++w)
-            day.Weeks[std::size_t(w)] = {0, quint8(w), 1, quint16(w % 2 ? 3 : 2), 1, QStringLiteral("Evening")};
-        good = Path("daytype.db");
-        ASSERT_TRUE(RunLogicDayTypeBackup({.SubNetID = 1, .DeviceID = DayTypeLogic, .DeviceType = Model().Type,
-                                           .HolidayNo = 1, .LogicNumbers = {2, 3}, .Path = good, .Step = {}}));
-        const TOutcome sound = Restore(good);
-        ASSERT_TRUE(sound.Restored) << sound.Why.toStdString();
-    }
-
-    const TLogicModelCounts& Model() const { return LogicModels().at(GetParam()); }
-
-    TOutcome Restore(const QString& path)
-    {
-        loop.Frames.clear();
-        TestMessages().Clear();
-        TOutcome outcome;
-        outcome.Restored = RunLogicDayTypeRestore({.Path = path, .SubNetID = 1, .DeviceID = BlankDayTypeLogic,
-                                                   .DeviceType = Model().Type, .HolidayNo = 2,
-                                                   .LogicNumbers = {2, 3}, .Step = {}},
-                                                  &outcome.Why)
-                           == TLogicRestoreResult::Succeeded;
-        outcome.Writes = int(loop.Frames.size());
-        return outcome;
-    }
-
-    QString Copy(const char* name) { return WritableCopy(good, Path(name)); }
-
-    QString good;
-};
+class TDayTypePlaceWalkTest : public TDayTypeBackupTest {};
 
 TEST_P(TDayTypePlaceWalkTest, EveryKeyColumnNamesOnlyPlacesTheModelHasEachOnce)
 {

@@ -51,7 +51,7 @@ std::optional<TEIBWrite> ReadEibFileEntry(TIniBackupReader& reader, const TIniBa
     if (reader.Failed())
         return std::nullopt;
     // Nine bytes and the run time; the trailing comma leaves an empty last piece.
-    QStringList values = text.split(QLatin1Char(','));
+    QList<QStringView> values = QStringView(text).split(QLatin1Char(','));
     if (!values.isEmpty() && values.constLast().trimmed().isEmpty())
         values.removeLast();
     std::array<quint8, EibBackupEntryBytes> bytes{};
@@ -65,7 +65,7 @@ std::optional<TEIBWrite> ReadEibFileEntry(TIniBackupReader& reader, const TIniBa
     if (!ok || runTime < 0 || runTime > LongestEibBackupRunTime)
         reader.Reject(EibBackupSection, key);
     // The line must be the entry's own: another entry number would write over that entry.
-    reader.Place(entryPlace, {entryNo + 1});
+    reader.HoldPlace(entryPlace, {entryNo + 1}, EibBackupSection, key, values.value(0));
     if (reader.Failed())
         return std::nullopt;
     // The group byte goes back whole: main group and its bit 7 above the middle group's three bits.

@@ -89,8 +89,7 @@ bool BackUpIniLogicNumber(const TBackupDevice& device, TProfileIni& ini, int log
 
 int LogicBackupNumberLimit(quint16 deviceType)
 {
-    const TLogicModel& model = LogicModelOfReply(deviceType);
-    return std::min<int>(model.HighestLogicNo, (model.MaxGroupNo - model.MaxBlocks) / LogicGroupMemberSlots + 1);
+    return std::min<int>(LogicModelOfReply(deviceType).HighestLogicNo, LogicRemarkedNumbers);
 }
 
 int LogicBackupGroupNo(int logicNo, int blockNo)

@@ -19,8 +19,13 @@ inline const QString LogicTableSectionName = QStringLiteral("Logic%1Table%2");
 inline const QString LogicGroupSectionName = QStringLiteral("ControllGroup%1");
 inline const QString LogicMemberKeyName = QStringLiteral("CMDNo%1");
 
-// The highest logic number a backup of the device type holds: a logic number the model keeps, the last whose
-// controlled groups, numbered (n - 1) x 20 + block, are all groups of the device.
+// The logic numbers that keep a remark on the device, 1 to 24: the file holds one for every number of its range.
+inline constexpr int LogicRemarkedNumbers = 24;
+
+// The highest logic number a backup of the device type holds: one the model keeps that keeps a remark (24, the
+// 1105 to 1107's 12). A number's blocks are the model's only where their controlled groups, numbered
+// (n - 1) x 20 + block, are groups of the device (the restore refuses the member lines of any other), so a 1104's
+// numbers 16 to 24 come back without blocks only.
 int LogicBackupNumberLimit(quint16 deviceType);
 // The controlled group of block t of logic number n, as the file numbers it.
 int LogicBackupGroupNo(int logicNo, int blockNo);

@@ -6,6 +6,7 @@
 #include "backup/zanBackupDevice.h"
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanIniBackup.h"
+#include "backup/zanRestoreFields.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockCodec.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
@@ -15,6 +16,7 @@
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/state/zanReplyState.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QStringList>
 #include <array>
@@ -60,6 +62,8 @@ struct TLogicIniPlaces {
     TIniBackupPlace ContentBlock;
     TIniBackupPlace MemberGroup;    // a member line: its group and member
     TIniBackupPlace Member;
+    // The values of a block's content the device holds within a range, groups among them.
+    std::vector<TLogicBlockField> BlockFields;
 
     std::vector<TIniBackupPlace> All() const
     {
@@ -93,7 +97,23 @@ TLogicIniPlaces LogicIniPlaces(quint16 deviceType)
             .MemberGroup = {.Section = LogicGroupSectionName, .Key = LogicMemberKeyName, .Piece = 0, .First = 1,
                             .Last = model.MaxGroupNo, .Own = first},
             .Member = {.Section = LogicGroupSectionName, .Key = LogicMemberKeyName, .Piece = 1, .First = 1,
-                       .Last = LogicGroupMemberSlots, .Own = second}};
+                       .Last = LogicGroupMemberSlots, .Own = second},
+            .BlockFields = LogicBlockHeldFields(model)};
+}
+
+// What the device takes for a field of a block's content, naming the field and its values in the list (from 1).
+QString LogicContentFieldForm(const TLogicBlockField& field)
+{
+    const QString form = BackupFieldForm({"", field.First, double(field.Last)});
+    const QString name = field.Input ? QStringLiteral("%1 %2").arg(QLatin1String(field.Name)).arg(field.Input)
+                                     : QLatin1String(field.Name);
+    QString text = field.Bytes == 1 ? GetLanguageText(QStringLiteral("other"), QStringLiteral("00435"))
+                                    : GetLanguageText(QStringLiteral("other"), QStringLiteral("00436"));
+    return text
+        .replace(QLatin1Char('#'), QString::number(field.Offset + 1))
+        .replace(QLatin1Char('&'), QString::number(field.Offset + field.Bytes))
+        .replace(QLatin1Char('*'), form)
+        .replace(QLatin1Char('%'), name);
 }
 
 // A member line: exactly nine whole numbers, naming its own group and member, each value within what the member
@@ -134,9 +154,13 @@ std::optional<TLogicFileBlock> ReadLogicBlock(TIniBackupReader& reader, const TL
     block.BlockNo = quint8(blockNo);
     const QString section = LogicTableSection(logicNo, blockNo);
     reader.AllBytes(section, places.ContentBlock.Key, 0, block.Content);
-    // The content starts with the block's own logic number and block number.
+    // The content starts with the block's own logic number and block number; its values are held to the model
+    // as a day-type backup's block is.
     for (const TIniBackupPlace* place : {&places.ContentHigh, &places.ContentLow, &places.ContentBlock})
         reader.Place(*place, {logicNo, blockNo});
+    if (!reader.Failed())
+        if (const TLogicBlockField* field = LogicBlockFieldOutside(block.Content, places.BlockFields))
+            reader.Reject(section, places.ContentBlock.Key, LogicContentFieldForm(*field));
     block.Remark = reader.Remark(section, QStringLiteral("Remark"));
     for (int member = 1; member <= LogicGroupMemberSlots && !reader.Failed(); ++member)
         if (const auto m = ReadLogicMember(reader, places, LogicBackupGroupNo(logicNo, blockNo), member))

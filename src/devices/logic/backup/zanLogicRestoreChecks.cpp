@@ -44,11 +44,25 @@ std::vector<TBackupRowPlaces> LogicRowPlaces(const TLogicModel& model, const cha
              {BackupPlaces("GroupNo", 1, model.MaxGroupNo), BackupPlaces("ObjectNo", 1, LogicGroupMemberSlots)}}};
 }
 
-// The ranges the controller keeps, as its reads keep them; the last byte of an input is its action time.
+// The ranges the controller keeps: a block's values by the one block rule (LogicBlockHeldFields), which holds
+// the INI restore's blocks too; the last byte of an input is its action time.
 TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
 {
-    const double groups = model.MaxGroupNo;
     constexpr TBackupNull blockOnly = TBackupNull::Allowed;
+    // A logic number without blocks has one short row: its block columns are checked on block rows only
+    // (BlockRowLacksValue).
+    TBackupTableRanges blocks{"LogicNoMainTable",
+                              {{"OutputNo", 0, BackupByteMax, blockOnly}, {"X", 0, BackupWordMax, blockOnly},
+                               {"Y", 0, BackupWordMax, blockOnly}, {"DelayTime", 0, BackupWordMax, blockOnly},
+                               {"LogicTableSize", 0, double(model.MaxBlocks)}},
+                              {"LogicNO", "LogicTableNo"}};
+    double actionTime = BackupByteMax;
+    for (const TLogicBlockField& field : LogicBlockHeldFields(model)) {
+        if (field.Input == 0)
+            blocks.Ranges.push_back({field.Name, field.First, double(field.Last), blockOnly});
+        else
+            actionTime = field.Last;
+    }
     TRestoreChecks checks;
     checks.Ranges = {
         {"LogicBackUpHolidayMain",
@@ -59,17 +73,7 @@ TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
         {"LogicMainHolidayWeek",
          {{"Flag", 0, 1}, {"LogicTableNo", 0, double(model.HighestLogicNo)}, BackupTextColumn("LogicRemark")},
          {"WeekNo"}},
-        // A logic number without blocks has one short row: its block columns are checked on block rows only
-        // (BlockRowLacksValue).
-        {"LogicNoMainTable",
-         {{"Relation", 0, BackupByteMax, blockOnly}, {"OutputNo", 0, BackupByteMax, blockOnly},
-          {"X", 0, BackupWordMax, blockOnly}, {"Y", 0, BackupWordMax, blockOnly},
-          {"DelayTime", 0, BackupWordMax, blockOnly}, {"Group1", 0, groups, blockOnly},
-          {"Group2", 0, groups, blockOnly}, {"Group3", 0, groups, blockOnly}, {"Group4", 0, groups, blockOnly},
-          {"GroupLoopNumber", 0, LogicMaxGroupLoopNumber, blockOnly},
-          {"GroupNowRunNumber", 0, LogicMaxGroupNowRunNumber, blockOnly},
-          {"LogicTableSize", 0, double(model.MaxBlocks)}},
-         {"LogicNO", "LogicTableNo"}},
+        blocks,
         {"LogicGroupInfo",
          {{"Kind", 0, BackupByteMax},
           {"SubNetID", 0, BackupByteMax}, {"DeviceID", 0, BackupByteMax}, {"Para1", 0, BackupByteMax},
@@ -78,8 +82,7 @@ TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
     const TLogicInputTable inputs = LogicInputTableOf(model);
     TBackupTableRanges inputRanges{inputs.Table, {}, {"LogicNO", "LogicMapIndex", "PartNO"}};
     for (const char* column : inputs.Columns)
-        inputRanges.Ranges.push_back(
-            {column, 0, column == inputs.Columns.back() ? double(LogicMaxActionTime) : double(BackupByteMax)});
+        inputRanges.Ranges.push_back({column, 0, column == inputs.Columns.back() ? actionTime : double(BackupByteMax)});
     checks.Ranges.push_back(inputRanges);
     checks.Places = LogicRowPlaces(model, inputs.Table);
     return checks;

@@ -1,5 +1,7 @@
 #include "devices/logic/protocol/zanLogicBlockCodec.h"
 
+#include <map>
+
 namespace {
 
 constexpr quint16 MaxGroupNo = 500;
@@ -7,6 +9,43 @@ constexpr quint8 HourInputKind = 5;
 constexpr quint8 MaxHour = 24;
 
 } // namespace
+
+const std::vector<TLogicBlockField>& LogicBlockHeldFields(const TLogicModel& model)
+{
+    // One list a model, made once: the restores ask for it for every block they check.
+    static std::map<quint16, std::vector<TLogicBlockField>> lists;
+    auto [it, made] = lists.try_emplace(model.DeviceType);
+    if (!made)
+        return it->second;
+    const int groups = model.MaxGroupNo;
+    std::vector<TLogicBlockField>& fields = it->second;
+    fields = {{"Relation", 3, 1, 0, LogicMaxRelation},
+              {"GroupLoopNumber", 11, 1, 0, LogicMaxGroupLoopNumber},
+              {"GroupNowRunNumber", 12, 1, 0, LogicMaxGroupNowRunNumber},
+              {"Group1", 13, 2, 0, groups},
+              {"Group2", 15, 2, 0, groups},
+              {"Group3", 17, 2, 0, groups},
+              {"Group4", 19, 2, 0, groups}};
+    for (int input = 1; input <= LogicBlockInputs; ++input)
+        fields.push_back({"bytActionTime", LogicBlockHeadBytes + input * model.InputBytes - 1, 1, 0,
+                          LogicMaxActionTime, input});
+    return fields;
+}
+
+const TLogicBlockField* LogicBlockFieldOutside(std::span<const quint8> block,
+                                              const std::vector<TLogicBlockField>& fields)
+{
+    for (const TLogicBlockField& field : fields) {
+        if (std::size_t(field.Offset + field.Bytes) > block.size())
+            return nullptr;
+        int value = 0;
+        for (int i = 0; i < field.Bytes; ++i)
+            value = value << 8 | block[std::size_t(field.Offset + i)];
+        if (value < field.First || value > field.Last)
+            return &field;
+    }
+    return nullptr;
+}
 
 int LogicBlockWireSize(const TLogicModel& model)
 {

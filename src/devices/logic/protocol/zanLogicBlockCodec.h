@@ -13,10 +13,33 @@
 
 #include <QByteArray>
 #include <span>
+#include <vector>
 
 inline constexpr int LogicBlockHeadBytes = 21;   // LogicNO through Group4
 inline constexpr quint8 LogicMaxGroupLoopNumber = 4;      // group run rules 0-4
 inline constexpr quint8 LogicMaxGroupNowRunNumber = 3;    // group start rules 0-3
+inline constexpr quint8 LogicMaxRelation = 4;             // 1 AND, 2 OR, 3 NAND, 4 NOR, 0 none
+
+// A value of a block that a restore holds to what the model takes before it sends the block: its name (the day-type
+// backup's column of the same name), where it lies in the block's bytes (LogicNO at 0), its width and its values.
+struct TLogicBlockField {
+    const char* Name;
+    int Offset;
+    int Bytes;
+    int First;
+    int Last;
+    int Input = 0;   // 1 to 4 for a value of an input, else 0
+};
+
+// The one rule for a block's values, whichever backup it comes from: Relation 0-4, GroupLoopNumber 0-4,
+// GroupNowRunNumber 0-3, Group1 to Group4 each 0 (none) or one of the model's controlled groups, and each input's
+// last byte, its action time, 0-250. Ordered as the block's bytes.
+const std::vector<TLogicBlockField>& LogicBlockHeldFields(const TLogicModel& model);
+
+// The first field of `fields` whose value in `block` (a block's bytes in the model's wire form, from LogicNO on)
+// lies outside it; nullptr when every one holds, or when the block is too short to hold the field.
+const TLogicBlockField* LogicBlockFieldOutside(std::span<const quint8> block,
+                                              const std::vector<TLogicBlockField>& fields);
 
 // The block's bytes on the wire for the model, 21 + 4 x InputBytes.
 int LogicBlockWireSize(const TLogicModel& model);

@@ -22,7 +22,9 @@ struct TLogicModel {
     bool ListsBlocksInPartList = false;   // the size reply lists the block numbers in use (1105-1107)
     bool HasPrayerTimes = false;    // the location carries the prayer-time settings
     bool HasWeekAndHolidayLogic = false;  // 1101: holidays with modes per weekday, no blocks drawn
-    quint16 MaxGroupNo = 0;         // highest controlled-group number a block names
+    // Highest controlled-group number a block names: 500, the 1104's 300, and on the 1105-1107, whose block b of
+    // logic number n drives group (n - 1) x 20 + b, 240.
+    quint16 MaxGroupNo = 0;
     // Highest logic number the model keeps: the 12 listed on 1105-1107, the 100 a weekday entry of the 1104 may
     // name, the 300 a weekday entry names on the others.
     quint16 HighestLogicNo = 0;
