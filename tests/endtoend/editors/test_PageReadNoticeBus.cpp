@@ -3,6 +3,7 @@
 // wait at once; a time-out that only says the device did not answer names the read, also of an opening read.
 
 #include "tests/endtoend/editors/DemoEditorsTest.h"
+#include "tests/support/StoppedReadSupport.h"
 #include "tests/support/TypeAsUser.h"
 #include "tests/support/WindowPages.h"
 
@@ -221,8 +222,8 @@ TEST_F(PageReadNoticeBus, TheZonesReadOfASilentModuleIsNoticedAfterASecondAndCan
         ASSERT_TRUE(WaitUntilBusQuiet());
         EXPECT_EQ(bus.Requests.size(), 1u) << "no further try went out";
         EXPECT_TRUE(window->isVisible());
-        EXPECT_TRUE(QTest::qWaitFor([window] { return window->findChild<TEditorReadNotice*>() == nullptr; }))
-            << "the notice goes with the read";
+        EXPECT_TRUE(LetTheProgramWaitForTheUser());
+        EXPECT_EQ(window->findChild<TEditorReadNotice*>(), nullptr) << "the notice goes with the read";
         bus.FindDevice(1, c.DeviceID)->Silent = false;
     }
     if (QWidget* window = FindForm(QStringLiteral("frmQueControl")))
