@@ -6,39 +6,15 @@
 // fire them, so that a page that reads again by itself shows what it does then.
 
 #include "tests/endtoend/editors/DemoEditorsTest.h"
-#include "tests/support/StoppedReadSupport.h"
-#include "tests/support/WindowPages.h"
+#include "tests/mainwindow/StoppedReadSupport.h"
 
 #include "comm/frames/zanFrame.h"
-#include "foundation/text/zanMessage.h"
-
-#include <QApplication>
-#include <QTimer>
 
 #include <set>
 
 namespace test_StoppedReadsBus {
 
 namespace {
-
-// Every message, question and error shown; questions are answered No.
-class TShownTexts final : public IMessageSink {
-public:
-    TShownTexts() { SetMessageSink(this); }
-    ~TShownTexts() override { SetMessageSink(&TestMessages()); }
-    TShownTexts(const TShownTexts&) = delete;
-    TShownTexts& operator=(const TShownTexts&) = delete;
-
-    void ShowMessage(const QString& text, const QString&) override { Texts << text; }
-    bool AskYesNo(QWidget*, const QString& text, const QString&) override
-    {
-        Texts << text;
-        return false;
-    }
-    void ShowError(const QString& text) override { Texts << text; }
-
-    QStringList Texts;
-};
 
 class StoppedReadsBus : public TDemoEditorsTest {
 protected:
@@ -65,7 +41,7 @@ protected:
         const QString where = QStringLiteral("%1 (%2), %3")
                                   .arg(PageKey(device, pages.widget(page)), pages.tabText(page).remove('&'),
                                        ReadStopName(stop));
-        const TShownTexts shown;
+        TestMessages().Clear();
         int requestsAtStop = 0;
         clock.Arm(window, stop, [&] {
             (void)WaitUntilBusQuiet();   // what went out before the stop has arrived
@@ -91,8 +67,9 @@ protected:
         EXPECT_TRUE(WaitUntilBusQuiet());
         if (const int more = RequestsTo(device) - requestsAtStop; more > 0)
             faults << where + QStringLiteral(": %1 more requests to the device").arg(more);
-        if (!shown.Texts.isEmpty())
-            faults << where + QStringLiteral(": shown afterwards: ") + shown.Texts.join(QStringLiteral(" | "));
+        const QStringList shown = TestMessages().Messages + TestMessages().Questions + TestMessages().Errors;
+        if (!shown.isEmpty())
+            faults << where + QStringLiteral(": shown afterwards: ") + shown.join(QStringLiteral(" | "));
     }
 
     TReadStoppingClock clock{quietClock};
@@ -110,28 +87,16 @@ TEST_F(StoppedReadsBus, AStoppedPageReadSendsNothingMoreAndShowsNoBox)
     SetReplyWaitClock(&clock);
     ShowMainWindow(1, DemoDevices());
     ASSERT_FALSE(HasFatalFailure());
-    QStringList dialogs;
-    QTimer dialogWatch;   // a dialog opened on a page is no part of the walk: told, and closed
-    dialogWatch.setInterval(50);
-    QObject::connect(&dialogWatch, &QTimer::timeout, [&dialogs] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            dialogs << dialog->objectName();
-            dialog->close();
-        }
-    });
-    dialogWatch.start();
+    const TDialogsClosedOnTheWay dialogs;
     // Each stop on windows opened for it: a page whose read failed once is not read again on the next visit.
     for (const TReadStop stop : {TReadStop::EscBeforeTheNotice, TReadStop::CancelOnTheNotice})
         for (const TSimDevice& device : bus.Devices()) {
             SCOPED_TRACE(QStringLiteral("%1/%2").arg(device.SubNetID).arg(device.DeviceID).toStdString());
-            QWidget* window = OpenEditorOf(device);
-            if (!window)
-                continue;   // a bus switch: no editor
-            QTabWidget* pages = PagesOf(window);
-            if (!pages) {
-                CloseEditor(window);
-                continue;
-            }
+            const TEditorPages editor = OpenEditorWithPages(device);
+            if (!editor.Window)
+                continue;   // a bus switch: no editor; or no pages
+            QWidget* window = editor.Window;
+            QTabWidget* pages = editor.Pages;
             const int first = pages->currentIndex();
             bus.FindDevice(device.SubNetID, device.DeviceID)->Silent = true;
             QList<int> order = ReachablePages(*pages);
@@ -147,7 +112,7 @@ TEST_F(StoppedReadsBus, AStoppedPageReadSendsNothingMoreAndShowsNoBox)
         }
     SetReplyWaitClock(&quietClock);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
-    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(", ").toStdString();
+    EXPECT_TRUE(dialogs.Names.isEmpty()) << dialogs.Names.join(", ").toStdString();
     for (const char* page : {"2/22 tabsheetGroup", "2/21 tabACAutoSet", "1/30 TabSheet2", "1/113 tabsheetStatusInfo",
                              "1/71 tabsheetMonitor", "1/80 tabsheetZone"})
         EXPECT_TRUE(stopped.count(QLatin1String(page))) << page << ": a read there was stopped";

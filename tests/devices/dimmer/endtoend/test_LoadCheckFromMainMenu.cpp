@@ -2,7 +2,7 @@
 // in Chinese and English: each shows what its module reports, follows a change of the module, runs a load test
 // and closes cleanly; a refresh of a module gone silent, stopped by the installer, is the last one.
 #include "tests/support/SimLoopbackSupport.h"
-#include "tests/support/StoppedReadSupport.h"
+#include "tests/mainwindow/StoppedReadSupport.h"
 #include "comm/frames/zanFrame.h"
 #include "comm/transport/zanCommunicateWay.h"
 #include "devices/dimmer/load/unitLoadCheck.h"
