@@ -72,6 +72,18 @@ protected:
             faults << where + QStringLiteral(": shown afterwards: ") + shown.join(QStringLiteral(" | "));
     }
 
+    // Every page of the window entered in turn, the first one last (from another), each read stopped.
+    void StopEveryPageRead(const TEditorPages& editor, const TSimDevice& device, TReadStop stop)
+    {
+        const int first = editor.Pages->currentIndex();
+        QList<int> order = ReachablePages(*editor.Pages);
+        order.removeAll(first);
+        order.append(first);
+        for (const int page : order)
+            if (page != editor.Pages->currentIndex() && editor.Window->isVisible())
+                EnterAndStop(editor.Window, *editor.Pages, page, device, stop);
+    }
+
     TReadStoppingClock clock{quietClock};
     QStringList faults;
     std::set<QString> stopped;     // pages whose read was stopped
@@ -95,19 +107,11 @@ TEST_F(StoppedReadsBus, AStoppedPageReadSendsNothingMoreAndShowsNoBox)
             const TEditorPages editor = OpenEditorWithPages(device);
             if (!editor.Window)
                 continue;   // a bus switch: no editor; or no pages
-            QWidget* window = editor.Window;
-            QTabWidget* pages = editor.Pages;
-            const int first = pages->currentIndex();
             bus.FindDevice(device.SubNetID, device.DeviceID)->Silent = true;
-            QList<int> order = ReachablePages(*pages);
-            order.removeAll(first);
-            order.append(first);   // the first page last, entered from another
-            for (const int page : order)
-                if (page != pages->currentIndex() && window->isVisible())
-                    EnterAndStop(window, *pages, page, device, stop);
+            StopEveryPageRead(editor, device, stop);
             bus.FindDevice(device.SubNetID, device.DeviceID)->Silent = false;
-            if (window->isVisible())
-                CloseEditor(window);
+            if (editor.Window->isVisible())
+                CloseEditor(editor.Window);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     SetReplyWaitClock(&quietClock);
