@@ -3,6 +3,7 @@
 #include "comm/requests/zanUserJob.h"
 #include "foundation/state/zanProgramState.h"
 #include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanMessage.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,12 +11,27 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr int NoticeMargin = 4;
 
+// The reads on their windows that live now.
+std::vector<const TReadOnWindow*>& LivingReads()
+{
+    static std::vector<const TReadOnWindow*> reads;
+    return reads;
+}
+
 } // namespace
+
+bool IsReadStoppedByUser()
+{
+    const std::vector<const TReadOnWindow*>& reads = LivingReads();
+    return IsUserJobStopped()
+           || std::any_of(reads.begin(), reads.end(), [](const TReadOnWindow* read) { return read->IsStopped(); });
+}
 
 // ---- The notice -------------------------------------------------------------------------------------------------
 
@@ -129,6 +145,8 @@ TReadOnWindow::TReadOnWindow(QWidget* window, const QString& read, TReadCloses c
 {
     if (kind)
         name_.emplace(read, *kind);
+    LivingReads().push_back(this);
+    SetMessageHold(&IsReadStoppedByUser);
     QPushButton* cancel = notice_->CancelButton();
     QObject::connect(cancel, &QPushButton::clicked, cancel, [stopped = stopped_, cancel] {
         *stopped = true;
@@ -138,6 +156,7 @@ TReadOnWindow::TReadOnWindow(QWidget* window, const QString& read, TReadCloses c
 
 TReadOnWindow::~TReadOnWindow()
 {
+    std::erase(LivingReads(), this);
     delete notice_.data();   // gone already with a window freed during the read
 }
 

@@ -88,6 +88,10 @@ private:
     QPointer<TEditorReadNotice> notice_;
 };
 
+// Whether a read the user stopped is under way: an opening read's or a page's (zanPageReadNotice). What its handler
+// would show afterwards is held back (SetMessageHold).
+bool IsReadStoppedByUser();
+
 // The first read of an editor, for its life: the read on its window, and its requests stopped with it.
 class TEditorFirstRead {
 public:

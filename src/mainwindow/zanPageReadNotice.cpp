@@ -4,6 +4,8 @@
 #include "foundation/database/zanTmpDeviceRow.h"
 #include "foundation/text/zanReadName.h"
 #include "mainwindow/zanEditorReadNotice.h"
+#include "mainwindow/zanPageRefresh.h"
+#include "foundation/text/zanMessage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +13,8 @@
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -56,6 +60,14 @@ const QAbstractButton* PressedButton(const QObject* watched, const QEvent* event
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ? button : nullptr;
 }
 
+bool IsPlainEsc(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+}
+
 // A button's caption as a notice names it: without its accelerator mark and the dots of "Save...".
 QString ButtonCaption(const QAbstractButton& button)
 {
@@ -80,6 +92,7 @@ QString ReadPartOf(const QWidget* window)
 TPageReadWatch::TPageReadWatch(QObject* owner) : QObject(owner)
 {
     SetUserJobWatch(this);
+    SetMessageHold(&IsReadStoppedByUser);
     QApplication::instance()->installEventFilter(this);
 }
 
@@ -101,6 +114,13 @@ bool TPageReadWatch::eventFilter(QObject* watched, QEvent* event)
             if (qobject_cast<const TEditorReadNotice*>(inside))
                 return false;
         QWidget* window = widget->window();
+        // Esc in the window of a read that waits for its device stops it, before the notice shows too (the notice's
+        // own watch takes it once shown). The window's own Esc (a close, refused while it waits) is not asked.
+        if (IsPlainEsc(event) && window == window_ && IsUserReadWaiting()) {
+            stoppedEarly_ = true;
+            return true;
+        }
+        inputSinceJob_ = true;
         inputWindow_ = window->windowType() == Qt::Popup ? WindowInUse() : window;
         inputButton_.reset();
         if (const QAbstractButton* button = PressedButton(watched, event))
@@ -114,6 +134,10 @@ void TPageReadWatch::Started()
 {
     window_ = inputWindow_ ? inputWindow_.data() : WindowInUse();
     button_ = inputWindow_ ? inputButton_ : std::nullopt;
+    stoppedEarly_ = false;
+    // A read the user began (not a page's refresh by itself) lets the window's pages refresh again.
+    if (std::exchange(inputSinceJob_, false))
+        ReleaseRefresh(window_);
 }
 
 void TPageReadWatch::Waiting(quint8 subNetID, quint8 deviceID)
@@ -138,12 +162,15 @@ void TPageReadWatch::Waiting(quint8 subNetID, quint8 deviceID)
 
 bool TPageReadWatch::IsStopped() const
 {
-    return read_ && read_->IsStopped();
+    return stoppedEarly_ || (read_ && read_->IsStopped());
 }
 
 void TPageReadWatch::Ended()
 {
+    if (IsStopped())
+        HoldRefresh(window_);
     read_.reset();
     window_ = nullptr;
     button_.reset();
+    stoppedEarly_ = false;
 }

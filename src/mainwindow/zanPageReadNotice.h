@@ -3,9 +3,11 @@
 // requests (zanUserJob), and once one has waited a second for a device, the window it started in shows the notice
 // an editor's opening read shows, naming the device and the page ("Reading 1-80 Relay 6ch (Zones), please
 // wait..."), or for a job a button started, which may write, the button too ("Waiting for 1-80 Relay 6ch (Device,
-// Save) to answer..."); Esc or its Cancel stops it, as it stops the opening read (TReadOnWindow); a close is the
-// window's to allow or refuse, as it is while a save waits. The notice goes when the job ends. The window is the one the user last clicked or typed in (a pop-up menu's: the
-// window in use then).
+// Save) to answer..."); Esc or its Cancel stops it, as it stops the opening read (TReadOnWindow), and Esc in the
+// window stops it before the notice shows as well; a close is the window's to allow or refuse, as it is while a save
+// waits. The notice goes when the job ends. A job the user stopped stops the refreshing of its window's pages
+// (zanPageRefresh) until the user begins a read there again. The window is the one the user last clicked or typed
+// in (a pop-up menu's: the window in use then).
 
 #include "comm/requests/zanUserJob.h"
 
@@ -33,7 +35,9 @@ private:
 
     QPointer<QWidget> inputWindow_;         // of the last click or key
     std::optional<QString> inputButton_;    // the caption of the button the last click or key pressed
+    bool inputSinceJob_ = false;            // a click or key came since the last job began
     QPointer<QWidget> window_;              // the one the user worked in when the job began
     std::optional<QString> button_;         // the button that began it
+    bool stoppedEarly_ = false;             // by Esc before the notice showed
     std::unique_ptr<TReadOnWindow> read_;
 };

@@ -191,6 +191,9 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
     const bool shownAsJob = request.Busy == TBusyPolicy::Refuse
                             && !(innermostStopScope != nullptr || unstoppableDepth > 0 || request.IsCancelled
                                  || request.StopOnStopSearch || !NamesOneDevice({request.SubNetID, request.DeviceID}));
+    std::optional<TUserReadWait> userRead;   // Esc stops it, before its notice shows too
+    if (shownAsJob)
+        userRead.emplace();
     for (;;) {
         // Frames held behind an earlier request's reply come first, as they would from the socket.
         ReleaseHeldFrames();

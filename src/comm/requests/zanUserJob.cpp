@@ -2,7 +2,9 @@
 
 #include "comm/requests/zanReplyWait.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -14,11 +16,14 @@ IUserJobWatch* installedWatch = nullptr;
 
 struct TUserJob {
     bool Active = false;
-    qint64 StartMs = 0;    // on the wait clock
-    bool Waited = false;   // the watch was told that it waits
+    qint64 StartMs = 0;        // on the wait clock
+    bool Waited = false;       // the watch was told that it waits
+    bool ReadsADevice = false; // a request of it has waited for one device (TUserReadWait)
+    bool IdleSeen = false;     // the program waited for the user since it was stopped
 };
 TUserJob job;
 int running = 0;           // requests and pauses
+int readWaits = 0;         // TUserReadWait living
 bool endCheckPosted = false;
 
 
@@ -30,11 +35,13 @@ void EndJob()
 }
 
 // Runs from the event loop: a request or pause that runs now lets it run from its own loop, and posts it again
-// when it ends.
+// when it ends. A job the user stopped ends only once the program has waited for the user: the handler that began
+// it goes on after the stopped request, and a pass of the event loop it makes on the way (a step of a read in
+// steps) must not let what follows begin a job of its own, which would ask the device again.
 void CheckJobEnd()
 {
     endCheckPosted = false;
-    if (running == 0 && job.Active)
+    if (running == 0 && job.Active && (!IsUserJobStopped() || job.IdleSeen))
         EndJob();
 }
 
@@ -48,6 +55,26 @@ void PostJobEndCheck()
     }
     endCheckPosted = true;
     QTimer::singleShot(0, QCoreApplication::instance(), CheckJobEnd);
+}
+
+// The event loop is about to sleep: with nothing running, the program waits for the user (the handler has returned,
+// or a dialog waits for an answer).
+void NoteIdle()
+{
+    if (running != 0 || !IsUserJobStopped())
+        return;
+    job.IdleSeen = true;
+    PostJobEndCheck();
+}
+
+void WatchIdle()
+{
+    static QPointer<QAbstractEventDispatcher> watched;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher || dispatcher == watched)
+        return;
+    watched = dispatcher;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, NoteIdle);
 }
 
 } // namespace
@@ -74,6 +101,7 @@ void NoteUserRequestBegins()
     if (job.Active)
         return;
     job = {.Active = true, .StartMs = ReplyWaitClock().NowMs()};
+    WatchIdle();
     if (installedWatch)
         installedWatch->Started();
 }
@@ -110,5 +138,28 @@ bool IsRequestOrPauseRunning()
 
 bool IsUserJobStopped()
 {
-    return job.Active && job.Waited && installedWatch && installedWatch->IsStopped();
+    return job.Active && installedWatch && installedWatch->IsStopped();
+}
+
+bool IsUserJobRunning()
+{
+    return job.Active;
+}
+
+TUserReadWait::TUserReadWait()
+{
+    ++readWaits;
+    if (job.Active)
+        job.ReadsADevice = true;
+}
+
+TUserReadWait::~TUserReadWait()
+{
+    --readWaits;
+}
+
+bool IsUserReadWaiting()
+{
+    // A pause between two reads of the job counts: Esc then stops what would follow it.
+    return job.Active && (readWaits > 0 || (job.ReadsADevice && running > 0));
 }

@@ -3,9 +3,12 @@
 // one job: from the first of them until the program is back in its event loop with no request waiting and no pause
 // running. A device that does not answer keeps the user waiting for seconds, four tries of each request: once such a
 // job has waited UserJobNoticeMs, the watch the main window installs (zanPageReadNotice) shows in the window the job
-// started in what it reads, and the user can stop it there; the request being waited for and every later one of the
-// job then end as Abandoned, sending nothing more. Requests that watch a cancel of their own (a search's) and
-// questions to many devices (an address part 255) are no read of one device and show nothing. A job that runs inside a stop scope (an editor's opening read, a
+// started in what it reads, and the user can stop it there; Esc in that window stops it before the notice shows too.
+// The request being waited for and every later one of the job then end as Abandoned, sending nothing more, and the
+// job stays stopped until the program waits for the user again (the event loop about to sleep with nothing running,
+// or the user's next click or key): the rest of the handler that began it, a read in steps, asks nothing more of
+// the device. Requests that watch a cancel of their own (a search's) and questions to many devices (an address part
+// 255) are no read of one device and show nothing. A job that runs inside a stop scope (an editor's opening read, a
 // backup, the search's single address) has a notice and a cancel of its own and gets no other. What the notice names
 // a time-out names too (zanReadName).
 
@@ -21,7 +24,7 @@ public:
     virtual void Started() = 0;
     // The job has waited UserJobNoticeMs; its request waits for this device.
     virtual void Waiting(quint8 subNetID, quint8 deviceID) = 0;
-    // Whether the user stopped the job since Waiting.
+    // Whether the user stopped the job (by the notice, or by Esc before it showed).
     virtual bool IsStopped() const = 0;
     // The job ended (after Waiting or not).
     virtual void Ended() = 0;
@@ -40,12 +43,24 @@ void NoteUserInput();
 void NoteUserRequestBegins();
 // When the job that runs falls due to be shown (the wait wakes for it); the largest time when no notice is due.
 qint64 UserJobNoticeDueMs();
-// A user's request of one device that shows no notice of its own has waited (after a pass of its wait) for the
-// device, at `nowMs` of the wait clock.
+// A user's request of one device that shows no notice of its own waits for the device (for its life): Esc in the
+// job's window then stops the job, before its notice shows too.
+class TUserReadWait {
+public:
+    TUserReadWait();
+    ~TUserReadWait();
+    TUserReadWait(const TUserReadWait&) = delete;
+    TUserReadWait& operator=(const TUserReadWait&) = delete;
+};
+// Such a request has waited (after a pass of its wait) for the device, at `nowMs` of the wait clock.
 void NoteUserRequestWaited(quint8 subNetID, quint8 deviceID, qint64 nowMs);
 // A request or a pause ended, or began (`running`): the job ends once the event loop runs with neither.
 void NoteRequestOrPause(bool running);
 // Whether the user stopped the job that runs.
 bool IsUserJobStopped();
+// Whether a job runs (from its first request until it ended).
+bool IsUserJobRunning();
 // Whether a request waits or a pause runs now (a read's Esc stops only what waits).
 bool IsRequestOrPauseRunning();
+// Whether a request or pause of a job that waits for one device runs now: Esc stops that job.
+bool IsUserReadWaiting();

@@ -26,6 +26,7 @@ public:
 TLogMessageSink logSink;
 IMessageSink* defaultSink = &logSink;
 IMessageSink* currentSink = &logSink;
+bool (*messageHold)() = nullptr;
 
 } // namespace
 
@@ -42,10 +43,17 @@ void SetMessageSink(IMessageSink* sink)
     currentSink = sink ? sink : defaultSink;
 }
 
+void SetMessageHold(bool (*isHeld)())
+{
+    messageHold = isHeld;
+}
+
 // The rows a read stored so far are committed before the program waits for the user.
 void ShowMessageBox(const QString& text, const QString& caption)
 {
     CommitStoreBatch();
+    if (messageHold && messageHold())
+        return;
     currentSink->ShowMessage(text, caption);
 }
 

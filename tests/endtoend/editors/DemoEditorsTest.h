@@ -5,13 +5,37 @@
 #include "tests/endtoend/EditorBusTest.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "mainwindow/zanDeviceEditors.h"
+#include "tests/support/WindowPages.h"
 #include "tools/busim/sim/zanSimDemo.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+
+// A dialog that opens while a walk goes over the pages is no part of the walk: its name is noted, and it is closed.
+class TDialogsClosedOnTheWay {
+public:
+    TDialogsClosedOnTheWay()
+    {
+        watch_.setInterval(50);
+        QObject::connect(&watch_, &QTimer::timeout, [this] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                Names << dialog->objectName();
+                dialog->close();
+            }
+        });
+        watch_.start();
+    }
+    QStringList Names;
+
+private:
+    QTimer watch_;
+};
 
 class TDemoEditorsTest : public TEditorBusTest {
 protected:
@@ -47,6 +71,25 @@ protected:
             if (!before.contains(form))
                 return form;
         return nullptr;
+    }
+
+    // The editor a double click on the device opened and its page control; none for a device without an editor,
+    // nor (closed again) for an editor without pages.
+    struct TEditorPages {
+        QWidget* Window = nullptr;
+        QTabWidget* Pages = nullptr;
+    };
+    TEditorPages OpenEditorWithPages(const TSimDevice& device)
+    {
+        QWidget* window = OpenEditorOf(device);
+        if (!window)
+            return {};
+        QTabWidget* pages = PagesOf(window);
+        if (!pages) {
+            CloseEditor(window);
+            return {};
+        }
+        return {window, pages};
     }
 
     // The page shown as a click on its tab shows it.

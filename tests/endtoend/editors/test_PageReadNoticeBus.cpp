@@ -3,6 +3,7 @@
 // wait at once; a time-out that only says the device did not answer names the read, also of an opening read.
 
 #include "tests/endtoend/editors/DemoEditorsTest.h"
+#include "tests/mainwindow/StoppedReadSupport.h"
 #include "tests/support/TypeAsUser.h"
 #include "tests/support/WindowPages.h"
 
@@ -124,30 +125,18 @@ TEST_F(PageReadNoticeBus, EveryPageReadOfASilentDeviceIsNoticedAndItsTimeOutName
 {
     ShowMainWindow(0, DemoDevices());
     ASSERT_FALSE(HasFatalFailure());
-    QStringList dialogs;
-    QTimer dialogWatch;   // a dialog opened on a page is no part of the walk: told, and closed
-    dialogWatch.setInterval(50);
-    QObject::connect(&dialogWatch, &QTimer::timeout, [&dialogs] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            dialogs << dialog->objectName();
-            dialog->close();
-        }
-    });
-    dialogWatch.start();
+    const TDialogsClosedOnTheWay dialogs;
     QStringList zonesNotices;
     QString zonesCaption;
     int timeOuts = 0;
     for (const TSimDevice& device : bus.Devices()) {
         const QString where = QStringLiteral("%1/%2").arg(device.SubNetID).arg(device.DeviceID);
         SCOPED_TRACE(where.toStdString());
-        QWidget* window = OpenEditorOf(device);
-        if (!window)
-            continue;   // a bus switch: no editor
-        QTabWidget* pages = PagesOf(window);
-        if (!pages) {
-            CloseEditor(window);
-            continue;
-        }
+        const TEditorPages editor = OpenEditorWithPages(device);
+        if (!editor.Window)
+            continue;   // a bus switch: no editor; or no pages
+        QWidget* window = editor.Window;
+        QTabWidget* pages = editor.Pages;
         const int first = pages->currentIndex();
         bus.FindDevice(device.SubNetID, device.DeviceID)->Silent = true;
         {
@@ -179,7 +168,7 @@ TEST_F(PageReadNoticeBus, EveryPageReadOfASilentDeviceIsNoticedAndItsTimeOutName
             << "the notices go with their reads";
         CloseEditor(window);
     }
-    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(", ").toStdString();
+    EXPECT_TRUE(dialogs.Names.isEmpty()) << dialogs.Names.join(", ").toStdString();
     EXPECT_GT(timeOuts, 0) << "time-outs that name their read were met";
     ASSERT_FALSE(zonesNotices.isEmpty()) << "1/80's Zones page reads its silent device";
     EXPECT_TRUE(IsNoticeOf(zonesNotices.front(), 1, 80) && zonesNotices.front().contains(zonesCaption))
@@ -221,8 +210,8 @@ TEST_F(PageReadNoticeBus, TheZonesReadOfASilentModuleIsNoticedAfterASecondAndCan
         ASSERT_TRUE(WaitUntilBusQuiet());
         EXPECT_EQ(bus.Requests.size(), 1u) << "no further try went out";
         EXPECT_TRUE(window->isVisible());
-        EXPECT_TRUE(QTest::qWaitFor([window] { return window->findChild<TEditorReadNotice*>() == nullptr; }))
-            << "the notice goes with the read";
+        EXPECT_TRUE(LetTheProgramWaitForTheUser());
+        EXPECT_EQ(window->findChild<TEditorReadNotice*>(), nullptr) << "the notice goes with the read";
         bus.FindDevice(1, c.DeviceID)->Silent = false;
     }
     if (QWidget* window = FindForm(QStringLiteral("frmQueControl")))

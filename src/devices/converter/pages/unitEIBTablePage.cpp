@@ -272,6 +272,8 @@ void TEIBTablePage::bitbtnOKClick()
             host_.SetStatusText(GetLanguageText("frmEIB", "00015"));
             strgrdEIB->SetCol(1);
             strgrdEIBSelectCell();
+        } else if (withGauge) {
+            host_.SetStatusText(QString());   // the read is over, stopped or failed: it reads no more
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(bitbtnOKClick)"));

@@ -10,6 +10,7 @@
 #include "foundation/text/zanMessage.h"
 #include "foundation/state/zanProgramState.h"
 #include "foundation/database/zanPublicConnection.h"
+#include "mainwindow/zanPageRefresh.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/controls/zanDropDownCombo.h"
 #include "ui/forms/zanFormLayout.h"
@@ -147,8 +148,10 @@ void TfrmLoadCheck::ClearValueLabels()
 
 void TfrmLoadCheck::RefreshLoadStatus()
 {
-    // A turn is skipped while this window or anyone else waits for the bus; the next interval tries again.
-    if (IsBusy() || IsStopping() || IsAppClosing || cboDevice->currentText().isEmpty() || IsRequestPending())
+    // A turn is skipped while this window or anyone else waits for the bus; the next interval tries again. A read
+    // the installer stopped here ends the refreshing too, until he reads again.
+    if (IsBusy() || IsStopping() || IsAppClosing || cboDevice->currentText().isEmpty() || IsRequestPending()
+        || IsRefreshHeld(this))
         return;
     const QString device = cboDevice->currentText();
     const std::optional<quint8> subNetID = AddressPart(device, 1);
@@ -176,7 +179,9 @@ void TfrmLoadCheck::cboDeviceClick()
         waitCursorShown_ = true;
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    // The chosen module is read at once; the interval counts from there.
+    // The chosen module is read at once, also after the installer stopped a read here; the interval counts from
+    // there.
+    ReleaseRefresh(this);
     if (!IsStopping())
         autoCheck_->Start();
 }

@@ -24,7 +24,7 @@ public:
     void Execute();
 
 private:
-    QTimer timer_;
+    QTimer timer_{this};   // a child: one of its window's timers
     std::function<void()> refresh_;
     std::function<int()> intervalMs_;
     std::function<bool()> mayGoOn_;

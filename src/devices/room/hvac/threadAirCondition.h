@@ -33,7 +33,7 @@ public:
 
 private:
     IAirConditionPollHost& host_;
-    QTimer timer_;
+    QTimer timer_{this};   // a child: one of its window's timers
     int paused_ = 0;
     bool running_ = false;
 };

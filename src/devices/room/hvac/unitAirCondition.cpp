@@ -7,6 +7,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "mainwindow/zanPageRefresh.h"
 #include "ui/forms/zanBusyClose.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/deviceviews/zanEditorDeviceLists.h"
@@ -116,7 +117,9 @@ void TfrmAirCondition::ShowRealTemperature(const QString& text)
 
 bool TfrmAirCondition::IsPollWanted() const
 {
-    return QApplication::activeWindow() == this && page->currentWidget() == tabsheetGroup && !IsBusy();
+    // A read the installer stopped here ends the polling too, until he reads again.
+    return QApplication::activeWindow() == this && page->currentWidget() == tabsheetGroup && !IsBusy()
+           && !IsRefreshHeld(this);
 }
 
 int TfrmAirCondition::PollIntervalSeconds() const

@@ -69,7 +69,7 @@ private:
 
     QString lastDevice_;
     TTabsBusyCount busy_;
-    TthreadAirCondition poll_{*this};
+    TthreadAirCondition poll_{*this, this};   // the window's own: its timer is among the window's
 };
 
 // The form factory and the editor of area 21 (the on-line list and the menu item).

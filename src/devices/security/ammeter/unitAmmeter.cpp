@@ -17,6 +17,7 @@
 #include "foundation/text/zanMessage.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanPageRefresh.h"
 #include "ui/forms/zanBusyClose.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/deviceviews/zanDevicePic.h"
@@ -224,7 +225,8 @@ void TfrmAmmeter::pageChange(int index)
 
 void TfrmAmmeter::Timer1Timer()
 {
-    if (QApplication::activeWindow() != this || IsBusy() || polling_ || IsRequestPending())
+    // A read the installer stopped here ends the polling too, until he reads again.
+    if (QApplication::activeWindow() != this || IsBusy() || polling_ || IsRequestPending() || IsRefreshHeld(this))
         return;
     // The application page's tick reads its periods' energies again.
     if (page->currentWidget() == TabSheetapplication && page->isTabVisible(page->indexOf(TabSheetapplication))) {
@@ -244,9 +246,13 @@ void TfrmAmmeter::Timer1Timer()
     // The window may close and go while a read waits: the chain asks before each read, and nothing of the
     // window is touched afterwards unless it is still there.
     const QPointer<TfrmAmmeter> self(this);
-    RunAmmeterStatusPoll(meter->SubNetID, meter->DeviceID, [self] { return self && self->Timer1->isActive(); });
-    if (self)
-        self->polling_ = false;
+    const TAmmeterPollRead read =
+        RunAmmeterStatusPoll(meter->SubNetID, meter->DeviceID, [self] { return self && self->Timer1->isActive(); });
+    if (!self)
+        return;
+    polling_ = false;
+    if (read != TAmmeterPollRead::Interrupted)
+        tabsheetStatusInfo->ShowMeterAnswers(read == TAmmeterPollRead::Answered);
 }
 
 void TfrmAmmeter::EnterBusy()

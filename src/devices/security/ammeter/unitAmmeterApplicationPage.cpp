@@ -88,6 +88,8 @@ TAmmeterApplicationPage::TAmmeterApplicationPage(IAmmeterHost& host, QTabWidget*
     str12Periods->setEditTriggers(QAbstractItemView::NoEditTriggers);
     str12Periods->setSelectionBehavior(QAbstractItemView::SelectRows);
     bitbtnCloseInSys = NewControl<QPushButton>("bitbtnCloseInSys", this);
+    lblPeriodsNoAnswer = NewControl<QLabel>("lblPeriodsNoAnswer", this);
+    lblPeriodsNoAnswer->hide();
 
     connect(cboDeviceInSys, &QComboBox::activated, this, [this] { cboDeviceInSysClick(); });
     connect(btnModifyTimer, &QPushButton::clicked, this, [this] { btnModifyTimerClick(); });
@@ -205,13 +207,27 @@ void TAmmeterApplicationPage::PollPeriodEnergies(const std::function<bool()>& go
         return;
     for (int period = 0; period < Periods; ++period) {
         AmmeterScratch = {};
-        if (!goOn() || !PollAmmeterPeriodEnergy(quint8(*subNetID), quint8(*deviceID), quint8(period)))
-            return;
-        // The window may have closed while the read waited: nothing of it is touched then.
         if (!goOn())
+            return;
+        const TAmmeterPollRead read = PollAmmeterPeriodEnergy(quint8(*subNetID), quint8(*deviceID), quint8(period));
+        // The window may have closed while the read waited: nothing of it is touched then.
+        if (read == TAmmeterPollRead::Interrupted || !goOn())
+            return;
+        ShowMeterAnswers(read == TAmmeterPollRead::Answered);
+        if (read == TAmmeterPollRead::Silent)
             return;
         ShowPeriodEnergy(period);
     }
+}
+
+void TAmmeterApplicationPage::ShowMeterAnswers(bool answers)
+{
+    lblPeriodsNoAnswer->setVisible(!answers);
+    if (answers)
+        return;
+    // The energies the meter gave before are no count of now.
+    for (int period = 0; period < Periods; ++period)
+        str12Periods->SetCells(EnergyCol, period + 1, QString());
 }
 
 void TAmmeterApplicationPage::ShowPeriod(int period)

@@ -37,7 +37,8 @@ public:
     void bitbtnModifyDateClick();
     void bitbtnRefreshDateClick();
     // The poll's tick while the page is shown: each period's energy read again quietly; `goOn` is asked before
-    // each read, and a read without answer ends the tick.
+    // each read, and a read without answer ends the tick: the energies are cleared, and the page says the meter
+    // does not answer until it does again.
     void PollPeriodEnergies(const std::function<bool()>& goOn);
     // The period of the row in its dialog; the row is shown again after the meter took it.
     void str12PeriodsDblClick();
@@ -63,8 +64,10 @@ public:
     QGroupBox* grpPeriods;
     TZanStringGrid* str12Periods;
     QPushButton* bitbtnCloseInSys;
+    QLabel* lblPeriodsNoAnswer;   // shown while the meter does not answer the poll
 
 private:
+    void ShowMeterAnswers(bool answers);
     // The meter of the list; nothing, after saying so, when it names none.
     std::optional<std::pair<quint8, quint8>> ChosenMeter();
     // The timer address, then the clock: false at the first that did not come.

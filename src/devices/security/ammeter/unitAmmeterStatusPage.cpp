@@ -77,6 +77,8 @@ TAmmeterStatusPage::TAmmeterStatusPage(IAmmeterHost& host, QTabWidget* pages)
     lblDOfNoUsed = NewPhaseLabels(grpStatus, "lblD", "OfNoUsed");
     lblFreq = NewControl<QLabel>("lblFreq", grpStatus);
     lblFreqValue = NewControl<QLabel>("lblFreqValue", grpStatus);
+    lblStatusNoAnswer = NewControl<QLabel>("lblStatusNoAnswer", this);
+    lblStatusNoAnswer->hide();
 
     grpDelay = NewControl<QGroupBox>("grpDelay", this);
     lblDelay = NewControl<QLabel>("lblDelay", grpDelay);
@@ -125,6 +127,18 @@ void TAmmeterStatusPage::SetControlsEnabled(bool enabled)
                                                             bitbtnClearDegree})
         control->setEnabled(enabled && modify);
     bitbtnRefreshRate->setEnabled(enabled);
+}
+
+void TAmmeterStatusPage::ShowMeterAnswers(bool answers)
+{
+    lblStatusNoAnswer->setVisible(!answers);
+    if (answers)
+        return;
+    // What the meter said before is no measurement of now.
+    for (const auto* row : {&lblU, &lblI, &lblW, &lblWOfNoUsed, &lblWOfView, &lblFactor, &lblD, &lblDOfNoUsed})
+        for (QLabel* value : *row)
+            value->clear();
+    lblFreqValue->clear();
 }
 
 std::optional<TDeviceAddress> TAmmeterStatusPage::ChosenMeter() const

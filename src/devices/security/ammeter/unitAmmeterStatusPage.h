@@ -34,6 +34,9 @@ public:
     // The page shown (the list already on the window's meter): the delay, the rate (0 shown as 1) and the
     // maximum degrees.
     void Entered();
+    // What the poll found: a meter that did not answer has its values cleared, and the page says it does not
+    // answer until it does again.
+    void ShowMeterAnswers(bool answers);
 
     // What the replies show (the window hands them on).
     void ShowVoltages(const std::array<QString, 3>& texts);
@@ -62,6 +65,7 @@ public:
     std::array<QLabel*, 4> lblU, lblI, lblW, lblWOfNoUsed, lblWOfView, lblFactor, lblD, lblDOfNoUsed;
     QLabel* lblFreq;
     QLabel* lblFreqValue;
+    QLabel* lblStatusNoAnswer;              // shown while the meter does not answer the poll
     QGroupBox* grpDelay;
     QLabel* lblDelay;
     QLineEdit* editDelay;

@@ -1,7 +1,9 @@
 #pragma once
 // The status page's live reads of one meter: voltages, currents, powers, power factors, energies and frequency,
 // in that order. A poll is a background read: it says nothing when the meter is silent (the next tick tries
-// again), sends only while no other request waits, and its chain ends at the first read that got no answer.
+// again; the page shows that the meter does not answer), sends only while no other request waits, gives way to a
+// read the user starts while it waits (that read runs, and the poll's ends), and its chain ends at the first read
+// that got no answer.
 
 #include <QtGlobal>
 #include <array>
@@ -9,13 +11,21 @@
 
 inline constexpr std::array<quint16, 6> AmmeterPollOrder = {0xD902, 0xD908, 0xD90A, 0xD904, 0xD91A, 0xD90E};
 
-// One read of the poll (a code of AmmeterPollOrder): one try of 2000 ms, no message. True on the answer.
-bool PollAmmeterReading(quint8 subNetID, quint8 deviceID, quint16 op);
+// What a read of the poll, or a tick's chain of them, came to.
+enum class TAmmeterPollRead {
+    Answered,
+    Silent,        // the meter did not answer (or the line is gone)
+    Interrupted,   // it gave way to the user's read, was stopped or found another request waiting, or the window
+                   // went: nothing is known of the meter
+};
+
+// One read of the poll (a code of AmmeterPollOrder): one try of 2000 ms, no message.
+TAmmeterPollRead PollAmmeterReading(quint8 subNetID, quint8 deviceID, quint16 op);
 
 // A period's energy as the application page's poll reads it (0xDB04 [period] into AmmeterScratch): one try,
-// no message. True on the answer.
-bool PollAmmeterPeriodEnergy(quint8 subNetID, quint8 deviceID, quint8 period);
+// no message.
+TAmmeterPollRead PollAmmeterPeriodEnergy(quint8 subNetID, quint8 deviceID, quint8 period);
 
 // The six reads of a tick. `goOn` is asked before each read (the window closing or the timer switched off ends
-// the chain). Gives the number of reads answered.
-int RunAmmeterStatusPoll(quint8 subNetID, quint8 deviceID, const std::function<bool()>& goOn);
+// the chain, Interrupted). Answered when all six were; else what ended the chain.
+TAmmeterPollRead RunAmmeterStatusPoll(quint8 subNetID, quint8 deviceID, const std::function<bool()>& goOn);

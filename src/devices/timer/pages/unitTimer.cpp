@@ -16,6 +16,7 @@
 #include "foundation/database/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "mainwindow/zanPageRefresh.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanFormRegistry.h"
@@ -374,7 +375,8 @@ bool TfrmTimer::IsProgressPanelShown() const
 
 void TfrmTimer::MonitorTick()
 {
-    if (!isActiveWindow() || IsBusy())
+    // A read the installer stopped here ends the monitor's polling too, until he reads again.
+    if (!isActiveWindow() || IsBusy() || IsRefreshHeld(this))
         return;
     if (!IsMonitorPageCurrent())
         return;

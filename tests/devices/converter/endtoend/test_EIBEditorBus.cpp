@@ -5,11 +5,13 @@
 // while it waits.
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
+#include "tests/support/WhenReady.h"
 #include "devices/converter/dialogs/unitEditEIB.h"
 #include "devices/converter/dialogs/zanEibEditRules.h"
 #include "devices/converter/pages/unitEIB.h"
 #include "devices/converter/pages/unitEIBDevicePage.h"
 #include "devices/converter/pages/unitEIBTablePage.h"
+#include "devices/converter/eib/zanEibTable.h"
 #include "tools/busim/sim/zanSimConverter.h"
 #include "tools/busim/sim/zanSimConverterEib.h"
 #include "ui/controls/zanGauge.h"
@@ -18,6 +20,7 @@
 #include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -268,6 +271,47 @@ TEST_F(EIBEditorBus, ARangeReadFromASilentConverterShowsItsStepWhileItWaits)
     })) << "the status bar did not show \"" << reading.toStdString() << "\" while the read waited";
     EXPECT_TRUE(std::ranges::any_of(gauge.Paints, [](const TPaintWatch::TPaint& paint) { return !paint.AfterMessage; }))
         << "the gauge was not drawn while the read waited";
+    EXPECT_NE(panels.front()->text(), reading) << "the read is over";
+}
+
+// The same read stopped by Esc while it waits for the silent converter, in both languages: it ends at once, with no
+// message and nothing more sent, and the status bar no longer says that the table is being read.
+TEST_F(EIBEditorBus, ARangeReadStoppedByEscNoLongerSaysItReads)
+{
+    UseRealClock();   // Esc is pressed while the read waits
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        ShowBoth(language);
+        ASSERT_FALSE(HasFatalFailure());
+        auto* editor = DoubleClick<TfrmEIB>(Sub, Eib254, QLatin1String(EIBFormName));
+        ASSERT_NE(editor, nullptr);
+        editor->pagel->setCurrentWidget(editor->tabsheetConfig);
+        TEIBTablePage* table = editor->tabsheetConfig;
+        const QList<TStatusPanel*> panels = editor->stabar->findChildren<TStatusPanel*>();
+        ASSERT_FALSE(panels.isEmpty());
+        Retype(table->editFrm, QStringLiteral("1"));
+        Retype(table->editTo, QStringLiteral("254"));
+        for (TEIBEntry& entry : EIBTable)
+            entry.IsLoaded = 0;
+        bus.FindDevice(Sub, Eib254)->Silent = true;
+        TestMessages().Clear();
+        const std::size_t before = bus.Requests.size();
+        QString whileWaiting;
+        WhileARequestWaits(editor, [&] {
+            whileWaiting = panels.front()->text();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor, Qt::Key_Escape);
+        });
+        QTest::mouseClick(table->bitbtnOK, Qt::LeftButton);
+        EXPECT_EQ(whileWaiting, GetLanguageText("frmEIB", "00014"));
+        EXPECT_NE(panels.front()->text(), GetLanguageText("frmEIB", "00014"));
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+        EXPECT_TRUE(WaitUntilBusQuiet());
+        EXPECT_EQ(bus.Requests.size(), before + 1) << "one send of the first entry, no further try";
+        EXPECT_TRUE(editor->isVisible());
+        bus.FindDevice(Sub, Eib254)->Silent = false;
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The load monitors from the main window's menu, against simulated load-monitoring relays over UDP on loopback,
 // in Chinese and English: each shows what its module reports, follows a change of the module, runs a load test
-// and closes cleanly.
+// and closes cleanly; a refresh of a module gone silent, stopped by the installer, is the last one.
 #include "tests/support/SimLoopbackSupport.h"
+#include "tests/mainwindow/StoppedReadSupport.h"
+#include "comm/frames/zanFrame.h"
 #include "comm/transport/zanCommunicateWay.h"
 #include "devices/dimmer/load/unitLoadCheck.h"
 #include "devices/dimmer/zanDimmerFamily.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace test_LoadCheckFromMainMenu {
@@ -158,6 +161,62 @@ TEST_F(LoadCheckFromMainMenu, EachMonitorShowsItsModuleRunsALoadTestAndClosesInB
         }
         main.reset();
     }
+}
+
+// Each monitor's refresh of its module gone silent, stopped by Esc half a second in or by the notice's Cancel: the
+// monitor refreshes no more by itself (its timer fired as the time passing fires it sends nothing), and no box comes,
+// until the installer chooses the module again.
+TEST_F(LoadCheckFromMainMenu, ARefreshTheInstallerStoppedIsTheLastUntilHeReadsAgain)
+{
+    TReadStoppingClock clock(quietClock);
+    SetReplyWaitClock(&clock);
+    ShowMainWindow(1);
+    const auto requestsTo = [this](quint8 deviceID) {
+        (void)WaitUntilBusQuiet();
+        return std::count_if(bus.Requests.begin(), bus.Requests.end(), [deviceID](const QByteArray& frame) {
+            return TFrameView(frame).TargetDeviceID() == deviceID;
+        });
+    };
+    for (const TMonitorCase& monitor : Monitors)
+        for (const TReadStop stop : {TReadStop::EscBeforeTheNotice, TReadStop::CancelOnTheNotice}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(monitor.Channels).arg(ReadStopName(stop)).toStdString());
+            TSimDevice& module = *bus.FindDevice(1, monitor.DeviceID);
+            bool driven = false;
+            QTimer::singleShot(0, [&] {
+                auto* window = FindFormAs<TfrmLoadCheck>(QStringLiteral("frm%1ChnsLoadCheck").arg(monitor.Channels));
+                if (!window)
+                    return;
+                driven = true;
+                window->cboDevice->setCurrentIndex(0);
+                emit window->cboDevice->activated(0);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !window->PhaseVolts(1).isEmpty(); }, 5000));
+                module.Silent = true;
+                TestMessages().Clear();
+                qint64 atStop = -1;
+                clock.Arm(window, stop, [&] { atStop = requestsTo(monitor.DeviceID); });
+                window->AutoCheckThread()->Execute();   // the refresh that comes next
+                clock.Disarm();
+                EXPECT_TRUE(clock.Stopped);
+                EXPECT_TRUE(window->isVisible());
+                EXPECT_TRUE(LetTheProgramWaitForTheUser());
+                EXPECT_GT(FireRunningTimersTwice(window), 0) << "the refresh runs on its timer";
+                EXPECT_EQ(requestsTo(monitor.DeviceID), atStop) << "nothing more to the module";
+                EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+
+                // The installer chooses the module again: it is read again, and refreshed.
+                module.Silent = false;
+                emit window->cboDevice->activated(0);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !window->PhaseVolts(1).isEmpty(); }, 5000));
+                const qint64 reread = requestsTo(monitor.DeviceID);
+                FireRunningTimersTwice(window);
+                EXPECT_GT(requestsTo(monitor.DeviceID), reread) << "refreshed again";
+                window->bitbtnClose->click();
+            });
+            main->MenuItem(monitor.MenuItem)->trigger();
+            EXPECT_TRUE(driven);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    SetReplyWaitClock(&quietClock);
 }
 
 } // namespace

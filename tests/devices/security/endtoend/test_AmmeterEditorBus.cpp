@@ -48,6 +48,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace test_AmmeterEditorBus {
 
 namespace {
@@ -99,6 +101,13 @@ protected:
         TestMessages().Clear();
     }
     const std::vector<quint16> PollOps{AmmeterPollOrder.begin(), AmmeterPollOrder.end()};
+    // A text in the language: Chinese (0) with Chinese characters, English (1) without.
+    static bool SaysSomethingIn(const QLabel* label, quint8 language)
+    {
+        const QString text = label->text().trimmed();
+        const bool chinese = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x4E00; });
+        return !text.isEmpty() && chinese == (language == 0);
+    }
 };
 
 TEST_F(AmmeterEditorBus, TheStatusPagePollsTheMeterInOrderOnlyWhileItsWindowIsActiveOnIt)
@@ -176,6 +185,70 @@ TEST_F(AmmeterEditorBus, ASilentMeterEndsTheChainQuietlyAndClosingDuringAReadSto
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.isNull());
     EXPECT_EQ(OpsSince(mark), std::vector<quint16>{0xD902});
+}
+
+// The meter falls silent while its values are shown: the next tick leaves no value of before on the status page, nor
+// an energy on the application page, and each page says that the meter does not answer, until it answers again. A
+// page entered while a tick waits for the silent meter reads at once: the poll gives way, nothing is refused.
+TEST_F(AmmeterEditorBus, ASilentMeterIsShownSilentAndThePollGivesWayToThePagesReads)
+{
+    UseRealClock();   // a page is entered while a tick's read waits
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TfrmAmmeter* editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        ShowStatusPage(editor);
+        TAmmeterStatusPage* status = editor->tabsheetStatusInfo;
+        TAmmeterApplicationPage* application = editor->TabSheetapplication;
+        editor->Timer1Timer();
+        const QList<QLabel*> values{status->lblU[0], status->lblI[1], status->lblW[3], status->lblWOfView[2],
+                                    status->lblFactor[0], status->lblD[3], status->lblDOfNoUsed[1],
+                                    status->lblFreqValue};
+        for (const QLabel* value : values)
+            ASSERT_FALSE(value->text().isEmpty()) << value->objectName().toStdString();
+        EXPECT_FALSE(status->lblStatusNoAnswer->isVisible());
+        ExpectNoMessages();
+
+        bus.FindDevice(Sub, Meter)->Silent = true;
+        editor->Timer1Timer();
+        for (const QLabel* value : values)
+            EXPECT_TRUE(value->text().isEmpty()) << value->objectName().toStdString() << ": " << value->text().toStdString();
+        EXPECT_TRUE(status->lblStatusNoAnswer->isVisible());
+        EXPECT_TRUE(SaysSomethingIn(status->lblStatusNoAnswer, language));
+        ExpectNoMessages();
+
+        // The application page entered while a tick waits for the meter, which answers again meanwhile.
+        const std::size_t mark = bus.Requests.size();
+        WhileARequestWaits(editor, [&] {
+            bus.FindDevice(Sub, Meter)->Silent = false;
+            QTabBar* tabs = editor->page->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {},
+                              tabs->tabRect(editor->page->indexOf(application)).center());
+        });
+        editor->Timer1Timer();
+        EXPECT_EQ(editor->page->currentWidget(), application);
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << "not refused: "
+                                                       << TestMessages().Messages.join(" / ").toStdString();
+        const std::vector<quint16> ops = OpsSince(mark);
+        EXPECT_NE(std::find(ops.begin(), ops.end(), 0xD99A), ops.end()) << "the page read the meter's timer address";
+        EXPECT_TRUE(application->str12Periods->Cells(12, 1).endsWith(QStringLiteral(" w·H")));
+
+        bus.FindDevice(Sub, Meter)->Silent = true;
+        editor->Timer1Timer();
+        EXPECT_TRUE(application->str12Periods->Cells(12, 1).isEmpty()) << "no energy of before";
+        EXPECT_TRUE(application->lblPeriodsNoAnswer->isVisible());
+        EXPECT_TRUE(SaysSomethingIn(application->lblPeriodsNoAnswer, language));
+        bus.FindDevice(Sub, Meter)->Silent = false;
+        editor->Timer1Timer();
+        EXPECT_FALSE(application->lblPeriodsNoAnswer->isVisible()) << "the meter answers again";
+        ShowStatusPage(editor);
+        editor->Timer1Timer();
+        EXPECT_FALSE(status->lblStatusNoAnswer->isVisible()) << "the meter answers again";
+        EXPECT_FALSE(status->lblU[0]->text().isEmpty());
+        ExpectNoMessages();
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(AmmeterEditorBus, DelayAndRateAreCheckedKeptWrittenAndReadBack)
