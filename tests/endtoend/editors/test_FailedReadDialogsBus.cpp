@@ -311,6 +311,74 @@ TEST_F(FailedReadDialogsBus, WhatADialogOrPanelReadsAsItOpensIsNoticedAsItsRead)
     }
 }
 
+// The notice of a wait in a narrow dialog shows its whole text: the serial port dialog of the converters 1/131 and
+// 1/132, its Save pressed with the converter silent, in both languages. The notice lies inside the dialog and its
+// text wraps onto as many lines as it needs.
+TEST_F(FailedReadDialogsBus, TheNoticeOfAWaitInANarrowDialogShowsItsWholeText)
+{
+    UseRealClock();   // the notice comes after a second of the program's own wait
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        ShowMainWindow(language, DemoDevices());
+        ASSERT_FALSE(HasFatalFailure());
+        for (const quint8 converter : {quint8(131), quint8(132)}) {
+            SCOPED_TRACE(QStringLiteral("1/%1, language %2").arg(converter).arg(language).toStdString());
+            TSimDevice* device = bus.FindDevice(1, converter);
+            QWidget* editor = OpenEditorOf(*device);
+            ASSERT_NE(editor, nullptr);
+            QTabWidget* pages = PagesOf(editor);
+            QWidget* page = editor->findChild<QWidget*>(QStringLiteral("tabsheetPanel"));
+            ASSERT_TRUE(pages && page);
+            ClickPage(*pages, pages->indexOf(page));
+            auto* open = page->findChild<QPushButton*>(QStringLiteral("btnModifyOption"));
+            ASSERT_TRUE(open && open->isVisible());
+            QString noticed;
+            QStringList cut;
+            bool saved = false;
+            QTimer noticeWatch;   // runs inside the Save's wait, which the other watch's press began
+            QObject::connect(&noticeWatch, &QTimer::timeout, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                auto* notice = dialog ? dialog->findChild<TEditorReadNotice*>() : nullptr;
+                if (!notice || !notice->isVisible() || !notice->CancelButton()->isEnabled() || !noticed.isEmpty())
+                    return;
+                const QLabel* text = notice->Text();
+                noticed = text->text();
+                if (!dialog->rect().contains(notice->geometry()))
+                    cut << QStringLiteral("the notice lies outside the dialog");
+                const bool whole = text->wordWrap() ? text->heightForWidth(text->width()) <= text->height()
+                                                    : text->sizeHint().width() <= text->width();
+                if (!whole)
+                    cut << QStringLiteral("its text is cut off");
+                QTest::mouseClick(notice->CancelButton(), Qt::LeftButton);
+            });
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (!dialog || dialog->objectName() != QLatin1String("frmSetCom") || saved || IsRequestPending())
+                    return;
+                saved = true;
+                auto* save = dialog->findChild<QPushButton*>(QStringLiteral("btnSave"));
+                for (QComboBox* list : dialog->findChildren<QComboBox*>())
+                    list->setCurrentIndex(list->count() - 1);   // a choice for each list
+                device->Silent = true;
+                noticeWatch.start(10);
+                if (save)
+                    QTest::mouseClick(save, Qt::LeftButton);
+                noticeWatch.stop();
+                dialog->close();
+            });
+            watch.start(10);
+            QTest::mouseClick(open, Qt::LeftButton);
+            watch.stop();
+            device->Silent = false;
+            EXPECT_TRUE(saved);
+            EXPECT_FALSE(noticed.isEmpty()) << "the Save waited with its notice";
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1String(", ")).toStdString() << ": " << noticed.toStdString();
+            ASSERT_TRUE(WaitUntilBusQuiet());
+            CloseEditor(editor);
+        }
+    }
+}
+
 } // namespace
 
 } // namespace test_FailedReadDialogsBus
