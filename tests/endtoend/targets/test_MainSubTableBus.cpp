@@ -85,6 +85,28 @@ protected:
         dialog.cboModeClick();
     }
 
+    // The switch sensor editor as the on-line list opens it, its configuration page shown with the sensor chosen
+    // and the master/slave button there; nullptr (after saying why) when it is not.
+    TfrmSensorTouchPoint* OpenedOnItsConfigurationPage()
+    {
+        TDeviceToOpen entry;
+        entry.SubNetID = Sub;
+        entry.DeviceID = Zones;
+        entry.DeviceType = ZonesType;
+        entry.DeviceArea = 8;
+        GetSearchResultFrmDB(QStringLiteral("select Model from tmpDevice where SubNetID=? and DeviceID=?"),
+                             QStringLiteral("Model"), QString(), entry.Model, {Sub, Zones});
+        EXPECT_EQ(OpenDeviceEditor(entry), TOpenEditorResult::Opened);
+        auto* editor = FindFormAs<TfrmSensorTouchPoint>(QStringLiteral("frmSensorTouchPoint"));
+        if (!editor)
+            return nullptr;
+        TSensorTouchPointConfigPage* config = editor->tabsheetConfig;
+        editor->pageSensor->setCurrentWidget(config);
+        config->cboDeviceInSetupClick();
+        EXPECT_FALSE(config->btnSensorMainSubTable->isHidden());
+        return config->btnSensorMainSubTable->isHidden() ? nullptr : editor;
+    }
+
     TSimDevice* sensor = nullptr;
 };
 
@@ -102,20 +124,9 @@ TEST_F(MainSubTableBusTest, ModeAndRowsAreWrittenAndReadBackFromTheConfiguration
         SCOPED_TRACE(language == 0 ? "Chinese" : "English");
         OpenLanguageFile(language);
         LanguageType = language;
-        TDeviceToOpen entry;
-        entry.SubNetID = Sub;
-        entry.DeviceID = Zones;
-        entry.DeviceType = ZonesType;
-        entry.DeviceArea = 8;
-        GetSearchResultFrmDB(QStringLiteral("select Model from tmpDevice where SubNetID=? and DeviceID=?"),
-                             QStringLiteral("Model"), QString(), entry.Model, {Sub, Zones});
-        ASSERT_EQ(OpenDeviceEditor(entry), TOpenEditorResult::Opened);
-        auto* editor = FindFormAs<TfrmSensorTouchPoint>(QStringLiteral("frmSensorTouchPoint"));
+        TfrmSensorTouchPoint* editor = OpenedOnItsConfigurationPage();
         ASSERT_NE(editor, nullptr);
         TSensorTouchPointConfigPage* config = editor->tabsheetConfig;
-        editor->pageSensor->setCurrentWidget(config);
-        config->cboDeviceInSetupClick();
-        ASSERT_FALSE(config->btnSensorMainSubTable->isHidden());
         const int mode = language == 0 ? 2 : 1;
         const quint8 device = quint8(40 + language);
 
@@ -179,20 +190,9 @@ TEST_F(MainSubTableBusTest, AFailedReadLeavesTheEditorsCaptionAndStatusLineAsThe
             SCOPED_TRACE(QStringLiteral("%1, language %2").arg(QLatin1String(read.What)).arg(language).toStdString());
             sensor->Faults.clear();
             sensor->RequestCounts.clear();
-            TDeviceToOpen entry;
-            entry.SubNetID = Sub;
-            entry.DeviceID = Zones;
-            entry.DeviceType = ZonesType;
-            entry.DeviceArea = 8;
-            GetSearchResultFrmDB(QStringLiteral("select Model from tmpDevice where SubNetID=? and DeviceID=?"),
-                                 QStringLiteral("Model"), QString(), entry.Model, {Sub, Zones});
-            ASSERT_EQ(OpenDeviceEditor(entry), TOpenEditorResult::Opened);
-            auto* editor = FindFormAs<TfrmSensorTouchPoint>(QStringLiteral("frmSensorTouchPoint"));
+            TfrmSensorTouchPoint* editor = OpenedOnItsConfigurationPage();
             ASSERT_NE(editor, nullptr);
             TSensorTouchPointConfigPage* config = editor->tabsheetConfig;
-            editor->pageSensor->setCurrentWidget(config);
-            config->cboDeviceInSetupClick();
-            ASSERT_FALSE(config->btnSensorMainSubTable->isHidden());
             const QString caption = editor->windowTitle();
             ASSERT_TRUE(caption.endsWith(QLatin1Char(')'))) << caption.toStdString();
             sensor->FailFrom(read.Fails, read.FromNth);
