@@ -43,6 +43,7 @@ TEditorReadNotice::TEditorReadNotice(QWidget* window, const QString& text)
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     text_->setObjectName(QStringLiteral("EditorReadNoticeText"));
+    text_->setWordWrap(true);   // a narrow window (a dialog) shows the whole text on more lines
     cancel_->setObjectName(QStringLiteral("EditorReadNoticeCancel"));
     cancel_->setText(GetLanguageText("public", "99973"));
     cancel_->setAutoDefault(false);
@@ -57,10 +58,11 @@ void TEditorReadNotice::PlaceAtBottom()
 {
     const QWidget* window = parentWidget();
     const QSize button = cancel_->sizeHint();
-    const int height = std::max(button.height(), text_->sizeHint().height()) + 2 * NoticeMargin;
+    const int textWidth = std::max(0, window->width() - button.width() - 4 * NoticeMargin);
+    const int height = std::max(button.height(), text_->heightForWidth(textWidth)) + 2 * NoticeMargin;
     setGeometry(0, window->height() - height, window->width(), height);
-    cancel_->setGeometry(width() - NoticeMargin - button.width(), NoticeMargin, button.width(),
-                         height - 2 * NoticeMargin);
+    cancel_->setGeometry(width() - NoticeMargin - button.width(), (height - button.height()) / 2, button.width(),
+                         button.height());
     text_->setGeometry(2 * NoticeMargin, NoticeMargin, std::max(0, cancel_->x() - 3 * NoticeMargin),
                        height - 2 * NoticeMargin);
 }

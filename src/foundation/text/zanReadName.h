@@ -1,6 +1,7 @@
 #pragma once
 // What the user waits for is named while it runs, so that a time-out saying only that the device did not answer
-// ("Time out! The device did not answer.", " Time out!") can say what timed out. Names nest; the innermost is used:
+// ("Time out! The device did not answer.", " Time out!", "Time out! The settings were not transferred.") can say
+// what timed out. Names nest; the innermost is used:
 //   - a read: an editor's opening read or a page's ("Reading 1-80 Relay 6ch (Zones) timed out! The device did not
 //     answer.");
 //   - the work a button began, which may write ("1-80 Relay 6ch (Device, Save) timed out! The device did not answer.");
@@ -36,5 +37,6 @@ QString NamedRead();
 QString BareTimeOutWords();
 
 // A request's time-out text as it is shown: the bare words that the device did not answer (public/99915,
-// frmMainZanVelmora/00959, or the generic request's " Time out!" after an empty text) name what runs.
+// frmMainZanVelmora/00959, frmRemoteSender/03849, or the generic request's " Time out!" after an empty text) name
+// what runs.
 QString TimeoutTextNamingTheRead(const QString& text);

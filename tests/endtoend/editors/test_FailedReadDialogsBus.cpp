@@ -1,146 +1,195 @@
 // A dialog that reads the device when it opens, opened on a device that does not answer, as an installer meets it:
-// the window names the read that failed, and its Save sends nothing taken from a list left without a selection or an
-// empty field: it asks for them.
+// the window names the read that failed, and a Save (OK, Write, Change) pressed with nothing set sends nothing of
+// what the read was for (no value of it was read and the installer set none: whatever it sent would be a value nobody
+// chose), and where the dialog shows a setting without a value, it asks for it.
 
 #include "tests/endtoend/editors/EditorButtonWalk.h"
 #include "tests/support/QStringPrinting.h"
 #include "comm/frames/zanFrame.h"
 #include "comm/requests/zanReplyWait.h"
+#include "foundation/text/zanLanguage.h"
+#include "mainwindow/zanEditorReadNotice.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace test_FailedReadDialogsBus {
 
 namespace {
 
-// The requests the bus has seen for the device.
-int RequestsTo(const TSimBus& bus, const TSimDevice& device)
+bool IsTo(const QByteArray& request, const TSimDevice& device)
 {
-    int count = 0;
-    for (const QByteArray& frame : bus.Requests)
-        count += TFrameView(frame).TargetSubNetID() == device.SubNetID
-                 && TFrameView(frame).TargetDeviceID() == device.DeviceID;
-    return count;
+    const TFrameView frame(request);
+    return frame.TargetSubNetID() == device.SubNetID && frame.TargetDeviceID() == device.DeviceID;
 }
 
-// What a dialog shows that nobody chose: lists without a selection and empty boxes, shown and open to edits.
-QList<QWidget*> Unchosen(const QWidget* dialog)
+// The frames the device was sent since the bus had seen `from` requests.
+std::vector<QByteArray> SentSince(const TSimBus& bus, std::size_t from, const TSimDevice& device)
 {
-    QList<QWidget*> unchosen;
-    for (QComboBox* list : dialog->findChildren<QComboBox*>())
-        if (list->isVisible() && list->isEnabled() && list->currentIndex() < 0 && list->count() > 0)
-            unchosen << list;
-    for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
-        if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && box->text().trimmed().isEmpty()
-            && !qobject_cast<const QComboBox*>(box->parentWidget()))
-            unchosen << box;
-    return unchosen;
+    std::vector<QByteArray> sent;
+    for (std::size_t i = from; i < bus.Requests.size(); ++i)
+        if (IsTo(bus.Requests[i], device))
+            sent.push_back(bus.Requests[i]);
+    return sent;
 }
 
-// Each of them given a value: a list its first item, a box 1.
-void Choose(const QList<QWidget*>& unchosen)
+// The item of the device a request reads or writes, as the simulated device keeps it; empty when it does not say.
+QByteArray ItemOf(const TSimDevice& device, const QByteArray& request)
 {
-    for (QWidget* control : unchosen) {
-        if (auto* list = qobject_cast<QComboBox*>(control))
-            list->setCurrentIndex(0);
-        else if (auto* box = qobject_cast<QLineEdit*>(control))
-            box->setText(QStringLiteral("1"));
-    }
+    const TSimRule* rule = device.RuleFor(TFrameView(request).OperationCode());
+    return rule ? rule->Slot : QByteArray();
 }
 
-QString Names(const QList<QWidget*>& controls)
+// Whether a frame a Save sent may carry a value of what the failed read was for: it writes an item the read asked
+// for, or the simulator cannot tell the items apart.
+bool MayCarryWhatWasNotRead(const TSimDevice& device, const QByteArray& sent, const std::vector<QByteArray>& read)
 {
-    QStringList names;
-    for (const QWidget* control : controls)
-        names << control->objectName();
-    return names.join(QLatin1String(", "));
+    const QByteArray written = ItemOf(device, sent);
+    return written.isEmpty() || std::any_of(read.begin(), read.end(), [&](const QByteArray& request) {
+               const QByteArray asked = ItemOf(device, request);
+               return asked.isEmpty() || asked == written;
+           });
 }
 
-// A button that writes what its dialog shows, by its English caption: Save and its kin, Write, Change, OK.
+// A button that writes what its dialog shows, by its caption in either language: Save and its kin, Write, Change,
+// OK; not one that opens a window ("Save...").
 bool IsSave(const QPushButton* button)
 {
-    static const QRegularExpression save(QStringLiteral("^(Save|Write|Change|OK)( .*)?$"));
+    static const QRegularExpression save(QStringLiteral("^(Save|Write|Change|OK)( .*)?$|^(保存|储存|写|修改|确定)"));
     const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
-    return save.match(caption).hasMatch() && !caption.endsWith(QLatin1String("..."));
+    return save.match(caption).hasMatch() && !caption.endsWith(QLatin1String("..."))
+           && !caption.endsWith(QChar(0x2026));
 }
 
-// A time-out that names no read: it says only that the device did not answer.
+// A time-out that names no read: it says only that the device did not answer, or that nothing was transferred.
 bool NamesNoRead(const QString& message)
 {
-    const QString text = message.trimmed();
-    return text == QLatin1String("Time out!") || text == QLatin1String("Time out! The device did not answer.");
+    static const QStringList bare = {
+        QStringLiteral("Time out!"), QStringLiteral("Time out! The device did not answer."),
+        QStringLiteral("Time out! The settings were not transferred."), QStringLiteral("超时！设备没有回应。"),
+        QStringLiteral("超时！设置未能传输。")};
+    return bare.contains(message.trimmed());
+}
+
+// A setting the dialog shows without a value, shown and open to edits: a list without a selection, an empty box or
+// spin box.
+QString WithoutAValue(const QWidget* dialog)
+{
+    for (const QComboBox* list : dialog->findChildren<QComboBox*>())
+        if (list->isVisible() && list->isEnabled() && list->currentIndex() < 0 && list->count() > 0)
+            return list->objectName();
+    for (const QAbstractSpinBox* box : dialog->findChildren<QAbstractSpinBox*>())
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && box->text().trimmed().isEmpty())
+            return box->objectName();
+    for (const QLineEdit* box : dialog->findChildren<QLineEdit*>())
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && box->text().trimmed().isEmpty()
+            && !qobject_cast<const QComboBox*>(box->parentWidget())
+            && !qobject_cast<const QAbstractSpinBox*>(box->parentWidget()))
+            return box->objectName();
+    return {};
+}
+
+// The frames as the command test window shows them: code and payload in hex.
+QString Frames(const std::vector<QByteArray>& frames)
+{
+    QStringList shown;
+    for (const QByteArray& request : frames) {
+        const TFrameView frame(request);
+        QByteArray payload;
+        for (int byte = 0; byte < frame.PayloadLength(); ++byte)
+            payload.append(char(frame.Payload(byte)));
+        shown << QStringLiteral("0x%1 [%2]")
+                     .arg(frame.OperationCode(), 4, 16, QLatin1Char('0'))
+                     .arg(QString::fromLatin1(payload.toHex(' ')));
+    }
+    return shown.join(QLatin1String(", "));
 }
 
 class FailedReadDialogsBus : public TEditorButtonWalk {
 protected:
-    // The payloads the device was sent since the bus had seen `from` requests.
-    std::vector<QByteArray> PayloadsSince(std::size_t from, const TSimDevice& device) const
-    {
-        std::vector<QByteArray> payloads;
-        for (std::size_t i = from; i < bus.Requests.size(); ++i) {
-            const TFrameView frame(bus.Requests[i]);
-            if (frame.TargetSubNetID() != device.SubNetID || frame.TargetDeviceID() != device.DeviceID)
-                continue;
-            QByteArray payload;
-            for (int byte = 0; byte < frame.PayloadLength(); ++byte)
-                payload.append(char(frame.Payload(byte)));
-            payloads.push_back(payload);
-        }
-        return payloads;
-    }
+    // One dialog met: what its opening read asked the device, and where it was met.
+    struct TMet {
+        QWidget* Dialog;
+        const TSimDevice& Device;
+        std::vector<QByteArray> Read;
+        QString What;
+    };
 
     // What the dialog, opened after its read failed, does wrong: it tells no failed read, or a time-out that names
-    // no read, or a Save that sent what a list without a selection or an empty box gave it (what it sends changes
-    // once they have a value).
-    QStringList FaultsOf(QWidget* dialog, const TSimDevice& device, const QString& what)
+    // no read; or a Save on any of its pages, pressed with nothing set, sends what the read was for, or sends nothing
+    // while a setting shows no value and does not ask for it.
+    QStringList FaultsOf(const TMet& met)
     {
         QStringList faults;
         const QStringList told = TestMessages().Messages;
         if (told.isEmpty())
-            faults << what + QLatin1String(": the failed read is not told");
+            faults << met.What + QLatin1String(": the failed read is not told");
         for (const QString& message : told)
             if (NamesNoRead(message))
-                faults << what + QLatin1String(" names no read: ") + message;
-        const QList<QWidget*> unchosen = Unchosen(dialog);
-        if (unchosen.isEmpty())
-            return faults;
-        const QString names = Names(unchosen);
-        for (QPushButton* save : dialog->findChildren<QPushButton*>()) {
-            if (!dialog->isVisible() || !save->isVisible() || !save->isEnabled() || !IsSave(save))
-                continue;
-            const std::size_t before = bus.Requests.size();
-            QTest::mouseClick(save, Qt::LeftButton);
-            const std::vector<QByteArray> sent = PayloadsSince(before, device);
-            if (sent.empty() || !save->isEnabled())
-                continue;
-            Choose(unchosen);
-            const std::size_t again = bus.Requests.size();
-            QTest::mouseClick(save, Qt::LeftButton);
-            if (PayloadsSince(again, device) != sent)
-                faults << what + QLatin1Char(' ') + save->objectName() + QLatin1String(" sent what ") + names
-                              + QLatin1String(" gave, with nothing chosen");
-            break;   // the lists and boxes have values now
-        }
+                faults << met.What + QLatin1String(" names no read: ") + message;
+        QSet<const QPushButton*> pressed;
+        const auto pressSaves = [&] {
+            QList<QPointer<QPushButton>> saves;
+            for (QPushButton* button : met.Dialog->findChildren<QPushButton*>())
+                if (IsSave(button) && !pressed.contains(button))
+                    saves << button;
+            for (const QPointer<QPushButton>& save : saves)
+                if (met.Dialog->isVisible() && save && save->isVisible() && save->isEnabled()) {
+                    pressed << save;
+                    faults << FaultsOfSave(met, save);
+                }
+        };
+        pressSaves();
+        for (QTabWidget* pages : met.Dialog->findChildren<QTabWidget*>())
+            for (const int page : ReachablePages(*pages))
+                if (met.Dialog->isVisible() && pages->isVisible()) {
+                    ClickPage(*pages, page);
+                    pressSaves();
+                }
         return faults;
+    }
+
+    QStringList FaultsOfSave(const TMet& met, QPushButton* save)
+    {
+        const QString where = met.What + QLatin1Char(' ') + save->objectName();
+        const QString withoutAValue = WithoutAValue(met.Dialog);
+        const qsizetype toldBefore = TestMessages().Messages.size();
+        const std::size_t before = bus.Requests.size();
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_TRUE(WaitUntilBusQuiet());
+        std::vector<QByteArray> sent = SentSince(bus, before, met.Device);
+        std::erase_if(sent, [&](const QByteArray& frame) { return !MayCarryWhatWasNotRead(met.Device, frame, met.Read); });
+        if (!sent.empty())
+            return {where + QLatin1String(" sent ") + Frames(sent) + QLatin1String(", what the failed read was for")};
+        if (!withoutAValue.isEmpty() && TestMessages().Messages.size() == toldBefore)
+            return {where + QLatin1String(" did not ask for ") + withoutAValue};
+        return {};
     }
 };
 
-// Every dialog a button of a page of an editor of the demo opens, the editor's device silent once the editor has
-// read it: those that read the device as they open name the read that failed, and a Save among them with a list left
-// without a selection or an empty box sends nothing and asks for them.
+// Every dialog a button of a page of an editor of the demo opens (the editors as they are registered for the
+// demo's devices), its device silent from the press on, once the page has read what it shows, in both languages:
+// those that read the device as they open name the read that failed, and no Save among them sends what the read was
+// for; a setting left without a value is asked for.
 TEST_F(FailedReadDialogsBus, ADialogWhoseReadFailedNamesItAndWritesNothingNobodyChose)
 {
-    ShowMainWindow(1, DemoDevices());
-    ASSERT_FALSE(HasFatalFailure());
     QStringList met;
     QStringList faults;
-    WalkEveryButton(
-        [&](const TPress& press) {
-            const int requestsBefore = RequestsTo(bus, *press.Device);
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        ShowMainWindow(language, DemoDevices());
+        ASSERT_FALSE(HasFatalFailure());
+        const QString inLanguage = language == 0 ? QStringLiteral(" (Chinese)") : QStringLiteral(" (English)");
+        WalkEveryButton([&](const TPress& press) {
+            const std::size_t requestsBefore = bus.Requests.size();
             const QList<QPointer<QWidget>> windowsBefore = ShownWindowsBut(nullptr);
             TestMessages().Clear();
             QList<QPointer<QWidget>> seen;
@@ -150,10 +199,12 @@ TEST_F(FailedReadDialogsBus, ADialogWhoseReadFailedNamesItAndWritesNothingNobody
                 if (!dialog || seen.contains(dialog) || !dialog->isVisible() || IsRequestPending())
                     return;
                 seen << dialog;
-                if (!qobject_cast<QFileDialog*>(dialog) && RequestsTo(bus, *press.Device) != requestsBefore) {
+                const std::vector<QByteArray> read = SentSince(bus, requestsBefore, *press.Device);
+                if (!qobject_cast<QFileDialog*>(dialog) && !read.empty()) {
                     const QString what = press.Where + QLatin1String(" -> ") + WindowName(dialog);
-                    met << what;
-                    faults << FaultsOf(dialog, *press.Device, what);
+                    if (language == 1)
+                        met << what;
+                    faults << FaultsOf({dialog, *press.Device, read, what + inLanguage});
                 }
                 if (dialog->isVisible())
                     PressEscape(dialog);
@@ -161,20 +212,171 @@ TEST_F(FailedReadDialogsBus, ADialogWhoseReadFailedNamesItAndWritesNothingNobody
                     stayed->reject();   // the walk goes on; the Esc walk tells
             });
             poll.start(5);
+            press.Device->Silent = true;   // the page has read what it shows
             QTest::mouseClick(press.Button, Qt::LeftButton);
             QCoreApplication::processEvents();   // what the press handed to the event loop
             poll.stop();
+            press.Device->Silent = false;
+            if (seen.isEmpty())   // what a press that opened no dialog told: a read or a wait named, as a dialog's
+                for (const QString& message : TestMessages().Messages)
+                    if (NamesNoRead(message))
+                        faults << press.Where + inLanguage + QLatin1String(" names no read: ") + message;
             for (const QPointer<QWidget>& window : ShownWindowsBut(nullptr))
                 if (window && !windowsBefore.contains(window) && window->isVisible())
                     window->close();
-        },
-        [](TSimDevice& device) { device.Silent = true; });
+        });
+    }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1String("\n")).toStdString();
-    // The walk meets the dialogs installers met: the converter's serial ports, a panel's HVAC pictures.
-    for (const char* dialog : {"1/131 tabsheetPanel: btnModifyOption -> frmSetCom",
-                               "1/131 tabsheetPanel: btn485option -> frmSetCom",
-                               "1/43 tabAirFun: btnReadACBmp -> frmAirControlBmpFor75"})
+    // The walk meets the dialogs installers met: the converter's serial ports, a panel's HVAC pictures, the motion
+    // sensors' light-on hold time, the linear sensor's jumpiness, the IR sender's control object.
+    for (const char* dialog :
+         {"1/131 tabsheetPanel: btnModifyOption -> frmSetCom", "1/131 tabsheetPanel: btn485option -> frmSetCom",
+          "1/43 tabAirFun: btnReadACBmp -> frmAirControlBmpFor75", "2/7 tabsheetConfig: btnSetTime -> frmSetTime",
+          "2/8 tabsheetConfig: btnSetTime -> frmSetTime",
+          "2/16 tabsheetConfig: btnSetJumpinessValue -> frmEditJumpinessValue",
+          "6/30 tabsheetSender: btnSetObject -> frmSetControlObject"})
         EXPECT_TRUE(met.contains(QLatin1String(dialog))) << dialog << " was not met";
+}
+
+// What a dialog (or a panel laid over a page) reads as it opens is a read named after it, as every dialog's read
+// is: with the device silent, the notice says it reads the device for that dialog or panel, not that a button waits
+// for an answer; Cancel ends it. The IR senders' control object and the 12-channel sensor's key settings, in both
+// languages.
+TEST_F(FailedReadDialogsBus, WhatADialogOrPanelReadsAsItOpensIsNoticedAsItsRead)
+{
+    UseRealClock();   // the notice comes after a second of the program's own wait
+    const struct {
+        TListedDevice Device;
+        const char* Editor;
+        const char* Page;
+        const char* Button;
+        std::function<QString(QWidget* editor)> Caption;   // what reads, as the installer sees it named
+    } reads[] = {
+        {{6, 30, 306}, "frmRemoteSender", "tabsheetSender", "btnSetObject",
+         [](QWidget*) { return GetLanguageText("frmSetControlObject", "00000"); }},
+        {{1, 100, 302}, "frmRemoteSender", "tabsheetSender", "btnSetObject",
+         [](QWidget*) { return GetLanguageText("frmSetControlObject", "00000"); }},
+        {{2, 13, 114}, "frm12ChannelSensor", "tabsheetConfig", "bibtnsavestatus",
+         [](QWidget* editor) { return editor->findChild<QGroupBox*>(QStringLiteral("grbKeyStatus"))->title(); }},
+    };
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        for (const auto& read : reads) {
+            const QString where = QStringLiteral("%1/%2 %3, language %4")
+                                      .arg(read.Device.SubNetID)
+                                      .arg(read.Device.DeviceID)
+                                      .arg(QLatin1String(read.Button))
+                                      .arg(language);
+            SCOPED_TRACE(where.toStdString());
+            ShowMainWindow(language, {read.Device});
+            ASSERT_FALSE(HasFatalFailure());
+            const QStringList split = GetLanguageText("frmMainZanVelmora", "01112").split(QLatin1Char('%'));
+            ASSERT_EQ(split.size(), 2);
+            QWidget* editor = DoubleClick<QWidget>(read.Device.SubNetID, read.Device.DeviceID,
+                                                   QString::fromLatin1(read.Editor));
+            ASSERT_NE(editor, nullptr);
+            QTabWidget* pages = PagesOf(editor);
+            QWidget* page = editor->findChild<QWidget*>(QString::fromLatin1(read.Page));
+            auto* button = editor->findChild<QPushButton*>(QString::fromLatin1(read.Button));
+            ASSERT_TRUE(pages && page && button);
+            ClickPage(*pages, pages->indexOf(page));
+            ASSERT_TRUE(button->isVisible() && button->isEnabled());
+            TestMessages().Clear();
+            bus.FindDevice(read.Device.SubNetID, read.Device.DeviceID)->Silent = true;
+            QString noticed;
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (QWidget* dialog = QApplication::activeModalWidget(); dialog && !IsRequestPending()) {
+                    dialog->close();   // the dialog the stopped read let open
+                    return;
+                }
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    for (TEditorReadNotice* notice : window->findChildren<TEditorReadNotice*>())
+                        if (notice->isVisible() && notice->CancelButton()->isEnabled() && noticed.isEmpty()) {
+                            noticed = notice->Text()->text();
+                            QTest::mouseClick(notice->CancelButton(), Qt::LeftButton);
+                        }
+            });
+            watch.start(10);
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget() && !IsRequestPending(); }));
+            watch.stop();
+            bus.FindDevice(read.Device.SubNetID, read.Device.DeviceID)->Silent = false;
+            const QString device = QStringLiteral("%1-%2 ").arg(read.Device.SubNetID).arg(read.Device.DeviceID);
+            EXPECT_TRUE(noticed.startsWith(split[0] + device) && noticed.endsWith(split[1])) << noticed.toStdString();
+            EXPECT_TRUE(noticed.contains(QStringLiteral("(%1)").arg(read.Caption(editor)))) << noticed.toStdString();
+            EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+            ASSERT_TRUE(WaitUntilBusQuiet());
+            CloseEditor(editor);
+        }
+    }
+}
+
+// The notice of a wait in a narrow dialog shows its whole text: the serial port dialog of the converters 1/131 and
+// 1/132, its Save pressed with the converter silent, in both languages. The notice lies inside the dialog and its
+// text wraps onto as many lines as it needs.
+TEST_F(FailedReadDialogsBus, TheNoticeOfAWaitInANarrowDialogShowsItsWholeText)
+{
+    UseRealClock();   // the notice comes after a second of the program's own wait
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        ShowMainWindow(language, DemoDevices());
+        ASSERT_FALSE(HasFatalFailure());
+        for (const quint8 converter : {quint8(131), quint8(132)}) {
+            SCOPED_TRACE(QStringLiteral("1/%1, language %2").arg(converter).arg(language).toStdString());
+            TSimDevice* device = bus.FindDevice(1, converter);
+            QWidget* editor = OpenEditorOf(*device);
+            ASSERT_NE(editor, nullptr);
+            QTabWidget* pages = PagesOf(editor);
+            QWidget* page = editor->findChild<QWidget*>(QStringLiteral("tabsheetPanel"));
+            ASSERT_TRUE(pages && page);
+            ClickPage(*pages, pages->indexOf(page));
+            auto* open = page->findChild<QPushButton*>(QStringLiteral("btnModifyOption"));
+            ASSERT_TRUE(open && open->isVisible());
+            QString noticed;
+            QStringList cut;
+            bool saved = false;
+            QTimer noticeWatch;   // runs inside the Save's wait, which the other watch's press began
+            QObject::connect(&noticeWatch, &QTimer::timeout, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                auto* notice = dialog ? dialog->findChild<TEditorReadNotice*>() : nullptr;
+                if (!notice || !notice->isVisible() || !notice->CancelButton()->isEnabled() || !noticed.isEmpty())
+                    return;
+                const QLabel* text = notice->Text();
+                noticed = text->text();
+                if (!dialog->rect().contains(notice->geometry()))
+                    cut << QStringLiteral("the notice lies outside the dialog");
+                const bool whole = text->wordWrap() ? text->heightForWidth(text->width()) <= text->height()
+                                                    : text->sizeHint().width() <= text->width();
+                if (!whole)
+                    cut << QStringLiteral("its text is cut off");
+                QTest::mouseClick(notice->CancelButton(), Qt::LeftButton);
+            });
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (!dialog || dialog->objectName() != QLatin1String("frmSetCom") || saved || IsRequestPending())
+                    return;
+                saved = true;
+                auto* save = dialog->findChild<QPushButton*>(QStringLiteral("btnSave"));
+                for (QComboBox* list : dialog->findChildren<QComboBox*>())
+                    list->setCurrentIndex(list->count() - 1);   // a choice for each list
+                device->Silent = true;
+                noticeWatch.start(10);
+                if (save)
+                    QTest::mouseClick(save, Qt::LeftButton);
+                noticeWatch.stop();
+                dialog->close();
+            });
+            watch.start(10);
+            QTest::mouseClick(open, Qt::LeftButton);
+            watch.stop();
+            device->Silent = false;
+            EXPECT_TRUE(saved);
+            EXPECT_FALSE(noticed.isEmpty()) << "the Save waited with its notice";
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1String(", ")).toStdString() << ": " << noticed.toStdString();
+            ASSERT_TRUE(WaitUntilBusQuiet());
+            CloseEditor(editor);
+        }
+    }
 }
 
 } // namespace

@@ -175,19 +175,25 @@ TEST_F(IRNewRemoteDialogBus, ClosingAfterAnEditAsksAndOnlyYesWrites)
     EXPECT_EQ(Written().size(), 1u);
 }
 
-TEST_F(IRNewRemoteDialogBus, ARefusedReadSaysSoOnceAndLeavesTheControlsAsDesigned)
+TEST_F(IRNewRemoteDialogBus, ARefusedReadSaysSoOnceAndLeavesNoOptionSet)
 {
     TSimDevice& device = AddDevice(103, 79, BytesOf({1, 30, 0}));
     device.FailFrom(0xE0E0, 1, true);
     ShowMainWindow(0, {{Sub, 103, 79}});
     TestMessages().Clear();
     ASSERT_TRUE(ThroughDialog(103, 79, [&](TfrmNewRemote& dialog) {
-        EXPECT_EQ(dialog.ScrLighten->value(), 0);
-        EXPECT_EQ(dialog.PanelLighten->text(), QStringLiteral("0%"));
+        // Nothing was read: no limit is shown and the IR box is neither ticked nor clear.
+        EXPECT_TRUE(dialog.PanelLighten->text().isEmpty()) << dialog.PanelLighten->text().toStdString();
+        EXPECT_EQ(dialog.chkIsEnable->checkState(), Qt::PartiallyChecked);
         EXPECT_TRUE(dialog.grpModify->isVisible());
         EXPECT_FALSE(dialog.chbShowTemp->isVisible());
+        // A Save asks for what was not read, by its group, and writes nothing.
+        dialog.bitbtnModifyDevice->click();
+        ASSERT_EQ(TestMessages().Messages.size(), 2);
+        EXPECT_TRUE(TestMessages().Messages[1].contains(dialog.grpDimmingValue->title()))
+            << TestMessages().Messages[1].toStdString();
     }));
-    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00008")});
+    EXPECT_EQ(TestMessages().Messages.value(0), Text("00008"));
     EXPECT_TRUE(TestMessages().Questions.isEmpty());
     EXPECT_TRUE(Written().empty());
 }

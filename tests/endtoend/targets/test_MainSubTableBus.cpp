@@ -4,6 +4,7 @@
 
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/EditorBusTest.h"
+#include "tests/support/QStringPrinting.h"
 #include "devices/logic/targets/unitEditMainObj.h"
 #include "devices/sensor/switch/unitSensorTouchPoint.h"
 #include "devices/sensor/switch/unitSensorTouchPointConfigPage.h"
@@ -84,6 +85,28 @@ protected:
         dialog.cboModeClick();
     }
 
+    // The switch sensor editor as the on-line list opens it, its configuration page shown with the sensor chosen
+    // and the master/slave button there; nullptr (after saying why) when it is not.
+    TfrmSensorTouchPoint* OpenedOnItsConfigurationPage()
+    {
+        TDeviceToOpen entry;
+        entry.SubNetID = Sub;
+        entry.DeviceID = Zones;
+        entry.DeviceType = ZonesType;
+        entry.DeviceArea = 8;
+        GetSearchResultFrmDB(QStringLiteral("select Model from tmpDevice where SubNetID=? and DeviceID=?"),
+                             QStringLiteral("Model"), QString(), entry.Model, {Sub, Zones});
+        EXPECT_EQ(OpenDeviceEditor(entry), TOpenEditorResult::Opened);
+        auto* editor = FindFormAs<TfrmSensorTouchPoint>(QStringLiteral("frmSensorTouchPoint"));
+        if (!editor)
+            return nullptr;
+        TSensorTouchPointConfigPage* config = editor->tabsheetConfig;
+        editor->pageSensor->setCurrentWidget(config);
+        config->cboDeviceInSetupClick();
+        EXPECT_FALSE(config->btnSensorMainSubTable->isHidden());
+        return config->btnSensorMainSubTable->isHidden() ? nullptr : editor;
+    }
+
     TSimDevice* sensor = nullptr;
 };
 
@@ -101,20 +124,9 @@ TEST_F(MainSubTableBusTest, ModeAndRowsAreWrittenAndReadBackFromTheConfiguration
         SCOPED_TRACE(language == 0 ? "Chinese" : "English");
         OpenLanguageFile(language);
         LanguageType = language;
-        TDeviceToOpen entry;
-        entry.SubNetID = Sub;
-        entry.DeviceID = Zones;
-        entry.DeviceType = ZonesType;
-        entry.DeviceArea = 8;
-        GetSearchResultFrmDB(QStringLiteral("select Model from tmpDevice where SubNetID=? and DeviceID=?"),
-                             QStringLiteral("Model"), QString(), entry.Model, {Sub, Zones});
-        ASSERT_EQ(OpenDeviceEditor(entry), TOpenEditorResult::Opened);
-        auto* editor = FindFormAs<TfrmSensorTouchPoint>(QStringLiteral("frmSensorTouchPoint"));
+        TfrmSensorTouchPoint* editor = OpenedOnItsConfigurationPage();
         ASSERT_NE(editor, nullptr);
         TSensorTouchPointConfigPage* config = editor->tabsheetConfig;
-        editor->pageSensor->setCurrentWidget(config);
-        config->cboDeviceInSetupClick();
-        ASSERT_FALSE(config->btnSensorMainSubTable->isHidden());
         const int mode = language == 0 ? 2 : 1;
         const quint8 device = quint8(40 + language);
 
@@ -157,6 +169,59 @@ TEST_F(MainSubTableBusTest, ModeAndRowsAreWrittenAndReadBackFromTheConfiguration
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
         EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
         delete editor;
+    }
+}
+
+// A read of the table that fails, at the mode or half-way through the rows: the editor's caption keeps the mode it
+// showed (no empty brackets), and its status line and gauge no longer say the table is being read once the dialog
+// is shown. A row then edited with cells the read did not bring is asked for, not sent.
+TEST_F(MainSubTableBusTest, AFailedReadLeavesTheEditorsCaptionAndStatusLineAsTheyWere)
+{
+    sensor->Memory["motionmode"] = QByteArray(1, char(1));
+    const struct {
+        const char* What;
+        quint16 Fails;
+        int FromNth;
+    } reads[] = {{"the mode", 0xD930, 1}, {"row 5 of the table", 0xD95E, 5}};
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        OpenLanguageFile(language);
+        LanguageType = language;
+        for (const auto& read : reads) {
+            SCOPED_TRACE(QStringLiteral("%1, language %2").arg(QLatin1String(read.What)).arg(language).toStdString());
+            sensor->Faults.clear();
+            sensor->RequestCounts.clear();
+            TfrmSensorTouchPoint* editor = OpenedOnItsConfigurationPage();
+            ASSERT_NE(editor, nullptr);
+            TSensorTouchPointConfigPage* config = editor->tabsheetConfig;
+            const QString caption = editor->windowTitle();
+            ASSERT_TRUE(caption.endsWith(QLatin1Char(')'))) << caption.toStdString();
+            sensor->FailFrom(read.Fails, read.FromNth);
+            const std::size_t before = bus.Requests.size();
+            ASSERT_TRUE(ThroughMainSubTable(config, [&](TfrmSetMainSubTable& dialog) {
+                EXPECT_TRUE(editor->gauge->isHidden());
+                EXPECT_NE(editor->stabarPanel0->text(), GetLanguageText("frmSetMainSubTable", "00000"));
+                // Row 7, not read, gets a device typed: its other cells are asked for.
+                dialog.strgrdSelectCell(7);
+                dialog.editDeviceID->setText(QStringLiteral("9"));
+                dialog.editDeviceIDChange();
+                dialog.editDeviceIDExit();
+                TestMessages().Clear();
+                const std::size_t asked = bus.Requests.size();
+                dialog.bitbtnSave->click();
+                EXPECT_EQ(bus.Requests.size(), asked) << "nothing sent";
+                ASSERT_EQ(TestMessages().Messages.size(), 1);
+                EXPECT_TRUE(TestMessages().Messages[0].contains(
+                    dialog.strgrd->Cells(TfrmSetMainSubTable::StatusCol, 0)))
+                    << TestMessages().Messages[0].toStdString();
+                TestMessages().Answers = {false};   // closing: the edit is not saved
+            }));
+            EXPECT_GT(bus.Requests.size(), before);
+            EXPECT_EQ(editor->windowTitle(), caption);
+            EXPECT_NE(editor->stabarPanel0->text(), GetLanguageText("frmSetMainSubTable", "00000"));
+            EXPECT_TRUE(bus.PayloadsOf(0xD95C).empty());
+            TestMessages().Clear();
+            delete editor;
+        }
     }
 }
 

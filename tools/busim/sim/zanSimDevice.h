@@ -48,7 +48,7 @@ struct TSimRule {
     quint16 Request = 0;
     quint16 Reply = 0;
     TSimRuleKind Kind = TSimRuleKind::Answer;
-    QByteArray Slot{};   // name of the stored item; Read and Write of one item share it
+    QByteArray Slot{};   // name of the stored item; Read and Write of one item share it (NamingItem: a Build's)
     int KeyBytes = 0;    // leading request payload bytes that pick the item (zone, scene, key ...)
     QByteArray Answer{}; // see the kinds; a Write confirms with F8 when this is empty
     TSimBuild Build{};   // computes the reply (see TSimBuild)

@@ -103,12 +103,14 @@ TSimRules KeyModeRules(const TPanelKind& kind)
                 reply += stored.mid(kind.ModeKeys, kind.ModeKeys).leftJustified(kind.ModeKeys, '\0');
             return reply;
         }),
-        SimConfirmedWrite(0xE00A, 1, [kind](TSimDevice& device, const QByteArray& payload) {
-            if (kind.Wireless)
-                device.Memory[KeyModesSlot + payload.right(1)] = payload.chopped(1);
-            else
-                device.Memory[KeyModesSlot] = payload;
-        }),
+        NamingItem(SimConfirmedWrite(0xE00A, 1,
+                                     [kind](TSimDevice& device, const QByteArray& payload) {
+                                         if (kind.Wireless)
+                                             device.Memory[KeyModesSlot + payload.right(1)] = payload.chopped(1);
+                                         else
+                                             device.Memory[KeyModesSlot] = payload;
+                                     }),
+                   KeyModesSlot),
     };
 }
 

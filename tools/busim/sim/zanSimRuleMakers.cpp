@@ -31,3 +31,9 @@ TSimRule SimConfirmedWrite(quint16 request, int minPayload, std::function<void(T
         return SimDoneReply;
     });
 }
+
+TSimRule NamingItem(TSimRule rule, const QByteArray& slot)
+{
+    rule.Slot = slot;
+    return rule;
+}

@@ -21,3 +21,7 @@ TSimRule SimPayloadRule(quint16 request, int minPayload, TSimPayloadBuild build)
 // A write of at least `minPayload` bytes that `store` keeps, confirmed with 0xF8 (or 0xF5, and nothing kept, from
 // a device that refuses writes); nothing to a shorter payload.
 TSimRule SimConfirmedWrite(quint16 request, int minPayload, std::function<void(TSimDevice&, const QByteArray&)> store);
+
+// The rule named after the stored item its build reads or writes, so that a test can tell which item a request is
+// for (a Read or Write rule names its own).
+TSimRule NamingItem(TSimRule rule, const QByteArray& slot);

@@ -1,6 +1,7 @@
 #include "tools/busim/sim/zanSimSensorSettings.h"
 
 #include "tools/busim/sim/zanSimItems.h"
+#include "tools/busim/sim/zanSimRuleMakers.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ std::optional<QByteArray> ReadyRowsReply(TSimDevice& device, const TFrameView&)
 std::vector<TSimRule> SensorSettingSimRules()
 {
     return {
-        {.Request = 0xD800, .Reply = 0xD801, .Build = CurLevelReply},
+        NamingItem({.Request = 0xD800, .Reply = 0xD801, .Build = CurLevelReply}, CurLevelSlot),
         {.Request = 0xD80A, .Reply = 0xD80B, .Build = TargetWriteReply},
         {.Request = 0xD814, .Reply = 0xD815, .Build = TargetReadReply},
         {.Request = 0xD936, .Reply = 0xD937, .Kind = TSimRuleKind::Write, .Slot = "motionmode"},

@@ -1,6 +1,7 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 
 #include "comm/requests/zanChannelRemarkRequests.h"
+#include "devices/dimmer/dialogs/unitQueDialogLinks.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/state/zanBusToolState.h"
@@ -135,12 +136,31 @@ bool ReadChnsLimit(bool lower, quint8 subNetID, quint8 deviceID, quint16 context
     });
 }
 
+namespace {
+
+// A failed write names the table it wrote, by the kind byte in front of it.
+QString LimitTableTimeoutText(const QByteArray& values)
+{
+    switch (values.isEmpty() ? 0 : quint8(values.at(0))) {
+    case 0:
+        return GetLanguageText("frmMainZanVelmora", "00978");
+    case DLFadeRate:
+        return GetLanguageText("frmMainZanVelmora", "00990");
+    case DLSysFail:
+        return GetLanguageText("frmMainZanVelmora", "00991");
+    case DLPowerOn:
+        return GetLanguageText("frmMainZanVelmora", "00992");
+    default:
+        return GetLanguageText("frmMainZanVelmora", "00979");
+    }
+}
+
+} // namespace
+
 bool ModifyChnsLimit(quint8 subNetID, quint8 deviceID, quint16 deviceType, int count, const QByteArray& values,
                      bool newLayout, quint8 /*unused*/)
 {
-    const QString timeoutText = !values.isEmpty() && values.at(0) != 0 ? GetLanguageText("frmMainZanVelmora", "00979")
-                                                                       : GetLanguageText("frmMainZanVelmora", "00978");
-    return RunQueRequest(QStringLiteral("(TfrmMain.ModifyChnsLimit)"), timeoutText, [&] {
+    return RunQueRequest(QStringLiteral("(TfrmMain.ModifyChnsLimit)"), LimitTableTimeoutText(values), [&] {
         // The kind and the limits, nothing after them (13 bytes for 12 channels on the old layout); the new
         // layout puts its count in front.
         const QByteArray table = FirstBytes(values, count + 1, "values");

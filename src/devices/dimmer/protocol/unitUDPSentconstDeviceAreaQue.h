@@ -38,9 +38,10 @@ bool ReadChnsLoadType(quint8 subNetID, quint8 deviceID, quint16 context, bool ne
 bool ModifyChnsLoadType(quint8 subNetID, quint8 deviceID, int count, const QByteArray& loadTypes, bool newLayout);
 // Lower (k = 0) or upper (k = 1) limits: 0xF016 [k] / 0x1004 / 0x1108 [0, 1, k] as a long frame.
 bool ReadChnsLimit(bool lower, quint8 subNetID, quint8 deviceID, quint16 context, bool newLayout, quint16 channelMax);
-// `values` = the kind byte (0 lower, 1 upper limits) then `count` limits; old layout these count + 1 bytes alone,
-// new layout behind the table count. A count of 512 addresses the 512-channel model (0x110A). A try waits
-// 3000 ms for device type 40.
+// `values` = the kind byte (0 lower, 1 upper limits; 2 fade rates, 3 system failure levels, 4 power-on levels of
+// the DALI parameters) then `count` values; old layout these count + 1 bytes alone, new layout behind the table
+// count. A count of 512 addresses the 512-channel model (0x110A). A try waits 3000 ms for device type 40. Its
+// time-out names the table written.
 bool ModifyChnsLimit(quint8 subNetID, quint8 deviceID, quint16 deviceType, int count, const QByteArray& values,
                      bool newLayout, quint8 unused);
 // Maximum levels: 0xF020 / 0x1006 (answered by 0xF021) / 0x110C.

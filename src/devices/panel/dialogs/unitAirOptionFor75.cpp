@@ -10,6 +10,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/forms/zanCloseButton.h"
 #include "ui/forms/zanFormRegistry.h"
@@ -37,7 +38,8 @@ enum : std::size_t { OptUnit = 1, OptFanCount = 2, OptFans = 3, OptModeCount = 7
 
 } // namespace
 
-TfrmAirOptionFor75::TfrmAirOptionFor75(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::fromLatin1(Form))
+TfrmAirOptionFor75::TfrmAirOptionFor75(QWidget* owner)
+    : TZanFormOf<QDialog>(owner, QString::fromLatin1(Form)), unread_(new TUnreadSettings(this))
 {
     setModal(true);
     pageOption = NewControl<QTabWidget>("pageOption", this);
@@ -139,7 +141,7 @@ void TfrmAirOptionFor75::SetFormCaptions()
     const int unit = cboAirTemType->currentIndex();
     cboAirTemType->clear();
     cboAirTemType->addItems({GetLanguageText("frmAirOptionFor75", "00050"), GetLanguageText("frmAirOptionFor75", "00051")});
-    cboAirTemType->setCurrentIndex(unit < 0 ? 0 : unit);
+    cboAirTemType->setCurrentIndex(unit);   // none while the unit is not known
 }
 
 std::array<QSlider*, 8> TfrmAirOptionFor75::Bars() const
@@ -185,10 +187,15 @@ bool TfrmAirOptionFor75::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID
     deviceType_ = deviceType;
     Quietly([this] {
         ShowGroupsOf(deviceType_);
+        MarkNothingRead();
         if (ReadAirOptionTemType(subNetID_, deviceID_)) {
+            unitRead_ = true;
+            unread_->Read({cboAirTemType});
             cboAirTemType->setCurrentIndex(PanelAirOptions[OptUnit] == 1 ? 1 : 0);
-            if (ReadAirOptionControl(subNetID_, deviceID_))
+            if (ReadAirOptionControl(subNetID_, deviceID_)) {
+                controlRead_ = true;
                 ShowControlOptions();
+            }
         }
         if (ReadAirTimeType(subNetID_, deviceID_))
             ShowTimeType();
@@ -200,6 +207,29 @@ bool TfrmAirOptionFor75::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID
         rbtnInnerClick();
     });
     return true;
+}
+
+void TfrmAirOptionFor75::MarkNothingRead()
+{
+    unitRead_ = false;
+    controlRead_ = false;
+    unread_->NotRead(gbNowAirTemOption, {cboAirTemType});
+    QList<QWidget*> control(fanBoxes_.begin(), fanBoxes_.end());
+    control.append(QList<QWidget*>(modeBoxes_.begin(), modeBoxes_.end()));
+    unread_->NotRead(gbNowControlOption, control);
+    unread_->NotRead(tabTime, {rb24, rb12});
+    unread_->NotRead(gbTimeGroup, QList<QWidget*>(rad.begin(), rad.end()));
+    if (!IsAirPageModel(deviceType_))
+        return;
+    const std::array<QSlider*, 8> bars = Bars();
+    unread_->NotRead(tabTempArea, QList<QWidget*>(bars.begin(), bars.end()));
+    unread_->NotRead(tabTempMode, {rbtnInner, RbtnOutside, RbtnBoth});
+    for (int i = 0; i < SensorRows; ++i)
+        unread_->NotRead(chbTempSensor[i], {chbTempSensor[i], edtSensorID[i], edtSensorDev[i]});
+    if (IsLongHVACPanel(deviceType_))
+        MakeSecondPowerSave();
+    unread_->NotRead(grpPowerSave, chbPowerSave2_ ? QList<QWidget*>{chbPowerSave, chbPowerSave2_}
+                                                  : QList<QWidget*>{chbPowerSave});
 }
 
 void TfrmAirOptionFor75::ShowGroupsOf(quint16 deviceType)
@@ -221,6 +251,8 @@ void TfrmAirOptionFor75::ShowGroupsOf(quint16 deviceType)
 
 void TfrmAirOptionFor75::ShowControlOptions()
 {
+    unread_->Read(QList<QWidget*>(fanBoxes_.begin(), fanBoxes_.end()));
+    unread_->Read(QList<QWidget*>(modeBoxes_.begin(), modeBoxes_.end()));
     const auto check = [](const auto& boxes, quint8 count, std::size_t first, int limit) {
         for (QCheckBox* box : boxes)
             box->setChecked(false);
@@ -238,6 +270,8 @@ void TfrmAirOptionFor75::ShowControlOptions()
 
 void TfrmAirOptionFor75::ShowTimeType()
 {
+    unread_->Read({rb24, rb12});
+    unread_->Read(QList<QWidget*>(rad.begin(), rad.end()));
     (AirTimeType[0] == 0 ? rb24 : rb12)->setChecked(true);
     for (QRadioButton* button : rad)
         if (button->property("Tag").toInt() == AirTimeType[1])
@@ -251,6 +285,7 @@ void TfrmAirOptionFor75::ReadRanges()
     const bool fahrenheit = PanelOptionBuf[6] == 1;
     const bool dry = IsLongHVACPanel(deviceType_);
     const std::array<QSlider*, 8> bars = Bars();
+    unread_->Read(QList<QWidget*>(bars.begin(), bars.end()));
     for (int i = 0; i < 8; ++i) {
         if (i >= 6 && !dry)
             break;
@@ -266,11 +301,13 @@ void TfrmAirOptionFor75::ReadTempSensors()
 {
     if (!ReadAirTempSensors(subNetID_, deviceID_))
         return;
+    unread_->Read({rbtnInner, RbtnOutside, RbtnBoth});
     const quint8 source = AirTempSensors[1];
     (source == 2 ? RbtnBoth : source == 1 ? RbtnOutside : rbtnInner)->setChecked(true);
-    if (source != 1 && source != 2)
-        return;
+    // The rows the panel holds are shown (hidden while the panel's own sensor is chosen): a later choice of the
+    // outside sensors writes them as the panel has them, not as zeros.
     for (int i = 0; i < SensorRows; ++i) {
+        unread_->Read({chbTempSensor[i], edtSensorID[i], edtSensorDev[i]});
         const std::size_t at = 2 + std::size_t(i) * 3;
         chbTempSensor[i]->setChecked(AirTempSensors[at] == 1);
         edtSensorID[i]->setText(QString::number(AirTempSensors[at + 1]));
@@ -283,17 +320,24 @@ void TfrmAirOptionFor75::ReadPowerSave()
     AirPowerSave = {};
     if (!ReadAirPowerSave(subNetID_, deviceID_))
         return;
+    unread_->Read({chbPowerSave});
     chbPowerSave->setChecked(AirPowerSave[0] == 1);
     if (!IsLongHVACPanel(deviceType_))
         return;
-    if (!chbPowerSave2_) {
-        chbPowerSave2_ = new QCheckBox(GetLanguageText("frmAirOptionFor75", "00039"), grpPowerSave);
-        chbPowerSave2_->setObjectName(QStringLiteral("chbPowerSave2"));
-        chbPowerSave2_->setGeometry(chbPowerSave->x(), chbPowerSave->y() + 30, chbPowerSave->width(),
-                                    chbPowerSave->height());
-        chbPowerSave2_->show();
-    }
+    MakeSecondPowerSave();
+    unread_->Read({chbPowerSave2_});
     chbPowerSave2_->setChecked(AirPowerSave[1] == 1);
+}
+
+void TfrmAirOptionFor75::MakeSecondPowerSave()
+{
+    if (chbPowerSave2_)
+        return;
+    chbPowerSave2_ = new QCheckBox(GetLanguageText("frmAirOptionFor75", "00039"), grpPowerSave);
+    chbPowerSave2_->setObjectName(QStringLiteral("chbPowerSave2"));
+    chbPowerSave2_->setGeometry(chbPowerSave->x(), chbPowerSave->y() + 30, chbPowerSave->width(),
+                                chbPowerSave->height());
+    chbPowerSave2_->show();
 }
 
 void TfrmAirOptionFor75::rbtnInnerClick()
@@ -338,6 +382,8 @@ bool TfrmAirOptionFor75::RunWrite(QPushButton* button, bool marksSaved, const st
 
 void TfrmAirOptionFor75::btnModifilyTemTypeClick()
 {
+    if (unread_->AskFor({cboAirTemType}))
+        return;
     const int position = cboAirTemType->currentIndex();
     const quint8 unit = position == 1 ? 1 : 0;
     const bool done = RunWrite(btnModifilyTemType, true, [&] {
@@ -350,6 +396,14 @@ void TfrmAirOptionFor75::btnModifilyTemTypeClick()
 
 void TfrmAirOptionFor75::btnModifilyControlClick()
 {
+    QList<QWidget*> sent(fanBoxes_.begin(), fanBoxes_.end());
+    sent.append(QList<QWidget*>(modeBoxes_.begin(), modeBoxes_.end()));
+    // The record repeats the unit: the one chosen when the panel did not report it.
+    sent << cboAirTemType;
+    if (unread_->AskFor(sent))
+        return;
+    if (!unitRead_)
+        PanelAirOptions[OptUnit] = cboAirTemType->currentIndex() == 1 ? 1 : 0;
     const auto collect = [](const auto& boxes, std::size_t countAt, std::size_t first, std::size_t codes) {
         std::size_t count = 0;
         for (QCheckBox* box : boxes)
@@ -363,8 +417,9 @@ void TfrmAirOptionFor75::btnModifilyControlClick()
     const quint8 heldFifthMode = PanelAirOptions[OptModes + 4];
     collect(fanBoxes_, OptFanCount, OptFans, 4);
     collect(modeBoxes_, OptModeCount, OptModes, 5);
-    // Only the dry models have a fifth mode to offer; the others keep the code the panel gave.
-    if (!dry)
+    // Only the dry models have a fifth mode to offer; the others keep the code the panel gave (none when it gave
+    // no record).
+    if (!dry && controlRead_)
         PanelAirOptions[OptModes + 4] = heldFifthMode;
     QByteArray data;
     for (std::size_t i = OptUnit; i <= OptModes + 4; ++i)
@@ -376,6 +431,10 @@ void TfrmAirOptionFor75::btnModifilyControlClick()
 
 void TfrmAirOptionFor75::btnModifilyTimeTypeClick()
 {
+    QList<QWidget*> sent{rb24, rb12};
+    sent.append(QList<QWidget*>(rad.begin(), rad.end()));
+    if (unread_->AskFor(sent))
+        return;
     if (rb24->isChecked())
         AirTimeType[0] = 0;
     else if (rb12->isChecked())
@@ -404,6 +463,11 @@ void TfrmAirOptionFor75::btnSaveAreaClick()
                            {barCoolTEM, barCoolTEM1, GetLanguageText("frmNewAirSet", "00103"), true},
                            {BarHeat, BarHeat1, GetLanguageText("frmNewAirSet", "00104"), true},
                            {BarAuto, BarAuto1, GetLanguageText("frmNewAirSet", "00128"), true}};
+    QList<QWidget*> sent{barCoolTEM, barCoolTEM1, BarHeat, BarHeat1, BarAuto, BarAuto1};
+    if (dry)
+        sent << trbarLow << trbarHigh;
+    if (unread_->AskFor(sent))
+        return;
     for (const TPair& pair : pairs)
         if (pair.used && pair.high->value() < pair.low->value()) {
             ShowMessageBox(pair.message, windowTitle());
@@ -421,6 +485,9 @@ void TfrmAirOptionFor75::btnSaveAreaClick()
 
 void TfrmAirOptionFor75::btnsaveForPowerClick()
 {
+    const bool hasSecond = IsLongHVACPanel(deviceType_) && chbPowerSave2_;
+    if (unread_->AskFor(hasSecond ? QList<QWidget*>{chbPowerSave, chbPowerSave2_} : QList<QWidget*>{chbPowerSave}))
+        return;
     const quint8 first = chbPowerSave->isChecked() ? 1 : 0;
     const quint8 second = IsLongHVACPanel(deviceType_) && chbPowerSave2_ && chbPowerSave2_->isChecked() ? 1 : 0;
     RunWrite(btnsaveForPower, false, [&] {
@@ -430,6 +497,12 @@ void TfrmAirOptionFor75::btnsaveForPowerClick()
 
 void TfrmAirOptionFor75::btnTempModeClick()
 {
+    QList<QWidget*> sent{rbtnInner, RbtnOutside, RbtnBoth};
+    if (RbtnBoth->isChecked() || RbtnOutside->isChecked())
+        for (int i = 0; i < SensorRows; ++i)
+            sent << chbTempSensor[i] << edtSensorID[i] << edtSensorDev[i];
+    if (unread_->AskFor(sent))
+        return;
     const quint8 source = RbtnBoth->isChecked() ? 2 : RbtnOutside->isChecked() ? 1 : 0;
     const auto saved = AirTempSensors;
     AirTempSensors[1] = source;

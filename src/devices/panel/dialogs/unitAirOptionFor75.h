@@ -3,7 +3,8 @@
 // when the dialog opens and written back by its own button, one request each: the temperature unit, the fan speeds
 // and modes the page offers, the time and date format and, on the HVAC-page models, the temperature ranges, power
 // save and where the room temperature comes from. A range pair in the wrong order is refused before anything is
-// sent; every write needs the modify right.
+// sent; every write needs the modify right. A group the panel did not report shows no value, and its button asks for
+// it instead of writing one nobody chose.
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "ui/forms/zanForm.h"
@@ -23,6 +24,7 @@ class QRadioButton;
 class QSlider;
 class QTabWidget;
 class QWidget;
+class TUnreadSettings;
 
 class TfrmAirOptionFor75 final : public TZanFormOf<QDialog>, public IAirOptionFor75Entry {
     Q_OBJECT
@@ -98,15 +100,24 @@ private:
     void ReadRanges();
     void ReadTempSensors();
     void ReadPowerSave();
+    // The dry models' second power-save box, made once.
+    void MakeSecondPowerSave();
+    // Every group as not reported, before the reads.
+    void MarkNothingRead();
     void CheckSensorEdit(QLineEdit* edit);
     // Runs one write with the button off and the wait cursor; on success the saved message and, when
     // `marksSaved`, IsHadSaved.
     bool RunWrite(QPushButton* button, bool marksSaved, const std::function<bool()>& write);
 
+    TUnreadSettings* unread_;
     quint8 subNetID_ = 0;
     quint8 deviceID_ = 0;
     quint16 deviceType_ = 0;
     bool hadSaved_ = false;
+    // Whether the panel reported its unit and its fan and mode record: the record's write repeats the unit and
+    // a fifth mode code the dialog does not show.
+    bool unitRead_ = false;
+    bool controlRead_ = false;
     std::array<QCheckBox*, 4> fanBoxes_{};
     std::array<QCheckBox*, 5> modeBoxes_{};
     QCheckBox* chbPowerSave2_ = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/forms/zanBusyClose.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/controls/zanComboFill.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/deviceviews/zanDevicePic.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/forms/zanFormRegistry.h"
@@ -86,7 +87,8 @@ QString DefaultFileOf(int picture)
 
 } // namespace
 
-TfrmAirControlBmpFor75::TfrmAirControlBmpFor75(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::fromLatin1(AirControlBmpFor75FormName))
+TfrmAirControlBmpFor75::TfrmAirControlBmpFor75(QWidget* owner)
+    : TZanFormOf<QDialog>(owner, QString::fromLatin1(AirControlBmpFor75FormName)), unread_(new TUnreadSettings(this))
 {
     setModal(true);
     pageAirBmp = NewControl<QTabWidget>("pageAirBmp", this);
@@ -262,8 +264,15 @@ bool TfrmAirControlBmpFor75::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 devi
     subNetID_ = subNetID;
     deviceID_ = deviceID;
     ShowPagesOf(deviceType);
+    flagsRead_ = false;
+    for (TKind kind : {IconKind, InfoKind, ConnKind}) {
+        unread_->NotRead(GroupOf(kind), {DefaultButtonOf(kind), CustomButtonOf(kind)});
+        ShowKindControls(kind);
+    }
     if (ReadAirBmpDefOrSet(subNetID_, deviceID_)) {
+        flagsRead_ = true;
         for (TKind kind : {IconKind, InfoKind, ConnKind}) {
+            unread_->Read({DefaultButtonOf(kind), CustomButtonOf(kind)});
             const bool custom = AirBmpState[kind] == 1;
             (custom ? CustomButtonOf(kind) : DefaultButtonOf(kind))->setChecked(true);
             ShowKindControls(kind);
@@ -279,7 +288,7 @@ bool TfrmAirControlBmpFor75::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 devi
 
 void TfrmAirControlBmpFor75::ShowKindControls(TKind kind)
 {
-    const bool custom = !DefaultButtonOf(kind)->isChecked();
+    const bool custom = CustomButtonOf(kind)->isChecked();
     std::vector<QWidget*> controls;
     if (kind == IconKind)
         controls = {cbIcon, lblIconType, btnSetBmp, imBmpIcon, lblBmpIcon, lblBmpIconValue, Label2, btnClearIconBmp};
@@ -343,9 +352,27 @@ quint8 TfrmAirControlBmpFor75::NumberOf(int picture) const
     return quint8(picture - FirstConnPicture);
 }
 
+bool TfrmAirControlBmpFor75::HasKind(TKind kind) const
+{
+    const QWidget* tab = kind == IconKind ? tabIconBmp : kind == InfoKind ? tabBmp : tabConnBmp;
+    return pageAirBmp->isTabVisible(pageAirBmp->indexOf(tab));
+}
+
+bool TfrmAirControlBmpFor75::AskedForFlags() const
+{
+    QList<QWidget*> flags;
+    for (TKind kind : {IconKind, InfoKind, ConnKind})
+        if (HasKind(kind))
+            flags << DefaultButtonOf(kind) << CustomButtonOf(kind);
+    return unread_->AskFor(flags);
+}
+
 bool TfrmAirControlBmpFor75::WriteFlags(std::optional<TKind> fromButtons)
 {
     const auto before = AirBmpState;
+    if (!flagsRead_)
+        for (TKind kind : {IconKind, InfoKind, ConnKind})
+            AirBmpState[kind] = HasKind(kind) && CustomButtonOf(kind)->isChecked() ? 1 : 0;
     if (fromButtons)
         AirBmpState[*fromButtons] = DefaultButtonOf(*fromButtons)->isChecked() ? 0 : 1;
     QByteArray flags;
@@ -366,7 +393,7 @@ void TfrmAirControlBmpFor75::SetSending(TKind kind, bool sending)
 
 void TfrmAirControlBmpFor75::SendPicture(int picture)
 {
-    if (sending_ || !CanModify())
+    if (sending_ || !CanModify() || AskedForFlags())
         return;
     const TKind kind = KindOf(picture);
     const QString file = accepted_[std::size_t(picture)];
@@ -406,7 +433,7 @@ void TfrmAirControlBmpFor75::SendPicture(int picture)
 
 void TfrmAirControlBmpFor75::SaveFlag(TKind kind)
 {
-    if (sending_ || !CanModify())
+    if (sending_ || !CanModify() || AskedForFlags())
         return;
     const TWaitCursor hourglass;
     SetSending(kind, true);

@@ -3,7 +3,8 @@
 // its three kinds (an icon, an information picture, eight connection pictures) the panel keeps a flag, default
 // or custom, and the custom pictures themselves. The dialog reads the flags, takes BMP files of the exact sizes,
 // sends them in 19-byte packets and writes the flags. Every write needs the modify right; a packet the panel
-// refuses ends the upload at once.
+// refuses ends the upload at once. Flags the panel did not report show neither choice, and the flags' write (which
+// carries all three, also before a picture) asks for them instead of writing ones nobody chose.
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "ui/forms/zanForm.h"
@@ -21,6 +22,7 @@ class QRadioButton;
 class QTabWidget;
 class QWidget;
 class TGauge;
+class TUnreadSettings;
 
 class TfrmAirControlBmpFor75 final : public TZanFormOf<QDialog>, public IAirControlBmpFor75Entry {
     Q_OBJECT
@@ -123,9 +125,13 @@ private:
     void SaveFlag(TKind kind);
     // The number byte of a picture's packets.
     quint8 NumberOf(int picture) const;
-    // The kind's flag from its radio buttons, then all three written; the record is kept as it was when the
-    // panel does not take them.
+    // The kind's flag from its radio buttons, then all three written (those the panel did not report from their
+    // buttons too, a kind the model lacks as default); the record is kept as it was when the panel does not take
+    // them.
     bool WriteFlags(std::optional<TKind> fromButtons);
+    // Whether a write of the flags must wait: a kind the model has shows neither choice. Asks for it.
+    bool AskedForFlags() const;
+    bool HasKind(TKind kind) const;
     void SetSending(TKind kind, bool sending);
 
     quint8 subNetID_ = 0;
@@ -133,6 +139,8 @@ private:
     quint16 deviceType_ = 0;
     std::array<QString, PictureCount> accepted_{};
     bool sending_ = false;
+    TUnreadSettings* unread_;
+    bool flagsRead_ = false;
 };
 
 void RegisterAirControlBmpFor75Dialog();

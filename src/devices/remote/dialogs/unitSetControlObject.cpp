@@ -6,6 +6,7 @@
 #include "foundation/text/zanCheck.h"
 #include "foundation/text/zanConvert.h"
 #include "foundation/text/zanLanguage.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/deviceviews/zanDevicePic.h"
 #include "ui/events/zanDisabledWhile.h"
 #include "ui/forms/zanFormRegistry.h"
@@ -41,7 +42,7 @@ std::optional<int> FieldNumber(QLineEdit* field, TNumberRange range)
 } // namespace
 
 TfrmSetControlObject::TfrmSetControlObject(QWidget* owner)
-    : TZanFormOf<QDialog>(owner, QString::fromLatin1(SetControlObjectFormName))
+    : TZanFormOf<QDialog>(owner, QString::fromLatin1(SetControlObjectFormName)), unread_(new TUnreadSettings(this))
 {
     grpDevice = NewControl<QGroupBox>("grpDevice", this);
     lblModel = NewControl<QLabel>("lblModel", grpDevice);
@@ -127,6 +128,12 @@ void TfrmSetControlObject::LoadControlObject(quint8 subNetID, quint8 deviceID, c
     lblModelValue->setText(model);
     lblSubNetIDValue->setText(QString::number(subNetID));
     lblDeviceIDValue->setText(QString::number(deviceID));
+    unread_->NotRead(grpKeys, {rbSingle, rbDouble});
+    unread_->NotRead(labKeyOne, {editKeyOne});
+    unread_->NotRead(labKeyTwo, {editKeyTwo});
+    unread_->NotRead(labTimeValue, {editTimeValue});
+    unread_->NotRead(labEleValue, {editEleValue});
+    ShowKeyMode();
     Quietly([this] {
         const TWaitCursor hourglass;
         if (!ReadRemoteD962(subNetID_, deviceID_, deviceType_))
@@ -135,6 +142,7 @@ void TfrmSetControlObject::LoadControlObject(quint8 subNetID, quint8 deviceID, c
         const quint8 secondKey = ControlKeyNo2;
         if (!ReadRemoteD964(subNetID_, deviceID_, deviceType_))
             return;
+        unread_->Read({rbSingle, rbDouble, editKeyOne, editKeyTwo});
         if (secondKey != 0) {
             rbDoubleClick();
             editKeyTwo->setText(QString::number(secondKey));
@@ -159,6 +167,7 @@ void TfrmSetControlObject::ReadControlTimeEle()
 {
     if (!ReadNewAirControlD970(subNetID_, deviceID_))
         return;
+    unread_->Read({editTimeValue, editEleValue});
     editTimeValue->setText(QString::number(ControlObjTimeValue));
     editEleValue->setText(QString::number(ControlObjEleValue));
     if (ReadNewAirControlD974(subNetID_, deviceID_))
@@ -168,6 +177,9 @@ void TfrmSetControlObject::ReadControlTimeEle()
 void TfrmSetControlObject::btnModifilyClick()
 {
     const bool twoKeys = rbDouble->isChecked();
+    if (unread_->AskFor(twoKeys ? QList<QWidget*>{rbSingle, rbDouble, editKeyOne, editKeyTwo}
+                                : QList<QWidget*>{rbSingle, rbDouble, editKeyOne}))
+        return;
     const std::optional<int> first = FieldNumber(editKeyOne, RemoteKeyRange);
     if (!first)
         return;
@@ -189,7 +201,7 @@ void TfrmSetControlObject::btnModifilyClick()
 
 void TfrmSetControlObject::btnSaveTimeEleClick()
 {
-    if (editTimeValue->text().trimmed().isEmpty() || editEleValue->text().trimmed().isEmpty())
+    if (unread_->AskFor({editTimeValue, editEleValue}))
         return;
     const std::optional<int> time = FieldNumber(editTimeValue, TimeRange);
     if (!time)

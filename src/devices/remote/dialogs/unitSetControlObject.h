@@ -3,7 +3,7 @@
 // switches with one key (on and off) or two (on, off), the load's state, the waiting time and standby-current
 // threshold by which the sender tells that the load is on, and the present current. Read when the dialog opens;
 // the keys (0xD960, first key then second, 0 for a single key) and the time and threshold (0xD972) are written
-// with their own buttons.
+// with their own buttons. What the read did not bring shows no value, and its button asks for it.
 
 #include "ui/forms/zanForm.h"
 
@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TUnreadSettings;
 
 inline constexpr char SetControlObjectFormName[] = "frmSetControlObject";
 
@@ -73,6 +74,7 @@ private:
     void ReadControlTimeEle();
     void ReadLoadState();
 
+    TUnreadSettings* unread_;
     quint8 subNetID_ = 0;
     quint8 deviceID_ = 0;
     quint16 deviceType_ = 0;

@@ -3,6 +3,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/text/zanMessage.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/deviceviews/zanDevicePic.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanWaitCursor.h"
@@ -66,7 +67,8 @@ TRemoteOptionShape RemoteOptionShapeOf(quint16 deviceType)
 TfrmNewRemote::TfrmNewRemote(QWidget* owner)
     : TZanDialogFrame(owner, QString::fromLatin1(NewRemoteFormName),
                       {.EditorName = nullptr, .ColumnParts = {}, .HasValueGrid = false, .PlainAddressLabels = true,
-                       .ModelLabels = true, .FrameSavesOnButtons = false})
+                       .ModelLabels = true, .FrameSavesOnButtons = false}),
+      unread_(new TUnreadSettings(this))
 {
     grpDimmingValue = NewControl<QGroupBox>("grpDimmingValue", this);
     ScrLighten = NewControl<QScrollBar>("ScrLighten", grpDimmingValue);
@@ -119,6 +121,10 @@ bool TfrmNewRemote::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& mode
     bitbtnModifyDevice->setEnabled(true);
     const TRemoteOptionShape shape = RemoteOptionShapeOf(deviceType);
     ScrLighten->setMaximum(shape.DimmingMaximum);
+    unread_->NotRead(grpDimmingValue, {ScrLighten});
+    unread_->NotRead(grpModify, {chkIsEnable});
+    unread_->NotRead(lbShowTemp, {chbShowTemp});
+    PanelLighten->clear();
     const TRemoteOptionLinks& links = RemoteOptionLinks();
     if (links.Read && links.Read(subNetID, deviceID))
         ShowReadOptions();
@@ -140,22 +146,27 @@ bool TfrmNewRemote::ShowReadOptions()
     if (!options)
         return false;
     grpDimmingValue->setVisible(shape.Dimming);
+    unread_->Read({ScrLighten});
     if (shape.Dimming)
         ScrLighten->setValue(options->Dimming);
     ScrLightenChange(ScrLighten->value());
     grpModify->setVisible(shape.IRFunction);
     if (shape.IRFunction) {
+        const bool reported = !bySensor && (options->IRState == IRFunctionOff || options->IRState == IRFunctionOn);
         if (bySensor)
             ShowMessageBox(GetLanguageText("frmNewRemote", "00008"), windowTitle());
-        else if (options->IRState == IRFunctionOff)
-            chkIsEnable->setChecked(false);
-        else if (options->IRState == IRFunctionOn)
-            chkIsEnable->setChecked(true);
+        if (reported) {
+            unread_->Read({chkIsEnable});
+            chkIsEnable->setChecked(options->IRState == IRFunctionOn);
+        }
     }
     lbShowTemp->setVisible(shape.ShowTemp);
     chbShowTemp->setVisible(shape.ShowTemp);
-    if (shape.ShowTemp)
-        chbShowTemp->setChecked(options->ShowTemp == 1);
+    if (!bySensor) {
+        unread_->Read({chbShowTemp});
+        if (shape.ShowTemp)
+            chbShowTemp->setChecked(options->ShowTemp == 1);
+    }
     return true;
 }
 
@@ -182,6 +193,17 @@ bool TfrmNewRemote::WriteOptions()
 {
     const TRemoteOptionLinks& links = RemoteOptionLinks();
     if (!links.Modify)
+        return false;
+    // Only what the model shows is the device's to set; what it does not show goes as the design sends it.
+    const TRemoteOptionShape shape = RemoteOptionShapeOf(deviceType_);
+    QList<QWidget*> sent;
+    if (shape.Dimming)
+        sent << ScrLighten;
+    if (shape.IRFunction)
+        sent << chkIsEnable;
+    if (shape.ShowTemp)
+        sent << chbShowTemp;
+    if (unread_->AskFor(sent))
         return false;
     const TRemoteOptions options{
         .IRState = chkIsEnable->isChecked() ? IRFunctionOn : IRFunctionOff,

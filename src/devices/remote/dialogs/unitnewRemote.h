@@ -3,6 +3,8 @@
 // receiver: the IR function on or off, the low limit of IR dimming and, on some models, whether the temperature
 // is shown. What the device type offers decides which groups are shown (TRemoteOptionShape). The options are read
 // when the dialog opens and written with one request; the requests are other families' (zanRemoteOptionLinks.h).
+// An option the device did not report (none when the read failed; an input module reports its dimming limit alone)
+// shows no value, and the save asks for it instead of writing one nobody chose.
 
 #include "familylinks/zanRemoteDialogLinks.h"
 #include "familylinks/zanRemoteOptionLinks.h"
@@ -12,6 +14,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QScrollBar;
+class TUnreadSettings;
 
 // The groups a device type shows and the dimming slider's range.
 struct TRemoteOptionShape {
@@ -56,6 +59,7 @@ private:
     bool ShowReadOptions();
     bool WriteOptions();
 
+    TUnreadSettings* unread_;
     quint16 deviceType_ = 0;
 };
 

@@ -26,6 +26,7 @@
 #include "foundation/database/zanWorkTable.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/forms/zanCloseButton.h"
+#include "ui/forms/zanFamilyDialog.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/events/zanDisabledWhile.h"
@@ -552,7 +553,11 @@ void TRemoteSenderPage::btnSetObjectClick()
             if (!editFrmKey->text().trimmed().isEmpty() && !editToKey->text().trimmed().isEmpty())
                 bitbtnEnterClick();
         };
-        dialog.LoadControlObject(CurIRSubNetID, CurIRDeviceID, CurIRModel, CurIRDeviceType);
+        // What it reads as it opens is the dialog's read, named after it.
+        ReceiveIntoDialog(dialog, dialog, [](TfrmSetControlObject& entry) {
+            entry.LoadControlObject(CurIRSubNetID, CurIRDeviceID, CurIRModel, CurIRDeviceType);
+            return true;
+        });
         dialog.exec();
     });
 }

@@ -3,6 +3,7 @@
 #include "devices/sensor/linear/unitUDPSentconstDeviceAreaLinearity.h"
 #include "foundation/text/zanCheck.h"
 #include "foundation/text/zanLanguage.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/forms/zanFormRegistry.h"
 
 #include <QGroupBox>
@@ -23,7 +24,8 @@ public:
 
 } // namespace
 
-TfrmEditJumpinessValue::TfrmEditJumpinessValue(QWidget* owner) : TLinearSensorDialog(owner, EditJumpinessValueFormName)
+TfrmEditJumpinessValue::TfrmEditJumpinessValue(QWidget* owner)
+    : TLinearSensorDialog(owner, EditJumpinessValueFormName), unread_(new TUnreadSettings(this))
 {
     grpJumpiness = NewControl<QGroupBox>("grpJumpiness", this);
     lblValue = NewControl<QLabel>("lblValue", grpJumpiness);
@@ -48,15 +50,18 @@ void TfrmEditJumpinessValue::ReceiveValueFrmSrcForm(quint8 wayOfData, const QStr
         ShowDevice(wayOfData, model, subNetID, deviceID);
         DIndex = dIndex;
         if (!IsDatabaseWay()) {
+            unread_->NotRead(lblValue, {spineditValue});
             QString value = StoredDeviceValue("JumpinessValue", "IsHadUpdatedJumpinessValue");
             // The read's reply stores the value in tmpDevice.
             if (value.isEmpty() && ReadJumpinessValue(subNetID, deviceID, 0))
                 value = StoredDeviceValue("JumpinessValue", "IsHadUpdatedJumpinessValue");
-            if (!value.isEmpty())
+            if (!value.isEmpty()) {
+                unread_->Read({spineditValue});
                 spineditValue->setValue(std::clamp(value.toInt(), 0, MaxJumpiness));
+            }
         }
     } catch (...) {
-        // The read that failed has said why; the value stays 0.
+        // The read that failed has said why; the box shows no value.
     }
     FinishEntry();
 }
@@ -80,14 +85,14 @@ void TfrmEditJumpinessValue::spineditValueChange()
 
 void TfrmEditJumpinessValue::spineditValueExit()
 {
-    if (!IsLoading)
+    // A box that shows no value because none was read is left so: only a save asks for it.
+    if (!IsLoading && unread_->HasValue(spineditValue))
         CheckValue(false);
 }
 
 bool TfrmEditJumpinessValue::SaveToDevice()
 {
-    const QString text = spineditValue->cleanText().trimmed();
-    if (text.isEmpty() || !MayWrite())
+    if (!MayWrite() || unread_->AskFor({spineditValue}))
         return false;
     const int value = spineditValue->value();
     if (value > MaxJumpiness)

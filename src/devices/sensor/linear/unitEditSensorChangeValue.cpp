@@ -2,6 +2,7 @@
 
 #include "devices/sensor/linear/unitUDPSentconstDeviceAreaLinearity.h"
 #include "foundation/text/zanLanguage.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/controls/zanDigitKeys.h"
 #include "ui/forms/zanFormRegistry.h"
 
@@ -16,7 +17,7 @@ constexpr int ChangeValueDigits = 3;
 } // namespace
 
 TfrmEditSensorChangeValue::TfrmEditSensorChangeValue(QWidget* owner)
-    : TLinearSensorDialog(owner, EditSensorChangeValueFormName)
+    : TLinearSensorDialog(owner, EditSensorChangeValueFormName), unread_(new TUnreadSettings(this))
 {
     grpChangeValue = NewControl<QGroupBox>("grpChangeValue", this);
     lblChangeValue = NewControl<QLabel>("lblChangeValue", grpChangeValue);
@@ -39,10 +40,13 @@ void TfrmEditSensorChangeValue::ReceiveValueFrmSrcForm(quint8 wayOfData, const Q
     try {
         ShowDevice(wayOfData, model, subNetID, deviceID);
         if (!IsDatabaseWay()) {
+            unread_->NotRead(lblChangeValue, {editChangeValue});
             QString value = StoredDeviceValue("ChangeValue", "IsHadUpdatedChangeValue");
             // The read's reply stores the value in tmpDevice.
             if (value.isEmpty() && ReadSensorChangeValue(subNetID, deviceID, 0))
                 value = StoredDeviceValue("ChangeValue", "IsHadUpdatedChangeValue");
+            if (!value.isEmpty())
+                unread_->Read({editChangeValue});
             editChangeValue->setText(value);
         }
     } catch (...) {
@@ -60,7 +64,7 @@ void TfrmEditSensorChangeValue::editChangeValueChange()
 
 bool TfrmEditSensorChangeValue::SaveToDevice()
 {
-    if (!MayWrite() || !CheckNumber(editChangeValue, 0, MaxChangeValue))
+    if (!MayWrite() || unread_->AskFor({editChangeValue}) || !CheckNumber(editChangeValue, 0, MaxChangeValue))
         return false;
     const int value = editChangeValue->text().trimmed().toInt();
     return ModifySensorChangeValue(SubNetID, DeviceID, quint8(value))

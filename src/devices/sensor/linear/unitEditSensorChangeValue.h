@@ -7,6 +7,7 @@
 
 class QGroupBox;
 class QLineEdit;
+class TUnreadSettings;
 
 class TfrmEditSensorChangeValue final : public TLinearSensorDialog, public IEditSensorChangeValueEntry {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
 protected:
     void SetFormCaptions() override;
     bool SaveToDevice() override;
+
+private:
+    TUnreadSettings* unread_;
 };
 
 // Registers frmEditSensorChangeValue.

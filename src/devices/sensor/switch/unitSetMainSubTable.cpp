@@ -190,14 +190,14 @@ void TfrmSetMainSubTable::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceI
     RowChanged.fill(false);
     try {
         if (!ReadMotionSensorMode(subNetID, deviceID))
-            return;
+            return EndFailedRead();
         ReportProgress(FirstReadPercent);
         cboMode->setCurrentIndex(cboMode->findData(int(MotionSensorMode)));
         CurModeText = cboMode->currentText();
         cboModeClick();
         for (int entry = 0; entry < MainSubTableRows; ++entry) {
             if (!ReadMotionSensorMainSubTable(subNetID, deviceID, quint8(entry)))
-                return;
+                return EndFailedRead();
             QString status;
             GetNoteFrmIDInTable(QStringLiteral("defValid"), MainSubTableRow.Valid, status);
             strgrd->SetCells(StatusCol, entry + 1, status.trimmed());
@@ -213,6 +213,16 @@ void TfrmSetMainSubTable::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceI
         IsModeChanged = false;
     } catch (const std::exception&) {
         // The request that failed has said why.
+        EndFailedRead();
+    }
+}
+
+void TfrmSetMainSubTable::EndFailedRead()
+{
+    // The opener no longer reads: its status line and gauge say nothing of a read under way.
+    if (opener_) {
+        opener_->SetStatusText(QString());
+        opener_->ShowProgress(false);
     }
 }
 
@@ -227,6 +237,13 @@ bool TfrmSetMainSubTable::SaveRows()
         const int row = entry + 1;
         const QString subNet = strgrd->Cells(SubNetCol, row).trimmed();
         const QString device = strgrd->Cells(DeviceCol, row).trimmed();
+        // A row the read did not bring sends nothing nobody chose: an empty cell is asked for by its column.
+        for (const int col : {StatusCol, SubNetCol, DeviceCol})
+            if (strgrd->Cells(col, row).trimmed().isEmpty()) {
+                ShowMessageBox(GetLanguageText("public", "99967").arg(strgrd->Cells(col, 0)), windowTitle());
+                strgrdSelectCell(row);
+                return false;
+            }
         // A row that is not an address is not sent: the check says which value is wrong.
         if (!IsNumeric(subNet, true, 0, 255, true) || !IsNumeric(device, true, 0, 255, true))
             return false;
@@ -303,7 +320,8 @@ void TfrmSetMainSubTable::FormCloseQuery()
         editDeviceIDExit();
     if ((HasMarkedRow() || IsModeChanged) && AskYesNo(this, GetLanguageText("public", "99910"), windowTitle()))
         bitbtnSaveClick();
-    if (opener_ && opener_->Window()) {
+    // A mode neither read nor chosen leaves the opener's caption as it was.
+    if (opener_ && opener_->Window() && !CurModeText.isEmpty()) {
         QWidget* window = opener_->Window();
         // Only the mode the title ends with changes: a model's description may hold brackets of its own.
         QString caption = window->windowTitle();

@@ -98,6 +98,8 @@ private:
     bool Save();
     bool SaveRows();
     void ReportProgress(int percent);
+    // A read that stopped half-way: the opener's status line and gauge go back to saying nothing.
+    void EndFailedRead();
 
     ISensorTouchPointHost* opener_ = nullptr;
     quint8 subNetID_ = 0;

@@ -3,6 +3,7 @@
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
 #include "foundation/state/zanTransportState.h"
+#include "foundation/text/zanReadName.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormLayout.h"
@@ -94,6 +95,8 @@ void T12SensorKeySettings::bibtnsavestatusClick()
     if (host_.DevText().trimmed().isEmpty())
         return;
     RunSensorsHAction(host_, bibtnsavestatus, [this] {
+        // The panel reads the key settings as it opens, as a dialog does: its read is named after it.
+        const TNamedRead read(grbKeyStatus->title(), TWaitKind::DialogRead);
         const quint16 type = host_.DevType();
         if (!Read12SensorKeyEnable(host_.DevSubNetID(), host_.DevDeviceID(), type) || !Has12SensorKeySettings(type))
             return;

@@ -30,6 +30,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -311,6 +312,42 @@ TEST_F(ReadyModeBusTest, FailedReadsLeaveRowsThatCannotBeEdited)
     cut->strgrdSelectCell(4);
     EXPECT_TRUE(cut->editSubNetID->isHidden());
     EXPECT_EQ(SentOf(0xD952), 0u) << "the values are not read";
+}
+
+// A mode the sensor did not report as the dialog opened: the active box shows neither state and the countdown no
+// value, shown to be set; a Save (the sensor answering again) asks for them by name and writes nothing; what the
+// installer then sets is what is written.
+TEST_F(ReadyModeBusTest, AModeTheSensorDidNotReportIsAskedForAndNotWritten)
+{
+    bus.FindDevice(Sub, Zones)->FailFrom(0xD94E, 1);
+    auto dialog = Opened(Zones);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->chkActive->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(dialog->spHour->isHidden());
+    EXPECT_TRUE(dialog->spHour->text().trimmed().isEmpty());
+    bus.FindDevice(Sub, Zones)->Faults.clear();
+    const std::size_t before = bus.Requests.size();
+    TestMessages().Clear();
+    dialog->btnSaveClick();
+    EXPECT_EQ(bus.Requests.size(), before) << "nothing sent";
+    ASSERT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_TRUE(TestMessages().Messages[0].contains(dialog->chkActive->text())) << TestMessages().Messages[0].toStdString();
+
+    // Active ticked: the countdown is asked for next; 0:10:00 set, the mode is written with it.
+    QTest::mouseClick(dialog->chkActive, Qt::LeftButton);
+    EXPECT_TRUE(dialog->chkActive->isChecked());
+    TestMessages().Clear();
+    dialog->btnSaveClick();
+    EXPECT_EQ(bus.Requests.size(), before) << "nothing sent without the countdown";
+    ASSERT_EQ(TestMessages().Messages.size(), 1);
+    const QString countdown = dialog->labTime->text().trimmed();
+    EXPECT_TRUE(TestMessages().Messages[0].contains(countdown.endsWith(QLatin1Char(':')) ? countdown.chopped(1) : countdown))
+        << TestMessages().Messages[0].toStdString();
+    dialog->spHour->setValue(0);
+    dialog->spMinute->setValue(10);
+    dialog->spSecond->setValue(0);
+    dialog->btnSaveClick();
+    EXPECT_EQ(bus.PayloadsOf(0xD94C), std::vector<QByteArray>{QByteArray::fromHex("010258")});
 }
 
 TEST_F(ReadyModeBusTest, TheDialogWithFilledRowsIsLaidOutInBothLanguages)

@@ -301,6 +301,31 @@ TEST_F(SensorLinearityDialogTest, TheJumpinessIsHeldTo50WrittenAndShownAgain)
     EXPECT_EQ(again.spineditValue->value(), 35);
 }
 
+// The jumpiness of a sensor that did not answer, opened on an editor that never read it: the box shows no value (0 is
+// a value the sensor may hold), a Save asks for it by name and sends nothing; a value stepped to, 0 too, is written.
+TEST_F(SensorLinearityDialogTest, AJumpinessNotReadShowsNoValueAndIsAskedFor)
+{
+    TSensorLinearityConfigPage* page = Editor(ID91, 91);
+    ASSERT_NE(page, nullptr);
+    ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedJumpinessValue=0"));
+    TSimDevice* sensor = bus.FindDevice(Sub, ID91);
+    sensor->Silent = true;
+    TfrmEditJumpinessValue dialog(page->window());
+    dialog.ReceiveValueFrmSrcForm(0, ModelOf(ID91), DIndexOf(ID91), ID91, Sub);
+    EXPECT_TRUE(dialog.spineditValue->text().trimmed().isEmpty()) << dialog.spineditValue->text().toStdString();
+    sensor->Silent = false;
+    TestMessages().Clear();
+    dialog.bitbtnModifyDeviceClick();
+    EXPECT_TRUE(bus.PayloadsOf(0xD832).empty());
+    ASSERT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_TRUE(TestMessages().Messages[0].contains(dialog.lblValue->text().remove(QLatin1Char(':')).trimmed()))
+        << "named as the dialog shows it: " << TestMessages().Messages[0].toStdString();
+    dialog.spineditValue->stepBy(1);
+    EXPECT_EQ(dialog.spineditValue->text(), QStringLiteral("0"));
+    dialog.bitbtnModifyDeviceClick();
+    EXPECT_EQ(bus.PayloadsOf(0xD832), std::vector<QByteArray>{QByteArray(1, '\0')});
+}
+
 TEST_F(SensorLinearityDialogTest, TheDatabaseWayFillsNothingAndKeepsSavingOff)
 {
     TSensorLinearityConfigPage* page = Editor(ID91, 91);

@@ -450,6 +450,51 @@ TEST_F(SensorTouchPointEditorTest, HoldTimeIsReadOnlyWhenValidAndWrittenWithItsS
     EXPECT_EQ(SentOf(0xD948), 2u);
 }
 
+// The light-on hold time of a sensor that did not answer as the dialog opened: the dialog shows neither choice,
+// and a Save (the sensor answering again) asks for it by name and sends nothing, so the sensor keeps its Valid, 30 s;
+// what the installer then sets is what is written.
+TEST_F(SensorTouchPointEditorTest, AHoldTimeTheSensorDidNotReportIsAskedForAndNotWritten)
+{
+    QString validNote;
+    GetNoteFrmIDInTable(QStringLiteral("defValid"), 1, validNote);
+    motion->Memory["shorttimestatus"] = BytesOf({0x80});
+    motion->Memory["shorttime"] = BytesOf({30});
+    motion->Silent = true;
+    TestMessages().Clear();
+    std::unique_ptr<TfrmSetTime> dialog(dynamic_cast<TfrmSetTime*>(CreateRegisteredForm(QStringLiteral("frmSetTime"))));
+    ASSERT_NE(dialog, nullptr);
+    dialog->ReceiveValueFrmSrcForm(Sub, MotionID, QStringLiteral("model"));
+    EXPECT_FALSE(TestMessages().Messages.isEmpty()) << "the failed read is told";
+    EXPECT_EQ(dialog->cboStatus->currentIndex(), -1);
+    EXPECT_TRUE(dialog->editSetShortTime->isHidden());
+
+    motion->Silent = false;
+    const std::size_t before = bus.Requests.size();
+    TestMessages().Clear();
+    dialog->btnSaveClick();
+    EXPECT_EQ(bus.Requests.size(), before) << "nothing sent";
+    ASSERT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_TRUE(TestMessages().Messages[0].contains(dialog->grpSetTime->title())) << "named as the dialog shows it: "
+                                                                                   << TestMessages().Messages[0].toStdString();
+    EXPECT_EQ(motion->Memory["shorttimestatus"], BytesOf({0x80}));
+
+    // Valid chosen: the time, not read either, is asked for next; 45 typed, both are written.
+    const int valid = dialog->cboStatus->findText(validNote.trimmed());
+    dialog->cboStatus->setCurrentIndex(valid);
+    emit dialog->cboStatus->activated(valid);
+    dialog->cboStatusChange();
+    TestMessages().Clear();
+    dialog->btnSaveClick();
+    EXPECT_EQ(bus.Requests.size(), before) << "nothing sent without the time";
+    ASSERT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_TRUE(TestMessages().Messages[0].contains(dialog->lblSetShortTime->text().remove(QLatin1Char(':')).trimmed()))
+        << TestMessages().Messages[0].toStdString();
+    dialog->editSetShortTime->setText(QStringLiteral("45"));
+    dialog->btnSaveClick();
+    EXPECT_EQ(bus.PayloadsOf(0xD948), std::vector<QByteArray>{BytesOf({0x80})});
+    EXPECT_EQ(bus.PayloadsOf(0xD944), std::vector<QByteArray>{BytesOf({45})});
+}
+
 // ---- Security page ------------------------------------------------------------------------------------------------
 
 TEST_F(SensorTouchPointEditorTest, SecurityPageShowsTheRecordAndSavesItsNineBytes)

@@ -15,6 +15,7 @@
 #include "ui/grids/zanCellEditors.h"
 #include "ui/controls/zanComboFill.h"
 #include "ui/controls/zanComboHelpers.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanWaitCursor.h"
@@ -34,7 +35,8 @@ constexpr int MaxShortTime = 255;
 
 } // namespace
 
-TfrmSetTime::TfrmSetTime(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::fromLatin1(SetTimeFormName))
+TfrmSetTime::TfrmSetTime(QWidget* owner)
+    : TZanFormOf<QDialog>(owner, QString::fromLatin1(SetTimeFormName)), unread_(new TUnreadSettings(this))
 {
     DeviceLabels = NewSensorAddressLabels(this);
     grpSetTime = NewControl<QGroupBox>("grpSetTime", this);
@@ -89,15 +91,21 @@ void TfrmSetTime::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const
         subNetID_ = subNetID;
         deviceID_ = deviceID;
         DeviceLabels.Show(subNetID, deviceID, model);
+        unread_->NotRead(grpSetTime, {cboStatus});
+        unread_->NotRead(lblSetShortTime, {editSetShortTime});
+        cboStatusChange();
         if (!ReadSensorShortTimeStatus(subNetID, deviceID))
             return;
+        unread_->Read({cboStatus});
         const bool valid = (SensorTimeStatus & ValidBit) != 0;
         QString note;
         GetNoteFrmIDInTable(QStringLiteral("defValid"), valid ? 1 : 0, note);
         cboStatus->setCurrentIndex(GetItemIndexIncbo(cboStatus, note, true, 0));
         cboStatusChange();
-        if (valid && ReadSensorShortTime(subNetID, deviceID))
+        if (valid && ReadSensorShortTime(subNetID, deviceID)) {
+            unread_->Read({editSetShortTime});
             editSetShortTime->setText(QString::number(SensorShortTime));
+        }
     } catch (const std::exception&) {
         // The request that failed has said why.
     }
@@ -116,8 +124,10 @@ void TfrmSetTime::editSetShortTimeChange()
 bool TfrmSetTime::Save()
 {
     const bool valid = IsValidChosen();
-    // The time is checked before anything is sent: a status written without its time would leave the sensor
-    // with a time it was never given.
+    // What the read did not bring and nobody set is asked for; the time is checked before anything is sent: a
+    // status written without its time would leave the sensor with a time it was never given.
+    if (unread_->AskFor(valid ? QList<QWidget*>{cboStatus, editSetShortTime} : QList<QWidget*>{cboStatus}))
+        return false;
     if (valid && !IsNumeric(editSetShortTime->text().trimmed(), true, 0, MaxShortTime, true))
         return false;
     TCachedQuery query;

@@ -15,6 +15,7 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/controls/zanComboFill.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/grids/zanStringGrid.h"
@@ -43,7 +44,8 @@ constexpr int ReadyRowHeight = 26;
 
 } // namespace
 
-TfrmReadyMode::TfrmReadyMode(QWidget* owner) : TZanFormOf<QDialog>(owner, ReadyModeFormName)
+TfrmReadyMode::TfrmReadyMode(QWidget* owner)
+    : TZanFormOf<QDialog>(owner, ReadyModeFormName), unread_(new TUnreadSettings(this))
 {
     CreateControls();
     CreateForm();
@@ -188,9 +190,17 @@ void TfrmReadyMode::SetGridCell(int col, int row, const QString& text)
 
 // ---- Entry ----------------------------------------------------------------------------------------------------
 
+QList<QWidget*> TfrmReadyMode::CountdownControls() const
+{
+    if (IsReadyModeTimeSetType(CurReadyDeviceType))
+        return {spHour, spMinute, spSecond};
+    return {editTime};
+}
+
 void TfrmReadyMode::ShowCountdown()
 {
-    const bool active = chkActive->isChecked();
+    // A countdown the sensor did not report is shown to be set: the mode's write carries it, active or not.
+    const bool active = chkActive->isChecked() || !unread_->HasValue(CountdownControls().constFirst());
     const bool inHours = IsReadyModeTimeSetType(CurReadyDeviceType);
     labTime->setVisible(active);
     if (active && inHours)
@@ -211,7 +221,11 @@ void TfrmReadyMode::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, qui
         DeviceLabels.Show(subNetID, deviceID, model);
         marksCreated_ = false;
         btnSave->setEnabled(CanModify());
+        unread_->NotRead(chkActive, {chkActive});
+        unread_->NotRead(labTime, CountdownControls());
+        ShowCountdown();
         if (ReadReadyModeFlag(subNetID, deviceID)) {
+            unread_->Read({chkActive, editTime, spHour, spMinute, spSecond});
             chkActive->setChecked(ReadyModeActive == 1);
             const int time = ReadyModeTime;
             spHour->setValue(time / 3600);
@@ -273,6 +287,8 @@ bool TfrmReadyMode::SaveValues()
 
 bool TfrmReadyMode::Save()
 {
+    if (unread_->AskFor(QList<QWidget*>{chkActive} + CountdownControls()))
+        return false;
     const int total = spHour->value() * 3600 + spMinute->value() * 60 + spSecond->value();
     if (total > MaxReadyCountdown) {
         ShowMessageBox(GetLanguageText("frmReadyMode", "00010"));

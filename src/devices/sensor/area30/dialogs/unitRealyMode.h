@@ -4,7 +4,8 @@
 // time set), and its eight ready targets with a value each. It always works on the device: the entry reads the
 // mode, the eight targets of sensor type 0 in the type's block (the reply unit fills their rows through
 // IReadyModeLink) and the values; the rows are edited with editors laid over the chosen row, every edit marks its
-// row, and the save writes the marked targets and values and then the mode.
+// row, and the save writes the marked targets and values and then the mode. A mode the sensor did not report shows
+// neither state and a countdown without a value (shown, to be set), and the save asks for them.
 
 #include "devices/sensor/switch/zanReadyModeRows.h"
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"
@@ -25,6 +26,7 @@ class QPushButton;
 class QScrollBar;
 class QSpinBox;
 class TZanStringGrid;
+class TUnreadSettings;
 
 class TfrmReadyMode final : public TZanFormOf<QDialog>, public IReadyModeEntry, public IReadyModeLink {
     Q_OBJECT
@@ -127,6 +129,10 @@ private:
     bool SaveTargets(quint8 block);
     bool SaveValues();
 
+    // The countdown's controls of the type: a number of seconds, or hours, minutes and seconds.
+    QList<QWidget*> CountdownControls() const;
+
+    TUnreadSettings* unread_;
     quint8 subNetID_ = 0;
     quint8 deviceID_ = 0;
     bool marksCreated_ = false;

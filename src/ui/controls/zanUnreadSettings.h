@@ -1,0 +1,56 @@
+#pragma once
+// A dialog that reads the device as it opens cannot show what a read that failed did not bring. A setting not read
+// shows no value (a list no item, a box or spin box nothing, radio buttons none chosen, a check box neither ticked nor
+// clear) until the installer sets it, by a choice, a typed value, a click or a move of its slider, or a later read
+// brings it; a Save that would send it first asks for it by the caption that names it (a label's, a group box's, a
+// button's or a page's) and sends nothing.
+//
+//     unread_.NotRead(grpSetTime, {cboStatus});      // at the entry, before the read
+//     if (ReadSensorShortTimeStatus(...)) {
+//         unread_.Read({cboStatus});                  // the device's value is shown from here on
+//         ...
+//     }
+//     if (unread_.AskFor({cboStatus}))                // in the save, before anything is sent
+//         return false;
+//
+// All the controls one NotRead names are one setting: the installer setting any of them sets it (the fan speeds a
+// panel offers, ticked or not, are one choice). A list, box or spin box the Save sends that shows no value is asked
+// for whether it was read or not.
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+class TUnreadSettings final : public QObject {
+public:
+    explicit TUnreadSettings(QWidget* dialog);
+
+    // The setting `caption` names was not read: its controls show no value until it is set.
+    void NotRead(const QWidget* caption, const QList<QWidget*>& controls);
+    // The read brought the setting: what the dialog shows in these controls from now on is the device's.
+    void Read(const QList<QWidget*>& controls);
+    // Whether the control shows a value, one the device gave or the installer set: a list a selection, a box or
+    // spin box text, a check box ticked or clear, a radio button of its setting chosen; a slider once read or moved.
+    bool HasValue(const QWidget* control) const;
+    // Whether a Save of these controls must stop: one of them shows no value. Names it (the first) in a message,
+    // shows and focuses it.
+    bool AskFor(const QList<QWidget*>& controls) const;
+
+private:
+    struct TSetting {
+        QPointer<const QWidget> Caption;
+        int Number = 0;      // the NotRead that named it: the controls of one setting
+        bool Unread = false;
+    };
+
+    void Watch(QWidget* control);
+    // The installer set the control: its whole setting is the installer's now.
+    void SetByInstaller(const QWidget* control);
+
+    QWidget* dialog_;
+    QHash<const QWidget*, TSetting> settings_;
+    int lastNumber_ = 0;
+};
