@@ -2,9 +2,9 @@
 // project path, and every picture or file a Markdown link points to, exists in the source tree. When files move,
 // this test names each line of the docs that still points to the old place.
 
+#include "tests/app/DocumentLines.h"
+
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -17,7 +17,11 @@ namespace test_DocumentPaths {
 
 namespace {
 
-const QString sourceDir = QStringLiteral(TAVIX_SOURCE_DIR);
+using DocumentLines::Documents;
+using DocumentLines::ForEachProseLine;
+using DocumentLines::Relative;
+
+const QString sourceDir = DocumentLines::SourceDir();
 
 // Paths from the top of the project, and paths inside src/ written from its layer folders ("foundation/zanIni.h").
 const QStringList topFolders = {"src/",  "tests/", "tools/", "data/", "scripts/", "docs/", "cmake/",
@@ -110,39 +114,6 @@ struct TNamedPath {
     QString Written;
     QStringList Candidates;   // project-relative; the path is there when one of them is
 };
-
-QStringList Documents()
-{
-    QStringList documents = {sourceDir + QStringLiteral("/README.md")};
-    QDirIterator files(sourceDir + QStringLiteral("/docs"), {"*.md"}, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        documents << files.next();
-    documents.sort();
-    return documents;
-}
-
-// Each line of a document outside its fenced code blocks, with its number.
-void ForEachProseLine(const QString& document, const std::function<void(int, const QString&)>& take)
-{
-    QFile file(document);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    bool inFence = false;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].trimmed().startsWith(QLatin1String("```"))) {
-            inFence = !inFence;
-            continue;
-        }
-        if (!inFence)
-            take(i + 1, lines[i]);
-    }
-}
-
-QString Relative(const QString& path)
-{
-    return QDir(sourceDir).relativeFilePath(path);
-}
 
 // Backticked project paths: the whole text, or its first word when options follow ("scripts/run-bench.sh [N]").
 QList<TNamedPath> BacktickedPaths()
