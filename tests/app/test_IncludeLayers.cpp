@@ -84,7 +84,7 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
           "#include \"touchscreen/design/unitEditImage.h\"\n#include \"familylinks/zanTargetEditorLinks.h\"\n"
           "#include \"mainwindow/zanDeviceEditors.h\"\n");
     Plant(root, "src/touchscreen/design/unitEditImage.cpp",
-          "#include \"devices/dimmer/protocol/zanQue.h\"\n#include \"touchscreen/pictures/zanPictureFiles.h\"\n");
+          "#include \"devices/dimmer/protocol/zanQue.h\"\n#include \"touchscreen/pictures/zanDesignerPictureFiles.h\"\n");
     Plant(root, "src/devices/timer/pages/unitTimer.cpp", "#include \"touchscreen/timer/zanTimerStore.h\"\n");
     Plant(root, "tests/touchscreen/editor/test_EditImage.cpp",
           "#include \"tests/support/TestEnvironment.h\"\n#include \"devices/dimmer/protocol/zanQue.h\"\n");

@@ -8,7 +8,7 @@
 #include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanDesignerRows.h"
-#include "touchscreen/pictures/zanPictureFiles.h"
+#include "touchscreen/pictures/zanDesignerPictureFiles.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // The upload window's second page (TabSheet2): a screen picture with its preview, the screen's date and time,
 // and the reboot, each with its send and cancel buttons.
 
-#include "touchscreen/pictures/zanPictureFiles.h"
+#include "touchscreen/pictures/zanDesignerPictureFiles.h"
 
 #include <QList>
 #include <QWidget>

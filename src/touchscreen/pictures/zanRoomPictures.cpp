@@ -8,7 +8,7 @@
 #include "touchscreen/design/unitEditImage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanRoomStore.h"
-#include "touchscreen/pictures/zanPictureFiles.h"
+#include "touchscreen/pictures/zanDesignerPictureFiles.h"
 #include "ui/deviceviews/zanDevicePic.h"
 
 #include <QFile>

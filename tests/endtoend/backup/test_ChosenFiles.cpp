@@ -37,7 +37,7 @@
 #include "devices/panel/protocol/zanPanelThermostatFrames.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "touchscreen/design/zanDesignerPictureReader.h"
-#include "touchscreen/pictures/zanPictureFiles.h"
+#include "touchscreen/pictures/zanDesignerPictureFiles.h"
 #include "ui/forms/zanFileDialog.h"
 
 #include <QDir>

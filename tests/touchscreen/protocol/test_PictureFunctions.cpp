@@ -9,7 +9,7 @@
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanDesignerPictureReader.h"
 #include "touchscreen/pictures/zanPictureCoding.h"
-#include "touchscreen/pictures/zanPictureFiles.h"
+#include "touchscreen/pictures/zanDesignerPictureFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

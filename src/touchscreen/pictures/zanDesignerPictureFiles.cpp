@@ -1,4 +1,4 @@
-#include "touchscreen/pictures/zanPictureFiles.h"
+#include "touchscreen/pictures/zanDesignerPictureFiles.h"
 
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
