@@ -7,6 +7,7 @@
 #include "tests/endtoend/backup/RestoreFrameLayouts.h"
 #include "tests/endtoend/backup/SpoiltBackupTestSupport.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -18,6 +19,37 @@
 namespace frame_layouts {
 
 using spoilt_backup::TOutcome;
+
+// The layouts of a restore kind's frames by its device area (a module's tables by its channels, a panel of area 22
+// naming its remote address); nothing for a kind the table lacks.
+inline std::vector<TFrameLayout> FrameLayoutsOfKind(quint8 area, quint16 type, int channels)
+{
+    switch (area) {
+    case 1:
+    case 6:
+    case 7:
+        return ModuleFrameLayouts(channels);
+    case 2:
+    case 22:
+        return PanelFrameLayouts(area == 22);
+    case 8:
+    case 15:
+    case 16:
+        return SensorFrameLayouts();
+    case 13:
+        return IRFrameLayouts();
+    case 17:
+    case 25:
+    case 33:
+        return IniKindFrameLayouts();
+    case 24:
+        return CBusFrameLayouts();
+    case 51:
+        return LogicFrameLayouts(type);
+    default:
+        return {};
+    }
+}
 
 // One place field of the frames and where the backup gives it: the file naming the place `value` (nothing where the
 // file cannot name it), and what a refusal of it must name.
@@ -101,6 +133,19 @@ inline void WalkFramePlaces(const std::vector<TFrameLayout>& layouts, const std:
                                       << ", a place no case covers";
     }
     SentPlaceFields(layouts, sound);
+    // Cases whose files come out alike (the fields of one place fed by one file) restore it once.
+    std::map<QByteArray, TOutcome> restored;
+    const auto restoreOnce = [&](const QString& path, const std::vector<quint16>& numbers) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        hash.addData(&file);
+        for (const quint16 number : numbers)
+            hash.addData(QByteArray::number(number) + ',');
+        const QByteArray key = hash.result();
+        const auto found = restored.find(key);
+        return found != restored.end() ? found->second : restored.emplace(key, restore(path, numbers)).first->second;
+    };
     int tried = 0;
     for (const TPlaceCase& c : cases) {
         SCOPED_TRACE(c.Field.toStdString());
@@ -110,7 +155,7 @@ inline void WalkFramePlaces(const std::vector<TFrameLayout>& layouts, const std:
             SCOPED_TRACE("the last place: " + std::to_string(c.Last));
             const std::optional<QString> last = c.File(c.Last);
             ASSERT_TRUE(last.has_value());
-            const TOutcome outcome = restore(*last, numbers(c.Last));
+            const TOutcome outcome = restoreOnce(*last, numbers(c.Last));
             EXPECT_TRUE(outcome.Restored) << outcome.Why.toStdString();
             EXPECT_TRUE(SendsPlace(layouts, outcome.Frames, c.Field, c.Last)) << "the last place did not go out";
             SentPlaceFields(layouts, outcome.Frames);
@@ -124,7 +169,7 @@ inline void WalkFramePlaces(const std::vector<TFrameLayout>& layouts, const std:
             const std::optional<QString> spoilt = c.File(value);
             if (!spoilt)
                 continue;   // the file cannot name it
-            const TOutcome outcome = restore(*spoilt, numbers(value));
+            const TOutcome outcome = restoreOnce(*spoilt, numbers(value));
             EXPECT_FALSE(outcome.Restored);
             EXPECT_EQ(outcome.Writes, 0);
             EXPECT_TRUE(c.Names(outcome.Why)) << outcome.Why.toStdString();

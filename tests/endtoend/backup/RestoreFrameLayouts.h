@@ -4,6 +4,7 @@
 // it names one, the kind of place on the device. A walk decodes every frame a restore sends with these: a frame whose
 // code and length the table lacks, or whose fields do not cover its payload, is one the walk cannot judge.
 
+#include "tests/endtoend/backup/DeviceModelCounts.h"
 #include "comm/frames/zanFrame.h"
 #include "tools/busim/sim/zanSimDevice.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace frame_layouts {
@@ -46,19 +48,37 @@ enum class TPlace : quint8 {
     Receiver,
     Function,
     Command,
+    Zone,
+    Scene,
+    Sequence,
+    DeviceSequence,   // a sequence the device reported, cleared before the file's are made
+    Step,
+    FireItem,
+    Curtain,      // the curtain the restore names itself
+    WiringPage,   // a page of the wiring table, each of which the restore writes
 };
 
 struct TFrameField {
     const char* Name;
     int Bytes;   // high byte first; 0 for the rest of the payload
     TPlace Place = TPlace::None;
-    // A place field that may hold 0 for none (a block's controlled group, a block list's free places).
-    bool ZeroIsNone = false;
+    // Values of a place field that name no place (a block's controlled group 0, a block list's free places, a link's
+    // 255).
+    std::vector<int> None = {};
+    // How often the field repeats: Count times, or with CountOf that earlier field's value times Count; Count 0 as
+    // often as the rest of the payload holds fields of Bytes (a channel's zone, one a channel).
+    int Count = 1;
+    const char* CountOf = nullptr;
+    // A place only where the earlier field PlaceWhen holds WhenIs (an input's link kind); a value elsewhere.
+    const char* PlaceWhen = nullptr;
+    int WhenIs = 0;
 };
+
+inline constexpr int AnyLength = -1;
 
 struct TFrameLayout {
     quint16 Code;
-    int Length;   // the payload's bytes
+    int Length;   // the payload's bytes; AnyLength where its fields say (a table of one byte a channel)
     std::vector<TFrameField> Fields;
 };
 
@@ -68,58 +88,76 @@ inline std::vector<TFrameField> Remark20()
 }
 
 // The logic controllers' writes. A block: logic number, block, relation, output, X, Y, delay, the two group rules,
-// four controlled groups (0 none), then four inputs of six bytes (1101 to 1103) or eight (1104 to 1107). The block
-// count: the logic number and the count, on the 1105 to 1107 followed by the 20 block numbers in use (0 after the
-// last). A day type's dates, remark and weekday entries name the day type chosen in the restore window.
-inline const std::vector<TFrameLayout>& LogicFrameLayouts()
+// four controlled groups (0 none), then four inputs of six bytes (1101 to 1103) or eight (1104 to 1107), each its kind
+// first; an input of the model's link kind names in its next byte the block whose output feeds it (0 and 255 none),
+// and on the 1102 the output names the block whose input it feeds (0, 210 and 255 none). The block count: the logic
+// number and the count, on the 1105 to 1107 followed by the 20 block numbers in use (0 after the last). A day type's
+// dates, remark and weekday entries name the day type chosen in the restore window.
+inline std::vector<TFrameLayout> LogicFrameLayouts(quint16 type)
 {
-    static const std::vector<TFrameLayout> layouts = [] {
-        const TFrameField logicNo{"LogicNo", 2, TPlace::LogicNumber};
-        const TFrameField dayType{"HolidayNo", 1, TPlace::DayType};
-        std::vector<TFrameField> block{logicNo,
-                                       {"LogicTableNo", 1, TPlace::Block},
-                                       {"Relation", 1},
-                                       {"OutputNo", 1},
-                                       {"X", 2},
-                                       {"Y", 2},
-                                       {"DelayTime", 2},
-                                       {"GroupLoopNumber", 1},
-                                       {"GroupNowRunNumber", 1},
-                                       {"Group1", 2, TPlace::Group, true},
-                                       {"Group2", 2, TPlace::Group, true},
-                                       {"Group3", 2, TPlace::Group, true},
-                                       {"Group4", 2, TPlace::Group, true},
-                                       {"Inputs", 0}};
-        std::vector<TFrameField> listedSize{logicNo, {"Size", 1}};
-        static const std::vector<std::string> blockNames = [] {
-            std::vector<std::string> names;
-            for (int k = 1; k <= 20; ++k)
-                names.push_back("Block" + std::to_string(k));
-            return names;
-        }();
-        for (const std::string& name : blockNames)
-            listedSize.push_back({name.c_str(), 1, TPlace::Block, true});
-        const auto with = [](std::vector<TFrameField> head, const std::vector<TFrameField>& tail) {
-            head.insert(head.end(), tail.begin(), tail.end());
-            return head;
-        };
-        return std::vector<TFrameLayout>{
-            {0xF116, 2, {{"No", 1}, {"Flag", 1}}},
-            {0xDA0A, 12, {dayType, {"Valid", 1}, {"Start", 5}, {"End", 5}}},
-            {0xDA22, 21, with({dayType}, Remark20())},
-            {0xDA0E, 5, {dayType, {"WeekIndex", 1, TPlace::Weekday}, {"Enable", 1}, logicNo}},
-            {0xDA2E, 22, with({logicNo}, Remark20())},
-            {0xDA16, 3, {logicNo, {"Size", 1}}},
-            {0xDA16, 23, listedSize},
-            {0xDA1A, 45, block},
-            {0xDA1A, 53, block},
-            {0xDA3A, 23, with({logicNo, {"BlockNo", 1, TPlace::Block}}, Remark20())},
-            {0xDA1E, 10,
-             {{"GroupNo", 2, TPlace::Group}, {"Index", 1, TPlace::Member}, {"Kind", 1}, {"SubNetID", 1},
-              {"DeviceID", 1}, {"Para1", 1}, {"Para2", 1}, {"Time", 2}}},
-        };
+    static const std::vector<std::string> inputNames = [] {
+        std::vector<std::string> names;
+        for (int k = 1; k <= 4; ++k)
+            for (const char* part : {"Type", "Link", "Rest"})
+                names.push_back("Input" + std::to_string(k) + part);
+        return names;
     }();
-    return layouts;
+    static const std::vector<std::string> blockNames = [] {
+        std::vector<std::string> names;
+        for (int k = 1; k <= 20; ++k)
+            names.push_back("Block" + std::to_string(k));
+        return names;
+    }();
+    const device_model_counts::TLogicModelCounts* model = device_model_counts::LogicModelCountsOf(type);
+    const int linkKind = model && model->LinkKind ? model->LinkKind : -1;   // -1: no input links
+    const TFrameField logicNo{"LogicNo", 2, TPlace::LogicNumber};
+    const TFrameField dayType{"HolidayNo", 1, TPlace::DayType};
+    const auto block = [&](int inputBytes) {
+        const TFrameField output = model && model->OutputLinks ? TFrameField{"OutputNo", 1, TPlace::Block, {0, 210, 255}}
+                                                               : TFrameField{"OutputNo", 1};
+        std::vector<TFrameField> fields{logicNo,
+                                        {"LogicTableNo", 1, TPlace::Block},
+                                        {"Relation", 1},
+                                        output,
+                                        {"X", 2},
+                                        {"Y", 2},
+                                        {"DelayTime", 2},
+                                        {"GroupLoopNumber", 1},
+                                        {"GroupNowRunNumber", 1},
+                                        {"Group1", 2, TPlace::Group, {0}},
+                                        {"Group2", 2, TPlace::Group, {0}},
+                                        {"Group3", 2, TPlace::Group, {0}},
+                                        {"Group4", 2, TPlace::Group, {0}}};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const char* kind = inputNames[3 * k].c_str();
+            fields.push_back({kind, 1});
+            fields.push_back({inputNames[3 * k + 1].c_str(), 1, TPlace::Block, {0, 255}, 1, nullptr, kind, linkKind});
+            fields.push_back({inputNames[3 * k + 2].c_str(), inputBytes - 2});
+        }
+        return fields;
+    };
+    std::vector<TFrameField> listedSize{logicNo, {"Size", 1}};
+    for (const std::string& name : blockNames)
+        listedSize.push_back({name.c_str(), 1, TPlace::Block, {0}});
+    const auto with = [](std::vector<TFrameField> head, const std::vector<TFrameField>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    return {
+        {0xF116, 2, {{"No", 1}, {"Flag", 1}}},
+        {0xDA0A, 12, {dayType, {"Valid", 1}, {"Start", 5}, {"End", 5}}},
+        {0xDA22, 21, with({dayType}, Remark20())},
+        {0xDA0E, 5, {dayType, {"WeekIndex", 1, TPlace::Weekday}, {"Enable", 1}, logicNo}},
+        {0xDA2E, 22, with({logicNo}, Remark20())},
+        {0xDA16, 3, {logicNo, {"Size", 1}}},
+        {0xDA16, 23, listedSize},
+        {0xDA1A, 45, block(6)},
+        {0xDA1A, 53, block(8)},
+        {0xDA3A, 23, with({logicNo, {"BlockNo", 1, TPlace::Block}}, Remark20())},
+        {0xDA1E, 10,
+         {{"GroupNo", 2, TPlace::Group}, {"Index", 1, TPlace::Member}, {"Kind", 1}, {"SubNetID", 1},
+          {"DeviceID", 1}, {"Para1", 1}, {"Para2", 1}, {"Time", 2}}},
+    };
 }
 
 // The EIB converters', the GPRS module's and the 96-channel modules' writes. An EIB entry: entry number, the group
@@ -153,6 +191,84 @@ inline const std::vector<TFrameLayout>& IniKindFrameLayouts()
 inline TFrameLayout DeviceRemarkLayout()
 {
     return {0x0010, 20, {{"Remark", 20}}};
+}
+
+// A dimmer, relay, show-controller or hotel module's writes (old layout 0xF0xx and 0x00xx, show controllers 0x10xx
+// with their own two length bytes first). The zone table: the target's sub-net and device, the zone count and the
+// zone of each channel (0 none); the 240-channel show controller's compact form: its length, sub-net, device, the
+// zone count, a first and last offset a zone into its channel list, then the channels zone by zone (0 after the
+// last). A zone's remark (zone, 20 bytes), the zones' power-on kinds (a byte a zone) and power-on scenes (a byte a
+// zone, two on the 240- and 512-channel models; 0 none). A channel's remark (its number, two bytes on the
+// 512-channel model, and 20 bytes); the tables of a byte a channel (load types, limits after their kind byte,
+// maximum levels, delays, the hotel module's after their kind byte, change properties); the hotel curtain's delays
+// and run time (curtain, seconds (2)) and its fire items (item, nine levels); a wiring page (page, the channel of
+// each of its 64 outputs, 0 none). A scene's remark (zone, scene, 20 bytes) and levels (zone, scene, run time (2),
+// a level a channel); a zone's sequences read, made, released and deleted (zone, sequence), a sequence's remark
+// (zone, sequence, 20 bytes), its header (zone, sequence, mode, step count, run count) and a step (zone, sequence,
+// step, scene, time (2)); the zone that keeps the sequences. Scenes are one byte in the old layout, two in the new.
+// The sequences a zone's clearing releases and deletes are those the device reports, not the file's. The tables of a
+// byte a channel are as long as the model's channels (`channels`), the scene writes of the old layout a level a
+// channel.
+inline std::vector<TFrameLayout> ModuleFrameLayouts(int channels)
+{
+    const bool twoBytePowerOnScenes = channels == 240 || channels == 512;
+    const TFrameField length{"Length", 2};
+    const TFrameField zone{"ZoneNo", 1, TPlace::Zone};
+    const TFrameField scene{"SceneNo", 1, TPlace::Scene};
+    const TFrameField wideScene{"SceneNo", 2, TPlace::Scene};
+    const TFrameField sequence{"SeriesNo", 1, TPlace::Sequence};
+    const TFrameField reported{"SeriesNo", 1, TPlace::DeviceSequence};
+    const TFrameField time{"Time", 2};
+    const TFrameField curtain{"CurtainNo", 1, TPlace::Curtain};
+    const auto rest = [](const char* name) { return TFrameField{name, 0}; };   // values, a byte a zone or channel
+    const auto with = [](std::vector<TFrameField> head, const std::vector<TFrameField>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const std::vector<TFrameField> wiring{{"PageNo", 1, TPlace::WiringPage},
+                                          {"ChannelNo", 1, TPlace::Channel, {0}, 64}};
+    return {
+        DeviceRemarkLayout(),
+        {0x0006, 3 + channels,
+         {{"SubNetID", 1}, {"DeviceID", 1}, {"ZoneCount", 1}, {"ZoneNo", 1, TPlace::Zone, {0}, 0}}},
+        {0x100F, AnyLength,
+         {length, {"SubNetID", 1}, {"DeviceID", 1}, {"ZoneCount", 1}, {"Offset", 1, TPlace::None, {}, 2, "ZoneCount"},
+          {"ChannelNo", 1, TPlace::Channel, {0}, 0}}},
+        {0xF00C, 21, with({zone}, Remark20())},
+        {0xF053, AnyLength, {rest("Kind")}},
+        {0xF057, AnyLength, {{"SceneNo", twoBytePowerOnScenes ? 2 : 1, TPlace::Scene, {0}, 0}}},
+        {0xF010, 21, with({{"ChannelNo", 1, TPlace::Channel}}, Remark20())},
+        {0xF010, 22, with({{"ChannelNo", 2, TPlace::Channel}}, Remark20())},
+        {0xF014, channels, {rest("LoadType")}},
+        {0x1003, 2 + channels, {length, rest("LoadType")}},
+        {0xF018, 1 + channels, {{"Kind", 1}, rest("Limit")}},
+        {0x1005, 3 + channels, {length, {"Kind", 1}, rest("Limit")}},
+        {0xF022, channels, {rest("MaxLevel")}},
+        {0x1007, 2 + channels, {length, rest("MaxLevel")}},
+        {0xF04F, channels, {rest("Delay")}},
+        {0xF041, channels, {rest("Delay")}},
+        {0xE90A, 1 + channels, {{"Kind", 1}, rest("Delay")}},
+        {0x1009, 2 + channels, {length, rest("Change")}},
+        {0xE807, 3, {curtain, {"Seconds", 2}}},
+        {0xE80B, 3, {curtain, {"Seconds", 2}}},
+        {0xE802, 3, {curtain, {"Seconds", 2}}},
+        {0xEA0C, 10, {{"ItemNo", 1, TPlace::FireItem}, {"Levels", 9}}},
+        {0xF05B, 65, wiring},
+        {0x100B, 65, wiring},
+        {0xF026, 22, with({zone, scene}, Remark20())},
+        {0xF026, 23, with({zone, wideScene}, Remark20())},
+        {0x0008, 4 + channels, {zone, scene, time, rest("Level")}},
+        {0x1001, AnyLength, {length, zone, wideScene, time, rest("Level")}},
+        {0xF067, 1, {zone}},
+        {0xF069, 2, {zone, sequence}},
+        {0xF06B, 2, {zone, reported}},
+        {0xF072, 2, {zone, reported}},
+        {0xF030, 22, with({zone, sequence}, Remark20())},
+        {0x0018, 5, {zone, sequence, {"Mode", 1}, {"StepCount", 1}, {"RunTimes", 1}}},
+        {0x0016, 6, {zone, sequence, {"StepNo", 1, TPlace::Step}, scene, time}},
+        {0x0016, 7, {zone, sequence, {"StepNo", 1, TPlace::Step}, wideScene, time}},
+        {0x001E, 1, {zone}},
+    };
 }
 
 // A panel's writes (`paged`: the wireless receiver's, which name the remote address). A key's target: key, function,
@@ -314,33 +430,61 @@ inline QString FieldName(quint16 code, const char* field)
     return QStringLiteral("%1.%2").arg(code, 4, 16, QLatin1Char('0')).toUpper().arg(QLatin1String(field));
 }
 
-// The layout of the frame by its code and length; nothing when the table lacks it.
+// The layout of the frame by its code and length (or its code alone, where its fields say its length); nothing when
+// the table lacks it.
 inline const TFrameLayout* LayoutOf(const std::vector<TFrameLayout>& layouts, const TSentFrame& frame)
 {
-    const auto it = std::find_if(layouts.begin(), layouts.end(), [&](const TFrameLayout& layout) {
-        return layout.Code == frame.Code && layout.Length == frame.Payload.size();
-    });
-    return it == layouts.end() ? nullptr : &*it;
+    const TFrameLayout* any = nullptr;
+    for (const TFrameLayout& layout : layouts) {
+        if (layout.Code != frame.Code)
+            continue;
+        if (layout.Length == frame.Payload.size())
+            return &layout;
+        if (layout.Length == AnyLength)
+            any = &layout;
+    }
+    return any;
 }
 
-// The frame's fields by the layout; nothing when the fields do not cover the payload exactly.
+// The frame's fields by the layout, a repeated field once each time; nothing when the fields do not cover the
+// payload exactly. A place field holding a value that names no place is left out.
 inline std::optional<std::vector<TSentField>> SentFields(const TFrameLayout& layout, const TSentFrame& frame)
 {
     std::vector<TSentField> fields;
+    std::vector<std::pair<const char*, int>> read;   // the values of the fields read so far, by name
+    const auto valueOf = [&read](const char* name) {
+        for (const auto& [field, value] : read)
+            if (std::string_view(field) == name)
+                return value;
+        return -1;
+    };
+    const qsizetype size = frame.Payload.size();
     int at = 0;
     for (const TFrameField& field : layout.Fields) {
-        const int bytes = field.Bytes ? field.Bytes : int(frame.Payload.size()) - at;
-        if (bytes <= 0 || at + bytes > frame.Payload.size())
+        const int rest = int(size) - at;
+        int bytes = field.Bytes ? field.Bytes : rest;
+        int count = field.CountOf ? valueOf(field.CountOf) * field.Count : field.Count;
+        if (field.Count == 0 && field.Bytes > 0) {
+            if (rest % field.Bytes != 0)
+                return std::nullopt;
+            count = rest / field.Bytes;
+        }
+        if (bytes < 0 || count < 0 || (field.Bytes == 0 && field.Count != 1) || at + qint64(bytes) * count > size)
             return std::nullopt;
-        int value = 0;
-        for (int i = 0; i < bytes && bytes <= 4; ++i)
-            value = value << 8 | quint8(frame.Payload[at + i]);
-        at += bytes;
-        if (field.Place != TPlace::None && field.ZeroIsNone && value == 0)
-            continue;
-        fields.push_back({FieldName(frame.Code, field.Name), value, field.Place});
+        const bool place = field.Place != TPlace::None
+                           && (!field.PlaceWhen || valueOf(field.PlaceWhen) == field.WhenIs);
+        for (int n = 0; n < count; ++n) {
+            int value = 0;
+            for (int i = 0; i < bytes && bytes <= 4; ++i)
+                value = value << 8 | quint8(frame.Payload[at + i]);
+            at += bytes;
+            read.emplace_back(field.Name, value);
+            if (place && std::find(field.None.begin(), field.None.end(), value) != field.None.end())
+                continue;
+            fields.push_back({FieldName(frame.Code, field.Name), value, place ? field.Place : TPlace::None});
+        }
     }
-    if (at != frame.Payload.size())
+    if (at != size)
         return std::nullopt;
     return fields;
 }

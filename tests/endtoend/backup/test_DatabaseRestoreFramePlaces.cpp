@@ -1,12 +1,17 @@
-// The places the panels' and sensors' database restores send, judged from their frames (FramePlaceWalk.h, the
-// layouts in RestoreFrameLayouts.h): every place field of a sound restore's frames is a case (a universal switch the
-// restore names itself aside), the model's last place goes out when the file names it in the column that feeds
-// the field (the row holding the column's highest value moved there), and one past it, and 0 where places count
-// from 1, are refused before any frame naming table, row and column. The remote address of a wireless receiver's
-// keys comes only as 0: its restore writes that one address. Fake clock, the simulator in this process.
+// The places the database restores send (the modules', the panels' and the sensors'), judged from their frames
+// (FramePlaceWalk.h, the layouts in RestoreFrameLayouts.h): every place field of a sound restore's frames is a case
+// (a universal switch the restore names itself and the sequences a module reports before they are cleared aside),
+// the model's last place goes out when the file names it in the column that feeds the field (the row holding the
+// column's highest value moved there, or a module file holding every zone, sequence or step up to it), and one past
+// it, and 0 where places count from 1, are refused before any frame naming table, row and column. The remote
+// address of a wireless receiver's keys comes only as 0: its restore writes that one address. Every kind a family
+// registers a restore for is walked so, each with its frames' layouts. Fake clock, the simulator in this process.
 
+#include "tests/endtoend/backup/DeviceModelCounts.h"
 #include "tests/endtoend/backup/FramePlaceWalk.h"
+#include "tests/endtoend/backup/ModuleBackupFixtures.h"
 #include "tests/endtoend/backup/SpoiltBackupTestSupport.h"
+#include "backup/zanIniBackup.h"
 
 #include <QRegularExpression>
 #include <cstring>
@@ -17,6 +22,8 @@ namespace {
 
 using namespace spoilt_backup;
 using namespace frame_layouts;
+using namespace device_model_counts;
+using namespace module_fixtures;
 
 class TDatabaseFramePlacesTest : public TSpoiltBackupTest {
 protected:
@@ -49,6 +56,15 @@ protected:
         };
     }
 
+    // A refusal naming any of the tables with the column (a module's zone, which each of its tables names).
+    static std::function<bool(const QString&)> NamesColumnOf(const QStringList& tables, const QString& column)
+    {
+        return [=](const QString& why) {
+            return std::any_of(tables.begin(), tables.end(),
+                               [&](const QString& table) { return NamesColumn(table, column)(why); });
+        };
+    }
+
     // The case of a frame field fed by a column: First to Last on the rows `rows` picks.
     TPlaceCase Column(const char* field, const char* table, const char* column, int first, int last,
                       const QString& rows = {}, const QString& set = {})
@@ -70,10 +86,111 @@ protected:
 
     bool Paged() const { return std::strcmp(Kind().Name, "wireless receiver 2201") == 0; }
 
-    std::vector<TFrameLayout> Layouts() const
+    std::vector<TFrameLayout> Layouts()
     {
-        const quint8 area = GetDeviceAreaFrmDeviceType(Kind().Type);
-        return area == 2 || area == 22 ? PanelFrameLayouts(Paged()) : SensorFrameLayouts();
+        const TBackupDevice blank = DeviceOf(Blank);
+        const std::vector<TFrameLayout> layouts =
+            FrameLayoutsOfKind(blank.DeviceArea, blank.DeviceType, blank.Capacity);
+        EXPECT_FALSE(layouts.empty()) << "no layouts of the frames of " << Kind().Name;
+        return layouts;
+    }
+
+    // A copy of the good file made by `make` (a module fixture).
+    QString Made(const std::function<void(const QString& path)>& make)
+    {
+        const QString path = Copy("made.db");
+        make(path);
+        return path;
+    }
+
+    // The good file with the scene of the highest number (its row and its levels' rows) numbered `sceneNo`.
+    QString SceneNumbered(int sceneNo)
+    {
+        return Made([sceneNo](const QString& path) {
+            TBackupFile file(path);
+            const auto rows = file.Rows(QStringLiteral("select ZoneIndex, QueIndex from tmpQue order by QueIndex desc "
+                                                       "limit 1"));
+            for (const char* table : {"tmpQue", "tmpQueBright"})
+                ChangeTableLoosely(
+                    path, QLatin1String(table),
+                    QStringLiteral("update %1 set QueIndex=? where ZoneIndex=? and QueIndex=?").arg(table),
+                    {sceneNo, rows.front().value(0), rows.front().value(1)});
+        });
+    }
+
+    // A module: its zones, scenes, channels, sequences, steps, fire items and curtain as the model has them
+    // (ModuleModels), in the frames of the codes its restore sends (`sound`: the old layout's or the new, with
+    // sequences or without, a hotel module's curtain and fire items). A zone up to the last is named by a file of
+    // that many zones; a zone's clearing reads the zones 1 to the file's count, which names no zone 0.
+    std::vector<TPlaceCase> ModuleCases(const TModuleModel& m, const std::vector<QByteArray>& sound)
+    {
+        const QStringList zoneTables{QStringLiteral("tmpZone"),      QStringLiteral("tmpChns"),
+                                     QStringLiteral("tmpQue"),       QStringLiteral("tmpQueBright"),
+                                     QStringLiteral("tmpSeries"),    QStringLiteral("tmpStep")};
+        std::vector<TPlaceCase> cases;
+        const auto zone = [&](const char* field, const char* table, int first) {
+            cases.push_back({QLatin1String(field), first, m.Zones,
+                             [this, table](int z) -> std::optional<QString> {
+                                 if (z == 0)
+                                     return table ? Planted(QLatin1String(table), QStringLiteral("ZoneIndex"), {}, 0)
+                                                  : std::nullopt;
+                                 return Made([z](const QString& path) { MakeModuleZones(path, z); });
+                             },
+                             NamesColumnOf(zoneTables, QStringLiteral("ZoneIndex"))});
+        };
+        zone("F00C.ZoneNo", "tmpZone", 1);
+        zone("0006.ZoneNo", nullptr, 0);   // a channel's zone, 0 none
+        for (const char* field : {"F026.ZoneNo", "0008.ZoneNo", "1001.ZoneNo"})
+            zone(field, "tmpQue", 1);
+        for (const char* field : {"F067.ZoneNo", "F072.ZoneNo"})
+            zone(field, nullptr, 1);
+        for (const char* field : {"F069.ZoneNo", "F06B.ZoneNo", "F030.ZoneNo", "0018.ZoneNo"})
+            zone(field, "tmpSeries", 1);
+        zone("0016.ZoneNo", "tmpStep", 1);
+        // Scenes 0 to the highest: a scene's, a step's, and a zone's at power-on where it restores a fixed scene.
+        const QStringList sceneTables{QStringLiteral("tmpQue"), QStringLiteral("tmpQueBright")};
+        for (const char* field : {"F026.SceneNo", "0008.SceneNo", "1001.SceneNo"})
+            cases.push_back({QLatin1String(field), 0, m.HighestScene,
+                             [this](int q) { return std::optional<QString>(SceneNumbered(q)); },
+                             NamesColumnOf(sceneTables, QStringLiteral("QueIndex"))});
+        cases.push_back(Column("0016.SceneNo", "tmpStep", "QueIndex", 0, m.HighestScene));
+        cases.push_back(Column("F057.SceneNo", "tmpZone", "PowerOnResumeQue", 0, m.HighestScene, {},
+                               QStringLiteral("PowerOnResumeTypeFlag=1")));
+        // Channels: a channel's remark, its place in the compact zone table, a wiring output's channel (0 none).
+        for (const char* field : {"F010.ChannelNo", "100F.ChannelNo"})
+            cases.push_back(Column(field, "tmpChns", "ChnsIndex", 1, m.Channels));
+        cases.push_back(Column("100B.ChannelNo", "tmpChnsDistributeTable", "ChnsIndex", 0, m.Channels));
+        cases.push_back(Listed("100B.PageNo", 0, 7));
+        // A zone's sequences, as the sequence holding the fixture's steps is numbered, and its steps.
+        const QStringList sequenceTables{QStringLiteral("tmpSeries"), QStringLiteral("tmpStep")};
+        for (const char* field : {"F069.SeriesNo", "F030.SeriesNo", "0018.SeriesNo", "0016.SeriesNo"})
+            cases.push_back({QLatin1String(field), 1, m.Sequences,
+                             [this](int s) {
+                                 return std::optional<QString>(Made([s](const QString& path) {
+                                     MakeSequenceNumbered(path, s);
+                                 }));
+                             },
+                             NamesColumnOf(sequenceTables, QStringLiteral("SeriesIndex"))});
+        cases.push_back({QStringLiteral("0016.StepNo"), 1, m.Steps,
+                         [this](int steps) -> std::optional<QString> {
+                             if (steps == 0)
+                                 return Planted(QStringLiteral("tmpStep"), QStringLiteral("StepIndex"), {}, 0);
+                             return Made([steps](const QString& path) { MakeSequenceSteps(path, steps); });
+                         },
+                         [](const QString& why) {
+                             return NamesColumn(QStringLiteral("tmpStep"), QStringLiteral("StepIndex"))(why)
+                                    || NamesColumn(QStringLiteral("tmpSeries"), QStringLiteral("QtyTotalStep"))(why);
+                         }});
+        // The hotel module's fire items 0 to 3 and its one curtain.
+        cases.push_back(Column("EA0C.ItemNo", "tmpKeyFun", "KeyIndex", 0, 3));
+        for (const char* field : {"E807.CurtainNo", "E80B.CurtainNo", "E802.CurtainNo"})
+            cases.push_back(Listed(field, 1, 1));
+        std::erase_if(cases, [&sound](const TPlaceCase& c) {
+            return std::none_of(sound.begin(), sound.end(), [&c](const QByteArray& frame) {
+                return c.Field.startsWith(FieldName(SentFrameOf(frame).Code, ""));
+            });
+        });
+        return cases;
     }
 
     // Panels: keys 1 to 8 (16 a remote address of the wireless receiver), the function of a key of a combination
@@ -81,8 +198,10 @@ protected:
     // panel's 18 stations. Sensors: a switch sensor's blocks 0 and 1 and objects 0 to 98, a linear sensor's blocks 0
     // to 7 and objects 0 to 7; a 12-channel sensor's inputs (13 on the 116 with its analog inputs 4 to 13 in state
     // 2, 12 on the 115), states and objects 0 to 98.
-    std::vector<TPlaceCase> Cases()
+    std::vector<TPlaceCase> Cases(const std::vector<QByteArray>& sound)
     {
+        if (const TModuleModel* module = ModuleModelOf(Kind().Name))
+            return ModuleCases(*module, sound);
         if (Is("voice panel 274"))
             return {Column("E142.StationNo", "tmpKey", "KeyIndex", 1, 18),
                     Column("E146.StationNo", "tmpKey", "KeyIndex", 1, 18)};
@@ -129,29 +248,45 @@ protected:
 
 TEST_P(TDatabaseFramePlacesTest, EveryPlaceItsFramesNameIsOneTheModelHas)
 {
-    WalkFramePlaces(Layouts(), RestoreIntoBlank(good).Frames, Cases(),
+    const std::vector<QByteArray> sound = RestoreIntoBlank(good).Frames;
+    WalkFramePlaces(Layouts(), sound, Cases(sound),
                     [this](const QString& path, const std::vector<quint16>&) { return RestoreIntoBlank(path); },
-                    {TPlace::Switch});
+                    {TPlace::Switch, TPlace::DeviceSequence});
 }
 
-// The panels and sensors among the kinds: every database kind but the modules, whose zone tables, scenes and
-// sequences name their places inside whole-device arrays.
-constexpr const char* PanelAndSensorKindNames[] = {
-    "wall panel 172",    "HVAC panel 149",        "HVAC panel 79",   "voice panel 274",
-    "wireless receiver 2201", "motion sensor 125", "dry contact sensor 80", "linear sensor 91",
-    "12-channel sensor 116",  "12-channel sensor 115"};
-
-std::vector<std::size_t> PanelAndSensorKinds()
+std::vector<std::size_t> DatabaseKinds()
 {
     std::vector<std::size_t> kinds;
     for (std::size_t k = 0; k < Kinds().size(); ++k)
-        for (const char* name : PanelAndSensorKindNames)
-            if (std::strcmp(Kinds()[k].Name, name) == 0)
-                kinds.push_back(k);
+        if (Kinds()[k].File == TFile::Database)
+            kinds.push_back(k);
     return kinds;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TDatabaseFramePlacesTest, testing::ValuesIn(PanelAndSensorKinds()), KindTestName);
+INSTANTIATE_TEST_SUITE_P(Kinds, TDatabaseFramePlacesTest, testing::ValuesIn(DatabaseKinds()), KindTestName);
+
+// Every device area a family registers a database or INI restore for has a kind the frame walks restore (here, in
+// the INI walk, or on every logic model in the logic walk), and the layouts of its frames: a kind registered
+// without them fails here.
+class TRestoreKindsTest : public TEveryKindTest {};
+
+TEST_F(TRestoreKindsTest, EveryRegisteredRestoreKindIsWalkedByItsFrames)
+{
+    int registered = 0;
+    for (int area = 0; area <= 255; ++area) {
+        if (!BackupHandlerOf(quint8(area)) && !IniBackupHandlerOf(quint8(area)))
+            continue;
+        ++registered;
+        SCOPED_TRACE("device area " + std::to_string(area));
+        const auto kind = std::find_if(Kinds().begin(), Kinds().end(), [area](const TBackupKind& k) {
+            return k.File != TFile::Memory && GetDeviceAreaFrmDeviceType(k.Type) == area;
+        });
+        ASSERT_NE(kind, Kinds().end()) << "no kind of the area is restored by the walks";
+        EXPECT_FALSE(FrameLayoutsOfKind(quint8(area), kind->Type, GetMaxValueFrmDeviceType(kind->Type)).empty())
+            << "no layouts of the frames of " << kind->Name;
+    }
+    EXPECT_GT(registered, 0);
+}
 
 } // namespace
 

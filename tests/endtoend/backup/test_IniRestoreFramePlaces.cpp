@@ -201,24 +201,24 @@ protected:
 
 TEST_P(TIniFramePlacesTest, EveryPlaceItsFramesNameIsOneTheModelHas)
 {
-    const auto& layouts = IsIR() ? IRFrameLayouts() : IsCBus() ? CBusFrameLayouts() : IniKindFrameLayouts();
+    const TBackupDevice blank = DeviceOf(Blank);
+    const std::vector<TFrameLayout> layouts = FrameLayoutsOfKind(blank.DeviceArea, blank.DeviceType, blank.Capacity);
+    ASSERT_FALSE(layouts.empty()) << "no layouts of the frames of " << Kind().Name;
     WalkFramePlaces(layouts, RestoreIntoBlank(good).Frames, Cases(),
                     [this](const QString& path, const std::vector<quint16>&) { return RestoreIntoBlank(path); });
 }
 
-std::vector<std::size_t> KindsWithFrameLayouts()
+// Every INI kind but the logic controller's, walked on every logic model (test_LogicRestoreFramePlaces.cpp).
+std::vector<std::size_t> IniKinds()
 {
     std::vector<std::size_t> kinds;
     for (std::size_t k = 0; k < Kinds().size(); ++k)
-        for (const char* name : {"96-channel module 851", "EIB converter 1000", "EIB converter 1001", "GPRS module",
-                                 "IR sender 302", "IR sender plus 306", "IR remote sensor 305",
-                                 "C-BUS converter 1013"})
-            if (std::strcmp(Kinds()[k].Name, name) == 0)
-                kinds.push_back(k);
+        if (Kinds()[k].File == TFile::Ini && !device_model_counts::LogicModelCountsOf(Kinds()[k].Type))
+            kinds.push_back(k);
     return kinds;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TIniFramePlacesTest, testing::ValuesIn(KindsWithFrameLayouts()), KindTestName);
+INSTANTIATE_TEST_SUITE_P(Kinds, TIniFramePlacesTest, testing::ValuesIn(IniKinds()), KindTestName);
 
 } // namespace
 

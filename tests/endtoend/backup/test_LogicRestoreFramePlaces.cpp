@@ -1,6 +1,7 @@
 // Every place a logic controller's restore sends is one the model has, judged from the frames it sends: a sound
 // restore's frames are decoded with the protocol's layouts (RestoreFrameLayouts.h), every field of them that names
-// a place (a logic number, a block, a controlled group, a member, a weekday) is one case, and a place field no case
+// a place (a logic number, a block, a block an input or output links, a controlled group, a member, a weekday) is
+// one case, and a place field no case
 // covers, or a frame the layouts lack, fails the walk. For each case the file naming the model's last place is
 // restored and that place goes out in the field; one past it, and 0 where places count from 1, are refused before
 // any frame, naming section and key (and the field of a block's content) or table, row and column. The counts are
@@ -105,6 +106,20 @@ protected:
         return path;
     }
 
+    // The good file with input `input` (1 to 4) of the template block made a link from block `blockNo`.
+    QString LinkedInputWith(int input, int blockNo)
+    {
+        const int kindAt = 21 + (input - 1) * (Model().Type <= 1103 ? 6 : 8);
+        TIniText ini = TIniText::Read(good);
+        const QString table = QStringLiteral("Logic2Table%1").arg(TemplateBlock());
+        ini.Set(table, QStringLiteral("Content"),
+                WithValues(ini.Value(table, QStringLiteral("Content")),
+                           {{kindAt, Model().LinkKind}, {kindAt + 1, blockNo}}));
+        const QString path = Path("made.ini");
+        ini.Write(path);
+        return path;
+    }
+
     // The good file with a member line of the template block's group under the key of member `memberNo`.
     QString MemberKeyWith(int memberNo)
     {
@@ -172,6 +187,17 @@ protected:
                              NamesKey(QStringLiteral("Logic2Table%1").arg(TemplateBlock()), QStringLiteral("Content"),
                                       name)});
         }
+        // The block an input of the link kind takes its output from (0 and 255 none), and on the 1102 the block a
+        // block's output feeds (0, 210 and 255 none).
+        const QString content = QStringLiteral("Logic2Table%1").arg(TemplateBlock());
+        for (int k = 1; k <= 4 && m.LinkKind; ++k)
+            cases.push_back({QStringLiteral("DA1A.Input%1Link").arg(k), 0, m.Blocks,
+                             [this, k](int b) { return std::optional<QString>(LinkedInputWith(k, b)); },
+                             NamesKey(content, QStringLiteral("Content"), QStringLiteral("Para2 %1").arg(k))});
+        if (m.OutputLinks)
+            cases.push_back({QStringLiteral("DA1A.OutputNo"), 0, m.Blocks,
+                             [this](int b) { return std::optional<QString>(ContentWith(4, 1, b)); },
+                             NamesKey(content, QStringLiteral("Content"), QStringLiteral("OutputNo"))});
         // A member line's group: the group of its logic number's block, (n - 1) x 20 + t, up to the highest the
         // file can name; past the model only where a logic number of the range names it (the 1104's 16).
         const int lastGroup = std::min(m.Groups, LogicIniGroupOf(m.IniNumbers, m.Blocks));
@@ -193,7 +219,7 @@ protected:
 
 TEST_P(TLogicIniFramePlacesTest, EveryPlaceItsFramesNameIsOneTheModelHas)
 {
-    WalkFramePlaces(LogicFrameLayouts(), RestoreIntoBlank(good).Frames, Cases(),
+    WalkFramePlaces(LogicFrameLayouts(Model().Type), RestoreIntoBlank(good).Frames, Cases(),
                     [this](const QString& path, const std::vector<quint16>&) { return RestoreIntoBlank(path); });
 }
 
@@ -205,8 +231,9 @@ TEST_P(TLogicIniFramePlacesTest, ALogicNumberWithoutBlocksComesBackUpToTheLastTh
     const QString path = LogicFileWith(m.IniNumbers, {});
     const TOutcome outcome = RestoreIntoBlank(path);
     ASSERT_TRUE(outcome.Restored) << outcome.Why.toStdString();
-    EXPECT_TRUE(SendsPlace(LogicFrameLayouts(), outcome.Frames, QStringLiteral("DA2E.LogicNo"), m.IniNumbers));
-    EXPECT_TRUE(SendsPlace(LogicFrameLayouts(), outcome.Frames, QStringLiteral("DA16.LogicNo"), m.IniNumbers));
+    const std::vector<TFrameLayout> layouts = LogicFrameLayouts(m.Type);
+    EXPECT_TRUE(SendsPlace(layouts, outcome.Frames, QStringLiteral("DA2E.LogicNo"), m.IniNumbers));
+    EXPECT_TRUE(SendsPlace(layouts, outcome.Frames, QStringLiteral("DA16.LogicNo"), m.IniNumbers));
     // Read back: the remark and a block count of 0.
     CurSubNetID = 1;
     CurDeviceID = Blank;
@@ -382,6 +409,31 @@ protected:
                              },
                              NamesColumn(QStringLiteral("LogicNoMainTable"), column)});
         }
+        // The block an input of the link kind takes its output from, and on the 1102 the block an output feeds:
+        // logic number 2's first block.
+        const QString firstBlock =
+            QStringLiteral("(select LogicTableNo from LogicNoMainTable where LogicNO=2 order by ID limit 1)");
+        for (int k = 1; k <= 4 && m.LinkKind; ++k)
+            cases.push_back({QStringLiteral("DA1A.Input%1Link").arg(k), 0, m.Blocks,
+                             [this, k, inputs, firstBlock](int b) {
+                                 const QString link = QStringLiteral("update %1 set InputType=%2, Para2=? where "
+                                                                     "LogicNO=2 and PartNO=%3 and LogicMapIndex=%4")
+                                                          .arg(inputs)
+                                                          .arg(Model().LinkKind)
+                                                          .arg(k - 1)
+                                                          .arg(firstBlock);
+                                 return std::optional<QString>(Changed({link}, b));
+                             },
+                             NamesColumn(inputs, QStringLiteral("Para2"))});
+        if (m.OutputLinks)
+            cases.push_back({QStringLiteral("DA1A.OutputNo"), 0, m.Blocks,
+                             [this](int b) {
+                                 return std::optional<QString>(
+                                     Changed({QStringLiteral("update LogicNoMainTable set OutputNo=? where ID=(select "
+                                                             "min(ID) from LogicNoMainTable where LogicNO=2)")},
+                                             b));
+                             },
+                             NamesColumn(QStringLiteral("LogicNoMainTable"), QStringLiteral("OutputNo"))});
         // The groups backed up and their members.
         cases.push_back({QStringLiteral("DA1E.GroupNo"), 1, m.Groups,
                          [this](int value) {
@@ -406,7 +458,7 @@ protected:
 
 TEST_P(TDayTypeFramePlacesTest, EveryPlaceItsFramesNameIsOneTheModelHas)
 {
-    WalkFramePlaces(LogicFrameLayouts(), Restore(good).Frames, Cases(),
+    WalkFramePlaces(LogicFrameLayouts(Model().Type), Restore(good).Frames, Cases(),
                     [this](const QString& path, const std::vector<quint16>& numbers) { return Restore(path, numbers); },
                     {TPlace::DayType});
 }

@@ -48,10 +48,8 @@ struct TModelPlaces {
     bool Counted = false;
 };
 
-// The modules: zones up to the highest zone number the zone editor gives the area (48, on the show controllers 16,
-// 12 with 240 channels) and no more than the channels; channels 1 to the model's count; wiring positions 1 to 512;
-// the hotel module's fire targets 0 to 3; scenes 0 to the highest the model has; sequences 1 and 2 on the relays,
-// else 1 to 99 a zone; steps 1 to 99, 255 on the show controllers, the channel count on the relays. Panels: the keys
+// The modules (ModuleModels): zones, channels, scenes 0 to the highest, sequences and steps as the model has them;
+// wiring positions 1 to 512; the hotel module's fire targets 0 to 3. Panels: the keys
 // a page's backup reads (the capacity, twice that a remote address of a wireless receiver, the voice panel's 18
 // stations) on remote addresses 0 to 3; one function a key, eight on a key of a combination mode (mode 4: key 2 of
 // the fixture, whose targets go there); HVAC objects of kinds 1 to 6, items 1 to 55, 4, 4, 2, 55, 55. Sensors: the
@@ -59,16 +57,6 @@ struct TModelPlaces {
 // 0 to 98 (0 to 7 on 81 and 91); a 12-channel sensor's states 0 to 1 of its channels' inputs (13 on the 116, 12 on
 // the 115) with objects 0 to 98, the 116's analog inputs 4 to 13 in state 2, and the off state of its input 13
 // beyond its channels with objects 0 to 9.
-// A module's zones, channels, highest scene, sequences a zone and steps a sequence.
-struct TModuleModel {
-    const char* Kind;
-    int Zones;
-    int Channels;
-    int HighestScene;
-    int Sequences;
-    int Steps;
-};
-
 void AddModulePlaces(std::vector<TModelPlaces>& places, const TModuleModel& m)
 {
     const auto add = [&](const char* table, const char* column, int first, int last) {
@@ -138,10 +126,7 @@ const std::vector<TModelPlaces>& ModelPlaces()
 {
     static const std::vector<TModelPlaces> places = [] {
         std::vector<TModelPlaces> all;
-        for (const TModuleModel& module : {TModuleModel{"dimmer 7", 12, 12, 99, 99, 99},
-                                           TModuleModel{"relay 429", 4, 4, 8, 2, 4},
-                                           TModuleModel{"show controller 20", 12, 240, 500, 99, 255},
-                                           TModuleModel{"hotel module 603", 9, 9, 48, 99, 99}})
+        for (const TModuleModel& module : ModuleModels())
             AddModulePlaces(all, module);
         for (const char* kind : {"wall panel 172", "HVAC panel 149", "HVAC panel 79"})
             AddPanelPlaces(all, kind, 8, false);

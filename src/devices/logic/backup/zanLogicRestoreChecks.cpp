@@ -8,6 +8,7 @@
 #include "foundation/text/zanLanguage.h"
 
 #include <QSqlDatabase>
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -44,6 +45,19 @@ std::vector<TBackupRowPlaces> LogicRowPlaces(const TLogicModel& model, const cha
              {BackupPlaces("GroupNo", 1, model.MaxGroupNo), BackupPlaces("ObjectNo", 1, LogicGroupMemberSlots)}}};
 }
 
+// The rows of a block link that name a block: where the input is of the link kind, and the value no mark of none.
+QString LinkRows(const TLogicBlockField& field)
+{
+    QStringList marks;
+    for (const int mark : field.NoBlock)
+        if (mark >= 0)
+            marks << QString::number(mark);
+    QString rows = QStringLiteral("%1 not in (%2)").arg(QLatin1String(field.Name), marks.join(QLatin1Char(',')));
+    if (field.KindOffset >= 0)
+        rows = QStringLiteral("InputType=%1 and ").arg(field.Kind) + rows;
+    return rows;
+}
+
 // The ranges the controller keeps: a block's values by the one block rule (LogicBlockHeldFields), which holds
 // the INI restore's blocks too; the last byte of an input is its action time.
 TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
@@ -57,10 +71,15 @@ TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
                                {"LogicTableSize", 0, double(model.MaxBlocks)}},
                               {"LogicNO", "LogicTableNo"}};
     double actionTime = BackupByteMax;
+    std::vector<TBackupColumnRange> inputLinks;
     for (const TLogicBlockField& field : LogicBlockHeldFields(model)) {
+        const bool link = field.NoBlock.front() >= 0;
+        const QString rows = link ? LinkRows(field) : QString();
         if (field.Input == 0)
-            blocks.Ranges.push_back({field.Name, field.First, double(field.Last), blockOnly});
-        else
+            blocks.Ranges.push_back({field.Name, field.First, double(field.Last), blockOnly, rows});
+        else if (link && field.Input == 1)   // the same rule for each input's row
+            inputLinks.push_back({field.Name, field.First, double(field.Last), TBackupNull::Refused, rows});
+        else if (!link)
             actionTime = field.Last;
     }
     TRestoreChecks checks;
@@ -83,6 +102,7 @@ TRestoreChecks LogicRestoreRanges(const TLogicModel& model)
     TBackupTableRanges inputRanges{inputs.Table, {}, {"LogicNO", "LogicMapIndex", "PartNO"}};
     for (const char* column : inputs.Columns)
         inputRanges.Ranges.push_back({column, 0, column == inputs.Columns.back() ? actionTime : double(BackupByteMax)});
+    inputRanges.Ranges.insert(inputRanges.Ranges.end(), inputLinks.begin(), inputLinks.end());
     checks.Ranges.push_back(inputRanges);
     checks.Places = LogicRowPlaces(model, inputs.Table);
     return checks;

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr quint8 NoOutput = 255;
-constexpr quint8 OutputToNoBlock = 210;   // the device's mark for a block that drives only its groups
-
 bool HasLinkInput(const TLogicImageFor1102& block, quint8 linkKind)
 {
     return std::any_of(block.Inputs.begin(), block.Inputs.end(),
@@ -47,7 +44,7 @@ int CompactLogicBlocks(quint16 deviceType, TLogicImages& blocks)
         block.LogicTableNo = to;
         if (block.OutputNo >= 1 && block.OutputNo <= LogicBlockCount) {
             const quint8 target = renumber(block.OutputNo);
-            block.OutputNo = target ? target : NoOutput;
+            block.OutputNo = target ? target : LogicNoLink;
         }
         for (LogicInput& in : block.Inputs) {
             if (in.InputType != linkKind)
@@ -62,7 +59,7 @@ int CompactLogicBlocks(quint16 deviceType, TLogicImages& blocks)
         TLogicImageFor1102& block = moved[std::size_t(record)];
         if (record > n) {
             block.LogicNO = blocks[1].LogicNO;
-            block.OutputNo = NoOutput;
+            block.OutputNo = LogicNoLink;
             block.OutputLink = -1;
         }
         block.PartList[0] = quint8(n);
@@ -84,7 +81,7 @@ std::vector<TLogicSavePart> PlanLogicSave(quint16 deviceType, TLogicImages& bloc
             continue;
         TLogicImageFor1102& block = blocks[std::size_t(record)];
         if (n == 1 || (block.OutputNo > LogicBlockCount && HasLinkInput(block, linkKind)))
-            block.OutputNo = OutputToNoBlock;
+            block.OutputNo = LogicOutputToNoBlock;
         parts.push_back({quint8(record), record});
     }
     return parts;

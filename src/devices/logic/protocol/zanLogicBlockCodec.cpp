@@ -1,5 +1,6 @@
 #include "devices/logic/protocol/zanLogicBlockCodec.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -19,16 +20,24 @@ const std::vector<TLogicBlockField>& LogicBlockHeldFields(const TLogicModel& mod
         return it->second;
     const int groups = model.MaxGroupNo;
     std::vector<TLogicBlockField>& fields = it->second;
-    fields = {{"Relation", 3, 1, 0, LogicMaxRelation},
-              {"GroupLoopNumber", 11, 1, 0, LogicMaxGroupLoopNumber},
-              {"GroupNowRunNumber", 12, 1, 0, LogicMaxGroupNowRunNumber},
-              {"Group1", 13, 2, 0, groups},
-              {"Group2", 15, 2, 0, groups},
-              {"Group3", 17, 2, 0, groups},
-              {"Group4", 19, 2, 0, groups}};
-    for (int input = 1; input <= LogicBlockInputs; ++input)
-        fields.push_back({"bytActionTime", LogicBlockHeadBytes + input * model.InputBytes - 1, 1, 0,
-                          LogicMaxActionTime, input});
+    fields = {{"Relation", 3, 1, 0, LogicMaxRelation}};
+    // The 1102's output names the block whose input it feeds.
+    if (model.LinksByOutputNo)
+        fields.push_back({"OutputNo", 4, 1, 1, model.MaxBlocks, 0, -1, 0, {0, LogicOutputToNoBlock, LogicNoLink}});
+    fields.insert(fields.end(), {{"GroupLoopNumber", 11, 1, 0, LogicMaxGroupLoopNumber},
+                                 {"GroupNowRunNumber", 12, 1, 0, LogicMaxGroupNowRunNumber},
+                                 {"Group1", 13, 2, 0, groups},
+                                 {"Group2", 15, 2, 0, groups},
+                                 {"Group3", 17, 2, 0, groups},
+                                 {"Group4", 19, 2, 0, groups}});
+    for (int input = 1; input <= LogicBlockInputs; ++input) {
+        const int kindOffset = LogicBlockHeadBytes + (input - 1) * model.InputBytes;
+        // An input of the link kind names in Para2 the block whose output feeds it.
+        if (model.LinkKind != 0)
+            fields.push_back({"Para2", kindOffset + 1, 1, 1, model.MaxBlocks, input, kindOffset, model.LinkKind,
+                              {0, LogicNoLink, -1}});
+        fields.push_back({"bytActionTime", kindOffset + model.InputBytes - 1, 1, 0, LogicMaxActionTime, input});
+    }
     return fields;
 }
 
@@ -38,10 +47,13 @@ const TLogicBlockField* LogicBlockFieldOutside(std::span<const quint8> block,
     for (const TLogicBlockField& field : fields) {
         if (std::size_t(field.Offset + field.Bytes) > block.size())
             return nullptr;
+        if (field.KindOffset >= 0 && block[std::size_t(field.KindOffset)] != field.Kind)
+            continue;
         int value = 0;
         for (int i = 0; i < field.Bytes; ++i)
             value = value << 8 | block[std::size_t(field.Offset + i)];
-        if (value < field.First || value > field.Last)
+        const bool noBlock = std::find(field.NoBlock.begin(), field.NoBlock.end(), value) != field.NoBlock.end();
+        if (!noBlock && (value < field.First || value > field.Last))
             return &field;
     }
     return nullptr;

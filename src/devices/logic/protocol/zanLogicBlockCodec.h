@@ -12,6 +12,7 @@
 #include "devices/logic/protocol/zanLogicRecords.h"
 
 #include <QByteArray>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,8 @@ inline constexpr int LogicBlockHeadBytes = 21;   // LogicNO through Group4
 inline constexpr quint8 LogicMaxGroupLoopNumber = 4;      // group run rules 0-4
 inline constexpr quint8 LogicMaxGroupNowRunNumber = 3;    // group start rules 0-3
 inline constexpr quint8 LogicMaxRelation = 4;             // 1 AND, 2 OR, 3 NAND, 4 NOR, 0 none
+inline constexpr quint8 LogicNoLink = 255;                // an input or output linked to no block
+inline constexpr quint8 LogicOutputToNoBlock = 210;       // the device's mark for an output that feeds no block
 
 // A value of a block that a restore holds to what the model takes before it sends the block: its name (the day-type
 // backup's column of the same name), where it lies in the block's bytes (LogicNO at 0), its width and its values.
@@ -29,11 +32,17 @@ struct TLogicBlockField {
     int First;
     int Last;
     int Input = 0;   // 1 to 4 for a value of an input, else 0
+    // A link to another block: held only where the byte at KindOffset is Kind (an input of the model's link kind;
+    // -1 always), and the marks of no block (NoBlock, -1 unused) pass as they stand.
+    int KindOffset = -1;
+    int Kind = 0;
+    std::array<int, 3> NoBlock = {-1, -1, -1};
 };
 
-// The one rule for a block's values, whichever backup it comes from: Relation 0-4, GroupLoopNumber 0-4,
-// GroupNowRunNumber 0-3, Group1 to Group4 each 0 (none) or one of the model's controlled groups, and each input's
-// last byte, its action time, 0-250. Ordered as the block's bytes.
+// The one rule for a block's values, whichever backup it comes from: Relation 0-4, on the 1102 OutputNo one of
+// the model's blocks or no block (0, 210, 255), GroupLoopNumber 0-4, GroupNowRunNumber 0-3, Group1 to Group4 each
+// 0 (none) or one of the model's controlled groups, for each input of the model's link kind Para2 one of the
+// model's blocks or none (0, 255), and each input's last byte, its action time, 0-250. Ordered as the block's bytes.
 const std::vector<TLogicBlockField>& LogicBlockHeldFields(const TLogicModel& model);
 
 // The first field of `fields` whose value in `block` (a block's bytes in the model's wire form, from LogicNO on)
