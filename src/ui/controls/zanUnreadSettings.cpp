@@ -2,12 +2,11 @@
 
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
+#include "ui/controls/zanControlKind.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -50,14 +49,8 @@ void ShowPagesHolding(QWidget* widget)
 
 QString CaptionText(const QWidget* caption, const QWidget* dialog)
 {
-    QString text;
-    if (const auto* label = qobject_cast<const QLabel*>(caption))
-        text = label->text();
-    else if (const auto* group = qobject_cast<const QGroupBox*>(caption))
-        text = group->title();
-    else if (const auto* button = qobject_cast<const QAbstractButton*>(caption))
-        text = button->text();
-    else if (caption) {
+    QString text = ControlCaption(caption);
+    if (text.isEmpty() && caption) {
         const auto* stack = qobject_cast<const QStackedWidget*>(caption->parentWidget());
         const auto* pages = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
         if (pages)

@@ -9,6 +9,7 @@
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanMessage.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
+#include "foundation/catalogue/zanDeviceAreas.h"
 #include "foundation/catalogue/zanDeviceCatalogue.h"
 #include "foundation/state/zanReplyState.h"
 #include "mainwindow/zanMenuWindowLinks.h"
@@ -202,10 +203,9 @@ void DecodeTimerReply(const QByteArray& frame, quint16 op, quint16 contextCode)
 
 void TimerUniversalSwitchSubjects(const TFrameView& frame, std::vector<quint32>& subjects)
 {
-    constexpr int TimerArea = 4;
     const quint16 op = frame.OperationCode();
     if ((op != 0xF117 && op != 0xF12F) || !IsFormOpen(UniversalSwitchFormName)
-        || CatalogueDeviceArea(frame.SourceDeviceType()) != TimerArea)
+        || CatalogueDeviceArea(frame.SourceDeviceType()) != DeviceArea::Timer)
         return;
     if (op == 0xF117) {
         if (frame.HasPayload(0))
