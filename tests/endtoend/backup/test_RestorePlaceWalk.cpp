@@ -622,16 +622,7 @@ TEST_P(TIniLetterCaseTest, AFileInOtherLetterCaseIsReadAndCheckedAlike)
     WalkIniInOtherLetterCase();
 }
 
-std::vector<std::size_t> IniKinds()
-{
-    std::vector<std::size_t> kinds;
-    for (std::size_t k = 0; k < Kinds().size(); ++k)
-        if (Kinds()[k].File == TFile::Ini)
-            kinds.push_back(k);
-    return kinds;
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, TIniLetterCaseTest, testing::ValuesIn(IniKinds()), KindTestName);
+INSTANTIATE_TEST_SUITE_P(Kinds, TIniLetterCaseTest, testing::ValuesIn(KindsOfFile(TFile::Ini)), KindTestName);
 
 // ---- Every logic controller model ---------------------------------------------------------------------------------
 
