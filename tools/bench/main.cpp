@@ -13,9 +13,10 @@
 //                                      pseudo-terminal (the network way by default)
 //   tavix_bench --idle SECONDS [DEVICES]  the program idle with the devices announcing, then silent
 //   tavix_bench --restore ROUNDS       a restore's checks before its first frame (the demo's dimmer and hotel
-//                                      module, the dimmer's backup with 20,000 extra tables) and a 50 MB backup
-//                                      chosen in the restore window; the median of the rounds;
-//                                      --file dimmer|hotel|tables|large|eib: only that one
+//                                      module, the dimmer's backup with 20,000 extra tables, the INI backups of
+//                                      the EIB converter and of a logic controller filled to its size) and a 50 MB
+//                                      backup chosen in the restore window; the median of the rounds;
+//                                      --file dimmer|hotel|tables|large|eib|logic: only that one
 //
 // It binds the bus port: run it where no other program uses the port (scripts/run-bench.sh gives it a network
 // namespace of its own).
@@ -134,7 +135,7 @@ int main(int argc, char** argv)
                                      QStringLiteral("ROUNDS"));
     const QCommandLineOption restoreFile(
         QStringLiteral("file"),
-        QStringLiteral("With --restore: only this file's figure (dimmer, hotel, tables, large or eib)."),
+        QStringLiteral("With --restore: only this file's figure (dimmer, hotel, tables, large, eib or logic)."),
         QStringLiteral("FILE"));
     const QCommandLineOption way(QStringLiteral("way"),
                                  QStringLiteral("With --reads or --search: the way to the simulator, network (the "
@@ -158,9 +159,9 @@ int main(int argc, char** argv)
     };
 
     const QStringList restoreFiles{QStringLiteral("dimmer"), QStringLiteral("hotel"), QStringLiteral("tables"),
-                                   QStringLiteral("large"), QStringLiteral("eib")};
+                                   QStringLiteral("large"), QStringLiteral("eib"), QStringLiteral("logic")};
     if (parser.isSet(restoreFile) && (!parser.isSet(restore) || !restoreFiles.contains(parser.value(restoreFile))))
-        RefuseProgramOptions(parser, QStringLiteral("--file takes dimmer, hotel, tables, large or eib, with --restore"));
+        RefuseProgramOptions(parser, QStringLiteral("--file takes dimmer, hotel, tables, large, eib or logic, with --restore"));
     if (parser.isSet(way)) {
         const QStringList ways{QStringLiteral("network"), QStringLiteral("serial")};
         if ((!parser.isSet(reads) && !parser.isSet(search)) || !ways.contains(parser.value(way)))
