@@ -11,6 +11,7 @@
 #include "mainwindow/zanDeviceDelete.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <map>
@@ -62,12 +63,14 @@ bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>
 {
     RemoveLeftoverBuildingFiles(target);
     const QString building = BuildingFileFor(target);
-    bool written = false;
-    {
-        TProfileIni ini(building);
-        written = write(ini);
-    }
-    if (!written || !QFileInfo::exists(building) || !MoveIntoPlace(building, target)) {
+    // The keys are saved once, when all are written: a save per key made a backup's write quadratic in its size.
+    // The building file is made empty first, so that a folder that cannot be written fails the backup before the
+    // device is asked anything, as the first key's save did.
+    TProfileIni ini(building, TProfileIni::TSaving::OnFlush);
+    const bool made = QFile(building).open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    const bool written = made && write(ini) && ini.Flush();
+    // A writer that wrote no key leaves the file empty: no backup is put in place.
+    if (!written || QFileInfo(building).size() == 0 || !MoveIntoPlace(building, target)) {
         DiscardBuildingFile(building);
         return false;
     }
