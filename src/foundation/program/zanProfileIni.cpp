@@ -323,7 +323,12 @@ bool TProfileIni::Save() const
     QSaveFile file(fileName_);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(text.toUtf8());
+    // A disk that fills up takes part of the bytes without an error: the file is put in place only when whole.
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 
