@@ -54,7 +54,7 @@ public:
     // nothing is saved (a file never written is not made). Changes left unflushed are lost with the object.
     bool Flush();
 
-    // Re-reads the file from disk.
+    // Re-reads the file from disk (changes waiting for Flush are dropped).
     void Reload();
 
     // Adds the entries of `other` that this one lacks, in memory only (nothing is saved): several read-only
