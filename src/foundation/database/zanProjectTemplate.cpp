@@ -4,6 +4,7 @@
 #include "foundation/text/zanError.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/database/zanSchemaSteps.h"
+#include "foundation/program/zanWholeSave.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -74,7 +75,7 @@ bool MakeProjectFromTemplate(const QString& templateFile, int step, const QStrin
     const bool existed = QFile::exists(databaseFile);
     QSaveFile project(databaseFile);
     if (!project.open(QIODevice::WriteOnly) || project.write(header) != header.size() || !CopyRest(source, project)
-        || !project.commit())
+        || !CommitWhole(project))
         return false;
     // A new file has the mode SQLite gives a database it creates, 0644 within the umask (the save made it 0666
     // within the umask); a 0-byte file that was there keeps its own.

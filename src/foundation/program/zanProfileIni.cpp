@@ -5,6 +5,7 @@
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanPathState.h"
+#include "foundation/program/zanWholeSave.h"
 
 #include <QFile>
 #include <QHash>
@@ -323,13 +324,12 @@ bool TProfileIni::Save() const
     QSaveFile file(fileName_);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // A disk that fills up takes part of the bytes without an error: the file is put in place only when whole.
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitWhole(file);
 }
 
 void TProfileIni::MergeFrom(const TProfileIni& other)

@@ -1,6 +1,7 @@
 #include "touchscreen/files/zanScreenTextFile.h"
 
 #include "foundation/text/zanConvert.h"
+#include "foundation/program/zanWholeSave.h"
 
 #include <QSaveFile>
 
@@ -35,5 +36,5 @@ bool WriteScreenFile(const QString& path, const QByteArray& bytes)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitWhole(file);
 }

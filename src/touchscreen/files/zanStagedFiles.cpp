@@ -10,6 +10,7 @@
 #include "foundation/text/zanMessage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanStagedFolders.h"
+#include "foundation/program/zanWholeSave.h"
 
 #include <QDebug>
 #include <QDir>
@@ -197,7 +198,7 @@ bool TStagedFiles::Add(const QString& folder, const QString& name, const QByteAr
     const QString staged = folder + QLatin1Char('/') + StagedPrefix + QUuid::createUuid().toString(QUuid::Id128);
     // Written whole and synced to disk before the change can commit.
     QSaveFile file(UserFilePath(staged));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !CommitWhole(file)) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
         return false;

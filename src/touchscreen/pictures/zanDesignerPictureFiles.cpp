@@ -4,6 +4,7 @@
 #include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanDesignerPictureReader.h"
+#include "foundation/program/zanWholeSave.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -31,7 +32,7 @@ QString WriteDesignerPicture(const QString& folder, const QString& name, const Q
     MakeFolder(UserFilePath(folder));
     // QSaveFile writes a temporary file beside the target and renames it over the target on commit.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !CommitWhole(file)) {
         if (error)
             *error = file.errorString();
         return QString();

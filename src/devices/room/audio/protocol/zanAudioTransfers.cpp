@@ -7,6 +7,7 @@
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanTextBytes.h"
 #include "foundation/state/zanTransportState.h"
+#include "foundation/program/zanWholeSave.h"
 
 #include <QSaveFile>
 
@@ -71,7 +72,7 @@ TAudioDownload DownloadAudioSong(const TAudioDevice& device, const QString& dInd
     }
     // Written whole, or the PC keeps what it had.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(song) != song.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(song) != song.size() || !CommitWhole(file))
         return TAudioDownload::Failed;
     return TAudioDownload::Done;
 }
