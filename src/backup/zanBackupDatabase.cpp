@@ -133,10 +133,8 @@ bool CopyBackupTemplate(const QString& target, QString* error)
         return FailWithReason(error, QStringLiteral("%1 already exists").arg(target));
     if (!EnsureBackupTemplate(error))
         return false;
-    QFile source(BackupTemplatePath());
-    if (!source.copy(target))
-        return FailWithReason(error, QStringLiteral("%1: %2").arg(target, source.errorString()));
-    return true;
+    // Whole or not at all, with the reason named: a full disk leaves no cut file that a backup would be built on.
+    return CopyChosenFile(BackupTemplatePath(), target, FileBound::Backup, error);
 }
 
 bool HasSQLiteHeader(const QString& path)

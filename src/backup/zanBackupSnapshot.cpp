@@ -37,10 +37,11 @@ bool NamesOtherFile(QFile& journal)
            || (journal.seek(journal.size() - JournalMagic.size()) && journal.read(JournalMagic.size()) == JournalMagic);
 }
 
-// A byte copy of the opened file that the restore may open for writing, whatever the chosen file's permissions.
+// A byte copy of the opened file that the restore may open for writing, whatever the chosen file's permissions. It
+// goes with the process: it needs not be on the disk before it is read.
 bool CopyOf(QFile& from, const QString& to, QString* error)
 {
-    return CopyOpenedFile(from, to, error)
+    return CopyOpenedFile(from, to, error, {.ReplaceExisting = false, .Synced = false})
            && (QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
                || FailWithReason(error, QStringLiteral("%1: cannot be made writable").arg(to)));
 }
