@@ -6,6 +6,7 @@
 #include "foundation/program/zanPathState.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/program/zanRemoveTree.h"
+#include "foundation/program/zanWholeFile.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
@@ -17,7 +18,6 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QUuid>
 #include <cerrno>
@@ -196,12 +196,8 @@ bool TStagedFiles::Add(const QString& folder, const QString& name, const QByteAr
     }
     const QString staged = folder + QLatin1Char('/') + StagedPrefix + QUuid::createUuid().toString(QUuid::Id128);
     // Written whole and synced to disk before the change can commit.
-    QSaveFile file(UserFilePath(staged));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+    if (!WriteWholeFile(UserFilePath(staged), bytes, error))
         return false;
-    }
     moves_.push_back({staged, folder + QLatin1Char('/') + QFileInfo(place).fileName()});
     return true;
 }
