@@ -16,8 +16,7 @@ inline constexpr qint64 MiB = 1024 * 1024;
 // 80 x 128 pixels on the panel, some 41 KB as a BMP of 32 bits a pixel, headers and a colour profile besides.
 inline constexpr qint64 PanelBitmap = 1 * MiB;
 // A picture shown in a window (a model's or an address's picture, a shipped one, a screen's picture before it is
-// sent): a photograph of many megapixels, even as an uncompressed BMP.
-inline constexpr qint64 Picture = 64 * MiB;
+// sent) has no bound of its own: the pixels its header declares bound it (ui/deviceviews/zanPictureFiles.h).
 // An icon (.ico of a window or a tool bar button): a few sizes up to 256 x 256 pixels.
 inline constexpr qint64 Icon = 8 * MiB;
 // An INI file (a remark list, a device's INI backup, a memory image, a cache, a layout or language file): the

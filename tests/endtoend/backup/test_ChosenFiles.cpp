@@ -330,7 +330,7 @@ protected:
             {"a picture", "chosen.png",
              [](const QString& path) {
                  QString refusal;
-                 ReadPictureFile(path, FileBound::Picture, nullptr, &refusal);
+                 ReadShownPicture(path, &refusal);
                  return refusal;
              },
              true},
