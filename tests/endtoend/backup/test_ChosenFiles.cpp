@@ -529,14 +529,11 @@ TEST_F(TChosenFilesTest, EveryKindOfTheFileDialogsAndTheProject)
             break;
         }
         case TFileKind::Song: {
+            // A song is opened as the upload opens it, and read block by block from there.
             const TPlace song{"a song", [](const QString& folder) { return folder + "/chosen.mp3"; },
                               [](const QString& folder) {
-                                  try {
-                                      ReadFileToBytes(folder + "/chosen.mp3", FileBound::Song);
-                                  } catch (const std::exception& refused) {
-                                      return ExceptionMessage(refused);
-                                  }
-                                  return QString();
+                                  QFile file;
+                                  return OpenChosenFile(folder + "/chosen.mp3", file, FileBound::Song);
                               }};
             Walk(song);
             SparseRow(song);
