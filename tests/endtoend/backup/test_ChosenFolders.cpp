@@ -355,6 +355,19 @@ TEST_F(TUnprivilegedChildTest, DISABLED_TheProjectsOwnFilesAreRefusedByNameWhenT
         EXPECT_FALSE(why.contains("damaged")) << why.toStdString();
         ::chmod(QFile::encodeName(project + beside).constData(), 0600);
     }
+    // A project whose folder cannot be written: said so by the folder's name, not taken for a damaged project.
+    {
+        const QString folder = work + "/unwritable";
+        ASSERT_TRUE(RemoveTree(folder) && QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(work + "/Environment.db", folder + "/Environment.db"));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+        why.clear();
+        EXPECT_FALSE(OpenPublicConnection(folder + "/Environment.db", &why));
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        EXPECT_TRUE(why.contains(folder) && why.contains("cannot be written") && why.contains("Permission denied"))
+            << why.toStdString();
+        EXPECT_FALSE(why.contains("damaged")) << why.toStdString();
+    }
     EXPECT_TRUE(OpenProject());
 }
 
@@ -390,6 +403,40 @@ TEST_F(TUnprivilegedChildTest, DISABLED_AMessageAboutAFolderInTheWayNamesThatFol
     EXPECT_EQ(ProjectRows("select count(*) from tblTouchScreenFileMoves").value(0), "0");
 }
 
+// Moves recorded for earlier backups whose folder may be listed but not searched, or searched but not written: the
+// start says which folder and why, not that something stands in the way (nothing does), and finishes the moves once
+// it may.
+TEST_F(TUnprivilegedChildTest, DISABLED_AMoveWaitingOnAFolderThatCannotBeSearchedSaysWhy)
+{
+    const struct {
+        const char* Folder;
+        mode_t Mode;
+        const char* Says;
+    } folders[] = {{"Villa", 0600, "cannot be told"}, {"Manor", 0500, "cannot be written"}};
+    for (const auto& backup : folders) {
+        const QString folder = work + "/backups/" + backup.Folder;
+        const QString staged = folder + "/.staged-0123456789abcdef0123456789abcdef";
+        ASSERT_NO_FATAL_FAILURE(WriteFile(staged, backup.Folder));
+        ASSERT_TRUE(ExecSQL("insert into tblTouchScreenFileMoves(Staged,Target) values(?,?)",
+                            {staged, folder + "/Backup.db"}));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), backup.Mode), 0);
+    }
+    TestMessages().Clear();
+    EXPECT_FALSE(FinishStagedFiles());
+    for (const auto& backup : folders) {
+        SCOPED_TRACE(backup.Says);
+        const QString folder = work + "/backups/" + backup.Folder;
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        const QStringList said = TestMessages().Messages.filter(QDir::toNativeSeparators(folder));
+        ASSERT_EQ(said.size(), 1) << TestMessages().Messages.join('\n').toStdString();
+        EXPECT_TRUE(said[0].contains(backup.Says) && said[0].contains("Permission denied")) << said[0].toStdString();
+        EXPECT_FALSE(said[0].contains("stands in the way")) << said[0].toStdString();
+    }
+    EXPECT_TRUE(FinishStagedFiles());
+    for (const auto& backup : folders)
+        EXPECT_EQ(ReadWholeFile(work + "/backups/" + backup.Folder + "/Backup.db"), QByteArray(backup.Folder));
+}
+
 // The parent: each child test above, in a child held to the file modes.
 class TChosenFoldersTest : public TZanTest {
 protected:
@@ -413,6 +460,11 @@ TEST_F(TChosenFoldersTest, EveryFolderTheProgramCopiesListsOrMovesFailsByNameWhe
 TEST_F(TChosenFoldersTest, TheProjectsJournalLogAndALinkNamingNothingAreRefusedByName)
 {
     RunChild("TUnprivilegedChildTest.DISABLED_TheProjectsOwnFilesAreRefusedByNameWhenTheyCannotBeRead");
+}
+
+TEST_F(TChosenFoldersTest, AMoveWaitingOnABackupFolderThatCannotBeSearchedNamesItAndWhy)
+{
+    RunChild("TUnprivilegedChildTest.DISABLED_AMoveWaitingOnAFolderThatCannotBeSearchedSaysWhy");
 }
 
 TEST_F(TChosenFoldersTest, AFolderLeftInTheWayOfAMoveIsTheOneTheMessageNames)
