@@ -115,10 +115,12 @@ TBackupSnapshot::TBackupSnapshot(const QString& chosen) : chosen_(chosen)
     }
     const QString copy = folder_.FilePath(QStringLiteral("backup.db"));
     QString why = folder_.ErrorString();
+    // The folder or the copy that fails says itself what could not be made, read or written, and why (a full disk,
+    // say): not the chosen file's fault.
     if (!folder_.IsValid() || !CopyOf(file, copy, &why)
         || (hotJournal && !CopyOf(journal, copy + QStringLiteral("-journal"), &why))
         || (hasLog && !CopyOf(log, copy + QStringLiteral("-wal"), &why))) {
-        refusal_ = UnreadableBackupText(why);
+        refusal_ = ChosenBackupRefusal(why);
         return;
     }
     // Each connection reads the whole schema again (in time that grows faster than the schema), so a copy that has

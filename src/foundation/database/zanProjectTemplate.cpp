@@ -47,7 +47,7 @@ QString ShippedProjectTemplatePath()
     return ShippedFilePath(QStringLiteral("Database/NewProject.db"));
 }
 
-bool MakeProjectFromTemplate(const QString& templateFile, int step, const QString& databaseFile)
+bool MakeProjectFromTemplate(const QString& templateFile, int step, const QString& databaseFile, QString* writeError)
 {
     QFile source(templateFile);
     if (step <= 0 || !source.open(QIODevice::ReadOnly))
@@ -57,7 +57,7 @@ bool MakeProjectFromTemplate(const QString& templateFile, int step, const QStrin
         return false;
     // Written whole or not at all: a start killed half way or a full disk leaves no half project.
     const bool existed = QFile::exists(databaseFile);
-    if (!CopyOpenedFile(source, databaseFile, nullptr, {.ReplaceExisting = true}))
+    if (!CopyOpenedFile(source, databaseFile, writeError, {.ReplaceExisting = true}))
         return false;
     // A new file has the mode SQLite gives a database it creates, 0644 within the umask (the save made it 0666
     // within the umask); a 0-byte file that was there keeps its own.
