@@ -63,8 +63,9 @@ namespace {
 enum class TOdd { Fifo, LinkToFile, LinkToOutsideFolder, Unreadable };
 
 // How many times a place reads a file that is swapped for a FIFO, and how many swaps at most go on during one read.
-// Reads and swaps take turns (each read begins once the swapping has), so their counts are the same on a busy
-// machine: a place that opens by name after it looked meets the FIFO within the first few dozen reads.
+// Each read is a turn of the swapping (FifoSwapper.h), begun and ended without waiting for the swapping thread, so
+// the counts are the same on a busy machine and no read waits for the other thread to get a processor: a place that
+// opens by name after it looked meets the FIFO within the first few dozen reads.
 constexpr int SwapReads = 100;
 constexpr int SwapsPerRead = 400;
 
