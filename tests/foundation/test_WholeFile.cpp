@@ -10,7 +10,6 @@
 #include "foundation/program/zanChosenFile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -35,20 +34,6 @@ void MakeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// Every entry below the folder (hidden ones too) with its bytes.
-QStringList FolderState(const QString& folder)
-{
-    QStringList state;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        state << QDir(folder).relativeFilePath(path) + '=' + QString::fromLatin1(FileBytes(path).toHex());
-    }
-    state.sort();
-    return state;
 }
 
 // One write of the helpers onto `target`, the source being a sound file elsewhere.
@@ -88,7 +73,7 @@ TEST(TFullDiskWholeFileChild, DISABLED_AWriteOnAFullDiskFailsByNameAndKeepsTheEa
         const QString target = folder + "/Target.dat";
         if (write.EarlierFile)
             ASSERT_NO_FATAL_FAILURE(MakeFile(target, Earlier));
-        const QStringList before = FolderState(folder);
+        const QString before = FolderState(folder);
         QString error;
         bool written = false;
         {

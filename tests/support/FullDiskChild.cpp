@@ -1,9 +1,10 @@
 #include "tests/support/FullDiskChild.h"
 
-#include <QCoreApplication>
+#include "tests/support/OwnTestChild.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -138,34 +139,22 @@ int RunFullDiskChild(const QString& childTests, TFullDiskWay way, const QString&
     for (const char* made : {"/disk", "/home", "/tmp"})
         if (!QDir().mkpath(folder + QLatin1String(made)))
             return -1;
-    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(FullDiskFolderVariable), folder);
     environment.insert(QString::fromLatin1(FullDiskWayVariable),
                        way == TFullDiskWay::SizeBound ? SizeBoundWay : QStringLiteral("file-system"));
     environment.insert(QStringLiteral("HOME"), folder + QStringLiteral("/home"));
     environment.insert(QStringLiteral("TMPDIR"), folder + QStringLiteral("/tmp"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
+    std::function<void()> mount;
     if (way == TFullDiskWay::FileSystem) {
         const QByteArray disk = QFile::encodeName(DiskOf(folder));
         const bool asRoot = ::geteuid() == 0;
         const TIdMap users = IdMap(::getuid());
         const TIdMap groups = IdMap(::getgid());
-        child.setChildProcessModifier([disk, asRoot, users, groups] {
+        mount = [disk, asRoot, users, groups] {
             if (!MountOwnFileSystem(disk.constData(), asRoot, users, groups))
                 ::_exit(125);
-        });
+        };
     }
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + childTests});
-    if (!child.waitForStarted(-1)) {
-        if (output)
-            *output = QStringLiteral("the child could not start: %1").arg(child.errorString());
-        return -1;
-    }
-    child.waitForFinished(-1);
-    if (output)
-        *output = QString::fromLocal8Bit(child.readAll());
-    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    return RunOwnTestsAsChild(childTests, environment, mount, output);
 }

@@ -10,6 +10,7 @@
 // of a move are tried there too.
 
 #include "tests/backup/BackupTestSupport.h"
+#include "tests/support/FileTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UnprivilegedChild.h"
 #include "app/families/zanFamilies.h"
@@ -71,21 +72,6 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     file.write(bytes);
-}
-
-// Every path below the folder with the bytes of each file: what must stay as it was.
-QString TreeState(const QString& folder)
-{
-    QStringList state;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        state << QDir(folder).relativeFilePath(path) + '='
-                     + QString::fromUtf8(it.fileInfo().isFile() ? ReadWholeFile(path).toHex() : QByteArray());
-    }
-    state.sort();
-    return state.join('\n');
 }
 
 // Every row of the tables, in a fixed order.
@@ -211,9 +197,9 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
                   return StandaloneTransferFiles::StoreDownload(folder, {{0, KeptFile.toUpper(), 3}}, "new", nullptr,
                                                                 &said);
               },
-              [folder] { return TreeState(UserFilePath(folder)); }});
+              [folder] { return FolderState(UserFilePath(folder)); }});
         Walk({"the start's sweep of " + folder, made, [](QString&) { return FinishStagedFiles(); },
-              [folder] { return TreeState(UserFilePath(folder)); }, {}, true});
+              [folder] { return FolderState(UserFilePath(folder)); }, {}, true});
     }
 
     const QString backups = work + "/backups";
@@ -234,11 +220,11 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
                    == TLibraryRestoreResult::Succeeded;
         };
         const auto restored = [handler] {
-            return TableState(handler->Tables) + TreeState(UserFilePath(UserFile::DesignerFolder));
+            return TableState(handler->Tables) + FolderState(UserFilePath(UserFile::DesignerFolder));
         };
         for (const TLibraryBackupFolder& carried : handler->Folders) {
             Walk({"the backup of " + carried.UserFolder, [carried] { return UserFilePath(carried.UserFolder); },
-                  backup, [backups] { return TreeState(backups); }, KeptFile});
+                  backup, [backups] { return FolderState(backups); }, KeptFile});
             Walk({"the restore of the backup's " + carried.NameInBackup,
                   [backups, carried] { return backups + "/Villa/" + carried.NameInBackup; }, restore, restored,
                   KeptFile});
@@ -266,7 +252,7 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
     };
     Walk({"a model's picture", pictures,
           [model](QString&) { return UpLoadPic(PublicQuery2, nullptr, model, QString()); },
-          [] { return TreeState(PictureFolder()) + TableState({"defDeviceType"}); }});
+          [] { return FolderState(PictureFolder()) + TableState({"defDeviceType"}); }});
     Walk({"an address's picture", pictures,
           [](QString& said) {
               try {
@@ -276,7 +262,7 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
                   return false;
               }
           },
-          [] { return TreeState(PictureFolder()) + TableState({"tblPic"}); }});
+          [] { return FolderState(PictureFolder()) + TableState({"tblPic"}); }});
 
     // The icons: the stand-alone screen's, uploaded whole, and the designer's, filled from the shipped ones.
     Walk({"the stand-alone screen's icons uploaded",
@@ -285,7 +271,7 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
               return UserFilePath(UserFile::StandaloneIcons);
           },
           [](QString& said) { return StandaloneTransferFiles::IconUpload(1 << 30, 1 << 30, &said).has_value(); },
-          [] { return TreeState(UserFilePath(UserFile::StandaloneIcons)); }, KeptFile});
+          [] { return FolderState(UserFilePath(UserFile::StandaloneIcons)); }, KeptFile});
     Walk({"the designer's icons filled from the shipped ones",
           [] {
               EXPECT_TRUE(PrepareDesignerFolders());
@@ -294,7 +280,7 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
               return UserFilePath(UserFile::DesignerIcons);
           },
           [](QString& said) { return PrepareDesignerFolders(&said); },
-          [] { return TreeState(UserFilePath(UserFile::DesignerIcons)); }});
+          [] { return FolderState(UserFilePath(UserFile::DesignerIcons)); }});
 
     // The project's folder, where a damaged project is told with the copies kept beside it (in a folder of its own,
     // which is made unreadable in its turn, and so is the schema's).
@@ -309,7 +295,7 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
               EXPECT_TRUE(OpenProject());
               return opened;
           },
-          [projects] { return TreeState(projects); }});
+          [projects] { return FolderState(projects); }});
 
     // The schema's folder and a step's folder: a project made without them would be taken for whole.
     const QString schema = work + "/schema-place/schema";
@@ -325,9 +311,9 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
         EXPECT_TRUE(OpenProject());
         return made;
     };
-    Walk({"the schema", [schema] { return schema; }, newProject, [projects] { return TreeState(projects); }});
+    Walk({"the schema", [schema] { return schema; }, newProject, [projects] { return FolderState(projects); }});
     Walk({"a step of the schema", [schema] { return schema + "/step-001"; }, newProject,
-          [projects] { return TreeState(projects); }, "zz-kept.sql"});
+          [projects] { return FolderState(projects); }, "zz-kept.sql"});
 }
 
 TEST_F(TUnprivilegedChildTest, DISABLED_TheProjectsOwnFilesAreRefusedByNameWhenTheyCannotBeRead)

@@ -101,21 +101,6 @@ TCallSites FoundCalls()
     return found;
 }
 
-// Every file and folder below the folder with each file's bytes.
-QString FolderState(const QString& folder)
-{
-    QStringList state;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        state << QDir(folder).relativeFilePath(path) + '='
-                     + QString::fromLatin1(it.fileInfo().isFile() ? FileBytes(path).toHex() : QByteArray());
-    }
-    state.sort();
-    return state.join('\n');
-}
-
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path())) << path.toStdString();
@@ -239,6 +224,17 @@ void MakeFormerPicture(TWalk& w)
 std::vector<TWriteCase> Cases(TWalk& w)
 {
     const auto refusedPicture = [&w] { return w.chosen = MakeOversized(w.Home("Oversized.bmp"), qint64(1) << 40); };
+    // A room's configuration written in one form over the one written before.
+    const auto roomConfiguration = [&w](const QString& name, bool (*writeForm)(int, const QString&, QString*)) {
+        const QString path = UserFilePath(UserFile::DesignerRoomFiles + "/Hall.ini");
+        return TWriteCase{"touchscreen/files/zanRoomConfigFile.cpp", "WriteWholeFile", name,
+                          [&w, path] {
+                              w.room = TRoomStore::NewRoom("Hall.bmp").value_or(-1);
+                              WriteFile(path, "the earlier configuration");
+                              return QFileInfo(path).path();
+                          },
+                          [&w, path, writeForm](QString& said) { return writeForm(w.room, path, &said); }};
+    };
     return {
         {"ui/deviceviews/zanDevicePic.cpp", "CopyPictureFile", "a model's picture",
          [&w] {
@@ -279,25 +275,8 @@ std::vector<TWriteCase> Cases(TWalk& w)
              return UserFilePath(UserFile::DesignerIcons);
          },
          [](QString& said) { return PrepareDesignerFolders(&said); }},
-        {"touchscreen/files/zanRoomConfigFile.cpp", "WriteWholeFile", "a room's configuration, INI form",
-         [&w] {
-             w.room = TRoomStore::NewRoom("Hall.bmp").value_or(-1);
-             WriteFile(UserFilePath(UserFile::DesignerRoomFiles + "/Hall.ini"), "the earlier configuration");
-             return UserFilePath(UserFile::DesignerRoomFiles);
-         },
-         [&w](QString& said) {
-             return RoomConfigFile::WriteIniForm(w.room, UserFilePath(UserFile::DesignerRoomFiles + "/Hall.ini"), &said);
-         }},
-        {"touchscreen/files/zanRoomConfigFile.cpp", "WriteWholeFile", "a room's configuration, text form",
-         [&w] {
-             w.room = TRoomStore::NewRoom("Hall.bmp").value_or(-1);
-             WriteFile(UserFilePath(UserFile::DesignerRoomFiles + "/Hall.ini"), "the earlier configuration");
-             return UserFilePath(UserFile::DesignerRoomFiles);
-         },
-         [&w](QString& said) {
-             return RoomConfigFile::WriteTextForm(w.room, UserFilePath(UserFile::DesignerRoomFiles + "/Hall.ini"),
-                                                  &said);
-         }},
+        roomConfiguration("a room's configuration, INI form", RoomConfigFile::WriteIniForm),
+        roomConfiguration("a room's configuration, text form", RoomConfigFile::WriteTextForm),
         {"touchscreen/files/zanTimerFile.cpp", "WriteWholeFile", "the timer file of an upload",
          [] {
              EXPECT_TRUE(PrepareDesignerFolders());
