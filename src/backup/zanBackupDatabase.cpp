@@ -113,9 +113,10 @@ bool EnsureBackupTemplate(QString* error)
         return false;
     const QString building = templatePath + QStringLiteral(".new");
     QFile::remove(building);
-    if (!BuildTemplate(building, schema, error)) {
+    // A template that cannot be made (a full disk) names its file with the database's reason.
+    if (QString why; !BuildTemplate(building, schema, &why)) {
         QFile::remove(building);
-        return false;
+        return FailWithReason(error, CannotWriteFile(templatePath, why));
     }
     std::error_code failed;
     std::filesystem::rename(building.toStdString(), templatePath.toStdString(), failed);

@@ -4,8 +4,11 @@
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanBackupSnapshot.h"
 #include "foundation/database/zanPublicConnection.h"
+#include "foundation/program/zanWholeFile.h"
+#include "foundation/text/zanError.h"
 
 #include <QSqlError>
+#include <cerrno>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <map>
@@ -143,9 +146,8 @@ bool WriteLibraryBackupFile(TLibraryPage page, const QString& file, const TLibra
     QSqlDatabase db = backup.Open(error) ? backup.Database() : QSqlDatabase();
     if (!db.isOpen() || !db.transaction())
         return false;
-    if (RecordLibraryKind(db, *handler, error) && CopyWholeTables(PublicConnection, db, handler->Tables, step, error)
-        && db.commit())
-        return true;
+    if (RecordLibraryKind(db, *handler, error) && CopyWholeTables(PublicConnection, db, handler->Tables, step, error))
+        return CommitBackup(db, file, error);
     db.rollback();
     return false;
 }
@@ -156,7 +158,12 @@ bool RunLibraryBackup(TLibraryPage page, const QString& path, const TLibraryStep
         return false;
     RemoveLeftoverBuildingFiles(path);
     const QString building = BuildingFileFor(path);
-    if (!WriteLibraryBackupFile(page, building, step, error) || !MoveIntoPlace(building, path)) {
+    if (!WriteLibraryBackupFile(page, building, step, error)) {
+        DiscardBuildingFile(building);
+        return false;
+    }
+    if (!MoveIntoPlace(building, path)) {
+        FailWithReason(error, CannotWriteFile(path, errno));
         DiscardBuildingFile(building);
         return false;
     }

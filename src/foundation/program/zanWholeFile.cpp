@@ -48,13 +48,18 @@ int RenameNoReplace(const QByteArray& from, const QByteArray& to)
 
 } // namespace
 
-QString CannotWriteFile(const QString& path, int error)
+QString CannotWriteFile(const QString& path, const QString& why)
 {
     // The path goes in last, so that nothing in it is taken for a placeholder.
     return TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("06100")),
                          "The file % cannot be written (&). What stood there before is kept.")
-        .replace(QLatin1Char('&'), QString::fromLocal8Bit(std::strerror(error)))
+        .replace(QLatin1Char('&'), why)
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
+}
+
+QString CannotWriteFile(const QString& path, int error)
+{
+    return CannotWriteFile(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 TWholeFileWriter::TWholeFileWriter(QString target, TWholeFileOptions options)

@@ -51,5 +51,6 @@ private:
 bool WriteWholeFile(const QString& target, const QByteArray& bytes, QString* error = nullptr,
                     TWholeFileOptions options = {});
 
-// other/06100: the file cannot be written, and why (the system's text for `error`).
+// other/06100: the file cannot be written, and why (the system's text for `error`, or a database's own words).
 QString CannotWriteFile(const QString& path, int error);
+QString CannotWriteFile(const QString& path, const QString& why);

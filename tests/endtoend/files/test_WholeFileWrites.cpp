@@ -1,6 +1,6 @@
 // Every file the program writes by copying or saving, walked over from the code's calls: a search of the sources finds
 // each call of the copy and save helpers (WriteWholeFile, TWholeFileWriter, CopyChosenFile, CopyOpenedFile,
-// CopyPictureFile), and each has a case here that drives the program's work through it with its target on a full
+// CopyPictureFile, and the backups' CopyBackupTemplate, BuildBackupDatabase and BuildIniFile), and each has a case here that drives the program's work through it with its target on a full
 // disk (a file system of the child's own, filled up: tests/support/FullDiskChild.h) and, for a copy, with a source it
 // refuses. Afterwards nothing cut stands where the file was to go, what stood in the folder (the earlier file, the
 // earlier picture, the earlier backup) is there byte for byte, the rows naming it are unchanged, and the work said
@@ -16,11 +16,17 @@
 #include "tests/touchscreen/FakeLinkClock.h"
 #include "app/families/zanFamilies.h"
 #include "backup/zanBackupDatabase.h"
+#include "backup/zanBackupDevice.h"
+#include "backup/zanBackupHandlers.h"
+#include "backup/zanDeviceBackupRun.h"
+#include "backup/zanIniBackup.h"
+#include "backup/zanMemoryBackup.h"
 #include "backup/zanBackupSnapshot.h"
 #include "backup/zanLibraryBackup.h"
 #include "backup/zanLibraryFolders.h"
 #include "devices/room/audio/protocol/zanAudioDirectory.h"
 #include "devices/room/audio/protocol/zanAudioFileTree.h"
+#include "devices/logic/backup/zanLogicDayTypeBackup.h"
 #include "devices/room/audio/protocol/zanAudioTransfers.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/database/zanPublicConnection.h"
@@ -70,19 +76,20 @@ namespace {
 
 const QString sourceDir = QStringLiteral(TAVIX_SOURCE_DIR);
 
-// The helpers whose calls the walk follows, and the files that define them (their calls of each other are theirs).
-const QStringList Helpers{"WriteWholeFile", "TWholeFileWriter", "CopyChosenFile", "CopyOpenedFile", "CopyPictureFile"};
+// The files that define the helpers: their calls of each other are theirs.
 const QStringList HelperFiles{"foundation/program/zanWholeFile.cpp", "foundation/program/zanChosenFile.cpp",
-                              "ui/deviceviews/zanPictureFiles.cpp"};
+                              "ui/deviceviews/zanPictureFiles.cpp", "backup/zanBackupDatabase.cpp",
+                              "backup/zanBackupBuildingFile.cpp"};
 
 using TCallSites = std::map<std::pair<QString, QString>, int>;   // (source below src/, helper) -> calls
 
-// Every call of the helpers in the program's sources, by the file that makes it.
+// Every call of the helpers in the program's sources, by the file that makes it: in a function's body, so indented
+// (a definition starts its line).
 TCallSites FoundCalls()
 {
     static const QRegularExpression call(
-        QStringLiteral("\\b(WriteWholeFile|CopyChosenFile|CopyOpenedFile|CopyPictureFile)\\s*\\(|"
-                       "\\b(TWholeFileWriter)\\s+[A-Za-z_]\\w*\\s*[({]"));
+        QStringLiteral("\\b(WriteWholeFile|CopyChosenFile|CopyOpenedFile|CopyPictureFile|CopyBackupTemplate|"
+                       "BuildBackupDatabase|BuildIniFile)\\s*\\(|\\b(TWholeFileWriter)\\s+[A-Za-z_]\\w*\\s*[({]"));
     TCallSites found;
     QDirIterator it(sourceDir + "/src", {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -93,7 +100,9 @@ TCallSites FoundCalls()
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
-            for (auto match = call.globalMatch(line.section("//", 0, 0)); match.hasNext();) {
+            for (auto match = !line.isEmpty() && line.front().isSpace() ? call.globalMatch(line.section("//", 0, 0))
+                                                     : QRegularExpressionMatchIterator();
+                 match.hasNext();) {
                 const QRegularExpressionMatch one = match.next();
                 ++found[{relative, one.captured(1).isEmpty() ? one.captured(2) : one.captured(1)}];
             }
@@ -201,6 +210,16 @@ void MakeDesignerData(char side)
     ASSERT_TRUE(ExecSQL("insert into tblNormalInfoTS (NormalID, Remark) values (1, ?)", {QString(side)}));
     for (const TLibraryBackupFolder& carried : handler.Folders)
         ASSERT_NO_FATAL_FAILURE(WriteFile(UserFilePath(carried.UserFolder + "/Data.dat"), QByteArray(5000, side)));
+}
+
+// A device area whose backup is a database and needs no choice of scenes.
+quint8 DatabaseBackupArea()
+{
+    for (int area = 0; area <= 255; ++area)
+        if (const TBackupHandler* handler = BackupHandlerOf(quint8(area)); handler && !handler->LacksChoice)
+            return quint8(area);
+    ADD_FAILURE() << "no device area has a database backup";
+    return 0;
 }
 
 // The first library page whose backup is its database alone.
@@ -427,7 +446,7 @@ std::vector<TWriteCase> Cases(TWalk& w)
              const QString carried = BackupHandlerOf(TLibraryPage::ScreenData)->Folders.front().NameInBackup;
              return MakeOversized(w.Home("backups/Villa/" + carried + "/Data.dat"), (qint64(1) << 30) + 1);
          }},
-        {"backup/zanBackupDatabase.cpp", "CopyChosenFile", "a library backup",
+        {"backup/zanLibraryBackup.cpp", "CopyBackupTemplate", "a library backup",
          [&w] {
              EXPECT_TRUE(EnsureBackupTemplate() && QDir().mkpath(w.Disk("backups")));
              EXPECT_TRUE(RunLibraryBackup(DatabaseOnlyPage(), w.Disk("backups/Library.db")));
@@ -436,6 +455,48 @@ std::vector<TWriteCase> Cases(TWalk& w)
          [&w](QString& said) {
              return RunLibraryBackup(DatabaseOnlyPage(), w.Disk("backups/Library.db"), {}, &said);
          }},
+        {"backup/zanDeviceBackupRun.cpp", "BuildBackupDatabase", "a device's backup",
+         [&w] {
+             EXPECT_TRUE(EnsureBackupTemplate());
+             WriteFile(w.Disk("backups/Device.db"), "the earlier backup");
+             return w.Disk("backups");
+         },
+         [&w](QString& said) {
+             TDeviceBackupJob job;
+             job.Device = MakeBackupDevice(1, 2, 0, DatabaseBackupArea(), "1");
+             job.Path = w.Disk("backups/Device.db");
+             job.Replace = true;
+             return RunDeviceBackup(job, &said) == TDeviceBackupResult::Succeeded;
+         }},
+        {"devices/logic/backup/zanLogicDayTypeBackup.cpp", "BuildBackupDatabase", "a logic controller's day types",
+         [&w] {
+             EXPECT_TRUE(EnsureBackupTemplate());
+             WriteFile(w.Disk("backups/DayTypes.db"), "the earlier backup");
+             return w.Disk("backups");
+         },
+         [&w](QString& said) {
+             return RunLogicDayTypeBackup({.SubNetID = 1, .DeviceID = 2, .DeviceType = 1102, .HolidayNo = 1,
+                                           .LogicNumbers = {1}, .Path = w.Disk("backups/DayTypes.db"), .Step = {}},
+                                          &said);
+         }},
+        {"backup/zanIniBackup.cpp", "BuildIniFile", "a device's INI backup",
+         [&w] {
+             WriteFile(w.Disk("backups/Logic.ini"), "[LogicModule]\nFrmNo=1\n");
+             return w.Disk("backups");
+         },
+         [&w](QString& said) {
+             TDeviceBackupJob job;
+             job.Device = MakeBackupDevice(1, 2, 1102, 51, "1");
+             job.Path = w.Disk("backups/Logic.ini");
+             job.Replace = true;
+             return RunIniBackup(job, &said) == TDeviceBackupResult::Succeeded;
+         }},
+        {"backup/zanMemoryBackup.cpp", "BuildIniFile", "a device's memory image",
+         [&w] {
+             WriteFile(w.Disk("backups/Memory.ini"), "[BackupCPU]\nDeviceType=7\n");
+             return w.Disk("backups");
+         },
+         [&w](QString& said) { return RunMemoryBackup(MakeBackupDevice(1, 2, 7, 1, "1"), w.Disk("backups/Memory.ini"), &said); }},
         {"backup/zanBackupSnapshot.cpp", "CopyOpenedFile", "the copy of a chosen backup",
          [&w] {
              QFile::remove(w.Home("chosen.db"));
