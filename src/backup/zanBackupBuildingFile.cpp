@@ -66,13 +66,18 @@ bool BuildBackupDatabase(const QString& target, const std::function<bool(QSqlDat
         TBackupConnection backup(building);
         written = backup.Open(why) && write(backup.Database());
     }
-    if (written && !MoveIntoPlace(building, target)) {
+    return FinishBuildingFile(building, target, written, why);
+}
+
+bool FinishBuildingFile(const QString& building, const QString& target, bool complete, QString* why)
+{
+    if (complete && !MoveIntoPlace(building, target)) {
         FailWithReason(why, CannotWriteFile(target, errno));
-        written = false;
+        complete = false;
     }
-    if (!written)
+    if (!complete)
         DiscardBuildingFile(building);
-    return written;
+    return complete;
 }
 
 bool CommitBackup(QSqlDatabase db, const QString& target, QString* why)

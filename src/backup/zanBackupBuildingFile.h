@@ -17,6 +17,9 @@ void RemoveLeftoverBuildingFiles(const QString& target);
 bool MoveIntoPlace(const QString& building, const QString& target);
 // Removes a building file that is not going to be used, with its journal.
 void DiscardBuildingFile(const QString& building);
+// Ends a build: a `complete` building file takes the target's place, else (or when the move fails, with the target
+// named and the reason in *why) it is discarded. Whether the target now holds the new backup.
+bool FinishBuildingFile(const QString& building, const QString& target, bool complete, QString* why);
 
 // Builds the backup database `target` so: a copy of the backup template beside it, which `write` fills (in its own
 // transaction, ended by CommitBackup), put in the target's place once whole. False when the copy, the fill or the

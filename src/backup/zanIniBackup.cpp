@@ -6,14 +6,12 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanProfileIni.h"
-#include "foundation/program/zanWholeFile.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanConvert.h"
 #include "foundation/text/zanTextBytes.h"
 #include "mainwindow/zanDeviceDelete.h"
 
 #include <QDir>
-#include <cerrno>
 #include <QFileInfo>
 #include <QStringList>
 #include <map>
@@ -73,15 +71,7 @@ bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>
             FailWithReason(why, ini.WriteError());
     }
     // A backup that wrote nothing made no file to put in place.
-    if (written && !QFileInfo::exists(building))
-        written = false;
-    if (written && !MoveIntoPlace(building, target)) {
-        FailWithReason(why, CannotWriteFile(target, errno));
-        written = false;
-    }
-    if (!written)
-        DiscardBuildingFile(building);
-    return written;
+    return FinishBuildingFile(building, target, written && QFileInfo::exists(building), why);
 }
 
 TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job, QString* why)

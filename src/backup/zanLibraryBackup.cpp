@@ -4,11 +4,8 @@
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanBackupSnapshot.h"
 #include "foundation/database/zanPublicConnection.h"
-#include "foundation/program/zanWholeFile.h"
-#include "foundation/text/zanError.h"
 
 #include <QSqlError>
-#include <cerrno>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <map>
@@ -158,16 +155,7 @@ bool RunLibraryBackup(TLibraryPage page, const QString& path, const TLibraryStep
         return false;
     RemoveLeftoverBuildingFiles(path);
     const QString building = BuildingFileFor(path);
-    if (!WriteLibraryBackupFile(page, building, step, error)) {
-        DiscardBuildingFile(building);
-        return false;
-    }
-    if (!MoveIntoPlace(building, path)) {
-        FailWithReason(error, CannotWriteFile(path, errno));
-        DiscardBuildingFile(building);
-        return false;
-    }
-    return true;
+    return FinishBuildingFile(building, path, WriteLibraryBackupFile(page, building, step, error), error);
 }
 
 bool IsLibraryBackupFile(TLibraryPage page, const QString& path, QString* error)
