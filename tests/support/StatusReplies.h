@@ -69,12 +69,25 @@ inline constexpr TStatusReply StatusReplies[] = {
     {0xDA03, 0}, {0xDA07, 0}, {0xDA0B, 0, 1}, {0xDA0F, 0, 1}, {0xDA23, 0, 1}, {0xDA2B, 0, 1}, {0xDA17, 0, 2},
     {0xDA2F, 0, 2}, {0xDA33, 0, 2}, {0xDA37, 0, 2}, {0xDA3F, 0, 2}, {0xDA1B, 0, 3}, {0xDA1F, 0, 3},
     {0xDA3B, 0, 3}, {0xDA43, 0},
+    // Security modules: status first, then the area written; the clock, the location and the history clear.
+    {0x0109, 0, 1}, {0x0111, 0, 1}, {0x0119, 0, 1}, {0x011D, 0, 1}, {0x0123, 0, 1}, {0x0131, 0, 1}, {0x0135, 0, 1},
+    {0x0143, 0, 1}, {0x014F, 0, 1}, {0x024B, 0, 1}, {0x024F, 0, 1}, {0x0253, 0, 1}, {0x0257, 0, 1}, {0x025B, 0, 1},
+    {0x025F, 0, 1}, {0x0263, 0, 1}, {0x0267, 0, 1}, {0x026B, 0, 1}, {0x026F, 0, 1}, {0x0273, 0, 1}, {0x0115, 0},
+    // Timers and energy meters: the timer's writes, the meter's clock and a phase's limits (behind the phase).
+    {0xD003, 0}, {0xD007, 0}, {0xD009, 0}, {0xD019, 0}, {0xD01D, 0}, {0xD01F, 0}, {0xF71F, 0}, {0xD99D, 0},
+    {0xD957, 1},
+    // Curtain and fresh-air controllers, audio players.
+    {0x017F, 0}, {0x0183, 0}, {0x0187, 0}, {0x018F, 0}, {0xE3F1, 0}, {0xE3F7, 0}, {0xE3FB, 0}, {0xE3FF, 0},
+    {0x0203, 0}, {0x0205, 0}, {0x020D, 0}, {0x0221, 0}, {0x0225, 0}, {0x022D, 0},
+    // The multi-function and ultrasonic sensors (area 30): 0xF8 done, anything else refused.
+    {0x1603, 0}, {0x1611, 0}, {0x161B, 0}, {0x161F, 0}, {0x1627, 0}, {0x162B, 0}, {0x1653, 0}, {0x165D, 0},
+    {0x1669, 0}, {0x166D, 0}, {0x1681, 0}, {0x1685, 0}, {0x16A1, 0},
     // Converters: status first, then the command (and object) written; the EIB converter 1000's entry write has
     // its status behind the entry.
     {0xE404, 0, 1}, {0xE40C, 0, 1}, {0xE413, 0, 1}, {0xE41B, 0, 1}, {0xE423, 0, 1}, {0xE427, 0, 1}, {0xE42B, 0, 1},
     {0xDA54, 0, 1}, {0xDA64, 0, 1}, {0xDA68, 0, 1}, {0xE408, 0, 2}, {0xE417, 0, 2}, {0xDA58, 0, 2}, {0xE41F, 0},
     {0xE42F, 0}, {0xDA5C, 0}, {0xDA60, 0}, {0xDA6C, 0}, {0xC083, 0, 1}, {0xF258, 0}, {0x023B, 0}, {0x0243, 0},
-    {0x0247, 0}, {0x0157, 0}, {0x0193, 0}, {0x0195, 0}, {0xF253, 1},
+    {0x0247, 0}, {0x0157, 0}, {0x0193, 0}, {0x0195, 0}, {0xF253, 1}, {0x023F, 0, 1},
 };
 
 // Replies whose payload holds no status: a read's data, an answer that repeats what it was asked, a write confirmed
@@ -83,8 +96,13 @@ inline constexpr quint16 RepliesWithoutStatus[] = {
     0x000F,
     // Dimmer and relay modules: the sequence status read.
     0xF068,
-    // Wall panels: the plain releases and the key target's echo.
-    0xE003, 0xE007, 0xEFF7, 0xE11D, 0xE11F, 0xE123, 0xE127, 0xE12B, 0x1918, 0x1921, 0x1947, 0x2103,
+    // Wall panels: the plain releases, the key target's echo and the HVAC page's reads.
+    0xE003, 0xE007, 0xEFF7, 0xE11D, 0xE11F, 0xE123, 0xE127, 0xE12B, 0x1918, 0x1921, 0x1947, 0x2103, 0x1901,
+    0x1907, 0x1910, 0x1941, 0x1945, 0xE0ED, 0xE0F1, 0xE0F9, 0xE121, 0xE125,
+    // Curtain and fresh-air controllers: the module's status read.
+    0x0181,
+    // Energy meters: the calibration's result, the rate read, the rate and timer writes not looked at.
+    0xD919, 0xD91F, 0xD921, 0xD999,
     // Sensors: the writes confirmed by their reply code, the universal switch's number and state.
     0xD208, 0xD233, 0xD80D, 0xD827, 0xD833, 0xD95D, 0xE01D,
     // IR modules: the replies that are seen as they come.
@@ -93,6 +111,8 @@ inline constexpr quint16 RepliesWithoutStatus[] = {
     0xF117,
     // The GPRS module's acknowledgements: their payload is not examined.
     0xC01A, 0xC01C, 0xC021, 0xC025, 0xC041, 0xC04D, 0xC063, 0xC067, 0xC06F, 0xC075, 0xC087,
+    // ... and its reads.
+    0xC018, 0xC061,
 };
 
 // How the reply of a device of the type lays out its status: the request's bytes it repeats before the status and
