@@ -187,8 +187,9 @@ TEST_P(TRestoreRefusalWalkTest, EveryRefusedRequestStopsItsStepOrIsNamedAtTheEnd
         EXPECT_NE(refused.Result, TDeviceRestoreResult::Succeeded) << "a refused request ends no restore as a success";
         if (RestoreGoesOnPast(request.Op)) {
             EXPECT_EQ(refused.Result, TDeviceRestoreResult::WentOnPastFailures) << refused.Why.toStdString();
-            const QString named =
-                RestoreText(times == 1 ? "06001" : "06002").replace('&', QString::number(times)).replace('%', request.Step);
+            const QString named = RestoreText(times == 1 ? "06001" : "06002")
+                                      .replace('&', QString::number(times))
+                                      .replace('%', request.Step);
             EXPECT_TRUE(refused.Why.contains(named)) << refused.Why.toStdString() << " lacks " << named.toStdString();
         } else {
             EXPECT_EQ(refused.Result, TDeviceRestoreResult::Failed) << refused.Why.toStdString();

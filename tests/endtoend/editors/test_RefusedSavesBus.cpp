@@ -1,7 +1,7 @@
 // The editors' Saves against a device that refuses what they write, as an installer meets them in the demo's editors:
 // every Save that writes its page as it stands (KeptOnSaves.h) is pressed once as it stands, and then, in its editor
-// opened afresh, once more for each request the press sent whose reply carries a status (tests/support/StatusReplies.h),
-// the device refusing that request (0xF5). Every such press says what the accepted press did not (the refusal), does
+// opened afresh, once more for each request the press sent whose reply carries a status
+// (tests/support/StatusReplies.h), the device refusing that request (0xF5). Every such press says what the accepted press did not (the refusal), does
 // not end on what that press said ("Saved successfully!") and says nothing of a time-out. (The channel-remark Saves,
 // which a typed remark lights, have their refused rows in their families' tests.)
 
@@ -134,8 +134,9 @@ protected:
                             .has_value())
                 << "the Save is lit again";
             const QStringList shown = TestMessages().Messages;
-            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& t) { return !accepted.contains(t); }))
-                << "the refusal is said when it comes: " << shown.join(" | ").toStdString();
+            const bool saidMore =
+                std::any_of(shown.begin(), shown.end(), [&](const QString& text) { return !accepted.contains(text); });
+            EXPECT_TRUE(saidMore) << "the refusal is said when it comes: " << shown.join(" | ").toStdString();
             EXPECT_FALSE(!shown.isEmpty() && accepted.contains(shown.constLast()))
                 << "ends as when the device took it: " << shown.join(" | ").toStdString();
             for (const QString& text : shown)
