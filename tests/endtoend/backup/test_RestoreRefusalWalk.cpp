@@ -8,6 +8,7 @@
 #include "tests/endtoend/backup/EveryKindTestSupport.h"
 #include "tests/support/StatusReplies.h"
 #include "backup/zanMemoryBackup.h"
+#include "tools/busim/sim/zanSimDimmerZones.h"
 
 #include <QHash>
 #include <set>
@@ -56,6 +57,10 @@ struct TRestoreRun {
 
 class TRestoreRefusalWalkTest : public TEveryKindTest {
 protected:
+    // The kind's own backup restored sound, then once for each request of it whose reply carries a status, the
+    // device refusing that request.
+    void WalkEveryRefusal();
+
     // A blank device of the kind, its scenes ticked.
     TSimDevice& AddBlank(quint8 id)
     {
@@ -138,7 +143,7 @@ protected:
     }
 };
 
-TEST_P(TRestoreRefusalWalkTest, EveryRefusedRequestStopsItsStepOrIsNamedAtTheEnd)
+void TRestoreRefusalWalkTest::WalkEveryRefusal()
 {
     constexpr quint8 Configured = 120;
     constexpr quint8 Blank = 121;
@@ -202,8 +207,51 @@ TEST_P(TRestoreRefusalWalkTest, EveryRefusedRequestStopsItsStepOrIsNamedAtTheEnd
     EXPECT_GT(walked + withoutStatus, 0);
 }
 
+TEST_P(TRestoreRefusalWalkTest, EveryRefusedRequestStopsItsStepOrIsNamedAtTheEnd)
+{
+    WalkEveryRefusal();
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, TRestoreRefusalWalkTest, testing::Range(std::size_t(0), Kinds().size()),
                          KindTestName);
+
+// The 512-channel show controller, its channels and scenes numbered in two bytes: channels 1 to 400 in zone 1,
+// channel 300's remark, zone 1's remark and scene 300.
+void ConfigureShowController512(TSimBus& bus, quint8 id)
+{
+    PresetSimZones(*bus.FindDevice(1, id), std::vector<quint8>(400, 1));
+    ASSERT_TRUE(ModifyChnsRemark(1, id, 300, QStringLiteral("Spot"), true));
+    ASSERT_TRUE(ModifyZoneRemark(1, id, 1, QStringLiteral("Stage")));
+    ASSERT_TRUE(ModifyQueRemark(1, id, 1, 300, QStringLiteral("Finale"), true));
+}
+
+// Models of the module kinds the kinds' list leaves out: the 512-channel show controller and the one-zone module.
+const std::vector<TBackupKind>& MoreModules()
+{
+    static const std::vector<TBackupKind> kinds = {
+        {"show controller 21", 21, TFile::Database, ConfigureShowController512, 0, 0, {{1, {0, 300}}}},
+        {"one-zone module 601", 601, TFile::Database, ConfigureDimmer, 0, 0, {{1, {0, 1, 2}}}},
+    };
+    return kinds;
+}
+
+class TMoreModulesRefusalWalkTest : public TRestoreRefusalWalkTest {
+protected:
+    const TBackupKind& Kind() const override { return MoreModules().at(GetParam()); }
+};
+
+TEST_P(TMoreModulesRefusalWalkTest, EveryRefusedRequestStopsItsStepOrIsNamedAtTheEnd)
+{
+    WalkEveryRefusal();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, TMoreModulesRefusalWalkTest, testing::Range(std::size_t(0), MoreModules().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return QString::fromLatin1(MoreModules().at(info.param).Name)
+                                 .remove(QLatin1Char(' '))
+                                 .remove(QLatin1Char('-'))
+                                 .toStdString();
+                         });
 
 } // namespace
 
