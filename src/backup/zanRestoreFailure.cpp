@@ -73,13 +73,14 @@ QString TRestoreFailureReport::FailureText(bool cancelled) const
 
 namespace {
 
-// "2 writes refused while writing the zones": the count of one kind of failure in one step.
-QString FailedWrites(int count, bool refused, const QString& step)
+// "2 requests refused while writing the zones": the count of one kind of failure in one step.
+QString FailedRequests(int count, bool refused, const QString& step)
 {
-    const char* key = refused ? (count == 1 ? "06001" : "06002") : (count == 1 ? "06003" : "06004");
-    return GetLanguageText("frmDataRestore", key)
-        .replace(QLatin1Char('&'), QString::number(count))
-        .replace(QLatin1Char('%'), step);
+    const QString text = refused ? (count == 1 ? GetLanguageText("frmDataRestore", "06001")
+                                               : GetLanguageText("frmDataRestore", "06002"))
+                                 : (count == 1 ? GetLanguageText("frmDataRestore", "06003")
+                                               : GetLanguageText("frmDataRestore", "06004"));
+    return QString(text).replace(QLatin1Char('&'), QString::number(count)).replace(QLatin1Char('%'), step);
 }
 
 } // namespace
@@ -104,7 +105,7 @@ QString TRestoreFailureReport::PassedOverText(bool ended) const
     }
     QString list;
     for (const TCount& c : counts) {
-        const QString item = FailedWrites(c.Count, c.Refused, c.Step);
+        const QString item = FailedRequests(c.Count, c.Refused, c.Step);
         list = list.isEmpty() ? item
                               : GetLanguageText("frmDataRestore", "06005")
                                     .replace(QLatin1Char('&'), item)
@@ -112,5 +113,6 @@ QString TRestoreFailureReport::PassedOverText(bool ended) const
     }
     if (list.isEmpty())
         return {};
-    return GetLanguageText("frmDataRestore", ended ? "06000" : "06006").replace(QLatin1Char('%'), list);
+    return (ended ? GetLanguageText("frmDataRestore", "06000") : GetLanguageText("frmDataRestore", "06006"))
+        .replace(QLatin1Char('%'), list);
 }
