@@ -109,14 +109,18 @@ TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* why)
             *why = refusal;
         return TDeviceRestoreResult::Refused;
     }
-    const TRestoreFailureReport report(target.SubNetID, target.DeviceID, RestoreStepName(TRestoreStep::IniFile));
-    if (target.Cancelled() || !(*writes)(target)) {
-        if (why)
-            *why = report.FailureText(target.Cancelled());
-        return TDeviceRestoreResult::Failed;
+    QString passedOver;
+    {
+        TRestoreFailureReport report(target.SubNetID, target.DeviceID, RestoreStepName(TRestoreStep::IniFile));
+        if (target.Cancelled() || !(*writes)(target)) {
+            if (why)
+                *why = report.FailureText(target.Cancelled());
+            return TDeviceRestoreResult::Failed;
+        }
+        passedOver = report.PassedOverText(true);
     }
     DeleteQueData(target.DeviceArea, false, target.DIndex, true);
-    return TDeviceRestoreResult::Succeeded;
+    return RestoreEnd(passedOver, why);
 }
 
 QString IniFileRefusal(const QString& path)

@@ -1,5 +1,7 @@
 #include "comm/requests/zanReplyWait.h"
+
 #include "comm/requests/zanPendingRequest.h"
+#include "comm/requests/zanRequestFailureWatch.h"
 #include "comm/requests/zanUserJob.h"
 
 #include "comm/dispatch/zanHeldFrames.h"
@@ -443,6 +445,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     }
     if (outcome == TWaitOutcome::LineLost && userRequest)
         ReportLineLostOnce();
+    NoteRequestOutcome(request.Op, outcome);
     return outcome;
 }
 

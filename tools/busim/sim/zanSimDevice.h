@@ -86,6 +86,10 @@ struct TSimFault {
     int FromNth = 1;
     bool Refuse = false;
     int Times = 0;   // 0: every request from the n-th on; else only that many of them
+    // The request's bytes a refusal repeats before its 0xF5 (after those the rule skips): -1 the rule's key bytes;
+    // and those it repeats after it (the item named behind the status).
+    int EchoBytes = -1;
+    int EchoAfterStatus = 0;
 };
 
 class TSimDevice {

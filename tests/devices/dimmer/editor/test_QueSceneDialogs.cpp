@@ -174,6 +174,33 @@ TEST_F(QueSceneDialogs, SceneRemarksOfShowControllersCarryTwoSceneBytes)
     EXPECT_FALSE(dialog.HasUnsavedChange());
 }
 
+// The device way writes the module first, then its working row when the working tables list the module; a module
+// they do not list takes the remarks all the same and the save succeeds without a working row.
+TEST_F(QueSceneDialogs, SceneRemarksReachTheModuleWhetherOrNotTheWorkingTablesListIt)
+{
+    const int dIndex = DIndexOf(Dimmer12);
+    ASSERT_TRUE(ExecSQL("insert into tmpQue(QueIndex,ZoneIndex,DIndex,Remark) values(2,1,?,'Old')", {dIndex}));
+    const QString model = ModelOf(Dimmer12);
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "listed" : "not listed");
+        if (!listed)
+            ASSERT_TRUE(ExecSQL("update tmpDevice set Model='Other' where DeviceID=?", {Dimmer12}));
+        TFakeQueControl editor(1);
+        editor.Rows[int(TQueGrid::Scenes)] = SceneRows(1, 3);
+        TfrmEditQueRemark dialog(nullptr);
+        dialog.ReceiveValueFrmSrcForm(0, 1, 1, Dimmer12, model, "1-Hall", 1, 3, 2, 12, QString());
+        const QString remark = listed ? QStringLiteral("Listed") : QStringLiteral("Unlisted");
+        Type(dialog, 2, remark);
+        dialog.bitbtnModifyDeviceClick();
+        ASSERT_FALSE(bus.PayloadsOf(0xF026).empty());
+        EXPECT_EQ(bus.PayloadsOf(0xF026).back(), QByteArray("\x01\x02") + Remark(remark.toLatin1().constData()));
+        EXPECT_FALSE(dialog.HasUnsavedChange()) << "the save succeeded";
+        EXPECT_FALSE(dialog.bitbtnModifyDevice->isEnabled());
+        EXPECT_EQ(Rows("select Remark from tmpQue where DIndex=? and QueIndex=2", {dIndex}),
+                  QStringList{"Listed"}) << "a module the tables do not list leaves its rows as they were";
+    }
+}
+
 TEST_F(QueSceneDialogs, SceneRemarksOfTheDatabaseWayReachTheProjectOnlyByYesOnClosing)
 {
     ASSERT_TRUE(ExecSQL("insert into tblDevice(SubNetID,DeviceID,DeviceType,Model,Remark) values(1,?,7,?,'')",
