@@ -40,6 +40,7 @@ void RegisterRoomFamily()
     RegisterOwnCodeStep({0x20D8}, CopyWholeFrame);
     RegisterOwnCodeStep({0x20DC}, TakeCardReaderType);
     RegisterOwnCodeStep({0x0201}, TakeFileBlockAck);
+    RegisterOwnCodeStep({0xE01A}, TakeUniversalSwitchAnswerConfirmation);
     RegisterTargetWriter(TargetWrite::ModifyDivisionKeyMember, ModifyDivisionKeyMember);
     RegisterCurtainEditor();
     RegisterRoomDivisionEditor();
