@@ -26,7 +26,7 @@
 void RegisterRoomFamily()
 {
     RegisterOpenWindowFrameHandler(UniversalSwitchFormName, HandleUniversalSwitchFrame);
-    RegisterFrameSubjectRule(UniversalSwitchFrameSubjects);
+    RegisterFrameSubjectRule({0xE01C, 0xE018}, UniversalSwitchFrameSubjects);
     // The bus switches' entry takes area 3 over from the main window's start-up answer.
     RegisterReplyEntry({3}, ReceiveUDPOfSwitch);
     RegisterReplyEntry({5}, ReceiveUDPOfCurtainCtrl);
