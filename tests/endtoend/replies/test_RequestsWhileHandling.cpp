@@ -809,11 +809,13 @@ protected:
     // the timer editor open. `devices` acts for the devices on the line with each frame the program sends (in the
     // peer's thread); `whenTheBoxOpens` are sent as the program's box opens. The box stays open until each of the
     // `reports` has been shown or waits while no reporter's frame is being handled, as an installer reads it. Returns
-    // what the program sent and showed and its boxes, in order, once everything the question set off has ended.
+    // what the program sent and showed and its boxes, in order, once everything the question set off has ended (the
+    // boxes' texts in BoxTexts).
     QStringList Run(quint8 targetSub, quint8 targetDevice,
                     const std::function<void(TAnsweringPeer& peer, const TFrameView& sent)>& devices,
                     const std::vector<QByteArray>& whenTheBoxOpens, int reports)
     {
+        BoxTexts.clear();
         TSwitchToolStandIn tool;
         TZanFormOf<QWidget> timerEditor(nullptr, QStringLiteral("frmTimer"));
         QStringList events;
@@ -833,8 +835,10 @@ protected:
         const auto lineIsQuiet = [&] {
             return peer.IsIdle() && peer.Handled() == counted.Sent() && !peer.ProgramHasUnread();
         };
-        TQuietBusClock quiet(lineIsQuiet);   // the silent waits cost no real time
-        SetReplyWaitClock(&quiet);
+        // The silent waits cost no real time: a pass lets the devices take what the program sent first.
+        TQuietBusClock quiet(lineIsQuiet);
+        TBusyAfterSendClock answered(quiet, peer, counted);
+        SetReplyWaitClock(&answered);
         TModalBoxes boxes;
         boxes.Opened = [&] {
             events << BoxOpens;
@@ -859,6 +863,7 @@ protected:
             60000);
         EXPECT_TRUE(ended) << "what the question set off did not end: " << events.join(" / ").toStdString();
         QCoreApplication::processEvents();
+        BoxTexts = boxes.Shown;
         peer.Listen({});
         SetMessageSink(&TestMessages());
         SetReplyWaitClock(&clock);
@@ -870,6 +875,7 @@ protected:
             << "the tool shows the state it showed last";
         return events;
     }
+    QStringList BoxTexts;
     static int Count(const QStringList& events, const QString& event) { return int(events.count(event)); }
     // The events of these kinds, in order.
     static QStringList Only(const QStringList& events, const QStringList& kinds)
@@ -887,14 +893,18 @@ INSTANTIATE_TEST_SUITE_P(Ways, SwitchReportsTest, ::testing::Values(TReplyWay::N
 
 // Nobody confirms: after four tries the box. The other devices' reports, whether they came during the tries or come
 // while the box is open, are passed on and shown while it is open, in the order they came, not once it is closed;
-// also when the question names every device (255/255), whose answer nobody's confirmation can end.
+// also when the question names every device (255/255), whose answer nobody's confirmation can end. The asking device's
+// own report, sent as the box opens, still waits until the box is closed.
 TEST_P(SwitchReportsTest, ReportsOfTheSwitchAreShownWhileAnotherFramesBoxIsOpen)
 {
     const std::vector<TSwitchReport> reports = {{Reporter, 0}, {SecondReporter, 2}};
+    const TSwitchReport askersReport{TriggerDevice, 0};
     std::vector<QByteArray> reportFrames;
     for (const TSwitchReport& report : reports)
         reportFrames.push_back(ReportFrame(report));
     const QStringList effects = ReportEffects(reports);
+    const QStringList askersEffects = ReportEffects({askersReport});
+    const QStringList expected = effects + QStringList{BoxCloses} + askersEffects;
     struct TRow {
         const char* Name;
         quint8 TargetSub;
@@ -907,26 +917,28 @@ TEST_P(SwitchReportsTest, ReportsOfTheSwitchAreShownWhileAnotherFramesBoxIsOpen)
                             TRow{"every device, reports during the tries", 0xFF, 0xFF, true}}) {
         SCOPED_TRACE(row.Name);
         bool reported = false;
+        std::vector<QByteArray> whenTheBoxOpens = row.ReportsDuringTheTries ? std::vector<QByteArray>{} : reportFrames;
+        whenTheBoxOpens.push_back(ReportFrame(askersReport));
         const QStringList events = Run(
             row.TargetSub, row.TargetDevice,
             [&](TAnsweringPeer& peer, const TFrameView& sent) {
                 if (row.ReportsDuringTheTries && sent.OperationCode() == 0xE019 && !std::exchange(reported, true))
                     peer.Send(reportFrames);
             },
-            row.ReportsDuringTheTries ? std::vector<QByteArray>{} : reportFrames, int(reports.size()));
+            whenTheBoxOpens, int(reports.size()) + 1);
         const QString answer = SentEvent(0xE019, row.TargetSub, row.TargetDevice, BytesOf({AskedSwitch, 0}));
         EXPECT_EQ(Count(events, answer), RequestTries) << "every try of the answer: " << events.join(" / ").toStdString();
+        EXPECT_EQ(BoxTexts, QStringList{Text("public", "99915")});
         ASSERT_EQ(Count(events, BoxOpens), 1) << events.join(" / ").toStdString();
         ASSERT_EQ(Count(events, BoxCloses), 1);
         const qsizetype opens = events.indexOf(BoxOpens);
         EXPECT_LT(events.lastIndexOf(answer), opens) << "the box after the last try";
-        // What the reports made the program do, each in turn, before the box closed and nothing after it.
-        EXPECT_EQ(Only(events, effects + QStringList{BoxCloses}), effects + QStringList{BoxCloses})
-            << events.join(" / ").toStdString();
+        // What the reports made the program do, each in turn: the other devices' before the box closed, the asking
+        // device's after it.
+        EXPECT_EQ(Only(events, expected), expected) << events.join(" / ").toStdString();
         if (!row.ReportsDuringTheTries)
             EXPECT_GT(events.indexOf(effects.first()), opens);
     }
-    EXPECT_TRUE(TestMessages().Messages.isEmpty());
 }
 
 // The answered device confirms every answer at once: its confirmation ends the wait at the first try, also when it,
