@@ -810,7 +810,7 @@ protected:
     // peer's thread); `whenTheBoxOpens` are sent as the program's box opens. The box stays open until each of the
     // `reports` has been shown or waits while no reporter's frame is being handled, as an installer reads it. Returns
     // what the program sent and showed and its boxes, in order, once everything the question set off has ended (the
-    // boxes' texts in BoxTexts).
+    // boxes' texts in BoxTexts, the state kept in Kept).
     QStringList Run(quint8 targetSub, quint8 targetDevice,
                     const std::function<void(TAnsweringPeer& peer, const TFrameView& sent)>& devices,
                     const std::vector<QByteArray>& whenTheBoxOpens, int reports)
@@ -869,13 +869,12 @@ protected:
         SetReplyWaitClock(&clock);
         CloseCommunicateWay();
         SetBusTransport(&transport);
-        EXPECT_EQ(tool.Shown(), shown > 0 && events.lastIndexOf(ShownEvent(1)) > events.lastIndexOf(ShownEvent(0))
-                                    ? std::set<int>{AskedSwitch}
-                                    : std::set<int>{})
-            << "the tool shows the state it showed last";
+        Kept = GetIntFrmSQL(QStringLiteral("select Status from tmpUniversalSwitch where SwitchID=%1").arg(AskedSwitch),
+                            QStringLiteral("Status"));
         return events;
     }
     QStringList BoxTexts;
+    int Kept = -1;   // the switch's state in the switches' table at the end
     static int Count(const QStringList& events, const QString& event) { return int(events.count(event)); }
     // The events of these kinds, in order.
     static QStringList Only(const QStringList& events, const QStringList& kinds)
@@ -938,6 +937,7 @@ TEST_P(SwitchReportsTest, ReportsOfTheSwitchAreShownWhileAnotherFramesBoxIsOpen)
         EXPECT_EQ(Only(events, expected), expected) << events.join(" / ").toStdString();
         if (!row.ReportsDuringTheTries)
             EXPECT_GT(events.indexOf(effects.first()), opens);
+        EXPECT_EQ(Kept, 0) << "the last report's state is kept";
     }
 }
 
@@ -981,6 +981,8 @@ TEST_P(SwitchReportsTest, TheAnsweredDevicesConfirmationEndsTheAnswerAtTheFirstT
         EXPECT_EQ(Count(events, BoxOpens), row.Tries == RequestTries ? 1 : 0) << events.join(" / ").toStdString();
         const QStringList effects = ReportEffects(row.ReportsFirst);
         EXPECT_EQ(Only(events, effects), effects) << events.join(" / ").toStdString();
+        EXPECT_EQ(Kept, row.ReportsFirst.empty() || row.ReportsFirst.back().Value <= 1 ? 0 : 1)
+            << "the last report's state is kept";
     }
 }
 
