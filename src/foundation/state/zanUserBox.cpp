@@ -1,22 +1,22 @@
 #include "foundation/state/zanUserBox.h"
 
 namespace {
-TUserBoxWatcher watcher = nullptr;
+TUserBoxWatcher userBoxWatcher = nullptr;
 } // namespace
 
 TUserBoxOpen::TUserBoxOpen()
 {
-    if (watcher)
-        watcher(true);
+    if (userBoxWatcher)
+        userBoxWatcher(true);
 }
 
 TUserBoxOpen::~TUserBoxOpen()
 {
-    if (watcher)
-        watcher(false);
+    if (userBoxWatcher)
+        userBoxWatcher(false);
 }
 
 void WatchUserBoxes(TUserBoxWatcher newWatcher)
 {
-    watcher = newWatcher;
+    userBoxWatcher = newWatcher;
 }
