@@ -803,6 +803,13 @@ QStringList ReportEffects(const std::vector<TSwitchReport>& reports)
     return effects;
 }
 
+// The command test window's log: each device's frames in the order they were handled.
+class THandledLog final : public TFrameLogWindow {
+public:
+    void Logged(const TLoggedFrame& frame, const QString&) override { Ops[frame.DeviceID].push_back(frame.Op); }
+    std::map<int, std::vector<quint16>> Ops;
+};
+
 class SwitchReportsTest : public RequestsWhileHandlingTest, public ::testing::WithParamInterface<TReplyWay> {
 protected:
     // The question for (targetSub, targetDevice) comes through the way with the tool, showing every switch off, and
@@ -810,12 +817,13 @@ protected:
     // peer's thread); `whenTheBoxOpens` are sent as the program's box opens. The box stays open until each of the
     // `reports` has been shown or waits while no reporter's frame is being handled, as an installer reads it. Returns
     // what the program sent and showed and its boxes, in order, once everything the question set off has ended (the
-    // boxes' texts in BoxTexts, the state kept in Kept).
+    // boxes' texts in BoxTexts, the state kept in Kept, each device's frames in the order handled in Handled).
     QStringList Run(quint8 targetSub, quint8 targetDevice,
                     const std::function<void(TAnsweringPeer& peer, const TFrameView& sent)>& devices,
                     const std::vector<QByteArray>& whenTheBoxOpens, int reports)
     {
         BoxTexts.clear();
+        THandledLog log;   // before the tool: the first open window of its name is the one the dispatcher logs to
         TSwitchToolStandIn tool;
         TZanFormOf<QWidget> timerEditor(nullptr, QStringLiteral("frmTimer"));
         QStringList events;
@@ -864,6 +872,7 @@ protected:
         EXPECT_TRUE(ended) << "what the question set off did not end: " << events.join(" / ").toStdString();
         QCoreApplication::processEvents();
         BoxTexts = boxes.Shown;
+        Handled = log.Ops;
         peer.Listen({});
         SetMessageSink(&TestMessages());
         SetReplyWaitClock(&clock);
@@ -875,6 +884,7 @@ protected:
     }
     QStringList BoxTexts;
     int Kept = -1;   // the switch's state in the switches' table at the end
+    std::map<int, std::vector<quint16>> Handled;
     static int Count(const QStringList& events, const QString& event) { return int(events.count(event)); }
     // The events of these kinds, in order.
     static QStringList Only(const QStringList& events, const QStringList& kinds)
@@ -983,6 +993,15 @@ TEST_P(SwitchReportsTest, TheAnsweredDevicesConfirmationEndsTheAnswerAtTheFirstT
         EXPECT_EQ(Only(events, effects), effects) << events.join(" / ").toStdString();
         EXPECT_EQ(Kept, row.ReportsFirst.empty() || row.ReportsFirst.back().Value <= 1 ? 0 : 1)
             << "the last report's state is kept";
+        if (row.Tries == 1) {
+            // The answered device's frames in the order it sent them: its confirmation never before its report.
+            std::vector<quint16> answeredDevices;
+            for (const TSwitchReport& report : row.ReportsFirst)
+                if (report.Sender == AnswerDevice)
+                    answeredDevices.push_back(0xE01C);
+            answeredDevices.push_back(0xE01A);
+            EXPECT_EQ(Handled[AnswerDevice], answeredDevices);
+        }
     }
 }
 
