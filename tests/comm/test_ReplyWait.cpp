@@ -77,10 +77,11 @@ TEST_F(ReplyWaitTest, RealWaitWakesOnTheReplyAndRestsWhileNothingHappens)
     EXPECT_EQ(transport.Frames.size(), 1u) << "the reply ended the wait, not its time-out";
 
     const long sleepsBefore = ThreadSleeps();
-    QElapsedTimer elapsed;
-    elapsed.start();
+    // Measured by the wait's own clock: two clocks that each count whole milliseconds from starts of their own may
+    // tell one span apart by one.
+    const qint64 start = ReplyWaitClock().NowMs();
     EXPECT_EQ(RunBusRequest(SilentRequest(400)), TWaitOutcome::TimedOut);
-    EXPECT_GE(elapsed.elapsed(), 400);
+    EXPECT_GE(ReplyWaitClock().NowMs() - start, 400);
     EXPECT_LT(ThreadSleeps() - sleepsBefore, 40) << "a wait for a silent device sleeps until its time-out, it does not poll";
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/text/zanMessage.h"
 
 #include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanUserBox.h"
 #include "foundation/text/zanError.h"
 
 #include <QDebug>
@@ -54,12 +55,14 @@ void ShowMessageBox(const QString& text, const QString& caption)
     CommitStoreBatch();
     if (messageHold && messageHold())
         return;
+    const TUserBoxOpen box;
     currentSink->ShowMessage(text, caption);
 }
 
 bool AskYesNo(QWidget* owner, const QString& text, const QString& caption)
 {
     CommitStoreBatch();
+    const TUserBoxOpen box;
     return currentSink->AskYesNo(owner, text, caption);
 }
 
@@ -68,7 +71,10 @@ bool AskYesNo(QWidget* owner, const QString& text, const QString& caption, TQues
     CommitStoreBatch();
     withdrawal.open_ = true;
     withdrawal.withdrawn_ = false;
-    const bool yes = currentSink->AskWithdrawableYesNo(owner, text, caption, withdrawal);
+    const bool yes = [&] {
+        const TUserBoxOpen box;
+        return currentSink->AskWithdrawableYesNo(owner, text, caption, withdrawal);
+    }();
     withdrawal.open_ = false;
     withdrawal.close_ = nullptr;
     return yes && !withdrawal.withdrawn_;
@@ -86,6 +92,7 @@ void TQuestionWithdrawal::Withdraw()
 void ShowErrorBox(const QString& message, const QString& tag)
 {
     CommitStoreBatch();
+    const TUserBoxOpen box;
     currentSink->ShowError(message + tag);
 }
 
