@@ -27,6 +27,21 @@ TLogMessageSink logSink;
 IMessageSink* defaultSink = &logSink;
 IMessageSink* currentSink = &logSink;
 bool (*messageHold)() = nullptr;
+quint64 boxesShown = 0;
+int boxesOpen = 0;
+
+// A message or error box, open for its life.
+class TOpenBox {
+public:
+    TOpenBox()
+    {
+        ++boxesShown;
+        ++boxesOpen;
+    }
+    ~TOpenBox() { --boxesOpen; }
+    TOpenBox(const TOpenBox&) = delete;
+    TOpenBox& operator=(const TOpenBox&) = delete;
+};
 
 } // namespace
 
@@ -54,7 +69,18 @@ void ShowMessageBox(const QString& text, const QString& caption)
     CommitStoreBatch();
     if (messageHold && messageHold())
         return;
+    const TOpenBox open;
     currentSink->ShowMessage(text, caption);
+}
+
+quint64 MessageBoxesShown()
+{
+    return boxesShown;
+}
+
+bool IsMessageBoxOpen()
+{
+    return boxesOpen > 0;
 }
 
 bool AskYesNo(QWidget* owner, const QString& text, const QString& caption)
@@ -86,6 +112,7 @@ void TQuestionWithdrawal::Withdraw()
 void ShowErrorBox(const QString& message, const QString& tag)
 {
     CommitStoreBatch();
+    const TOpenBox open;
     currentSink->ShowError(message + tag);
 }
 
