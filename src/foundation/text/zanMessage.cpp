@@ -28,6 +28,24 @@ TLogMessageSink logSink;
 IMessageSink* defaultSink = &logSink;
 IMessageSink* currentSink = &logSink;
 bool (*messageHold)() = nullptr;
+quint64 boxesShown = 0;
+int boxesOpen = 0;
+
+// A message or error box, open for its life: counted here (a read's time-out is told once a box has shown) and
+// announced to the communication layer like every box that waits for the user.
+class TOpenBox {
+    TUserBoxOpen announced;
+
+public:
+    TOpenBox()
+    {
+        ++boxesShown;
+        ++boxesOpen;
+    }
+    ~TOpenBox() { --boxesOpen; }
+    TOpenBox(const TOpenBox&) = delete;
+    TOpenBox& operator=(const TOpenBox&) = delete;
+};
 
 } // namespace
 
@@ -55,8 +73,18 @@ void ShowMessageBox(const QString& text, const QString& caption)
     CommitStoreBatch();
     if (messageHold && messageHold())
         return;
-    const TUserBoxOpen box;
+    const TOpenBox open;
     currentSink->ShowMessage(text, caption);
+}
+
+quint64 MessageBoxesShown()
+{
+    return boxesShown;
+}
+
+bool IsMessageBoxOpen()
+{
+    return boxesOpen > 0;
 }
 
 bool AskYesNo(QWidget* owner, const QString& text, const QString& caption)
@@ -92,7 +120,7 @@ void TQuestionWithdrawal::Withdraw()
 void ShowErrorBox(const QString& message, const QString& tag)
 {
     CommitStoreBatch();
-    const TUserBoxOpen box;
+    const TOpenBox open;
     currentSink->ShowError(message + tag);
 }
 

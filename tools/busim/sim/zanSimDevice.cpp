@@ -78,8 +78,10 @@ bool TSimDevice::TakesRequest(const TFrameView& request) const
 std::optional<TSimAnswer> TSimDevice::Answer(const TFrameView& request)
 {
     const TSimRule* rule = RuleFor(request.OperationCode());
-    if (Silent || !rule)
+    if (Silent || !rule || AnswersLeft == 0)
         return std::nullopt;
+    if (AnswersLeft > 0)
+        --AnswersLeft;
     const QByteArray payload = PayloadOf(request).mid(rule->SkipBytes);
     const QByteArray key = payload.left(rule->KeyBytes);
     const auto reply = [rule](const QByteArray& bytes) { return TSimAnswer{rule->Reply, bytes, rule->LongReply}; };

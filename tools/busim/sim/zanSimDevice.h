@@ -102,6 +102,8 @@ public:
     quint8 SwitchID = 0;     // the bus switch and port it hangs on, as the search answer tells
     quint8 SwitchPort = 0;
     bool Silent = false;     // answers nothing (a device that is off)
+    int AnswersLeft = -1;    // answers that many more requests, then nothing (it goes off in the middle of a read);
+                             // -1: no such end
     bool RefuseWrites = false; // answers every write with 0xF5 and keeps what it has
     bool InAddressMode = false; // its address button is pressed: it takes the start address sent to every device
     std::map<QByteArray, QByteArray> Memory;   // slot + key bytes -> stored bytes
