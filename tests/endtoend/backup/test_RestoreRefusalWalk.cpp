@@ -254,6 +254,44 @@ INSTANTIATE_TEST_SUITE_P(Modules, TMoreModulesRefusalWalkTest, testing::Range(st
                                  .toStdString();
                          });
 
+// The logic controller's INI restore on every model (the kinds' list holds the 1106 alone).
+class TLogicModelsRefusalWalkTest : public TRestoreRefusalWalkTest {
+protected:
+    const TBackupKind& Kind() const override { return logic_walk::LogicIniKindOfModel(GetParam()); }
+};
+
+TEST_P(TLogicModelsRefusalWalkTest, EveryRefusedRequestStopsItsStepOrIsNamedAtTheEnd)
+{
+    WalkEveryRefusal();
+}
+
+INSTANTIATE_TEST_SUITE_P(LogicModels, TLogicModelsRefusalWalkTest,
+                         testing::Range(std::size_t(0), logic_walk::LogicModels().size()),
+                         logic_walk::LogicModelTestName);
+
+// Every device area a family registers a database or INI restore for is walked here with a kind of it: a restore
+// registered without one fails. (The memory restore is the kinds' memory of dimmer 7, the logic day type every
+// model's above; the library pages restore the PC's own tables and send nothing to a device.)
+class TRefusalWalkKindsTest : public TEveryKindTest {};
+
+TEST_F(TRefusalWalkKindsTest, EveryRegisteredRestoreHasARefusalWalk)
+{
+    std::set<int> walked;
+    for (const std::vector<TBackupKind>* kinds : {&Kinds(), &MoreModules()})
+        for (const TBackupKind& kind : *kinds)
+            walked.insert(GetDeviceAreaFrmDeviceType(kind.Type));
+    int registered = 0;
+    for (int area = 0; area <= 255; ++area) {
+        if (!BackupHandlerOf(quint8(area)) && !IniBackupHandlerOf(quint8(area)))
+            continue;
+        ++registered;
+        EXPECT_TRUE(walked.contains(area)) << "device area " << area << " has no refusal walk";
+    }
+    EXPECT_GT(registered, 0);
+    EXPECT_TRUE(std::any_of(Kinds().begin(), Kinds().end(), [](const TBackupKind& k) { return k.File == TFile::Memory; }))
+        << "the memory restore has no refusal walk";
+}
+
 // The logic controller's day-type restore on every model: the day type's dates, remark and week with their logic
 // numbers' remarks, then the logic tables, then the controlled groups. A request of the day type that the device
 // refuses stops the day type but not the logic numbers, and the end names it with how many; one of the logic tables
