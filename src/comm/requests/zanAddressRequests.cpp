@@ -13,8 +13,6 @@
 #include "comm/transport/zanSendAddBuf.h"
 #include "foundation/database/zanWorkTable.h"
 
-#include <QScopeGuard>
-
 namespace {
 
 // An address given as text, for binding: the number, or the text itself (which then matches no row).
@@ -44,16 +42,6 @@ TMACBytes MACBytesFromHexText(const QString& macText)
 bool ModifyObjSubNetIDAndObjDeviceID(quint8 subNetID, quint8 deviceID, quint8 newSubNetID, quint8 newDeviceID,
                                      const TMACBytes& mac)
 {
-    // A device that refuses the new address keeps its old one and answers from there: the old address is the second
-    // source the answer is taken from while the request waits, so that the refusal ends it instead of a time-out.
-    const quint8 secondSubNetID = CurSubNetID2;
-    const quint8 secondDeviceID = CurDeviceID2;
-    CurSubNetID2 = subNetID;
-    CurDeviceID2 = deviceID;
-    const auto restore = qScopeGuard([&] {
-        CurSubNetID2 = secondSubNetID;
-        CurDeviceID2 = secondDeviceID;
-    });
     return RunDeviceRequest(
         [&] {
             QByteArray payload(reinterpret_cast<const char*>(mac.data()), int(mac.size()));
