@@ -81,7 +81,11 @@ inline constexpr TStatusReply StatusReplies[] = {
     {0x0203, 0}, {0x0205, 0}, {0x020D, 0}, {0x0221, 0}, {0x0225, 0}, {0x022D, 0},
     // The multi-function and ultrasonic sensors (area 30): 0xF8 done, anything else refused.
     {0x1603, 0}, {0x1611, 0}, {0x161B, 0}, {0x161F, 0}, {0x1627, 0}, {0x162B, 0}, {0x1653, 0}, {0x165D, 0},
-    {0x1669, 0}, {0x166D, 0}, {0x1681, 0}, {0x1685, 0}, {0x16A1, 0},
+    {0x1669, 0}, {0x166D, 0}, {0x1681, 0}, {0x1685, 0}, {0x16A1, 0}, {0x1644, 0}, {0x1661, 0}, {0x1671, 0},
+    // The HVAC controller's status read and temperature write, the room division's valid flag, the location read of
+    // the logic controllers and security modules (a read refused by its status too), the transform type of the
+    // converters of area 11.
+    {0xEC51, 0}, {0xEC53, 0}, {0xE204, 0}, {0xDA05, 0}, {0xF819, 0},
     // Converters: status first, then the command (and object) written; the EIB converter 1000's entry write has
     // its status behind the entry.
     {0xE404, 0, 1}, {0xE40C, 0, 1}, {0xE413, 0, 1}, {0xE41B, 0, 1}, {0xE423, 0, 1}, {0xE427, 0, 1}, {0xE42B, 0, 1},
@@ -107,8 +111,11 @@ inline constexpr quint16 RepliesWithoutStatus[] = {
     0xD208, 0xD233, 0xD80D, 0xD827, 0xD833, 0xD95D, 0xE01D,
     // IR modules: the replies that are seen as they come.
     0xD911, 0xD93D, 0xD943, 0xD961, 0xD967, 0xD96D, 0xD973, 0xD977, 0xD98D, 0xE019, 0xE3D1,
-    // Logic controllers and timers: the universal switch's status.
-    0xF117,
+    // Logic controllers and timers: the universal switch's status; the timer's location write, taken from the
+    // timer whatever it holds.
+    0xF117, 0xD051,
+    // Audio players: a text command's answer (not waited for) and a setting's answer, which repeats the kind asked.
+    0x192F, 0x0227,
     // The GPRS module's acknowledgements: their payload is not examined.
     0xC01A, 0xC01C, 0xC021, 0xC025, 0xC041, 0xC04D, 0xC063, 0xC067, 0xC06F, 0xC075, 0xC087,
     // ... and its reads.

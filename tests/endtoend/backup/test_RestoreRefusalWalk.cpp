@@ -6,6 +6,7 @@
 // success alone, and each shows the refusal when it comes, without a further try or a time-out.
 
 #include "tests/endtoend/backup/EveryKindTestSupport.h"
+#include "tests/endtoend/backup/LogicWalkTestSupport.h"
 #include "tests/support/StatusReplies.h"
 #include "backup/zanMemoryBackup.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
@@ -252,6 +253,108 @@ INSTANTIATE_TEST_SUITE_P(Modules, TMoreModulesRefusalWalkTest, testing::Range(st
                                  .remove(QLatin1Char('-'))
                                  .toStdString();
                          });
+
+// The logic controller's INI restore on every model (the kinds' list holds the 1106 alone).
+class TLogicModelsRefusalWalkTest : public TRestoreRefusalWalkTest {
+protected:
+    const TBackupKind& Kind() const override { return logic_walk::LogicIniKindOfModel(GetParam()); }
+};
+
+TEST_P(TLogicModelsRefusalWalkTest, EveryRefusedRequestStopsItsStepOrIsNamedAtTheEnd)
+{
+    WalkEveryRefusal();
+}
+
+INSTANTIATE_TEST_SUITE_P(LogicModels, TLogicModelsRefusalWalkTest,
+                         testing::Range(std::size_t(0), logic_walk::LogicModels().size()),
+                         logic_walk::LogicModelTestName);
+
+// Every device area a family registers a database or INI restore for is walked here with a kind of it: a restore
+// registered without one fails. (The memory restore is the kinds' memory of dimmer 7, the logic day type every
+// model's above; the library pages restore the PC's own tables and send nothing to a device.)
+class TRefusalWalkKindsTest : public TEveryKindTest {};
+
+TEST_F(TRefusalWalkKindsTest, EveryRegisteredRestoreHasARefusalWalk)
+{
+    std::set<int> walked;
+    for (const std::vector<TBackupKind>* kinds : {&Kinds(), &MoreModules()})
+        for (const TBackupKind& kind : *kinds)
+            walked.insert(GetDeviceAreaFrmDeviceType(kind.Type));
+    int registered = 0;
+    for (int area = 0; area <= 255; ++area) {
+        if (!BackupHandlerOf(quint8(area)) && !IniBackupHandlerOf(quint8(area)))
+            continue;
+        ++registered;
+        EXPECT_TRUE(walked.contains(area)) << "device area " << area << " has no refusal walk";
+    }
+    EXPECT_GT(registered, 0);
+    EXPECT_TRUE(std::any_of(Kinds().begin(), Kinds().end(), [](const TBackupKind& k) { return k.File == TFile::Memory; }))
+        << "the memory restore has no refusal walk";
+}
+
+// The logic controller's day-type restore on every model: the day type's dates, remark and week with their logic
+// numbers' remarks, then the logic tables, then the controlled groups. A request of the day type that the device
+// refuses stops the day type but not the logic numbers, and the end names it with how many; one of the logic tables
+// or the groups stops the restore naming that step.
+class TDayTypeRefusalWalkTest : public logic_walk::TDayTypeBackupTest {
+protected:
+    // The step of each request the restore sends, as the day-type restore's steps group them.
+    static QString StepOf(quint16 op)
+    {
+        switch (op) {
+        case 0xDA0A:   // the dates
+        case 0xDA22:   // the remark
+        case 0xDA0E:   // a weekday's logic number
+        case 0xDA2E:   // that logic number's remark
+            return RestoreText("06010");
+        case 0xDA16:   // a logic number's block count or list
+        case 0xDA1A:   // a block
+            return RestoreText("06011");
+        case 0xDA1E:   // a group's member
+            return RestoreText("06012");
+        }
+        return QStringLiteral("<request %1>").arg(op, 4, 16, QLatin1Char('0'));
+    }
+};
+
+TEST_P(TDayTypeRefusalWalkTest, EveryRefusedRequestStopsItsStepOrIsNamedAtTheEnd)
+{
+    TSimDevice& blank = *bus.FindDevice(1, logic_walk::BlankDayTypeLogic);
+    std::vector<quint16> ops;
+    for (const QByteArray& frame : Restore(good).Frames)
+        if (const quint16 op = TSent(frame).View.OperationCode(); std::find(ops.begin(), ops.end(), op) == ops.end())
+            ops.push_back(op);
+    ASSERT_FALSE(ops.empty());
+    for (const quint16 op : ops) {
+        const TSimRule* rule = blank.RuleFor(op);
+        ASSERT_NE(rule, nullptr);
+        const std::optional<TStatusPlace> status = StatusPlaceOf(rule->Reply, Model().Type);
+        ASSERT_TRUE(status || HoldsNoStatus(rule->Reply)) << std::hex << rule->Reply << ": the table says nothing of it";
+        if (!status)
+            continue;
+        SCOPED_TRACE(QStringLiteral("request %1").arg(op, 4, 16, QLatin1Char('0')).toStdString());
+        blank.Faults = {{.Request = op, .Refuse = true, .EchoBytes = status->Before, .EchoAfterStatus = status->After}};
+        const logic_walk::TOutcome refused = Restore(good);
+        blank.Faults.clear();
+        EXPECT_FALSE(refused.Restored) << "a refused request ends no restore as a success";
+        const QString step = StepOf(op);
+        const QString named = step == RestoreText("06010")
+                                  ? RestoreText("06001").replace('%', step)
+                                  : RestoreText("00056").section('%', 0, 0) + step;
+        EXPECT_TRUE(refused.Why.contains(named)) << refused.Why.toStdString() << " lacks " << named.toStdString();
+        const QString shown = TestMessages().Messages.join(QStringLiteral(" | "));
+        EXPECT_FALSE(shown.contains(QStringLiteral("Time out"), Qt::CaseInsensitive)) << shown.toStdString();
+        if (step == RestoreText("06010")) {
+            // The logic numbers are sent all the same.
+            const auto blocks = std::count_if(refused.Frames.begin(), refused.Frames.end(),
+                                              [](const QByteArray& f) { return TSent(f).View.OperationCode() == 0xDA1A; });
+            EXPECT_GT(blocks, 0) << "the logic tables were not sent after the day type";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, TDayTypeRefusalWalkTest, testing::Range(std::size_t(0), logic_walk::LogicModels().size()),
+                         logic_walk::LogicModelTestName);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "tests/endtoend/editors/DemoEditorsTest.h"
 #include "tests/endtoend/editors/KeptOnSaves.h"
+#include "tests/endtoend/editors/SaveCaptions.h"
 #include "tests/support/TypeAsUser.h"
 #include "tests/support/WindowPages.h"
 
@@ -23,23 +24,6 @@
 namespace test_UneditedSavesBus {
 
 namespace {
-
-// A push button captioned as one that writes what its page shows, by its English caption: "Save" and its kin ("Save
-// remarks", "Save ranges"...), "Write", "Change" (a wall panel's new address), "OK" (a sensor's fire settings), with
-// or without dots after it. Whether it writes or opens a window is told by what a click on it does (WhatAClickDoes).
-QString CaptionWithoutDots(const QPushButton* button)
-{
-    QString caption = button->text().remove(QLatin1Char('&')).trimmed();
-    if (caption.endsWith(QLatin1String("...")))
-        caption.chop(3);
-    return caption;
-}
-
-bool HasSaveCaption(const QPushButton* button)
-{
-    static const QRegularExpression save(QStringLiteral("^(Save|Write)( .*)?$|^(Change|Change address|OK)$"));
-    return save.match(CaptionWithoutDots(button)).hasMatch();
-}
 
 // The windows on the screen now.
 QSet<QWidget*> ShownWindows()
@@ -144,7 +128,7 @@ protected:
                 met.KeptLit << key;
             } else if (button->isEnabled()) {
                 const TClickDoes does = WhatAClickDoes(button, bus);
-                const bool dotted = CaptionWithoutDots(button) != button->text().remove(QLatin1Char('&')).trimmed();
+                const bool dotted = HasDottedCaption(button);
                 if (does == TClickDoes::OpensAWindow || (does == TClickDoes::Neither && dotted)) {
                     met.Openers << key;
                     continue;
