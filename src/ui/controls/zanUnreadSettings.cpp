@@ -47,6 +47,23 @@ void ShowPagesHolding(QWidget* widget)
     }
 }
 
+// Whether the installer can see the control, once its pages are shown: it and what holds it are not hidden, save a
+// page of a page control that a click on its shown tab shows.
+bool CanBeSeen(const QWidget* control, const QWidget* dialog)
+{
+    for (const QWidget* widget = control; widget && widget != dialog; widget = widget->parentWidget()) {
+        const auto* stack = qobject_cast<const QStackedWidget*>(widget->parentWidget());
+        const auto* pages = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (pages && pages->indexOf(const_cast<QWidget*>(widget)) >= 0) {
+            if (!pages->isTabVisible(pages->indexOf(const_cast<QWidget*>(widget))))
+                return false;
+        } else if (widget->isHidden()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString CaptionText(const QWidget* caption, const QWidget* dialog)
 {
     QString text = ControlCaption(caption);
@@ -59,7 +76,7 @@ QString CaptionText(const QWidget* caption, const QWidget* dialog)
     text = text.remove(QLatin1Char('&')).trimmed();
     while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)))
         text.chop(1);
-    return text.isEmpty() ? dialog->windowTitle() : text.trimmed();
+    return text.isEmpty() ? dialog->window()->windowTitle() : text.trimmed();
 }
 
 } // namespace
@@ -135,11 +152,13 @@ bool TUnreadSettings::HasValue(const QWidget* control) const
 bool TUnreadSettings::AskFor(const QList<QWidget*>& controls) const
 {
     for (QWidget* control : controls) {
-        if (HasValue(control))
+        // What the installer cannot see he cannot set: it never stops a Save.
+        if (HasValue(control) || !CanBeSeen(control, dialog_))
             continue;
         const auto found = settings_.constFind(control);
         const QWidget* caption = found != settings_.constEnd() ? found->Caption.data() : nullptr;
-        ShowMessageBox(GetLanguageText("public", "99967").arg(CaptionText(caption, dialog_)), dialog_->windowTitle());
+        ShowMessageBox(GetLanguageText("public", "99967").arg(CaptionText(caption, dialog_)),
+                       dialog_->window()->windowTitle());
         ShowPagesHolding(control);
         if (control->isVisible())
             control->setFocus();
