@@ -64,6 +64,14 @@ bool CanBeSeen(const QWidget* control, const QWidget* dialog)
     return true;
 }
 
+QString PlainCaption(QString text)
+{
+    text = text.remove(QLatin1Char('&')).trimmed();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)))
+        text.chop(1);
+    return text.trimmed();
+}
+
 QString CaptionText(const QWidget* caption, const QWidget* dialog)
 {
     QString text = ControlCaption(caption);
@@ -73,10 +81,8 @@ QString CaptionText(const QWidget* caption, const QWidget* dialog)
         if (pages)
             text = pages->tabText(pages->indexOf(const_cast<QWidget*>(caption)));
     }
-    text = text.remove(QLatin1Char('&')).trimmed();
-    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)))
-        text.chop(1);
-    return text.isEmpty() ? dialog->window()->windowTitle() : text.trimmed();
+    text = PlainCaption(text);
+    return text.isEmpty() ? dialog->window()->windowTitle() : text;
 }
 
 } // namespace
@@ -157,8 +163,7 @@ bool TUnreadSettings::AskFor(const QList<QWidget*>& controls) const
             continue;
         const auto found = settings_.constFind(control);
         const QWidget* caption = found != settings_.constEnd() ? found->Caption.data() : nullptr;
-        ShowMessageBox(GetLanguageText("public", "99967").arg(CaptionText(caption, dialog_)),
-                       dialog_->window()->windowTitle());
+        AskToSetFirst(CaptionText(caption, dialog_), dialog_);
         ShowPagesHolding(control);
         if (control->isVisible())
             control->setFocus();
@@ -192,4 +197,9 @@ void TUnreadSettings::SetByInstaller(const QWidget* control)
         if (other->Number == number)
             members << const_cast<QWidget*>(other.key());
     Read(members);
+}
+
+void AskToSetFirst(const QString& caption, const QWidget* window)
+{
+    ShowMessageBox(GetLanguageText("public", "99967").arg(PlainCaption(caption)), window->window()->windowTitle());
 }

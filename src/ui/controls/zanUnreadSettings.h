@@ -56,3 +56,8 @@ private:
     QHash<const QWidget*, TSetting> settings_;
     int lastNumber_ = 0;
 };
+
+// Asks for a setting a failed read did not bring, by its caption (without its accelerator mark and colon), under the
+// caption of `window`'s window: public/99967, "... could not be read from the device: set it first. Nothing was sent."
+// For what a dialog shows without TUnreadSettings (a grid's cells, by their column's title).
+void AskToSetFirst(const QString& caption, const QWidget* window);

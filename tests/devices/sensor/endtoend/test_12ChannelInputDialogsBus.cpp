@@ -59,6 +59,46 @@ protected:
 
 };
 
+// Without the sensor's answer the power-on dialog still lists its switch inputs, with no state: a save names the
+// state to set and sends nothing; the states chosen are then sent.
+TEST_F(TwelveChannelInputDialogsBusTest, PowerOnStatesNotReadAreListedToSetAndThenSent)
+{
+    ShowMainWindow(1, {{Sub, DoorKeys, 114}});
+    ASSERT_FALSE(HasFatalFailure());
+    TSimDevice& sensor = *bus.FindDevice(Sub, DoorKeys);
+    PresetSimSensorInputs(sensor, "Door");
+    sensor.Memory.erase("poweron");
+    Tfrm12ChannelSensor* editor = Open(DoorKeys);
+    ASSERT_NE(editor, nullptr);
+    editor->pageSensor->setCurrentWidget(editor->tabsheetConfig);
+    const QString on = GetNoteFrmID(PublicQuery1, "defMultiSensorPoweron", 1);
+    ASSERT_TRUE(ThroughModalDialog<TfrmEditPoweronResumeMultiSensor>(
+        [&] {
+            sensor.Silent = true;
+            editor->tabsheetConfig->bitbtnPoweronResume->click();
+        },
+        [&](auto& dialog) {
+            sensor.Silent = false;
+            ASSERT_EQ(dialog.strgrdValue->RowCount(), 3);
+            EXPECT_TRUE(dialog.strgrdValue->Cells(dialog.strgrdValue->ColCount() - 1, 1).isEmpty());
+            TestMessages().Clear();
+            dialog.bitbtnModifyDevice->click();
+            EXPECT_EQ(TestMessages().Messages,
+                      QStringList{GetLanguageText("public", "99967")
+                                      .arg(dialog.strgrdValue->Cells(dialog.strgrdValue->ColCount() - 1, 0))});
+            EXPECT_FALSE(sensor.Memory.contains("poweron"));
+            dialog.chkSyn->setChecked(true);
+            dialog.strgrdValue->SetRow(1);
+            dialog.SelectCell(1);
+            dialog.cboPoweronResume->setCurrentIndex(dialog.cboPoweronResume->findText(on));
+            dialog.cboValueChange();
+            dialog.bitbtnModifyDevice->click();
+        }));
+    QByteArray expected(SimSensorInputCount(114), char(0));
+    expected[0] = expected[1] = 1;
+    EXPECT_EQ(Memory(DoorKeys, "poweron"), expected);
+}
+
 TEST_F(TwelveChannelInputDialogsBusTest, EachDialogSavesToTheSensorAndThePageShowsItAgain)
 {
     for (const quint8 language : {quint8(0), quint8(1)}) {
