@@ -3,6 +3,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "ui/controls/zanControlKind.h"
+#include "ui/forms/zanPageHolding.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -11,7 +12,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <optional>
@@ -36,25 +36,12 @@ std::optional<bool> ShowsAValue(const QWidget* control)
     return std::nullopt;
 }
 
-// The page control and page that hold the widget, nearest first.
-void ShowPagesHolding(QWidget* widget)
-{
-    for (QWidget* page = widget; page; page = page->parentWidget()) {
-        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
-        auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (pages && pages->indexOf(page) >= 0)
-            pages->setCurrentWidget(page);
-    }
-}
-
 // Whether the installer can see the control, once its pages are shown: it and what holds it are not hidden, save a
 // page of a page control that a click on its shown tab shows.
 bool CanBeSeen(const QWidget* control, const QWidget* dialog)
 {
     for (const QWidget* widget = control; widget && widget != dialog; widget = widget->parentWidget()) {
-        const auto* stack = qobject_cast<const QStackedWidget*>(widget->parentWidget());
-        const auto* pages = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (pages && pages->indexOf(const_cast<QWidget*>(widget)) >= 0) {
+        if (const QTabWidget* pages = PageControlOf(widget)) {
             if (!pages->isTabVisible(pages->indexOf(const_cast<QWidget*>(widget))))
                 return false;
         } else if (widget->isHidden()) {
@@ -75,12 +62,8 @@ QString PlainCaption(QString text)
 QString CaptionText(const QWidget* caption, const QWidget* dialog)
 {
     QString text = ControlCaption(caption);
-    if (text.isEmpty() && caption) {
-        const auto* stack = qobject_cast<const QStackedWidget*>(caption->parentWidget());
-        const auto* pages = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (pages)
-            text = pages->tabText(pages->indexOf(const_cast<QWidget*>(caption)));
-    }
+    if (text.isEmpty())
+        text = PageCaption(caption);
     text = PlainCaption(text);
     return text.isEmpty() ? dialog->window()->windowTitle() : text;
 }
