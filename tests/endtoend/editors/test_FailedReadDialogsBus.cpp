@@ -429,8 +429,8 @@ TEST_F(FailedReadDialogsBus, ADialogWhoseReadFailedNamesItAndWritesNothingNobody
 
 // What a dialog (or a panel laid over a page) reads as it opens is a read named after it, as every dialog's read
 // is: with the device silent, the notice says it reads the device for that dialog or panel, not that a button waits
-// for an answer; Cancel ends it. The IR senders' control object and the 12-channel sensor's key settings, in both
-// languages.
+// for an answer; Cancel ends it. The IR senders' control object, the 12-channel sensor's key settings and the
+// multi-function sensor's logic block targets (read for the editor they open), in both languages.
 TEST_F(FailedReadDialogsBus, WhatADialogOrPanelReadsAsItOpensIsNoticedAsItsRead)
 {
     UseRealClock();   // the notice comes after a second of the program's own wait
@@ -447,6 +447,10 @@ TEST_F(FailedReadDialogsBus, WhatADialogOrPanelReadsAsItOpensIsNoticedAsItsRead)
          [](QWidget*) { return GetLanguageText("frmSetControlObject", "00000"); }},
         {{2, 13, 114}, "frm12ChannelSensor", "tabsheetConfig", "bibtnsavestatus",
          [](QWidget* editor) { return editor->findChild<QGroupBox*>(QStringLiteral("grbKeyStatus"))->title(); }},
+        {{2, 9, 307}, "frmSensorsH", "tabLogic", "btnTargetInlogic",
+         [](QWidget* editor) {
+             return editor->findChild<QPushButton*>(QStringLiteral("btnTargetInlogic"))->text().remove(QLatin1Char('&'));
+         }},
     };
     for (const quint8 language : {quint8(0), quint8(1)}) {
         for (const auto& read : reads) {
@@ -497,6 +501,38 @@ TEST_F(FailedReadDialogsBus, WhatADialogOrPanelReadsAsItOpensIsNoticedAsItsRead)
             ASSERT_TRUE(WaitUntilBusQuiet());
             CloseEditor(editor);
         }
+    }
+}
+
+// A button that reads what the editor it opens shows (the multi-function sensor's logic block targets, 2/9) names
+// its read after the button, as a dialog's opening read is named: left to time out with the device silent, it says
+// so in the language shown, "Targets: reading from the device timed out!", and opens nothing.
+TEST_F(FailedReadDialogsBus, AReadForTheTargetEditorTimesOutNamedInTheLanguageShown)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        ShowMainWindow(language, {{2, 9, 307}});
+        ASSERT_FALSE(HasFatalFailure());
+        TSimDevice* device = bus.FindDevice(2, 9);
+        QWidget* editor = OpenEditorOf(*device);
+        ASSERT_NE(editor, nullptr);
+        QTabWidget* pages = PagesOf(editor);
+        QWidget* page = editor->findChild<QWidget*>(QStringLiteral("tabLogic"));
+        auto* targets = editor->findChild<QPushButton*>(QStringLiteral("btnTargetInlogic"));
+        ASSERT_TRUE(pages && page && targets);
+        ClickPage(*pages, pages->indexOf(page));
+        ASSERT_TRUE(WaitUntilBusQuiet());
+        ASSERT_TRUE(targets->isVisible() && targets->isEnabled());
+        TestMessages().Clear();
+        const TDialogsClosedOnTheWay closed;
+        device->Silent = true;
+        QTest::mouseClick(targets, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntilBusQuiet());
+        device->Silent = false;
+        EXPECT_EQ(TestMessages().Messages,
+                  QStringList{GetLanguageText("public", "99966").arg(targets->text().remove(QLatin1Char('&')))});
+        EXPECT_TRUE(closed.Names.isEmpty()) << "no editor of targets opened: " << closed.Names.join(' ').toStdString();
+        CloseEditor(editor);
     }
 }
 

@@ -172,12 +172,12 @@ void TCurtainModulePage::cboDeviceInKeyClick()
             list->setCurrentIndex(list->findText(QString::number(CurtainAutoSetting[FirstRangeByte + range])));
         }
     } else {
-        ShowMessageBox(QStringLiteral("Read Auto setting information time out!"), host_.Caption());
+        ShowMessageBox(GetLanguageText("frmCurtainController", "06350"), host_.Caption());
     }
     // A failed settings read keeps the ranges of the record as it stood.
     SetBarRanges();
     if (!ReadAndShowStatus())
-        ShowMessageBox(QStringLiteral("Read Now status information time out!"), host_.Caption());
+        ShowMessageBox(GetLanguageText("frmCurtainController", "06351"), host_.Caption());
     cboDeviceInKey->setEnabled(true);
 }
 
@@ -313,7 +313,7 @@ void TCurtainModulePage::btnDetailSetClick()
         SetBarRanges();
         RebuildOfferedLists();
         if (!ReadAndShowStatus())
-            ShowMessageBox(QStringLiteral("Read Now status information time out!"), host_.Caption());
+            ShowMessageBox(GetLanguageText("frmCurtainController", "06351"), host_.Caption());
     }
     btnDetailSet->setEnabled(true);
 }
