@@ -5,7 +5,6 @@
 #include "tests/endtoend/editors/DemoEditorsTest.h"
 #include "tests/mainwindow/StoppedReadSupport.h"
 
-#include "comm/frames/zanFrame.h"
 #include "foundation/text/zanLanguage.h"
 
 namespace test_PausedRefreshBus {
@@ -14,14 +13,6 @@ namespace {
 
 class PausedRefreshBus : public TDemoEditorsTest {
 protected:
-    int RequestsTo(const TSimDevice& device) const
-    {
-        int count = 0;
-        for (const QByteArray& frame : bus.Requests)
-            count += TFrameView(frame).TargetSubNetID() == device.SubNetID
-                     && TFrameView(frame).TargetDeviceID() == device.DeviceID;
-        return count;
-    }
     // The window in use, its timers fired as the time passing fires them; the requests they sent the device.
     int RefreshedRequests(QWidget* window, const TSimDevice& device)
     {

@@ -56,6 +56,16 @@ protected:
 
     static quint16 TypeOf(quint8 device) { return device == Keys ? 93 : device == DoorKeys ? 114 : 116; }
     QByteArray Memory(quint8 device, const QByteArray& slot) { return bus.FindDevice(Sub, device)->Memory[slot]; }
+    // The power-on dialog's synchronise box ticked, the state chosen in the first row's list and saved.
+    static void SaveOneStateForEveryInput(TfrmEditPoweronResumeMultiSensor& dialog, const QString& state)
+    {
+        dialog.chkSyn->setChecked(true);
+        dialog.strgrdValue->SetRow(1);
+        dialog.SelectCell(1);
+        dialog.cboPoweronResume->setCurrentIndex(dialog.cboPoweronResume->findText(state));
+        dialog.cboValueChange();
+        dialog.bitbtnModifyDevice->click();
+    }
 
 };
 
@@ -87,12 +97,7 @@ TEST_F(TwelveChannelInputDialogsBusTest, PowerOnStatesNotReadAreListedToSetAndTh
                       QStringList{GetLanguageText("public", "99967")
                                       .arg(dialog.strgrdValue->Cells(dialog.strgrdValue->ColCount() - 1, 0))});
             EXPECT_FALSE(sensor.Memory.contains("poweron"));
-            dialog.chkSyn->setChecked(true);
-            dialog.strgrdValue->SetRow(1);
-            dialog.SelectCell(1);
-            dialog.cboPoweronResume->setCurrentIndex(dialog.cboPoweronResume->findText(on));
-            dialog.cboValueChange();
-            dialog.bitbtnModifyDevice->click();
+            SaveOneStateForEveryInput(dialog, on);
         }));
     QByteArray expected(SimSensorInputCount(114), char(0));
     expected[0] = expected[1] = 1;
@@ -153,12 +158,7 @@ TEST_F(TwelveChannelInputDialogsBusTest, EachDialogSavesToTheSensorAndThePageSho
             const QString on = GetNoteFrmID(PublicQuery1, "defMultiSensorPoweron", 1);
             ASSERT_TRUE(ThroughModalDialog<TfrmEditPoweronResumeMultiSensor>(page->bitbtnPoweronResume, [&](auto& dialog) {
                 ASSERT_EQ(dialog.strgrdValue->RowCount(), 3);
-                dialog.chkSyn->setChecked(true);
-                dialog.strgrdValue->SetRow(1);
-                dialog.SelectCell(1);
-                dialog.cboPoweronResume->setCurrentIndex(dialog.cboPoweronResume->findText(on));
-                dialog.cboValueChange();
-                dialog.bitbtnModifyDevice->click();
+                SaveOneStateForEveryInput(dialog, on);
             }));
             // The switches are inputs 0 and 1 of every type.
             QByteArray expectedPowerOn(SimSensorInputCount(TypeOf(device)), char(0));
