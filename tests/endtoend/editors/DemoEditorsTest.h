@@ -3,6 +3,7 @@
 // guide names), opened from the main window's on-line list as an installer double-clicks them.
 
 #include "tests/endtoend/EditorBusTest.h"
+#include "comm/frames/zanFrame.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "tests/support/WhenTheProgramWaits.h"
@@ -66,6 +67,16 @@ protected:
         for (const TSimDevice& device : bus.Devices())
             devices.append({device.SubNetID, device.DeviceID, device.DeviceType});
         return devices;
+    }
+
+    // The requests the bus has seen for the device.
+    int RequestsTo(const TSimDevice& device) const
+    {
+        int count = 0;
+        for (const QByteArray& frame : bus.Requests)
+            count += TFrameView(frame).TargetSubNetID() == device.SubNetID
+                     && TFrameView(frame).TargetDeviceID() == device.DeviceID;
+        return count;
     }
 
     // The window that edits a device of the type (empty for a kind without an editor).
