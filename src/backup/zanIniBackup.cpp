@@ -109,14 +109,18 @@ TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* why)
             *why = refusal;
         return TDeviceRestoreResult::Refused;
     }
-    const TRestoreFailureReport report(target.SubNetID, target.DeviceID, RestoreStepName(TRestoreStep::IniFile));
-    if (target.Cancelled() || !(*writes)(target)) {
-        if (why)
-            *why = report.FailureText(target.Cancelled());
-        return TDeviceRestoreResult::Failed;
+    QString passedOver;
+    {
+        TRestoreFailureReport report(target.SubNetID, target.DeviceID, RestoreStepName(TRestoreStep::IniFile));
+        if (target.Cancelled() || !(*writes)(target)) {
+            if (why)
+                *why = report.FailureText(target.Cancelled());
+            return TDeviceRestoreResult::Failed;
+        }
+        passedOver = report.PassedOverText(true);
     }
     DeleteQueData(target.DeviceArea, false, target.DIndex, true);
-    return TDeviceRestoreResult::Succeeded;
+    return RestoreEnd(passedOver, why);
 }
 
 QString IniFileRefusal(const QString& path)
@@ -175,7 +179,7 @@ int TIniBackupReader::Number(const QString& section, const QString& key, int low
 {
     bool isNumber = false;
     const QString text = Text(section, key);
-    const int value = text.trimmed().toInt(&isNumber, 10);
+    const int value = ListInt(text, &isNumber);
     if (!isNumber || value < low || value > high) {
         Reject(section, key, BackupFieldForm({"", low, double(high)}));
         return low;
@@ -185,10 +189,15 @@ int TIniBackupReader::Number(const QString& section, const QString& key, int low
 
 int TIniBackupReader::Bytes(const QString& section, const QString& key, int firstIndex, std::span<quint8> out)
 {
-    const QString text = Text(section, key);
+    return Bytes(section, key, Text(section, key), firstIndex, out);
+}
+
+int TIniBackupReader::Bytes(const QString& section, const QString& key, QStringView line, int firstIndex,
+                            std::span<quint8> out)
+{
     if (Failed())
         return 0;
-    const std::optional<int> count = ParseByteList(text, QLatin1Char(','), firstIndex, out);
+    const std::optional<int> count = ParseByteList(line, QLatin1Char(','), firstIndex, out);
     if (!count) {
         Reject(section, key,
                GetLanguageText(QStringLiteral("other"), QStringLiteral("00411"))
@@ -200,7 +209,13 @@ int TIniBackupReader::Bytes(const QString& section, const QString& key, int firs
 
 void TIniBackupReader::AllBytes(const QString& section, const QString& key, int firstIndex, std::span<quint8> out)
 {
-    const int count = Bytes(section, key, firstIndex, out);
+    AllBytes(section, key, Text(section, key), firstIndex, out);
+}
+
+void TIniBackupReader::AllBytes(const QString& section, const QString& key, QStringView line, int firstIndex,
+                                std::span<quint8> out)
+{
+    const int count = Bytes(section, key, line, firstIndex, out);
     if (!Failed() && count != int(out.size()) - firstIndex)
         Reject(section, key,
                GetLanguageText(QStringLiteral("other"), QStringLiteral("00410"))
@@ -211,15 +226,11 @@ int TIniBackupReader::Place(const TIniBackupPlace& place, const std::vector<int>
 {
     const QString section = place.SectionOf(numbers);
     const QString key = place.KeyOf(numbers);
-    const QString text = Text(section, key);
-    if (Failed())
-        return place.First;
-    const QString piece = place.Piece < 0 ? text : text.section(QLatin1Char(','), place.Piece, place.Piece);
-    return HoldPlace(place, numbers, section, key, piece);
+    return HoldPlace(place, numbers, section, key, Text(section, key));
 }
 
 int TIniBackupReader::HoldPlace(const TIniBackupPlace& place, const std::vector<int>& numbers, const QString& section,
-                                const QString& key, QStringView piece)
+                                const QString& key, QStringView line)
 {
     if (Failed())
         return place.First;
@@ -227,17 +238,25 @@ int TIniBackupReader::HoldPlace(const TIniBackupPlace& place, const std::vector<
     if (place.Once)
         named = &named_[place.Section + QLatin1Char('\n') + place.Key + QLatin1Char('\n')
                         + QString::number(place.Piece)];
-    return HeldPlace(place, numbers, section, key, piece, named);
+    return HeldPlace(place, numbers, section, key, IniListValue(line, place.Piece), named);
 }
 
 std::vector<int> TIniBackupReader::PlaceList(const TIniBackupPlace& place, const std::vector<int>& numbers)
 {
     const QString section = place.SectionOf(numbers);
     const QString key = place.KeyOf(numbers);
-    const QStringList values = Text(section, key).split(QLatin1Char(','));
+    return HoldPlaceList(place, numbers, section, key, Text(section, key));
+}
+
+std::vector<int> TIniBackupReader::HoldPlaceList(const TIniBackupPlace& place, const std::vector<int>& numbers,
+                                                 const QString& section, const QString& key, QStringView line)
+{
+    if (Failed())
+        return {};
+    const QList<QStringView> values = line.split(QLatin1Char(','));
     bool isNumber = false;
-    const int count = values.value(place.CountPiece).trimmed().toInt(&isNumber, 10);
-    if (!Failed() && (!isNumber || count < 0 || place.Piece + count > values.size()))
+    const int count = ListInt(values.value(place.CountPiece), &isNumber);
+    if (!isNumber || count < 0 || place.Piece + count > values.size())
         Reject(section, key);
     std::vector<int> places;
     std::set<int> listed;
@@ -255,7 +274,7 @@ int TIniBackupReader::HeldPlace(const TIniBackupPlace& place, const std::vector<
                                 const QString& key, QStringView piece, std::set<int>* seen)
 {
     bool isNumber = false;
-    const int value = piece.trimmed().toInt(&isNumber, 10);
+    const int value = ListInt(piece, &isNumber);
     if (!isNumber) {
         Reject(section, key);
         return place.First;

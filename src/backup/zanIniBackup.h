@@ -94,13 +94,19 @@ public:
     // key that `numbers` name: a place the declaration holds, the one its names name, and for a place named once
     // one this reader was not given before; refused in the words of the file's place check otherwise.
     int Place(const TIniBackupPlace& place, const std::vector<int>& numbers);
-    // The same for the value `piece` of the section's key that the caller has read already (a whole line it reads
-    // once): held to the place as Place holds it, without reading the key again.
-    int HoldPlace(const TIniBackupPlace& place, const std::vector<int>& numbers, const QString& section,
-                  const QString& key, QStringView piece);
     // The places of a list of places (the declaration's CountPiece), each held as Place holds one and, where named
     // once, once in the list.
     std::vector<int> PlaceList(const TIniBackupPlace& place, const std::vector<int>& numbers);
+
+    // The same four for the text `line` of the section's key that the caller has read already (Text), so that a line
+    // whose values hold places as well is read once: `section` and `key` the names Place would fill in.
+    int Bytes(const QString& section, const QString& key, QStringView line, int firstIndex, std::span<quint8> out);
+    void AllBytes(const QString& section, const QString& key, QStringView line, int firstIndex,
+                  std::span<quint8> out);
+    int HoldPlace(const TIniBackupPlace& place, const std::vector<int>& numbers, const QString& section,
+                  const QString& key, QStringView line);
+    std::vector<int> HoldPlaceList(const TIniBackupPlace& place, const std::vector<int>& numbers,
+                                   const QString& section, const QString& key, QStringView line);
 
     // Records a value the caller found invalid; `allowed` says what the field takes (empty: the plain refusal).
     void Reject(const QString& section, const QString& key, const QString& allowed = {});

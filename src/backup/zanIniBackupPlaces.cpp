@@ -3,8 +3,10 @@
 #include "backup/zanRestoreFields.h"
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanTextBytes.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -89,25 +91,84 @@ QString FilledPlaceName(const QString& name, const std::vector<int>& numbers, st
     return filled;
 }
 
-// The values of the key that name places: the one at `Piece`, or the list's, as many as its count says.
-std::vector<int> IniPlacePieces(const TIniBackupPlace& place, const QList<QStringView>& values)
+// The positions in a list of places of its places (values.size() at most): from `Piece` on, as many as its count
+// says.
+std::vector<int> IniListPieces(const TIniBackupPlace& place, const QList<QStringView>& values)
 {
-    if (place.CountPiece < 0)
-        return {place.Piece < 0 ? 0 : place.Piece};
     bool number = false;
-    const int count = values.value(place.CountPiece).trimmed().toInt(&number);
+    const int count = ListInt(values.value(place.CountPiece), &number);
     std::vector<int> pieces;
     for (int i = 0; number && i < count && place.Piece + i < values.size(); ++i)
         pieces.push_back(place.Piece + i);
     return pieces;
 }
 
-// The numbers the place's own place is told from: the section's and key's, then for a list the position.
-std::vector<int> OwnNumbers(const TIniBackupPlace& place, std::vector<int> numbers, int piece)
+// One declared place checked over the lines that fit its names: its first refusal, and the places named so far where
+// it is named once.
+struct TPlaceCheck {
+    const TIniBackupPlace& Place;
+    std::set<int> Named;
+    QString Refusal;
+
+    // The line's values that name this place: the one at its piece (cut from the line alone), or the list's.
+    // `numbers` are the section's and key's.
+    void Line(const QString& section, const QString& key, const std::vector<int>& numbers, QStringView line)
+    {
+        if (Place.CountPiece < 0) {
+            Hold(section, key, numbers, IniListValue(line, Place.Piece), Named);
+            return;
+        }
+        const QList<QStringView> values = line.split(QLatin1Char(','));
+        std::set<int> listed;
+        for (const int piece : IniListPieces(Place, values)) {
+            std::vector<int> own = numbers;   // and the place's position in the list
+            own.push_back(piece - Place.Piece + 1);
+            if (!Hold(section, key, own, values[piece], listed))
+                return;
+        }
+    }
+
+    // False when the value refuses the file. A value that is no number is left to the kind's reading.
+    bool Hold(const QString& section, const QString& key, const std::vector<int>& numbers, QStringView piece,
+              std::set<int>& seen)
+    {
+        bool number = false;
+        const int value = ListInt(piece, &number);
+        if (!number)
+            return true;
+        if (const QString allowed = IniPlaceAllowed(Place, numbers, value); !allowed.isEmpty())
+            Refusal = IniPlaceOutside(section, key, allowed);
+        else if (Place.Once && !seen.insert(value).second)
+            Refusal = IniPlaceTwice(section, key, value);
+        return Refusal.isEmpty();
+    }
+};
+
+// Walks the lines that fit the names the checks' places share, each line read and cut once for all of them; a
+// check stops at its first refusal.
+void CheckPlaceLines(const TProfileIni& ini, const QStringList& sections, const std::vector<TPlaceCheck*>& checks)
 {
-    if (place.CountPiece >= 0)
-        numbers.push_back(piece - place.Piece + 1);
-    return numbers;
+    const TIniPlacePattern sectionPattern(checks.front()->Place.Section);
+    const TIniPlacePattern keyPattern(checks.front()->Place.Key);
+    const auto refused = [](const TPlaceCheck* check) { return !check->Refusal.isEmpty(); };
+    for (const QString& section : sections) {
+        const std::optional<std::vector<int>> sectionNumbers = sectionPattern.Numbers(section);
+        if (!sectionNumbers)
+            continue;
+        for (const QString& key : ini.ReadSection(section)) {
+            if (std::all_of(checks.begin(), checks.end(), refused))
+                return;
+            const std::optional<std::vector<int>> keyNumbers = keyPattern.Numbers(key);
+            if (!keyNumbers)
+                continue;
+            std::vector<int> numbers = *sectionNumbers;
+            numbers.insert(numbers.end(), keyNumbers->begin(), keyNumbers->end());
+            const QString line = ini.ReadString(section, key);
+            for (TPlaceCheck* check : checks)
+                if (!refused(check))
+                    check->Line(section, key, numbers, line);
+        }
+    }
 }
 
 } // namespace
@@ -131,6 +192,21 @@ QString TIniBackupPlace::KeyOf(const std::vector<int>& numbers) const
     std::size_t sectionNumbers = 0;
     FilledPlaceName(Section, numbers, 0, &sectionNumbers);
     return FilledPlaceName(Key, numbers, sectionNumbers, nullptr);
+}
+
+QStringView IniListValue(QStringView line, int piece)
+{
+    if (piece < 0)
+        return line;
+    qsizetype start = 0;
+    for (int i = 0; i < piece; ++i) {
+        start = line.indexOf(QLatin1Char(','), start);
+        if (start < 0)
+            return {};
+        ++start;
+    }
+    const qsizetype end = line.indexOf(QLatin1Char(','), start);
+    return line.mid(start, end < 0 ? -1 : end - start);
 }
 
 std::function<int(const std::vector<int>& numbers)> IniPlaceNamedNumber(std::size_t index, int less)
@@ -163,39 +239,29 @@ QString IniPlaceTwice(const QString& section, const QString& key, int place)
 
 QString IniPlacesRefusal(const TProfileIni& ini, const std::vector<TIniBackupPlace>& places)
 {
+    std::vector<TPlaceCheck> checks;
+    checks.reserve(places.size());
+    for (const TIniBackupPlace& place : places)
+        checks.push_back({place, {}, {}});
+    // The places that stand in the same sections and keys (a logic block's content, a member line) are checked in
+    // one walk over their lines.
     const QStringList sections = ini.ReadSections();
-    for (const TIniBackupPlace& place : places) {
-        const TIniPlacePattern sectionPattern(place.Section);
-        const TIniPlacePattern keyPattern(place.Key);
-        std::set<int> named;
-        for (const QString& section : sections) {
-            const std::optional<std::vector<int>> sectionNumbers = sectionPattern.Numbers(section);
-            if (!sectionNumbers)
-                continue;
-            for (const QString& key : ini.ReadSection(section)) {
-                const std::optional<std::vector<int>> keyNumbers = keyPattern.Numbers(key);
-                if (!keyNumbers)
-                    continue;
-                std::vector<int> numbers = *sectionNumbers;
-                numbers.insert(numbers.end(), keyNumbers->begin(), keyNumbers->end());
-                const QString text = ini.ReadString(section, key);
-                const QList<QStringView> values =
-                    place.Piece < 0 ? QList<QStringView>{text} : QStringView(text).split(QLatin1Char(','));
-                std::set<int> listed;
-                for (const int piece : IniPlacePieces(place, values)) {
-                    bool number = false;
-                    const int value = values.value(piece).trimmed().toInt(&number, 10);
-                    if (!number)
-                        continue;
-                    if (const QString allowed = IniPlaceAllowed(place, OwnNumbers(place, numbers, piece), value);
-                        !allowed.isEmpty())
-                        return IniPlaceOutside(section, key, allowed);
-                    std::set<int>& seen = place.CountPiece < 0 ? named : listed;
-                    if (place.Once && !seen.insert(value).second)
-                        return IniPlaceTwice(section, key, value);
-                }
+    std::vector<bool> walked(checks.size());
+    for (std::size_t first = 0; first < checks.size(); ++first) {
+        if (walked[first])
+            continue;
+        std::vector<TPlaceCheck*> sharing;
+        for (std::size_t other = first; other < checks.size(); ++other)
+            if (!walked[other] && places[other].Section == places[first].Section
+                && places[other].Key == places[first].Key) {
+                walked[other] = true;
+                sharing.push_back(&checks[other]);
             }
-        }
+        CheckPlaceLines(ini, sections, sharing);
     }
+    // The first place's refusal, as a check of one place after another finds it.
+    for (const TPlaceCheck& check : checks)
+        if (!check.Refusal.isEmpty())
+            return check.Refusal;
     return {};
 }

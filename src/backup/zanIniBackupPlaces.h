@@ -6,6 +6,7 @@
 // the declaration's names (IniPlacesRefusal), keys the reading passes over included.
 
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct TIniBackupPlace {
     QString SectionOf(const std::vector<int>& numbers) const;
     QString KeyOf(const std::vector<int>& numbers) const;
 };
+
+// The value at `piece` of a key's list of values ("," between them), empty past its last; the whole line for -1.
+QStringView IniListValue(QStringView line, int piece);
 
 // An Own: the number the section and key give at `index` ("%1" and "%2" in turn, the section's first), less `less`.
 std::function<int(const std::vector<int>& numbers)> IniPlaceNamedNumber(std::size_t index, int less = 0);

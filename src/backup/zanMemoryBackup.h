@@ -23,6 +23,7 @@ bool RunMemoryBackup(const TBackupDevice& device, const QString& path, QString* 
 
 enum class TMemoryRestoreResult {
     Succeeded,
+    WentOnPastFailures,   // every block went in, but the device refused or left unanswered the end step (`why`)
     Failed,  // a request failed or was refused; the blocks written before stay on the device
     Refused  // the file does not fit the device or holds a faulty value: nothing was written
 };

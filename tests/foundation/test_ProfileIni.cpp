@@ -37,6 +37,29 @@ TEST(ProfileIni, NamesIgnoreCaseAndValuesStayRaw)
     EXPECT_TRUE(ini.SectionExists("pUbLiC"));
 }
 
+// Of sections or keys whose names differ in letter case only, the first is the one read, however a read spells the
+// name: the later one's own spelling included.
+TEST(ProfileIni, TheFirstOfNamesEqualButForLetterCaseIsReadWhateverTheSpelling)
+{
+    QTemporaryDir dir;
+    const QString path =
+        WriteFile(dir, "[Logic1]\nRemark=first\nREMARK=later key\n[LOGIC1]\nRemark=later section\nOnly=later\n");
+    TProfileIni ini(path);
+    for (const char* section : {"Logic1", "LOGIC1", "logic1"})
+        for (const char* key : {"Remark", "REMARK", "remark"}) {
+            SCOPED_TRACE(std::string(section) + "/" + key);
+            EXPECT_EQ(ini.ReadString(section, key), "first");
+            EXPECT_EQ(ini.FindValue(section, key), std::optional<QString>("first"));
+            EXPECT_TRUE(ini.ValueExists(section, key));
+        }
+    EXPECT_FALSE(ini.ValueExists("LOGIC1", "Only"));
+    EXPECT_EQ(ini.ReadSection("LOGIC1"), QStringList({"Remark", "REMARK"}));
+    // A write goes to the first too, and the names still find it afterwards.
+    ASSERT_TRUE(ini.WriteString("LOGIC1", "REMARK", "written"));
+    EXPECT_EQ(ini.ReadString("LOGIC1", "Remark"), "written");
+    EXPECT_EQ(TProfileIni(path).ReadString("logic1", "remark"), "written");
+}
+
 TEST(ProfileIni, WritesGoToDiskAtOnceKeepingOrderAndComments)
 {
     QTemporaryDir dir;

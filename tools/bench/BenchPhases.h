@@ -15,5 +15,8 @@ int RunSearch(int devices);
 // The program idle for `seconds` with that many devices (0: the demo's) announcing, then with none.
 int RunIdle(int seconds, int devices);
 // A restore's checks before its first frame and the choice of a large backup, each `rounds` times after a warm-up;
-// `only` one file's ("dimmer", "hotel", "tables", "large") when not empty.
+// `only` one file's ("dimmer", "hotel", "tables", "large", "eib", "logic") when not empty.
 int RunRestore(int rounds, const QString& only);
+// `count` frames of each of two kinds handed straight to the dispatcher with nothing held (the receive path's own
+// cost of a frame).
+int RunDispatch(int count);

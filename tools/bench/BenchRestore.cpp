@@ -5,13 +5,15 @@
 // nothing is sent. Besides: the dimmer's backup with 20,000 extra empty tables, whose checks pass it or refuse it
 // as the program decides (making it takes some 40 s: SQLite reads the schema for each table it adds), and a
 // backup of 50 MB chosen in the restore window (the device type read from the file). Each figure is the median
-// of the rounds after one not counted. An INI backup beside them: the demo's EIB converter 1/135 (type 1001, 254
-// entries), its file read and checked up to its first frame the same way.
+// of the rounds after one not counted. INI backups beside them, each file read and checked up to its first frame the
+// same way: the demo's EIB converter 1/135 (type 1001, 254 entries) and a logic backup filled to the size of the
+// demo's logic controller 1/90 (type 1102: 24 logic numbers of 24 blocks, BenchLogicFile.h).
 // `valgrind --tool=callgrind --zero-before='BenchCountedRestore*' --dump-before='BenchRestoreSpanEnd*'
-// tavix_bench --restore N --file dimmer` (or hotel, tables, large, eib) writes one dump a counted round: the
+// tavix_bench --restore N --file dimmer` (or hotel, tables, large, eib, logic) writes one dump a counted round: the
 // inclusive count of BenchCountedRestore in it (`callgrind_annotate --inclusive=yes`) is that round's instructions.
 
 #include "tools/bench/BenchBus.h"
+#include "tools/bench/BenchLogicFile.h"
 #include "tools/bench/BenchPhases.h"
 #include "tools/bench/BenchSupport.h"
 
@@ -46,6 +48,8 @@ constexpr quint8 DemoHotelID = 20;   // the demo's hotel room module, type 603
 constexpr quint16 DemoHotelType = 603;
 constexpr quint8 DemoEibID = 135;   // the demo's EIB converter of 254 entries, type 1001
 constexpr quint16 DemoEibType = 1001;
+constexpr quint8 DemoLogicID = 90;   // the demo's logic controller, type 1102
+constexpr quint16 DemoLogicType = 1102;
 constexpr int FillerRows = 50'000;   // of 1,000 random bytes each: a backup of some 50 MB
 constexpr int ExtraTables = 20'000;
 
@@ -288,6 +292,11 @@ int RunRestore(int rounds, const QString& only)
     if (wanted("eib")) {
         const TBackupDevice eib = RestoreTarget(DemoEibID, DemoEibType);
         measure(eib, BackUpIni(eib, file("eib.ini")), QStringLiteral("EIB converter 1/135 (type 1001), 254 entries"));
+    }
+    if (wanted("logic")) {
+        const TBackupDevice logic = RestoreTarget(DemoLogicID, DemoLogicType);
+        measure(logic, FullLogicBackup(logic, file("logic.ini")),
+                QStringLiteral("logic controller 1/90 (type 1102), 24 numbers of 24 blocks"));
     }
     if (wanted("tables"))
         measure(dimmer, WithExtraTables(dimmerBackup, file("tables.db")),

@@ -12,10 +12,13 @@
 //   --way serial                       with --reads or --search: over the serial way, on the simulator's
 //                                      pseudo-terminal (the network way by default)
 //   tavix_bench --idle SECONDS [DEVICES]  the program idle with the devices announcing, then silent
+//   tavix_bench --dispatch N           N frames of each of two kinds handed straight to the dispatcher, nothing
+//                                      held: the receive path's own cost of a frame (for callgrind)
 //   tavix_bench --restore ROUNDS       a restore's checks before its first frame (the demo's dimmer and hotel
-//                                      module, the dimmer's backup with 20,000 extra tables) and a 50 MB backup
-//                                      chosen in the restore window; the median of the rounds;
-//                                      --file dimmer|hotel|tables|large|eib: only that one
+//                                      module, the dimmer's backup with 20,000 extra tables, the INI backups of
+//                                      the EIB converter and of a logic controller filled to its size) and a 50 MB
+//                                      backup chosen in the restore window; the median of the rounds;
+//                                      --file dimmer|hotel|tables|large|eib|logic: only that one
 //
 // It binds the bus port: run it where no other program uses the port (scripts/run-bench.sh gives it a network
 // namespace of its own).
@@ -134,23 +137,28 @@ int main(int argc, char** argv)
                                      QStringLiteral("ROUNDS"));
     const QCommandLineOption restoreFile(
         QStringLiteral("file"),
-        QStringLiteral("With --restore: only this file's figure (dimmer, hotel, tables, large or eib)."),
+        QStringLiteral("With --restore: only this file's figure (dimmer, hotel, tables, large, eib or logic)."),
         QStringLiteral("FILE"));
     const QCommandLineOption way(QStringLiteral("way"),
                                  QStringLiteral("With --reads or --search: the way to the simulator, network (the "
                                                 "default) or serial (its pseudo-terminal)."),
                                  QStringLiteral("WAY"));
-    parser.addOptions({requests, reads, readKind, search, idle, restore, restoreFile, way});
+    const QCommandLineOption dispatch(QStringLiteral("dispatch"),
+                                      QStringLiteral("Only N frames of each kind handed straight to the dispatcher, "
+                                                     "nothing held (a frame's own cost, for callgrind)."),
+                                      QStringLiteral("N"));
+    parser.addOptions({requests, reads, readKind, search, idle, restore, restoreFile, way, dispatch});
     parser.addPositionalArgument(QStringLiteral("count"),
                                  QStringLiteral("Round trips of every phase (2000); with --idle: its devices (0)."),
                                  QStringLiteral("[count | devices]"));
     ParseProgramOptions(parser, QCoreApplication::arguments(), 1);
     const int phases = int(parser.isSet(requests)) + int(parser.isSet(reads)) + int(parser.isSet(search))
-                       + int(parser.isSet(idle)) + int(parser.isSet(restore));
+                       + int(parser.isSet(idle)) + int(parser.isSet(restore)) + int(parser.isSet(dispatch));
     if (phases > 1)
         RefuseProgramOptions(parser, QStringLiteral("one phase at a time"));
     const QStringList positional = parser.positionalArguments();
-    if ((parser.isSet(requests) || parser.isSet(reads) || parser.isSet(search) || parser.isSet(restore))
+    if ((parser.isSet(requests) || parser.isSet(reads) || parser.isSet(search) || parser.isSet(restore)
+         || parser.isSet(dispatch))
         && !positional.isEmpty())
         RefuseProgramOptions(parser, QStringLiteral("unexpected argument '%1'").arg(positional.constFirst()));
     const auto positionalCount = [&](int fallback) {
@@ -158,9 +166,9 @@ int main(int argc, char** argv)
     };
 
     const QStringList restoreFiles{QStringLiteral("dimmer"), QStringLiteral("hotel"), QStringLiteral("tables"),
-                                   QStringLiteral("large"), QStringLiteral("eib")};
+                                   QStringLiteral("large"), QStringLiteral("eib"), QStringLiteral("logic")};
     if (parser.isSet(restoreFile) && (!parser.isSet(restore) || !restoreFiles.contains(parser.value(restoreFile))))
-        RefuseProgramOptions(parser, QStringLiteral("--file takes dimmer, hotel, tables, large or eib, with --restore"));
+        RefuseProgramOptions(parser, QStringLiteral("--file takes dimmer, hotel, tables, large, eib or logic, with --restore"));
     if (parser.isSet(way)) {
         const QStringList ways{QStringLiteral("network"), QStringLiteral("serial")};
         if ((!parser.isSet(reads) && !parser.isSet(search)) || !ways.contains(parser.value(way)))
@@ -178,6 +186,8 @@ int main(int argc, char** argv)
         return RunSearch(CountOf(parser, parser.value(search), "--search"));
     if (parser.isSet(idle))
         return RunIdle(std::max(1, CountOf(parser, parser.value(idle), "--idle")), positionalCount(0));
+    if (parser.isSet(dispatch))
+        return RunDispatch(std::max(1, CountOf(parser, parser.value(dispatch), "--dispatch")));
     if (parser.isSet(restore))
         return RunRestore(std::max(1, CountOf(parser, parser.value(restore), "--restore")), parser.value(restoreFile));
     return RunEveryPhase(std::max(1, positionalCount(2000)));

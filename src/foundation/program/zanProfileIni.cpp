@@ -21,6 +21,21 @@ bool SameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The name as sections and keys are compared: case-folded. A name of ASCII characters alone (nearly every one) is
+// folded here, which gives what toCaseFolded gives at a fraction of its cost: a file's names are folded as it is
+// read.
+QString FoldedName(const QString& name)
+{
+    QString folded(name.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return name.toCaseFolded();
+        *out++ = c.unicode() >= 'A' && c.unicode() <= 'Z' ? QChar(c.unicode() + ('a' - 'A')) : c;
+    }
+    return folded;
+}
+
 // UTF-8 as this program writes its files; a file that is not valid UTF-8 was written in the GBK code page by
 // older installations and is read in it.
 QString DecodeIniText(const QByteArray& bytes)
@@ -41,8 +56,39 @@ TProfileIni::TProfileIni(const QString& fileName) : fileName_(fileName)
 }
 
 struct TProfileIni::TIndex {
-    QHash<QString, std::size_t> Sections;             // folded name -> position in sections_
-    std::vector<QHash<QString, std::size_t>> Keys;    // per section: folded key -> position in its lines
+    // Each section's and key's place by its name as written and by its case-folded name, each name giving the
+    // place of the first of equal names. A read that names an entry as the file writes it (the program reads its
+    // own files by the names it wrote) is found without folding its name; only a name in other letter case is
+    // folded.
+    struct TNames {
+        QHash<QString, std::size_t> AsWritten;
+        QHash<QString, std::size_t> Folded;
+
+        // Adds the name at `at`; the place of the first of names equal to it.
+        std::size_t Add(const QString& name, std::size_t at)
+        {
+            if (const auto written = AsWritten.constFind(name); written != AsWritten.cend())
+                return *written;
+            const QString folded = FoldedName(name);
+            auto first = Folded.constFind(folded);
+            if (first == Folded.cend())
+                first = Folded.insert(folded, at);
+            AsWritten.insert(name, *first);
+            return *first;
+        }
+        std::optional<std::size_t> Find(const QString& name) const
+        {
+            auto found = AsWritten.constFind(name);
+            if (found == AsWritten.cend()) {
+                found = Folded.constFind(FoldedName(name));
+                if (found == Folded.cend())
+                    return std::nullopt;
+            }
+            return *found;
+        }
+    };
+    TNames Sections;             // -> position in sections_
+    std::vector<TNames> Keys;    // per section: -> position in its lines (kept for the first of equal names only)
 };
 
 const TProfileIni::TIndex& TProfileIni::Index() const
@@ -50,13 +96,14 @@ const TProfileIni::TIndex& TProfileIni::Index() const
     if (!index_) {
         auto index = std::make_shared<TIndex>();
         index->Keys.resize(sections_.size());
-        // Walked from the end, so that the first of equal names is the one kept.
-        for (std::size_t s = sections_.size(); s-- > 0;) {
-            index->Sections.insert(sections_[s].Name.toCaseFolded(), s);
+        for (std::size_t s = 0; s < sections_.size(); ++s) {
+            // A later section of a name that came before is never read: its keys need no index.
+            if (index->Sections.Add(sections_[s].Name, s) != s)
+                continue;
             const std::vector<TLine>& lines = sections_[s].Lines;
-            for (std::size_t l = lines.size(); l-- > 0;)
+            for (std::size_t l = 0; l < lines.size(); ++l)
                 if (!lines[l].Key.isEmpty())
-                    index->Keys[s].insert(lines[l].Key.toCaseFolded(), l);
+                    index->Keys[s].Add(lines[l].Key, l);
         }
         index_ = std::move(index);
     }
@@ -107,9 +154,7 @@ void TProfileIni::Reload()
 
 std::optional<std::size_t> TProfileIni::SectionAt(const QString& name) const
 {
-    const TIndex& index = Index();
-    const auto it = index.Sections.constFind(name.toCaseFolded());
-    return it == index.Sections.cend() ? std::nullopt : std::optional<std::size_t>(*it);
+    return Index().Sections.Find(name);
 }
 
 const TProfileIni::TSection* TProfileIni::FindSection(const QString& name) const
@@ -136,9 +181,8 @@ std::optional<QString> TProfileIni::FindValue(const QString& section, const QStr
     const std::optional<std::size_t> at = SectionAt(section);
     if (!at)
         return std::nullopt;
-    const QHash<QString, std::size_t>& keys = Index().Keys[*at];
-    const auto line = keys.constFind(key.toCaseFolded());
-    return line == keys.cend() ? std::nullopt : std::optional<QString>(sections_[*at].Lines[*line].Value);
+    const std::optional<std::size_t> line = Index().Keys[*at].Find(key);
+    return line ? std::optional<QString>(sections_[*at].Lines[*line].Value) : std::nullopt;
 }
 
 int TProfileIni::ReadInteger(const QString& section, const QString& key, int defaultValue) const
@@ -193,7 +237,7 @@ bool TProfileIni::SectionExists(const QString& section) const
 bool TProfileIni::ValueExists(const QString& section, const QString& key) const
 {
     const std::optional<std::size_t> at = SectionAt(section);
-    return at && Index().Keys[*at].contains(key.toCaseFolded());
+    return at && Index().Keys[*at].Find(key).has_value();
 }
 
 QStringList TProfileIni::ReadSections() const
@@ -264,14 +308,14 @@ void TProfileIni::MergeFrom(std::span<const TProfileIni> others)
     // quadratic in their size.
     QHash<QString, std::size_t> sectionAt;
     for (std::size_t i = 0; i < sections_.size(); ++i) {
-        const QString folded = sections_[i].Name.toCaseFolded();
+        const QString folded = FoldedName(sections_[i].Name);
         if (!sectionAt.contains(folded))   // the first of a name, as FindSection finds it
             sectionAt.insert(folded, i);
     }
     std::vector<std::optional<QSet<QString>>> keysOf(sections_.size());
     for (const TProfileIni& other : others) {
         for (const TSection& section : other.sections_) {
-            const QString folded = section.Name.toCaseFolded();
+            const QString folded = FoldedName(section.Name);
             if (!sectionAt.contains(folded)) {
                 sectionAt.insert(folded, sections_.size());
                 sections_.push_back({section.Name, {}});
@@ -284,12 +328,12 @@ void TProfileIni::MergeFrom(std::span<const TProfileIni> others)
                 keys.emplace();
                 for (const TLine& line : mine.Lines)
                     if (!line.Key.isEmpty())
-                        keys->insert(line.Key.toCaseFolded());
+                        keys->insert(FoldedName(line.Key));
             }
             for (const TLine& line : section.Lines) {
                 if (line.Key.isEmpty())
                     continue;
-                const QString key = line.Key.toCaseFolded();
+                const QString key = FoldedName(line.Key);
                 if (!keys->contains(key)) {
                     keys->insert(key);
                     mine.Lines.push_back(line);

@@ -66,8 +66,9 @@ private:
         std::vector<TLine> Lines;
     };
 
-    // Where each section and key is, by its case-folded name (the first of equal names), built when first asked
-    // for after a change: windows read hundreds of entries of a file when they are made.
+    // Where each section and key is, by its name as written and by its case-folded name (the first of equal
+    // names), built when first asked for after a change: windows read hundreds of entries of a file when they are
+    // made, and a restore reads every line of a backup.
     struct TIndex;
     const TIndex& Index() const;
     void Changed() { index_.reset(); }

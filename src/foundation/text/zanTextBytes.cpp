@@ -8,6 +8,7 @@
 
 #include <QSqlRecord>
 #include <QStringList>
+#include <QStringTokenizer>
 #include <vector>
 
 namespace {
@@ -31,6 +32,20 @@ QString LeadingBytes(const QString& text, int count)
     return BusBytesToText(BusBytesFitting(text, std::max(count, 0)));
 }
 
+// The value of one to nine ASCII digits, or nothing.
+std::optional<int> PlainDigits(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
 } // namespace
 
 int SplitByCommaToBytes(const QString& text, std::span<quint8> out)
@@ -47,22 +62,45 @@ int SplitByCommaToBytes(const QString& text, std::span<quint8> out)
     return written;
 }
 
-std::optional<int> ParseByteList(const QString& text, QChar separator, int firstIndex, std::span<quint8> out)
+int ListInt(QStringView text, bool* ok)
 {
-    QStringList pieces = text.split(separator);
-    if (!pieces.isEmpty() && pieces.constLast().trimmed().isEmpty())
-        pieces.removeLast();
-    if (firstIndex < 0 || qsizetype(firstIndex) + pieces.size() > qsizetype(out.size()))
+    const QStringView trimmed = text.trimmed();
+    if (const std::optional<int> value = PlainDigits(trimmed)) {
+        *ok = true;
+        return *value;
+    }
+    return trimmed.toInt(ok, 10);
+}
+
+uint ListUInt(QStringView text, bool* ok)
+{
+    const QStringView trimmed = text.trimmed();
+    if (const std::optional<int> value = PlainDigits(trimmed)) {
+        *ok = true;
+        return uint(*value);
+    }
+    return trimmed.toUInt(ok, 10);
+}
+
+std::optional<int> ParseByteList(QStringView text, QChar separator, int firstIndex, std::span<quint8> out)
+{
+    // Cut piece by piece from the text: a restore reads every list of a backup file.
+    qsizetype count = text.count(separator) + 1;
+    if (text.mid(text.lastIndexOf(separator) + 1).trimmed().isEmpty())
+        --count;
+    if (firstIndex < 0 || qsizetype(firstIndex) + count > qsizetype(out.size()))
         return std::nullopt;
     int index = firstIndex;
-    for (const QString& piece : pieces) {
+    for (const QStringView piece : qTokenize(text, separator)) {
+        if (index == firstIndex + count)
+            break;
         bool isNumber = false;
-        const uint value = piece.trimmed().toUInt(&isNumber, 10);
+        const uint value = ListUInt(piece, &isNumber);
         if (!isNumber || value > 0xFF)
             return std::nullopt;
         out[std::size_t(index++)] = quint8(value);
     }
-    return int(pieces.size());
+    return int(count);
 }
 
 QString FitText(const QString& text, int length)

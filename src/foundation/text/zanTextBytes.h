@@ -13,11 +13,17 @@
 // number of bytes written.
 int SplitByCommaToBytes(const QString& text, std::span<quint8> out);
 
+// A value of a backup file's list as `text.trimmed().toInt(ok, 10)` (or toUInt) reads it: the usual value, one to
+// nine ASCII digits, read at once, anything else through Qt, so that what is taken and refused stays the same. A
+// restore reads every number of a file.
+int ListInt(QStringView text, bool* ok);
+uint ListUInt(QStringView text, bool* ok);
+
 // The strict reader of the backup files' lists: cuts the text at `separator` and stores each trimmed piece as a
 // byte at out[firstIndex], out[firstIndex + 1], ...; an empty rest after the last separator is ignored. Returns
 // the number of bytes stored, or nothing (and `out` partly written) when a piece is no whole number from 0 to
 // 255 or the pieces do not fit into `out`: a list a file got wrong is refused, never cut or wrapped.
-std::optional<int> ParseByteList(const QString& text, QChar separator, int firstIndex, std::span<quint8> out);
+std::optional<int> ParseByteList(QStringView text, QChar separator, int firstIndex, std::span<quint8> out);
 
 // The trimmed text as a device keeps it in a field of `length` bytes: cut to that many bus bytes (never inside
 // a two-byte character) and filled up with blanks.

@@ -224,6 +224,15 @@ inline const std::vector<TBackupKind>& Kinds()
     return kinds;
 }
 
+// The places in Kinds() of the kinds whose backup is of the file form.
+inline std::vector<std::size_t> KindsOfFile(TFile file)
+{
+    std::vector<std::size_t> kinds;
+    for (std::size_t k = 0; k < Kinds().size(); ++k)
+        if (Kinds()[k].File == file)
+            kinds.push_back(k);
+    return kinds;
+}
 
 // The fixture of a test over the kinds (its parameter the kind's place in Kinds()).
 class TEveryKindTest : public TIniBackupTest, public testing::WithParamInterface<std::size_t> {

@@ -254,16 +254,8 @@ TEST_P(TDatabaseFramePlacesTest, EveryPlaceItsFramesNameIsOneTheModelHas)
                     {TPlace::Switch, TPlace::DeviceSequence});
 }
 
-std::vector<std::size_t> DatabaseKinds()
-{
-    std::vector<std::size_t> kinds;
-    for (std::size_t k = 0; k < Kinds().size(); ++k)
-        if (Kinds()[k].File == TFile::Database)
-            kinds.push_back(k);
-    return kinds;
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, TDatabaseFramePlacesTest, testing::ValuesIn(DatabaseKinds()), KindTestName);
+INSTANTIATE_TEST_SUITE_P(Kinds, TDatabaseFramePlacesTest, testing::ValuesIn(KindsOfFile(TFile::Database)),
+                         KindTestName);
 
 // Every device area a family registers a database or INI restore for has a kind the frame walks restore (here, in
 // the INI walk, or on every logic model in the logic walk), and the layouts of its frames: a kind registered

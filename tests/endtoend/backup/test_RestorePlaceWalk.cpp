@@ -5,11 +5,13 @@
 // row and column (an INI file's section and key); the model's last place is never refused as outside its places. The walk finds the columns itself, so a new kind or column
 // joins it; a key column declared without a place range fails it, and so does one whose count this file does not
 // give or a count of this file that no declaration takes. The counts are the models' own, as each kind's backup
-// and read steps count them, never the declarations'; the logic controllers' are walked on every model.
+// and read steps count them, never the declarations'; the logic controllers' are walked on every model. An INI
+// backup with its section and key names in other letter case sends the same frames, and is refused alike.
 
 #include "tests/endtoend/backup/SpoiltBackupTestSupport.h"
 #include "tests/endtoend/backup/DeviceModelCounts.h"
 #include "tests/endtoend/backup/LogicWalkTestSupport.h"
+#include "tests/support/FileTestSupport.h"
 #include "backup/zanIniBackup.h"
 #include "devices/logic/backup/zanLogicDayTypeBackup.h"
 #include "devices/logic/backup/zanLogicDayTypeRestore.h"
@@ -18,6 +20,7 @@
 #include "devices/logic/protocol/zanLogicRecords.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
@@ -435,6 +438,27 @@ std::vector<std::pair<QString, QString>> IniInstances(const TProfileIni& ini, co
     return found;
 }
 
+// The file with every section and key name in the other letter case ("Logic2Table1" as "lOGIC2tABLE1"), its values as
+// they were.
+QString InOtherLetterCase(const QString& from, const QString& to)
+{
+    const auto turned = [](QString name) {
+        for (QChar& c : name)
+            c = c.isUpper() ? c.toLower() : c.toUpper();
+        return name;
+    };
+    QStringList lines = QString::fromUtf8(FileBytes(from)).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.startsWith(QLatin1Char('[')))
+            line = turned(line);
+        else if (const qsizetype eq = line.indexOf(QLatin1Char('=')); eq > 0)
+            line = turned(line.left(eq)) + line.mid(eq);
+    QFile file(to);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join(QLatin1Char('\n')).toUtf8());
+    return to;
+}
+
 class TPlaceWalkTest : public TSpoiltBackupTest {
 protected:
     TWalkedDatabase Walked()
@@ -458,12 +482,9 @@ protected:
         for (const TIniBackupPlace& place : handler->Places(Kind().Type)) {
             SCOPED_TRACE((place.Section + QLatin1Char('/') + place.Key + QLatin1Char('#')
                           + QString::number(place.Piece)).toStdString());
-            const auto model = std::find_if(ModelIniPlaces().begin(), ModelIniPlaces().end(), [&](const auto& m) {
-                return QLatin1String(m.Kind) == QLatin1String(Kind().Name) && place.Section == QLatin1String(m.Section)
-                       && place.Key == QLatin1String(m.Key) && place.Piece == m.Piece;
-            });
-            ASSERT_NE(model, ModelIniPlaces().end()) << "no count of the model's places for it";
-            walked.insert(&*model);
+            const TModelIniPlaces* model = ModelPlacesOf(place);
+            ASSERT_TRUE(model) << "no count of the model's places for it";
+            walked.insert(model);
             const auto instances = IniInstances(sound, place);
             if (instances.empty())
                 continue;   // the fixture's module holds none (an IR sender plus without receiver targets)
@@ -496,6 +517,53 @@ protected:
         for (const TModelIniPlaces& model : ModelIniPlaces())
             EXPECT_TRUE(QLatin1String(model.Kind) != QLatin1String(Kind().Name) || walked.contains(&model))
                 << model.Section << "/" << model.Key << "#" << model.Piece << " is declared no place";
+    }
+
+    // The file with its section and key names in other letter case is read as the file itself: the same frames go
+    // out. One past the model's places in it is refused as in the file itself, by the kind's reading and by the
+    // file's place check, which match names in any letter case as the reading does.
+    void WalkIniInOtherLetterCase()
+    {
+        const QString turned = InOtherLetterCase(good, Path("turned.ini"));
+        ASSERT_NE(FileBytes(turned), FileBytes(good));
+        const TOutcome sound = RestoreIntoBlank(good);
+        const TOutcome outcome = RestoreIntoBlank(turned);
+        ASSERT_TRUE(outcome.Restored) << outcome.Why.toStdString();
+        EXPECT_TRUE(outcome.Frames == sound.Frames) << outcome.Frames.size() << " frames, " << sound.Frames.size()
+                                                    << " from the file itself";
+        const TIniBackupHandler* handler = IniBackupHandlerOf(DeviceOf(Blank).DeviceArea);
+        ASSERT_TRUE(handler);
+        if (!handler->Places)
+            return;
+        const std::vector<TIniBackupPlace> places = handler->Places(Kind().Type);
+        for (const TIniBackupPlace& place : places) {
+            SCOPED_TRACE((place.Section + QLatin1Char('/') + place.Key + QLatin1Char('#')
+                          + QString::number(place.Piece)).toStdString());
+            const TModelIniPlaces* model = ModelPlacesOf(place);
+            ASSERT_TRUE(model) << "no count of the model's places for it";
+            const TProfileIni file(turned);
+            const auto instances = IniInstances(file, place);
+            if (instances.empty())
+                continue;
+            const auto& [section, key] = instances.front();
+            const QString spoilt =
+                CopyWithKeyChanged(turned, Path("turned-spoilt.ini"), section, key,
+                                   WithIniPiece(file.ReadString(section, key), place.Piece,
+                                                QString::number(model->Last + 1)));
+            ExpectIniRefused(spoilt, section, key);
+            const QString checked = IniPlacesRefusal(TProfileIni(spoilt), places);
+            EXPECT_TRUE(NamesKey(checked, section, key)) << checked.toStdString();
+        }
+    }
+
+    // The counts of the model's places for the declared place, or nothing.
+    const TModelIniPlaces* ModelPlacesOf(const TIniBackupPlace& place) const
+    {
+        const auto model = std::find_if(ModelIniPlaces().begin(), ModelIniPlaces().end(), [&](const auto& m) {
+            return QLatin1String(m.Kind) == QLatin1String(Kind().Name) && place.Section == QLatin1String(m.Section)
+                   && place.Key == QLatin1String(m.Key) && place.Piece == m.Piece;
+        });
+        return model == ModelIniPlaces().end() ? nullptr : &*model;
     }
 
     static bool NamesKey(const QString& why, const QString& section, const QString& key)
@@ -545,6 +613,17 @@ std::vector<std::size_t> KindsWithPlaces()
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TPlaceWalkTest, testing::ValuesIn(KindsWithPlaces()), KindTestName);
 
+// ---- Every INI kind in other letter case --------------------------------------------------------------------------
+
+class TIniLetterCaseTest : public TPlaceWalkTest {};
+
+TEST_P(TIniLetterCaseTest, AFileInOtherLetterCaseIsReadAndCheckedAlike)
+{
+    WalkIniInOtherLetterCase();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TIniLetterCaseTest, testing::ValuesIn(KindsOfFile(TFile::Ini)), KindTestName);
+
 // ---- Every logic controller model ---------------------------------------------------------------------------------
 
 // The INI backup of logic numbers 2 and 3 on each model (the kind list holds the 1106 alone).
@@ -556,6 +635,11 @@ protected:
 TEST_P(TLogicModelPlaceWalkTest, EveryLogicNumberBlockAndMemberIsOneTheModelHas)
 {
     WalkIni();
+}
+
+TEST_P(TLogicModelPlaceWalkTest, AFileInOtherLetterCaseIsReadAndCheckedAlike)
+{
+    WalkIniInOtherLetterCase();
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, TLogicModelPlaceWalkTest, testing::Range(std::size_t(0), LogicModels().size()),

@@ -8,6 +8,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/state/zanTransportState.h"
+#include "foundation/text/zanTextBytes.h"
 
 #include <QStringList>
 #include <array>
@@ -57,15 +58,15 @@ std::optional<TEIBWrite> ReadEibFileEntry(TIniBackupReader& reader, const TIniBa
     std::array<quint8, EibBackupEntryBytes> bytes{};
     bool ok = values.size() == EibBackupEntryBytes + 1;
     for (int i = 0; ok && i < EibBackupEntryBytes; ++i) {
-        const int value = values[i].trimmed().toInt(&ok, 10);
+        const int value = ListInt(values[i], &ok);
         ok = ok && value >= 0 && value <= 255;
         bytes[std::size_t(i)] = quint8(value);
     }
-    const int runTime = ok ? values[EibBackupEntryBytes].trimmed().toInt(&ok, 10) : 0;
+    const int runTime = ok ? ListInt(values[EibBackupEntryBytes], &ok) : 0;
     if (!ok || runTime < 0 || runTime > LongestEibBackupRunTime)
         reader.Reject(EibBackupSection, key);
     // The line must be the entry's own: another entry number would write over that entry.
-    reader.HoldPlace(entryPlace, {entryNo + 1}, EibBackupSection, key, values.value(0));
+    reader.HoldPlace(entryPlace, {entryNo + 1}, EibBackupSection, key, text);
     if (reader.Failed())
         return std::nullopt;
     // The group byte goes back whole: main group and its bit 7 above the middle group's three bits.

@@ -334,8 +334,9 @@ bool TfrmBackData::btnReturnStarClick()
     }
     // Whatever was sent before a failure is on the device now: the page reads it again either way.
     restored_ = true;
+    // The failure names the step it stopped, or the day type's writes the device did not take.
     if (result != TLogicRestoreResult::Succeeded) {
-        ShowMessageBox(GetLanguageText("frmBackData", "00014"), windowTitle());
+        ShowMessageBox(refusal.isEmpty() ? GetLanguageText("frmBackData", "00014") : refusal, windowTitle());
         return false;
     }
     return true;

@@ -17,8 +17,9 @@
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/state/zanReplyState.h"
 #include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanTextBytes.h"
 
-#include <QStringList>
+#include <QStringTokenizer>
 #include <array>
 #include <memory>
 #include <optional>
@@ -116,28 +117,44 @@ QString LogicContentFieldForm(const TLogicBlockField& field)
         .replace(QLatin1Char('%'), name);
 }
 
-// A member line: exactly nine whole numbers, naming its own group and member, each value within what the member
-// write sends (a time of minutes and seconds below 60, or two bytes of their own on the kinds that keep it so).
-std::optional<TTargetBytes> ReadLogicMember(TIniBackupReader& reader, const TLogicIniPlaces& places, int groupNo,
-                                            int memberNo)
+// The keys CMDNo1 to CMDNo20 of the member lines, made once: each block's group has them all.
+const std::array<QString, LogicGroupMemberSlots>& LogicMemberKeys()
 {
-    const QString section = LogicGroupSection(groupNo);
-    const QString key = LogicMemberKey(memberNo);
-    const QStringList pieces = reader.Text(section, key).split(QLatin1Char(','));
+    static const std::array<QString, LogicGroupMemberSlots> keys = [] {
+        std::array<QString, LogicGroupMemberSlots> made;
+        for (int member = 1; member <= LogicGroupMemberSlots; ++member)
+            made[std::size_t(member - 1)] = LogicMemberKey(member);
+        return made;
+    }();
+    return keys;
+}
+
+// A member line of the group's section: exactly nine whole numbers, naming its own group and member, each value
+// within what the member write sends (a time of minutes and seconds below 60, or two bytes of their own on the kinds
+// that keep it so).
+std::optional<TTargetBytes> ReadLogicMember(TIniBackupReader& reader, const TLogicIniPlaces& places,
+                                            const QString& section, int groupNo, int memberNo)
+{
+    const QString& key = LogicMemberKeys()[std::size_t(memberNo - 1)];
+    const QString line = reader.Text(section, key);
     if (reader.Failed())
         return std::nullopt;
     std::array<int, LogicMemberValues> v{};
-    bool valid = pieces.size() == LogicMemberValues;
-    for (int i = 0; valid && i < LogicMemberValues; ++i) {
-        v[std::size_t(i)] = pieces[i].trimmed().toInt(&valid, 10);
-        valid = valid && v[std::size_t(i)] >= 0 && (i == 0 || v[std::size_t(i)] <= 255);
+    bool valid = line.count(QLatin1Char(',')) == LogicMemberValues - 1;
+    std::size_t i = 0;
+    for (const QStringView piece : qTokenize(line, u',')) {
+        if (!valid)
+            break;
+        v[i] = ListInt(piece, &valid);
+        valid = valid && v[i] >= 0 && (i == 0 || v[i] <= 255);
+        ++i;
     }
     if (!valid) {
         reader.Reject(section, key);
         return std::nullopt;
     }
-    reader.Place(places.MemberGroup, {groupNo, memberNo});
-    reader.Place(places.Member, {groupNo, memberNo});
+    reader.HoldPlace(places.MemberGroup, {groupNo, memberNo}, section, key, line);
+    reader.HoldPlace(places.Member, {groupNo, memberNo}, section, key, line);
     if (!reader.Failed() && !LogicMemberHasTwoTimeBytes(quint8(v[2])) && v[8] >= 60)
         reader.Reject(section, key);
     if (reader.Failed())
@@ -153,17 +170,21 @@ std::optional<TLogicFileBlock> ReadLogicBlock(TIniBackupReader& reader, const TL
     TLogicFileBlock block;
     block.BlockNo = quint8(blockNo);
     const QString section = LogicTableSection(logicNo, blockNo);
-    reader.AllBytes(section, places.ContentBlock.Key, 0, block.Content);
+    const QString& key = places.ContentBlock.Key;
+    const QString content = reader.Text(section, key);
+    reader.AllBytes(section, key, content, 0, block.Content);
     // The content starts with the block's own logic number and block number; its values are held to the model
     // as a day-type backup's block is.
     for (const TIniBackupPlace* place : {&places.ContentHigh, &places.ContentLow, &places.ContentBlock})
-        reader.Place(*place, {logicNo, blockNo});
+        reader.HoldPlace(*place, {logicNo, blockNo}, section, key, content);
     if (!reader.Failed())
         if (const TLogicBlockField* field = LogicBlockFieldOutside(block.Content, places.BlockFields))
-            reader.Reject(section, places.ContentBlock.Key, LogicContentFieldForm(*field));
+            reader.Reject(section, key, LogicContentFieldForm(*field));
     block.Remark = reader.Remark(section, QStringLiteral("Remark"));
+    const int groupNo = LogicBackupGroupNo(logicNo, blockNo);
+    const QString group = LogicGroupSection(groupNo);
     for (int member = 1; member <= LogicGroupMemberSlots && !reader.Failed(); ++member)
-        if (const auto m = ReadLogicMember(reader, places, LogicBackupGroupNo(logicNo, blockNo), member))
+        if (const auto m = ReadLogicMember(reader, places, group, groupNo, member))
             block.Members[std::size_t(member - 1)] = *m;
     if (reader.Failed())
         return std::nullopt;
@@ -176,13 +197,15 @@ std::optional<TLogicFileNumber> ReadLogicNumber(TIniBackupReader& reader, const 
     number.LogicNo = logicNo;
     const QString section = LogicNumberSection(logicNo);
     number.Remark = reader.Remark(section, QStringLiteral("Remark"));
+    const QString& key = places.Blocks.Key;
+    const QString line = reader.Text(section, key);
     std::array<quint8, LogicFileListBytes> list{};
-    const int count = reader.Bytes(section, places.Blocks.Key, 0, list);
+    const int count = reader.Bytes(section, key, line, 0, list);
     // The count, then as many block numbers; each a block of the target named once (a block listed twice would be
     // written twice and another never).
     if (!reader.Failed() && count < 1 + list[0])
-        reader.Reject(section, places.Blocks.Key);
-    const std::vector<int> blocks = reader.PlaceList(places.Blocks, {logicNo});
+        reader.Reject(section, key);
+    const std::vector<int> blocks = reader.HoldPlaceList(places.Blocks, {logicNo}, section, key, line);
     for (const int blockNo : blocks)
         if (const std::optional<TLogicFileBlock> block = ReadLogicBlock(reader, places, logicNo, blockNo))
             number.Blocks.push_back(*block);

@@ -152,11 +152,12 @@ std::optional<TIRFileTarget> ReadIRFileTarget(TIniBackupReader& reader, const TI
     const std::vector<int> numbers{sectionNo, objectNo};
     const QString section = item.SectionOf(numbers);
     const QString key = item.KeyOf(numbers);
+    const QString line = reader.Text(section, key);
     std::array<quint8, IRTargetValues> values{};
-    if (reader.Bytes(section, key, 0, values) != IRTargetValues)
+    if (reader.Bytes(section, key, line, 0, values) != IRTargetValues)
         reader.Reject(section, key);
-    reader.Place(item, numbers);
-    reader.Place(object, numbers);
+    reader.HoldPlace(item, numbers, section, key, line);
+    reader.HoldPlace(object, numbers, section, key, line);
     if (reader.Failed())
         return std::nullopt;
     return TIRFileTarget{quint8(objectNo), {.Kind = values[4], .SubNetID = values[2], .DeviceID = values[3],

@@ -96,10 +96,12 @@ struct TGPRSFile {
     std::vector<std::array<QByteArray, GPRSReportParts>> Messages;
 };
 
-QByteArray ReadGPRSFileRecord(TIniBackupReader& reader, const QString& section, const QString& key, int size)
+// The record of the section's key, `line` the key's text.
+QByteArray ReadGPRSFileRecord(TIniBackupReader& reader, const QString& section, const QString& key, QStringView line,
+                              int size)
 {
     QByteArray record(size, '\0');
-    reader.AllBytes(section, key, 0, std::span(reinterpret_cast<quint8*>(record.data()), std::size_t(size)));
+    reader.AllBytes(section, key, line, 0, std::span(reinterpret_cast<quint8*>(record.data()), std::size_t(size)));
     return record;
 }
 
@@ -109,16 +111,20 @@ std::optional<TGPRSFile> ReadGPRSFile(const TProfileIni& ini, QString& refusal)
     const TIniBackupPlace groupPlace = GPRSGroupPlace();
     TGPRSFile file;
     for (int group = 0; group < GPRSControlGroups && !reader.Failed(); ++group) {
-        const QByteArray record = ReadGPRSFileRecord(reader, GPRSGroupSection, GPRSGroupKey(group + 1), GPRSGroupRecordSize);
+        const QString key = GPRSGroupKey(group + 1);
+        const QString line = reader.Text(GPRSGroupSection, key);
+        file.Groups.push_back(ReadGPRSFileRecord(reader, GPRSGroupSection, key, line, GPRSGroupRecordSize));
         // The module files a record under the index it starts with.
-        reader.Place(groupPlace, {group + 1});
-        file.Groups.push_back(record);
+        reader.HoldPlace(groupPlace, {group + 1}, GPRSGroupSection, key, line);
     }
     for (int message = 0; message < GPRSReportGroups && !reader.Failed(); ++message) {
         std::array<QByteArray, GPRSReportParts> parts;
-        for (int part = 0; part < GPRSReportParts; ++part)
+        const QString section = GPRSMessageSection(message + 1);
+        for (int part = 0; part < GPRSReportParts; ++part) {
+            const QString key = GPRSPartKey(part);
             parts[std::size_t(part)] =
-                ReadGPRSFileRecord(reader, GPRSMessageSection(message + 1), GPRSPartKey(part), GPRSReportPartSize);
+                ReadGPRSFileRecord(reader, section, key, reader.Text(section, key), GPRSReportPartSize);
+        }
         file.Messages.push_back(parts);
     }
     if (reader.Failed()) {
