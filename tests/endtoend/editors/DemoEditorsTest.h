@@ -18,7 +18,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
+#include <utility>
 
 
 // A dialog that opens while a walk goes over the pages is no part of the walk: once the program waits in it, its
@@ -122,10 +124,12 @@ protected:
         QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(page).center());
     }
 
-    // Closed as the installer closes it, and freed.
+    // Closed as the installer closes it, and freed; asked about edits not saved, he drops them.
     static void CloseEditor(QWidget* editor)
     {
+        const std::deque<bool> answers = std::exchange(TestMessages().Answers, {true});
         editor->close();
+        TestMessages().Answers = answers;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
