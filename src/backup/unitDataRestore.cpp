@@ -297,6 +297,12 @@ void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result, const QStrin
         lblTooltip->setText(GetLanguageText("frmDataRestore", "00044"));
         ShowMessageBox(lblTooltip->text(), Caption());
         return;
+    case TDeviceRestoreResult::WentOnPastFailures:
+        // It reached its end, but not as a success: the text names what the device did not take.
+        ShowProgressFull(progress_);
+        lblTooltip->setText(why);
+        ShowMessageBox(why, Caption());
+        return;
     case TDeviceRestoreResult::NotBackupDatabase:
         ShowMessageBox(GetLanguageText("frmDataRestore", "00050"), Caption());
         break;

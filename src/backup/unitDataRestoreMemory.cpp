@@ -62,6 +62,9 @@ void TfrmDataRestore::BitBtnCPUStartClick()
     case TMemoryRestoreResult::Succeeded:
         EndDeviceRestore(TDeviceRestoreResult::Succeeded);
         break;
+    case TMemoryRestoreResult::WentOnPastFailures:
+        EndDeviceRestore(TDeviceRestoreResult::WentOnPastFailures, why);
+        break;
     case TMemoryRestoreResult::Refused:
         EndDeviceRestore(TDeviceRestoreResult::Refused, why);
         break;

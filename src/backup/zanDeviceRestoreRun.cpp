@@ -96,6 +96,7 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* why
     if (!snapshot.IsSound())
         return TDeviceRestoreResult::NotBackupDatabase;
     bool written = false;
+    QString passedOver;
     {
         TBackupConnection backup(snapshot.Path(), QStringLiteral("restore:") + snapshot.Path(),
                                  TBackupAccess::ReadOnly);
@@ -126,10 +127,21 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* why
                   && WriteDevice(*handler, job, backup.Database(), key, report);
         if (!written && why)
             *why = report.FailureText(target.Cancelled());
+        if (written)
+            passedOver = report.PassedOverText(true);
     }
     if (!written)
         return TDeviceRestoreResult::Failed;
     // The editor reads the device again rather than showing the rows from before the restore.
     DeleteQueData(target.DeviceArea, false, target.DIndex, true);
-    return TDeviceRestoreResult::Succeeded;
+    return RestoreEnd(passedOver, why);
+}
+
+TDeviceRestoreResult RestoreEnd(const QString& passedOver, QString* why)
+{
+    if (passedOver.isEmpty())
+        return TDeviceRestoreResult::Succeeded;
+    if (why)
+        *why = passedOver;
+    return TDeviceRestoreResult::WentOnPastFailures;
 }

@@ -16,6 +16,9 @@
 
 enum class TDeviceRestoreResult {
     Succeeded,
+    // The restore reached its end past writes the device refused or left unanswered, which do not decide it (the
+    // power-on settings, the fire targets, the zone remarks, the change properties): `why` names them by step.
+    WentOnPastFailures,
     Failed,            // a write failed or the restore was cancelled; what was written stays on the device
     NotBackupDatabase, // the file is no device backup database: nothing written
     NoDeviceRow,       // the backup holds no device: nothing written
@@ -41,3 +44,7 @@ bool IsDeviceRestoreArea(quint8 deviceArea);
 // with Refused, the reason, a text that ends by saying nothing was written; with Failed after frames went out,
 // the step that failed and how many frames the device got (zanRestoreFailure.h), else an empty text.
 TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* why = nullptr);
+
+// The result of a restore that reached its end: Succeeded, or WentOnPastFailures with `passedOver` (the failed
+// writes it went on past, TRestoreFailureReport::PassedOverText) in `why`.
+TDeviceRestoreResult RestoreEnd(const QString& passedOver, QString* why);

@@ -6,12 +6,13 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanProfileIni.h"
+#include "foundation/program/zanWholeFile.h"
+#include "foundation/text/zanError.h"
 #include "foundation/text/zanConvert.h"
 #include "foundation/text/zanTextBytes.h"
 #include "mainwindow/zanDeviceDelete.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <map>
@@ -59,34 +60,34 @@ const TIniBackupHandler* IniBackupHandlerOf(quint8 deviceArea)
     return found == IniHandlers().end() ? nullptr : &found->second;
 }
 
-bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>& write)
+bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>& write, QString* why)
 {
     RemoveLeftoverBuildingFiles(target);
     const QString building = BuildingFileFor(target);
-    // The keys are saved once, when all are written: a save per key made a backup's write quadratic in its size.
-    // The building file is made empty first, so that a folder that cannot be written fails the backup before the
-    // device is asked anything, as the first key's save did.
-    TProfileIni ini(building, TProfileIni::TSaving::OnFlush);
-    const bool made = QFile(building).open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    const bool written = made && write(ini) && ini.Flush();
-    // A writer that wrote no key leaves the file empty: no backup is put in place.
-    if (!written || QFileInfo(building).size() == 0 || !MoveIntoPlace(building, target)) {
-        DiscardBuildingFile(building);
+    // The keys are held and saved once, when all are written: a save per key (each one whole, synced) made a
+    // backup's write quadratic in its size. A folder that cannot be written still fails the backup before the device
+    // is asked anything, as the first key's save did; a save that fails at the end fails it with the reason.
+    if (!CanWriteWholeFile(building, why))
         return false;
-    }
-    return true;
+    TProfileIni ini(building, TProfileIni::TSaving::OnFlush);
+    const bool written = write(ini);
+    const bool saved = written && ini.Flush();
+    if (written && !saved)
+        FailWithReason(why, ini.WriteError());
+    // A backup that wrote nothing made no file to put in place.
+    return FinishBuildingFile(building, target, saved && QFileInfo::exists(building), why);
 }
 
-TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job)
+TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job, QString* why)
 {
     const TIniBackupHandler* handler = IniBackupHandlerOf(job.Device.DeviceArea);
     if (!handler || !handler->WriteBackup)
         return TDeviceBackupResult::Failed;
     if (!job.Replace && QFileInfo::exists(job.Path))
         return TDeviceBackupResult::Failed;
-    const bool built = BuildIniFile(job.Path, [&](TProfileIni& ini) {
-        return handler->WriteBackup(job.Device, ini) && !job.Device.Cancelled();
-    });
+    const bool built = BuildIniFile(
+        job.Path, [&](TProfileIni& ini) { return handler->WriteBackup(job.Device, ini) && !job.Device.Cancelled(); },
+        why);
     return built ? TDeviceBackupResult::Succeeded : TDeviceBackupResult::Failed;
 }
 
@@ -112,14 +113,18 @@ TDeviceRestoreResult RunIniRestore(const TDeviceRestoreJob& job, QString* why)
             *why = refusal;
         return TDeviceRestoreResult::Refused;
     }
-    const TRestoreFailureReport report(target.SubNetID, target.DeviceID, RestoreStepName(TRestoreStep::IniFile));
-    if (target.Cancelled() || !(*writes)(target)) {
-        if (why)
-            *why = report.FailureText(target.Cancelled());
-        return TDeviceRestoreResult::Failed;
+    QString passedOver;
+    {
+        TRestoreFailureReport report(target.SubNetID, target.DeviceID, RestoreStepName(TRestoreStep::IniFile));
+        if (target.Cancelled() || !(*writes)(target)) {
+            if (why)
+                *why = report.FailureText(target.Cancelled());
+            return TDeviceRestoreResult::Failed;
+        }
+        passedOver = report.PassedOverText(true);
     }
     DeleteQueData(target.DeviceArea, false, target.DIndex, true);
-    return TDeviceRestoreResult::Succeeded;
+    return RestoreEnd(passedOver, why);
 }
 
 QString IniFileRefusal(const QString& path)

@@ -229,9 +229,10 @@ bool BackupCPUToIni(const TBackupDevice& device, TProfileIni& ini)
     return true;
 }
 
-bool RunMemoryBackup(const TBackupDevice& device, const QString& path)
+bool RunMemoryBackup(const TBackupDevice& device, const QString& path, QString* why)
 {
-    return BuildIniFile(path, [&device](TProfileIni& ini) { return BackupCPUToIni(device, ini) && !device.Cancelled(); });
+    return BuildIniFile(
+        path, [&device](TProfileIni& ini) { return BackupCPUToIni(device, ini) && !device.Cancelled(); }, why);
 }
 
 TMemoryRestoreResult DownloadCPUMemory(const TBackupDevice& target, const TProfileIni& ini, QString& why)
@@ -243,7 +244,7 @@ TMemoryRestoreResult DownloadCPUMemory(const TBackupDevice& target, const TProfi
     if (!why.isEmpty())
         return TMemoryRestoreResult::Refused;
     // Every frame of the restore counts, the range read and the end step's tries among them.
-    const TRestoreFailureReport report(target.SubNetID, target.DeviceID, RestoreStepName(TRestoreStep::Memory));
+    TRestoreFailureReport report(target.SubNetID, target.DeviceID, RestoreStepName(TRestoreStep::Memory));
     const std::optional<TMemoryLayout> layout = ReadMemoryLayout(target);
     std::optional<std::vector<TBlockFrame>> frames;
     if (layout)
@@ -251,14 +252,27 @@ TMemoryRestoreResult DownloadCPUMemory(const TBackupDevice& target, const TProfi
     if (!frames) {
         // Nothing was opened: the end step carries no transfer number.
         EndMemoryTransfer(target, 0);
-        return layout ? TMemoryRestoreResult::Refused : TMemoryRestoreResult::Failed;
+        if (layout)
+            return TMemoryRestoreResult::Refused;
+        // The device refused or did not tell its ranges: the restore stops before its first write and says so.
+        why = GetLanguageText(QStringLiteral("frmDataRestore"), QStringLiteral("06007"))
+                  .replace(QLatin1Char('%'), RestoreStepName(TRestoreStep::Memory));
+        return TMemoryRestoreResult::Failed;
     }
     const quint16 number = quint16(QRandomGenerator::global()->bounded(1, 0x10000));
     // From the opening of the transfer on, the device is being written: a failure says how many frames it got,
     // counted once the end step went out too.
     const bool written = WriteMemoryBlocks(target, *frames, number);
-    EndMemoryTransfer(target, number);
-    if (!written)
+    if (!written) {
+        EndMemoryTransfer(target, number);
         why = report.FailureText(target.Cancelled());
-    return written ? TMemoryRestoreResult::Succeeded : TMemoryRestoreResult::Failed;
+        return TMemoryRestoreResult::Failed;
+    }
+    {
+        // The end step does not decide the restore once every block went in; its end names a failed one.
+        const TGoOnPastFailure goOn;
+        EndMemoryTransfer(target, number);
+    }
+    why = report.PassedOverText(true);
+    return why.isEmpty() ? TMemoryRestoreResult::Succeeded : TMemoryRestoreResult::WentOnPastFailures;
 }

@@ -26,7 +26,7 @@ std::vector<const TReadOnWindow*>& LivingReads()
 
 } // namespace
 
-bool IsReadStoppedByUser()
+bool IsReadEndedEarly()
 {
     const std::vector<const TReadOnWindow*>& reads = LivingReads();
     return IsUserJobStopped()
@@ -148,7 +148,7 @@ TReadOnWindow::TReadOnWindow(QWidget* window, const QString& read, TReadCloses c
     if (kind)
         name_.emplace(read, *kind);
     LivingReads().push_back(this);
-    SetMessageHold(&IsReadStoppedByUser);
+    SetMessageHold(&IsReadEndedEarly);
     QPushButton* cancel = notice_->CancelButton();
     QObject::connect(cancel, &QPushButton::clicked, cancel, [stopped = stopped_, cancel] {
         *stopped = true;

@@ -88,9 +88,10 @@ private:
     QPointer<TEditorReadNotice> notice_;
 };
 
-// Whether a read the user stopped is under way: an opening read's or a page's (zanPageReadNotice). What its handler
-// would show afterwards is held back (SetMessageHold).
-bool IsReadStoppedByUser();
+// Whether a read that ended early is still under way: an opening read or a page's (zanPageReadNotice) that the user
+// stopped, or a page's whose time-out has been told. What its handler would show afterwards is held back
+// (SetMessageHold).
+bool IsReadEndedEarly();
 
 // The first read of an editor, for its life: the read on its window, and its requests stopped with it.
 class TEditorFirstRead {

@@ -92,7 +92,7 @@ QString ReadPartOf(const QWidget* window)
 TPageReadWatch::TPageReadWatch(QObject* owner) : QObject(owner)
 {
     SetUserJobWatch(this);
-    SetMessageHold(&IsReadStoppedByUser);
+    SetMessageHold(&IsReadEndedEarly);
     QApplication::instance()->installEventFilter(this);
 }
 
@@ -106,6 +106,9 @@ bool TPageReadWatch::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress)
+        return false;
+    // What the user does in a message box only closes it: the job that showed it goes on, in its window.
+    if (IsMessageBoxOpen())
         return false;
     if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
         // A press on a notice answers the job it shows (its Cancel): it begins nothing, and ending the job there

@@ -5,6 +5,7 @@
 #include "comm/dispatch/zanReplyRegistry.h"
 #include "comm/transport/zanLineLoss.h"
 #include "comm/requests/zanWaitPaintHold.h"
+#include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanReadName.h"
 
 #include <QApplication>
@@ -77,10 +78,11 @@ TEST_F(ReplyWaitTest, RealWaitWakesOnTheReplyAndRestsWhileNothingHappens)
     EXPECT_EQ(transport.Frames.size(), 1u) << "the reply ended the wait, not its time-out";
 
     const long sleepsBefore = ThreadSleeps();
-    QElapsedTimer elapsed;
-    elapsed.start();
+    // Measured by the wait's own clock: two clocks that each count whole milliseconds from starts of their own may
+    // tell one span apart by one.
+    const qint64 start = ReplyWaitClock().NowMs();
     EXPECT_EQ(RunBusRequest(SilentRequest(400)), TWaitOutcome::TimedOut);
-    EXPECT_GE(elapsed.elapsed(), 400);
+    EXPECT_GE(ReplyWaitClock().NowMs() - start, 400);
     EXPECT_LT(ThreadSleeps() - sleepsBefore, 40) << "a wait for a silent device sleeps until its time-out, it does not poll";
 }
 
@@ -222,7 +224,8 @@ TEST_F(ReplyWaitTest, SilentDeviceGetsFourTriesThenTheTimeOutMessage)
 }
 
 // A time-out that says no more than that the device did not answer names the wait that runs: a read as a read, the
-// work of a button (which may write) without saying that it read; a time-out text that names its request is left.
+// work of a button (which may write) without saying that it read. The generic request's own words (a caption before
+// "Time out!") give way to the name; without one they are followed by the words of the language shown.
 TEST_F(ReplyWaitTest, ABareTimeOutNamesTheWaitThatRuns)
 {
     const struct {
@@ -233,7 +236,8 @@ TEST_F(ReplyWaitTest, ABareTimeOutNamesTheWaitThatRuns)
         {"", std::nullopt, " Time out!"},
         {"", TWaitKind::Read, "Reading 1-20 Dimmer (Zones) timed out! The device did not answer."},
         {"", TWaitKind::ButtonWork, "1-20 Dimmer (Zones) timed out! The device did not answer."},
-        {"Read zone", TWaitKind::ButtonWork, "Read zone Time out!"},
+        {"Read zone", TWaitKind::ButtonWork, "1-20 Dimmer (Zones) timed out! The device did not answer."},
+        {"Read zone", std::nullopt, "Read zone Time out!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Shown);
@@ -245,6 +249,10 @@ TEST_F(ReplyWaitTest, ABareTimeOutNamesTheWaitThatRuns)
                                       QStringLiteral("Dimmer"), 0));
         EXPECT_EQ(TestMessages().Messages, QStringList{QString::fromLatin1(c.Shown)});
     }
+    OpenLanguageFile(0);
+    TestMessages().Clear();
+    EXPECT_FALSE(SendAndWaitReply(Sub, Dev, QByteArray(), 0, 0x0031, false, QStringLiteral("目标"), QString(), 0));
+    EXPECT_EQ(TestMessages().Messages, QStringList{QStringLiteral("目标超时！")}) << "no English in a Chinese window";
 }
 
 TEST_F(ReplyWaitTest, LateReplyToTheFirstTryEndsTheSecondTry)

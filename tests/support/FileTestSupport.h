@@ -1,11 +1,12 @@
 #pragma once
-// Files in tests: a file's bytes for comparing what was written, and a disk that is full.
+// Files in tests: a file's bytes, and a folder's whole content, for comparing what was written.
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
-#include <csignal>
-#include <sys/resource.h>
+#include <QStringList>
 
 // The bytes of a file, empty when it cannot be read.
 inline QByteArray FileBytes(const QString& path)
@@ -14,34 +15,18 @@ inline QByteArray FileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// While armed, no file of this process grows past a few bytes, as on a full disk: a write past that fails (its
-// signal ignored rather than ending the process).
-class TFullDisk {
-public:
-    TFullDisk() = default;
-    TFullDisk(const TFullDisk&) = delete;
-    TFullDisk& operator=(const TFullDisk&) = delete;
-    ~TFullDisk() { Disarm(); }
-    void Arm()
-    {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        rlimit full = before_;
-        full.rlim_cur = 16;
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        armed_ = setrlimit(RLIMIT_FSIZE, &full) == 0;
+// Every file and folder below the folder (hidden ones too) with each file's bytes, in a fixed order: what must stay
+// as it was.
+inline QString FolderState(const QString& folder)
+{
+    QStringList state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        state << QDir(folder).relativeFilePath(path) + '='
+                     + QString::fromLatin1(it.fileInfo().isFile() ? FileBytes(path).toHex() : QByteArray());
     }
-    void Disarm()
-    {
-        if (!armed_)
-            return;
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, signal_);
-        armed_ = false;
-    }
-    bool Armed() const { return armed_; }
-
-private:
-    rlimit before_{};
-    void (*signal_)(int) = SIG_DFL;
-    bool armed_ = false;
-};
+    state.sort();
+    return state.join('\n');
+}

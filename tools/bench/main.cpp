@@ -12,6 +12,8 @@
 //   --way serial                       with --reads or --search: over the serial way, on the simulator's
 //                                      pseudo-terminal (the network way by default)
 //   tavix_bench --idle SECONDS [DEVICES]  the program idle with the devices announcing, then silent
+//   tavix_bench --dispatch N           N frames of each of two kinds handed straight to the dispatcher, nothing
+//                                      held: the receive path's own cost of a frame (for callgrind)
 //   tavix_bench --restore ROUNDS       a restore's checks before its first frame (the demo's dimmer and hotel
 //                                      module, the dimmer's backup with 20,000 extra tables, the INI backups of
 //                                      the EIB converter and of a logic controller filled to its size) and a 50 MB
@@ -152,18 +154,23 @@ int main(int argc, char** argv)
                                  QStringLiteral("With --reads or --search: the way to the simulator, network (the "
                                                 "default) or serial (its pseudo-terminal)."),
                                  QStringLiteral("WAY"));
-    parser.addOptions({requests, reads, readKind, search, idle, restore, write, restoreFile, way});
+    const QCommandLineOption dispatch(QStringLiteral("dispatch"),
+                                      QStringLiteral("Only N frames of each kind handed straight to the dispatcher, "
+                                                     "nothing held (a frame's own cost, for callgrind)."),
+                                      QStringLiteral("N"));
+    parser.addOptions({requests, reads, readKind, search, idle, restore, write, restoreFile, way, dispatch});
     parser.addPositionalArgument(QStringLiteral("count"),
                                  QStringLiteral("Round trips of every phase (2000); with --idle: its devices (0)."),
                                  QStringLiteral("[count | devices]"));
     ParseProgramOptions(parser, QCoreApplication::arguments(), 1);
     const int phases = int(parser.isSet(requests)) + int(parser.isSet(reads)) + int(parser.isSet(search))
-                       + int(parser.isSet(idle)) + int(parser.isSet(restore)) + int(parser.isSet(write));
+                       + int(parser.isSet(idle)) + int(parser.isSet(restore)) + int(parser.isSet(write))
+                       + int(parser.isSet(dispatch));
     if (phases > 1)
         RefuseProgramOptions(parser, QStringLiteral("one phase at a time"));
     const QStringList positional = parser.positionalArguments();
     if ((parser.isSet(requests) || parser.isSet(reads) || parser.isSet(search) || parser.isSet(restore)
-         || parser.isSet(write))
+         || parser.isSet(write) || parser.isSet(dispatch))
         && !positional.isEmpty())
         RefuseProgramOptions(parser, QStringLiteral("unexpected argument '%1'").arg(positional.constFirst()));
     const auto positionalCount = [&](int fallback) {
@@ -195,6 +202,8 @@ int main(int argc, char** argv)
         return RunSearch(CountOf(parser, parser.value(search), "--search"));
     if (parser.isSet(idle))
         return RunIdle(std::max(1, CountOf(parser, parser.value(idle), "--idle")), positionalCount(0));
+    if (parser.isSet(dispatch))
+        return RunDispatch(std::max(1, CountOf(parser, parser.value(dispatch), "--dispatch")));
     if (parser.isSet(restore))
         return RunRestore(std::max(1, CountOf(parser, parser.value(restore), "--restore")), parser.value(restoreFile));
     if (parser.isSet(write))

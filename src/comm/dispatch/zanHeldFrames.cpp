@@ -6,6 +6,7 @@
 #include "comm/requests/zanReplyWait.h"
 #include "comm/transport/zanBusTransport.h"
 #include "foundation/state/zanPublicVariant.h"
+#include "foundation/state/zanUserBox.h"
 #include "foundation/text/zanLanguage.h"
 
 #include <QCoreApplication>
@@ -55,11 +56,20 @@ struct TInHand {
     TFrameSubjects Subjects;
 };
 
+// A frame of a subject that waits, and its sender.
+struct TSubjectFrame {
+    quint64 Arrival = 0;
+    quint16 Device = 0;
+};
+
 struct THold {
     std::unordered_map<quint16, TDeviceQueue> Devices;   // the senders with waiting frames
     std::map<quint64, quint16> Heads;                     // the arrival of each sender's first waiting frame -> sender
-    std::unordered_map<quint32, std::deque<quint64>> Subjects;   // the arrivals of each subject's waiting frames
+    std::unordered_map<quint32, std::deque<TSubjectFrame>> Subjects;   // each subject's waiting frames, in order
     std::vector<TInHand> InHand;                          // the frames being handled, innermost last
+    // For each box open now, innermost last: how many frames were being handled when it opened. Their subjects hold
+    // nothing while it is open; their devices still do.
+    std::vector<std::size_t> Boxes;
     int Held = 0;
     quint64 Arrived = 0;
     bool TakingIn = false;
@@ -74,13 +84,29 @@ struct THold {
     {
         return std::any_of(InHand.begin(), InHand.end(), [device](const TInHand& h) { return h.Device == device; });
     }
+    // Whether a frame with the subject is being handled, not under a box its handling opened.
     bool IsSubjectInHand(quint32 subject) const
     {
-        return std::any_of(InHand.begin(), InHand.end(), [subject](const TInHand& h) {
-            return std::find(h.Subjects.begin(), h.Subjects.end(), subject) != h.Subjects.end();
-        });
+        const std::size_t boxed = Boxes.empty() ? 0 : Boxes.back();
+        return std::any_of(InHand.begin() + std::ptrdiff_t(std::min(boxed, InHand.size())), InHand.end(),
+                           [subject](const TInHand& h) {
+                               return std::find(h.Subjects.begin(), h.Subjects.end(), subject) != h.Subjects.end();
+                           });
     }
     bool IsSubjectHeld(quint32 subject) const { return Subjects.count(subject) != 0; }
+    // Whether a waiting frame of the subject comes from a device the waiting request may take its answer from.
+    bool AnswerWaitsBehind(quint32 subject) const
+    {
+        const auto frames = Subjects.find(subject);
+        return frames != Subjects.end()
+               && std::any_of(frames->second.begin(), frames->second.end(), [](const TSubjectFrame& f) {
+                      return PendingMayAnswerFrom(quint8(f.Device >> 8), quint8(f.Device));
+                  });
+    }
+    // Whether the handling of a frame keeps the later frames of the subject back: not while a box it opened is open,
+    // nor while a frame of the subject from a device the waiting request may take its answer from waits (that one
+    // goes on, and the subject's frames before it go on first, in their order).
+    bool HoldsSubjectBack(quint32 subject) const { return IsSubjectInHand(subject) && !AnswerWaitsBehind(subject); }
 };
 
 THold hold;
@@ -89,10 +115,25 @@ const bool heldFramesResetRegistered = RegisterStateReset([] {
     hold.Devices.clear();
     hold.Heads.clear();
     hold.Subjects.clear();
+    hold.Boxes.clear();
     hold.Held = 0;
     hold.TakingIn = false;
     hold.ReleaseScheduled = false;
 });
+
+// A box opened inside a frame's handling keeps back only that device's own later frames: what waited only for the
+// subjects of the frames being handled goes on in the box's loop, and what comes while it is open goes on at once.
+void NoteUserBox(bool opened)
+{
+    if (opened) {
+        hold.Boxes.push_back(hold.InHand.size());
+        ScheduleHeldFramesRelease();
+    } else if (!hold.Boxes.empty()) {
+        hold.Boxes.pop_back();
+    }
+}
+
+const bool userBoxesWatched = (WatchUserBoxes(NoteUserBox), true);
 
 // Whether a frame of this sender with these subjects must wait now for what is being handled or a reply taken.
 bool MustWait(quint8 subNetID, quint8 deviceID, const TFrameSubjects& subjects)
@@ -101,7 +142,7 @@ bool MustWait(quint8 subNetID, quint8 deviceID, const TFrameSubjects& subjects)
         return true;
     const bool inHand = hold.IsDeviceInHand(DeviceKey(subNetID, deviceID))
                         || std::any_of(subjects.begin(), subjects.end(),
-                                       [](quint32 subject) { return hold.IsSubjectInHand(subject); });
+                                       [](quint32 subject) { return hold.HoldsSubjectBack(subject); });
     return inHand && !PendingMayAnswerFrom(subNetID, deviceID);
 }
 
@@ -113,7 +154,7 @@ bool MayGoOn(quint16 device)
     if (MustWait(quint8(device >> 8), quint8(device), first.Subjects))
         return false;
     return std::all_of(first.Subjects.begin(), first.Subjects.end(),
-                       [&first](quint32 subject) { return hold.Subjects.at(subject).front() == first.Arrival; });
+                       [&first](quint32 subject) { return hold.Subjects.at(subject).front().Arrival == first.Arrival; });
 }
 
 // Tells once which device lost how many frames, when its queue has gone on.
@@ -145,9 +186,10 @@ THeldFrame TakeFirst(quint16 device)
     if (!queue.Frames.empty())
         hold.Heads.emplace(queue.Frames.front().Arrival, device);
     for (const quint32 subject : frame.Subjects) {
-        std::deque<quint64>& arrivals = hold.Subjects.at(subject);
-        arrivals.erase(std::find(arrivals.begin(), arrivals.end(), frame.Arrival));
-        if (arrivals.empty())
+        std::deque<TSubjectFrame>& frames = hold.Subjects.at(subject);
+        frames.erase(std::find_if(frames.begin(), frames.end(),
+                                  [&frame](const TSubjectFrame& f) { return f.Arrival == frame.Arrival; }));
+        if (frames.empty())
             hold.Subjects.erase(subject);
     }
     if (queue.Frames.empty() && queue.Drops.Count == 0)
@@ -194,9 +236,10 @@ bool HoldReceivedFrame(const QByteArray& frame, int len, bool isLong, quint64 ar
     const quint8 subNetID = view.SourceSubNetID();
     const quint8 deviceID = view.SourceDeviceID();
     const quint16 device = DeviceKey(subNetID, deviceID);
-    const bool behindAWaitingOne = hold.HeldOf(device) > 0
-                                   || std::any_of(subjects.begin(), subjects.end(),
-                                                  [](quint32 subject) { return hold.IsSubjectHeld(subject); });
+    const bool behindAWaitingOne = hold.Held > 0
+                                   && (hold.HeldOf(device) > 0
+                                       || std::any_of(subjects.begin(), subjects.end(),
+                                                      [](quint32 subject) { return hold.IsSubjectHeld(subject); }));
     if (!hold.TakingIn && !behindAWaitingOne && !MustWait(subNetID, deviceID, subjects))
         return false;
     const QTime now = QTime::currentTime();
@@ -207,7 +250,7 @@ bool HoldReceivedFrame(const QByteArray& frame, int len, bool isLong, quint64 ar
         hold.Heads.emplace(arrival, device);
     queue.Frames.push_back({frame, len, isLong, arrival, now, subjects});
     for (const quint32 subject : subjects)
-        hold.Subjects[subject].push_back(arrival);
+        hold.Subjects[subject].push_back({arrival, device});
     ++hold.Held;
     return true;
 }

@@ -10,8 +10,12 @@
 //   universal switch, whichever devices send them), is being handled (its handler waits, sends or opens a box), unless
 //   the waiting request may take its answer from the frame's sender: a device's frames, and the frames of one
 //   subject, are handled one after another, so what the handling of one does (its answers, what it shows and keeps)
-//   goes out before what the next one does;
-// - behind a waiting frame of the same device or of a common subject, so that each keeps its order.
+//   goes out before what the next one does. A box the handling opens (a message, a question: zanUserBox) keeps back
+//   only that device's own later frames while it is open: the other devices' reports of the subject go on at once,
+//   and the installer sees them, rather than what was true when the box opened. A frame of the subject from a device
+//   the waiting request may take its answer from goes on, and the subject's frames that came before it go on first;
+// - behind a waiting frame of the same device or of a common subject, so that each keeps its order (a device's
+//   answer too: it never passes its own device's earlier frames).
 // Every other frame goes on at once, so reception never stops, also under a dialog opened inside a wait, and a
 // device's waiting frames cost the others nothing: each device's queue has a bound of its own. Past it that device's
 // oldest waiting frames make room for its newest, and once its queue has gone on the program says once, in the log

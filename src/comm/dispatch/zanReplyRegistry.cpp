@@ -2,7 +2,10 @@
 
 #include "foundation/state/zanOpenWindows.h"
 
+#include "comm/frames/zanFrame.h"
+
 #include <algorithm>
+#include <bitset>
 #include <map>
 
 namespace {
@@ -24,9 +27,15 @@ std::map<quint16, TOwnCodeStep>& OwnCodeSteps()
     return steps;
 }
 
-std::vector<TFrameSubjectRule>& SubjectRules()
+// The subject rules by the operation code they are asked about, and the codes that have one.
+struct TSubjectRules {
+    std::bitset<65536> Ops;
+    std::vector<std::pair<quint16, TFrameSubjectRule>> Rules;
+};
+
+TSubjectRules& SubjectRules()
 {
-    static std::vector<TFrameSubjectRule> rules;
+    static TSubjectRules rules;
     return rules;
 }
 } // namespace
@@ -88,16 +97,23 @@ std::vector<quint16> RegisteredOwnCodes()
     return codes;
 }
 
-void RegisterFrameSubjectRule(TFrameSubjectRule rule)
+void RegisterFrameSubjectRule(std::initializer_list<quint16> ops, TFrameSubjectRule rule)
 {
-    SubjectRules().push_back(std::move(rule));
+    for (const quint16 op : ops) {
+        SubjectRules().Ops.set(op);
+        SubjectRules().Rules.emplace_back(op, rule);
+    }
 }
 
 std::vector<quint32> FrameSubjectsOf(const TFrameView& frame)
 {
     std::vector<quint32> subjects;
-    for (const TFrameSubjectRule& rule : SubjectRules())
-        rule(frame, subjects);
+    const quint16 op = frame.OperationCode();
+    if (!SubjectRules().Ops.test(op))
+        return subjects;
+    for (const auto& [ruleOp, rule] : SubjectRules().Rules)
+        if (ruleOp == op)
+            rule(frame, subjects);
     std::sort(subjects.begin(), subjects.end());
     subjects.erase(std::unique(subjects.begin(), subjects.end()), subjects.end());
     return subjects;
@@ -108,5 +124,5 @@ void ClearReplyEntries()
     Entries().clear();
     FrameHandlers().clear();
     OwnCodeSteps().clear();
-    SubjectRules().clear();
+    SubjectRules() = {};
 }

@@ -63,14 +63,15 @@ std::vector<quint16> RegisteredOwnCodes();
 // handling of such a frame waits, sends or shows what it reports, its family names the frame's subjects, so that the
 // frames of one subject are handled in the order they came, whichever devices sent them, as one device's frames are
 // (zanHeldFrames). A rule adds the subjects of the frames it knows to `subjects`; a subject is FrameSubject() of a
-// kind of the family's own (not 0: a frame's reply code serves) and an item.
+// kind of the family's own (not 0: a frame's reply code serves) and an item. A rule is asked only about the frames of
+// the operation codes it is registered for, so that every other frame costs the receive path nothing more.
 class TFrameView;
 using TFrameSubjectRule = std::function<void(const TFrameView& frame, std::vector<quint32>& subjects)>;
 constexpr quint32 FrameSubject(quint16 kind, quint16 item)
 {
     return quint32(kind) << 16 | item;
 }
-void RegisterFrameSubjectRule(TFrameSubjectRule rule);
+void RegisterFrameSubjectRule(std::initializer_list<quint16> ops, TFrameSubjectRule rule);
 // The subjects every registered rule gives the frame.
 std::vector<quint32> FrameSubjectsOf(const TFrameView& frame);
 // Forgets every reply entry, every frame handler, every own-code step and every subject rule.

@@ -10,7 +10,10 @@ bool ModifyChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const Q
     return RunDeviceRequest(
         [&] {
             const QByteArray number = twoByteChannel ? WordBytes(channel) : BytesOf({quint8(channel)});
-            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xF010, number + RemarkField(remark));
+            // The answer repeats the channel before its status: 0xF5 there is a refusal, whatever step takes the
+            // answer as done.
+            TBusRequest request =
+                RefusableWrite(DeviceRequest(subNetID, deviceID, 0xF010, number + RemarkField(remark)), number);
             request.BeforeEachSend = [channel] {
                 CurObjNo = channel;
                 CurChnsNo = channel;

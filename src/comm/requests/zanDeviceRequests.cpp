@@ -78,6 +78,8 @@ bool ReadDeviceVersion(quint8 subNetID, quint8 deviceID, quint16 contextCode)
         [&] {
             TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0xEFFD, contextCode);
             request.StopOnReplyFail = true;
+            // The version is a 22-byte text: an answer of the status 0xF5 alone is the device's refusal.
+            request.RefusalEcho = QByteArray();
             return request;
         },
         {.Name = QString(), .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))});

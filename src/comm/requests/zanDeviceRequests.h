@@ -25,8 +25,8 @@ bool ModifyDeviceConfig(quint8 subNetID, quint8 deviceID, const QByteArray& data
                         int channelCount, bool newProtocol);
 
 // Reads the firmware version: 0xEFFD without payload, reply 0xEFFE. With context 350 the dispatcher puts the
-// version text into ReplyText. Refusal: public/99917; time-out: public/99915 (both under the main window's
-// title); an error is shown with its message alone.
+// version text into ReplyText. Refusal (an answer of 0xF5 alone): public/99917; time-out: public/99915 (both under
+// the main window's title); an error is shown with its message alone.
 bool ReadDeviceVersion(quint8 subNetID, quint8 deviceID, quint16 contextCode);
 
 // Sends the first `length` bytes of the payload and does not wait. The expected source becomes the target and

@@ -1,5 +1,7 @@
 #include "comm/requests/zanReplyWait.h"
+
 #include "comm/requests/zanPendingRequest.h"
+#include "comm/requests/zanRequestFailureWatch.h"
 #include "comm/requests/zanUserJob.h"
 
 #include "comm/dispatch/zanHeldFrames.h"
@@ -180,17 +182,23 @@ private:
     TPending interrupted_;
 };
 
+// A user's read of one device is shown once its job has waited a second (zanUserJob), and ends with its first
+// time-out told, unless it runs under a notice or a cancel of its own (a stop scope, an unstoppable run, its own
+// cancel, a search) or asks many devices. Scopes live on the stack: what holds as a request begins holds for it.
+bool IsShownAsUserJob(const TBusRequest& request)
+{
+    return request.Busy == TBusyPolicy::Refuse
+           && !(innermostStopScope != nullptr || unstoppableDepth > 0 || request.IsCancelled
+                || request.StopOnStopSearch || !NamesOneDevice({request.SubNetID, request.DeviceID}));
+}
+
 TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool()>& isReplied)
 {
     IReplyWaitClock& clock = ReplyWaitClock();
     const qint64 sentAt = clock.NowMs();
     const qint64 deadline = sentAt + request.TimeoutMs;
-    // A user's read of one device is shown once its job has waited a second (zanUserJob), unless it runs under a
-    // notice or a cancel of its own (a stop scope, an unstoppable run, its own cancel, a search) or asks many
-    // devices; the wait wakes for it. Scopes live on the stack: what holds now holds for the whole wait.
-    const bool shownAsJob = request.Busy == TBusyPolicy::Refuse
-                            && !(innermostStopScope != nullptr || unstoppableDepth > 0 || request.IsCancelled
-                                 || request.StopOnStopSearch || !NamesOneDevice({request.SubNetID, request.DeviceID}));
+    // The wait wakes for the notice of a user's read.
+    const bool shownAsJob = IsShownAsUserJob(request);
     std::optional<TUserReadWait> userRead;   // Esc stops it, before its notice shows too
     if (shownAsJob)
         userRead.emplace();
@@ -443,6 +451,10 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     }
     if (outcome == TWaitOutcome::LineLost && userRequest)
         ReportLineLostOnce();
+    NoteRequestOutcome(request.Op, outcome);
+    // A request nobody answers by design (a broadcast left to settle) times out as it should.
+    if (outcome == TWaitOutcome::TimedOut && request.AwaitsAnswer && IsShownAsUserJob(request))
+        NoteUserRequestTimedOut();
     return outcome;
 }
 
@@ -473,7 +485,7 @@ bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, 
             ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), QString());
             return false;
         case TWaitOutcome::TimedOut:
-            ShowMessageBox(TimeoutTextNamingTheRead(text + BareTimeOutWords()), caption);
+            ShowMessageBox(GenericTimeoutText(text), caption);
             return false;
         case TWaitOutcome::Cancelled:
         case TWaitOutcome::Busy:

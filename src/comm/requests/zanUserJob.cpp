@@ -1,6 +1,7 @@
 #include "comm/requests/zanUserJob.h"
 
 #include "comm/requests/zanReplyWait.h"
+#include "foundation/text/zanMessage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -20,6 +22,8 @@ struct TUserJob {
     bool Waited = false;       // the watch was told that it waits
     bool ReadsADevice = false; // a request of it has waited for one device (TUserReadWait)
     bool IdleSeen = false;     // the program waited for the user since it was stopped
+    // A request of it ran out of tries when MessageBoxesShown() was this: a box shown since has told the time-out.
+    std::optional<quint64> TimedOutAtBox;
 };
 TUserJob job;
 int running = 0;           // requests and pauses
@@ -57,11 +61,17 @@ void PostJobEndCheck()
     QTimer::singleShot(0, QCoreApplication::instance(), CheckJobEnd);
 }
 
+// Whether the job's time-out has been told: a message box showed since.
+bool IsTimeOutTold()
+{
+    return job.TimedOutAtBox && MessageBoxesShown() > *job.TimedOutAtBox;
+}
+
 // The event loop is about to sleep: with nothing running, the program waits for the user (the handler has returned,
-// or a dialog waits for an answer).
+// or a dialog waits for an answer). Not in a message box: the handler that showed it goes on once it is closed.
 void NoteIdle()
 {
-    if (running != 0 || !IsUserJobStopped())
+    if (running != 0 || !IsUserJobStopped() || IsMessageBoxOpen())
         return;
     job.IdleSeen = true;
     PostJobEndCheck();
@@ -86,20 +96,26 @@ void SetUserJobWatch(IUserJobWatch* watch)
 
 void RemoveUserJobWatch(const IUserJobWatch* watch)
 {
-    if (installedWatch == watch)
-        installedWatch = nullptr;
+    if (installedWatch != watch)
+        return;
+    installedWatch = nullptr;
+    job = {};   // nothing watches it any more: a job stopped there stops nothing after
 }
 
 void NoteUserInput()
 {
-    if (running == 0 && job.Active)
+    if (running == 0 && job.Active && !IsMessageBoxOpen())
         EndJob();
 }
 
 void NoteUserRequestBegins()
 {
-    if (job.Active)
+    if (job.Active) {
+        // A time-out the handler went on from without telling it: a probe, or a step whose failure it tells later.
+        if (!IsTimeOutTold())
+            job.TimedOutAtBox.reset();
         return;
+    }
     job = {.Active = true, .StartMs = ReplyWaitClock().NowMs()};
     WatchIdle();
     if (installedWatch)
@@ -121,6 +137,12 @@ void NoteUserRequestWaited(quint8 subNetID, quint8 deviceID, qint64 nowMs)
     installedWatch->Waiting(subNetID, deviceID);
 }
 
+void NoteUserRequestTimedOut()
+{
+    if (job.Active && installedWatch)
+        job.TimedOutAtBox = MessageBoxesShown();
+}
+
 void NoteRequestOrPause(bool runs)
 {
     if (runs) {
@@ -138,7 +160,7 @@ bool IsRequestOrPauseRunning()
 
 bool IsUserJobStopped()
 {
-    return job.Active && installedWatch && installedWatch->IsStopped();
+    return job.Active && installedWatch && (installedWatch->IsStopped() || IsTimeOutTold());
 }
 
 bool IsUserJobRunning()

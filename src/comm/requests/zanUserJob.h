@@ -6,8 +6,11 @@
 // started in what it reads, and the user can stop it there; Esc in that window stops it before the notice shows too.
 // The request being waited for and every later one of the job then end as Abandoned, sending nothing more, and the
 // job stays stopped until the program waits for the user again (the event loop about to sleep with nothing running,
-// or the user's next click or key): the rest of the handler that began it, a read in steps, asks nothing more of
-// the device. Requests that watch a cancel of their own (a search's) and questions to many devices (an address part
+// or the user's next click or key; not the OK of a message box, which only closes what the job says): the rest of
+// the handler that began it, a read in steps, asks nothing more of the device. A job whose request ran out of tries
+// ends the same way once the time-out has been told (the first message box after it): a read in steps ends whole at
+// its first time-out, with one box, and what its later steps would say is held back. A time-out the handler goes on
+// from without a word (a quiet probe) ends nothing. Requests that watch a cancel of their own (a search's) and questions to many devices (an address part
 // 255) are no read of one device and show nothing. A job that runs inside a stop scope (an editor's opening read, a
 // backup, the search's single address) has a notice and a cancel of its own and gets no other. What the notice names
 // a time-out names too (zanReadName).
@@ -31,7 +34,8 @@ public:
 };
 // nullptr: no watch (the default; a job still ends and begins, unseen).
 void SetUserJobWatch(IUserJobWatch* watch);
-// The watch goes: no watch, unless another was installed since (a second main window made before the first goes).
+// The watch goes: no watch, unless another was installed since (a second main window made before the first goes);
+// the job it watched is over.
 void RemoveUserJobWatch(const IUserJobWatch* watch);
 // The user clicked or pressed a key (the watch tells): outside every request and pause, the job before it has ended
 // (it ends anyway once the event loop runs free, but a click handled before that begins a job of its own).
@@ -54,9 +58,11 @@ public:
 };
 // Such a request has waited (after a pass of its wait) for the device, at `nowMs` of the wait clock.
 void NoteUserRequestWaited(quint8 subNetID, quint8 deviceID, qint64 nowMs);
+// Such a request ran out of tries: once the next message box has told it, the job is over.
+void NoteUserRequestTimedOut();
 // A request or a pause ended, or began (`running`): the job ends once the event loop runs with neither.
 void NoteRequestOrPause(bool running);
-// Whether the user stopped the job that runs.
+// Whether the job that runs is over before its end: the user stopped it, or its time-out was told.
 bool IsUserJobStopped();
 // Whether a job runs (from its first request until it ended).
 bool IsUserJobRunning();

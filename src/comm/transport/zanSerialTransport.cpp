@@ -72,7 +72,10 @@ TSerialTransport::TSerialTransport(std::function<void(const QByteArray&)> receiv
         PortError(error);
     });
     backstop_->setInterval(500);
-    connect(backstop_.get(), &QTimer::timeout, this, &TSerialTransport::Schedule);
+    connect(backstop_.get(), &QTimer::timeout, this, [this] {
+        timerAsked_ = timerAsked_ || !scheduled_;
+        Schedule();
+    });
 }
 
 TSerialTransport::~TSerialTransport()
@@ -85,6 +88,7 @@ void TSerialTransport::Open(const QString& portName)
     Close();
     lost_ = false;
     portEvents_ = 0;
+    timerPasses_ = 0;
     if (portName.isEmpty())
         throw EZanError(QStringLiteral("No serial port to open"));
     port_->setPortName(portName);
@@ -149,6 +153,8 @@ void TSerialTransport::Schedule()
 void TSerialTransport::Pass()
 {
     scheduled_ = false;
+    if (std::exchange(timerAsked_, false))
+        ++timerPasses_;
     HandOn();
 }
 

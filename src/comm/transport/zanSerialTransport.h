@@ -60,6 +60,9 @@ public:
     // How many times the port has woken the transport (data or an error) since it was opened: what a
     // spinning line would drive up.
     qint64 PortEvents() const { return portEvents_; }
+    // How many passes its 500 ms timer asked for have run since the port was opened: what neither a notification of
+    // the port nor the hand-on of a block had taken before it.
+    qint64 TimerPasses() const { return timerPasses_; }
 
 private:
     void Schedule();
@@ -76,6 +79,8 @@ private:
     bool watching_ = false;  // open and set up: errors from now on mean the line is gone
     bool lost_ = false;
     bool scheduled_ = false;   // a pass is asked for
+    bool timerAsked_ = false;  // by the timer
     quint64 openings_ = 0;   // tells a close queued for a lost line from a port opened again since
     qint64 portEvents_ = 0;
+    qint64 timerPasses_ = 0;
 };

@@ -26,7 +26,7 @@
 void RegisterRoomFamily()
 {
     RegisterOpenWindowFrameHandler(UniversalSwitchFormName, HandleUniversalSwitchFrame);
-    RegisterFrameSubjectRule(UniversalSwitchFrameSubjects);
+    RegisterFrameSubjectRule({0xE01C, 0xE018}, UniversalSwitchFrameSubjects);
     // The bus switches' entry takes area 3 over from the main window's start-up answer.
     RegisterReplyEntry({3}, ReceiveUDPOfSwitch);
     RegisterReplyEntry({5}, ReceiveUDPOfCurtainCtrl);
@@ -40,6 +40,7 @@ void RegisterRoomFamily()
     RegisterOwnCodeStep({0x20D8}, CopyWholeFrame);
     RegisterOwnCodeStep({0x20DC}, TakeCardReaderType);
     RegisterOwnCodeStep({0x0201}, TakeFileBlockAck);
+    RegisterOwnCodeStep({0xE01A}, TakeUniversalSwitchAnswerConfirmation);
     RegisterTargetWriter(TargetWrite::ModifyDivisionKeyMember, ModifyDivisionKeyMember);
     RegisterCurtainEditor();
     RegisterRoomDivisionEditor();

@@ -31,7 +31,7 @@ void RegisterTimerFamily()
 {
     // The family's values join the program-wide reset on their own (zanTimerState.cpp).
     RegisterReplyEntry({4}, ReceiveUDPOfTimer);
-    RegisterFrameSubjectRule(TimerUniversalSwitchSubjects);
+    RegisterFrameSubjectRule({0xF117, 0xF12F}, TimerUniversalSwitchSubjects);
     TimerStatusRequests().ReadBroadcastTimerStatus = ReadBroadcastTimerStatus;
     RegisterTimerEditor();
     RegisterGroupManageWindow();

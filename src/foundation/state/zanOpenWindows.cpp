@@ -24,11 +24,13 @@ QList<QObject*> OpenWindows()
     return windows;
 }
 
+// Looked up for every frame the program receives (the command test window, the universal switch tool): the list is
+// walked where it lies, not copied.
 QObject* FindOpenWindow(const QString& name)
 {
-    for (QObject* window : OpenWindows())
-        if (window->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return window;
+    for (const QPointer<QObject>& window : OpenWindowList())
+        if (window && window->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return window.data();
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/text/zanMessage.h"
 
 #include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanUserBox.h"
 #include "foundation/text/zanError.h"
 
 #include <QDebug>
@@ -27,6 +28,24 @@ TLogMessageSink logSink;
 IMessageSink* defaultSink = &logSink;
 IMessageSink* currentSink = &logSink;
 bool (*messageHold)() = nullptr;
+quint64 boxesShown = 0;
+int boxesOpen = 0;
+
+// A message or error box, open for its life: counted here (a read's time-out is told once a box has shown) and
+// announced to the communication layer like every box that waits for the user.
+class TOpenBox {
+    TUserBoxOpen announced;
+
+public:
+    TOpenBox()
+    {
+        ++boxesShown;
+        ++boxesOpen;
+    }
+    ~TOpenBox() { --boxesOpen; }
+    TOpenBox(const TOpenBox&) = delete;
+    TOpenBox& operator=(const TOpenBox&) = delete;
+};
 
 } // namespace
 
@@ -54,12 +73,24 @@ void ShowMessageBox(const QString& text, const QString& caption)
     CommitStoreBatch();
     if (messageHold && messageHold())
         return;
+    const TOpenBox open;
     currentSink->ShowMessage(text, caption);
+}
+
+quint64 MessageBoxesShown()
+{
+    return boxesShown;
+}
+
+bool IsMessageBoxOpen()
+{
+    return boxesOpen > 0;
 }
 
 bool AskYesNo(QWidget* owner, const QString& text, const QString& caption)
 {
     CommitStoreBatch();
+    const TUserBoxOpen box;
     return currentSink->AskYesNo(owner, text, caption);
 }
 
@@ -68,7 +99,10 @@ bool AskYesNo(QWidget* owner, const QString& text, const QString& caption, TQues
     CommitStoreBatch();
     withdrawal.open_ = true;
     withdrawal.withdrawn_ = false;
-    const bool yes = currentSink->AskWithdrawableYesNo(owner, text, caption, withdrawal);
+    const bool yes = [&] {
+        const TUserBoxOpen box;
+        return currentSink->AskWithdrawableYesNo(owner, text, caption, withdrawal);
+    }();
     withdrawal.open_ = false;
     withdrawal.close_ = nullptr;
     return yes && !withdrawal.withdrawn_;
@@ -86,6 +120,7 @@ void TQuestionWithdrawal::Withdraw()
 void ShowErrorBox(const QString& message, const QString& tag)
 {
     CommitStoreBatch();
+    const TOpenBox open;
     currentSink->ShowError(message + tag);
 }
 

@@ -50,10 +50,15 @@ void SetDefaultMessageSink(IMessageSink* sink);
 
 // A message box with one OK button; returns when the user closed it.
 void ShowMessageBox(const QString& text, const QString& caption = QString());
-// While `isHeld` says so, message boxes show nothing: what the rest of a read says that the user stopped (its
-// requests' failures, a step that could not be read) is no news to the user, who ended it. Questions and error boxes
-// are shown all the same. nullptr: nothing is held.
+// While `isHeld` says so, message boxes show nothing: what the rest of a read says that the user stopped, or that
+// ended at a time-out already told (its requests' failures, a step that could not be read), is no news to the user.
+// Questions and error boxes are shown all the same. nullptr: nothing is held.
 void SetMessageHold(bool (*isHeld)());
+// The message boxes shown so far (not those held back), counted as each opens.
+quint64 MessageBoxesShown();
+// Whether a message or error box is open now: what the user does in it (its OK) only closes it, and the program waiting
+// there has not finished what showed it.
+bool IsMessageBoxOpen();
 // A question with Yes and No (No is the default); true when the user chose Yes.
 bool AskYesNo(QWidget* owner, const QString& text, const QString& caption = QString());
 // The same question, closed and answered No when `withdrawal` is withdrawn while it is open.

@@ -1,6 +1,7 @@
 #include "foundation/text/zanQuestion.h"
 
 #include "foundation/database/zanDBAccess.h"
+#include "foundation/state/zanUserBox.h"
 #include "foundation/text/zanMessage.h"
 
 namespace {
@@ -27,8 +28,10 @@ void SetYesNoCancelAsker(TYesNoCancelAsker asker)
 TAnswer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption)
 {
     CommitStoreBatch();   // nothing a read stored waits on the user's answer uncommitted
-    if (Asker())
+    if (Asker()) {
+        const TUserBoxOpen box;
         return Asker()(owner, text, caption);
+    }
     return AskYesNo(owner, text, caption) ? TAnswer::Yes : TAnswer::No;
 }
 
@@ -40,8 +43,10 @@ void SetYesToAllAsker(TYesToAllAsker asker)
 TAnswerForAll AskYesNoCancelYesToAll(QWidget* owner, const QString& text, const QString& caption)
 {
     CommitStoreBatch();
-    if (YesToAllAsker())
+    if (YesToAllAsker()) {
+        const TUserBoxOpen box;
         return YesToAllAsker()(owner, text, caption);
+    }
     switch (AskYesNoCancel(owner, text, caption)) {
     case TAnswer::Yes:
         return TAnswerForAll::Yes;

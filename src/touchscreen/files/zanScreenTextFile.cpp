@@ -1,9 +1,6 @@
 #include "touchscreen/files/zanScreenTextFile.h"
 
 #include "foundation/text/zanConvert.h"
-#include "foundation/program/zanWholeSave.h"
-
-#include <QSaveFile>
 
 void TScreenLines::Add(const QString& line)
 {
@@ -25,16 +22,4 @@ QStringList ScreenTextLines(const QByteArray& bytes)
         lines << BusBytesToText(part);
     }
     return lines;
-}
-
-bool WriteScreenFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return CommitWhole(file);
 }

@@ -329,6 +329,42 @@ TEST_F(TDataRestoreWindowTest, RestoreFailingMidwaySaysWhichStepAndHowManyFrames
     EXPECT_EQ(TestMessages().Messages.constLast(), sent);
 }
 
+// A restore that goes on past requests the device refuses or leaves unanswered (here the power-on kinds refused
+// and the power-on scenes unanswered, which do not decide it) reaches its end, but not as a success: the end
+// names the step and how many of each, in the status line and the box, with the bar full. One that fails after
+// them adds them to its failure.
+TEST_F(TDataRestoreWindowTest, ARestoreGoingOnPastRefusedRequestsNamesThemAtItsEnd)
+{
+    const QString fromA = BackupOfDimmerA();
+    TfrmDataRestore* window = OpenRestore();
+    ChooseDeviceIn(window, 7, DimmerB);
+    window->SetSourcePath(fromA);
+    TSimDevice& module = *bus.FindDevice(1, DimmerB);
+    module.FailFrom(0xF053, 1, true);
+    module.FailFrom(0xF057, 1);
+    TestMessages().Answers = {true};
+    window->bitbtnRestore->click();
+    const QString zones = Text("00061");
+    const QString named =
+        Text("06005").replace('&', Text("06003").replace('%', zones)).replace('%', Text("06001").replace('%', zones));
+    const QString ended = Text("06000").replace('%', named);
+    EXPECT_EQ(window->lblTooltip->text(), ended);
+    EXPECT_EQ(TestMessages().Messages.constLast(), ended);
+    EXPECT_TRUE(TestMessages().Messages.contains(GetLanguageText(QStringLiteral("public"), QStringLiteral("99917"))))
+        << "the refusal was said when it came";
+    EXPECT_EQ(window->probarLoadData->value(), window->probarLoadData->maximum());
+    EXPECT_GT(Sent(0xF026), 0) << "the scenes went out after the zones";
+
+    // The same, failing later at the load types.
+    module.FailFrom(0xF014, 1);
+    bus.Requests.clear();
+    TestMessages().Clear();
+    TestMessages().Answers = {true};
+    window->bitbtnRestore->click();
+    const QString failed = Text("00056").replace('%', Text("00062")).replace('&', QString::number(bus.Requests.size()));
+    EXPECT_EQ(window->lblTooltip->text(), failed + ' ' + Text("06006").replace('%', named));
+}
+
 TEST_F(TDataRestoreWindowTest, ClosingDuringARestoreAsksFirst)
 {
     const QString fromA = BackupOfDimmerA();

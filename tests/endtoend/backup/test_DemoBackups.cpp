@@ -118,7 +118,8 @@ TEST_F(TDemoBackupsTest, EveryIniBackupIsTheFileItsWritesSavedOneByOneMake)
          [](const TBackupDevice& device, TProfileIni& ini) {
              return IniBackupHandlerOf(device.DeviceArea)->WriteBackup(device, ini);
          }},
-        {"memory image", RunMemoryBackup, BackupCPUToIni},
+        {"memory image", [](const TBackupDevice& device, const QString& path) { return RunMemoryBackup(device, path); },
+         BackupCPUToIni},
     };
     std::map<std::string, int> compared;
     for (const TSimDevice& simulated : bus.Devices()) {

@@ -12,6 +12,7 @@
 #include "tests/endtoend/backup/FramePlaceWalk.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -512,6 +513,15 @@ TEST_P(TLogicIniFramePlacesTest, ABlocksContentHoldsTheValuesTheDeviceTakes)
         EXPECT_TRUE(NamesKey(QStringLiteral("Logic2Table%1").arg(TemplateBlock()), QStringLiteral("Content"),
                              QLatin1String(v.Field))(past.Why))
             << past.Why.toStdString();
+        // What the device takes reads on from the words that say so, then names the field, in either language.
+        const QString takes = QStringLiteral("the device takes a whole number from \\d+ to %1 in its field %2\\b");
+        const QRegularExpression english(takes.arg(v.Last).arg(QLatin1String(v.Field)));
+        EXPECT_TRUE(english.match(past.Why).hasMatch()) << past.Why.toStdString();
+        OpenLanguageFile(0);
+        const QString chinese = RestoreIntoBlank(ContentWith(v.At, 1, v.Last + 1)).Why;
+        OpenLanguageFile(1);
+        EXPECT_TRUE(chinese.contains(QStringLiteral("设备接受其字段 %1").arg(QLatin1String(v.Field))))
+            << chinese.toStdString();
     }
 }
 

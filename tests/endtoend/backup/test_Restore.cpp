@@ -13,6 +13,7 @@
 #include "foundation/text/zanLanguage.h"
 
 #include <QDir>
+#include <optional>
 #include <QFileInfo>
 #include <algorithm>
 #include <tuple>
@@ -689,27 +690,37 @@ TEST_F(TRestoreTest, PanelBackupWrittenIntoBlankPanel)
     EXPECT_EQ(Sent(0xE002), 3);
 }
 
+// A panel that refuses its version (0xF5 alone) or does not tell it is taken as older: the empty version compares
+// lower than "09/28"; the read does not decide the restore, which goes on to the modes.
 TEST_F(TRestoreTest, OldFirmwareOfType79TakesMode8ForCombinations)
 {
     struct TCase {
         const char* Version;
         char Mode;
+        std::optional<bool> VersionRefused = {};   // set: the version read is refused (true) or unanswered
     };
     quint8 deviceID = 70;
     for (const TCase& c : {TCase{"V1.0 2009/09/27", 8}, TCase{"V1.0 2009/09/28", char(255)},
-                           TCase{"V1.1 2010/01/05", char(255)}}) {
-        SCOPED_TRACE(c.Version);
+                           TCase{"V1.1 2010/01/05", char(255)}, TCase{"V1.1 2010/01/05", 8, true},
+                           TCase{"V1.1 2010/01/05", 8, false}}) {
+        SCOPED_TRACE(std::string(c.Version) + (c.VersionRefused ? (*c.VersionRefused ? " refused" : " silent") : ""));
         TSimDevice& panel = AddBlankModule(++deviceID, 79);
         panel.Memory["version"] = QByteArray(c.Version);
+        if (c.VersionRefused)
+            panel.Faults.push_back({.Request = 0xEFFD, .Refuse = *c.VersionRefused, .EchoBytes = 0});
         TBackupConnection backup(BackupOf("4", 2));
         ASSERT_TRUE(backup.Open());
         OnBackup(backup.Database(), "update tmpKey set KeyModeID=255 where KeyIndex=1");
         // The 79's HVAC page keeps six IR areas.
         OnBackup(backup.Database(), "update tmpDevice set TmpACarea='1-2-3-4-5-6'");
         loop.Frames.clear();
-        zanDownloadPanel(backup.Database(), "4", 1, deviceID, 2, 2, 79);
+        TestMessages().Clear();
+        EXPECT_TRUE(zanDownloadPanel(backup.Database(), "4", 1, deviceID, 2, 2, 79));
         ASSERT_FALSE(PayloadsOf(0xE00A).isEmpty());
         EXPECT_EQ(PayloadsOf(0xE00A).front().at(0), c.Mode);
+        EXPECT_EQ(Sent(0xEFFD), c.VersionRefused.value_or(true) ? 1 : 4);
+        if (c.VersionRefused.value_or(false))
+            EXPECT_EQ(TestMessages().Messages.value(0), GetLanguageText("public", "99917"));
         backup.Close();
         QFile::remove(backup.Path());
     }

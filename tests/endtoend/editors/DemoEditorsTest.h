@@ -3,38 +3,54 @@
 // guide names), opened from the main window's on-line list as an installer double-clicks them.
 
 #include "tests/endtoend/EditorBusTest.h"
+#include "comm/frames/zanFrame.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "mainwindow/zanDeviceEditors.h"
+#include "tests/support/WhenTheProgramWaits.h"
 #include "tests/support/WindowPages.h"
 #include "tools/busim/sim/zanSimDemo.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
+#include <deque>
+#include <functional>
+#include <utility>
 
-// A dialog that opens while a walk goes over the pages is no part of the walk: its name is noted, and it is closed.
+
+// A dialog that opens while a walk goes over the pages is no part of the walk: once the program waits in it, its
+// name is noted, and it is closed. A message box is the message sink's to answer.
 class TDialogsClosedOnTheWay {
 public:
     TDialogsClosedOnTheWay()
+        : watch_([this] {
+              QWidget* dialog = QApplication::activeModalWidget();
+              if (!dialog || closing_.contains(dialog) || dialog->inherits("QMessageBox"))
+                  return;
+              closing_ << dialog;
+              Names << dialog->objectName();
+              if (Met)
+                  Met(dialog);
+              watch_.Post([this, dialog = QPointer<QWidget>(dialog)] {
+                  if (dialog)
+                      dialog->close();
+                  if (!dialog || !dialog->isVisible())
+                      closing_.removeAll(dialog);   // met again when it opens again
+              });
+          })
     {
-        watch_.setInterval(50);
-        QObject::connect(&watch_, &QTimer::timeout, [this] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                Names << dialog->objectName();
-                dialog->close();
-            }
-        });
-        watch_.start();
     }
     QStringList Names;
+    std::function<void(QWidget*)> Met;   // told of each dialog before it is closed
 
 private:
-    QTimer watch_;
+    QList<QPointer<QWidget>> closing_;
+    TWhenTheProgramWaits watch_;
 };
 
 class TDemoEditorsTest : public TEditorBusTest {
@@ -53,6 +69,16 @@ protected:
         for (const TSimDevice& device : bus.Devices())
             devices.append({device.SubNetID, device.DeviceID, device.DeviceType});
         return devices;
+    }
+
+    // The requests the bus has seen for the device.
+    int RequestsTo(const TSimDevice& device) const
+    {
+        int count = 0;
+        for (const QByteArray& frame : bus.Requests)
+            count += TFrameView(frame).TargetSubNetID() == device.SubNetID
+                     && TFrameView(frame).TargetDeviceID() == device.DeviceID;
+        return count;
     }
 
     // The window that edits a device of the type (empty for a kind without an editor).
@@ -98,10 +124,12 @@ protected:
         QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(page).center());
     }
 
-    // Closed as the installer closes it, and freed.
+    // Closed as the installer closes it, and freed; asked about edits not saved, he drops them.
     static void CloseEditor(QWidget* editor)
     {
+        const std::deque<bool> answers = std::exchange(TestMessages().Answers, {true});
         editor->close();
+        TestMessages().Answers = answers;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

@@ -4,11 +4,11 @@
 
 #include "tests/endtoend/editors/EditorButtonWalk.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/WhenTheProgramWaits.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimer>
 
 namespace test_WindowKeysBus {
 
@@ -94,30 +94,33 @@ protected:
     }
 
     // Each window a press opens while the press runs (a modal dialog runs its own loop inside it, a pop-up menu
-    // too) gets one Esc as soon as it is the one the keyboard goes to.
+    // too) gets one Esc once the program waits in it, the one the keyboard goes to.
     class TEscapeWhileOpen {
     public:
         TEscapeWhileOpen(const QString& where, QStringList& met, QStringList& faults)
+            : watch_([this, where, &met, &faults] {
+                  QWidget* top = QApplication::activePopupWidget();
+                  if (!top)
+                      top = QApplication::activeModalWidget();
+                  if (!top || escaped_.contains(top) || !top->isVisible())
+                      return;
+                  escaped_ << top;
+                  watch_.Post([where, &met, &faults, top = QPointer<QWidget>(top)] {
+                      if (!top || !top->isVisible())
+                          return;
+                      const QString what = where + QLatin1String(" -> ") + WindowName(top);
+                      met << what;
+                      if (!top->inherits("QMenu") && top->windowTitle().trimmed().isEmpty())
+                          faults << what + QLatin1String(" has no caption");
+                      faults << EscapeOnce({top, ShownWindowsBut(top)}, top, what);
+                  });
+              })
         {
-            QObject::connect(&poll_, &QTimer::timeout, [this, where, &met, &faults] {
-                QWidget* top = QApplication::activePopupWidget();
-                if (!top)
-                    top = QApplication::activeModalWidget();
-                if (!top || escaped_.contains(top) || !top->isVisible())
-                    return;
-                escaped_ << top;
-                const QString what = where + QLatin1String(" -> ") + WindowName(top);
-                met << what;
-                if (!top->inherits("QMenu") && top->windowTitle().trimmed().isEmpty())
-                    faults << what + QLatin1String(" has no caption");
-                faults << EscapeOnce({top, ShownWindowsBut(top)}, top, what);
-            });
-            poll_.start(5);
         }
 
     private:
-        QTimer poll_;
         QList<QPointer<QWidget>> escaped_;
+        TWhenTheProgramWaits watch_;
     };
 };
 
@@ -153,7 +156,9 @@ TEST_F(WindowKeysBus, OneEscClosesOneLevelOfWhatEveryButtonOpens)
                 if (window->windowTitle().trimmed().isEmpty())
                     faults << what + QLatin1String(" has no caption");
                 window->activateWindow();
-                (void)QTest::qWaitForWindowActive(window);
+                EXPECT_TRUE(RunEventLoopUntil([&] { return !window || window->isActiveWindow(); })) << what.toStdString();
+                if (!window)
+                    continue;
                 faults << EscapeOnce({window, ShownWindowsBut(window)}, window, what);
             }
             for (const QPointer<QWidget>& panel : PanelsShown(press.Editor, shownBefore)) {

@@ -5,6 +5,7 @@
 #include "app/families/zanFamilies.h"
 #include "comm/dispatch/zanCommWindows.h"
 #include "comm/dispatch/zanDispatcher.h"
+#include "comm/requests/zanChannelRemarkRequests.h"
 #include "comm/requests/zanCurtainRequests.h"
 #include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
@@ -149,6 +150,14 @@ TEST_F(WriteRefusalsTest, EveryDimmerWriteEndsOnTheFirstRefusal)
     ExpectEachEndsOnTheRefusal({
         {"dimmer", "ModifyNewAddress", Dimmer, [] { return ModifyNewAddress(Sub, Dev, 1); }},
         {"dimmer", "ModifyZoneRemark", Dimmer, [] { return ModifyZoneRemark(Sub, Dev, 1, QStringLiteral("Hall")); }},
+        // The channel remark's answer repeats the channel (two bytes on the 512-channel model) before its status.
+        {"dimmer", "ModifyChnsRemark", Dimmer,
+         [] { return ModifyChnsRemark(Sub, Dev, 5, QStringLiteral("Hall"), false); }, -1, 1},
+        {"dimmer", "ModifyChnsRemark two-byte", 21,
+         [] { return ModifyChnsRemark(Sub, Dev, 300, QStringLiteral("Hall"), true); }, -1, 2},
+        {"room", "ModifyChnsRemark curtain", Curtain,
+         [] { return ModifyChnsRemark(Sub, Dev, 3, QStringLiteral("East"), false); }, -1, 1},
+        {"dimmer", "FreeRoomSeries", Dimmer, [] { return FreeRoomSeries(1, 2, Sub, Dev, false, 0); }},
         {"dimmer", "ModifyChnsLoadType old layout", Dimmer,
          [&] { return ModifyChnsLoadType(Sub, Dev, 12, levels, false); }},
         {"dimmer", "ModifyChnsLoadType new layout", Dimmer,

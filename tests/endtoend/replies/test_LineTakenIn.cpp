@@ -8,6 +8,8 @@
 #include "app/families/zanFamilies.h"
 #include "comm/dispatch/zanHeldFrames.h"
 #include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/transport/zanCommunicateWay.h"
+#include "comm/transport/zanSerialTransport.h"
 #include "foundation/catalogue/zanDeviceCatalogue.h"
 
 #include <QCoreApplication>
@@ -37,6 +39,13 @@ QByteArray Numbered(quint8 deviceID, quint16 op, int number)
     return WireFrameFrom(Sub, deviceID, TestType, op, QByteArray(1, char(number)));
 }
 
+// The passes of the serial port's 500 ms timer so far (0 over the network way).
+qint64 PortTimerPasses()
+{
+    const TSerialTransport* serial = CurrentSerialTransport();
+    return serial ? serial->TimerPasses() : 0;
+}
+
 class LineTakenInTest : public TCommTest, public ::testing::WithParamInterface<TReplyWay> {
 protected:
     void SetUp() override
@@ -51,6 +60,7 @@ protected:
         RegisterReplyEntry({TestArea}, [this](const QByteArray& frame, quint16 op, quint16) {
             const TFrameView view(frame);
             handled[view.SourceDeviceID()].push_back(view.Payload(0));
+            timerPassesAtHandling[view.SourceDeviceID()].push_back(PortTimerPasses());
             if (op == WaitingOp)
                 PauseOnWaitClock(600);
             if (op == BoxOp && ShowsBox)
@@ -72,6 +82,7 @@ protected:
     }
 
     std::map<int, std::vector<int>> handled;   // device -> numbers, as handed on
+    std::map<int, std::vector<qint64>> timerPassesAtHandling;   // device -> PortTimerPasses() as each was handed on
     std::function<void()> ShowsBox;
 };
 
@@ -135,8 +146,11 @@ TEST_P(LineTakenInTest, ABatchGoesOnWholeBeforeTheNextOneWhileAHandlerWaits)
 }
 
 // One block: a frame whose handler shows a box, two other devices' frames and a second frame of the box's device. The
-// box runs its own event loop until the user closes it (here: once both other frames have been handled, or after
-// 20 s): the other devices' frames go on while it is open, its own device's second frame once it is closed.
+// box runs its own event loop until the user closes it (here: once both other frames have been handled, or once the
+// serial port's 500 ms timer has asked for a pass, or after 20 s): the other devices' frames go on while it is open,
+// its own device's second frame once it is closed. The rest of the block is on hand when the box opens: it goes on in
+// the box's loop at once, in the time the line takes to bring a next byte, not when the port's timer, which is there
+// for a notification the port missed, asks for a pass.
 TEST_P(LineTakenInTest, TheRestOfABlockGoesOnWhileAFrameOfItShowsABox)
 {
     constexpr quint8 BoxDevice = 24;
@@ -146,12 +160,15 @@ TEST_P(LineTakenInTest, TheRestOfABlockGoesOnWhileAFrameOfItShowsABox)
     TCountedWay way;
     ASSERT_TRUE(OpenWayTo(peer, way));
     std::map<int, std::vector<int>> whileOpen;
+    qint64 timerPassesWhenOpened = -1;
     ShowsBox = [&] {
+        timerPassesWhenOpened = PortTimerPasses();
         QEventLoop box;
         QTimer look;
         const QDeadlineTimer limit(20000);
         QObject::connect(&look, &QTimer::timeout, &box, [&] {
-            if ((handled.count(Others[0]) && handled.count(Others[1])) || limit.hasExpired())
+            if ((handled.count(Others[0]) && handled.count(Others[1])) || PortTimerPasses() > timerPassesWhenOpened
+                || limit.hasExpired())
                 box.quit();
         });
         look.start(5);
@@ -165,6 +182,9 @@ TEST_P(LineTakenInTest, TheRestOfABlockGoesOnWhileAFrameOfItShowsABox)
     EXPECT_EQ(whileOpen, (std::map<int, std::vector<int>>{{BoxDevice, {0}}, {Others[0], {1}}, {Others[1], {2}}}))
         << "handled while the box was open: the box's own frame and the other devices'";
     EXPECT_EQ(handled[BoxDevice], (std::vector<int>{0, 3})) << "the box's device's second frame after it";
+    for (const quint8 other : Others)
+        EXPECT_EQ(timerPassesAtHandling[other], std::vector<qint64>{timerPassesWhenOpened})
+            << "device " << int(other) << "'s frame waited for a pass the port's timer asked for";
 }
 
 } // namespace

@@ -156,6 +156,8 @@ public:
     }
     void ShowUniversalSwitchStatus(quint8 switchNo, quint8 state) override
     {
+        if (OnShow)
+            OnShow(switchNo, state);
         if (state != 0)
             on_.insert(switchNo);
         else
@@ -164,6 +166,7 @@ public:
     // The switches shown on.
     std::set<int> Shown() const { return on_; }
     void Show(std::set<int> on) { on_ = std::move(on); }
+    std::function<void(quint8 switchNo, quint8 state)> OnShow;   // told of each state the program shows
 
 private:
     static constexpr int Switches = 24;
@@ -275,6 +278,7 @@ public:
 
     std::function<bool()> MayClose;
     std::function<void()> Opened;   // inside the box's loop, once it runs
+    std::function<void()> Closed;   // as the box's loop ends
     QStringList Shown;
     QTimer* Poll = nullptr;         // the open box's look at MayClose, stopped while a request of the test waits
 
@@ -296,6 +300,8 @@ private:
         if (Opened)
             QTimer::singleShot(0, &box, Opened);
         box.exec();
+        if (Closed)
+            Closed();
         Poll = outer;
     }
 };
@@ -738,6 +744,289 @@ TEST_F(RequestsWhileHandlingTest, ARequestOrWaitStartedWhileAFrameIsHandledTakes
             RunPlace(place, way, probed);
         std::cout << "[ walk     ] over the " << ReplyWayName(way) << " way: the timer's requests ran in " << probed
                   << " places\n";
+    }
+}
+
+// ---- A universal switch reported while another frame's answer waits, or its box is open ------------------------------
+// The switch tool and the timer editor are open; a device asks the state of switch 3 (0xE018) for an address, and the
+// program answers for it with 0xE019 [switch, state shown], which that address confirms with 0xE01A [0xF8]: up to
+// four tries, then the time-out box public/99915. Meanwhile other devices report the switch (0xE01C [switch, value],
+// on when the value is above 1): each report is passed on to every device (0xE01D [switch, state] to 255/255) and
+// then shown. Judged by the order of what the program sends and shows and of its box, over both ways.
+
+constexpr quint8 AskedSwitch = 3;
+constexpr quint16 SwitchHolderType = 0x7777;   // a type no family answers for: its frames reach the open tool
+constexpr quint8 AnswerSub = Sub;              // the address a question names, which the program answers for
+constexpr quint8 AnswerDevice = OtherTarget;
+constexpr quint8 Reporter = Other;             // devices that report the switch
+constexpr quint8 SecondReporter = Twin;
+constexpr quint8 Confirmed = 0xF8;
+constexpr quint8 Refused = 0xF5;
+const QString BoxOpens = QStringLiteral("box opens");
+const QString BoxCloses = QStringLiteral("box closes");
+
+struct TSwitchReport {
+    quint8 Sender;
+    quint8 Value;   // above 1: on
+};
+
+QByteArray SwitchFrame(quint8 sender, quint16 op, const QByteArray& payload, quint8 targetSub = Sub,
+                       quint8 targetDevice = PCDeviceID)
+{
+    return WireFrameFrom(Sub, sender, SwitchHolderType, op, payload, targetSub, targetDevice);
+}
+
+QByteArray ReportFrame(const TSwitchReport& report)
+{
+    return SwitchFrame(report.Sender, 0xE01C, BytesOf({AskedSwitch, report.Value}));
+}
+
+// How the program's frame of this code, target and payload is listed among the events.
+QString SentEvent(quint16 op, quint8 targetSub, quint8 targetDevice, const QByteArray& payload)
+{
+    return Fingerprint(DeviceFrame(PCSubNetID, PCDeviceID, 0, op, payload, targetSub, targetDevice));
+}
+
+QString ShownEvent(quint8 state)
+{
+    return QStringLiteral("shows switch %1 %2").arg(AskedSwitch).arg(state != 0 ? "on" : "off");
+}
+
+// What the reports make the program do, each in turn: pass the state on to every device, then show it.
+QStringList ReportEffects(const std::vector<TSwitchReport>& reports)
+{
+    QStringList effects;
+    for (const TSwitchReport& report : reports) {
+        const quint8 state = report.Value > 1 ? 1 : 0;
+        effects << SentEvent(0xE01D, 0xFF, 0xFF, BytesOf({AskedSwitch, state})) << ShownEvent(state);
+    }
+    return effects;
+}
+
+// The command test window's log: each device's frames in the order they were handled.
+class THandledLog final : public TFrameLogWindow {
+public:
+    void Logged(const TLoggedFrame& frame, const QString&) override { Ops[frame.DeviceID].push_back(frame.Op); }
+    std::map<int, std::vector<quint16>> Ops;
+};
+
+class SwitchReportsTest : public RequestsWhileHandlingTest, public ::testing::WithParamInterface<TReplyWay> {
+protected:
+    // The question for (targetSub, targetDevice) comes through the way with the tool, showing every switch off, and
+    // the timer editor open. `devices` acts for the devices on the line with each frame the program sends (in the
+    // peer's thread); `whenTheBoxOpens` are sent as the program's box opens. The box stays open until each of the
+    // `reports` has been shown or waits while no reporter's frame is being handled, as an installer reads it. Returns
+    // what the program sent and showed and its boxes, in order, once everything the question set off has ended (the
+    // boxes' texts in BoxTexts, the state kept in Kept, each device's frames in the order handled in Handled).
+    QStringList Run(quint8 targetSub, quint8 targetDevice,
+                    const std::function<void(TAnsweringPeer& peer, const TFrameView& sent)>& devices,
+                    const std::vector<QByteArray>& whenTheBoxOpens, int reports)
+    {
+        BoxTexts.clear();
+        THandledLog log;   // before the tool: the first open window of its name is the one the dispatcher logs to
+        TSwitchToolStandIn tool;
+        TZanFormOf<QWidget> timerEditor(nullptr, QStringLiteral("frmTimer"));
+        QStringList events;
+        int shown = 0;
+        tool.OnShow = [&](quint8 switchNo, quint8 state) {
+            if (switchNo == AskedSwitch) {
+                events << ShownEvent(state);
+                ++shown;
+            }
+        };
+        TAnsweringPeer peer(GetParam());
+        EXPECT_TRUE(peer.IsListening());
+        TCountedWay counted;
+        EXPECT_TRUE(OpenWayTo(peer, counted));
+        counted.OnSend = [&events](const QByteArray& frame) { events << Fingerprint(frame.mid(2)); };
+        peer.Listen([&peer, &devices](const QByteArray& frame) { devices(peer, TFrameView(frame)); });
+        const auto lineIsQuiet = [&] {
+            return peer.IsIdle() && peer.Handled() == counted.Sent() && !peer.ProgramHasUnread();
+        };
+        // The silent waits cost no real time: a pass lets the devices take what the program sent first.
+        TQuietBusClock quiet(lineIsQuiet);
+        TBusyAfterSendClock answered(quiet, peer, counted);
+        SetReplyWaitClock(&answered);
+        TModalBoxes boxes;
+        boxes.Opened = [&] {
+            events << BoxOpens;
+            if (!whenTheBoxOpens.empty())
+                peer.SendBatch(whenTheBoxOpens);
+        };
+        boxes.Closed = [&events] { events << BoxCloses; };
+        boxes.MayClose = [&] {
+            const bool reporterInHand = FramesInHandOf(Sub, Reporter) + FramesInHandOf(Sub, SecondReporter)
+                                            + FramesInHandOf(Sub, AnswerDevice)
+                                        > 0;
+            return lineIsQuiet() && !reporterInHand && shown + HeldFrameCount() >= reports;
+        };
+        SetMessageSink(&boxes);
+
+        peer.SendBatch({SwitchFrame(TriggerDevice, 0xE018, BytesOf({AskedSwitch}), targetSub, targetDevice)});
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                return counted.Sent() > 0 && shown >= reports && lineIsQuiet() && !IsFrameInHand()
+                       && HeldFrameCount() == 0 && !IsRequestPending();
+            },
+            60000);
+        EXPECT_TRUE(ended) << "what the question set off did not end: " << events.join(" / ").toStdString();
+        QCoreApplication::processEvents();
+        BoxTexts = boxes.Shown;
+        Handled = log.Ops;
+        peer.Listen({});
+        SetMessageSink(&TestMessages());
+        SetReplyWaitClock(&clock);
+        CloseCommunicateWay();
+        SetBusTransport(&transport);
+        Kept = GetIntFrmSQL(QStringLiteral("select Status from tmpUniversalSwitch where SwitchID=%1").arg(AskedSwitch),
+                            QStringLiteral("Status"));
+        return events;
+    }
+    QStringList BoxTexts;
+    int Kept = -1;   // the switch's state in the switches' table at the end
+    std::map<int, std::vector<quint16>> Handled;
+    static int Count(const QStringList& events, const QString& event) { return int(events.count(event)); }
+    // The events of these kinds, in order.
+    static QStringList Only(const QStringList& events, const QStringList& kinds)
+    {
+        QStringList only;
+        for (const QString& event : events)
+            if (kinds.contains(event))
+                only << event;
+        return only;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, SwitchReportsTest, ::testing::Values(TReplyWay::Network, TReplyWay::Serial),
+                         [](const ::testing::TestParamInfo<TReplyWay>& way) { return ReplyWayName(way.param); });
+
+// Nobody confirms: after four tries the box. The other devices' reports, whether they came during the tries or come
+// while the box is open, are passed on and shown while it is open, in the order they came, not once it is closed;
+// also when the question names every device (255/255), whose answer nobody's confirmation can end. The asking device's
+// own report, sent as the box opens, still waits until the box is closed.
+TEST_P(SwitchReportsTest, ReportsOfTheSwitchAreShownWhileAnotherFramesBoxIsOpen)
+{
+    const std::vector<TSwitchReport> reports = {{Reporter, 0}, {SecondReporter, 2}};
+    const TSwitchReport askersReport{TriggerDevice, 0};
+    std::vector<QByteArray> reportFrames;
+    for (const TSwitchReport& report : reports)
+        reportFrames.push_back(ReportFrame(report));
+    const QStringList effects = ReportEffects(reports);
+    const QStringList askersEffects = ReportEffects({askersReport});
+    const QStringList expected = effects + QStringList{BoxCloses} + askersEffects;
+    struct TRow {
+        const char* Name;
+        quint8 TargetSub;
+        quint8 TargetDevice;
+        bool ReportsDuringTheTries;   // else when the box opens
+    };
+    for (const TRow& row : {TRow{"a device, reports while the box is open", AnswerSub, AnswerDevice, false},
+                            TRow{"a device, reports during the tries", AnswerSub, AnswerDevice, true},
+                            TRow{"every device, reports while the box is open", 0xFF, 0xFF, false},
+                            TRow{"every device, reports during the tries", 0xFF, 0xFF, true}}) {
+        SCOPED_TRACE(row.Name);
+        bool reported = false;
+        std::vector<QByteArray> whenTheBoxOpens = row.ReportsDuringTheTries ? std::vector<QByteArray>{} : reportFrames;
+        whenTheBoxOpens.push_back(ReportFrame(askersReport));
+        const QStringList events = Run(
+            row.TargetSub, row.TargetDevice,
+            [&](TAnsweringPeer& peer, const TFrameView& sent) {
+                if (row.ReportsDuringTheTries && sent.OperationCode() == 0xE019 && !std::exchange(reported, true))
+                    peer.Send(reportFrames);
+            },
+            whenTheBoxOpens, int(reports.size()) + 1);
+        const QString answer = SentEvent(0xE019, row.TargetSub, row.TargetDevice, BytesOf({AskedSwitch, 0}));
+        EXPECT_EQ(Count(events, answer), RequestTries) << "every try of the answer: " << events.join(" / ").toStdString();
+        EXPECT_EQ(BoxTexts, QStringList{Text("public", "99915")});
+        ASSERT_EQ(Count(events, BoxOpens), 1) << events.join(" / ").toStdString();
+        ASSERT_EQ(Count(events, BoxCloses), 1);
+        const qsizetype opens = events.indexOf(BoxOpens);
+        EXPECT_LT(events.lastIndexOf(answer), opens) << "the box after the last try";
+        // What the reports made the program do, each in turn: the other devices' before the box closed, the asking
+        // device's after it.
+        EXPECT_EQ(Only(events, expected), expected) << events.join(" / ").toStdString();
+        if (!row.ReportsDuringTheTries)
+            EXPECT_GT(events.indexOf(effects.first()), opens);
+        EXPECT_EQ(Kept, 0) << "the last report's state is kept";
+    }
+}
+
+// The answered device confirms every answer at once: its confirmation ends the wait at the first try, also when it,
+// another device, or both in turn reported the switch just before (each report then passed on and shown, in the order
+// they came). Another device's confirmation, or the answered device's refusal, does not end it: four tries, then the
+// box.
+TEST_P(SwitchReportsTest, TheAnsweredDevicesConfirmationEndsTheAnswerAtTheFirstTry)
+{
+    struct TRow {
+        const char* Name;
+        std::vector<TSwitchReport> ReportsFirst;   // just before the first confirmation
+        quint8 Confirmer;
+        quint8 Status;
+        int Tries;
+    };
+    for (const TRow& row : {TRow{"it confirms", {}, AnswerDevice, Confirmed, 1},
+                            TRow{"it reported the switch just before", {{AnswerDevice, 2}}, AnswerDevice, Confirmed, 1},
+                            TRow{"another device reported it just before", {{Reporter, 2}}, AnswerDevice, Confirmed, 1},
+                            TRow{"another device, then it reported it", {{Reporter, 0}, {AnswerDevice, 2}},
+                                 AnswerDevice, Confirmed, 1},
+                            TRow{"another device confirms", {}, Reporter, Confirmed, RequestTries},
+                            TRow{"it refuses", {}, AnswerDevice, Refused, RequestTries}}) {
+        SCOPED_TRACE(row.Name);
+        bool first = true;
+        const QStringList events = Run(
+            AnswerSub, AnswerDevice,
+            [&](TAnsweringPeer& peer, const TFrameView& sent) {
+                if (sent.OperationCode() != 0xE019 || sent.TargetDeviceID() != AnswerDevice)
+                    return;
+                std::vector<QByteArray> frames;
+                if (std::exchange(first, false))
+                    for (const TSwitchReport& report : row.ReportsFirst)
+                        frames.push_back(ReportFrame(report));
+                frames.push_back(SwitchFrame(row.Confirmer, 0xE01A, BytesOf({row.Status})));
+                peer.Send(frames);
+            },
+            {}, int(row.ReportsFirst.size()));
+        const QString answer = SentEvent(0xE019, AnswerSub, AnswerDevice, BytesOf({AskedSwitch, 0}));
+        EXPECT_EQ(Count(events, answer), row.Tries) << events.join(" / ").toStdString();
+        EXPECT_EQ(Count(events, BoxOpens), row.Tries == RequestTries ? 1 : 0) << events.join(" / ").toStdString();
+        const QStringList effects = ReportEffects(row.ReportsFirst);
+        EXPECT_EQ(Only(events, effects), effects) << events.join(" / ").toStdString();
+        EXPECT_EQ(Kept, row.ReportsFirst.empty() || row.ReportsFirst.back().Value <= 1 ? 0 : 1)
+            << "the last report's state is kept";
+        if (row.Tries == 1) {
+            // The answered device's frames in the order it sent them: its confirmation never before its report.
+            std::vector<quint16> answeredDevices;
+            for (const TSwitchReport& report : row.ReportsFirst)
+                if (report.Sender == AnswerDevice)
+                    answeredDevices.push_back(0xE01C);
+            answeredDevices.push_back(0xE01A);
+            EXPECT_EQ(Handled[AnswerDevice], answeredDevices);
+        }
+    }
+}
+
+// The confirmation is taken by the program's own reply path from a device of every area, before any area's reply unit
+// (a question may name any address); only the confirmed status [0xF8] ends the answer.
+TEST_F(RequestsWhileHandlingTest, TheConfirmationOfASwitchStateAnswerEndsItFromADeviceOfEveryArea)
+{
+    const TSwitchToolStandIn tool;
+    const TZanFormOf<QWidget> timerEditor(nullptr, QStringLiteral("frmTimer"));
+    const QString timeOut = Text("public", "99915");
+    for (const TSenderType& type : SenderTypesOfEveryArea()) {
+        for (const quint8 status : {Confirmed, Refused}) {
+            SCOPED_TRACE(QStringLiteral("area %1, status %2").arg(type.Area).arg(HexCode(status)).toStdString());
+            transport.Frames.clear();
+            TestMessages().Clear();
+            clock.At(clock.now + 5, [&] {
+                const QByteArray frame = DeviceFrame(AnswerSub, AnswerDevice, type.Type, 0xE01A, BytesOf({status}));
+                DispatchFrame(frame, int(frame.size()), false);
+            });
+            const QByteArray question = DeviceFrame(Sub, TriggerDevice, SwitchHolderType, 0xE018,
+                                                    BytesOf({AskedSwitch}), AnswerSub, AnswerDevice);
+            DispatchFrame(question, int(question.size()), false);
+            EXPECT_EQ(int(transport.Frames.size()), status == Confirmed ? 1 : RequestTries);
+            EXPECT_EQ(TestMessages().Messages, status == Confirmed ? QStringList{} : QStringList{timeOut});
+        }
     }
 }
 

@@ -78,16 +78,22 @@ bool TSimDevice::TakesRequest(const TFrameView& request) const
 std::optional<TSimAnswer> TSimDevice::Answer(const TFrameView& request)
 {
     const TSimRule* rule = RuleFor(request.OperationCode());
-    if (Silent || !rule)
+    if (Silent || !rule || AnswersLeft == 0)
         return std::nullopt;
+    if (AnswersLeft > 0)
+        --AnswersLeft;
     const QByteArray payload = PayloadOf(request).mid(rule->SkipBytes);
     const QByteArray key = payload.left(rule->KeyBytes);
     const auto reply = [rule](const QByteArray& bytes) { return TSimAnswer{rule->Reply, bytes, rule->LongReply}; };
     const int nth = ++RequestCounts[request.OperationCode()];
     for (const TSimFault& fault : Faults)
         if (fault.Request == request.OperationCode() && nth >= fault.FromNth
-            && (fault.Times == 0 || nth < fault.FromNth + fault.Times))
-            return fault.Refuse ? std::optional(reply(key + char(SimRefused))) : std::nullopt;
+            && (fault.Times == 0 || nth < fault.FromNth + fault.Times)) {
+            const QByteArray echo =
+                fault.EchoBytes < 0 ? key : payload.left(fault.EchoBytes).leftJustified(fault.EchoBytes, '\0');
+            const QByteArray after = payload.left(fault.EchoAfterStatus).leftJustified(fault.EchoAfterStatus, '\0');
+            return fault.Refuse ? std::optional(reply(echo + char(SimRefused) + after)) : std::nullopt;
+        }
     if (rule->BuildAnswer) {
         std::optional<TSimAnswer> built = rule->BuildAnswer(*this, request);
         if (built && built->Op == 0)

@@ -86,6 +86,10 @@ struct TSimFault {
     int FromNth = 1;
     bool Refuse = false;
     int Times = 0;   // 0: every request from the n-th on; else only that many of them
+    // The request's bytes a refusal repeats before its 0xF5 (after those the rule skips): -1 the rule's key bytes;
+    // and those it repeats after it (the item named behind the status).
+    int EchoBytes = -1;
+    int EchoAfterStatus = 0;
 };
 
 class TSimDevice {
@@ -98,6 +102,8 @@ public:
     quint8 SwitchID = 0;     // the bus switch and port it hangs on, as the search answer tells
     quint8 SwitchPort = 0;
     bool Silent = false;     // answers nothing (a device that is off)
+    int AnswersLeft = -1;    // answers that many more requests, then nothing (it goes off in the middle of a read);
+                             // -1: no such end
     bool RefuseWrites = false; // answers every write with 0xF5 and keeps what it has
     bool InAddressMode = false; // its address button is pressed: it takes the start address sent to every device
     std::map<QByteArray, QByteArray> Memory;   // slot + key bytes -> stored bytes

@@ -6,6 +6,7 @@
 
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
+#include "backup/zanRestoreFailure.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueFire.h"
@@ -110,6 +111,7 @@ bool WriteHotelItems(QSqlDatabase backup, const QString& key, const TChannelTabl
         for (const char* column : {"KeyFunIndex", "KeyFunType", "SubNetID", "DeviceID", "FirstParameter",
                                    "SecondParameter", "RunTimeMinute", "RunTimeSecond", "RemodeAddrIndex"})
             record.append(char(ByteOf(row, column)));
+        const TGoOnPastFailure goOn;
         ModifyHotelFireInterface(subNetID, deviceID, quint8(target), record);
     }
     return true;
@@ -165,9 +167,11 @@ bool zanDownloadChns(QSqlDatabase backup, const QString& key, quint8 subNetID, q
             if (hotel && !WriteHotelItems(backup, key, tables, subNetID, deviceID))
                 return false;
             // The change properties the backup keeps for the show controllers. They do not decide the result: a
-            // refused or unanswered write says so in its own message.
-            if (deviceArea == 7)
+            // refused or unanswered write says so in its own message and at the restore's end.
+            if (deviceArea == 7) {
+                const TGoOnPastFailure goOn;
                 ModifyChnsChange(subNetID, deviceID, tables.Changes, channelCount);
+            }
         }
         return WriteWiring(backup, key, subNetID, deviceID, deviceArea, deviceType);
     } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 #include "devices/dimmer/backup/zanDimmerBackupState.h"
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
+#include "backup/zanRestoreFailure.h"
 #include "comm/requests/zanDeviceRequests.h"
 #include "devices/dimmer/dialogs/unitEditZoneDivision.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
@@ -76,11 +77,14 @@ bool zanDownloadZone(QSqlDatabase backup, const QString& key, quint8 subNetID, q
 
         // The zones' remarks, so that a restored module names its zones as the backed-up one did. Like the
         // power-on settings they do not decide the result: a write the module refuses or leaves unanswered says so
-        // in its own message, and the remarks after it are not tried.
-        for (const QSqlRecord& zone : zoneRows)
-            if (!ModifyZoneRemark(subNetID, deviceID, ByteOf(zone, "ZoneIndex"),
-                                  zone.value(QStringLiteral("Remark")).toString().trimmed()))
-                break;
+        // in its own message and at the restore's end, and the remarks after it are not tried.
+        {
+            const TGoOnPastFailure goOn;
+            for (const QSqlRecord& zone : zoneRows)
+                if (!ModifyZoneRemark(subNetID, deviceID, ByteOf(zone, "ZoneIndex"),
+                                      zone.value(QStringLiteral("Remark")).toString().trimmed()))
+                    break;
+        }
 
         // One byte a zone (two for the big show controllers), zone z at its own place whatever the row order.
         const int sceneBytes = HasTwoBytePowerOnScene(channelCount) ? 2 : 1;
@@ -102,6 +106,7 @@ bool zanDownloadZone(QSqlDatabase backup, const QString& key, quint8 subNetID, q
             scenes[sceneBytes * place + sceneBytes - 1] = char(scene & 0xFF);
         }
         // What the zones restore at power-on does not decide the result.
+        const TGoOnPastFailure goOn;
         if (zoneCount > 0 && kindsKnown)
             ModifyPowerOnResumeQueFlag(subNetID, deviceID, kinds);
         if (zoneCount > 0 && scenesKnown)

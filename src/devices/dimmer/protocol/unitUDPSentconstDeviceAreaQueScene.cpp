@@ -137,8 +137,10 @@ bool AddNewSeries(quint8 zone, quint8 sequence, quint8 subNetID, quint8 deviceID
 
 bool FreeRoomSeries(quint8 zone, quint8 sequence, quint8 subNetID, quint8 deviceID, bool show, quint16 context)
 {
+    // A module that cannot release the sequence answers 0xF5: the release ends on it, not on a time-out.
     return FixedRequest(QStringLiteral("(TfrmMain.FreeRoomSeries)"),
-                        DeviceRequestWithContext(subNetID, deviceID, 0xF06B, context, BytesOf({zone, sequence})),
+                        StopOnRefusal(DeviceRequestWithContext(subNetID, deviceID, 0xF06B, context,
+                                                               BytesOf({zone, sequence}))),
                         show ? GetLanguageText("frmMainZanVelmora", "00935") : QString());
 }
 

@@ -4,6 +4,7 @@
 #include "backup/zanBackupSnapshot.h"
 #include "backup/zanDownloadRows.h"
 #include "backup/zanRefusalText.h"
+#include "backup/zanRestoreFailure.h"
 #include "devices/logic/backup/zanLogicRestoreChecks.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
@@ -11,6 +12,7 @@
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -48,6 +50,22 @@ quint16 RestoredWord(const QSqlRecord& row, const char* column)
 QString RestoredText(const QSqlRecord& row, const char* column)
 {
     return row.value(QLatin1String(column)).toString();
+}
+
+// The restore's steps as its failure text names them.
+QString DayTypeStep()
+{
+    return GetLanguageText("frmDataRestore", "06010");
+}
+
+QString LogicTablesStep()
+{
+    return GetLanguageText("frmDataRestore", "06011");
+}
+
+QString GroupsStep()
+{
+    return GetLanguageText("frmDataRestore", "06012");
 }
 
 // Everything the device is asked to change; keeps the logic window's block list and model as they were.
@@ -293,18 +311,37 @@ TLogicRestoreResult RunLogicDayTypeRestore(const TLogicDayTypeRestoreJob& job, Q
     // sends nothing.
     if (const QString why = LogicRestoreRefusal(backup.Database(), job.DeviceType, job.LogicNumbers); !why.isEmpty())
         return refuse(why);
+    // The report counts the frames sent and names the step a failure stopped, and the day type's requests the device
+    // refused or left unanswered, which do not stop the logic numbers.
+    TRestoreFailureReport report(job.SubNetID, job.DeviceID, DayTypeStep());
+    const auto failed = [refusal](const QString& why) {
+        if (refusal)
+            *refusal = why;
+        return TLogicRestoreResult::Failed;
+    };
     bool dayTypeDone = false;
     bool logicDone = true;
     try {
         // The day type and the logic numbers are separate parts: a failure in the first still sends the second.
         TDayTypeRestore restore(job, backup.Database());
-        dayTypeDone = restore.DayType();
+        {
+            const TGoOnPastFailure goOn;
+            dayTypeDone = restore.DayType();
+        }
+        report.EnterStep(LogicTablesStep());
         for (const quint16 logicNo : job.LogicNumbers)
             logicDone = logicDone && restore.LogicNumber(logicNo);
-        logicDone = logicDone && restore.Groups();
+        if (logicDone) {
+            report.EnterStep(GroupsStep());
+            logicDone = restore.Groups();
+        }
     } catch (const std::exception&) {
         // A read of the checked copy that failed all the same: what was sent stays sent.
-        return TLogicRestoreResult::Failed;
+        return failed(report.FailureText(false));
     }
-    return dayTypeDone && logicDone ? TLogicRestoreResult::Succeeded : TLogicRestoreResult::Failed;
+    if (!logicDone)
+        return failed(report.FailureText(false));
+    if (!dayTypeDone)
+        return failed(report.PassedOverText(true));
+    return TLogicRestoreResult::Succeeded;
 }

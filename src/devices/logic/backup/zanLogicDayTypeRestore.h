@@ -44,5 +44,6 @@ enum class TLogicRestoreResult {
 };
 
 // Checks the whole backup first and sends nothing unless it passes. The reason for NotALogicBackup and Refused
-// goes to *refusal, worded for the installer.
+// goes to *refusal, worded for the installer; for Failed, once frames went out, the step the failure stopped (or,
+// past the day type's own writes, the requests of it the device refused or left unanswered), else nothing.
 TLogicRestoreResult RunLogicDayTypeRestore(const TLogicDayTypeRestoreJob& job, QString* refusal = nullptr);

@@ -6,6 +6,7 @@
 
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
+#include "backup/zanRestoreFailure.h"
 #include "comm/requests/zanDeviceRequestForm.h"
 #include "comm/requests/zanDeviceRequests.h"
 #include "comm/requests/zanKeyRemarkRequests.h"
@@ -67,12 +68,17 @@ TPanelDeviceValues DeviceValuesOf(const QSqlRecord& row)
     return v;
 }
 
-// Firmware of the 79 panels older than "09/28" takes mode 8 for the combination mode 255.
-bool TakesOldComboMode(quint8 subNetID, quint8 deviceID, bool* ok)
+// Firmware of the 79 panels older than "09/28" takes mode 8 for the combination mode 255. The version read does not
+// decide the restore: a panel that refuses it or leaves it unanswered is taken as older (the empty version text
+// compares lower), and the restore's end names the read.
+bool TakesOldComboMode(quint8 subNetID, quint8 deviceID)
 {
     ReplyText.clear();
-    *ok = ReadDeviceVersion(subNetID, deviceID, VersionContext);
-    return *ok && ReplyText.trimmed().right(5) < QStringLiteral("09/28");
+    {
+        const TGoOnPastFailure goOn;
+        ReadDeviceVersion(subNetID, deviceID, VersionContext);
+    }
+    return ReplyText.trimmed().right(5) < QStringLiteral("09/28");
 }
 
 bool WriteKeyPage(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, quint16 deviceType,
@@ -88,13 +94,8 @@ bool WriteKeyPage(QSqlDatabase backup, const QString& key, quint8 subNetID, quin
     QByteArray modes;
     for (const QSqlRecord& row : keys)
         modes.append(char(ByteOf(row, "KeyModeID")));
-    if (deviceType == OldModePanel) {
-        bool answered = false;
-        if (TakesOldComboMode(subNetID, deviceID, &answered))
-            std::replace(modes.begin(), modes.end(), char(OldComboMode), char(ComboModeOfOldFirmware));
-        if (!answered)
-            return false;
-    }
+    if (deviceType == OldModePanel && TakesOldComboMode(subNetID, deviceID))
+        std::replace(modes.begin(), modes.end(), char(OldComboMode), char(ComboModeOfOldFirmware));
     if (!ModifyPanelKeyMode(subNetID, deviceID, modes, paged, page))
         return false;
     StepRestoreProgress(caller, 1);

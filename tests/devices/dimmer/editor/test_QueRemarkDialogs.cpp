@@ -235,6 +235,16 @@ TEST_F(QueRemarkDialogs, ChannelRemarksOfThe96ChannelModuleTakeItsNumbersAndAddM
     unlisted->bitbtnModifyDeviceClick();
     EXPECT_EQ(bus.PayloadsOf(0xF010).size(), 4u);
     EXPECT_TRUE(Rows("select * from tmpChns").isEmpty());
+
+    // A remark the module refuses (the channel, then 0xF5) is said so: its mark stays and the Save with it.
+    Module(Dmx851).Faults.push_back({.Request = 0xF010, .Refuse = true, .EchoBytes = 1});
+    TestMessages().Clear();
+    Type(*unlisted, 3, "Refused");
+    unlisted->bitbtnModifyDeviceClick();
+    EXPECT_EQ(bus.PayloadsOf(0xF010).size(), 5u) << "no further try";
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99917")});
+    EXPECT_EQ(unlisted->MarkedRows(), QList<int>{3});
+    EXPECT_TRUE(unlisted->bitbtnModifyDevice->isEnabled());
     delete unlisted;
 }
 

@@ -174,6 +174,33 @@ TEST_F(QueSceneDialogs, SceneRemarksOfShowControllersCarryTwoSceneBytes)
     EXPECT_FALSE(dialog.HasUnsavedChange());
 }
 
+// The device way writes the module first, then its working row when the working tables list the module; a module
+// they do not list takes the remarks all the same and the save succeeds without a working row.
+TEST_F(QueSceneDialogs, SceneRemarksReachTheModuleWhetherOrNotTheWorkingTablesListIt)
+{
+    const int dIndex = DIndexOf(Dimmer12);
+    ASSERT_TRUE(ExecSQL("insert into tmpQue(QueIndex,ZoneIndex,DIndex,Remark) values(2,1,?,'Old')", {dIndex}));
+    const QString model = ModelOf(Dimmer12);
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "listed" : "not listed");
+        if (!listed)
+            ASSERT_TRUE(ExecSQL("update tmpDevice set Model='Other' where DeviceID=?", {Dimmer12}));
+        TFakeQueControl editor(1);
+        editor.Rows[int(TQueGrid::Scenes)] = SceneRows(1, 3);
+        TfrmEditQueRemark dialog(nullptr);
+        dialog.ReceiveValueFrmSrcForm(0, 1, 1, Dimmer12, model, "1-Hall", 1, 3, 2, 12, QString());
+        const QString remark = listed ? QStringLiteral("Listed") : QStringLiteral("Unlisted");
+        Type(dialog, 2, remark);
+        dialog.bitbtnModifyDeviceClick();
+        ASSERT_FALSE(bus.PayloadsOf(0xF026).empty());
+        EXPECT_EQ(bus.PayloadsOf(0xF026).back(), QByteArray("\x01\x02") + Remark(remark.toLatin1().constData()));
+        EXPECT_FALSE(dialog.HasUnsavedChange()) << "the save succeeded";
+        EXPECT_FALSE(dialog.bitbtnModifyDevice->isEnabled());
+        EXPECT_EQ(Rows("select Remark from tmpQue where DIndex=? and QueIndex=2", {dIndex}),
+                  QStringList{"Listed"}) << "a module the tables do not list leaves its rows as they were";
+    }
+}
+
 TEST_F(QueSceneDialogs, SceneRemarksOfTheDatabaseWayReachTheProjectOnlyByYesOnClosing)
 {
     ASSERT_TRUE(ExecSQL("insert into tblDevice(SubNetID,DeviceID,DeviceType,Model,Remark) values(1,?,7,?,'')",
@@ -263,6 +290,29 @@ TEST_F(QueSceneDialogs, PowerOnSynchronousKindSetsEveryZoneAndMissingValuesStopT
     EXPECT_EQ(TestMessages().Messages.value(0), GetLanguageText("frmSetPowerOnResumeQue", "00008"));
     EXPECT_EQ(Sent(0xF053) + Sent(0xF057), 0);
     EXPECT_TRUE(dialog->bitbtnSave->isEnabled());
+}
+
+// Without the module's answer the zones are listed with no kind chosen: a save asks for the kinds and sends nothing;
+// with every zone's kind chosen it sends exactly those.
+TEST_F(QueSceneDialogs, PowerOnAfterAFailedReadListsTheZonesToSetAndSendsWhatWasChosen)
+{
+    Module(Dimmer12).Silent = true;
+    auto dialog = PowerOn(Dimmer12, 3);
+    Module(Dimmer12).Silent = false;
+    EXPECT_EQ(KindsAndScenes(*dialog), (QStringList{"0|", "0|", "0|"})) << "kind cells empty";
+    EXPECT_TRUE(dialog->QueCell(2, 1).isEmpty());
+    TestMessages().Clear();
+    dialog->bitbtnSaveClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmSetPowerOnResumeQue", "00007")});
+    dialog->strgrdQueSelectCell(2);
+    EXPECT_EQ(dialog->cboRestoreType->currentIndex(), -1) << "no kind shown as chosen";
+    ChooseKind(*dialog, 1, 0);
+    ChooseKind(*dialog, 2, 1);
+    TypeScene(*dialog, "4");
+    ChooseKind(*dialog, 3, 0);
+    dialog->bitbtnSaveClick();
+    EXPECT_EQ(bus.PayloadsOf(0xF053), std::vector<QByteArray>{QByteArray("\x00\x01\x00", 3)});
+    EXPECT_EQ(bus.PayloadsOf(0xF057), std::vector<QByteArray>{QByteArray("\x00\x04\x00", 3)});
 }
 
 TEST_F(QueSceneDialogs, PowerOnDialogOfADALIModuleEndsItsCaptionsWithTheDALISuffix)

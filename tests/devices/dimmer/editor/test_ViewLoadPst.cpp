@@ -256,6 +256,14 @@ TEST_F(ViewLoadPstWindow, ReadsAndWritesTheChannelRemark)
     window->bibtnReadChnsRemarkClick();
     EXPECT_EQ(window->editChnsRemark->text().trimmed(), "Stage left");
     EXPECT_TRUE(window->bibtnReadChnsRemark->isEnabled());
+
+    // A remark the module refuses (the channel, then 0xF5) is said so, not saved.
+    bus.FindDevice(1, Dimmer12)->Faults.push_back({.Request = 0xF010, .Refuse = true, .EchoBytes = 1});
+    TestMessages().Clear();
+    window->editChnsRemark->setText("Refused");
+    window->bitbtnModifyChnsRemarkClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")});
+    EXPECT_EQ(bus.PayloadsOf(0xF010).size(), 2u) << "no further try";
 }
 
 TEST_F(ViewLoadPstWindow, SavesTheAddressAndTheIntervalAsTyped)

@@ -115,16 +115,32 @@ TEST_F(EditGroupFor1102BusTest, EachActionTakesTheGroupsOfItsOwnRange)
     EXPECT_EQ(Group(0)->text(), "500");
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
 
-    // 600 (typed past the check): refused by the save and the remark read, taken by the write and the view.
+    // The save, with a group typed past the check: the 1104 takes groups up to 300, so 301 and 500 are refused
+    // (the edit back to 0, the block's record unchanged); 600 is refused on the 1102 too.
+    const struct {
+        quint8 Device;
+        quint16 Type;
+        const char* Group;
+        bool Taken;
+    } saves[] = {{Logic1104, 1104, "300", true},
+                 {Logic1104, 1104, "301", false},
+                 {Logic1104, 1104, "500", false},
+                 {Logic1102, 1102, "600", false}};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(std::to_string(save.Type) + " group " + save.Group);
+        Open(save.Device, save.Type);
+        Record().Group2 = 7;
+        Group(1)->setText(QLatin1String(save.Group));
+        EXPECT_EQ(dialog->bitbtnSaveClick(), save.Taken);
+        EXPECT_EQ(Group(1)->text(), save.Taken ? QLatin1String(save.Group) : QLatin1String("0"));
+        EXPECT_EQ(Record().Group2, save.Taken ? QString::fromLatin1(save.Group).toUInt() : 7u);
+    }
+
+    // 600 (typed past the check) on the 1102: refused by the remark read, taken by the write and the view.
     const auto with600 = [this] {
         Group(1)->setText("600");
         TestMessages().Clear();
     };
-    with600();
-    EXPECT_FALSE(dialog->bitbtnSaveClick());
-    EXPECT_EQ(Group(1)->text(), "0");
-    EXPECT_EQ(Record().Group1, 0);
-    with600();
     dialog->bitbtnReadGroupRemarkClick(1);
     EXPECT_EQ(Group(1)->text(), "0");
     EXPECT_TRUE(bus.PayloadsOf(0xDA30).empty());

@@ -71,6 +71,16 @@ protected:
         TZanStringGrid* grid = page->strgrdSwitch;
         grid->setCurrentCell(grid->TableRow(channel), 0);
     }
+    // The study controller's channel page in English, the channel's row chosen; nothing when the editor did not open.
+    TCurtainChannelPage* StudyChannelOnPage(int channel)
+    {
+        TfrmCurtainController* editor = Open(1, Study);
+        if (!editor)
+            return nullptr;
+        editor->pageCurtain->setCurrentWidget(editor->tabsheetConfig);
+        ChooseRow(editor->tabsheetConfig, channel);
+        return editor->tabsheetConfig;
+    }
 };
 
 } // namespace curtain_bus

@@ -241,13 +241,26 @@ TEST_F(CurtainEditorBus, WhatIsTypedAndSavedIsExactlyWhatTheDeviceGetsAndKeepsIn
     }
 }
 
+// A remark the controller refuses (its answer repeats the channel, then 0xF5) is said so at once: the grid keeps the
+// remark it had and the Save stays on for another try.
+TEST_F(CurtainEditorBus, ARemarkTheDeviceRefusesIsSaidAndNotShownAsSaved)
+{
+    TCurtainChannelPage* page = StudyChannelOnPage(3);
+    ASSERT_NE(page, nullptr);
+    Device(Study).Faults.push_back({.Request = 0xF010, .Refuse = true, .EchoBytes = 1});
+    RetypeAndLeave(page->editRemark, QStringLiteral("Refused"));
+    TestMessages().Clear();
+    QTest::mouseClick(page->bitbtnSaveRemark, Qt::LeftButton);
+    EXPECT_EQ(Sent(0xF010), 1u) << "no further try";
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99917")});
+    EXPECT_EQ(page->strgrdSwitch->Cells(2, 3), QStringLiteral("Curtain 3"));
+    EXPECT_TRUE(page->bitbtnSaveRemark->isEnabled());
+}
+
 TEST_F(CurtainEditorBus, ATimeAboveAnHourIsRefusedOnceSetToSixtyMinutesAndNothingIsSent)
 {
-    TfrmCurtainController* editor = Open(1, Study);
-    ASSERT_NE(editor, nullptr);
-    editor->pageCurtain->setCurrentWidget(editor->tabsheetConfig);
-    TCurtainChannelPage* page = editor->tabsheetConfig;
-    ChooseRow(page, 1);
+    TCurtainChannelPage* page = StudyChannelOnPage(1);
+    ASSERT_NE(page, nullptr);
     const std::size_t writes = Writes();
     TestMessages().Clear();
     // 0:30 is good; 60 minutes beside it is refused when the edit is left.
@@ -263,11 +276,8 @@ TEST_F(CurtainEditorBus, ATimeAboveAnHourIsRefusedOnceSetToSixtyMinutesAndNothin
 
 TEST_F(CurtainEditorBus, ATooLongRemarkIsCutToTwentyBytesBeforeItCanBeSaved)
 {
-    TfrmCurtainController* editor = Open(1, Study);
-    ASSERT_NE(editor, nullptr);
-    editor->pageCurtain->setCurrentWidget(editor->tabsheetConfig);
-    TCurtainChannelPage* page = editor->tabsheetConfig;
-    ChooseRow(page, 4);
+    TCurtainChannelPage* page = StudyChannelOnPage(4);
+    ASSERT_NE(page, nullptr);
     RetypeAndLeave(page->editRemark, QStringLiteral("Curtains of the north"));
     EXPECT_EQ(page->editRemark->text(), QStringLiteral("Curtains of the nort"));
     QTest::mouseClick(page->bitbtnSaveRemark, Qt::LeftButton);

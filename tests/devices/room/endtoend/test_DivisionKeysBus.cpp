@@ -94,6 +94,7 @@ protected:
     }
     void CloseAndForget()
     {
+        TestMessages().Answers = {true};   // a target range typed and not saved is asked about
         EXPECT_TRUE(editor->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mainWindow.reset();
@@ -351,6 +352,10 @@ TEST_F(DivisionKeysBus, TheCombinationModelWritesItsKeysWithTheCombinationAndAMo
     ASSERT_EQ(page->cboGroup->count(), 2);
     ChooseGroup(page, 2);
 
+    // Key 19's row of another combination, as the table can hold it: the remark is the edited combination's alone.
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpDivisionGroupModeNew (ID, DIndex, GroupIndex, combNumber, Mode, "
+                                       "Remark) select ID, DIndex, GroupIndex, 3, Mode, 'Lounge' from "
+                                       "tmpDivisionGroupModeNew where ID=19 and combNumber=4")));
     {
         TfrmEditDivisionKeyRemark dialog(editor);
         dialog.ReceiveValueFrmSrcForm(page->KeyDialogEntry(), *page);
@@ -360,9 +365,14 @@ TEST_F(DivisionKeysBus, TheCombinationModelWritesItsKeysWithTheCombinationAndAMo
         dialog.reject();   // as the close button and Esc end it
     }
     EXPECT_EQ(GetIntFrmSQL(QStringLiteral("select count(*) as N from tmpDivisionGroupModeNew where ID=19 and "
-                                          "GroupIndex=2 and Remark='Bar'"),
+                                          "GroupIndex=2 and combNumber=4 and Remark='Bar'"),
                            QStringLiteral("N")),
               1);
+    EXPECT_EQ(GetIntFrmSQL(QStringLiteral("select count(*) as N from tmpDivisionGroupModeNew where ID=19 and "
+                                          "combNumber=3 and Remark='Lounge'"),
+                           QStringLiteral("N")),
+              1)
+        << "another combination's key keeps its remark";
 
     // With chkSyn every row of the group takes the mode chosen; the keys of group 1 keep theirs.
     {

@@ -3,6 +3,7 @@
 // the texts the timer holds, the position labels, and nothing asked again on a second visit.
 
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
+#include "tests/mainwindow/StoppedReadSupport.h"
 
 #include "devices/timer/pages/unitTimerChannelNewPage.h"
 #include "devices/timer/pages/unitTimerChannelPage.h"
@@ -313,6 +314,7 @@ TEST_F(TimerChannelBus, AnUnansweredSensorGroupLeavesItsNodeEmptyForTheNextExpan
     Expand(tree, group);
     EXPECT_EQ(Children(group), QStringList{QString()});
     bus.FindDevice(Sub, Older)->Faults.clear();
+    ASSERT_TRUE(LetTheProgramWaitForTheUser());   // the next expansion is the installer's next action
     tree->collapseItem(group);
     Expand(tree, group);
     EXPECT_EQ(group->childCount(), 8);

@@ -1,6 +1,7 @@
 #include "devices/room/switch/pages/zanUniversalSwitch.h"
 
 #include "comm/dispatch/zanCommWindows.h"
+#include "comm/dispatch/zanDispatchFrame.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
 #include "comm/requests/zanDeviceRequestForm.h"
 #include "comm/requests/zanReplyWait.h"
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr quint16 AnswerContext = 1;
+constexpr quint16 StateAnswer = 0xE019;
+constexpr quint16 StateAnswerConfirmation = 0xE01A;
 constexpr int BroadcastSettleMs = 100;
 
 // These answers come from inside the dispatcher: a request that is waiting keeps its reply state, and the
@@ -45,14 +48,16 @@ bool AnswerUniversalSwitchStatus(quint8 subNetID, quint8 deviceID, quint8 switch
                                  quint16 contextCode)
 {
     const QByteArray payload = BytesOf({switchNo, state});
-    if (SendOnlyWhileAnotherWaits(0xE019, payload, subNetID, deviceID))
+    if (SendOnlyWhileAnotherWaits(StateAnswer, payload, subNetID, deviceID))
         return true;
     if (IsPCOwnAddress(subNetID, deviceID)) {
         CurContextCode = contextCode;
-        SendAddBuf(payload, 0xE019, subNetID, deviceID);
+        SendAddBuf(payload, StateAnswer, subNetID, deviceID);
         return true;
     }
-    return RunDeviceRequest([&] { return DeviceRequestWithContext(subNetID, deviceID, 0xE019, contextCode, payload); },
+    // Its reply, the code after it, is the confirmation (TakeUniversalSwitchAnswerConfirmation).
+    const auto answer = [&] { return DeviceRequestWithContext(subNetID, deviceID, StateAnswer, contextCode, payload); };
+    return RunDeviceRequest(answer,
                             {.Name = QStringLiteral("AnswerUniversalSwitchStatus"),
                              .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
                              .ExceptionIsSuccess = true});
@@ -77,6 +82,14 @@ bool AnswerUniversalSwitchBroadcast(quint8 subNetID, quint8 deviceID, quint8 swi
         ShowErrorBox(ExceptionMessage(e), QString());
         return true;
     }
+}
+
+TOwnCodeResult TakeUniversalSwitchAnswerConfirmation(const TDispatchFrame& frame)
+{
+    if (!IsAwaitingReply(StateAnswerConfirmation) || !frame.FromExpectedSource())
+        return TOwnCodeResult::Route;
+    TakeConfirmation(frame);
+    return TOwnCodeResult::End;
 }
 
 void UniversalSwitchFrameSubjects(const TFrameView& frame, std::vector<quint32>& subjects)

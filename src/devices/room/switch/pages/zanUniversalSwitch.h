@@ -26,12 +26,20 @@ void UniversalSwitchFrameSubjects(const TFrameView& frame, std::vector<quint32>&
 // tool is closed.
 quint8 GetUniversalSwitchState(int switchNo);
 
-// 0xE019 [switch, state] to the address, reply 0xE01A, up to four sends of 2000 ms; the context is set.
+// 0xE019 [switch, state] to the address, reply 0xE01A (TakeUniversalSwitchAnswerConfirmation), up to four sends of
+// 2000 ms; the context is set.
 // Time-out public/99915 under the main window's title; an error is shown followed by its name. While another
 // request waits, the answer is sent once and that request's reply state is left alone. An answer to the PC's own
 // address (a question a device put to the PC) is sent once and done: no device holds that address to confirm it.
 bool AnswerUniversalSwitchStatus(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 state,
                                  quint16 contextCode);
+
+// The confirmation of that answer, 0xE01A [status], taken before the routing whatever the device area of the device
+// answered (any device may hold a universal switch): only while an answer waits for it and only from the device
+// answered; 0xF8 ends the wait, 0xF5 is a refusal (the answer tries again). Anything else goes on to the routing.
+struct TDispatchFrame;
+enum class TOwnCodeResult;
+TOwnCodeResult TakeUniversalSwitchAnswerConfirmation(const TDispatchFrame& frame);
 
 // 0xE01D [switch, state] to the address; then about 100 ms for the devices to take it, without a reply to
 // wait for; the reply state is reset before and after. While another request waits, only the frame goes out.

@@ -1,0 +1,27 @@
+#pragma once
+// The buttons an installer takes for Saves: those captioned as writing what their page shows, by their English
+// caption: "Save" and its kin ("Save remarks", "Save ranges"...), "Write", "Change" (a wall panel's new address),
+// "OK" (a sensor's fire settings), with or without dots after it. Whether one writes or opens a window is told by
+// what a click on it does.
+
+#include <QPushButton>
+#include <QRegularExpression>
+
+inline QString CaptionWithoutDots(const QPushButton* button)
+{
+    QString caption = button->text().remove(QLatin1Char('&')).trimmed();
+    if (caption.endsWith(QLatin1String("...")))
+        caption.chop(3);
+    return caption;
+}
+
+inline bool HasSaveCaption(const QPushButton* button)
+{
+    static const QRegularExpression save(QStringLiteral("^(Save|Write)( .*)?$|^(Change|Change address|OK)$"));
+    return save.match(CaptionWithoutDots(button)).hasMatch();
+}
+
+inline bool HasDottedCaption(const QPushButton* button)
+{
+    return CaptionWithoutDots(button) != button->text().remove(QLatin1Char('&')).trimmed();
+}
