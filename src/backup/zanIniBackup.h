@@ -1,10 +1,10 @@
 #pragma once
 // The INI side of the device backup and restore, shared by every kind whose backup is an INI file (the device
 // areas 13, 17, 24, 25, 33 and 51) and by the memory backup. A backup is written key by key into a building
-// file beside its target (zanBackupBuildingFile), saved once, and put in the target's place only when complete, so a failed
-// or cancelled backup leaves the target as it was. A restore reads the whole file and checks every value it is
-// going to send before the first frame: the kind's Plan either refuses the file (nothing is sent) or gives the
-// writes.
+// file beside its target (zanBackupBuildingFile), saved once, and put in the target's place only when complete, so
+// a failed or cancelled backup leaves the target as it was. A restore reads the whole file and checks every value
+// it is going to send before the first frame: the kind's Plan either refuses the file (nothing is sent) or gives
+// the writes.
 
 #include "backup/zanDeviceBackupRun.h"
 #include "backup/zanDeviceRestoreRun.h"

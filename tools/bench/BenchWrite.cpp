@@ -143,7 +143,8 @@ int RunWrite(int rounds, const QString& only)
                 device.FirstObject = 1;
                 device.LastObject = handler->RangeLimit(device.DeviceType);
             }
-            const QString path = folder.filePath(QStringLiteral("demo-%1-%2.ini").arg(demo.SubNetID).arg(demo.DeviceID));
+            const QString path =
+                folder.filePath(QStringLiteral("demo-%1-%2.ini").arg(demo.SubNetID).arg(demo.DeviceID));
             add(BenchIniBackup(device, path), QStringLiteral("%1 %2/%3 (type %4)")
                                                   .arg(QLatin1String(demo.Name))
                                                   .arg(demo.SubNetID)

@@ -113,7 +113,8 @@ TEST_F(TDemoBackupsTest, EveryIniBackupIsTheFileItsWritesSavedOneByOneMake)
         {"INI backup",
          [](const TBackupDevice& device, const QString& path) {
              return IniBackupHandlerOf(device.DeviceArea)
-                    && RunIniBackup({.Device = device, .Path = path, .Replace = true}) == TDeviceBackupResult::Succeeded;
+                    && RunIniBackup({.Device = device, .Path = path, .Replace = true})
+                           == TDeviceBackupResult::Succeeded;
          },
          [](const TBackupDevice& device, TProfileIni& ini) {
              return IniBackupHandlerOf(device.DeviceArea)->WriteBackup(device, ini);
