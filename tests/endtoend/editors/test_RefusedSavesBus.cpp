@@ -59,10 +59,6 @@ struct TOpenRefusal {
     quint16 Request;
 };
 const TOpenRefusal OpenRefusals[] = {
-    // Every editor's address Save: a device that refuses the new address answers from the old one, which the request
-    // takes no answer from unless its caller allows it (a confirmation from there must not count), so the refusal
-    // reads as a time-out. (Any Save that sends it.)
-    {nullptr, nullptr, 0xF005},
     // The security motion sensor's security Save: its target write refused reads as a time-out.
     {"frmSensorTouchPoint", "Button4", 0xDB04},
     // The energy meter's current and power calibration: a refused write reads as a time-out.
