@@ -9,6 +9,7 @@
 #include "foundation/database/zanDBAccess.h"
 #include "mainwindow/zanDeviceDelete.h"
 #include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanEditorEdits.h"
 #include "mainwindow/zanPageReadNotice.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/deviceviews/zanDevicePic.h"
@@ -159,6 +160,7 @@ TfrmMainZanVelmora::TfrmMainZanVelmora(QWidget* parent)
 
     SkinData1 = new TSkinData(this);
     new TPageReadWatch(this);   // a page's or a button's read that waits names itself and can be stopped
+    new TEditorEditsWatch(this);   // an editor holding the installer's unsaved edits asks before it closes
     CreateMainMenus(this, lsvDeviceOnLine);
     CreateStatusBar();
     ConnectHandlers();

@@ -62,6 +62,13 @@ void ClearDeviceEditors()
     Editors().clear();
 }
 
+bool IsDeviceEditorForm(const QString& formName)
+{
+    return !formName.isEmpty() && std::any_of(Editors().begin(), Editors().end(), [&](const TRegisteredEditor& entry) {
+               return entry.Editor.FormName.compare(formName, Qt::CaseInsensitive) == 0;
+           });
+}
+
 TOpenEditorResult OpenDeviceEditor(TDeviceToOpen device)
 {
     const TDeviceEditor* found = FindDeviceEditor(device.DeviceArea, device.DeviceType);

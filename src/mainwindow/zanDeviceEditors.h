@@ -55,6 +55,8 @@ void RegisterDeviceEditor(std::initializer_list<int> deviceAreas, const TDeviceE
 // The editor of a device; nullptr when its area has none.
 const TDeviceEditor* FindDeviceEditor(quint8 deviceArea, quint16 deviceType);
 void ClearDeviceEditors();
+// Whether a window of that form name is registered as the editor of some device (names ignoring case).
+bool IsDeviceEditorForm(const QString& formName);
 
 enum class TOpenEditorResult {
     Opened,

@@ -159,7 +159,9 @@ TEST_F(DeviceRequestsTest, ATimeOutThatNamesNoReadIsToldAsTheReadOfTheWindowOpen
             EXPECT_EQ(shown(plain), QStringList{language.Named});
         }
         EXPECT_EQ(shown(version), QStringList{GetLanguageText("public", "99915")});
-        EXPECT_EQ(shown(plain), QStringList{QStringLiteral(" Time out!")});
+        // Without a name the generic request's words are those of the language shown.
+        EXPECT_EQ(shown(plain), QStringList{language.Language == 1 ? QStringLiteral(" Time out!")
+                                                                   : QStringLiteral("超时！")});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "comm/dispatch/zanReplyRegistry.h"
 #include "comm/transport/zanLineLoss.h"
 #include "comm/requests/zanWaitPaintHold.h"
+#include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanReadName.h"
 
 #include <QApplication>
@@ -223,7 +224,8 @@ TEST_F(ReplyWaitTest, SilentDeviceGetsFourTriesThenTheTimeOutMessage)
 }
 
 // A time-out that says no more than that the device did not answer names the wait that runs: a read as a read, the
-// work of a button (which may write) without saying that it read; a time-out text that names its request is left.
+// work of a button (which may write) without saying that it read. The generic request's own words (a caption before
+// "Time out!") give way to the name; without one they are followed by the words of the language shown.
 TEST_F(ReplyWaitTest, ABareTimeOutNamesTheWaitThatRuns)
 {
     const struct {
@@ -234,7 +236,8 @@ TEST_F(ReplyWaitTest, ABareTimeOutNamesTheWaitThatRuns)
         {"", std::nullopt, " Time out!"},
         {"", TWaitKind::Read, "Reading 1-20 Dimmer (Zones) timed out! The device did not answer."},
         {"", TWaitKind::ButtonWork, "1-20 Dimmer (Zones) timed out! The device did not answer."},
-        {"Read zone", TWaitKind::ButtonWork, "Read zone Time out!"},
+        {"Read zone", TWaitKind::ButtonWork, "1-20 Dimmer (Zones) timed out! The device did not answer."},
+        {"Read zone", std::nullopt, "Read zone Time out!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Shown);
@@ -246,6 +249,10 @@ TEST_F(ReplyWaitTest, ABareTimeOutNamesTheWaitThatRuns)
                                       QStringLiteral("Dimmer"), 0));
         EXPECT_EQ(TestMessages().Messages, QStringList{QString::fromLatin1(c.Shown)});
     }
+    OpenLanguageFile(0);
+    TestMessages().Clear();
+    EXPECT_FALSE(SendAndWaitReply(Sub, Dev, QByteArray(), 0, 0x0031, false, QStringLiteral("目标"), QString(), 0));
+    EXPECT_EQ(TestMessages().Messages, QStringList{QStringLiteral("目标超时！")}) << "no English in a Chinese window";
 }
 
 TEST_F(ReplyWaitTest, LateReplyToTheFirstTryEndsTheSecondTry)

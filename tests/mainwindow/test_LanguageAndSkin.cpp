@@ -121,6 +121,47 @@ int LargestContrastToSurface(const QImage& picture)
     return largest;
 }
 
+// The pixels at which two pictures of one size differ by more than `threshold` in a colour channel.
+int DifferingPixels(const QImage& a, const QImage& b, int threshold)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            differing += std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                   std::abs(p.blue() - q.blue())}) > threshold;
+        }
+    return differing;
+}
+
+// A check box that shows neither state (a setting not read) looks unlike both a ticked and a clear one in every
+// skin: a clear box would say "off" for what is not known.
+TEST_F(Skins, APartlyCheckedBoxLooksUnlikeATickedAndAClearOneInEverySkin)
+{
+    TSkinData skinData;
+    QWidget surface;
+    surface.resize(24, 24);
+    auto* checkBox = new QCheckBox(&surface);
+    checkBox->setTristate(true);
+    checkBox->setGeometry(2, 2, 20, 20);
+    surface.show();
+    for (int skin = 0; skin < 5; ++skin) {
+        SCOPED_TRACE(QString("Skin/%1.skn").arg(skin).toStdString());
+        ASSERT_TRUE(skinData.LoadFromFile(SkinFilePath(skin)));
+        skinData.SetActive(true);
+        QList<QImage> shown;
+        for (const Qt::CheckState state : {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked}) {
+            checkBox->setCheckState(state);
+            QCoreApplication::processEvents();
+            shown << surface.grab().toImage();
+        }
+        EXPECT_GE(DifferingPixels(shown[2], shown[0], 64), 10) << "unlike a clear box";
+        EXPECT_GE(DifferingPixels(shown[2], shown[1], 64), 10) << "unlike a ticked box";
+        skinData.SetActive(false);
+    }
+}
+
 TEST_F(Skins, EveryStateOfACheckBoxAndARadioButtonShowsInEverySkin)
 {
     TSkinData skinData;

@@ -493,7 +493,7 @@ bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, 
             ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), QString());
             return false;
         case TWaitOutcome::TimedOut:
-            ShowMessageBox(TimeoutTextNamingTheRead(text + BareTimeOutWords()), caption);
+            ShowMessageBox(GenericTimeoutText(text), caption);
             return false;
         case TWaitOutcome::Cancelled:
         case TWaitOutcome::Busy:

@@ -50,7 +50,14 @@ QString NamedRead()
 
 QString BareTimeOutWords()
 {
-    return QStringLiteral(" Time out!");
+    return GetLanguageText(QStringLiteral("public"), QStringLiteral("06352")).arg(QString());
+}
+
+QString GenericTimeoutText(const QString& text)
+{
+    if (!Names().empty() && !Names().back().Name.isEmpty())
+        return TimeoutTextNamingTheRead(QString());
+    return GetLanguageText(QStringLiteral("public"), QStringLiteral("06352")).arg(text);
 }
 
 QString TimeoutTextNamingTheRead(const QString& text)

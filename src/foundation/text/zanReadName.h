@@ -33,8 +33,13 @@ private:
 // The innermost name; empty when none.
 QString NamedRead();
 
-// The words the generic request adds to its own text on a time-out.
+// The words the generic request adds to its own text on a time-out, in the language shown (" Time out!").
 QString BareTimeOutWords();
+
+// The generic request's time-out: what runs named, as TimeoutTextNamingTheRead names it, when a name is under way
+// (the caller's text is a caption of what the name already says); else the caller's text with the words of the
+// language shown after it (public/06352: "Targets Time out!", "目标超时！").
+QString GenericTimeoutText(const QString& text);
 
 // A request's time-out text as it is shown: the bare words that the device did not answer (public/99915,
 // frmMainZanVelmora/00959, frmRemoteSender/03849, or the generic request's " Time out!" after an empty text) name

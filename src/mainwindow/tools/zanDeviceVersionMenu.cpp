@@ -1,5 +1,6 @@
 #include "mainwindow/tools/zanDeviceVersionMenu.h"
 
+#include "foundation/text/zanReadName.h"
 #include "foundation/text/zanCheck.h"
 #include "comm/requests/zanDeviceRequests.h"
 #include "ui/grids/zanListView.h"
@@ -52,5 +53,5 @@ void ReadDeviceVersionOfSelectedDevice(QAction* menuItem)
     const TBusyMenuItem busy(menuItem);
     ReplyText.clear();   // a text left from an earlier read must not pass for this device's
     if (ReadDeviceVersion(quint8(subNetText.toInt()), quint8(deviceText.toInt()), VersionContext))
-        ShowMessageBox(ReplyText.isEmpty() ? QStringLiteral("Time out!") : ReplyText, QStringLiteral("version"));
+        ShowMessageBox(ReplyText.isEmpty() ? BareTimeOutWords().trimmed() : ReplyText, QStringLiteral("version"));
 }

@@ -3,6 +3,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "ui/controls/zanControlKind.h"
+#include "ui/forms/zanPageHolding.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -11,7 +12,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <optional>
@@ -36,30 +36,36 @@ std::optional<bool> ShowsAValue(const QWidget* control)
     return std::nullopt;
 }
 
-// The page control and page that hold the widget, nearest first.
-void ShowPagesHolding(QWidget* widget)
+// Whether the installer can see the control, once its pages are shown: it and what holds it are not hidden, save a
+// page of a page control that a click on its shown tab shows.
+bool CanBeSeen(const QWidget* control, const QWidget* dialog)
 {
-    for (QWidget* page = widget; page; page = page->parentWidget()) {
-        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
-        auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (pages && pages->indexOf(page) >= 0)
-            pages->setCurrentWidget(page);
+    for (const QWidget* widget = control; widget && widget != dialog; widget = widget->parentWidget()) {
+        if (const QTabWidget* pages = PageControlOf(widget)) {
+            if (!pages->isTabVisible(pages->indexOf(const_cast<QWidget*>(widget))))
+                return false;
+        } else if (widget->isHidden()) {
+            return false;
+        }
     }
+    return true;
+}
+
+QString PlainCaption(QString text)
+{
+    text = text.remove(QLatin1Char('&')).trimmed();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)))
+        text.chop(1);
+    return text.trimmed();
 }
 
 QString CaptionText(const QWidget* caption, const QWidget* dialog)
 {
     QString text = ControlCaption(caption);
-    if (text.isEmpty() && caption) {
-        const auto* stack = qobject_cast<const QStackedWidget*>(caption->parentWidget());
-        const auto* pages = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (pages)
-            text = pages->tabText(pages->indexOf(const_cast<QWidget*>(caption)));
-    }
-    text = text.remove(QLatin1Char('&')).trimmed();
-    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)))
-        text.chop(1);
-    return text.isEmpty() ? dialog->windowTitle() : text.trimmed();
+    if (text.isEmpty())
+        text = PageCaption(caption);
+    text = PlainCaption(text);
+    return text.isEmpty() ? dialog->window()->windowTitle() : text;
 }
 
 } // namespace
@@ -135,11 +141,12 @@ bool TUnreadSettings::HasValue(const QWidget* control) const
 bool TUnreadSettings::AskFor(const QList<QWidget*>& controls) const
 {
     for (QWidget* control : controls) {
-        if (HasValue(control))
+        // What the installer cannot see he cannot set: it never stops a Save.
+        if (HasValue(control) || !CanBeSeen(control, dialog_))
             continue;
         const auto found = settings_.constFind(control);
         const QWidget* caption = found != settings_.constEnd() ? found->Caption.data() : nullptr;
-        ShowMessageBox(GetLanguageText("public", "99967").arg(CaptionText(caption, dialog_)), dialog_->windowTitle());
+        AskToSetFirst(CaptionText(caption, dialog_), dialog_);
         ShowPagesHolding(control);
         if (control->isVisible())
             control->setFocus();
@@ -173,4 +180,9 @@ void TUnreadSettings::SetByInstaller(const QWidget* control)
         if (other->Number == number)
             members << const_cast<QWidget*>(other.key());
     Read(members);
+}
+
+void AskToSetFirst(const QString& caption, const QWidget* window)
+{
+    ShowMessageBox(GetLanguageText("public", "99967").arg(PlainCaption(caption)), window->window()->windowTitle());
 }

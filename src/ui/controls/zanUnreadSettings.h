@@ -1,9 +1,9 @@
 #pragma once
-// A dialog that reads the device as it opens cannot show what a read that failed did not bring. A setting not read
-// shows no value (a list no item, a box or spin box nothing, radio buttons none chosen, a check box neither ticked nor
-// clear) until the installer sets it, by a choice, a typed value, a click or a move of its slider, or a later read
-// brings it; a Save that would send it first asks for it by the caption that names it (a label's, a group box's, a
-// button's or a page's) and sends nothing.
+// A dialog (or a page) that reads the device as it opens cannot show what a read that failed did not bring. A
+// setting not read shows no value (a list no item, a box or spin box nothing, radio buttons none chosen, a check box
+// neither ticked nor clear) until the installer sets it, by a choice, a typed value, a click or a move of its slider,
+// or a later read brings it; a Save that would send it first asks for it by the caption that names it (a label's, a
+// group box's, a button's or a page's) and sends nothing.
 //
 //     unread_.NotRead(grpSetTime, {cboStatus});      // at the entry, before the read
 //     if (ReadSensorShortTimeStatus(...)) {
@@ -26,6 +26,7 @@ class QWidget;
 
 class TUnreadSettings final : public QObject {
 public:
+    // `dialog`: the dialog or page whose controls these are (messages go under its window's caption).
     explicit TUnreadSettings(QWidget* dialog);
 
     // The setting `caption` names was not read: its controls show no value until it is set.
@@ -35,8 +36,9 @@ public:
     // Whether the control shows a value, one the device gave or the installer set: a list a selection, a box or
     // spin box text, a check box ticked or clear, a radio button of its setting chosen; a slider once read or moved.
     bool HasValue(const QWidget* control) const;
-    // Whether a Save of these controls must stop: one of them shows no value. Names it (the first) in a message,
-    // shows and focuses it.
+    // Whether a Save of these controls must stop: one of them that the installer can see (once its page is shown)
+    // shows no value. Names it (the first) in a message, shows its page and focuses it. A control hidden from him
+    // never stops a Save: the dialog decides what goes for it.
     bool AskFor(const QList<QWidget*>& controls) const;
 
 private:
@@ -54,3 +56,8 @@ private:
     QHash<const QWidget*, TSetting> settings_;
     int lastNumber_ = 0;
 };
+
+// Asks for a setting a failed read did not bring, by its caption (without its accelerator mark and colon), under the
+// caption of `window`'s window: public/99967, "... could not be read from the device: set it first. Nothing was sent."
+// For what a dialog shows without TUnreadSettings (a grid's cells, by their column's title).
+void AskToSetFirst(const QString& caption, const QWidget* window);

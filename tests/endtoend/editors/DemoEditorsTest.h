@@ -3,6 +3,7 @@
 // guide names), opened from the main window's on-line list as an installer double-clicks them.
 
 #include "tests/endtoend/EditorBusTest.h"
+#include "comm/frames/zanFrame.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "tests/support/WhenTheProgramWaits.h"
@@ -17,7 +18,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
+#include <utility>
 
 
 // A dialog that opens while a walk goes over the pages is no part of the walk: once the program waits in it, its
@@ -68,6 +71,16 @@ protected:
         return devices;
     }
 
+    // The requests the bus has seen for the device.
+    int RequestsTo(const TSimDevice& device) const
+    {
+        int count = 0;
+        for (const QByteArray& frame : bus.Requests)
+            count += TFrameView(frame).TargetSubNetID() == device.SubNetID
+                     && TFrameView(frame).TargetDeviceID() == device.DeviceID;
+        return count;
+    }
+
     // The window that edits a device of the type (empty for a kind without an editor).
     static QString EditorFormOf(quint16 deviceType)
     {
@@ -111,10 +124,12 @@ protected:
         QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(page).center());
     }
 
-    // Closed as the installer closes it, and freed.
+    // Closed as the installer closes it, and freed; asked about edits not saved, he drops them.
     static void CloseEditor(QWidget* editor)
     {
+        const std::deque<bool> answers = std::exchange(TestMessages().Answers, {true});
         editor->close();
+        TestMessages().Answers = answers;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

@@ -1,22 +1,31 @@
 // A dialog that reads the device when it opens, opened on a device that does not answer, as an installer meets it:
 // the window names the read that failed, and a Save (OK, Write, Change) pressed with nothing set sends nothing of
 // what the read was for (no value of it was read and the installer set none: whatever it sent would be a value nobody
-// chose), and where the dialog shows a setting without a value, it asks for it.
+// chose); a Save that sends nothing names what to set. Then, with every control the installer can see set, each Save
+// sends and asks for nothing: the dialog can always be finished, and what he cannot see never stops it.
 
 #include "tests/endtoend/editors/EditorButtonWalk.h"
+#include "tests/support/ModalDialogShows.h"
 #include "tests/support/QStringPrinting.h"
 #include "comm/frames/zanFrame.h"
 #include "comm/requests/zanReplyWait.h"
 #include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanEditorReadNotice.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -113,6 +122,147 @@ QString Frames(const std::vector<QByteArray>& frames)
     return shown.join(QLatin1String(", "));
 }
 
+// A caption as a message quotes it: without its accelerator mark and the colon after it.
+QString Plain(QString caption)
+{
+    caption = caption.remove(QLatin1Char('&')).trimmed();
+    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xFF1A)))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+// What the dialog names its settings by, as the installer sees them: the captions of its labels, group boxes, check
+// boxes and radio buttons, page tabs and grid columns.
+QStringList CaptionsOf(const QWidget* dialog)
+{
+    QStringList captions;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        captions << Plain(label->text());
+    for (const QGroupBox* group : dialog->findChildren<QGroupBox*>())
+        captions << Plain(group->title());
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        if (button->isCheckable())
+            captions << Plain(button->text());
+    for (const QTabWidget* pages : dialog->findChildren<QTabWidget*>())
+        for (int page = 0; page < pages->count(); ++page)
+            captions << Plain(pages->tabText(page));
+    for (const QTableWidget* grid : dialog->findChildren<QTableWidget*>())
+        for (int column = 0; column < grid->columnCount(); ++column)
+            if (const QTableWidgetItem* title = grid->horizontalHeaderItem(column))
+                captions << Plain(title->text());
+    // Short texts ("ID", a unit, a number) name nothing of their own.
+    captions.removeIf([](const QString& caption) {
+        bool number = false;
+        (void)caption.toDouble(&number);
+        return number || caption.size() < 2 || (caption.size() < 4 && caption.at(0).unicode() < 0x80);
+    });
+    return captions;
+}
+
+// Whether the message names a setting of the dialog by its caption.
+bool NamesACaption(const QString& message, const QStringList& captions)
+{
+    return std::any_of(captions.begin(), captions.end(),
+                       [&](const QString& caption) { return message.contains(caption, Qt::CaseInsensitive); });
+}
+
+// The question for a setting a failed read did not bring: "..." could not be read from the device: set it first.
+bool AsksToSetFirst(const QString& message)
+{
+    const QStringList around = GetLanguageText("public", "99967").split(QStringLiteral("%1"));
+    return around.size() == 2 && message.startsWith(around[0]) && message.endsWith(around[1]);
+}
+
+// A click on the box or circle of a check box or radio button, which a click beside its caption misses.
+void ClickIndicator(QAbstractButton* button, QStyle::SubElement indicator)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->style()->subElementRect(indicator, &option, button).center());
+}
+
+// A control laid over a grid's cell to edit it, given a value where it shows none: a list a choice, a box "1".
+void SetCellEditors(const QTableWidget* grid)
+{
+    for (QWidget* editor : grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!editor->isVisible() || !editor->isEnabled())
+            continue;
+        if (auto* list = qobject_cast<QComboBox*>(editor); list && list->currentIndex() < 0 && list->count() > 0) {
+            GiveFocus(list);
+            QTest::keyClick(list, Qt::Key_Down);
+        } else if (auto* box = qobject_cast<QLineEdit*>(editor); box && box->text().trimmed().isEmpty()) {
+            GiveFocus(box);
+            QTest::keyClicks(box, QStringLiteral("1"));
+        }
+    }
+}
+
+// Every empty cell of the grid clicked, as the installer chooses it to edit, and the editor laid over it set.
+void SetEmptyCells(QTableWidget* grid)
+{
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QTableWidgetItem* cell = grid->item(row, column);
+            if ((cell && !cell->text().trimmed().isEmpty()) || grid->isColumnHidden(column))
+                continue;
+            grid->scrollTo(grid->model()->index(row, column));
+            const QRect place = grid->visualRect(grid->model()->index(row, column));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, place.center());
+            SetCellEditors(grid);
+        }
+}
+
+// The dialog's controls shown on it now (on the page shown), each given a value as the installer gives one where it
+// shows none: a list a choice by the arrow key, a box "1" typed, a spin box a step up, a partly checked box a click,
+// a group of radio buttons without a choice its first, a grid's empty cells through the editor a click lays over
+// them; a slider is moved a step.
+void SetShownControls(QWidget* dialog)
+{
+    // A control of the dialog's own, not a part of another (a list's or spin box's box, a grid's scroll bar).
+    const auto isControl = [dialog](const QWidget* widget) {
+        if (!widget->isVisible() || !widget->isEnabled() || widget->objectName().startsWith(QLatin1String("qt_")))
+            return false;
+        for (const QWidget* above = widget->parentWidget(); above && above != dialog; above = above->parentWidget())
+            if (qobject_cast<const QComboBox*>(above) || qobject_cast<const QAbstractSpinBox*>(above)
+                || qobject_cast<const QAbstractScrollArea*>(above))
+                return false;
+        return true;
+    };
+    QSet<const QWidget*> radioGroups;
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        if (auto* grid = qobject_cast<QTableWidget*>(control); grid && grid->isVisible() && grid->isEnabled()) {
+            SetEmptyCells(grid);
+            continue;
+        }
+        if (!isControl(control))
+            continue;
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            if (list->currentIndex() < 0 && list->count() > 0)
+                QTest::keyClick(list, Qt::Key_Down);
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+            if (spin->text().trimmed().isEmpty() && !spin->isReadOnly())
+                QTest::keyClick(spin, Qt::Key_Up);
+        } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            if (box->text().trimmed().isEmpty() && !box->isReadOnly())
+                QTest::keyClicks(box, QStringLiteral("1"));
+        } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            if (check->checkState() == Qt::PartiallyChecked)
+                ClickIndicator(check, QStyle::SE_CheckBoxIndicator);
+        } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+            const QWidget* group = radio->parentWidget();
+            if (radioGroups.contains(group))
+                continue;
+            radioGroups << group;
+            const QList<QRadioButton*> choices = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+            if (std::none_of(choices.begin(), choices.end(),
+                             [](const QRadioButton* choice) { return choice->isChecked(); }))
+                ClickIndicator(radio, QStyle::SE_RadioButtonIndicator);
+        } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
+            QTest::keyClick(slider, slider->value() < slider->maximum() ? Qt::Key_Right : Qt::Key_Left);
+        }
+    }
+}
+
 class FailedReadDialogsBus : public TEditorButtonWalk {
 protected:
     // One dialog met: what its opening read asked the device, and where it was met.
@@ -124,8 +274,9 @@ protected:
     };
 
     // What the dialog, opened after its read failed, does wrong: it tells no failed read, or a time-out that names
-    // no read; or a Save on any of its pages, pressed with nothing set, sends what the read was for, or sends nothing
-    // while a setting shows no value and does not ask for it.
+    // no read; a Save on any of its pages, pressed with nothing set, sends what the read was for, or sends nothing
+    // and does not name what to set; once every control the installer can see is set, a Save asks for something
+    // or sends nothing.
     QStringList FaultsOf(const TMet& met)
     {
         QStringList faults;
@@ -135,8 +286,19 @@ protected:
         for (const QString& message : told)
             if (NamesNoRead(message))
                 faults << met.What + QLatin1String(" names no read: ") + message;
+        PressEverySave(met, [&](QPushButton* save) { faults << FaultsOfSaveWithNothingSet(met, save); });
+        if (!met.Dialog->isVisible())
+            return faults;
+        ForEveryPage(met.Dialog, [&] { SetShownControls(met.Dialog); });
+        PressEverySave(met, [&](QPushButton* save) { faults << FaultsOfSaveWithEverythingSet(met, save); });
+        return faults;
+    }
+
+    // Every Save of the dialog, on every page a click reaches, pressed once (with its page shown).
+    void PressEverySave(const TMet& met, const std::function<void(QPushButton*)>& press)
+    {
         QSet<const QPushButton*> pressed;
-        const auto pressSaves = [&] {
+        ForEveryPage(met.Dialog, [&] {
             QList<QPointer<QPushButton>> saves;
             for (QPushButton* button : met.Dialog->findChildren<QPushButton*>())
                 if (IsSave(button) && !pressed.contains(button))
@@ -144,33 +306,60 @@ protected:
             for (const QPointer<QPushButton>& save : saves)
                 if (met.Dialog->isVisible() && save && save->isVisible() && save->isEnabled()) {
                     pressed << save;
-                    faults << FaultsOfSave(met, save);
+                    press(save);
                 }
-        };
-        pressSaves();
-        for (QTabWidget* pages : met.Dialog->findChildren<QTabWidget*>())
-            for (const int page : ReachablePages(*pages))
-                if (met.Dialog->isVisible() && pages->isVisible()) {
-                    ClickPage(*pages, page);
-                    pressSaves();
-                }
-        return faults;
+        });
     }
 
-    QStringList FaultsOfSave(const TMet& met, QPushButton* save)
+    // `run` with the dialog as it is shown, then with each page of its page controls shown by a click on its tab.
+    static void ForEveryPage(QWidget* dialog, const std::function<void()>& run)
+    {
+        run();
+        for (QTabWidget* pages : dialog->findChildren<QTabWidget*>())
+            for (const int page : ReachablePages(*pages))
+                if (dialog->isVisible() && pages->isVisible()) {
+                    ClickPage(*pages, page);
+                    run();
+                }
+    }
+
+    QStringList FaultsOfSaveWithNothingSet(const TMet& met, QPushButton* save)
     {
         const QString where = met.What + QLatin1Char(' ') + save->objectName();
         const QString withoutAValue = WithoutAValue(met.Dialog);
+        const QStringList captions = CaptionsOf(met.Dialog);
         const qsizetype toldBefore = TestMessages().Messages.size();
         const std::size_t before = bus.Requests.size();
         QTest::mouseClick(save, Qt::LeftButton);
         EXPECT_TRUE(WaitUntilBusQuiet());
         std::vector<QByteArray> sent = SentSince(bus, before, met.Device);
+        const QStringList told = TestMessages().Messages.mid(toldBefore);
+        if (sent.empty() && !std::any_of(told.begin(), told.end(), [&](const QString& message) {
+                return NamesACaption(message, captions);
+            }))
+            return {where + QLatin1String(" sent nothing and did not name what to set: ")
+                    + told.join(QLatin1String(" | "))};
         std::erase_if(sent, [&](const QByteArray& frame) { return !MayCarryWhatWasNotRead(met.Device, frame, met.Read); });
         if (!sent.empty())
             return {where + QLatin1String(" sent ") + Frames(sent) + QLatin1String(", what the failed read was for")};
-        if (!withoutAValue.isEmpty() && TestMessages().Messages.size() == toldBefore)
+        if (!withoutAValue.isEmpty() && told.isEmpty())
             return {where + QLatin1String(" did not ask for ") + withoutAValue};
+        return {};
+    }
+
+    QStringList FaultsOfSaveWithEverythingSet(const TMet& met, QPushButton* save)
+    {
+        const QString where = met.What + QLatin1Char(' ') + save->objectName() + QLatin1String(", everything set,");
+        const qsizetype toldBefore = TestMessages().Messages.size();
+        const std::size_t before = bus.Requests.size();
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_TRUE(WaitUntilBusQuiet());
+        const QStringList told = TestMessages().Messages.mid(toldBefore);
+        for (const QString& message : told)
+            if (AsksToSetFirst(message))
+                return {where + QLatin1String(" asked: ") + message};
+        if (SentSince(bus, before, met.Device).empty())
+            return {where + QLatin1String(" sent nothing: ") + told.join(QLatin1String(" | "))};
         return {};
     }
 };
@@ -178,7 +367,7 @@ protected:
 // Every dialog a button of a page of an editor of the demo opens (the editors as they are registered for the
 // demo's devices), its device silent from the press on, once the page has read what it shows, in both languages:
 // those that read the device as they open name the read that failed, and no Save among them sends what the read was
-// for; a setting left without a value is asked for.
+// for; a Save that sends nothing names what to set. Set whole as the installer sets it, each Save sends.
 TEST_F(FailedReadDialogsBus, ADialogWhoseReadFailedNamesItAndWritesNothingNobodyChose)
 {
     QStringList met;
@@ -240,8 +429,8 @@ TEST_F(FailedReadDialogsBus, ADialogWhoseReadFailedNamesItAndWritesNothingNobody
 
 // What a dialog (or a panel laid over a page) reads as it opens is a read named after it, as every dialog's read
 // is: with the device silent, the notice says it reads the device for that dialog or panel, not that a button waits
-// for an answer; Cancel ends it. The IR senders' control object and the 12-channel sensor's key settings, in both
-// languages.
+// for an answer; Cancel ends it. The IR senders' control object, the 12-channel sensor's key settings and the
+// multi-function sensor's logic block targets (read for the editor they open), in both languages.
 TEST_F(FailedReadDialogsBus, WhatADialogOrPanelReadsAsItOpensIsNoticedAsItsRead)
 {
     UseRealClock();   // the notice comes after a second of the program's own wait
@@ -258,6 +447,10 @@ TEST_F(FailedReadDialogsBus, WhatADialogOrPanelReadsAsItOpensIsNoticedAsItsRead)
          [](QWidget*) { return GetLanguageText("frmSetControlObject", "00000"); }},
         {{2, 13, 114}, "frm12ChannelSensor", "tabsheetConfig", "bibtnsavestatus",
          [](QWidget* editor) { return editor->findChild<QGroupBox*>(QStringLiteral("grbKeyStatus"))->title(); }},
+        {{2, 9, 307}, "frmSensorsH", "tabLogic", "btnTargetInlogic",
+         [](QWidget* editor) {
+             return editor->findChild<QPushButton*>(QStringLiteral("btnTargetInlogic"))->text().remove(QLatin1Char('&'));
+         }},
     };
     for (const quint8 language : {quint8(0), quint8(1)}) {
         for (const auto& read : reads) {
@@ -308,6 +501,38 @@ TEST_F(FailedReadDialogsBus, WhatADialogOrPanelReadsAsItOpensIsNoticedAsItsRead)
             ASSERT_TRUE(WaitUntilBusQuiet());
             CloseEditor(editor);
         }
+    }
+}
+
+// A button that reads what the editor it opens shows (the multi-function sensor's logic block targets, 2/9) names
+// its read after the button, as a dialog's opening read is named: left to time out with the device silent, it says
+// so in the language shown, "Targets: reading from the device timed out!", and opens nothing.
+TEST_F(FailedReadDialogsBus, AReadForTheTargetEditorTimesOutNamedInTheLanguageShown)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        ShowMainWindow(language, {{2, 9, 307}});
+        ASSERT_FALSE(HasFatalFailure());
+        TSimDevice* device = bus.FindDevice(2, 9);
+        QWidget* editor = OpenEditorOf(*device);
+        ASSERT_NE(editor, nullptr);
+        QTabWidget* pages = PagesOf(editor);
+        QWidget* page = editor->findChild<QWidget*>(QStringLiteral("tabLogic"));
+        auto* targets = editor->findChild<QPushButton*>(QStringLiteral("btnTargetInlogic"));
+        ASSERT_TRUE(pages && page && targets);
+        ClickPage(*pages, pages->indexOf(page));
+        ASSERT_TRUE(WaitUntilBusQuiet());
+        ASSERT_TRUE(targets->isVisible() && targets->isEnabled());
+        TestMessages().Clear();
+        const TDialogsClosedOnTheWay closed;
+        device->Silent = true;
+        QTest::mouseClick(targets, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntilBusQuiet());
+        device->Silent = false;
+        EXPECT_EQ(TestMessages().Messages,
+                  QStringList{GetLanguageText("public", "99966").arg(targets->text().remove(QLatin1Char('&')))});
+        EXPECT_TRUE(closed.Names.isEmpty()) << "no editor of targets opened: " << closed.Names.join(' ').toStdString();
+        CloseEditor(editor);
     }
 }
 

@@ -198,6 +198,31 @@ TEST_F(IRNewRemoteDialogBus, ARefusedReadSaysSoOnceAndLeavesNoOptionSet)
     EXPECT_TRUE(Written().empty());
 }
 
+// A panel that showed nothing of its options keeps every group of its model on the screen, each without a value: the
+// temperature box of a 149 too, so that its Save can be made once the installer has set them all, and then writes
+// exactly what he set.
+TEST_F(IRNewRemoteDialogBus, AfterAFailedReadEveryGroupOfTheModelIsSetAndSaved)
+{
+    TSimDevice& device = AddDevice(105, 149, BytesOf({1, 30, 0}));
+    device.FailFrom(0xE0E0, 1, true);
+    ShowMainWindow(1, {{Sub, 105, 149}});
+    TestMessages().Clear();
+    ASSERT_TRUE(ThroughDialog(105, 149, [&](TfrmNewRemote& dialog) {
+        EXPECT_TRUE(dialog.grpDimmingValue->isVisible() && dialog.grpModify->isVisible());
+        EXPECT_TRUE(dialog.chbShowTemp->isVisible() && dialog.lbShowTemp->isVisible());
+        EXPECT_EQ(dialog.chbShowTemp->checkState(), Qt::PartiallyChecked);
+        Keys(dialog.ScrLighten, Qt::Key_Right, 3);
+        Keys(dialog.chkIsEnable, Qt::Key_Space);
+        dialog.bitbtnModifyDevice->click();
+        EXPECT_TRUE(TestMessages().Messages.last().contains(dialog.lbShowTemp->text().remove(':')))
+            << "the last one unset is asked for: " << TestMessages().Messages.last().toStdString();
+        Keys(dialog.chbShowTemp, Qt::Key_Space);
+        dialog.bitbtnModifyDevice->click();
+    }));
+    ASSERT_EQ(Written().size(), 1u);
+    EXPECT_EQ(Written().back(), BytesOf({0, 3, 1})) << "IR on, the limit moved to 3, the temperature shown";
+}
+
 // A device that refuses the save keeps what it had: the dialog says so in its own words, never "saved", and the
 // edit stays marked, so closing still offers to save it.
 TEST_F(IRNewRemoteDialogBus, ARefusedSaveSaysSoAndKeepsTheEditMarked)

@@ -200,6 +200,14 @@ TEST_F(MainSubTableBusTest, AFailedReadLeavesTheEditorsCaptionAndStatusLineAsThe
             ASSERT_TRUE(ThroughMainSubTable(config, [&](TfrmSetMainSubTable& dialog) {
                 EXPECT_TRUE(editor->gauge->isHidden());
                 EXPECT_NE(editor->stabarPanel0->text(), GetLanguageText("frmSetMainSubTable", "00000"));
+                // With the mode not read, a Save of nothing names the mode to set, not "nothing was changed".
+                if (read.Fails == 0xD930) {
+                    TestMessages().Clear();
+                    dialog.bitbtnSave->click();
+                    EXPECT_EQ(TestMessages().Messages,
+                              QStringList{GetLanguageText("public", "99967")
+                                              .arg(dialog.lblMode->text().remove(QLatin1Char(':')).trimmed())});
+                }
                 // Row 7, not read, gets a device typed: its other cells are asked for.
                 dialog.strgrdSelectCell(7);
                 dialog.editDeviceID->setText(QStringLiteral("9"));

@@ -18,6 +18,7 @@
 #include "foundation/state/zanTransportState.h"
 #include "foundation/database/zanWorkTable.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/events/zanDisabledWhile.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/grids/zanGridHelpers.h"
@@ -104,6 +105,7 @@ bool TfrmEditChnsDistributeTable::ReceiveValueFrmSrcForm(quint8 way, quint8 devi
         Is512Model = DeviceTypeIs512(deviceType);
         model_ = model;
         readFromModule_.clear();
+        rowsToSet_ = false;
         FillDeviceHeader(way, deviceArea, model, subNetID, deviceID);
         grpLoadTest->setVisible(IsDALI());
         if (IsDALI()) {
@@ -113,6 +115,9 @@ bool TfrmEditChnsDistributeTable::ReceiveValueFrmSrcForm(quint8 way, quint8 devi
             strgrdChns->SetCells(WiredChannelCol, 0, GetLanguageText("DALI", "00011"));
             // The rows name their channel: remarks the working rows lack are read first.
             if (!ReadUnknownChnsRemarks(WorkingDIndex(true), subNetID, deviceID, false)) {
+                SetRangeBoxes(1, HighestOutput());
+                bitbtnModifyDevice->setEnabled(true);
+                ShowRangeToSet(1, HighestOutput());
                 FinishEntry();
                 return true;
             }
@@ -279,19 +284,53 @@ bool TfrmEditChnsDistributeTable::ReadTablePart(quint8 block)
 void TfrmEditChnsDistributeTable::ReadRangeFromDevice(const QString& dIndex, int first, int last)
 {
     if (CurDeviceArea == DeviceArea::ShowController) {
-        ReadTablePart(0);
+        if (!ReadTablePart(0))
+            ShowRangeToSet(first, last);
         return;
     }
     if (IsDALI()) {
-        if (ReadTablePart(0))
+        if (!ReadTablePart(0))
+            ShowRangeToSet(first, last);
+        else
             FillFromWorkingTable(dIndex, first, last);
         return;
     }
     for (int block = 0; block < WiringBlocks; ++block)
-        if (WiringBlockOverlaps(block, first, last) && !ReadTablePart(quint8(block)))
+        if (WiringBlockOverlaps(block, first, last) && !ReadTablePart(quint8(block))) {
+            ShowRangeToSet(first, last);
             return;
+        }
     if (!FillFromWorkingTable(dIndex, first, last))
         ShowMessageBox(GetLanguageText("frmRS232To485", "00043"), windowTitle());
+}
+
+void TfrmEditChnsDistributeTable::ShowRangeToSet(int first, int last)
+{
+    rowsToSet_ = true;
+    strgrdChns->SetRowCount(last - first + 2);
+    const QString dIndex = WorkingDIndex(true);
+    for (int output = first; output <= last; ++output) {
+        QString shown = QString::number(output);
+        if (IsDALI()) {
+            const auto remark = ReadQueRows(QStringLiteral("select Remark from tmpChns where DIndex=? and ChnsIndex=?"),
+                                            {DIndexParam(dIndex), output});
+            shown += QStringLiteral("-") + (remark.empty() ? QString() : remark.front().value(0).toString());
+        }
+        strgrdChns->SetCells(OutputCol, output - first + 1, shown);
+        strgrdChns->SetCells(WiredChannelCol, output - first + 1, QString());
+    }
+}
+
+bool TfrmEditChnsDistributeTable::AskedForUnknownOutputs(const TWiring& wiring, int first, int last)
+{
+    if (!rowsToSet_)
+        return false;
+    for (int output = first; output <= last; ++output)
+        if (!wiring.contains(output)) {
+            AskToSetFirst(strgrdChns->Cells(WiredChannelCol, 0), this);
+            return true;
+        }
+    return false;
 }
 
 void TfrmEditChnsDistributeTable::ShowWiring(int firstPosition, const std::vector<int>& channels)
@@ -322,7 +361,8 @@ void TfrmEditChnsDistributeTable::pomnuitemRefreshClick()
 
 bool TfrmEditChnsDistributeTable::PlacesEditorOn(int row) const
 {
-    return row >= 1 && row <= LastDataRow() && !ValueOf(row).trimmed().isEmpty();
+    // A row of an output takes a channel, also one whose channel a failed read left to set.
+    return row >= 1 && row <= LastDataRow() && !strgrdChns->Cells(OutputCol, row).trimmed().isEmpty();
 }
 
 void TfrmEditChnsDistributeTable::ValueEditorChange()
@@ -424,11 +464,12 @@ bool TfrmEditChnsDistributeTable::SendWholeTable(const TWiring& wiring)
 
 bool TfrmEditChnsDistributeTable::WriteBlocks(const QString& dIndex, int first, int last)
 {
-    TWiring wiring;
-    for (const QVariantList& row :
-         ReadQueRows(QStringLiteral("select DimmerIndex,ChnsIndex from tmpChnsDistributeTable where DIndex=?"),
-                     {DIndexParam(dIndex)}))
-        wiring[row.value(0).toInt()] = row.value(1).toInt();
+    // The grid's rows count too: after a failed read the working table holds none of them.
+    const TWiring wiring = WiringToSend(dIndex);
+    for (int block = 0; block < WiringBlocks; ++block)
+        if (WiringBlockOverlaps(block, first, last)
+            && AskedForUnknownOutputs(wiring, WiringBlockOutputs * block + 1, WiringBlockOutputs * (block + 1)))
+            return false;
     for (int block = 0; block < WiringBlocks; ++block)
         if (WiringBlockOverlaps(block, first, last)
             && !ModifyChnsDistributeTable(HeaderSubNetID(), HeaderDeviceID(), WiringBlock(block, wiring),
@@ -444,6 +485,12 @@ bool TfrmEditChnsDistributeTable::SaveToDevice()
             ShowMessageBox(GetLanguageText("frmEditChnsDistributeTable", "03154"), windowTitle());
             return false;
         }
+    for (int row = 1; row <= LastDataRow(); ++row)
+        if (ValueOf(row).trimmed().isEmpty()) {
+            AskToSetFirst(strgrdChns->Cells(WiredChannelCol, 0), this);
+            SelectCell(row);
+            return false;
+        }
     if (IsDALI() && HasDuplicateDALIValue()) {
         ShowMessageBox(GetLanguageText("DALI", "00063"), windowTitle());
         return false;
@@ -453,13 +500,15 @@ bool TfrmEditChnsDistributeTable::SaveToDevice()
     const QString dIndex = WorkingDIndex(true);
     if (CurDeviceArea == DeviceArea::ShowController) {
         const TWiring wiring = WiringToSend(dIndex);
-        if (!SendWholeTable(wiring))
+        if (AskedForUnknownOutputs(wiring, 1, WiringOutputs) || !SendWholeTable(wiring))
             return false;
         readFromModule_ = wiring;
         return UpdateWorkingTableFromGrid(dIndex);
     }
-    if (IsDALI())
-        return SendWholeTable(WiringToSend(dIndex));
+    if (IsDALI()) {
+        const TWiring wiring = WiringToSend(dIndex);
+        return !AskedForUnknownOutputs(wiring, 1, DALIWiringNumbers) && SendWholeTable(wiring);
+    }
     if (!UpdateWorkingTableFromGrid(dIndex))
         return false;
     const TWiring shown = GridWiring();

@@ -4,7 +4,7 @@
 // in the grid and written back in the module's layout (zanWiringTables); the module can be given its initial
 // wiring. On a DALI module (area 23) a row is an address number with a value no other row may share unless it
 // is 0, and the flash box makes an address's lamp flash. The dialog has no project way and never asks on
-// closing.
+// closing. A range whose read failed lists its outputs without a channel: a save asks for each until it is set.
 
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
 #include "devices/dimmer/protocol/zanWiringTables.h"
@@ -85,6 +85,11 @@ private:
     // Reads one block (area 7 and 23: the whole table) and hands the answer on; false when unanswered.
     bool ReadTablePart(quint8 block);
     void ReadRangeFromDevice(const QString& dIndex, int first, int last);
+    // The outputs of the range listed with no channel, which a failed read did not bring: the installer sets them.
+    void ShowRangeToSet(int first, int last);
+    // Once rows were left to set, a write that would carry an output of first..last that the dialog neither read
+    // nor shows is not sent (it would zero that output unseen): its channel is asked for.
+    bool AskedForUnknownOutputs(const TWiring& wiring, int first, int last);
     // The table to send: the working rows, what the dialog read from a show controller, then the grid.
     TWiring WiringToSend(const QString& dIndex) const;
     TWiring GridWiring() const;
@@ -98,6 +103,7 @@ private:
 
     QString model_;
     TWiring readFromModule_;   // the show controller's table as last read, kept beyond the shown range
+    bool rowsToSet_ = false;   // a failed read left rows without a channel
 };
 
 // Registers frmEditChnsDistributeTable by name.

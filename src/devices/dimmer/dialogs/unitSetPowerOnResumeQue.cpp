@@ -123,8 +123,10 @@ bool TfrmSetPowerOnResumeQue::ReceiveValueFrmSrcForm(const QString& model, quint
         lblMaxZoneValue->setText(QString::number(zones));
         HideEditors();
         // The replies fill the grid (zanPowerOnResumeStore).
-        if (!ReadPowerOnResumeQueFlag(subNetID, deviceID, PowerOnFlagDialogContext, true))
+        if (!ReadPowerOnResumeQueFlag(subNetID, deviceID, PowerOnFlagDialogContext, true)) {
+            ShowZonesToSet(zones);
             return;
+        }
         bool anyFixed = false;
         for (int row = 1; row <= LastDataRow(); ++row)
             anyFixed = anyFixed || IsFixedKindRow(row);
@@ -132,6 +134,16 @@ bool TfrmSetPowerOnResumeQue::ReceiveValueFrmSrcForm(const QString& model, quint
             ReadPowerOnResumeQue(subNetID, deviceID, PowerOnSceneDialogContext, true);
     });
     return true;
+}
+
+void TfrmSetPowerOnResumeQue::ShowZonesToSet(int zones)
+{
+    SetQueRowCount(std::clamp(zones, 0, MaxPowerOnResumeZones) + 1);
+    for (int zone = 1; zone <= std::clamp(zones, 0, MaxPowerOnResumeZones); ++zone) {
+        strgrdQue->SetCells(ZoneCol, zone, QString::number(zone));
+        strgrdQue->SetCells(KindCol, zone, QString());
+        strgrdQue->SetCells(SceneCol, zone, QString());
+    }
 }
 
 // ---- The reply stores' link ---------------------------------------------------------------------------------
@@ -194,11 +206,11 @@ void TfrmSetPowerOnResumeQue::strgrdQueSelectCell(int row)
             HideEditors();
             return;
         }
-        if (strgrdQue->Cells(KindCol, row).trimmed().isEmpty())
-            return;
         curRow_ = row;
         PlaceOverCell(cboRestoreType, strgrdQue, KindCol, row);
-        cboRestoreType->setCurrentIndex(GetItemIndexIncboCtrl(cboRestoreType, strgrdQue->Cells(KindCol, row), true, 0));
+        // A zone whose kind was not read shows none chosen.
+        const QString kind = strgrdQue->Cells(KindCol, row).trimmed();
+        cboRestoreType->setCurrentIndex(kind.isEmpty() ? -1 : GetItemIndexIncboCtrl(cboRestoreType, kind, true, 0));
         cboRestoreType->show();
         if (IsFixedKindRow(row)) {
             PlaceOverCell(editQue, strgrdQue, SceneCol, row);

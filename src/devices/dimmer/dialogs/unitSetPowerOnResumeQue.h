@@ -4,7 +4,8 @@
 // restore kinds (0xF051, context 22) and, when some zone has the fixed kind, the scenes (0xF055, context 23);
 // the reply stores fill its grid through ISetPowerOnResumeQueLink. The save sends the kinds (0xF053) when a kind
 // changed and the scenes (0xF057; two bytes a zone for 240 and 512 channels) when a scene changed; both change
-// marks stay set while the dialog is open, so a second save sends again.
+// marks stay set while the dialog is open, so a second save sends again. When the kinds were not read the zones are
+// listed with none chosen, and a save asks for them until each zone has one.
 
 #include "devices/dimmer/dialogs/unitQueDialogEntries.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
@@ -84,6 +85,8 @@ private:
     bool IsFixedKindRow(int row) const;
     int LastDataRow() const;
     void HideEditors();
+    // The zones listed without their kinds and scenes, which a failed read did not bring: the installer sets them.
+    void ShowZonesToSet(int zones);
 
     quint8 subNetID_ = 0;
     quint8 deviceID_ = 0;

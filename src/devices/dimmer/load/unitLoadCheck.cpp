@@ -56,6 +56,7 @@ TfrmLoadCheck::TfrmLoadCheck(QWidget* owner, const TLoadCheckVariant& variant)
       imagePaths_(std::size_t(variant.Channels))
 {
     LoadFormIcon(this, QString::fromLatin1(variant_.IconFile));
+    RefreshesByItself(this);
     CreateControls();
     CreateForm();
     cboDevice->BeforeDropDown = [this] { return cboDeviceDropDown(); };

@@ -121,6 +121,8 @@ bool TfrmNewRemote::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& mode
     bitbtnModifyDevice->setEnabled(true);
     const TRemoteOptionShape shape = RemoteOptionShapeOf(deviceType);
     ScrLighten->setMaximum(shape.DimmingMaximum);
+    // The model decides the groups, read or not: a failed read leaves them to set, never hidden and unsaveable.
+    ShowGroupsOf(shape);
     unread_->NotRead(grpDimmingValue, {ScrLighten});
     unread_->NotRead(grpModify, {chkIsEnable});
     unread_->NotRead(lbShowTemp, {chbShowTemp});
@@ -145,12 +147,10 @@ bool TfrmNewRemote::ShowReadOptions()
         options = links.PanelOptions();
     if (!options)
         return false;
-    grpDimmingValue->setVisible(shape.Dimming);
     unread_->Read({ScrLighten});
     if (shape.Dimming)
         ScrLighten->setValue(options->Dimming);
     ScrLightenChange(ScrLighten->value());
-    grpModify->setVisible(shape.IRFunction);
     if (shape.IRFunction) {
         const bool reported = !bySensor && (options->IRState == IRFunctionOff || options->IRState == IRFunctionOn);
         if (bySensor)
@@ -160,14 +160,20 @@ bool TfrmNewRemote::ShowReadOptions()
             chkIsEnable->setChecked(options->IRState == IRFunctionOn);
         }
     }
-    lbShowTemp->setVisible(shape.ShowTemp);
-    chbShowTemp->setVisible(shape.ShowTemp);
     if (!bySensor) {
         unread_->Read({chbShowTemp});
         if (shape.ShowTemp)
             chbShowTemp->setChecked(options->ShowTemp == 1);
     }
     return true;
+}
+
+void TfrmNewRemote::ShowGroupsOf(const TRemoteOptionShape& shape)
+{
+    grpDimmingValue->setVisible(shape.Dimming);
+    grpModify->setVisible(shape.IRFunction);
+    lbShowTemp->setVisible(shape.ShowTemp);
+    chbShowTemp->setVisible(shape.ShowTemp);
 }
 
 void TfrmNewRemote::ScrLightenChange(int position)

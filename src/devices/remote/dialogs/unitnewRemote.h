@@ -57,6 +57,8 @@ private:
     // The options the reply of the read left: a panel's from the panel family, a module of the sensor areas
     // reports its dimming limit alone (nothing about its IR function).
     bool ShowReadOptions();
+    // The groups the model offers shown, the others hidden.
+    void ShowGroupsOf(const TRemoteOptionShape& shape);
     bool WriteOptions();
 
     TUnreadSettings* unread_;

@@ -7,6 +7,7 @@
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/deviceviews/zanEditorDeviceLists.h"
@@ -48,7 +49,8 @@ bool IsSensorID(const QString& text)
 
 } // namespace
 
-TCurtainModulePage::TCurtainModulePage(ICurtainEditorHost& host, QTabWidget* pages) : QWidget(pages), host_(host)
+TCurtainModulePage::TCurtainModulePage(ICurtainEditorHost& host, QTabWidget* pages)
+    : QWidget(pages), host_(host), unread_(new TUnreadSettings(this))
 {
     setObjectName(QStringLiteral("tabACAutoSet"));
     pages->addTab(this, QString());
@@ -118,6 +120,7 @@ TCurtainModulePage::TCurtainModulePage(ICurtainEditorHost& host, QTabWidget* pag
     connect(btnDetailSet, &QPushButton::clicked, this, [this] { btnDetailSetClick(); });
     connect(btnSignINMode, &QPushButton::clicked, this, [this] { btnSignINModeClick(); });
     connect(bitbtnCloseInKey, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
+    MarkStatusNotRead();
 }
 
 void TCurtainModulePage::SetCaptions()
@@ -169,19 +172,37 @@ void TCurtainModulePage::cboDeviceInKeyClick()
             list->setCurrentIndex(list->findText(QString::number(CurtainAutoSetting[FirstRangeByte + range])));
         }
     } else {
-        ShowMessageBox(QStringLiteral("Read Auto setting information time out!"), host_.Caption());
+        ShowMessageBox(GetLanguageText("frmCurtainController", "06350"), host_.Caption());
     }
     // A failed settings read keeps the ranges of the record as it stood.
     SetBarRanges();
     if (!ReadAndShowStatus())
-        ShowMessageBox(QStringLiteral("Read Now status information time out!"), host_.Caption());
+        ShowMessageBox(GetLanguageText("frmCurtainController", "06351"), host_.Caption());
     cboDeviceInKey->setEnabled(true);
+}
+
+QList<QWidget*> TCurtainModulePage::StatusControls() const
+{
+    return {edtSensorID1, edtSensorID2, Bars[0], Bars[1], Bars[2], cboWindSpeed, cboMode};
+}
+
+void TCurtainModulePage::MarkStatusNotRead()
+{
+    unread_->NotRead(lblSensor, {edtSensorID1, edtSensorID2});
+    for (std::size_t bar = 0; bar < Bars.size(); ++bar)
+        unread_->NotRead(BarTitles[bar], {Bars[bar]});
+    unread_->NotRead(lblWindSpeed, {cboWindSpeed});
+    unread_->NotRead(lblMode, {cboMode});
+    lblCurTem->clear();
+    lblRealModeValue->clear();
 }
 
 bool TCurtainModulePage::ReadAndShowStatus()
 {
+    MarkStatusNotRead();
     if (!ReadModifyNowStatus(host_.DevSubNetID(), host_.DevDeviceID(), TReadOrModify::Read))
         return false;
+    unread_->Read(StatusControls());
     edtSensorID1->setText(QString::number(CurtainNowStatus[SensorByte]));
     edtSensorID2->setText(QString::number(CurtainNowStatus[SensorByte + 1]));
     for (int bar = 0; bar < 3; ++bar)
@@ -263,6 +284,11 @@ void TCurtainModulePage::btnDetailSetClick()
     }
     for (int range = 0; range < 6; ++range) {
         const QString text = RangeCombos[std::size_t(range)]->currentText();
+        if (text.isEmpty()) {
+            const QString caption = lblRanges[std::size_t(range / 2)]->text().section(':', 0, 0).trimmed();
+            ShowMessageBox(GetLanguageText("frmCurtainController", "00032").arg(caption), host_.Caption());
+            return;
+        }
         if (!IsNumeric(text, true, 0, 255, true))
             return;
         ranges[std::size_t(range)] = quint8(text.toInt());
@@ -287,14 +313,14 @@ void TCurtainModulePage::btnDetailSetClick()
         SetBarRanges();
         RebuildOfferedLists();
         if (!ReadAndShowStatus())
-            ShowMessageBox(QStringLiteral("Read Now status information time out!"), host_.Caption());
+            ShowMessageBox(GetLanguageText("frmCurtainController", "06351"), host_.Caption());
     }
     btnDetailSet->setEnabled(true);
 }
 
 void TCurtainModulePage::btnSignINModeClick()
 {
-    if (!CanModify())
+    if (!CanModify() || unread_->AskFor(StatusControls()))
         return;
     for (QLineEdit* edit : {edtSensorID1, edtSensorID2})
         if (!IsNumeric(edit->text(), true, 1, 254, true)) {

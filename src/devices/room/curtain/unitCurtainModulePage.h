@@ -2,7 +2,8 @@
 // The module-control page of the curtain controller window ("tabACAutoSet", a 117 whose automatic run is on): the
 // air-conditioning module's automatic-run settings (fan speeds and modes it offers, temperature unit, three
 // set-temperature ranges) and its status (temperature sensor, set temperatures, fan speed and mode, what it
-// measures and runs at). A value that is no number, or a list without a choice, stops a write before it is sent.
+// measures and runs at). A value that is no number, or a list without a choice, stops a write before it is sent; a
+// status the module did not report shows no value and its write asks for it by name (TUnreadSettings).
 
 #include "devices/room/curtain/unitCurtainEditorHost.h"
 
@@ -17,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QTabWidget;
+class TUnreadSettings;
 
 class TCurtainModulePage final : public QWidget {
 public:
@@ -77,7 +79,11 @@ private:
     void SetBarRanges();
     void ShowBarValue(int bar);
     bool ReadAndShowStatus();
+    // The controls of the status the module reports and its write sends; none of it read yet.
+    QList<QWidget*> StatusControls() const;
+    void MarkStatusNotRead();
     void SensorEdited(QLineEdit* edit);
 
     ICurtainEditorHost& host_;
+    TUnreadSettings* unread_;
 };

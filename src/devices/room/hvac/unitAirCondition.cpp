@@ -24,6 +24,7 @@ TfrmAirCondition::TfrmAirCondition(QWidget* owner) : TZanFormOf<QWidget>(owner, 
     page = NewControl<QTabWidget>("page", this);
     tabsheetDevice = new TAirConditionDevicePage(*this, page);
     tabsheetGroup = new TAirConditionControlPage(*this, page);
+    RefreshesByItself(tabsheetGroup);
     CreateForm();
     SetFormIcon(this, AirConditionDeviceArea);
     FillDeviceLists();

@@ -182,14 +182,23 @@ bool TAmmeterStatusPage::CheckTyped(QLineEdit* edit, int minimum, int maximum, q
 
 // ---- The replies --------------------------------------------------------------------------------------------
 
+void TAmmeterStatusPage::MeterAnswered()
+{
+    // An answer that comes late, after the poll said the meter does not answer, is the meter's own: it shows, and the
+    // page no longer says that the meter is silent.
+    lblStatusNoAnswer->hide();
+}
+
 void TAmmeterStatusPage::ShowVoltages(const std::array<QString, 3>& texts)
 {
+    MeterAnswered();
     ShowTexts(lblU, texts);
     lblU[3]->setText(QStringLiteral("N/A"));
 }
 
 void TAmmeterStatusPage::ShowCurrents(const std::array<QString, 3>& texts)
 {
+    MeterAnswered();
     ShowTexts(lblI, texts);
     lblI[3]->setText(QStringLiteral("-"));
 }
@@ -197,6 +206,7 @@ void TAmmeterStatusPage::ShowCurrents(const std::array<QString, 3>& texts)
 void TAmmeterStatusPage::ShowPowers(const TAmmeterPhaseTexts& active, const TAmmeterPhaseTexts& reactive,
                                     const TAmmeterPhaseTexts& apparent)
 {
+    MeterAnswered();
     ShowTexts(lblW, active);
     ShowTexts(lblWOfNoUsed, reactive);
     ShowTexts(lblWOfView, apparent);
@@ -204,17 +214,20 @@ void TAmmeterStatusPage::ShowPowers(const TAmmeterPhaseTexts& active, const TAmm
 
 void TAmmeterStatusPage::ShowPowerFactors(const TAmmeterPhaseTexts& texts)
 {
+    MeterAnswered();
     ShowTexts(lblFactor, texts);
 }
 
 void TAmmeterStatusPage::ShowEnergies(const TAmmeterPhaseTexts& active, const TAmmeterPhaseTexts& reactive)
 {
+    MeterAnswered();
     ShowTexts(lblD, active);
     ShowTexts(lblDOfNoUsed, reactive);
 }
 
 void TAmmeterStatusPage::ShowFrequency(const QString& text)
 {
+    MeterAnswered();
     lblFreqValue->setText(text);
 }
 

@@ -84,6 +84,8 @@ public:
     QPushButton* bitbtnCloseInStatus;
 
 private:
+    // A reply of the meter shows: the page no longer says that it does not answer.
+    void MeterAnswered();
     bool IsMeterChosen();
     void ShowRate();
     // A typed number outside its range is replaced by `fallback`, focused and selected. False then.

@@ -14,6 +14,7 @@
 #include "mainwindow/zanFamilyHelpers.h"
 #include "familylinks/zanLogicDialogLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/forms/zanFamilyDialog.h"
 #include "ui/forms/zanFormLayout.h"
@@ -240,7 +241,7 @@ bool TfrmSetMainSubTable::SaveRows()
         // A row the read did not bring sends nothing nobody chose: an empty cell is asked for by its column.
         for (const int col : {StatusCol, SubNetCol, DeviceCol})
             if (strgrd->Cells(col, row).trimmed().isEmpty()) {
-                ShowMessageBox(GetLanguageText("public", "99967").arg(strgrd->Cells(col, 0)), windowTitle());
+                AskToSetFirst(strgrd->Cells(col, 0), this);
                 strgrdSelectCell(row);
                 return false;
             }
@@ -259,6 +260,12 @@ bool TfrmSetMainSubTable::SaveRows()
 bool TfrmSetMainSubTable::Save()
 {
     const bool anything = HasMarkedRow() || IsModeChanged;
+    // After a failed read nothing shows the mode: that is what there is to set, not "nothing was changed".
+    if (!anything && cboMode->currentIndex() < 0) {
+        AskToSetFirst(lblMode->text(), this);
+        cboMode->setFocus();
+        return false;
+    }
     if (IsModeChanged) {
         const int mode = ChosenModeID();
         if (mode < 0 || !ModifyMotionSensorWorkMode(subNetID_, deviceID_, quint8(mode)))

@@ -116,7 +116,8 @@ T12SensorListDialog::T12SensorListDialog(QWidget* owner, const char* formName, c
 
 bool T12SensorListDialog::PlacesEditorOn(int row) const
 {
-    return row >= 1 && row <= LastDataRow() && !ValueOf(row).trimmed().isEmpty();
+    // A row listed without a value (its read failed) takes one from the list too.
+    return row >= 1 && row <= LastDataRow() && ShownNumber(row) > 0;
 }
 
 int T12SensorListDialog::ItemOf(const QString& text) const

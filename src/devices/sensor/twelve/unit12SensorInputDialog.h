@@ -74,7 +74,7 @@ protected:
     T12SensorListDialog(QWidget* owner, const char* formName, const char* listName, std::vector<double> columnParts);
 
     void OwnEditorChosen(int row) override;
-    // The list lies only over a row that has a value.
+    // The list lies over every row of an input.
     bool PlacesEditorOn(int row) const override;
     // The list's item equal to the text (ignoring case); -1 when none.
     int ItemOf(const QString& text) const;

@@ -81,6 +81,7 @@ protected:
     }
     void Close(QWidget* editor, const char* formName)
     {
+        TestMessages().Answers = {true};   // an address typed and refused is left unsaved: closing asks
         QTest::keyClick(editor, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(FindForm(QLatin1String(formName)), nullptr);

@@ -292,6 +292,29 @@ TEST_F(QueSceneDialogs, PowerOnSynchronousKindSetsEveryZoneAndMissingValuesStopT
     EXPECT_TRUE(dialog->bitbtnSave->isEnabled());
 }
 
+// Without the module's answer the zones are listed with no kind chosen: a save asks for the kinds and sends nothing;
+// with every zone's kind chosen it sends exactly those.
+TEST_F(QueSceneDialogs, PowerOnAfterAFailedReadListsTheZonesToSetAndSendsWhatWasChosen)
+{
+    Module(Dimmer12).Silent = true;
+    auto dialog = PowerOn(Dimmer12, 3);
+    Module(Dimmer12).Silent = false;
+    EXPECT_EQ(KindsAndScenes(*dialog), (QStringList{"0|", "0|", "0|"})) << "kind cells empty";
+    EXPECT_TRUE(dialog->QueCell(2, 1).isEmpty());
+    TestMessages().Clear();
+    dialog->bitbtnSaveClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmSetPowerOnResumeQue", "00007")});
+    dialog->strgrdQueSelectCell(2);
+    EXPECT_EQ(dialog->cboRestoreType->currentIndex(), -1) << "no kind shown as chosen";
+    ChooseKind(*dialog, 1, 0);
+    ChooseKind(*dialog, 2, 1);
+    TypeScene(*dialog, "4");
+    ChooseKind(*dialog, 3, 0);
+    dialog->bitbtnSaveClick();
+    EXPECT_EQ(bus.PayloadsOf(0xF053), std::vector<QByteArray>{QByteArray("\x00\x01\x00", 3)});
+    EXPECT_EQ(bus.PayloadsOf(0xF057), std::vector<QByteArray>{QByteArray("\x00\x04\x00", 3)});
+}
+
 TEST_F(QueSceneDialogs, PowerOnDialogOfADALIModuleEndsItsCaptionsWithTheDALISuffix)
 {
     auto dialog = PowerOn(DALI, 1, 23);

@@ -162,6 +162,41 @@ TEST_F(WiringTableDialog, ShowControllersTakeTheWholeTableAndANarrowRangeKeepsTh
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
 }
 
+// A range whose read got no answer lists its outputs with no channel: a save asks for the channel and sends nothing;
+// nor does it send a block that would carry outputs the dialog never read nor shows (they would go out as 0). Once
+// the rows of whole blocks are set, exactly those blocks go out with what was set.
+TEST_F(WiringTableDialog, AFailedReadListsTheOutputsToSetAndSendsOnlyWhatWasSet)
+{
+    TFakeQueControl editor(1);
+    ASSERT_TRUE(ExecSQL("delete from tmpChnsDistributeTable where DIndex=?", {DIndexOf(Dimmer12)}));
+    bus.FindDevice(1, Dimmer12)->Silent = true;
+    auto dialog = Opened(Dimmer12);
+    ASSERT_EQ(dialog->strgrdChns->RowCount(), 513);
+    EXPECT_EQ(Row(*dialog, 1), "1|");
+    EXPECT_EQ(Row(*dialog, 512), "512|");
+    const QString askForChannel = GetLanguageText("public", "99967").arg(dialog->strgrdChns->Cells(2, 0).trimmed());
+    const auto saved = [&] {
+        TestMessages().Clear();
+        dialog->bitbtnModifyDeviceClick();
+        return TestMessages().Messages;
+    };
+    EXPECT_EQ(saved(), QStringList{askForChannel});
+
+    LoadRange(*dialog, 1, 10);
+    dialog->chkSyn->setChecked(true);
+    Type(*dialog, 1, "5");
+    EXPECT_EQ(Row(*dialog, 10), "10|5");
+    EXPECT_EQ(saved(), QStringList{askForChannel}) << "outputs 11-64 of block 0 were never read";
+    EXPECT_TRUE(bus.PayloadsOf(0xF05B).empty());
+
+    LoadRange(*dialog, 65, 128);
+    Type(*dialog, 1, "3");
+    bus.FindDevice(1, Dimmer12)->Silent = false;
+    EXPECT_TRUE(saved().isEmpty());
+    ASSERT_EQ(Blocks(0xF05B, 0), std::vector<int>{1});
+    EXPECT_EQ(bus.PayloadsOf(0xF05B).front(), QByteArray(1, char(1)) + QByteArray(64, char(3)));
+}
+
 TEST_F(WiringTableDialog, ADALIChannelOtherThanZeroIsGivenOnce)
 {
     TFakeQueControl editor(23);

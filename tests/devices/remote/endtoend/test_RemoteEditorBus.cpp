@@ -267,7 +267,10 @@ TEST_F(RemoteEditorBus, AFailedReadEndsThePageReadAndClosingWaitsForIt)
     EXPECT_FALSE(TestMessages().Messages.isEmpty()) << "the failed read says so";
     EXPECT_EQ(page->editDeviceRemark->text(), "Hall north");
     EXPECT_EQ(page->NewDeviceIDEdit->text(), "90");
+    // What was typed is not saved: closing asks, and Yes closes.
+    TestMessages().Answers = {true};
     EXPECT_TRUE(editor->close());
+    EXPECT_EQ(TestMessages().Questions.size(), 1);
 }
 
 TEST_F(RemoteEditorBus, WithoutTheModifyRightNothingCanBeWritten)

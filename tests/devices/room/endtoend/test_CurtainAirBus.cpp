@@ -325,6 +325,33 @@ TEST_F(CurtainModuleBus, SettingsAndStatusAreWrittenAsChosenAndTheStatusKeepsThe
     EXPECT_EQ(TestMessages().Messages.size(), 2);
 }
 
+// A status the module did not report shows no value: its write names the first setting still to set and sends
+// nothing, and once the installer has set them all it sends exactly those.
+TEST_F(CurtainModuleBus, AStatusNotReadShowsNoValueAndItsWriteAsksForItFirst)
+{
+    Device(Module).FailFrom(0x0180, 1, true);
+    TCurtainModulePage* page = OpenModule(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->edtSensorID1->text().isEmpty() && page->edtSensorID2->text().isEmpty());
+    EXPECT_EQ(page->cboWindSpeed->currentIndex(), -1);
+    EXPECT_TRUE(page->lblCurTem->text().isEmpty()) << "no temperature from before";
+    TestMessages().Clear();
+    QTest::mouseClick(page->btnSignINMode, Qt::LeftButton);
+    const QString sensor = page->lblSensor->text().section(':', 0, 0).trimmed();
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99967").arg(sensor)});
+    EXPECT_EQ(Writes(), 0u);
+
+    RetypeAndLeave(page->edtSensorID1, QStringLiteral("3"));
+    RetypeAndLeave(page->edtSensorID2, QStringLiteral("40"));
+    for (QSlider* bar : page->Bars)
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    Pick(page->cboWindSpeed, 1);
+    Pick(page->cboMode, 0);
+    QTest::mouseClick(page->btnSignINMode, Qt::LeftButton);
+    EXPECT_EQ(bus.PayloadsOf(0x0182), std::vector<QByteArray>{BytesOf({3, 40, 16, 18, 20, 2, 1})})
+        << "each set temperature at the low end of its range, the second speed, the first mode";
+}
+
 } // namespace
 
 } // namespace test_CurtainAirBus

@@ -94,6 +94,7 @@ protected:
     }
     void CloseAndForget()
     {
+        TestMessages().Answers = {true};   // a target range typed and not saved is asked about
         EXPECT_TRUE(editor->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mainWindow.reset();

@@ -251,6 +251,26 @@ TEST_F(AmmeterEditorBus, ASilentMeterIsShownSilentAndThePollGivesWayToThePagesRe
     }
 }
 
+// An answer that comes after the poll said the meter does not answer (a late one) is the meter's: the values it
+// brings show, and the page no longer says that the meter is silent.
+TEST_F(AmmeterEditorBus, ALateAnswerShownClearsTheSignThatTheMeterIsSilent)
+{
+    TfrmAmmeter* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    ShowStatusPage(editor);
+    TAmmeterStatusPage* status = editor->tabsheetStatusInfo;
+    bus.FindDevice(Sub, Meter)->Silent = true;
+    editor->Timer1Timer();
+    ASSERT_TRUE(status->lblStatusNoAnswer->isVisible());
+    ASSERT_TRUE(status->lblU[0]->text().isEmpty());
+    bus.FindDevice(Sub, Meter)->Silent = false;
+    EXPECT_EQ(PollAmmeterReading(Sub, Meter, 0xD902), TAmmeterPollRead::Answered);
+    EXPECT_FALSE(status->lblU[0]->text().isEmpty()) << "the voltages answered";
+    EXPECT_FALSE(status->lblStatusNoAnswer->isVisible()) << "under no sign that the meter is silent";
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(AmmeterEditorBus, DelayAndRateAreCheckedKeptWrittenAndReadBack)
 {
     TfrmAmmeter* editor = Open(1);

@@ -339,7 +339,9 @@ TEST_F(GPRSEditorBus, TheSimpleControlIsWrittenAndReadBackInTheFormItsRadioButto
         EXPECT_EQ(Sent(0xC020), controlWrites);
         EXPECT_EQ(TestMessages().Messages.size(), 1);
         TestMessages().Clear();
+        TestMessages().Answers = {true};   // the refused character is left unsaved: closing asks
         CloseEditor(editor);
+        EXPECT_EQ(TestMessages().Questions.size(), 1);
 
         editor = Open(language);
         ASSERT_NE(editor, nullptr);

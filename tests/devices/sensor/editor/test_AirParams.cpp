@@ -3,7 +3,9 @@
 #include "tests/devices/sensor/editor/SensorsHEditorTestSupport.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTimer>
 
 namespace test_AirParams {
@@ -105,6 +107,38 @@ TEST_F(AirParams, ATimeOutKeepsWhatTheDialogShowedAndWithoutTheRightNothingIsWri
     EXPECT_FALSE(dialog->btnSaveInfo->isEnabled());
     dialog->btnSaveInfoClick();
     EXPECT_EQ(Sent(0x162E), 0);
+}
+
+// After a read that did not answer, a Save names the first setting still to set and sends nothing; once the installer
+// has moved every bar and chosen the automatic base, what he set is sent, with the shut base box as 1000. A specified
+// base is asked for until it is typed.
+TEST_F(AirParams, AfterAFailedReadTheSaveAsksForWhatIsUnsetThenSendsWhatWasSet)
+{
+    Sensor(First).Memory["air"] = QByteArray::fromHex("1e0a4d45414b504801" "0fa0");
+    Sensor(First).Silent = true;
+    auto* dialog = new TfrmairParams;
+    dialog->ReceiveValueFrmSrcForm("Air", Entry(First), 307);
+    Sensor(First).Silent = false;
+    EXPECT_FALSE(dialog->rbtnAuto->isChecked() || dialog->rbtnSepecial->isChecked()) << "no kind of base read";
+    EXPECT_TRUE(dialog->edtBasicValue->text().isEmpty());
+    TestMessages().Clear();
+    dialog->btnSaveInfoClick();
+    EXPECT_EQ(TestMessages().Messages,
+              QStringList{"\"" + dialog->lblPowerOn->text().remove(':').trimmed()
+                          + "\" could not be read from the device: set it first. Nothing was sent."});
+    for (QSlider* bar : dialog->findChildren<QSlider*>())
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    dialog->rbtnSepecial->click();
+    TestMessages().Clear();
+    dialog->btnSaveInfoClick();
+    EXPECT_TRUE(TestMessages().Messages.value(0).contains(dialog->lblBasicValue->text().remove(':').trimmed()))
+        << TestMessages().Messages.join('|').toStdString();
+    EXPECT_EQ(Sent(0x162E), 0);
+    dialog->rbtnAuto->click();
+    dialog->btnSaveInfoClick();
+    ASSERT_EQ(Sent(0x162E), 1);
+    EXPECT_EQ(bus.PayloadsOf(0x162E).at(0).toHex(), "0b01" "3d3d3d3d3d3d" "00" "03e8")
+        << "each bar a step above its least, automatic, base 1000";
 }
 
 TEST_F(AirParams, OpensModallyFromTheSettingsPageWithItsDevice)

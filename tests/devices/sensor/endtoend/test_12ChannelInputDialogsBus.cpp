@@ -56,8 +56,53 @@ protected:
 
     static quint16 TypeOf(quint8 device) { return device == Keys ? 93 : device == DoorKeys ? 114 : 116; }
     QByteArray Memory(quint8 device, const QByteArray& slot) { return bus.FindDevice(Sub, device)->Memory[slot]; }
+    // The power-on dialog's synchronise box ticked, the state chosen in the first row's list and saved.
+    static void SaveOneStateForEveryInput(TfrmEditPoweronResumeMultiSensor& dialog, const QString& state)
+    {
+        dialog.chkSyn->setChecked(true);
+        dialog.strgrdValue->SetRow(1);
+        dialog.SelectCell(1);
+        dialog.cboPoweronResume->setCurrentIndex(dialog.cboPoweronResume->findText(state));
+        dialog.cboValueChange();
+        dialog.bitbtnModifyDevice->click();
+    }
 
 };
+
+// Without the sensor's answer the power-on dialog still lists its switch inputs, with no state: a save names the
+// state to set and sends nothing; the states chosen are then sent.
+TEST_F(TwelveChannelInputDialogsBusTest, PowerOnStatesNotReadAreListedToSetAndThenSent)
+{
+    ShowMainWindow(1, {{Sub, DoorKeys, 114}});
+    ASSERT_FALSE(HasFatalFailure());
+    TSimDevice& sensor = *bus.FindDevice(Sub, DoorKeys);
+    PresetSimSensorInputs(sensor, "Door");
+    sensor.Memory.erase("poweron");
+    Tfrm12ChannelSensor* editor = Open(DoorKeys);
+    ASSERT_NE(editor, nullptr);
+    editor->pageSensor->setCurrentWidget(editor->tabsheetConfig);
+    const QString on = GetNoteFrmID(PublicQuery1, "defMultiSensorPoweron", 1);
+    ASSERT_TRUE(ThroughModalDialog<TfrmEditPoweronResumeMultiSensor>(
+        [&] {
+            sensor.Silent = true;
+            editor->tabsheetConfig->bitbtnPoweronResume->click();
+        },
+        [&](auto& dialog) {
+            sensor.Silent = false;
+            ASSERT_EQ(dialog.strgrdValue->RowCount(), 3);
+            EXPECT_TRUE(dialog.strgrdValue->Cells(dialog.strgrdValue->ColCount() - 1, 1).isEmpty());
+            TestMessages().Clear();
+            dialog.bitbtnModifyDevice->click();
+            EXPECT_EQ(TestMessages().Messages,
+                      QStringList{GetLanguageText("public", "99967")
+                                      .arg(dialog.strgrdValue->Cells(dialog.strgrdValue->ColCount() - 1, 0))});
+            EXPECT_FALSE(sensor.Memory.contains("poweron"));
+            SaveOneStateForEveryInput(dialog, on);
+        }));
+    QByteArray expected(SimSensorInputCount(114), char(0));
+    expected[0] = expected[1] = 1;
+    EXPECT_EQ(Memory(DoorKeys, "poweron"), expected);
+}
 
 TEST_F(TwelveChannelInputDialogsBusTest, EachDialogSavesToTheSensorAndThePageShowsItAgain)
 {
@@ -113,12 +158,7 @@ TEST_F(TwelveChannelInputDialogsBusTest, EachDialogSavesToTheSensorAndThePageSho
             const QString on = GetNoteFrmID(PublicQuery1, "defMultiSensorPoweron", 1);
             ASSERT_TRUE(ThroughModalDialog<TfrmEditPoweronResumeMultiSensor>(page->bitbtnPoweronResume, [&](auto& dialog) {
                 ASSERT_EQ(dialog.strgrdValue->RowCount(), 3);
-                dialog.chkSyn->setChecked(true);
-                dialog.strgrdValue->SetRow(1);
-                dialog.SelectCell(1);
-                dialog.cboPoweronResume->setCurrentIndex(dialog.cboPoweronResume->findText(on));
-                dialog.cboValueChange();
-                dialog.bitbtnModifyDevice->click();
+                SaveOneStateForEveryInput(dialog, on);
             }));
             // The switches are inputs 0 and 1 of every type.
             QByteArray expectedPowerOn(SimSensorInputCount(TypeOf(device)), char(0));

@@ -7,6 +7,7 @@
 #include "devices/security/newer/pages/unitNewSecuPasswords.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
 #include "devices/security/protocol/zanSecurityState.h"
+#include "foundation/text/zanReadName.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/state/zanTransportState.h"
@@ -159,7 +160,7 @@ void TNewSecuHistoryBox::BitBtnClearAllClick()
     const TWaitOutcome outcome = RunBusRequest(clear);
     ShowGauge(gauge_, false);
     if (outcome == TWaitOutcome::Cancelled)
-        ShowMessageBox(QStringLiteral(" Time out!"), host_.Caption());
+        ShowMessageBox(GenericTimeoutText(QString()), host_.Caption());
     if (outcome == TWaitOutcome::Replied && !refused())
         listHistory->clear();
 }

@@ -9,6 +9,7 @@
 #include "mainwindow/zanFamilyHelpers.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/controls/zanComboHelpers.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanWaitCursor.h"
 #include "ui/forms/zanCloseButton.h"
@@ -52,7 +53,8 @@ private:
 
 } // namespace
 
-TfrmairParams::TfrmairParams(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::fromLatin1(AirParamsFormName))
+TfrmairParams::TfrmairParams(QWidget* owner)
+    : TZanFormOf<QDialog>(owner, QString::fromLatin1(AirParamsFormName)), unread_(new TUnreadSettings(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     lblDeviceInfo = NewControl<QLabel>("lblDeviceInfo", this);
@@ -135,7 +137,10 @@ TAirParams TfrmairParams::ShownParams() const
     for (std::size_t n = 0; n < AirThresholds; ++n)
         params.Thresholds[n] = trbar[n]->value();
     params.SpecifiedBase = !rbtnAuto->isChecked();
-    params.BaseValue = edtBasicValue->text().trimmed().toInt();
+    // An automatic base leaves the box shut, perhaps without a value: it goes as a read shows one out of range.
+    bool number = false;
+    const int base = edtBasicValue->text().trimmed().toInt(&number);
+    params.BaseValue = number && base >= AirBaseMinimum && base <= AirBaseMaximum ? base : AirBaseMinimum;
     return params;
 }
 
@@ -168,12 +173,34 @@ void TfrmairParams::cboDeviceInfoClick()
         DevDeviceID = device.DeviceID;
         const TAirParamsBusy busy(busy_, {cboDeviceInfo});
         const TNamedRead read(windowTitle(), TWaitKind::DialogRead);
+        MarkNothingRead();
         if (!SendAndWaitReply(DevSubNetID, DevDeviceID, {}, 0, ReadAirParams, false, QString(), windowTitle(), 0))
             return;
+        unread_->Read(ReadSettings());
+        unread_->Read({edtBasicValue});
         // The reply unit left the 11 bytes at the start of RecBuf.
         ShowParams(DecodeAirParams(std::span<const quint8>(RecBuf.data(), AirParamsBytes)));
     } catch (...) {
     }
+}
+
+QList<QWidget*> TfrmairParams::ReadSettings() const
+{
+    QList<QWidget*> settings{trbarPowerOn, trbarswitch, rbtnAuto, rbtnSepecial};
+    for (QSlider* bar : trbar)
+        settings << bar;
+    return settings;
+}
+
+void TfrmairParams::MarkNothingRead()
+{
+    unread_->NotRead(lblPowerOn, {trbarPowerOn});
+    unread_->NotRead(lblswitch, {trbarswitch});
+    for (std::size_t n = 0; n < AirThresholds; ++n)
+        unread_->NotRead(lblThreshold[n], {trbar[n]});
+    unread_->NotRead(grpBasic, {rbtnAuto, rbtnSepecial});
+    unread_->NotRead(lblBasicValue, {edtBasicValue});
+    rbtnAutoClick();
 }
 
 void TfrmairParams::btnReadInfoClick()
@@ -193,8 +220,14 @@ void TfrmairParams::btnSaveInfoClick()
 {
     if (busy_ || !CanModify() || !IsDeviceListed())
         return;
-    // A base value the device cannot take is not sent.
-    if (!IsNumeric(edtBasicValue->text().trimmed(), true, AirBaseMinimum, AirBaseMaximum, false)) {
+    if (unread_->AskFor(ReadSettings()))
+        return;
+    // The base value is the installer's only while it is the specified one (the box is shut otherwise); one the
+    // device cannot take is not sent.
+    const bool specified = rbtnSepecial->isChecked();
+    if (specified && unread_->AskFor({edtBasicValue}))
+        return;
+    if (specified && !IsNumeric(edtBasicValue->text().trimmed(), true, AirBaseMinimum, AirBaseMaximum, false)) {
         edtBasicValueExit();
         return;
     }

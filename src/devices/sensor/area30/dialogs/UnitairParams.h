@@ -2,7 +2,8 @@
 // The air-quality parameters dialog ("frmairParams") of an area-30 sensor: power-on delay, level switch time, the
 // six thresholds between the four air-quality levels and the base value (set by the device or given). The
 // multi-function sensor editor's settings page opens it modally with its device; it reads the device at once.
-// Writing needs the modify right. While it waits for the device it refuses to close.
+// Writing needs the modify right. While it waits for the device it refuses to close. What a failed read did not bring
+// shows no value (TUnreadSettings) and the write asks for it; the base value only while it is the specified one.
 
 #include "devices/sensor/area30/protocol/zanAirParams.h"
 #include "ui/forms/zanForm.h"
@@ -17,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class TUnreadSettings;
 
 inline constexpr char AirParamsFormName[] = "frmairParams";
 
@@ -71,8 +73,12 @@ protected:
 
 private:
     bool IsDeviceListed() const;
+    // The controls of each setting the read brings: the delays, the thresholds, the base value's kind.
+    QList<QWidget*> ReadSettings() const;
+    void MarkNothingRead();
 
     bool busy_ = false;
+    TUnreadSettings* unread_;
 };
 
 void RegisterAirParamsDialog();

@@ -10,6 +10,7 @@
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
@@ -58,7 +59,9 @@ bool TfrmEditPoweronResumeMultiSensor::ReceiveValueFrmSrcForm(quint8 subNetID, q
         TCachedQuery query;
         DeviceType = GetDeviceTypeFrmModelOnQuery(query, subNetID, deviceID, model, true);
         DIndex = HeaderWorkingDIndex();
-        if (ReadMultiSensorPowerOnResume(subNetID, deviceID, 0, true)) {
+        // Without the device's answer the inputs are still listed, their states left to set.
+        const bool read = ReadMultiSensorPowerOnResume(subNetID, deviceID, 0, true);
+        {
             struct TRow {
                 int Shown;
                 QStringList Cells;
@@ -74,7 +77,7 @@ bool TfrmEditPoweronResumeMultiSensor::ReceiveValueFrmSrcForm(quint8 subNetID, q
                     const int state = query.value(1).isNull() ? first : query.value(1).toInt();
                     rows.push_back({shown,
                                     {QString::number(shown), SwitchTypeText(DeviceType, 0),
-                                     GetNoteFrmID(PublicQuery3, StateTable, state)}});
+                                     read ? GetNoteFrmID(PublicQuery3, StateTable, state) : QString()}});
                 }
             std::sort(rows.begin(), rows.end(), [](const TRow& a, const TRow& b) { return a.Shown < b.Shown; });
             QList<QStringList> cells;
@@ -92,6 +95,12 @@ bool TfrmEditPoweronResumeMultiSensor::ReceiveValueFrmSrcForm(quint8 subNetID, q
 bool TfrmEditPoweronResumeMultiSensor::SaveToDevice()
 {
     Wrote = false;
+    for (int row = 1; row <= LastDataRow(); ++row)
+        if (ValueOf(row).trimmed().isEmpty()) {
+            AskToSetFirst(strgrdValue->Cells(StateCol, 0), this);
+            SelectCell(row);
+            return false;
+        }
     if (!IsModified)
         return true;
     if (!MayModifyDevices(windowTitle()))

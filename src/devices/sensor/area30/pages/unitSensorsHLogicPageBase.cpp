@@ -6,6 +6,7 @@
 
 #include "devices/sensor/area30/pages/unitSensorsHPageKit.h"
 #include "devices/sensor/area30/protocol/zanSensorHState.h"
+#include "foundation/text/zanReadName.h"
 #include "foundation/text/zanCheck.h"
 #include "foundation/text/zanConvert.h"
 #include "foundation/text/zanLanguage.h"
@@ -404,13 +405,19 @@ void TSensorsHLogicPageBase::btnTargetClick(bool falseList)
         return;
     // A block's second list follows the device's first lists.
     const quint8 list = quint8(falseList ? block + SensorLogicBlocks : block);
-    RunSensorsHAction(host_, falseList ? Button1 : btnTargetInlogic, [this, list] { ReadTargetsAndEdit(list); });
+    QPushButton* button = falseList ? Button1 : btnTargetInlogic;
+    RunSensorsHAction(host_, button, [this, list, button] { ReadTargetsAndEdit(list, button->text()); });
 }
 
-void TSensorsHLogicPageBase::ReadTargetsAndEdit(quint8 list)
+void TSensorsHLogicPageBase::ReadTargetsAndEdit(quint8 list, QString caption)
 {
-    if (!ReadSensorsHLogicTargets(host_, shape_.ReadTarget, list, shape_.TargetSlots, btnTargetInlogic->text()))
-        return;
+    {
+        // The targets are read for the target editor that opens on them: the read is named after the button, as a
+        // dialog's opening read is, and so is its time-out.
+        const TNamedRead read(caption.remove(QLatin1Char('&')), TWaitKind::DialogRead);
+        if (!ReadSensorsHLogicTargets(host_, shape_.ReadTarget, list, shape_.TargetSlots, caption))
+            return;
+    }
     ShowSensorsHLogicTargets(strgridobject, list, shape_.TargetSlots);
     OpenSensorsHTargetEditor(host_, list);
 }

@@ -227,7 +227,7 @@ private:
     bool ReadBlockList();
     void LoadBlock(int block);
     void ReadSwitch(int which, int number);
-    void ReadTargetsAndEdit(quint8 list);
+    void ReadTargetsAndEdit(quint8 list, QString caption);
 
     const TSensorsHLogicShape& shape_;
 };
