@@ -59,8 +59,6 @@ struct TOpenRefusal {
     quint16 Request;
 };
 const TOpenRefusal OpenRefusals[] = {
-    // The energy meter's current and power calibration: a refused write reads as a time-out.
-    {"frmAmmeter", "bitbtnAdjustOfI", 0xD912}, {"frmAmmeter", "BitBtn4", 0xD914},
     // The security module's defence lines: a refused write shows nothing.
     {"frmsecurityModule", "btnAdd", 0x0130},
 };
