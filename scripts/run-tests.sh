@@ -10,7 +10,8 @@
 # Everything after the install runs with a temporary folder of the run's own (TMPDIR, and XDG_RUNTIME_DIR when the
 # session has none, where Qt would make one in the temporary folder): the run fails naming whatever the build, the
 # tests, the package or the fuzz run left in it, and removes it, so that the machine's temporary folder is left as
-# the run found it.
+# the run found it. The home folder is left as the run found it too, but for the compiler cache that ccache keeps
+# there between runs: the run fails naming whatever a stage made or changed in it.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-tests}
@@ -55,6 +56,21 @@ nothing_left() {
   echo "$left"
   return 1
 }
+# The compiler cache is made before the run begins, so that its folder (and the folder above it) is not taken for
+# something the run made in the home folder.
+compiler_cache=$(ccache -k cache_dir 2>/dev/null) && mkdir -p "$compiler_cache"
+home_stamp=$run_temporary/home-stamp
+touch "$home_stamp"
+# What a stage made or changed in the home folder since the run began, named (the compiler cache aside).
+home_unchanged() {
+  local changed
+  changed=$(find "$HOME" -xdev \( -path "${compiler_cache:-/nonexistent}" -prune \) -o -newer "$home_stamp" \
+    -printf '  ~/%P\n' 2>/dev/null | sort)
+  [ -z "$changed" ] && return 0
+  echo "made or changed in the home folder:"
+  echo "$changed"
+  return 1
+}
 timed configure cmake --preset "$preset" || summary
 timed build cmake --build --preset "$preset" || summary
 # ccache (installed above, used by the build) keeps its cache in the user's cache folder between runs.
@@ -67,4 +83,5 @@ timed package bash -c "(cd $dir && cpack -G DEB) && ./tests/package/test-install
 # The receive path under the sanitizers, for a bounded time.
 timed fuzz ./scripts/run-fuzz.sh
 timed leftovers nothing_left
+timed home home_unchanged
 summary

@@ -327,16 +327,21 @@ void TfrmDataBackup::bitbtnBackupClick()
     lblTooltip->setText(GetLanguageText("frmDataBackup", "00060")
                             .replace('%', QStringLiteral("%1-%2").arg(subNetID_).arg(deviceID_)));
     TDeviceBackupResult result = TDeviceBackupResult::Failed;
-    if (run_.Run(this, [&] { result = ini ? RunIniBackup(job) : RunDeviceBackup(job); }))
-        EndDeviceBackup(result);
+    QString why;
+    if (run_.Run(this, [&] { result = ini ? RunIniBackup(job, &why) : RunDeviceBackup(job, &why); }))
+        EndDeviceBackup(result, why);
 }
 
-QString TfrmDataBackup::NotBackedUpText(bool cancelled)
+QString TfrmDataBackup::NotBackedUpText(bool cancelled, const QString& why)
 {
-    return cancelled ? GetLanguageText("frmDataBackup", "00047") : GetLanguageText("frmDataBackup", "00042");
+    if (cancelled)
+        return GetLanguageText("frmDataBackup", "00047");
+    // A file that could not be written is named with the reason.
+    const QString failed = GetLanguageText("frmDataBackup", "00042");
+    return why.isEmpty() ? failed : failed + QLatin1Char('\n') + why;
 }
 
-void TfrmDataBackup::EndDeviceBackup(TDeviceBackupResult result)
+void TfrmDataBackup::EndDeviceBackup(TDeviceBackupResult result, const QString& why)
 {
     const bool cancelled = run_.TakeCancel();
     bitbtnCancel->setEnabled(false);
@@ -352,7 +357,7 @@ void TfrmDataBackup::EndDeviceBackup(TDeviceBackupResult result)
         break;
     case TDeviceBackupResult::Failed:
         ResetProgress();
-        lblTooltip->setText(NotBackedUpText(cancelled));
+        lblTooltip->setText(NotBackedUpText(cancelled, why));
         ShowMessageBox(lblTooltip->text(), Caption());
         break;
     }

@@ -111,12 +111,12 @@ private:
     bool CheckBackupFile(const QString& path);
     // Every start, the scene choice and the device lists enabled or not.
     void SetStartsEnabled(bool enabled);
-    void EndDeviceBackup(TDeviceBackupResult result);
+    void EndDeviceBackup(TDeviceBackupResult result, const QString& why);
     // What a backup that did not succeed says: it was cancelled (and, built apart from its file, left no file), or
-    // it failed.
-    static QString NotBackedUpText(bool cancelled);
+    // it failed, with the file that could not be written and why when that was it.
+    static QString NotBackedUpText(bool cancelled, const QString& why);
     void ConnectMemoryPage();
-    void EndMemoryBackup(bool succeeded);
+    void EndMemoryBackup(bool succeeded, const QString& why);
     void ConnectLibraryPages();
     QLabel* LibraryTargetLabel(TLibraryPage page) const;
     void ChooseLibraryBackupFile(TLibraryPage page);

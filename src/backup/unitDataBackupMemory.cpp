@@ -61,11 +61,12 @@ void TfrmDataBackup::bibtnCPUStartClick()
     SetStartsEnabled(false);
     bitbtnCancel->setEnabled(true);
     bool succeeded = false;
-    if (run_.Run(this, [&] { succeeded = RunMemoryBackup(device, path); }))
-        EndMemoryBackup(succeeded);
+    QString why;
+    if (run_.Run(this, [&] { succeeded = RunMemoryBackup(device, path, &why); }))
+        EndMemoryBackup(succeeded, why);
 }
 
-void TfrmDataBackup::EndMemoryBackup(bool succeeded)
+void TfrmDataBackup::EndMemoryBackup(bool succeeded, const QString& why)
 {
     const bool cancelled = run_.TakeCancel();
     bitbtnCancel->setEnabled(false);
@@ -74,5 +75,5 @@ void TfrmDataBackup::EndMemoryBackup(bool succeeded)
         ShowProgressFull(progress_);
     else
         ResetProgress();
-    ShowMessageBox(succeeded ? GetLanguageText("frmDataBackup", "00041") : NotBackedUpText(cancelled), Caption());
+    ShowMessageBox(succeeded ? GetLanguageText("frmDataBackup", "00041") : NotBackedUpText(cancelled, why), Caption());
 }

@@ -1,12 +1,18 @@
 #include "backup/zanBackupBuildingFile.h"
 
+#include "backup/zanBackupDatabase.h"
 #include "foundation/program/zanFolderListing.h"
+#include "foundation/program/zanWholeFile.h"
+#include "foundation/text/zanError.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QUuid>
+#include <cerrno>
 #include <cstdio>
 
 QString BuildingFileFor(const QString& target)
@@ -47,4 +53,38 @@ void DiscardBuildingFile(const QString& building)
 {
     QFile::remove(building);
     QFile::remove(building + QStringLiteral("-journal"));
+}
+
+bool BuildBackupDatabase(const QString& target, const std::function<bool(QSqlDatabase db)>& write, QString* why)
+{
+    RemoveLeftoverBuildingFiles(target);
+    const QString building = BuildingFileFor(target);
+    if (!CopyBackupTemplate(building, why))
+        return false;
+    bool written = false;
+    {
+        TBackupConnection backup(building);
+        written = backup.Open(why) && write(backup.Database());
+    }
+    return FinishBuildingFile(building, target, written, why);
+}
+
+bool FinishBuildingFile(const QString& building, const QString& target, bool complete, QString* why)
+{
+    if (complete && !MoveIntoPlace(building, target)) {
+        FailWithReason(why, CannotWriteFile(target, errno));
+        complete = false;
+    }
+    if (!complete)
+        DiscardBuildingFile(building);
+    return complete;
+}
+
+bool CommitBackup(QSqlDatabase db, const QString& target, QString* why)
+{
+    if (db.commit())
+        return true;
+    FailWithReason(why, CannotWriteFile(target, db.lastError().text()));
+    db.rollback();
+    return false;
 }

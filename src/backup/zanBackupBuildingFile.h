@@ -4,6 +4,9 @@
 // previous one).
 
 #include <QString>
+#include <functional>
+
+class QSqlDatabase;
 
 // The name of the file a backup of `target` is built in: hidden, beside the target, its own for each run.
 QString BuildingFileFor(const QString& target);
@@ -14,3 +17,16 @@ void RemoveLeftoverBuildingFiles(const QString& target);
 bool MoveIntoPlace(const QString& building, const QString& target);
 // Removes a building file that is not going to be used, with its journal.
 void DiscardBuildingFile(const QString& building);
+// Ends a build: a `complete` building file takes the target's place, else (or when the move fails, with the target
+// named and the reason in *why) it is discarded. Whether the target now holds the new backup.
+bool FinishBuildingFile(const QString& building, const QString& target, bool complete, QString* why);
+
+// Builds the backup database `target` so: a copy of the backup template beside it, which `write` fills (in its own
+// transaction, ended by CommitBackup), put in the target's place once whole. False when the copy, the fill or the
+// move fails, the target then as it was; when a file could not be written (a full disk, say), why, naming it, in
+// *why.
+bool BuildBackupDatabase(const QString& target, const std::function<bool(QSqlDatabase db)>& write,
+                         QString* why = nullptr);
+// Commits the backup's transaction; when the database refuses it (a full disk), rolls it back and says why, naming the
+// backup's target, in *why.
+bool CommitBackup(QSqlDatabase db, const QString& target, QString* why);

@@ -113,9 +113,10 @@ bool EnsureBackupTemplate(QString* error)
         return false;
     const QString building = templatePath + QStringLiteral(".new");
     QFile::remove(building);
-    if (!BuildTemplate(building, schema, error)) {
+    // A template that cannot be made (a full disk) names its file with the database's reason.
+    if (QString why; !BuildTemplate(building, schema, &why)) {
         QFile::remove(building);
-        return false;
+        return FailWithReason(error, CannotWriteFile(templatePath, why));
     }
     std::error_code failed;
     std::filesystem::rename(building.toStdString(), templatePath.toStdString(), failed);
@@ -133,10 +134,8 @@ bool CopyBackupTemplate(const QString& target, QString* error)
         return FailWithReason(error, QStringLiteral("%1 already exists").arg(target));
     if (!EnsureBackupTemplate(error))
         return false;
-    QFile source(BackupTemplatePath());
-    if (!source.copy(target))
-        return FailWithReason(error, QStringLiteral("%1: %2").arg(target, source.errorString()));
-    return true;
+    // Whole or not at all, with the reason named: a full disk leaves no cut file that a backup would be built on.
+    return CopyChosenFile(BackupTemplatePath(), target, FileBound::Backup, error);
 }
 
 bool HasSQLiteHeader(const QString& path)

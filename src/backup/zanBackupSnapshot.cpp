@@ -37,10 +37,11 @@ bool NamesOtherFile(QFile& journal)
            || (journal.seek(journal.size() - JournalMagic.size()) && journal.read(JournalMagic.size()) == JournalMagic);
 }
 
-// A byte copy of the opened file that the restore may open for writing, whatever the chosen file's permissions.
+// A byte copy of the opened file that the restore may open for writing, whatever the chosen file's permissions. It
+// goes with the process: it needs not be on the disk before it is read.
 bool CopyOf(QFile& from, const QString& to, QString* error)
 {
-    return CopyOpenedFile(from, to, error)
+    return CopyOpenedFile(from, to, error, {.ReplaceExisting = false, .Synced = false})
            && (QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
                || FailWithReason(error, QStringLiteral("%1: cannot be made writable").arg(to)));
 }
@@ -114,10 +115,12 @@ TBackupSnapshot::TBackupSnapshot(const QString& chosen) : chosen_(chosen)
     }
     const QString copy = folder_.FilePath(QStringLiteral("backup.db"));
     QString why = folder_.ErrorString();
+    // The folder or the copy that fails says itself what could not be made, read or written, and why (a full disk,
+    // say): not the chosen file's fault.
     if (!folder_.IsValid() || !CopyOf(file, copy, &why)
         || (hotJournal && !CopyOf(journal, copy + QStringLiteral("-journal"), &why))
         || (hasLog && !CopyOf(log, copy + QStringLiteral("-wal"), &why))) {
-        refusal_ = UnreadableBackupText(why);
+        refusal_ = ChosenBackupRefusal(why);
         return;
     }
     // Each connection reads the whole schema again (in time that grows faster than the schema), so a copy that has

@@ -47,7 +47,7 @@ bool IsDatabaseBackupArea(quint8 deviceArea)
     return BackupHandlerOf(deviceArea) != nullptr;
 }
 
-TDeviceBackupResult RunDeviceBackup(const TDeviceBackupJob& job)
+TDeviceBackupResult RunDeviceBackup(const TDeviceBackupJob& job, QString* why)
 {
     const TBackupHandler* handler = BackupHandlerOf(job.Device.DeviceArea);
     if (!handler)
@@ -56,28 +56,19 @@ TDeviceBackupResult RunDeviceBackup(const TDeviceBackupJob& job)
         return TDeviceBackupResult::NoSceneChosen;
     if (!job.Replace && QFileInfo::exists(job.Path))
         return TDeviceBackupResult::Failed;
-    RemoveLeftoverBuildingFiles(job.Path);
-    const QString building = BuildingFileFor(job.Path);
-    if (!CopyBackupTemplate(building))
-        return TDeviceBackupResult::Failed;
-    bool committed = false;
-    {
-        TBackupConnection backup(building);
-        if (backup.Open() && ReadDeviceRemark(job.Device.SubNetID, job.Device.DeviceID, BackupReadContext, true)) {
+    const bool built = BuildBackupDatabase(
+        job.Path,
+        [&](QSqlDatabase db) {
+            if (!ReadDeviceRemark(job.Device.SubNetID, job.Device.DeviceID, BackupReadContext, true))
+                return false;
             ShowDeviceRemark(RecBuf, BackupReadContext);
-            if (ReadDevice(*handler, job)) {
-                QSqlDatabase db = backup.Database();
-                if (db.transaction()) {
-                    committed = CopyRows(*handler, job, db) && db.commit();
-                    if (!committed)
-                        db.rollback();
-                }
-            }
-        }
-    }
-    if (!committed || !MoveIntoPlace(building, job.Path)) {
-        DiscardBuildingFile(building);
-        return TDeviceBackupResult::Failed;
-    }
-    return TDeviceBackupResult::Succeeded;
+            if (!ReadDevice(*handler, job) || !db.transaction())
+                return false;
+            if (CopyRows(*handler, job, db))
+                return CommitBackup(db, job.Path, why);
+            db.rollback();
+            return false;
+        },
+        why);
+    return built ? TDeviceBackupResult::Succeeded : TDeviceBackupResult::Failed;
 }

@@ -28,4 +28,6 @@ struct TDeviceBackupJob {
 // True for the device areas whose backup this builds: those with a registered handler.
 bool IsDatabaseBackupArea(quint8 deviceArea);
 
-TDeviceBackupResult RunDeviceBackup(const TDeviceBackupJob& job);
+// The backup of the job's device into its file, built beside it and put in place whole (BuildBackupDatabase); when a
+// file could not be written, why, naming it, in *why.
+TDeviceBackupResult RunDeviceBackup(const TDeviceBackupJob& job, QString* why = nullptr);

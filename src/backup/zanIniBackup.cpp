@@ -6,6 +6,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanProfileIni.h"
+#include "foundation/text/zanError.h"
 #include "foundation/text/zanConvert.h"
 #include "foundation/text/zanTextBytes.h"
 #include "mainwindow/zanDeviceDelete.h"
@@ -58,7 +59,7 @@ const TIniBackupHandler* IniBackupHandlerOf(quint8 deviceArea)
     return found == IniHandlers().end() ? nullptr : &found->second;
 }
 
-bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>& write)
+bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>& write, QString* why)
 {
     RemoveLeftoverBuildingFiles(target);
     const QString building = BuildingFileFor(target);
@@ -66,24 +67,23 @@ bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>
     {
         TProfileIni ini(building);
         written = write(ini);
+        if (!written && !ini.WriteError().isEmpty())
+            FailWithReason(why, ini.WriteError());
     }
-    if (!written || !QFileInfo::exists(building) || !MoveIntoPlace(building, target)) {
-        DiscardBuildingFile(building);
-        return false;
-    }
-    return true;
+    // A backup that wrote nothing made no file to put in place.
+    return FinishBuildingFile(building, target, written && QFileInfo::exists(building), why);
 }
 
-TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job)
+TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job, QString* why)
 {
     const TIniBackupHandler* handler = IniBackupHandlerOf(job.Device.DeviceArea);
     if (!handler || !handler->WriteBackup)
         return TDeviceBackupResult::Failed;
     if (!job.Replace && QFileInfo::exists(job.Path))
         return TDeviceBackupResult::Failed;
-    const bool built = BuildIniFile(job.Path, [&](TProfileIni& ini) {
-        return handler->WriteBackup(job.Device, ini) && !job.Device.Cancelled();
-    });
+    const bool built = BuildIniFile(
+        job.Path, [&](TProfileIni& ini) { return handler->WriteBackup(job.Device, ini) && !job.Device.Cancelled(); },
+        why);
     return built ? TDeviceBackupResult::Succeeded : TDeviceBackupResult::Failed;
 }
 

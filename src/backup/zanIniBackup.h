@@ -49,8 +49,8 @@ void RegisterIniBackupHandler(std::initializer_list<quint8> deviceAreas, const T
 const TIniBackupHandler* IniBackupHandlerOf(quint8 deviceArea);
 
 // Backs the job's device up into its INI file (job.Replace as for a database backup); no file is made or changed
-// unless the backup completes.
-TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job);
+// unless the backup completes. When a file could not be written (a full disk, say), why, naming it, in *why.
+TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job, QString* why = nullptr);
 // Checks the job's INI file (IniFileRefusal, the kind's Plan, then the places of its numbers) and writes it into
 // the target; a success deletes the target's working rows so that its editor reads the device again. `why` as
 // RunDeviceRestore's.
@@ -64,8 +64,8 @@ QString IniFileRefusal(const QString& path);
 QString IniReadRefusal(const TProfileIni& ini);
 
 // Builds an INI file at `target` through `write` in a building file beside it; the target is replaced only when
-// `write` succeeded. False leaves the target as it was.
-bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>& write);
+// `write` succeeded. False leaves the target as it was; when a file could not be written, why, naming it, in *why.
+bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>& write, QString* why = nullptr);
 
 // The two list forms of the backup files: "1,2,3," (each value followed by a comma) and "1,2,3".
 QString ValueListText(std::span<const int> values);

@@ -143,9 +143,8 @@ bool WriteLibraryBackupFile(TLibraryPage page, const QString& file, const TLibra
     QSqlDatabase db = backup.Open(error) ? backup.Database() : QSqlDatabase();
     if (!db.isOpen() || !db.transaction())
         return false;
-    if (RecordLibraryKind(db, *handler, error) && CopyWholeTables(PublicConnection, db, handler->Tables, step, error)
-        && db.commit())
-        return true;
+    if (RecordLibraryKind(db, *handler, error) && CopyWholeTables(PublicConnection, db, handler->Tables, step, error))
+        return CommitBackup(db, file, error);
     db.rollback();
     return false;
 }
@@ -156,11 +155,7 @@ bool RunLibraryBackup(TLibraryPage page, const QString& path, const TLibraryStep
         return false;
     RemoveLeftoverBuildingFiles(path);
     const QString building = BuildingFileFor(path);
-    if (!WriteLibraryBackupFile(page, building, step, error) || !MoveIntoPlace(building, path)) {
-        DiscardBuildingFile(building);
-        return false;
-    }
-    return true;
+    return FinishBuildingFile(building, path, WriteLibraryBackupFile(page, building, step, error), error);
 }
 
 bool IsLibraryBackupFile(TLibraryPage page, const QString& path, QString* error)

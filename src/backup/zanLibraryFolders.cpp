@@ -23,7 +23,8 @@ bool FailFolderCopy(QString* error, const QString& reason)
     return false;
 }
 
-// Copies what `from` holds into `to` (made when missing); a file of the same name is replaced, others stay.
+// Copies what `from` holds into `to` (made when missing); a file of the same name is replaced once its copy is
+// whole, others stay.
 // Symbolic links are not followed, so nothing outside `from` is read; only regular files are copied. A folder or a
 // file that cannot be read fails the copy by its name: a copy that left it out would be taken for whole.
 bool CopyFolderInto(const QString& from, const QString& to, QString* error)
@@ -44,7 +45,10 @@ bool CopyFolderInto(const QString& from, const QString& to, QString* error)
             if (!CopyFolderInto(entry.filePath(), target, error))
                 return false;
         } else if (entry.isFile()) {
-            if (!RemoveTree(target, error) || !CopyChosenFile(entry.filePath(), target, FileBound::Backup, error))
+            // A file or a link in its place is replaced as it stands; a folder cannot be, and goes first.
+            if (const QFileInfo there(target); there.isDir() && !there.isSymLink() && !RemoveTree(target, error))
+                return false;
+            if (!CopyChosenFile(entry.filePath(), target, FileBound::Backup, error, {.ReplaceExisting = true}))
                 return false;
         }
     }

@@ -229,9 +229,10 @@ bool BackupCPUToIni(const TBackupDevice& device, TProfileIni& ini)
     return true;
 }
 
-bool RunMemoryBackup(const TBackupDevice& device, const QString& path)
+bool RunMemoryBackup(const TBackupDevice& device, const QString& path, QString* why)
 {
-    return BuildIniFile(path, [&device](TProfileIni& ini) { return BackupCPUToIni(device, ini) && !device.Cancelled(); });
+    return BuildIniFile(
+        path, [&device](TProfileIni& ini) { return BackupCPUToIni(device, ini) && !device.Cancelled(); }, why);
 }
 
 TMemoryRestoreResult DownloadCPUMemory(const TBackupDevice& target, const TProfileIni& ini, QString& why)

@@ -17,8 +17,9 @@ class TProfileIni;
 // or refused request, an answer that is not the block asked for, a failed write or a cancel. Steps the backup
 // window's progress by block.
 bool BackupCPUToIni(const TBackupDevice& device, TProfileIni& ini);
-// The backup into `path`, built beside it and put in its place only when complete.
-bool RunMemoryBackup(const TBackupDevice& device, const QString& path);
+// The backup into `path`, built beside it and put in its place only when complete; when a file could not be
+// written, why, naming it, in *why.
+bool RunMemoryBackup(const TBackupDevice& device, const QString& path, QString* why = nullptr);
 
 enum class TMemoryRestoreResult {
     Succeeded,

@@ -1,13 +1,32 @@
 #pragma once
-// Files in tests: a file's bytes for comparing what was written.
+// Files in tests: a file's bytes, and a folder's whole content, for comparing what was written.
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 // The bytes of a file, empty when it cannot be read.
 inline QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file and folder below the folder (hidden ones too) with each file's bytes, in a fixed order: what must stay
+// as it was.
+inline QString FolderState(const QString& folder)
+{
+    QStringList state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        state << QDir(folder).relativeFilePath(path) + '='
+                     + QString::fromLatin1(it.fileInfo().isFile() ? FileBytes(path).toHex() : QByteArray());
+    }
+    state.sort();
+    return state.join('\n');
 }

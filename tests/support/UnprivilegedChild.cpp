@@ -1,10 +1,11 @@
 #include "tests/support/UnprivilegedChild.h"
 
-#include <QCoreApplication>
+#include "tests/support/OwnTestChild.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -59,32 +60,20 @@ bool TUnprivilegedFolder::Hand(const QString& file, const QString& name) const
 
 int RunUnprivilegedChild(const QString& childTests, const TUnprivilegedFolder& folder, QString* output)
 {
-    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(FolderVariable), folder.Path());
     environment.insert(QStringLiteral("HOME"), folder.Path());
     environment.insert(QStringLiteral("TMPDIR"), folder.Path() + QStringLiteral("/tmp"));
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
+    std::function<void()> dropRights;
     if (RunsAsRoot())
-        child.setChildProcessModifier([] {
+        dropRights = [] {
             // Between fork and exec: only calls that are safe there. Root keeps its user, so the build tree stays
             // its own wherever the checkout lies, but loses the two rights that pass over file modes; the program it
             // runs then gets no more than the bounding set holds.
             if (::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0
                 || ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) != 0)
                 ::_exit(126);
-        });
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + childTests});
-    if (!child.waitForStarted(-1)) {
-        if (output)
-            *output = QStringLiteral("the child could not start: %1").arg(child.errorString());
-        return -1;
-    }
-    child.waitForFinished(-1);
-    if (output)
-        *output = QString::fromLocal8Bit(child.readAll());
-    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+        };
+    return RunOwnTestsAsChild(childTests, environment, dropRights, output);
 }

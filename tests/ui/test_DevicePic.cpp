@@ -1,14 +1,19 @@
 #include "tests/support/TestEnvironment.h"
 #include "foundation/database/zanDBAccess.h"
+#include "ui/deviceviews/zanDeviceAddressPic.h"
 #include "ui/deviceviews/zanDevicePic.h"
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/database/zanPublicConnection.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QtEndian>
 #include <QLabel>
 #include <QWidget>
+#include <functional>
 
 namespace test_DevicePic {
 
@@ -133,6 +138,93 @@ TEST_F(DevicePicTest, ShowingFindsTheFileWhateverTheCaseOfItsName)
     EXPECT_TRUE(image.pixmap().isNull());
     EXPECT_EQ(label.text(), "");
     EXPECT_TRUE(TestMessages().Errors.isEmpty());
+}
+
+// A BMP file as the format lays it out: the 14-byte file header, the 40-byte information header of a picture of
+// `width` x `height` at 24 bits, its rows of 3 bytes a pixel padded to 4 bytes, and the file made `fileSize` bytes
+// long (a sparse file: the pixels read as black).
+QString MakeBmp(const QString& path, int width, int height, qint64 fileSize = 0)
+{
+    const qint64 rowBytes = (qint64(width) * 3 + 3) / 4 * 4;
+    const qint64 pixelBytes = rowBytes * height;
+    QByteArray header(54, '\0');
+    const auto put32 = [&header](int at, quint32 value) { qToLittleEndian(value, header.data() + at); };
+    header[0] = 'B';
+    header[1] = 'M';
+    put32(2, quint32(54 + pixelBytes));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, quint32(width));
+    put32(22, quint32(height));
+    qToLittleEndian(quint16(1), header.data() + 26);
+    qToLittleEndian(quint16(24), header.data() + 28);
+    put32(34, quint32(pixelBytes));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(header) == 54
+                && file.resize(fileSize ? fileSize : 54 + pixelBytes))
+        << path.toStdString();
+    return path;
+}
+
+// The largest real picture is taken as a model's and as an address's picture: a 6000 x 4000 photograph as a 24-bit
+// BMP (72 MB). A file larger than its header's pixels can fill (at most 8 bytes a pixel, 16 MiB of headers and
+// metadata) is refused at once by its name and size, a 1 TiB one too, and the picture shown before stays.
+TEST_F(DevicePicTest, ThePixelsAPictureDeclaresBoundItsFile)
+{
+    const QString photo = MakeBmp(sourceDir_.filePath("photo.bmp"), 6000, 4000);
+    ASSERT_EQ(QFileInfo(photo).size(), 72000054);
+    EXPECT_EQ(ReadShownPicture(photo).size(), QSize(6000, 4000));
+    const qint64 iconBound = qint64(16) * 16 * 8 + 16 * 1024 * 1024;
+    const struct {
+        const char* Name;
+        QString File;
+        qint64 Size;
+    } refused[] = {
+        {"a 16 x 16 picture past what its pixels can fill", MakeBmp(sourceDir_.filePath("padded.bmp"), 16, 16, iconBound + 1),
+         iconBound + 1},
+        {"a 6000 x 4000 picture of 1 TiB", MakeBmp(sourceDir_.filePath("huge.bmp"), 6000, 4000, qint64(1) << 40),
+         qint64(1) << 40},
+    };
+    const struct {
+        const char* Name;
+        std::function<bool()> Take;
+        std::function<QString()> Shown;
+    } choosers[] = {
+        {"the model's picture", [this] { return UpLoadPic(PublicQuery2, nullptr, relay_, PicOf(relay_)); },
+         [this] { return PicOf(relay_); }},
+        {"the address's picture",
+         [] {
+             try {
+                 return UpLoadAddressPic(nullptr, 1, 2);
+             } catch (const std::exception& refusal) {
+                 ShowErrorBox(refusal, QStringLiteral("(test)"));
+                 return false;
+             }
+         },
+         [] { return AddressPicName(1, 2); }},
+    };
+    for (const auto& chooser : choosers) {
+        SCOPED_TRACE(chooser.Name);
+        Choose(MakeImage(sourceDir_.filePath("former.png")));
+        ASSERT_TRUE(chooser.Take());
+        const QString former = chooser.Shown();
+        ASSERT_TRUE(QFile::exists(PicPath(former)));
+        for (const auto& file : refused) {
+            SCOPED_TRACE(file.Name);
+            TestMessages().Clear();
+            Choose(file.File);
+            EXPECT_FALSE(chooser.Take());
+            const QString said = TestMessages().Errors.join('\n');
+            EXPECT_TRUE(said.contains(file.File) && said.contains(QString::number(file.Size))) << said.toStdString();
+            EXPECT_EQ(chooser.Shown(), former);
+            EXPECT_TRUE(QFile::exists(PicPath(former))) << "the picture shown before was deleted";
+            EXPECT_FALSE(QFile::exists(PicPath(QFileInfo(file.File).fileName())));
+        }
+        Choose(photo);
+        ASSERT_TRUE(chooser.Take()) << TestMessages().Errors.join('\n').toStdString();
+        EXPECT_EQ(QFileInfo(PicPath(chooser.Shown())).size(), 72000054);
+        QFile::remove(PicPath(chooser.Shown()));
+    }
 }
 
 TEST_F(DevicePicTest, IconsAndRelationBitmaps)

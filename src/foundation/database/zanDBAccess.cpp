@@ -206,10 +206,14 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
                          error))
         return false;
     // A new project of the shipped schema is a copy of the template the build made from its steps (when that
-    // template is whole and at the steps' end; else the steps below make it).
+    // template is whole and at the steps' end; else the steps below make it). A copy that cannot be written (a full
+    // disk, a folder the program may not write in) says why by the file's name: the steps would fail the same way.
+    QString templateError;
     const bool madeFromTemplate = schemaDir.isEmpty() && !inMemory && IsNewProjectFile(databaseFile)
                                   && MakeProjectFromTemplate(ShippedProjectTemplatePath(), int(steps.size()),
-                                                             databaseFile);
+                                                             databaseFile, &templateError);
+    if (!templateError.isEmpty())
+        return FailWithReason(error, templateError);
 
     PublicConnection = AddSqliteConnection(connectionName);
     PublicConnection.setDatabaseName(databaseFile);

@@ -1,12 +1,13 @@
 #include "foundation/database/zanProjectTemplate.h"
 
 #include "foundation/database/zanSqliteFiles.h"
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/text/zanError.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/database/zanSchemaSteps.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <cstdio>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtEndian>
@@ -39,22 +40,6 @@ bool IsWholeTemplate(const QByteArray& header, qint64 fileSize, int step)
            && HeaderField(header, 60) == quint32(step);
 }
 
-// Copies the rest of `from` into `to` through one small buffer: a buffer of the file's size would be fresh memory
-// that the system hands over page by page, which cost a first start more than the copy.
-bool CopyRest(QFile& from, QSaveFile& to)
-{
-    QByteArray buffer(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 read = from.read(buffer.data(), buffer.size());
-        if (read < 0)
-            return false;
-        if (read == 0)
-            return true;
-        if (to.write(buffer.constData(), read) != read)
-            return false;
-    }
-}
-
 } // namespace
 
 QString ShippedProjectTemplatePath()
@@ -62,7 +47,7 @@ QString ShippedProjectTemplatePath()
     return ShippedFilePath(QStringLiteral("Database/NewProject.db"));
 }
 
-bool MakeProjectFromTemplate(const QString& templateFile, int step, const QString& databaseFile)
+bool MakeProjectFromTemplate(const QString& templateFile, int step, const QString& databaseFile, QString* writeError)
 {
     QFile source(templateFile);
     if (step <= 0 || !source.open(QIODevice::ReadOnly))
@@ -70,11 +55,9 @@ bool MakeProjectFromTemplate(const QString& templateFile, int step, const QStrin
     const QByteArray header = source.read(headerBytes);
     if (!IsWholeTemplate(header, source.size(), step))
         return false;
-    // Written under a name of its own and renamed when complete: a start killed half way leaves no half project.
+    // Written whole or not at all: a start killed half way or a full disk leaves no half project.
     const bool existed = QFile::exists(databaseFile);
-    QSaveFile project(databaseFile);
-    if (!project.open(QIODevice::WriteOnly) || project.write(header) != header.size() || !CopyRest(source, project)
-        || !project.commit())
+    if (!CopyOpenedFile(source, databaseFile, writeError, {.ReplaceExisting = true}))
         return false;
     // A new file has the mode SQLite gives a database it creates, 0644 within the umask (the save made it 0666
     // within the umask); a 0-byte file that was there keeps its own.
@@ -110,8 +93,8 @@ bool WriteProjectTemplate(const QString& schemaDir, const QString& path, QString
             *error = QStringLiteral("%1 made no new project").arg(schemaDir);
         return false;
     }
-    QFile::remove(path);
-    if (!QFile::rename(made, path)) {
+    // The rename replaces a template made before in one step: there is always a whole one.
+    if (std::rename(QFile::encodeName(made).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(made);
         return FailWithReason(error, QStringLiteral("Cannot write %1").arg(path));
     }

@@ -10,9 +10,11 @@
 // The template the build makes from the shipped schema: Database/NewProject.db among the shipped files.
 QString ShippedProjectTemplatePath();
 
-// Writes the template's bytes as the new project `databaseFile` (a 0-byte file there is replaced) when the
-// template is a whole SQLite database file that records `step`. False, with nothing written, otherwise.
-bool MakeProjectFromTemplate(const QString& templateFile, int step, const QString& databaseFile);
+// Writes the template's bytes as the new project `databaseFile` (a 0-byte file there is replaced), whole or not at
+// all, when the template is a whole SQLite database file that records `step`. False, with nothing written,
+// otherwise; when the project could not be written (a full disk, say), why (other/06100) in *writeError.
+bool MakeProjectFromTemplate(const QString& templateFile, int step, const QString& databaseFile,
+                             QString* writeError = nullptr);
 
 // Makes a template at `path` (replacing a file there) by running every step of schemaDir into an empty project,
 // left in the journal mode the program opens projects in (WAL). False with the reason in *error.

@@ -14,6 +14,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -177,6 +181,22 @@ QString DamagedMessage(const QString& databaseFile, const QString& reason)
            "\n" + copies.join('\n');
 }
 
+// other/06101 when the project that could not be read cannot be written either, its folder (where SQLite keeps its
+// log and shared memory) or the file itself: that, not damage, is why it was not read. Empty when both can be.
+QString UnwritableProjectText(const QString& databaseFile)
+{
+    const QString folder = QFileInfo(databaseFile).absolutePath();
+    for (const auto& [path, access] : {std::pair{folder, W_OK | X_OK}, std::pair{databaseFile, W_OK}})
+        if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), access, AT_EACCESS) != 0 && errno != ENOENT) {
+            const QString why = QString::fromLocal8Bit(std::strerror(errno));
+            return TextOr(GetLanguageText("other", "06101"), {{'%', databaseFile}, {'&', path}, {'*', why}},
+                          QStringLiteral("The project \"%1\" cannot be opened: %2 cannot be written (%3). It was "
+                                         "left as it was.")
+                              .arg(databaseFile, path, why));
+        }
+    return {};
+}
+
 QString NotAProjectReason()
 {
     return TextOr(GetLanguageText("public", "99965"), {}, QStringLiteral("it lacks the tables of a project"));
@@ -248,6 +268,10 @@ TProjectUpgrade UpgradeProjectDatabase(QSqlDatabase db, const QString& databaseF
     TProjectState project;
     QString reason;
     if (!ReadProjectState(db, project, reason)) {
+        if (const QString unwritable = UnwritableProjectText(databaseFile); !unwritable.isEmpty()) {
+            FailWithReason(error, unwritable);
+            return TProjectUpgrade::Failed;
+        }
         FailWithReason(error, DamagedMessage(databaseFile, reason));
         return TProjectUpgrade::Damaged;
     }

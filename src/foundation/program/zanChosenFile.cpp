@@ -1,5 +1,6 @@
 #include "foundation/program/zanChosenFile.h"
 
+#include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
 
 #include <QDir>
@@ -20,7 +21,9 @@ QString NotRegularFile(const QString& path)
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }
 
-QString CannotRead(const QString& path, int error)
+} // namespace
+
+QString FileCannotBeRead(const QString& path, int error)
 {
     // The path goes in last, so that nothing in it is taken for a placeholder.
     return TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("00481")),
@@ -29,8 +32,7 @@ QString CannotRead(const QString& path, int error)
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }
 
-// other/00488: the file holds more bytes than a file of its kind may.
-QString TooLarge(const QString& path, qint64 size, qint64 maxBytes)
+QString FileTooLarge(const QString& path, qint64 size, qint64 maxBytes)
 {
     // The path goes in last, so that nothing in it is taken for a placeholder.
     return TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("00488")),
@@ -40,8 +42,6 @@ QString TooLarge(const QString& path, qint64 size, qint64 maxBytes)
         .replace(QLatin1Char('&'), QString::number(maxBytes))
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }
-
-} // namespace
 
 bool IsNoRegularFile(const QString& path)
 {
@@ -60,10 +60,10 @@ QString ChosenFileRefusal(const QString& path)
 {
     struct stat info {};
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return CannotRead(path, path.isEmpty() ? ENOENT : errno);
+        return FileCannotBeRead(path, path.isEmpty() ? ENOENT : errno);
     if (!S_ISREG(info.st_mode))
         return NotRegularFile(path);
-    return ::access(QFile::encodeName(path).constData(), R_OK) == 0 ? QString() : CannotRead(path, errno);
+    return ::access(QFile::encodeName(path).constData(), R_OK) == 0 ? QString() : FileCannotBeRead(path, errno);
 }
 
 int OpenCheckedDescriptor(const char* path, int flags, mode_t mode, bool folders)
@@ -97,17 +97,19 @@ QString OpenChosenFile(const QString& path, QFile& file, qint64 maxBytes)
         return refusal;
     const int descriptor = OpenCheckedDescriptor(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC, 0);
     if (descriptor < 0)
-        return errno == ENXIO ? NotRegularFile(path) : CannotRead(path, errno);
+        return errno == ENXIO ? NotRegularFile(path) : FileCannotBeRead(path, errno);
     // The size of what was opened, not of what stands at the path now: a file swapped in after the look is bounded too.
     struct stat info {};
     if (::fstat(descriptor, &info) != 0 || info.st_size > maxBytes) {
         const int error = errno;
         ::close(descriptor);
-        return info.st_size > maxBytes ? TooLarge(path, info.st_size, maxBytes) : CannotRead(path, error);
+        return info.st_size > maxBytes ? FileTooLarge(path, info.st_size, maxBytes) : FileCannotBeRead(path, error);
     }
+    // Named, so that what is said about it later names the file.
+    file.setFileName(path);
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return CannotRead(path, EIO);
+        return FileCannotBeRead(path, EIO);
     }
     return {};
 }
@@ -122,12 +124,12 @@ std::optional<QByteArray> ReadChosenFile(const QString& path, qint64 maxBytes, Q
             // No further than the size looked at, should the file grow while it is read.
             const qint64 size = file.size();
             if (size > maxBytes)
-                why = TooLarge(path, size, maxBytes);
+                why = FileTooLarge(path, size, maxBytes);
             else if (bytes = file.read(size); file.error() != QFileDevice::NoError)
-                why = CannotRead(path, EIO);
+                why = FileCannotBeRead(path, EIO);
         } catch (const std::bad_alloc&) {
             bytes.clear();
-            why = CannotRead(path, ENOMEM);
+            why = FileCannotBeRead(path, ENOMEM);
         }
     }
     if (why.isEmpty())
@@ -151,31 +153,27 @@ QString LinkInPlaceOfOwnFile(const QString& path)
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }
 
-bool CopyOpenedFile(QFile& from, const QString& to, QString* error)
+bool CopyOpenedFile(QFile& from, const QString& to, QString* error, TWholeFileOptions options)
 {
-    QFile copy(to);
-    const auto fail = [error](const QString& path, const QString& why) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, why);
-        return false;
-    };
-    if (!from.seek(0))
-        return fail(from.fileName(), from.errorString());
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return fail(to, copy.errorString());
+    TWholeFileWriter copy(to, options);
     char buffer[1 << 16];
-    for (;;) {
-        const qint64 read = from.read(buffer, sizeof buffer);
+    // Read by offset from the descriptor, which tells why a read failed.
+    for (off_t offset = 0;;) {
+        const ssize_t read = ::pread(from.handle(), buffer, sizeof buffer, offset);
+        if (read < 0 && errno == EINTR)
+            continue;
         if (read < 0)
-            return fail(from.fileName(), from.errorString());
+            return FailWithReason(error, FileCannotBeRead(from.fileName(), errno));
         if (read == 0)
-            return copy.flush() || fail(to, copy.errorString());
-        if (copy.write(buffer, read) != read)
-            return fail(to, copy.errorString());
+            return copy.Commit() || FailWithReason(error, copy.Error());
+        if (!copy.Write(buffer, read))
+            return FailWithReason(error, copy.Error());
+        offset += read;
     }
 }
 
-bool CopyChosenFile(const QString& from, const QString& to, qint64 maxBytes, QString* error)
+bool CopyChosenFile(const QString& from, const QString& to, qint64 maxBytes, QString* error,
+                    TWholeFileOptions options)
 {
     QFile source;
     if (QString refusal = OpenChosenFile(from, source, maxBytes); !refusal.isEmpty()) {
@@ -183,5 +181,5 @@ bool CopyChosenFile(const QString& from, const QString& to, qint64 maxBytes, QSt
             *error = refusal;
         return false;
     }
-    return CopyOpenedFile(source, to, error);
+    return CopyOpenedFile(source, to, error, options);
 }

@@ -7,6 +7,8 @@
 // opened without blocking: a file swapped for a FIFO in between is refused too, never waited on. A file is read only
 // up to a bound that fits its kind (zanFileBounds.h), checked on the opened descriptor before a byte is read.
 
+#include "foundation/program/zanWholeFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -35,15 +37,24 @@ QString ChosenFileRefusal(const QString& path);
 // a larger file), or an empty text with `file` open (it closes the descriptor when it closes).
 QString OpenChosenFile(const QString& path, QFile& file, qint64 maxBytes);
 
+// other/00481: the file at `path` cannot be read, and why (the system's text for `error`).
+QString FileCannotBeRead(const QString& path, int error);
+// other/00488: the file at `path` holds `size` bytes, more than the `maxBytes` a file of its kind may hold.
+QString FileTooLarge(const QString& path, qint64 size, qint64 maxBytes);
+
 // The whole file of at most `maxBytes` bytes, read as above; nullopt with the refusal in *refusal (also when the
 // memory for it cannot be had).
 std::optional<QByteArray> ReadChosenFile(const QString& path, qint64 maxBytes, QString* refusal = nullptr);
 
-// Copies the opened file from its start into the new file `to` (an existing one is not replaced); false with the
-// reason in *error.
-bool CopyOpenedFile(QFile& from, const QString& to, QString* error);
-// Opens `from` as OpenChosenFile does (up to `maxBytes` bytes) and copies it so.
-bool CopyChosenFile(const QString& from, const QString& to, qint64 maxBytes, QString* error);
+// A copy makes a new file: one standing at its target is not replaced unless the options say so.
+inline constexpr TWholeFileOptions NewCopy{.ReplaceExisting = false};
+
+// Copies the opened file from its start into `to`, written whole or not at all (zanWholeFile.h); false with the
+// reason in *error: the source that cannot be read (other/00481) or the target that cannot be written (other/06100).
+bool CopyOpenedFile(QFile& from, const QString& to, QString* error, TWholeFileOptions options = NewCopy);
+// Opens `from` as OpenChosenFile does (up to `maxBytes` bytes) and copies it so; a refused source in *error.
+bool CopyChosenFile(const QString& from, const QString& to, qint64 maxBytes, QString* error,
+                    TWholeFileOptions options = NewCopy);
 
 // The refusal of a restore from a file that ChosenFileRefusal refused (other/00482): says which backup file
 // and that nothing was written.

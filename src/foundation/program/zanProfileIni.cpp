@@ -5,12 +5,12 @@
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanPathState.h"
+#include "foundation/program/zanWholeFile.h"
 
 #include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
-#include <QSaveFile>
 #include <algorithm>
 #include <optional>
 
@@ -292,11 +292,8 @@ bool TProfileIni::Save() const
         text += "[" + s.Name + "]\n";
         writeLines(s.Lines);
     }
-    QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    writeError_.clear();
+    return WriteWholeFile(fileName_, text.toUtf8(), &writeError_);
 }
 
 void TProfileIni::MergeFrom(const TProfileIni& other)

@@ -21,6 +21,8 @@ public:
     // Why the file was not read, a missing file included; empty when it was read whole. A file the installer chose
     // is refused with this text.
     const QString& ReadRefusal() const { return readRefusal_; }
+    // Why the last save failed (other/06100); empty when it did not.
+    const QString& WriteError() const { return writeError_; }
 
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
     // The key's value, or nothing when the section lacks the key: one look-up where ValueExists and ReadString take
@@ -31,9 +33,9 @@ public:
     // "1" / "0" as written by WriteBool; any other number counts as true, a non-number as the default.
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
 
-    // Each write changes the entry (or appends it, creating the section) and saves the file. Returns false
-    // when the file cannot be written, and when it stood there but could not be read (a write would replace what it
-    // holds with the one entry).
+    // Each write changes the entry (or appends it, creating the section) and saves the file whole (zanWholeFile.h).
+    // Returns false when the file cannot be written (WriteError says why; the file keeps what it held), and when it
+    // stood there but could not be read (a write would replace what it holds with the one entry).
     bool WriteString(const QString& section, const QString& key, const QString& value);
     bool WriteInteger(const QString& section, const QString& key, int value);
     bool WriteBool(const QString& section, const QString& key, bool value);
@@ -77,6 +79,7 @@ private:
 
     QString fileName_;
     QString readRefusal_;
+    mutable QString writeError_;
     bool keptUnread_ = false;   // something stands at the file's path that was not read: never written over
     std::vector<TLine> preamble_;    // lines before the first section
     std::vector<TSection> sections_;

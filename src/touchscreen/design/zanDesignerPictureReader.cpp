@@ -1,6 +1,6 @@
 #include "touchscreen/design/zanDesignerPictureReader.h"
 
-#include "foundation/program/zanChosenFile.h"
+#include "ui/deviceviews/zanPictureFiles.h"
 #include "touchscreen/pictures/zanJpegErrorManager.h"
 
 #include <QFile>
@@ -75,7 +75,7 @@ QImage DecodeDesignerPicture(const QByteArray& bytes, QString* error)
 std::optional<QByteArray> ReadDesignerPictureBytes(const QString& path, QString* error)
 {
     QFile file;
-    if (QString refusal = OpenChosenFile(path, file, MaxDesignerPictureBytes); !refusal.isEmpty()) {
+    if (QString refusal = OpenPictureFile(path, file); !refusal.isEmpty()) {
         if (error)
             *error = refusal;
         return std::nullopt;

@@ -7,12 +7,11 @@
 #include <QString>
 #include <optional>
 
-// The largest picture file the designer reads, and the largest side of a picture it decodes.
-inline constexpr qint64 MaxDesignerPictureBytes = 16 * 1024 * 1024;
+// The largest side of a picture the designer decodes.
 inline constexpr int MaxDesignerPictureSide = 8192;
 
-// The bytes of a picture file of at most MaxDesignerPictureBytes; nothing, with the reason in *error, when the
-// file cannot be read or is larger.
+// The bytes of a picture file within the bound its header's pixels set (OpenPictureFile); nothing, with the reason
+// in *error, when the file cannot be read or is larger.
 std::optional<QByteArray> ReadDesignerPictureBytes(const QString& path, QString* error = nullptr);
 // The picture in the file; a null image, with the reason in *error, when it cannot be read.
 QImage ReadDesignerPicture(const QString& path, QString* error = nullptr);

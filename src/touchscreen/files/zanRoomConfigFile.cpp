@@ -1,5 +1,6 @@
 #include "touchscreen/files/zanRoomConfigFile.h"
 
+#include "foundation/program/zanWholeFile.h"
 #include "touchscreen/files/zanScreenFileRows.h"
 #include "touchscreen/files/zanScreenFileValues.h"
 #include "touchscreen/files/zanScreenIni.h"
@@ -181,16 +182,16 @@ std::optional<QByteArray> TextForm(int roomID)
     return lines.Bytes();
 }
 
-bool WriteIniForm(int roomID, const QString& path)
+bool WriteIniForm(int roomID, const QString& path, QString* error)
 {
     const std::optional<QByteArray> bytes = IniForm(roomID);
-    return bytes && WriteScreenFile(path, *bytes);
+    return bytes && WriteWholeFile(path, *bytes, error);
 }
 
-bool WriteTextForm(int roomID, const QString& path)
+bool WriteTextForm(int roomID, const QString& path, QString* error)
 {
     const std::optional<QByteArray> bytes = TextForm(roomID);
-    return bytes && WriteScreenFile(path, *bytes);
+    return bytes && WriteWholeFile(path, *bytes, error);
 }
 
 } // namespace RoomConfigFile

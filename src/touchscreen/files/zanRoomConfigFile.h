@@ -13,8 +13,9 @@ namespace RoomConfigFile {
 std::optional<QByteArray> IniForm(int roomID);
 std::optional<QByteArray> TextForm(int roomID);
 
-// Writes one form to the path (through a temporary file); false when reading or writing fails.
-bool WriteIniForm(int roomID, const QString& path);
-bool WriteTextForm(int roomID, const QString& path);
+// Writes one form to the path, whole or not at all; false when reading or writing fails, with why it could not be
+// written (other/06100) in *error.
+bool WriteIniForm(int roomID, const QString& path, QString* error = nullptr);
+bool WriteTextForm(int roomID, const QString& path, QString* error = nullptr);
 
 } // namespace RoomConfigFile

@@ -2,8 +2,6 @@
 
 #include "foundation/text/zanConvert.h"
 
-#include <QSaveFile>
-
 void TScreenLines::Add(const QString& line)
 {
     bytes += TextToBusBytes(line);
@@ -24,16 +22,4 @@ QStringList ScreenTextLines(const QByteArray& bytes)
         lines << BusBytesToText(part);
     }
     return lines;
-}
-
-bool WriteScreenFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }

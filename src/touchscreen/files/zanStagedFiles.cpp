@@ -6,6 +6,7 @@
 #include "foundation/program/zanPathState.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/program/zanRemoveTree.h"
+#include "foundation/program/zanWholeFile.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
@@ -17,12 +18,10 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QUuid>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -64,15 +63,20 @@ bool IsPlaceMove(const QString& staged, const QString& target)
            && QFileInfo(staged).path() == QFileInfo(target).path() && IsPlainFileName(QFileInfo(target).fileName());
 }
 
-QString ReasonOfErrno()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// Removes what stands at the path for a move; what holds the move in *hold when it cannot.
+// Removes what stands at the path for a move; what holds the move in *hold when it cannot. A path whose state cannot
+// be told (its folder may be listed but not searched) holds it as such: nothing is said to stand in the way there.
 bool RemoveForMove(const QString& path, TMoveHold* hold)
 {
     QString why;
+    switch (WhatStandsAt(path, &why)) {
+    case TPathState::Absent:
+        return true;
+    case TPathState::Untold:
+        *hold = {TMoveHold::TKind::Untold, path, why};
+        return false;
+    case TPathState::Present:
+        break;
+    }
     if (RemoveTree(path, &why))
         return true;
     *hold = {TMoveHold::TKind::CannotRemove, path, why};
@@ -113,7 +117,7 @@ bool MoveIntoPlace(const QString& staged, const QString& target, TMoveHold* hold
     // Beside its place, on the same file system: the rename replaces the old file in one step.
     if (std::rename(QFile::encodeName(stagedPath).constData(), QFile::encodeName(place).constData()) == 0)
         return true;
-    *hold = {TMoveHold::TKind::PlaceTaken, place, ReasonOfErrno()};
+    *hold = RenameHold(place, errno);
     return false;
 }
 
@@ -124,6 +128,8 @@ QString HoldText(const TMoveHold& hold)
     switch (hold.Kind) {
     case TMoveHold::TKind::PlaceTaken:
         return GetLanguageText("other", "00729").replace(QLatin1Char('&'), hold.Why).replace(QLatin1Char('%'), path);
+    case TMoveHold::TKind::CannotWrite:
+        return GetLanguageText("other", "06102").replace(QLatin1Char('&'), hold.Why).replace(QLatin1Char('%'), path);
     case TMoveHold::TKind::CannotRemove:
         return GetLanguageText("other", "00730").replace(QLatin1Char('&'), hold.Why).replace(QLatin1Char('%'), path);
     case TMoveHold::TKind::FolderAbsent:
@@ -196,12 +202,8 @@ bool TStagedFiles::Add(const QString& folder, const QString& name, const QByteAr
     }
     const QString staged = folder + QLatin1Char('/') + StagedPrefix + QUuid::createUuid().toString(QUuid::Id128);
     // Written whole and synced to disk before the change can commit.
-    QSaveFile file(UserFilePath(staged));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+    if (!WriteWholeFile(UserFilePath(staged), bytes, error))
         return false;
-    }
     moves_.push_back({staged, folder + QLatin1Char('/') + QFileInfo(place).fileName()});
     return true;
 }

@@ -37,11 +37,26 @@ bool RenameFolder(const QString& from, const QString& to, TMoveHold* hold)
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
     if (hold)
-        *hold = {TMoveHold::TKind::PlaceTaken, to, QString::fromLocal8Bit(std::strerror(errno))};
+        *hold = RenameHold(to, errno);
     return false;
 }
 
 } // namespace
+
+TMoveHold RenameHold(const QString& place, int error)
+{
+    const QString why = QString::fromLocal8Bit(std::strerror(error));
+    QString untold;
+    switch (WhatStandsAt(place, &untold)) {
+    case TPathState::Present:
+        return {TMoveHold::TKind::PlaceTaken, place, why};
+    case TPathState::Absent:
+        return {TMoveHold::TKind::CannotWrite, QFileInfo(place).path(), why};
+    case TPathState::Untold:
+        break;
+    }
+    return {TMoveHold::TKind::Untold, place, untold};
+}
 
 QString StagedFolderFor(const QString& folder)
 {
@@ -81,7 +96,7 @@ bool FinishFolderMove(const QString& staged, const QString& place, TMoveHold* ho
         const bool moveAside = states[1] == TPathState::Absent && states[2] == TPathState::Present;
         if (moveAside && !RenameFolder(place, aside, hold)) {
             // What stands in the place could not be moved out of it.
-            if (hold)
+            if (hold && hold->Kind == TMoveHold::TKind::PlaceTaken)
                 hold->Path = place;
             return false;
         }

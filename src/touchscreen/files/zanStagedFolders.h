@@ -25,6 +25,7 @@ bool RecordFolderStaging(const QString& staged);
 struct TMoveHold {
     enum class TKind {
         PlaceTaken,     // Path stands in the place and could not be replaced
+        CannotWrite,    // nothing stands in the place, but its folder Path cannot be written
         CannotRemove,   // Path (what the move replaced, or a file to remove) could not be removed
         FolderAbsent,   // the folder Path, which holds the move's copies, is not there (a disk taken out)
         Untold,         // what stands at Path cannot be told; Why says so whole (other/00487)
@@ -33,6 +34,10 @@ struct TMoveHold {
     QString Path;
     QString Why;
 };
+
+// Why a rename into `place` failed with `error`: what stands there and could not be replaced, or, when nothing
+// does, its folder that cannot be written, or that whether anything stands there cannot be told.
+TMoveHold RenameHold(const QString& place, int error);
 
 // For the journal's finish (FinishStagedFiles): the recorded move of `staged` (a folder, or gone when the move was
 // done) into `place`, absolute paths. A folder moved aside is put back when its copy cannot take its place, so the

@@ -1,5 +1,6 @@
 #include "touchscreen/files/zanTimerFile.h"
 
+#include "foundation/program/zanWholeFile.h"
 #include "touchscreen/files/zanScreenFileRows.h"
 #include "touchscreen/files/zanScreenFileValues.h"
 #include "touchscreen/files/zanScreenTextFile.h"
@@ -146,10 +147,10 @@ std::optional<QByteArray> Content()
     return lines.Bytes();
 }
 
-bool Write(const QString& path)
+bool Write(const QString& path, QString* error)
 {
     const std::optional<QByteArray> bytes = Content();
-    return bytes && WriteScreenFile(path, *bytes);
+    return bytes && WriteWholeFile(path, *bytes, error);
 }
 
 } // namespace TimerFile

@@ -11,8 +11,8 @@ namespace TimerFile {
 
 // The file's bytes; nothing when a statement fails.
 std::optional<QByteArray> Content();
-// Writes the file to the path through a temporary file; false when reading or writing fails. Whether an existing
-// file may be replaced is the caller's question.
-bool Write(const QString& path);
+// Writes the file to the path, whole or not at all; false when reading or writing fails, with why it could not be
+// written (other/06100) in *error. Whether an existing file may be replaced is the caller's question.
+bool Write(const QString& path, QString* error = nullptr);
 
 } // namespace TimerFile

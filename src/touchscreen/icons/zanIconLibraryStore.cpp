@@ -140,9 +140,9 @@ std::optional<QString> SetPicture(int iconID, TIconPicture which, const QString&
         ShowMessageBox(GetLanguageText("frmSetTSIcon", "00008"));
         return std::nullopt;
     }
-    if (WriteDesignerPicture(UserFile::DesignerIcons, name, *bytes).isEmpty()) {
+    if (QString why; WriteDesignerPicture(UserFile::DesignerIcons, name, *bytes, &why).isEmpty()) {
         const QString path = UserFilePath(UserFile::DesignerIcons + '/' + name);
-        ShowErrorBox(GetLanguageText("other", "00724").replace(QLatin1Char('%'), path),
+        ShowErrorBox(why.isEmpty() ? GetLanguageText("other", "00724").replace(QLatin1Char('%'), path) : why,
                      QStringLiteral("(IconLibraryStore::SetPicture)"));
         return std::nullopt;
     }

@@ -51,11 +51,6 @@ QString CompletedText(TUploadKind kind)
     return {};
 }
 
-QString MissingFileText(const QString& file)
-{
-    return GetLanguageText("other", "00745").replace(QLatin1Char('%'), file);
-}
-
 } // namespace
 
 TfrmPCToTouchScreen::TfrmPCToTouchScreen(QWidget* owner)
@@ -296,8 +291,7 @@ bool TfrmPCToTouchScreen::StartOnLink(const TUploadRequest& request)
         break;
     }
     if (!started) {
-        Say(failed.isEmpty() ? GetLanguageText("other", "00747").replace(QLatin1Char('%'), link_->Host())
-                             : MissingFileText(failed));
+        Say(failed.isEmpty() ? GetLanguageText("other", "00747").replace(QLatin1Char('%'), link_->Host()) : failed);
     }
     return started;
 }
@@ -312,8 +306,8 @@ void TfrmPCToTouchScreen::LinkFinished(const TLinkResult& result)
     EndTransfer();
     switch (result.Outcome) {
     case TLinkOutcome::Completed:
-        if (kind == TUploadKind::Icons && !KeepUploadedIconList()) {
-            Say(MissingFileText(QStringLiteral("LampBitmap/light")));
+        if (QString failed; kind == TUploadKind::Icons && !KeepUploadedIconList(&failed)) {
+            Say(failed);
             return;
         }
         Say(CompletedText(kind));

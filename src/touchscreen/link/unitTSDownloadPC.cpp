@@ -452,8 +452,8 @@ void TfrmTSDownloadPC::bitbtnUpdateRoomListClick()
         const QTreeWidgetItem* item = lsvRoomList->topLevelItem(row);
         rooms.append({item->text(RoomNumberColumn).toInt(), item->text(RoomNameColumn)});
     }
-    if (!WriteScreenFile(path, ScreenListFiles::RoomListFile(rooms))) {
-        Say(GetLanguageText("frmTSDownloadPC", "00760").replace('%', path));
+    if (QString why; !WriteWholeFile(path, ScreenListFiles::RoomListFile(rooms), &why)) {
+        Say(GetLanguageText("frmTSDownloadPC", "00760").replace('%', why));
         return;
     }
     if (!link_->UpdateRoomList(path))

@@ -4,7 +4,7 @@
 #include "foundation/program/zanProgramDir.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanScreenListFiles.h"
-#include "touchscreen/files/zanScreenTextFile.h"
+#include "foundation/program/zanWholeFile.h"
 
 #include <functional>
 #include <memory>
@@ -29,10 +29,8 @@ void RunRoomListRead(TSession& session)
                     [&session](const QByteArray& list) {
                         QString error;
                         const QString path = UserFilePath(UserFile::DesignerReceivedFiles + "/RoomList.cfg");
-                        if (!PrepareDesignerFolders(&error) || !WriteScreenFile(path, list)) {
-                            session.Finish(TLinkOutcome::LocalFileFailed,
-                                           error.isEmpty() ? GetLanguageText("other", "00724").replace('%', path)
-                                                           : error);
+                        if (!PrepareDesignerFolders(&error) || !WriteWholeFile(path, list, &error)) {
+                            session.Finish(TLinkOutcome::LocalFileFailed, error);
                             return;
                         }
                         session.result.ReceivedPath = path;

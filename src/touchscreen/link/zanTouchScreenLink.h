@@ -80,9 +80,9 @@ struct TLinkResult {
 struct TRoomUpload {
     QString PicturePath;   // sent under its file name
     QString ConfigPath;    // "<picture name without its extension>.ini"; sent under its file name
-    // Writes ConfigPath in the INI form (true) or the text form (false); false stops the upload before
-    // anything is sent.
-    std::function<bool(bool isIniScreen)> WriteConfig;
+    // Writes ConfigPath in the INI form (true) or the text form (false); false, with why in *error, stops the
+    // upload before anything is sent.
+    std::function<bool(bool isIniScreen, QString* error)> WriteConfig;
 };
 
 class TTouchScreenLink final : public QObject {

@@ -57,9 +57,9 @@ void RunRoomUpload(TSession& session, const TRoomUpload& room)
     session.Probe([&session, room](bool isIniScreen) {
         session.result.IsIniScreen = isIniScreen;
         // The configuration file is written in the form the screen reads; nothing is sent when that fails.
-        if (!room.WriteConfig || !room.WriteConfig(isIniScreen)) {
+        if (QString error; !room.WriteConfig || !room.WriteConfig(isIniScreen, &error)) {
             session.Finish(TLinkOutcome::LocalFileFailed,
-                           GetLanguageText("other", "00724").replace('%', room.ConfigPath));
+                           error.isEmpty() ? GetLanguageText("other", "00724").replace('%', room.ConfigPath) : error);
             return;
         }
         session.SetProgress(10);

@@ -3,11 +3,11 @@
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/text/zanLanguage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanRoomConfigFile.h"
 #include "touchscreen/files/zanScreenFileRows.h"
 #include "touchscreen/files/zanScreenListFiles.h"
-#include "touchscreen/files/zanScreenTextFile.h"
 #include "touchscreen/files/zanTimerFile.h"
 #include "touchscreen/link/zanTouchScreenLink.h"
 
@@ -18,12 +18,18 @@ const QString TimerName = QStringLiteral("TIMER");
 const QString IconListName = QStringLiteral("light");
 const QString IconListDraftFolder = UserFile::DesignerIconList + QStringLiteral("/TMP");
 
-// The file of that name in the folder, or nothing with the name in *failed.
+// other/00745: the file the upload needs is missing; nothing was sent.
+QString MissingFile(const QString& name)
+{
+    return GetLanguageText("other", "00745").replace(QLatin1Char('%'), name);
+}
+
+// The file of that name in the folder, or nothing with what to say in *failed.
 std::optional<QString> ExistingUploadFile(const QString& folder, const QString& name, QString* failed)
 {
     const QString path = FindDesignerFile(folder, name);
     if (path.isEmpty()) {
-        *failed = name;
+        *failed = MissingFile(name);
         return std::nullopt;
     }
     return path;
@@ -39,22 +45,22 @@ std::optional<TRoomUpload> RoomUploadFiles(int roomID, const QString& roomPicNam
     const QString configName = TTouchScreenLink::ConfigNameOf(roomPicName);
     const QString configPath = DesignerFilePath(UserFile::DesignerRoomFiles, configName);
     if (configPath.isEmpty()) {
-        *failed = configName;
+        *failed = MissingFile(configName);
         return std::nullopt;
     }
     return TRoomUpload{.PicturePath = *picture,
                        .ConfigPath = configPath,
-                       .WriteConfig = [roomID, configPath](bool isIniScreen) {
-                           return isIniScreen ? RoomConfigFile::WriteIniForm(roomID, configPath)
-                                              : RoomConfigFile::WriteTextForm(roomID, configPath);
+                       .WriteConfig = [roomID, configPath](bool isIniScreen, QString* error) {
+                           return isIniScreen ? RoomConfigFile::WriteIniForm(roomID, configPath, error)
+                                              : RoomConfigFile::WriteTextForm(roomID, configPath, error);
                        }};
 }
 
 std::optional<QString> WriteTimerForUpload(QString* failed)
 {
     const QString path = DesignerFilePath(UserFile::DesignerTimer, TimerName);
-    if (!TimerFile::Write(path)) {
-        *failed = path;
+    if (QString why; path.isEmpty() || !TimerFile::Write(path, &why)) {
+        *failed = why.isEmpty() ? MissingFile(path.isEmpty() ? TimerName : path) : why;
         return std::nullopt;
     }
     return path;
@@ -70,8 +76,8 @@ std::optional<TIconUploadFiles> IconUploadFiles(QString* failed)
                                        });
     const std::optional<QByteArray> list = ScreenListFiles::IconList();
     const QString listPath = DesignerFilePath(IconListDraftFolder, IconListName);
-    if (!read || !list || !WriteScreenFile(listPath, *list)) {
-        *failed = listPath;
+    if (QString why; !read || !list || listPath.isEmpty() || !WriteWholeFile(listPath, *list, &why)) {
+        *failed = why.isEmpty() ? MissingFile(listPath.isEmpty() ? IconListName : listPath) : why;
         return std::nullopt;
     }
     TIconUploadFiles files{.Pictures = {}, .ListPath = listPath};
@@ -84,13 +90,14 @@ std::optional<TIconUploadFiles> IconUploadFiles(QString* failed)
     return files;
 }
 
-bool KeepUploadedIconList()
+bool KeepUploadedIconList(QString* failed)
 {
     const QString draft = FindDesignerFile(IconListDraftFolder, IconListName);
     const QString kept = DesignerFilePath(UserFile::DesignerIconList, IconListName);
-    if (draft.isEmpty() || kept.isEmpty())
+    if (draft.isEmpty() || kept.isEmpty()) {
+        *failed = MissingFile(QStringLiteral("LampBitmap/light"));
         return false;
-    const std::optional<QByteArray> list = ReadChosenFile(draft, FileBound::ScreenFile);
-    // Written whole under a temporary name: the list kept before stays until the copy is complete.
-    return list && WriteScreenFile(kept, *list);
+    }
+    // The list kept before stays until its copy is whole.
+    return CopyChosenFile(draft, kept, FileBound::ScreenFile, failed, {.ReplaceExisting = true});
 }

@@ -2,11 +2,11 @@
 
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/program/zanWholeFile.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/design/zanDesignerPictureReader.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 QByteArray ConvertPictureFile(const QString& sourcePath, TPictureKind kind, QSize size, QString* error)
 {
@@ -28,14 +28,8 @@ QString WriteDesignerPicture(const QString& folder, const QString& name, const Q
             *error = QStringLiteral("the name cannot be used as a file name");
         return QString();
     }
-    MakeFolder(UserFilePath(folder));
-    // QSaveFile writes a temporary file beside the target and renames it over the target on commit.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
+    if (!MakeFolder(UserFilePath(folder), error) || !WriteWholeFile(path, bytes, error))
         return QString();
-    }
     return path;
 }
 

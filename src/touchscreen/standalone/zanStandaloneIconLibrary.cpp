@@ -1,7 +1,7 @@
 #include "touchscreen/standalone/zanStandaloneIconLibrary.h"
 
 #include "touchscreen/design/zanDesignerPictureReader.h"
-#include "touchscreen/files/zanScreenTextFile.h"
+#include "foundation/program/zanWholeFile.h"
 #include "touchscreen/standalone/zanStandaloneIconFiles.h"
 
 #include <QImage>
@@ -37,9 +37,11 @@ QString ReplacePicture(int tool, bool isOn, const QString& chosenPath)
     if (!Prepare(&error))
         return error;
     const QString target = PicturePath(isOn ? OnPictureName(tool) : OffPictureName(tool));
-    if (target.isEmpty() || !WriteScreenFile(target, bytes))
+    if (target.isEmpty())
         return QStringLiteral("%1 can not be written").arg(target);
-    return {};
+    QString why;
+    WriteWholeFile(target, bytes, &why);
+    return why;
 }
 
 } // namespace StandaloneIconLibrary

@@ -3,6 +3,7 @@
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/text/zanMessage.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/standalone/UDModule.h"
 #include "touchscreen/standalone/zanStandaloneRoomFiles.h"
@@ -14,6 +15,15 @@ bool CopyStandaloneRoom(TStandaloneRooms& rooms, const QString& from, const QStr
 {
     if (!DModule().IsOpen())
         return false;
+    // The room's file is copied first, whole or not at all: a room is listed (and later sent) only with its file.
+    const QString file = FindDesignerFile(UserFile::StandaloneRoomFiles, StandaloneRoomFiles::RoomFileName(from));
+    const QString copy = UserFilePath(UserFile::StandaloneRoomFiles + QLatin1Char('/') +
+                                      StandaloneRoomFiles::RoomFileName(to));
+    const bool copying = !file.isEmpty() && !QFile::exists(copy);
+    if (QString why; copying && !CopyChosenFile(file, copy, FileBound::ScreenFile, &why)) {
+        ShowMessageBox(why);
+        return false;
+    }
     const bool copied = DModule().RunInTransaction([&] {
         return DModule().ExecSQL(
                    QStringLiteral("insert into RmIcons(RoomID,LampID,SubNetID,DeviceID,Type,Param1,Param2,RunTime,"
@@ -28,12 +38,7 @@ bool CopyStandaloneRoom(TStandaloneRooms& rooms, const QString& from, const QStr
                    {to, from})
                && rooms.Add(to);
     });
-    if (!copied)
-        return false;
-    const QString file = FindDesignerFile(UserFile::StandaloneRoomFiles, StandaloneRoomFiles::RoomFileName(from));
-    const QString copy = UserFilePath(UserFile::StandaloneRoomFiles + QLatin1Char('/') +
-                                      StandaloneRoomFiles::RoomFileName(to));
-    if (!file.isEmpty() && !QFile::exists(copy))
-        CopyChosenFile(file, copy, FileBound::ScreenFile, nullptr);
-    return true;
+    if (!copied && copying)
+        QFile::remove(copy);
+    return copied;
 }

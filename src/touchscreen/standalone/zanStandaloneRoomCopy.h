@@ -6,6 +6,6 @@ class QString;
 class TStandaloneRooms;
 
 // Adds room `to` with copies of room `from`'s icons and scene targets, in one transaction with the room list,
-// and copies its room file when it has one. False, after a message, when the name does not fit or is taken, or a
-// write fails; then nothing changes.
+// once its room file, when it has one, is copied whole. False, after a message, when the name does not fit or is
+// taken, the file cannot be read or written (named with the reason), or a write fails; then nothing changes.
 bool CopyStandaloneRoom(TStandaloneRooms& rooms, const QString& from, const QString& to);

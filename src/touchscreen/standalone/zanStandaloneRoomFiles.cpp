@@ -2,9 +2,10 @@
 
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/program/zanWholeFile.h"
+#include "foundation/text/zanError.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanScreenIni.h"
-#include "touchscreen/files/zanScreenTextFile.h"
 #include "touchscreen/standalone/zanStandaloneLists.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
 #include "touchscreen/standalone/zanUVSwitchList.h"
@@ -70,12 +71,13 @@ void WriteSceneTargets(TScreenIniWriter& ini, const QString& section, const QLis
     }
 }
 
-bool WriteFile(const QString& fileName, const std::optional<QByteArray>& bytes)
+// A file of the folder; why it could not be written in *error (nothing when its rows could not be read).
+bool WriteFile(const QString& fileName, const std::optional<QByteArray>& bytes, QString* error)
 {
     const QString path = FilePath(fileName);
-    if (!bytes || path.isEmpty() || !MakeFolder(QFileInfo(path).absolutePath()))
-        return false;
-    return WriteScreenFile(path, *bytes);
+    if (path.isEmpty())
+        return FailWithReason(error, QStringLiteral("\"%1\" is no safe file name").arg(fileName));
+    return bytes && MakeFolder(QFileInfo(path).absolutePath(), error) && WriteWholeFile(path, *bytes, error);
 }
 
 } // namespace
@@ -151,16 +153,16 @@ QString FilePath(const QString& fileName)
     return DesignerFilePath(UserFile::StandaloneRoomFiles, fileName);
 }
 
-bool WriteRoomList(const QStringList& rooms)
+bool WriteRoomList(const QStringList& rooms, QString* error)
 {
     const std::optional<QList<TSpecialScene>> specialScenes = StandaloneStore::StoredSpecialScenes();
-    return specialScenes && WriteFile(RoomListName, RoomListBytes(rooms, *specialScenes));
+    return specialScenes && WriteFile(RoomListName, RoomListBytes(rooms, *specialScenes), error);
 }
 
-bool WriteAllFiles(const QStringList& rooms)
+bool WriteAllFiles(const QStringList& rooms, QString* error)
 {
     for (const QString& room : rooms)
-        if (!WriteFile(RoomFileName(room), RoomFileBytes(room)))
+        if (!WriteFile(RoomFileName(room), RoomFileBytes(room), error))
             return false;
     const std::optional<QList<TSpecialScene>> specialScenes = StandaloneStore::StoredSpecialScenes();
     if (!specialScenes)
@@ -172,10 +174,10 @@ bool WriteAllFiles(const QStringList& rooms)
         const QString existing = FindDesignerFile(UserFile::StandaloneRoomFiles, fileName);
         if (!stored && !existing.isEmpty() && !QFile::remove(existing))
             return false;
-        if (stored && !WriteFile(fileName, SpecialSceneFileBytes(n)))
+        if (stored && !WriteFile(fileName, SpecialSceneFileBytes(n), error))
             return false;
     }
-    return WriteFile(RoomListName, RoomListBytes(rooms, *specialScenes));
+    return WriteFile(RoomListName, RoomListBytes(rooms, *specialScenes), error);
 }
 
 } // namespace StandaloneRoomFiles

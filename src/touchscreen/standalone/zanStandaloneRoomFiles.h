@@ -35,10 +35,10 @@ QString RoomFileName(const QString& room);
 // The path of a file of the folder, an existing file of that name in another letter case included; empty when
 // the name is no safe file name.
 QString FilePath(const QString& fileName);
-// Writes the room list with the special scenes stored now.
-bool WriteRoomList(const QStringList& rooms);
+// Writes the room list with the special scenes stored now, whole or not at all; why it could not in *error.
+bool WriteRoomList(const QStringList& rooms, QString* error = nullptr);
 // Writes every room's file, every special scene's file (removing the file of a special scene without targets)
-// and the room list. False at the first failure.
-bool WriteAllFiles(const QStringList& rooms);
+// and the room list, each whole or not at all. False at the first failure, with why in *error.
+bool WriteAllFiles(const QStringList& rooms, QString* error = nullptr);
 
 } // namespace StandaloneRoomFiles

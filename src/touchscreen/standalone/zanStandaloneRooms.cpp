@@ -5,9 +5,9 @@
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/program/zanWholeFile.h"
 #include "touchscreen/design/zanDesignerFiles.h"
 #include "touchscreen/files/zanScreenIni.h"
-#include "touchscreen/files/zanScreenTextFile.h"
 #include "touchscreen/standalone/UDModule.h"
 #include "touchscreen/standalone/zanStandaloneRoomFiles.h"
 #include "touchscreen/standalone/zanStandaloneStore.h"
@@ -30,13 +30,20 @@ bool RenameRoomFile(const QString& from, const QString& to)
     return !failed;
 }
 
-// Writes the list; without the database the Mode section lists no special scene.
-bool WriteRoomListFile(const QStringList& rooms)
+// Writes the list, whole or not at all (why it could not in *error); without the database the Mode section lists
+// no special scene.
+bool WriteRoomListFile(const QStringList& rooms, QString* error = nullptr)
 {
     if (DModule().IsOpen())
-        return StandaloneRoomFiles::WriteRoomList(rooms);
-    return WriteScreenFile(StandaloneRoomFiles::FilePath(StandaloneRoomFiles::RoomListName),
-                           StandaloneRoomFiles::RoomListBytes(rooms, {}));
+        return StandaloneRoomFiles::WriteRoomList(rooms, error);
+    return WriteWholeFile(StandaloneRoomFiles::FilePath(StandaloneRoomFiles::RoomListName),
+                          StandaloneRoomFiles::RoomListBytes(rooms, {}), error);
+}
+
+// What a failed change says: what failed, and the reason a file could not be written when that was it.
+QString FailedChange(const QString& what, const QString& why)
+{
+    return why.isEmpty() ? what : what + QLatin1Char('\n') + why;
 }
 
 } // namespace
@@ -46,9 +53,10 @@ std::optional<TStandaloneRooms> TStandaloneRooms::Load()
     const QString existing = FindDesignerFile(UserFile::StandaloneRoomFiles, StandaloneRoomFiles::RoomListName);
     if (existing.isEmpty()) {
         const QStringList rooms = StandaloneRoomFiles::DefaultRooms();
-        if (!MakeFolder(UserFilePath(UserFile::StandaloneRoomFiles)) || !WriteRoomListFile(rooms)) {
-            RefuseRooms(QStringLiteral("The room list cannot be written in %1")
-                            .arg(UserFilePath(UserFile::StandaloneRoomFiles)));
+        if (QString why; !MakeFolder(UserFilePath(UserFile::StandaloneRoomFiles), &why) || !WriteRoomListFile(rooms, &why)) {
+            RefuseRooms(FailedChange(QStringLiteral("The room list cannot be written in %1")
+                                         .arg(UserFilePath(UserFile::StandaloneRoomFiles)),
+                                     why));
             return std::nullopt;
         }
         return TStandaloneRooms(rooms);
@@ -97,8 +105,8 @@ bool TStandaloneRooms::Add(const QString& name)
         return RefuseRooms(fault);
     QStringList rooms = names_;
     rooms << name;
-    if (!WriteRoomListFile(rooms))
-        return RefuseRooms(QStringLiteral("The room list cannot be written"));
+    if (QString why; !WriteRoomListFile(rooms, &why))
+        return RefuseRooms(FailedChange(QStringLiteral("The room list cannot be written"), why));
     names_ = rooms;
     return true;
 }
@@ -123,12 +131,13 @@ bool TStandaloneRooms::Rename(int index, const QString& name)
     const QString newFile = UserFilePath(folder + QLatin1Char('/') + StandaloneRoomFiles::RoomFileName(name));
     bool fileMoved = false;
     bool listWritten = false;
+    QString why;
     const bool done = DModule().RunInTransaction([&] {
         if (!StandaloneStore::RenameRoomRows(oldName, name))
             return false;
         if (!oldFile.isEmpty() && !(fileMoved = RenameRoomFile(oldFile, newFile)))
             return false;
-        return listWritten = WriteRoomListFile(rooms);
+        return listWritten = WriteRoomListFile(rooms, &why);
     });
     if (done) {
         names_ = rooms;
@@ -139,7 +148,7 @@ bool TStandaloneRooms::Rename(int index, const QString& name)
         RenameRoomFile(newFile, oldFile);
     if (listWritten)
         WriteRoomListFile(names_);
-    return RefuseRooms(QStringLiteral("The room \"%1\" cannot be renamed").arg(oldName));
+    return RefuseRooms(FailedChange(QStringLiteral("The room \"%1\" cannot be renamed").arg(oldName), why));
 }
 
 bool TStandaloneRooms::Remove(int index)
@@ -152,12 +161,13 @@ bool TStandaloneRooms::Remove(int index)
     QStringList rooms = names_;
     rooms.removeAt(index);
     bool listWritten = false;
+    QString why;
     const bool done = DModule().RunInTransaction(
-        [&] { return StandaloneStore::DeleteRoomRows(room) && (listWritten = WriteRoomListFile(rooms)); });
+        [&] { return StandaloneStore::DeleteRoomRows(room) && (listWritten = WriteRoomListFile(rooms, &why)); });
     if (!done) {
         if (listWritten)
             WriteRoomListFile(names_);
-        return RefuseRooms(QStringLiteral("The room \"%1\" cannot be deleted").arg(room));
+        return RefuseRooms(FailedChange(QStringLiteral("The room \"%1\" cannot be deleted").arg(room), why));
     }
     names_ = rooms;
     // The list no longer names the file: a file that stays is never sent again.

@@ -100,8 +100,8 @@ bool UpLoadAddressPic(QWidget* owner, quint8 subNetID, quint8 deviceID)
     const QString former = AddressPicName(subNetID, deviceID);
     const QString name = FreePictureName(wanted);
     const QString target = WrittenPicturePath(name);
-    if (QString why; !CopyChosenFile(source, target, FileBound::Picture, &why))
-        throw EZanError(QStringLiteral("Cannot copy %1 to %2: %3").arg(source, target, why));
+    if (QString why; !CopyPictureFile(source, target, &why))
+        throw EZanError(why);
     if (!StorePicName(subNetID, deviceID, name)) {
         QFile::remove(target);
         return false;

@@ -2,7 +2,6 @@
 
 #include "ui/deviceviews/zanPictureFiles.h"
 #include "foundation/program/zanChosenFile.h"
-#include "foundation/program/zanFileBounds.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanError.h"
 #include "ui/forms/zanFileDialog.h"
@@ -111,12 +110,19 @@ bool UpLoadPic(QSqlQuery& query, QWidget* owner, const QString& model, const QSt
         const QString target = PictureFilePath(name, &why);
         if (target.isEmpty())
             throw EZanError(why);
+        const bool copied = !QFileInfo::exists(target);
+        if (copied && !CopyPictureFile(source, target, &why))
+            throw EZanError(why);
+        if (!ExecSQLOnQuery(query, QStringLiteral("update defDeviceType set PicName=? where Model=? or ModelEng=?"),
+                            {name, model, model})) {
+            if (copied)
+                QFile::remove(target);
+            return false;
+        }
+        // The picture it showed goes only once the new one stands and the model names it.
         if (!currentPicName.isEmpty())
-            DeleteUnsharedPicture(currentPicName, model, source);
-        if (!QFileInfo::exists(target) && !CopyChosenFile(source, target, FileBound::Picture, &why))
-            throw EZanError(QStringLiteral("Cannot copy %1 to %2: %3").arg(source, target, why));
-        return ExecSQLOnQuery(query, QStringLiteral("update defDeviceType set PicName=? where Model=? or ModelEng=?"),
-                              {name, model, model});
+            DeleteUnsharedPicture(currentPicName, model, target);
+        return true;
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(UpLoadPic)"));
         return false;

@@ -4,20 +4,34 @@
 // regular file is read, without ever waiting, so a FIFO, a device or a folder in a picture's place, or swapped in
 // after a dialog looked at it, gives no picture instead of holding the window for good or reading without end. A
 // picture is never read by its name through Qt (QImage, QPixmap, QIcon, QImageReader), which opens it blocking.
-// A file larger than its kind may be (zanFileBounds.h) is refused by its size before a byte of it is read.
+// A picture file is bounded by the pixels its header declares: at most 8 bytes a pixel (four channels of 16 bits,
+// the most a picture of the kinds offered stores) and room for its headers and metadata, for at most as many pixels
+// as the decoder takes (QImageReader's allocation limit). A file larger than the largest picture the decoder takes is
+// refused before its header is read, one larger than its header's pixels can fill once the header is read: either
+// by its name and size (other/00488), before a byte of its pixels is read or copied.
 
 #include <QString>
 
+class QFile;
 class QIcon;
 class QImage;
 class QPixmap;
 
-// The picture in a file of at most `maxBytes` bytes, read in the format its bytes show or in `format` ("BMP"); a
-// null picture when the file is refused, unreadable or no picture (the refusal's text in *refusal when it was
-// refused).
-QImage ReadPictureFile(const QString& path, qint64 maxBytes, const char* format = nullptr, QString* refusal = nullptr);
-// A picture shown in a window (FileBound::Picture).
+// Opens the picture file at `path` for reading as OpenChosenFile does, within the bound above: the refusal, or an
+// empty text with `file` open at its start.
+QString OpenPictureFile(const QString& path, QFile& file);
+// Copies the picture file at `from` within the bound above into the new file `to`, whole or not at all; false with
+// the refusal or the reason (the source cannot be read, the target cannot be written) in *error.
+bool CopyPictureFile(const QString& from, const QString& to, QString* error);
+
+// The picture of a picture file within the bound above, decoded from the file; a null picture when the file is
+// refused, unreadable or no picture (the refusal's text in *refusal when it was refused).
+QImage ReadShownPicture(const QString& path, QString* refusal = nullptr);
+// The same as a pixmap, for a window.
 QPixmap ReadPixmapFile(const QString& path);
+// The picture in a file of at most `maxBytes` bytes (a panel's small pictures), read in the format its bytes show or
+// in `format` ("BMP"); a null picture as above.
+QImage ReadPictureFile(const QString& path, qint64 maxBytes, const char* format = nullptr, QString* refusal = nullptr);
 // Every picture the file holds (an .ico holds one of each size) as the sizes of one icon (FileBound::Icon); a null
 // icon as above.
 QIcon ReadIconFile(const QString& path, QString* refusal = nullptr);

@@ -48,6 +48,8 @@ bool TFifoSwapper::Exchange(const QByteArray& path, const QByteArray& other)
 
 void TFifoSwapper::Swap()
 {
+    // Looks at the turn between turns before the thread sleeps on it: enough to span the gap between two reads.
+    constexpr int LooksBeforeSleep = 2000;
     const QByteArray path = QFile::encodeName(path_);
     const QByteArray other = QFile::encodeName(other_);
     const QByteArray fifo = QFile::encodeName(fifo_);
@@ -55,13 +57,24 @@ void TFifoSwapper::Swap()
         for (const auto from = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - from < time;) {
         }
     };
-    std::unique_lock lock(mutex_);
-    for (int round = 0;; ++round) {
-        changed_.wait(lock, [this] { return stop_ || (turn_ && swapsInTurn_ < swapsPerTurn_); });
-        if (stop_)
-            return;
-        swapping_ = true;
-        lock.unlock();
+    int seenTurn = 0;
+    int swapsInTurn = 0;
+    int looks = 0;
+    for (int round = 0; !stop_;) {
+        const int turn = turn_.load();
+        if (turn != seenTurn) {
+            seenTurn = turn;
+            swapsInTurn = 0;
+            looks = 0;
+        }
+        if (turn % 2 == 0 || swapsInTurn >= swapsPerTurn_) {
+            // No turn, or this one's swaps are made: awake a while, then asleep until the turn changes.
+            if (++looks < LooksBeforeSleep)
+                std::this_thread::yield();
+            else
+                turn_.wait(turn);
+            continue;
+        }
         // The FIFO stands at the path for the time a rename takes, the file for one to six times as long, round by
         // round: a reader that opens it once meets the FIFO most often in the short rounds, one that looks at the
         // path several times before it opens it gets past its looks in the long ones. (A lookup during a rename waits
@@ -77,6 +90,7 @@ void TFifoSwapper::Swap()
                 stand((1 + round % 6) * renameTime);
             }
         }
+        ++round;
         if (swapped < 2) {
             // The reader removed what stood at one of the names (SQLite removes a log it has taken in): the FIFO
             // takes that name again when it lost it, a new empty file when the file went.
@@ -91,51 +105,32 @@ void TFifoSwapper::Swap()
                     ::close(made);
             }
         }
-        lock.lock();
         swaps_ += swapped;
-        swapsInTurn_ += std::max(swapped, 1);   // a turn ends after its count of tries too
-        swapping_ = false;
-        changed_.notify_all();
+        swapsInTurn += std::max(swapped, 1);   // a turn ends after its count of tries too
     }
 }
 
 void TFifoSwapper::BeginTurn()
 {
-    std::unique_lock lock(mutex_);
-    turn_ = true;
-    swapsInTurn_ = 0;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return !valid_ || stop_ || swapsInTurn_ > 0; });
+    turn_.fetch_add(1);
+    turn_.notify_one();
 }
 
 void TFifoSwapper::EndTurn()
 {
-    std::unique_lock lock(mutex_);
-    turn_ = false;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return !swapping_; });
-    // After a repair the FIFO may hold the path: the file takes it back while nothing swaps.
-    if (const QByteArray path = QFile::encodeName(path_); valid_ && IsFifo(path))
-        Exchange(path, QFile::encodeName(other_));
-}
-
-int TFifoSwapper::Swaps()
-{
-    const std::lock_guard lock(mutex_);
-    return swaps_;
+    turn_.fetch_add(1);
 }
 
 void TFifoSwapper::Stop()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        stop_ = true;
-        changed_.notify_all();
-    }
+    stop_ = true;
+    turn_.fetch_add(2);
+    turn_.notify_one();
     if (thread_.joinable())
         thread_.join();
     if (!valid_)
         return;
+    // The file takes the path back, wherever a round or a repair left it.
     const QByteArray path = QFile::encodeName(path_);
     const QByteArray other = QFile::encodeName(other_);
     if (IsFifo(path))

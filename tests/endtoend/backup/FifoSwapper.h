@@ -3,15 +3,16 @@
 // that one of them always stands at the path, and a reader that looks at the path and then opens it meets the FIFO
 // now and then. The FIFO keeps a third name of its own, by which a watchdog opens its other end.
 //
-// It swaps in turns that the reader gives it, one a read: a turn begins once the swapping has begun (so every read
-// runs while the names move, however busy the machine), swaps at most a given number of times and ends when the
-// reader ends it, with the file at the path. The swaps and the reads of a test are so bounded by counts, not by time:
-// on a busy machine neither side runs on while the other one waits for the processor.
+// It swaps in turns that the reader gives it, one a read, and at most a given number of times a turn, so that the
+// swaps and the reads of a test are bounded by counts, not by time. The reader never waits for the swapping thread:
+// a turn begins and ends by a change of one atomic number, which the thread looks at between its rounds. The thread
+// stays awake between turns for a bounded number of looks (giving way to other threads between them), so that on a
+// quiet machine it swaps as soon as a read begins, and sleeps on the number after them; on a busy one the reads go
+// on at their own pace and the swaps at theirs, and no read pays for the other thread's wait for a processor.
 
 #include <QByteArray>
 #include <QString>
-#include <condition_variable>
-#include <mutex>
+#include <atomic>
 #include <thread>
 
 class TFifoSwapper {
@@ -26,12 +27,12 @@ public:
     bool IsValid() const { return valid_; }
     // The FIFO's own name, which no swap moves.
     const QString& Fifo() const { return fifo_; }
-    // Lets the swapping go on, and returns once it has swapped.
+    // Lets the swapping go on, at once.
     void BeginTurn();
-    // Holds the swapping, and returns once it stands still with the file at the path.
+    // Holds the swapping after the round it is in, at once.
     void EndTurn();
     // The swaps made so far.
-    int Swaps();
+    int Swaps() const { return swaps_; }
 
 private:
     void Swap();
@@ -43,12 +44,9 @@ private:
     QString fifo_;
     int swapsPerTurn_;
     bool valid_ = false;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool turn_ = false;       // the reader lets it swap
-    bool swapping_ = false;   // it swaps in the turn given
-    bool stop_ = false;
-    int swaps_ = 0;
-    int swapsInTurn_ = 0;
+    // Odd while a turn runs: each begin and each end adds one; a stop adds two.
+    std::atomic<int> turn_{0};
+    std::atomic<bool> stop_{false};
+    std::atomic<int> swaps_{0};
     std::thread thread_;
 };

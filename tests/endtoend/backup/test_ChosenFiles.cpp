@@ -63,8 +63,9 @@ namespace {
 enum class TOdd { Fifo, LinkToFile, LinkToOutsideFolder, Unreadable };
 
 // How many times a place reads a file that is swapped for a FIFO, and how many swaps at most go on during one read.
-// Reads and swaps take turns (each read begins once the swapping has), so their counts are the same on a busy
-// machine: a place that opens by name after it looked meets the FIFO within the first few dozen reads.
+// Each read is a turn of the swapping (FifoSwapper.h), begun and ended without waiting for the swapping thread, so
+// the counts are the same on a busy machine and no read waits for the other thread to get a processor: a place that
+// opens by name after it looked meets the FIFO within the first few dozen reads.
 constexpr int SwapReads = 100;
 constexpr int SwapsPerRead = 400;
 
@@ -330,7 +331,7 @@ protected:
             {"a picture", "chosen.png",
              [](const QString& path) {
                  QString refusal;
-                 ReadPictureFile(path, FileBound::Picture, nullptr, &refusal);
+                 ReadShownPicture(path, &refusal);
                  return refusal;
              },
              true},
@@ -529,14 +530,11 @@ TEST_F(TChosenFilesTest, EveryKindOfTheFileDialogsAndTheProject)
             break;
         }
         case TFileKind::Song: {
+            // A song is opened as the upload opens it, and read block by block from there.
             const TPlace song{"a song", [](const QString& folder) { return folder + "/chosen.mp3"; },
                               [](const QString& folder) {
-                                  try {
-                                      ReadFileToBytes(folder + "/chosen.mp3", FileBound::Song);
-                                  } catch (const std::exception& refused) {
-                                      return ExceptionMessage(refused);
-                                  }
-                                  return QString();
+                                  QFile file;
+                                  return OpenChosenFile(folder + "/chosen.mp3", file, FileBound::Song);
                               }};
             Walk(song);
             SparseRow(song);

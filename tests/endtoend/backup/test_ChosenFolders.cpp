@@ -10,6 +10,7 @@
 // of a move are tried there too.
 
 #include "tests/backup/BackupTestSupport.h"
+#include "tests/support/FileTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UnprivilegedChild.h"
 #include "app/families/zanFamilies.h"
@@ -71,21 +72,6 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     file.write(bytes);
-}
-
-// Every path below the folder with the bytes of each file: what must stay as it was.
-QString TreeState(const QString& folder)
-{
-    QStringList state;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        state << QDir(folder).relativeFilePath(path) + '='
-                     + QString::fromUtf8(it.fileInfo().isFile() ? ReadWholeFile(path).toHex() : QByteArray());
-    }
-    state.sort();
-    return state.join('\n');
 }
 
 // Every row of the tables, in a fixed order.
@@ -211,9 +197,9 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
                   return StandaloneTransferFiles::StoreDownload(folder, {{0, KeptFile.toUpper(), 3}}, "new", nullptr,
                                                                 &said);
               },
-              [folder] { return TreeState(UserFilePath(folder)); }});
+              [folder] { return FolderState(UserFilePath(folder)); }});
         Walk({"the start's sweep of " + folder, made, [](QString&) { return FinishStagedFiles(); },
-              [folder] { return TreeState(UserFilePath(folder)); }, {}, true});
+              [folder] { return FolderState(UserFilePath(folder)); }, {}, true});
     }
 
     const QString backups = work + "/backups";
@@ -234,11 +220,11 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
                    == TLibraryRestoreResult::Succeeded;
         };
         const auto restored = [handler] {
-            return TableState(handler->Tables) + TreeState(UserFilePath(UserFile::DesignerFolder));
+            return TableState(handler->Tables) + FolderState(UserFilePath(UserFile::DesignerFolder));
         };
         for (const TLibraryBackupFolder& carried : handler->Folders) {
             Walk({"the backup of " + carried.UserFolder, [carried] { return UserFilePath(carried.UserFolder); },
-                  backup, [backups] { return TreeState(backups); }, KeptFile});
+                  backup, [backups] { return FolderState(backups); }, KeptFile});
             Walk({"the restore of the backup's " + carried.NameInBackup,
                   [backups, carried] { return backups + "/Villa/" + carried.NameInBackup; }, restore, restored,
                   KeptFile});
@@ -266,7 +252,7 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
     };
     Walk({"a model's picture", pictures,
           [model](QString&) { return UpLoadPic(PublicQuery2, nullptr, model, QString()); },
-          [] { return TreeState(PictureFolder()) + TableState({"defDeviceType"}); }});
+          [] { return FolderState(PictureFolder()) + TableState({"defDeviceType"}); }});
     Walk({"an address's picture", pictures,
           [](QString& said) {
               try {
@@ -276,7 +262,7 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
                   return false;
               }
           },
-          [] { return TreeState(PictureFolder()) + TableState({"tblPic"}); }});
+          [] { return FolderState(PictureFolder()) + TableState({"tblPic"}); }});
 
     // The icons: the stand-alone screen's, uploaded whole, and the designer's, filled from the shipped ones.
     Walk({"the stand-alone screen's icons uploaded",
@@ -285,7 +271,7 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
               return UserFilePath(UserFile::StandaloneIcons);
           },
           [](QString& said) { return StandaloneTransferFiles::IconUpload(1 << 30, 1 << 30, &said).has_value(); },
-          [] { return TreeState(UserFilePath(UserFile::StandaloneIcons)); }, KeptFile});
+          [] { return FolderState(UserFilePath(UserFile::StandaloneIcons)); }, KeptFile});
     Walk({"the designer's icons filled from the shipped ones",
           [] {
               EXPECT_TRUE(PrepareDesignerFolders());
@@ -294,7 +280,7 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
               return UserFilePath(UserFile::DesignerIcons);
           },
           [](QString& said) { return PrepareDesignerFolders(&said); },
-          [] { return TreeState(UserFilePath(UserFile::DesignerIcons)); }});
+          [] { return FolderState(UserFilePath(UserFile::DesignerIcons)); }});
 
     // The project's folder, where a damaged project is told with the copies kept beside it (in a folder of its own,
     // which is made unreadable in its turn, and so is the schema's).
@@ -309,7 +295,7 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
               EXPECT_TRUE(OpenProject());
               return opened;
           },
-          [projects] { return TreeState(projects); }});
+          [projects] { return FolderState(projects); }});
 
     // The schema's folder and a step's folder: a project made without them would be taken for whole.
     const QString schema = work + "/schema-place/schema";
@@ -325,9 +311,9 @@ TEST_F(TChosenFoldersChild, DISABLED_EveryFolderFailsByNameWhenItOrAFileInItCann
         EXPECT_TRUE(OpenProject());
         return made;
     };
-    Walk({"the schema", [schema] { return schema; }, newProject, [projects] { return TreeState(projects); }});
+    Walk({"the schema", [schema] { return schema; }, newProject, [projects] { return FolderState(projects); }});
     Walk({"a step of the schema", [schema] { return schema + "/step-001"; }, newProject,
-          [projects] { return TreeState(projects); }, "zz-kept.sql"});
+          [projects] { return FolderState(projects); }, "zz-kept.sql"});
 }
 
 TEST_F(TUnprivilegedChildTest, DISABLED_TheProjectsOwnFilesAreRefusedByNameWhenTheyCannotBeRead)
@@ -354,6 +340,19 @@ TEST_F(TUnprivilegedChildTest, DISABLED_TheProjectsOwnFilesAreRefusedByNameWhenT
         EXPECT_TRUE(why.contains(project + beside) && why.contains("cannot be read")) << why.toStdString();
         EXPECT_FALSE(why.contains("damaged")) << why.toStdString();
         ::chmod(QFile::encodeName(project + beside).constData(), 0600);
+    }
+    // A project whose folder cannot be written: said so by the folder's name, not taken for a damaged project.
+    {
+        const QString folder = work + "/unwritable";
+        ASSERT_TRUE(RemoveTree(folder) && QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(work + "/Environment.db", folder + "/Environment.db"));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+        why.clear();
+        EXPECT_FALSE(OpenPublicConnection(folder + "/Environment.db", &why));
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        EXPECT_TRUE(why.contains(folder) && why.contains("cannot be written") && why.contains("Permission denied"))
+            << why.toStdString();
+        EXPECT_FALSE(why.contains("damaged")) << why.toStdString();
     }
     EXPECT_TRUE(OpenProject());
 }
@@ -390,6 +389,40 @@ TEST_F(TUnprivilegedChildTest, DISABLED_AMessageAboutAFolderInTheWayNamesThatFol
     EXPECT_EQ(ProjectRows("select count(*) from tblTouchScreenFileMoves").value(0), "0");
 }
 
+// Moves recorded for earlier backups whose folder may be listed but not searched, or searched but not written: the
+// start says which folder and why, not that something stands in the way (nothing does), and finishes the moves once
+// it may.
+TEST_F(TUnprivilegedChildTest, DISABLED_AMoveWaitingOnAFolderThatCannotBeSearchedSaysWhy)
+{
+    const struct {
+        const char* Folder;
+        mode_t Mode;
+        const char* Says;
+    } folders[] = {{"Villa", 0600, "cannot be told"}, {"Manor", 0500, "cannot be written"}};
+    for (const auto& backup : folders) {
+        const QString folder = work + "/backups/" + backup.Folder;
+        const QString staged = folder + "/.staged-0123456789abcdef0123456789abcdef";
+        ASSERT_NO_FATAL_FAILURE(WriteFile(staged, backup.Folder));
+        ASSERT_TRUE(ExecSQL("insert into tblTouchScreenFileMoves(Staged,Target) values(?,?)",
+                            {staged, folder + "/Backup.db"}));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), backup.Mode), 0);
+    }
+    TestMessages().Clear();
+    EXPECT_FALSE(FinishStagedFiles());
+    for (const auto& backup : folders) {
+        SCOPED_TRACE(backup.Says);
+        const QString folder = work + "/backups/" + backup.Folder;
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        const QStringList said = TestMessages().Messages.filter(QDir::toNativeSeparators(folder));
+        ASSERT_EQ(said.size(), 1) << TestMessages().Messages.join('\n').toStdString();
+        EXPECT_TRUE(said[0].contains(backup.Says) && said[0].contains("Permission denied")) << said[0].toStdString();
+        EXPECT_FALSE(said[0].contains("stands in the way")) << said[0].toStdString();
+    }
+    EXPECT_TRUE(FinishStagedFiles());
+    for (const auto& backup : folders)
+        EXPECT_EQ(ReadWholeFile(work + "/backups/" + backup.Folder + "/Backup.db"), QByteArray(backup.Folder));
+}
+
 // The parent: each child test above, in a child held to the file modes.
 class TChosenFoldersTest : public TZanTest {
 protected:
@@ -413,6 +446,11 @@ TEST_F(TChosenFoldersTest, EveryFolderTheProgramCopiesListsOrMovesFailsByNameWhe
 TEST_F(TChosenFoldersTest, TheProjectsJournalLogAndALinkNamingNothingAreRefusedByName)
 {
     RunChild("TUnprivilegedChildTest.DISABLED_TheProjectsOwnFilesAreRefusedByNameWhenTheyCannotBeRead");
+}
+
+TEST_F(TChosenFoldersTest, AMoveWaitingOnABackupFolderThatCannotBeSearchedNamesItAndWhy)
+{
+    RunChild("TUnprivilegedChildTest.DISABLED_AMoveWaitingOnAFolderThatCannotBeSearchedSaysWhy");
 }
 
 TEST_F(TChosenFoldersTest, AFolderLeftInTheWayOfAMoveIsTheOneTheMessageNames)

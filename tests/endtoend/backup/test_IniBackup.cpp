@@ -7,7 +7,9 @@
 #include "devices/dimmer/backup/zan96ChannelBackup.h"
 #include "foundation/text/zanLanguage.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace test_IniBackup {
 
@@ -235,6 +237,40 @@ TEST_F(TIniBackupEngineTest, MemoryBackupWritesEveryBlockWithTheRemainderLast)
     Device(Memory7).FailFrom(0xFA6F, 5);
     EXPECT_FALSE(RunMemoryBackup(DeviceOf(Memory7), Path("cut.ini")));
     EXPECT_EQ(FilesInFolder(), QStringList{"memory.ini"});
+}
+
+// The largest memory image: every byte of a 24-bit address space (one range of 16 MiB less a byte, each byte 255, the
+// longest a value can be) in blocks of the largest size a write frame carries (61 bytes), its lines ended by CR LF
+// as an editor on another system may leave them: some 72 MiB, read whole, its last block too.
+TEST_F(TIniBackupEngineTest, TheLargestMemoryImageIsRead)
+{
+    constexpr int block = 61;
+    constexpr int memory = 0xFFFFFF;
+    const QString path = Path("largest.ini");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray text = "[BackupCPU]\r\nDeviceType=7\r\n[Address1]\r\nStartAddress=0\r\nEndAddress=16777215\r\n[CPU1]\r\n";
+        const QByteArray fullBlock = QByteArray("255,").repeated(block);
+        for (int k = 0, address = 0; address < memory; ++k, address += block) {
+            const int length = std::min(block, memory - address);
+            text += "Datas" + QByteArray::number(k) + '=' + BlockLine(1, address, {}).toLatin1();
+            text.chop(2);   // the count of an empty block, which this one is not
+            text += QByteArray::number(length + 1) + ',' + fullBlock.left(4 * length) + "\r\n";
+            if (text.size() > (8 << 20)) {
+                ASSERT_EQ(file.write(text), text.size());
+                text.clear();
+            }
+        }
+        ASSERT_EQ(file.write(text), text.size());
+    }
+    EXPECT_GT(QFileInfo(path).size(), qint64(70) << 20);
+    const TProfileIni ini(path);
+    EXPECT_EQ(ini.ReadRefusal(), QString());
+    const int last = (memory - 1) / block;
+    EXPECT_EQ(ini.ReadString("CPU1", "Datas" + QString::number(last)),
+              BlockLine(1, last * block, QByteArray(memory - last * block, char(255))));
+    QFile::remove(path);
 }
 
 TEST_F(TIniBackupEngineTest, MemoryRestoreSendsTheBlocksOfTheFileAndEndsTheTransfer)

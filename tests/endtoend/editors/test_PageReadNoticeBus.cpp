@@ -25,17 +25,6 @@ namespace test_PageReadNoticeBus {
 
 namespace {
 
-// The texts of the read notices on the screen.
-QStringList ShownNotices()
-{
-    QStringList texts;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        for (const TEditorReadNotice* notice : window->findChildren<TEditorReadNotice*>())
-            if (notice->isVisible())
-                texts << notice->Text()->text();
-    return texts;
-}
-
 // Every message, with the read notices on the screen when it was shown; questions answered No.
 class TNoticedMessages final : public IMessageSink {
 public:
@@ -44,13 +33,13 @@ public:
     TNoticedMessages(const TNoticedMessages&) = delete;
     TNoticedMessages& operator=(const TNoticedMessages&) = delete;
 
-    void ShowMessage(const QString& text, const QString&) override { Shown.push_back({text, ShownNotices()}); }
+    void ShowMessage(const QString& text, const QString&) override { Shown.push_back({text, ShownReadNotices()}); }
     bool AskYesNo(QWidget*, const QString& text, const QString&) override
     {
-        Shown.push_back({text, ShownNotices()});
+        Shown.push_back({text, ShownReadNotices()});
         return false;
     }
-    void ShowError(const QString& text) override { Shown.push_back({text, ShownNotices()}); }
+    void ShowError(const QString& text) override { Shown.push_back({text, ShownReadNotices()}); }
 
     struct TShown {
         QString Text;

@@ -63,7 +63,6 @@ protected:
                 sent.push_back(bus.Requests[i]);
         return sent;
     }
-    int RequestsTo(const TSimDevice& device) const { return int(SentTo(device).size()); }
 
     static QString PageKey(const TSimDevice& device, const QWidget* page)
     {

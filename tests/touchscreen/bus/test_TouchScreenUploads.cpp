@@ -20,7 +20,7 @@ protected:
         TRoomUpload room;
         room.PicturePath = WriteTestFile(pictureName, picture);
         room.ConfigPath = userDir.Path() + QLatin1Char('/') + TTouchScreenLink::ConfigNameOf(pictureName);
-        room.WriteConfig = [this, path = room.ConfigPath](bool isIniScreen) {
+        room.WriteConfig = [this, path = room.ConfigPath](bool isIniScreen, QString*) {
             ++configWrites;
             QFile file(path);
             return file.open(QIODevice::WriteOnly) && file.write(isIniScreen ? "INI FORM" : "TEXT FORM") > 0;
@@ -158,10 +158,14 @@ TEST_F(TouchScreenUploadTest, RoomUploadSendsNothingWhenItsFilesCannotBeWrittenO
 {
     // The configuration file cannot be written: the upload stops after the probe.
     TRoomUpload unwritable = Room("hall.jpg");
-    unwritable.WriteConfig = [](bool) { return false; };
+    unwritable.WriteConfig = [](bool, QString* error) {
+        *error = "the file cannot be written (No space left on device)";
+        return false;
+    };
     ASSERT_TRUE(link->UploadRoom(unwritable));
     ASSERT_TRUE(WaitForFinish());
     EXPECT_EQ(OutcomeName(Result().Outcome), std::string("LocalFileFailed"));
+    EXPECT_EQ(Result().Detail, "the file cannot be written (No space left on device)") << "the reason is said";
 
     // The picture is missing: nothing is offered.
     results.clear();

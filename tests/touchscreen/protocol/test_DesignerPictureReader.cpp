@@ -85,13 +85,20 @@ TEST(DesignerPictureReader, FilesAreReadWithinTheirSizeLimit)
         file.write(Encoded(QuarterPicture(624, 377), "JPG"));
     }
     EXPECT_EQ(ReadDesignerPicture(path).size(), QSize(624, 377));
+    // Up to what its pixels can fill at 8 bytes each, with 16 MiB for headers and metadata: read; a byte more: refused.
+    const qint64 bound = qint64(624) * 377 * 8 + 16 * 1024 * 1024;
     {
         QFile file(path);
-        ASSERT_TRUE(file.resize(MaxDesignerPictureBytes + 1));
+        ASSERT_TRUE(file.resize(bound));
+    }
+    EXPECT_EQ(ReadDesignerPicture(path).size(), QSize(624, 377));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.resize(bound + 1));
     }
     QString error;
     EXPECT_TRUE(ReadDesignerPicture(path, &error).isNull());
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(error.contains(QString::number(bound + 1))) << error.toStdString();
     EXPECT_TRUE(ReadDesignerPicture(dir.filePath("Missing.jpg"), &error).isNull());
     EXPECT_FALSE(error.isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "touchscreen/files/zanRoomConfigFile.h"
 #include "touchscreen/files/zanScreenIni.h"
+#include "foundation/program/zanWholeFile.h"
 #include "touchscreen/files/zanScreenTextFile.h"
 
 #include <QDir>
@@ -128,10 +129,12 @@ TEST(ScreenIni, LinesAreGbkWithCrLfAndReadBackFromEitherLineEnd)
     EXPECT_EQ(ScreenTextLines(QByteArray()), QStringList());
 }
 
-TEST(ScreenIni, AWriteIntoAMissingFolderFails)
+TEST(ScreenIni, AWriteIntoAMissingFolderFailsNamingTheFile)
 {
     QTemporaryDir dir;
-    EXPECT_FALSE(WriteScreenFile(dir.filePath(QStringLiteral("missing/Hall.ini")), "x"));
+    QString error;
+    EXPECT_FALSE(WriteWholeFile(dir.filePath(QStringLiteral("missing/Hall.ini")), "x", &error));
+    EXPECT_TRUE(error.contains(dir.filePath(QStringLiteral("missing/Hall.ini")))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing"))));
 }
 

@@ -4,7 +4,7 @@
 #include "tests/support/FileTestSupport.h"
 #include "tests/touchscreen/protocol/StandaloneTestSupport.h"
 #include "foundation/program/zanProgramDir.h"
-#include "touchscreen/files/zanScreenTextFile.h"
+#include "foundation/program/zanWholeFile.h"
 #include "touchscreen/standalone/zanStandaloneLists.h"
 #include "touchscreen/standalone/zanStandaloneRoomFiles.h"
 #include "touchscreen/standalone/zanStandaloneRooms.h"
@@ -46,7 +46,7 @@ protected:
     {
         ASSERT_TRUE(Store::AddIcon(room, StandaloneLists::Scene));
         ASSERT_TRUE(Store::SaveScene({room, 1, 0}, "Scene", {TSceneInfo{1, "", 1, 2, 0, 1, 100, 0}}));
-        ASSERT_TRUE(WriteScreenFile(RoomFilesPath(room + ".ini"), "[Room]\r\n"));
+        ASSERT_TRUE(WriteWholeFile(RoomFilesPath(room + ".ini"), "[Room]\r\n"));
     }
     int RowsOf(const QString& room)
     {
@@ -112,7 +112,7 @@ TEST_F(RoomsTest, ARenameThatCannotWriteTheListLeavesRowsFileAndListAsTheyWere)
     const QString blocked = RoomFilesPath("RoomList.ini");
     ASSERT_TRUE(QFile::rename(blocked, blocked + ".kept"));
     ASSERT_TRUE(QDir().mkpath(blocked));
-    ASSERT_TRUE(WriteScreenFile(blocked + "/inside", "x"));
+    ASSERT_TRUE(WriteWholeFile(blocked + "/inside", "x"));
 
     TestMessages().Clear();
     EXPECT_FALSE(rooms->Rename(0, "Bedroom"));
@@ -152,7 +152,7 @@ TEST_F(RoomsTest, ARoomListWhoseNamesDoNotFitIsRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(WriteScreenFile(RoomFilesPath("RoomList.ini"), c.list));
+        ASSERT_TRUE(WriteWholeFile(RoomFilesPath("RoomList.ini"), c.list));
         TestMessages().Clear();
         EXPECT_FALSE(TStandaloneRooms::Load());
         EXPECT_EQ(TestMessages().Messages.size(), 1);

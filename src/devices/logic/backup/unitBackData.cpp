@@ -250,9 +250,11 @@ bool TfrmBackData::btnBackUpClick()
     const TLogicDayTypeBackupJob job{.SubNetID = subNetID_, .DeviceID = deviceID_, .DeviceType = deviceType_,
                                      .HolidayNo = holiday_, .LogicNumbers = ChosenNumbers(backChosen_),
                                      .Path = backupFile_, .Step = [this](int step) { StepGauge(gaPro, quint8(step)); }};
-    // A backup is complete or not written at all, so any failure means the file does not hold it.
-    if (!RunLogicDayTypeBackup(job)) {
-        ShowMessageBox(GetLanguageText("frmBackData", "00022"), windowTitle());
+    // A backup is complete or not written at all, so any failure means the file does not hold it; a file that
+    // could not be written is named with the reason.
+    if (QString why; !RunLogicDayTypeBackup(job, &why)) {
+        const QString failed = GetLanguageText("frmBackData", "00022");
+        ShowMessageBox(why.isEmpty() ? failed : failed + QLatin1Char('\n') + why, windowTitle());
         return false;
     }
     return true;

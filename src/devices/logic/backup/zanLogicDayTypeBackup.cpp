@@ -186,29 +186,21 @@ TMemberTimeColumns MemberTimeColumns(quint8 kind, quint8 highByte, quint8 lowByt
     return {seconds / 60, seconds % 60};
 }
 
-bool RunLogicDayTypeBackup(const TLogicDayTypeBackupJob& job)
+bool RunLogicDayTypeBackup(const TLogicDayTypeBackupJob& job, QString* why)
 {
     if (job.HolidayNo < 1 || job.HolidayNo > LogicHolidayModes || job.LogicNumbers.empty())
         return false;
-    RemoveLeftoverBuildingFiles(job.Path);
-    const QString building = BuildingFileFor(job.Path);
-    if (!CopyBackupTemplate(building))
-        return false;
-    bool committed = false;
-    {
-        // However the reads end, no later read of the logic window finds its replies taken raw.
-        const TLogicRawReplyScope notRaw(0);
-        TBackupConnection backup(building);
-        QSqlDatabase db = backup.Open() ? backup.Database() : QSqlDatabase();
-        if (db.isOpen() && db.transaction()) {
-            committed = FillBackup(job, db) && db.commit();
-            if (!committed)
-                db.rollback();
-        }
-    }
-    if (!committed || !MoveIntoPlace(building, job.Path)) {
-        DiscardBuildingFile(building);
-        return false;
-    }
-    return true;
+    // However the reads end, no later read of the logic window finds its replies taken raw.
+    const TLogicRawReplyScope notRaw(0);
+    return BuildBackupDatabase(
+        job.Path,
+        [&job, why](QSqlDatabase db) {
+            if (!db.transaction())
+                return false;
+            if (FillBackup(job, db))
+                return CommitBackup(db, job.Path, why);
+            db.rollback();
+            return false;
+        },
+        why);
 }

@@ -41,5 +41,6 @@ struct TMemberTimeColumns {
 };
 TMemberTimeColumns MemberTimeColumns(quint8 kind, quint8 highByte, quint8 lowByte);
 
-// False when a read failed or the file could not be written; the target is then as it was.
-bool RunLogicDayTypeBackup(const TLogicDayTypeBackupJob& job);
+// False when a read failed or the file could not be written; the target is then as it was. When a file could not be
+// written (a full disk, say), why, naming it, in *why.
+bool RunLogicDayTypeBackup(const TLogicDayTypeBackupJob& job, QString* why = nullptr);

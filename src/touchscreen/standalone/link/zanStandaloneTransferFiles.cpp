@@ -44,9 +44,11 @@ bool AddTransferFile(TUploadSet& set, int kind, const QString& name, const QStri
 
 std::optional<TUploadSet> RoomUpload(const QStringList& rooms, qint64 maxFile, qint64 maxTotal, QString* error)
 {
-    if (!StandaloneRoomFiles::WriteAllFiles(rooms)) {
+    if (QString why; !StandaloneRoomFiles::WriteAllFiles(rooms, &why)) {
         if (error)
-            *error = QStringLiteral("the room files cannot be written into %1").arg(UserFile::StandaloneRoomFiles);
+            *error = why.isEmpty() ? QStringLiteral("the room files cannot be written into %1")
+                                         .arg(UserFile::StandaloneRoomFiles)
+                                   : why;
         return std::nullopt;
     }
     TUploadSet set;

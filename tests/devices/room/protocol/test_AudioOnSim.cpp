@@ -107,7 +107,7 @@ TEST_F(AudioOnSimTest, AnUploadSendsTheBlocksThe902AsksForAndTheSongCanBeReadBac
     ASSERT_TRUE(UploadAudioFile(Player902, AudioUploadHeader902(pathAndName, "EVENIN~1", quint32(data.size()))));
     int blocks = 0;
     while (FileAckLength() != 0 && blocks < 10) {
-        ASSERT_TRUE(UploadAudioFile(Player902, AudioUploadBlock(data, FileAckOffset(), FileAckLength())));
+        ASSERT_TRUE(UploadAudioFile(Player902, AudioUploadBlock(FileAckOffset(), data.mid(FileAckOffset(), FileAckLength()))));
         ++blocks;
     }
     EXPECT_EQ(blocks, 3);

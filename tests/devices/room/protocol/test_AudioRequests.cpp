@@ -40,7 +40,7 @@ TEST(AudioPayloads, EachOperationLaysItsPayloadOutByteForByte)
          QByteArray::fromHex("00180012340F5C000000") + "SONG3   MP3" + QByteArray::fromHex("00000A0B20")},
         {"901 upload header", AudioUploadHeader901("A.MP3", 0x0A0B),
          QByteArray::fromHex("000F123400065C") + "A.MP3" + QByteArray::fromHex("00000A0B20")},
-        {"upload block", AudioUploadBlock("abcdef", 2, 3),
+        {"upload block", AudioUploadBlock(2, "cde"),
          QByteArray::fromHex("040B011234000000020003") + "cde"},
         {"short folder", AudioFolderRequest({}, "NEWDIR"),
          QByteArray::fromHex("0F5C000000") + "NEWDIR     " + char(0x10)},
@@ -62,7 +62,6 @@ TEST(AudioPayloads, EachOperationLaysItsPayloadOutByteForByte)
     EXPECT_EQ(AudioSpeechRequest(QByteArray(300, 'a')).left(3), QByteArray::fromHex("012F2C"));
     // A station without a name: 40 zero bytes after the frequency.
     EXPECT_EQ(RadioStationRequest(1, 1011, {}), QByteArray::fromHex("0103F3") + QByteArray(40, '\0'));
-    EXPECT_THROW(AudioUploadBlock("abc", 2, 2), EZanError);
 }
 
 TEST(AudioTextCommands, CommandsAreTheirTextsAndOneCarriageReturn)

@@ -1,12 +1,19 @@
 // Songs to and from the simulated players: downloads of every block (the last one's remainder only, an empty song
 // writing nothing), the delete path of a root song, and uploads that follow the player's acknowledgements.
 #include "tests/devices/room/protocol/AudioTestSupport.h"
+#include "tests/support/QStringPrinting.h"
 #include "devices/room/audio/protocol/zanAudioDirectory.h"
 #include "devices/room/audio/protocol/zanAudioFileTree.h"
 #include "devices/room/audio/protocol/zanAudioTransfers.h"
 
+#include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFileBounds.h"
+#include "tools/busim/sim/zanSimDevice.h"
+
 #include <QFile>
 #include <QTemporaryDir>
+#include <deque>
+#include <memory>
 
 namespace test_AudioTransfers {
 
@@ -33,7 +40,16 @@ protected:
         TAudioRootListing root;
         ASSERT_TRUE(ReadAudioRoot(Player902, DIndex, root));
     }
+    // The song as a PC file, opened for an upload.
+    std::unique_ptr<QFile> SongFile(const QByteArray& song)
+    {
+        const QString path = pc.filePath(QStringLiteral("upload%1.mp3").arg(++songs));
+        auto file = std::make_unique<QFile>(path);
+        EXPECT_TRUE(file->open(QIODevice::ReadWrite) && file->write(song) == song.size() && file->flush());
+        return file;
+    }
     QTemporaryDir pc;
+    int songs = 0;
 };
 
 TEST_F(AudioTransfersOnSim, ASongIsSavedWholeOrNotAtAll)
@@ -94,15 +110,15 @@ TEST_F(AudioTransfersOnSim, AnUploadSendsTheBlocksThePlayerAsksFor)
     const QByteArray song = Pattern(2500);
     bus.Requests.clear();
     int progress = 0;
-    ASSERT_TRUE(UploadAudioSong902(Player902, DIndex, {QStringLiteral("SONGS")}, QStringLiteral("NEW.mp3"), song,
-                                   [&progress](int sent) { progress = sent; }));
+    ASSERT_TRUE(UploadAudioSong902(Player902, DIndex, {QStringLiteral("SONGS")}, QStringLiteral("NEW.mp3"),
+                                   *SongFile(song), [&progress](int sent) { progress = sent; }));
     EXPECT_EQ(progress, 3);
     EXPECT_EQ(bus.PayloadsOf(0x0200).size(), 4u) << "the header and three blocks";
     EXPECT_EQ(SimAudioFile(Sim(Player902), "SONGS\\NEW.MP3"), song);
 
     // A player that does not answer ends the upload as failed.
     Sim(Player902).RefuseWrites = true;
-    EXPECT_FALSE(UploadAudioSong902(Player902, DIndex, {}, QStringLiteral("LOST.mp3"), song));
+    EXPECT_FALSE(UploadAudioSong902(Player902, DIndex, {}, QStringLiteral("LOST.mp3"), *SongFile(song)));
 }
 
 // A name longer than 12 bytes gets a short name that no entry of the target folder has yet: the names are those of
@@ -126,11 +142,81 @@ TEST_F(AudioTransfersOnSim, ALongNamedUploadTakesAShortNameFreeInItsFolder)
         SCOPED_TRACE(c.Stored);
         const QByteArray song = Pattern(1500);
         ASSERT_TRUE(UploadAudioSong902(Player902, DIndex, c.Folders, QStringLiteral("Morning walk in the rain.mp3"),
-                                       song));
+                                       *SongFile(song)));
         EXPECT_EQ(SimAudioFile(Sim(Player902), c.Stored), song);
     }
     EXPECT_EQ(SimAudioFile(Sim(Player902), "SONGS\\MORNIN~1.MP3"), rain);
     EXPECT_EQ(SimAudioFile(Sim(Player902), "SONGS\\MORNIN~2.MP3"), sun) << "not overwritten";
+}
+
+// A 902 that asks for the blocks the test names, one ask after each frame of an upload, and keeps the payloads it
+// was sent: a song far longer than the simulated player keeps in memory.
+class TScriptedPlayer final : public IBusTransport {
+public:
+    TScriptedPlayer(TFakeWaitClock& clock, std::deque<std::pair<quint32, quint16>> asks)
+        : clock_(clock), asks_(std::move(asks))
+    {
+    }
+    void SendFrame(const QByteArray& frame) override
+    {
+        const QByteArray bytes = frame.mid(2);
+        const TFrameView sent(bytes);
+        if (sent.OperationCode() != 0x0200)
+            return;
+        Payloads.push_back(PayloadOf(sent));
+        const auto [offset, length] = asks_.empty() ? std::pair<quint32, quint16>{0, 0} : asks_.front();
+        if (!asks_.empty())
+            asks_.pop_front();
+        QByteArray ack = QByteArray::fromHex("F800");
+        ack.append(char(CurPacketNo >> 8)).append(char(CurPacketNo & 0xFF));
+        for (const int shift : {24, 16, 8, 0})
+            ack.append(char((offset >> shift) & 0xFF));
+        ack.append(char(length >> 8)).append(char(length & 0xFF));
+        clock_.At(clock_.now + 1, [ack] {
+            const QByteArray reply = PlayerFrame(Player902, 0x0201, ack);
+            DispatchFrame(reply, int(reply.size()), false);
+        });
+    }
+    std::vector<QByteArray> Payloads;
+
+private:
+    TFakeWaitClock& clock_;
+    std::deque<std::pair<quint32, quint16>> asks_;
+};
+
+// The longest song the upload's header can tell (4 GiB - 1 bytes, a sparse file here) is taken and sent from its
+// file: the header carries its size, and each block the player asks for, at any offset, carries the file's bytes
+// there; one byte more is refused at once by its name and size, and nothing is sent.
+TEST_F(AudioTransfersOnSim, TheLongestSongTheHeaderCanTellIsSentFromItsFile)
+{
+    const qint64 longest = 0xFFFFFFFF;
+    const QString path = pc.filePath(QStringLiteral("longest.mp3"));
+    const QByteArray head = Pattern(1024);
+    const QByteArray tail = Pattern(1023).toHex().left(1023);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(head) == head.size() && file.resize(longest)
+                    && file.seek(longest - tail.size()) && file.write(tail) == tail.size());
+    }
+    QFile song;
+    ASSERT_EQ(OpenChosenFile(path, song, FileBound::Song), QString());
+    TScriptedPlayer player(clock, {{0, 1024}, {quint32(longest - tail.size()), quint16(tail.size())}});
+    SetBusTransport(&player);
+    ASSERT_TRUE(UploadAudioSong902(Player902, DIndex, {}, QStringLiteral("LONGEST.mp3"), song));
+    ASSERT_EQ(player.Payloads.size(), 3u) << "the header and the two blocks asked for";
+    EXPECT_EQ(player.Payloads[0].right(5).toHex(), QByteArray("ffffffff20")) << "the size in the header";
+    EXPECT_EQ(player.Payloads[1].mid(11), head);
+    EXPECT_EQ(player.Payloads[2].mid(5, 6).toHex(), QByteArray("fffffc0003ff")) << "the offset and length asked for";
+    EXPECT_EQ(player.Payloads[2].mid(11), tail);
+
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.resize(longest + 1));
+    }
+    QFile tooLong;
+    const QString refusal = OpenChosenFile(path, tooLong, FileBound::Song);
+    EXPECT_TRUE(refusal.contains(path) && refusal.contains(QString::number(longest + 1))) << refusal.toStdString();
+    QFile::remove(path);
 }
 
 } // namespace

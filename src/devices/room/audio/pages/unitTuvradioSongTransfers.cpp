@@ -3,6 +3,7 @@
 
 #include "devices/room/audio/protocol/zanAudioTransfers.h"
 #include "devices/room/protocol/zanRoomState.h"
+#include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanFileBounds.h"
 #include "foundation/text/zanConvert.h"
 #include "foundation/text/zanLanguage.h"
@@ -79,19 +80,18 @@ void TTuvradioMusicPage::UploadSongs(const QStringList& fileNames)
             const QString name = QFileInfo(path).fileName();
             host_.SetStatusText(0, Nupload->text());
             host_.SetStatusText(3, name);
-            QByteArray data;
-            try {
-                data = ReadFileToBytes(path, FileBound::Song);
-            } catch (const std::exception& e) {
-                ShowErrorBox(e, QStringLiteral("(TfrmTuvradio.NuploadClick)"));
+            // The song is read block by block as the player asks for it, never whole.
+            QFile song;
+            if (const QString refusal = OpenChosenFile(path, song, FileBound::Song); !refusal.isEmpty()) {
+                ShowErrorBox(refusal, QStringLiteral("(TfrmTuvradio.NuploadClick)"));
                 uploaded = false;
                 break;
             }
-            const int blocks = int((data.size() + AudioBlockBytes - 1) / AudioBlockBytes);
+            const int blocks = int((song.size() + AudioBlockBytes - 1) / AudioBlockBytes);
             host_.ShowTransferProgress(0, std::max(1, blocks));
             bool sent = false;
             try {
-                sent = UploadAudioSong902(*device, AudioDIndex, folder, name, data,
+                sent = UploadAudioSong902(*device, AudioDIndex, folder, name, song,
                                           [this, blocks](int done) { host_.ShowTransferProgress(done, std::max(1, blocks)); });
             } catch (const std::exception& e) {
                 ShowErrorBox(e, QStringLiteral("(TfrmTuvradio.NuploadClick)"));
@@ -165,15 +165,19 @@ bool TTuvradioMusicPage::DownloadSong(const QString& fileName)
         return false;
     }
     TAudioDownload result = TAudioDownload::Failed;
+    QString writeError;
     {
         const TWaitCursor hourglass;
         const TTuvradioBusy busy(host_);
         host_.SetStatusText(0, GetLanguageText("frmtuvaudio", "00017"));
         host_.ShowTransferProgress(0, 1);
         try {
-            result = DownloadAudioSong(*device, AudioDIndex, texts, fileName, [this](int done) {
-                host_.ShowTransferProgress(done, std::max<int>(1, int((AudioFileLength + AudioBlockBytes - 1) / AudioBlockBytes)));
-            });
+            result = DownloadAudioSong(
+                *device, AudioDIndex, texts, fileName,
+                [this](int done) {
+                    host_.ShowTransferProgress(done, std::max<int>(1, int((AudioFileLength + AudioBlockBytes - 1) / AudioBlockBytes)));
+                },
+                {}, &writeError);
         } catch (const std::exception& e) {
             ShowErrorBox(e, QStringLiteral("(TfrmTuvradio.NdownloadClick)"));
         }
@@ -183,6 +187,9 @@ bool TTuvradioMusicPage::DownloadSong(const QString& fileName)
     }
     if (result == TAudioDownload::Empty)
         ShowMessageBox(GetLanguageText("frmtuvaudio", "00019"), host_.Caption());
+    // The file that could not be written is named with the reason; the PC keeps what it had there.
+    if (!writeError.isEmpty())
+        ShowErrorBox(writeError, QStringLiteral("(TfrmTuvradio.NdownloadClick)"));
     return result == TAudioDownload::Done;
 }
 

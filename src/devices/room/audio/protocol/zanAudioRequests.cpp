@@ -202,20 +202,15 @@ QByteArray AudioUploadHeader901(const QByteArray& pathText, quint32 size)
     return payload + content;
 }
 
-QByteArray AudioUploadBlock(const QByteArray& data, quint32 offset, quint16 length)
+QByteArray AudioUploadBlock(quint32 offset, const QByteArray& block)
 {
-    if (qint64(offset) + length > data.size())
-        throw EZanError(QStringLiteral("The player asked for bytes %1 to %2 of a file of %3")
-                            .arg(offset)
-                            .arg(qint64(offset) + length)
-                            .arg(data.size()));
     QByteArray payload;
     AppendWord(payload, UploadBlockCount);
     payload.append('\1');
     payload.append(PacketBytes());
     Append32(payload, offset);
-    AppendWord(payload, length);
-    payload.append(data.mid(qsizetype(offset), length));
+    AppendWord(payload, quint32(block.size()));
+    payload.append(block);
     return payload;
 }
 

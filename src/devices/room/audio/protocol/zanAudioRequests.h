@@ -81,8 +81,8 @@ QByteArray AudioUploadHeader902(const QByteArray& pathAndName, const QByteArray&
 // 0x0200 header of a 901 upload: `pathText` is the folder texts, each followed by "\", and the file name.
 QByteArray AudioUploadHeader901(const QByteArray& pathText, quint32 size);
 // 0x0200 file block: the count is 1035 whatever the block's length; then 1 packet(2) offset(4) length(2) bytes.
-// The bytes are `length` bytes of `data` from `offset`; a range past the data throws EZanError.
-QByteArray AudioUploadBlock(const QByteArray& data, quint32 offset, quint16 length);
+// `block` holds the file's bytes from `offset` on, as many as the player asked for.
+QByteArray AudioUploadBlock(quint32 offset, const QByteArray& block);
 // 0x0202 (count added by the send): `longName` empty for a name of at most 8 bytes; `shortName` 8 bytes.
 QByteArray AudioFolderRequest(const QString& longName, const QByteArray& shortName);
 // 0x0220 (count added by the send): L(2) n%256 text, L = n + 3.

@@ -7,12 +7,32 @@
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanTextBytes.h"
 #include "foundation/state/zanTransportState.h"
+#include "foundation/program/zanChosenFile.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <cerrno>
+#include <limits>
+#include <unistd.h>
 
 namespace {
 
 const QByteArray Separator("\x5C\x00", 2);
+
+// The song's bytes the player asked for, read from its file by offset (which tells why a read failed).
+QByteArray SongBlock(QFile& song, quint32 offset, quint16 length)
+{
+    QByteArray block(length, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t read = ::pread(song.handle(), block.data() + done, std::size_t(length - done), off_t(offset) + done);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            throw EZanError(FileCannotBeRead(song.fileName(), read < 0 ? errno : EIO));
+        done += read;
+    }
+    return block;
+}
 
 } // namespace
 
@@ -39,7 +59,7 @@ QByteArray AudioShortPath(const QString& dIndex, const QStringList& texts, bool 
 
 TAudioDownload DownloadAudioSong(const TAudioDevice& device, const QString& dIndex, const QStringList& texts,
                                  const QString& fileName, const std::function<void(int)>& progress,
-                                 const TAudioPrompt& prompt)
+                                 const TAudioPrompt& prompt, QString* writeError)
 {
     if (texts.isEmpty())
         return TAudioDownload::Failed;
@@ -58,22 +78,26 @@ TAudioDownload DownloadAudioSong(const TAudioDevice& device, const QString& dInd
     const quint32 length = AudioFileLength;
     if (length == 0)
         return TAudioDownload::Empty;
-    QByteArray song;
+    // Each block goes into the file as it comes, which takes the song's name only once it is whole: the PC keeps
+    // what it had until then, and the song takes no memory however long it is.
+    TWholeFileWriter song(fileName);
+    const auto failed = [&song, writeError] {
+        if (writeError)
+            *writeError = song.Error();
+        return TAudioDownload::Failed;
+    };
     const int blocks = int((length + AudioBlockBytes - 1) / AudioBlockBytes);
     for (int i = 0; i < blocks; ++i) {
         CurTransferType = 1;
         if (!ReadAudioFile(device, AudioFileBlockRequest(AudioBlockAddress(i)), prompt))
             return TAudioDownload::Failed;
         const int count = int(std::min<quint32>(AudioBlockBytes, length - quint32(i) * AudioBlockBytes));
-        song.append(reinterpret_cast<const char*>(RecBuf.data()), count);
+        if (!song.Write(reinterpret_cast<const char*>(RecBuf.data()), count))
+            return failed();
         if (progress)
             progress(i + 1);
     }
-    // Written whole, or the PC keeps what it had.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(song) != song.size() || !file.commit())
-        return TAudioDownload::Failed;
-    return TAudioDownload::Done;
+    return song.Commit() ? TAudioDownload::Done : failed();
 }
 
 bool DeleteAudioTreeItem(const TAudioDevice& device, const QString& dIndex, const QStringList& texts,
@@ -83,8 +107,12 @@ bool DeleteAudioTreeItem(const TAudioDevice& device, const QString& dIndex, cons
 }
 
 bool UploadAudioSong902(const TAudioDevice& device, const QString& dIndex, const QStringList& folderTexts,
-                        const QString& fileName, const QByteArray& data, const std::function<void(int)>& progress)
+                        const QString& fileName, QFile& song, const std::function<void(int)>& progress)
 {
+    // The header tells the size in 4 bytes.
+    if (song.size() > std::numeric_limits<quint32>::max())
+        return false;
+    const quint32 size = quint32(song.size());
     QByteArray pathAndName = AudioShortPath(dIndex, folderTexts, true);
     QString shortName = fileName;
     if (TextToBusBytes(fileName).size() > AudioFileNameBytes) {
@@ -94,9 +122,8 @@ bool UploadAudioSong902(const TAudioDevice& device, const QString& dIndex, const
     pathAndName.append(2, '\0');
     const QByteArray baseName = TextToBusBytes(shortName.section(QLatin1Char('.'), 0, 0).trimmed());
     NewAudioPacketNo();
-    if (!UploadAudioFile(device, AudioUploadHeader902(pathAndName, baseName, quint32(data.size()))))
+    if (!UploadAudioFile(device, AudioUploadHeader902(pathAndName, baseName, size)))
         return false;
-    const quint32 size = quint32(data.size());
     // A player that asks for the same block again gets it again, but not without end.
     const int maxBlocks = int(size / AudioBlockBytes) * 4 + 4;
     int sent = 0;
@@ -107,7 +134,7 @@ bool UploadAudioSong902(const TAudioDevice& device, const QString& dIndex, const
         const quint16 length = FileAckLength();
         if (quint64(offset) + length > size)
             return false;
-        if (!UploadAudioFile(device, AudioUploadBlock(data, offset, length)))
+        if (!UploadAudioFile(device, AudioUploadBlock(offset, SongBlock(song, offset, length))))
             return false;
         ++sent;
         if (progress)

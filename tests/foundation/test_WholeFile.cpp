@@ -1,0 +1,165 @@
+// Files written whole or not at all (zanWholeFile.h) and the copies made so (CopyChosenFile): on a full disk (a file
+// system of its own filled up, or a size no file may grow past) the write fails naming the file and the reason, the
+// file that stood there is kept byte for byte and nothing else is left beside it; a program killed while it writes
+// leaves the earlier file or the whole new one, and nothing else; what stands at the target is replaced as it
+// stands, a link as a link.
+
+#include "tests/support/FileTestSupport.h"
+#include "tests/support/FullDiskChild.h"
+#include "tests/support/KilledChild.h"
+#include "foundation/program/zanChosenFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace test_WholeFile {
+
+namespace {
+
+const QByteArray Earlier("the file that stood there before, whole");
+
+// Bytes that fill more than a page of the file system, so that a full one cannot take them.
+QByteArray NewBytes(char fill = 'n')
+{
+    return QByteArray(3 * 65536 + 17, fill);
+}
+
+void MakeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// One write of the helpers onto `target`, the source being a sound file elsewhere.
+struct TWriteCase {
+    const char* Name;
+    bool EarlierFile;   // a file stands at the target before
+    std::function<bool(const QString& source, const QString& target, QString* error)> Write;
+};
+
+const TWriteCase WriteCases[] = {
+    {"bytes over an earlier file", true,
+     [](const QString&, const QString& target, QString* error) { return WriteWholeFile(target, NewBytes(), error); }},
+    {"bytes into a new file", false,
+     [](const QString&, const QString& target, QString* error) { return WriteWholeFile(target, NewBytes(), error); }},
+    {"a copy into a new file", false,
+     [](const QString& source, const QString& target, QString* error) {
+         return CopyChosenFile(source, target, 1 << 20, error);
+     }},
+    {"a copy over an earlier file", true,
+     [](const QString& source, const QString& target, QString* error) {
+         return CopyChosenFile(source, target, 1 << 20, error, {.ReplaceExisting = true});
+     }},
+};
+
+// The child: each write onto the full disk.
+TEST(TFullDiskWholeFileChild, DISABLED_AWriteOnAFullDiskFailsByNameAndKeepsTheEarlierFile)
+{
+    const QString disk = FullDiskFolder();
+    if (disk.isEmpty())
+        GTEST_SKIP() << "run by TWholeFileTest only";
+    const QString source = QDir::homePath() + "/source.bin";
+    ASSERT_NO_FATAL_FAILURE(MakeFile(source, NewBytes('s')));
+    for (const TWriteCase& write : WriteCases) {
+        SCOPED_TRACE(write.Name);
+        const QString folder = disk + "/case";
+        ASSERT_TRUE(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+        const QString target = folder + "/Target.dat";
+        if (write.EarlierFile)
+            ASSERT_NO_FATAL_FAILURE(MakeFile(target, Earlier));
+        const QString before = FolderState(folder);
+        QString error;
+        bool written = false;
+        {
+            const TFullDisk full;
+            ASSERT_TRUE(full.IsFull());
+            written = write.Write(source, target, &error);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(error.contains(target) && error.contains(TFullDisk::Reason())) << error.toStdString();
+        EXPECT_EQ(FolderState(folder), before) << "a cut file or a temporary one stands in the folder";
+    }
+}
+
+// The child of the killed write: writes a new file over the target again and again until it is killed.
+TEST(TKilledWholeFileChild, DISABLED_WritesUntilKilled)
+{
+    const QString target = KilledChildArgument();
+    if (target.isEmpty())
+        GTEST_SKIP() << "run by TWholeFileTest only";
+    const QByteArray bytes(8 << 20, 'k');
+    ASSERT_TRUE(WriteWholeFile(target, bytes));
+    TellParentReady();
+    for (;;)
+        ASSERT_TRUE(WriteWholeFile(target, bytes, nullptr, {.Synced = false}));
+}
+
+TEST(TWholeFileTest, AWriteOnAFullDiskFailsByNameAndKeepsTheEarlierFile)
+{
+    const auto run = [](TFullDiskWay way) {
+        const QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QString output;
+        EXPECT_EQ(RunFullDiskChild("TFullDiskWholeFileChild.*", way, folder.path(), &output), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    };
+    run(TFullDiskWay::SizeBound);
+    if (!CanMountOwnFileSystem())
+        GTEST_SKIP() << "no mount namespace can be made here: only the size bound was tried";
+    run(TFullDiskWay::FileSystem);
+}
+
+TEST(TWholeFileTest, AKilledWriteLeavesTheEarlierFileOrTheWholeNewOneAndNothingElse)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = folder.filePath("Target.dat");
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(RunChildUntilKilled("TKilledWholeFileChild.DISABLED_WritesUntilKilled", target, 50 + 40 * round));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{"Target.dat"});
+        EXPECT_EQ(FileBytes(target), QByteArray(8 << 20, 'k'));
+    }
+}
+
+TEST(TWholeFileTest, WhatStandsAtTheTargetIsReplacedAsItStandsAndANewCopyReplacesNothing)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString outside = folder.filePath("outside.dat");
+    const QString target = folder.filePath("Target.dat");
+    // A link: replaced by the new file, the file it named left as it was.
+    ASSERT_NO_FATAL_FAILURE(MakeFile(outside, Earlier));
+    ASSERT_TRUE(QFile::link(outside, target));
+    ASSERT_TRUE(WriteWholeFile(target, "new"));
+    EXPECT_FALSE(QFileInfo(target).isSymLink());
+    EXPECT_EQ(FileBytes(target), QByteArray("new"));
+    EXPECT_EQ(FileBytes(outside), Earlier);
+    // A file replaced keeps its permissions.
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0604), 0);
+    ASSERT_TRUE(WriteWholeFile(target, "newer"));
+    struct stat replaced {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &replaced), 0);
+    EXPECT_EQ(replaced.st_mode & 07777, 0604u);
+    // A copy makes a new file: what stands there stays, a link naming nothing too, and the copy says so by name.
+    ASSERT_TRUE(QFile::link(folder.filePath("nowhere.dat"), folder.filePath("Dangling.dat")));
+    for (const QString& taken : {target, folder.filePath("Dangling.dat")}) {
+        QString error;
+        EXPECT_FALSE(CopyChosenFile(outside, taken, 1 << 20, &error));
+        EXPECT_TRUE(error.contains(taken)) << error.toStdString();
+    }
+    EXPECT_EQ(FileBytes(target), QByteArray("newer"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("nowhere.dat")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+              3);
+}
+
+} // namespace
+
+} // namespace test_WholeFile
