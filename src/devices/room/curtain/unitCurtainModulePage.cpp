@@ -120,6 +120,7 @@ TCurtainModulePage::TCurtainModulePage(ICurtainEditorHost& host, QTabWidget* pag
     connect(btnDetailSet, &QPushButton::clicked, this, [this] { btnDetailSetClick(); });
     connect(btnSignINMode, &QPushButton::clicked, this, [this] { btnSignINModeClick(); });
     connect(bitbtnCloseInKey, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
+    MarkAutoSettingNotRead();
     MarkStatusNotRead();
 }
 
@@ -156,7 +157,9 @@ void TCurtainModulePage::cboDeviceInKeyClick()
     if (!IsShownPage(this))
         return;
     cboDeviceInKey->setEnabled(false);
+    MarkAutoSettingNotRead();
     if (ReadModifyAutoSetting(subNetID, deviceID, TReadOrModify::Read)) {
+        unread_->Read(AutoSettingControls());
         const std::array<QCheckBox*, 4> fans = FanBoxes();
         const std::array<QCheckBox*, 4> modes = ModeBoxes();
         for (int bit = 0; bit < 4; ++bit) {
@@ -179,6 +182,32 @@ void TCurtainModulePage::cboDeviceInKeyClick()
     if (!ReadAndShowStatus())
         ShowMessageBox(GetLanguageText("frmCurtainController", "06351"), host_.Caption());
     cboDeviceInKey->setEnabled(true);
+}
+
+// The fan speeds' boxes, the modes', the unit and the six range lists, in the order the page shows them.
+QList<QWidget*> TCurtainModulePage::AutoSettingControls() const
+{
+    QList<QWidget*> controls;
+    for (QCheckBox* box : FanBoxes())
+        controls << box;
+    for (QCheckBox* box : ModeBoxes())
+        controls << box;
+    controls << cboTempType;
+    for (QComboBox* list : RangeCombos)
+        controls << list;
+    return controls;
+}
+
+// The speeds and modes offered are one setting each, and so is each range: what a read did not bring is the
+// installer's to set before the settings go out, not zeros or the last device's values.
+void TCurtainModulePage::MarkAutoSettingNotRead()
+{
+    const QList<QWidget*> controls = AutoSettingControls();
+    unread_->NotRead(lblFanSpeeds, controls.mid(0, 4));
+    unread_->NotRead(lblModes, controls.mid(4, 4));
+    unread_->NotRead(lblTempType, {cboTempType});
+    for (int range = 0; range < 3; ++range)
+        unread_->NotRead(lblRanges[std::size_t(range)], controls.mid(9 + 2 * range, 2));
 }
 
 QList<QWidget*> TCurtainModulePage::StatusControls() const
@@ -273,22 +302,12 @@ void TCurtainModulePage::SensorEdited(QLineEdit* edit)
 
 void TCurtainModulePage::btnDetailSetClick()
 {
-    if (!CanModify())
+    if (!CanModify() || unread_->AskFor(AutoSettingControls()))
         return;
-    // Every list needs a choice before anything is built: an empty one would send a range of 0.
+    // Every list has a choice by now (an empty one would send a range of 0): asked for above.
     std::array<quint8, 6> ranges{};
-    if (cboTempType->currentIndex() < 0) {
-        ShowMessageBox(GetLanguageText("frmCurtainController", "00032").arg(lblTempType->text().section(':', 0, 0)),
-                       host_.Caption());
-        return;
-    }
     for (int range = 0; range < 6; ++range) {
         const QString text = RangeCombos[std::size_t(range)]->currentText();
-        if (text.isEmpty()) {
-            const QString caption = lblRanges[std::size_t(range / 2)]->text().section(':', 0, 0).trimmed();
-            ShowMessageBox(GetLanguageText("frmCurtainController", "00032").arg(caption), host_.Caption());
-            return;
-        }
         if (!IsNumeric(text, true, 0, 255, true))
             return;
         ranges[std::size_t(range)] = quint8(text.toInt());

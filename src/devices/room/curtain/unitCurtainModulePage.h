@@ -3,7 +3,7 @@
 // air-conditioning module's automatic-run settings (fan speeds and modes it offers, temperature unit, three
 // set-temperature ranges) and its status (temperature sensor, set temperatures, fan speed and mode, what it
 // measures and runs at). A value that is no number, or a list without a choice, stops a write before it is sent; a
-// status the module did not report shows no value and its write asks for it by name (TUnreadSettings).
+// setting or status the module did not report shows no value and its write asks for it by name (TUnreadSettings).
 
 #include "devices/room/curtain/unitCurtainEditorHost.h"
 
@@ -80,6 +80,8 @@ private:
     void ShowBarValue(int bar);
     bool ReadAndShowStatus();
     // The controls of the status the module reports and its write sends; none of it read yet.
+    QList<QWidget*> AutoSettingControls() const;
+    void MarkAutoSettingNotRead();
     QList<QWidget*> StatusControls() const;
     void MarkStatusNotRead();
     void SensorEdited(QLineEdit* edit);

@@ -2,6 +2,7 @@
 // loopback: what a page shows is what the device keeps, what is chosen and saved is exactly what the device gets,
 // and a list without a choice or a value that is no number sends nothing.
 #include "tests/devices/room/endtoend/CurtainEditorBusTest.h"
+#include "tests/support/QStringPrinting.h"
 
 #include "devices/room/protocol/zanCurtainRecords.h"
 #include "comm/frames/zanFrame.h"
@@ -350,6 +351,44 @@ TEST_F(CurtainModuleBus, AStatusNotReadShowsNoValueAndItsWriteAsksForItFirst)
     QTest::mouseClick(page->btnSignINMode, Qt::LeftButton);
     EXPECT_EQ(bus.PayloadsOf(0x0182), std::vector<QByteArray>{BytesOf({3, 40, 16, 18, 20, 2, 1})})
         << "each set temperature at the low end of its range, the second speed, the first mode";
+}
+
+// Settings the module did not report show no value, the boxes of the speeds and modes neither ticked nor clear: the
+// write names the first setting still to set and sends nothing, and once the installer has set each it sends exactly
+// those (a box clicked once is ticked, the others of its setting clear: bit 0 of the speeds and of the modes).
+TEST_F(CurtainModuleBus, SettingsNotReadShowNoValueAndTheirWriteAsksForEachFirst)
+{
+    Device(Module).FailFrom(0x017C, 1, true);
+    TCurtainModulePage* page = OpenModule(0);
+    ASSERT_NE(page, nullptr);
+    for (QCheckBox* box : {page->chbHigh, page->chbMedium, page->chbLow, page->chbAuto, page->chbCool, page->chbHeat,
+                           page->chbventil, page->chbRAuto})
+        EXPECT_EQ(box->checkState(), Qt::PartiallyChecked) << box->objectName().toStdString();
+    EXPECT_EQ(page->cboTempType->currentIndex(), -1);
+    const auto asked = [&] {
+        TestMessages().Clear();
+        QTest::mouseClick(page->btnDetailSet, Qt::LeftButton);
+        return TestMessages().Messages;
+    };
+    const auto askedFor = [](const QLabel* label) {
+        return QStringList{GetLanguageText("public", "99967").arg(label->text().section(':', 0, 0).trimmed())};
+    };
+    EXPECT_EQ(asked(), askedFor(page->lblFanSpeeds));
+    QTest::keyClick(page->chbHigh, Qt::Key_Space);
+    EXPECT_EQ(asked(), askedFor(page->lblModes));
+    QTest::keyClick(page->chbCool, Qt::Key_Space);
+    EXPECT_EQ(asked(), askedFor(page->lblTempType));
+    Pick(page->cboTempType, QStringLiteral("C"));
+    EXPECT_EQ(asked(), askedFor(page->lblRanges[0]));
+    EXPECT_EQ(Writes(), 0u);
+    Pick(page->RangeCombos[0], QStringLiteral("17"));
+    Pick(page->RangeCombos[1], QStringLiteral("27"));
+    Pick(page->RangeCombos[2], QStringLiteral("18"));
+    Pick(page->RangeCombos[3], QStringLiteral("28"));
+    Pick(page->RangeCombos[4], QStringLiteral("19"));
+    Pick(page->RangeCombos[5], QStringLiteral("29"));
+    EXPECT_TRUE(asked().isEmpty());
+    EXPECT_EQ(bus.PayloadsOf(0x017E), std::vector<QByteArray>{BytesOf({0x01, 0x01, 1, 17, 27, 18, 28, 19, 29})});
 }
 
 } // namespace
