@@ -361,9 +361,6 @@ TEST_F(RefusedSavesBus, EverySaveOfEveryPageSaysTheDeviceRefusedIt)
             if (!way)
                 continue;
             sent = true;
-            QStringList names;
-            for (const TControlName& n : way->first)
-                names << n.Name;
             RefuseEachRequestOf(device, found.Name, way->first, way->second);
         }
         closeLast_();
