@@ -20,7 +20,7 @@ QList<QWidget*> RefreshingPages(QWidget* window)
 {
     QList<QWidget*> pages = window->findChildren<QWidget*>();
     pages << window;
-    pages.removeIf([](const QWidget* page) { return !page->property(RefreshesProperty).toBool(); });
+    pages.removeIf([](const QWidget* page) { return !IsRefreshingByItself(page); });
     return pages;
 }
 
@@ -83,4 +83,9 @@ void ReleaseRefresh(QWidget* window)
 void RefreshesByItself(QWidget* page)
 {
     page->setProperty(RefreshesProperty, true);
+}
+
+bool IsRefreshingByItself(const QWidget* page)
+{
+    return page->property(RefreshesProperty).toBool();
 }

@@ -13,3 +13,4 @@ void HoldRefresh(QWidget* window);
 void ReleaseRefresh(QWidget* window);
 // The page (or a window without pages) refreshes by itself: it shows when its window's refreshing is held.
 void RefreshesByItself(QWidget* page);
+bool IsRefreshingByItself(const QWidget* page);

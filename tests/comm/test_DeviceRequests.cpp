@@ -210,6 +210,9 @@ TEST_F(DeviceRequestsTest, RefusedWriteStopsAtOnceWithTheRefusalMessage)
         {"remark", [] { return ModifyDeviceRemark(Sub, Dev, QStringLiteral("x")); }, 0x0011, Dev},
         {"MAC", [] { return ModifyDeviceMAC(Sub, Dev, Mac); }, 0xF002, Dev},
         {"address by MAC", [] { return ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, Sub, 30, Mac); }, 0xF006, 30},
+        // A device that refuses the new address keeps its old one and refuses from there.
+        {"address by MAC refused from the old address",
+         [] { return ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, Sub, 30, Mac); }, 0xF006, Dev},
         {"network settings", [] { return ModifyNetInfo(Sub, Dev, {}, 6000, true, 1, 2); }, 0xF03A, Dev},
         {"configuration", [] { return ModifyDeviceConfig(Sub, Dev, BytesOf({1}), 1, 1, false); }, 0x0007, Dev},
     };
@@ -233,6 +236,14 @@ TEST_F(DeviceRequestsTest, AddressConfirmationFromTheOldAddressCountsOnlyWhenThe
     EXPECT_EQ(transport.Frames.size(), 4u);
     EXPECT_EQ(CurSubNetID, 2) << "the expected source is the new address";
     EXPECT_EQ(CurDeviceID, 30);
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmMainZanVelmora", "00963")});
+
+    // A refusal counts only from the device asked or the new address: a third device's is not this write's answer.
+    Restart();
+    AnswerAt(30, 0xF006, BytesOf({0xF5}), Sub, 77);
+    EXPECT_FALSE(ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, 2, 30, Mac));
+    EXPECT_EQ(transport.Frames.size(), 4u);
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmMainZanVelmora", "00963")});
 
     Restart();
     CurSubNetID2 = Sub;

@@ -92,6 +92,9 @@ inline constexpr TStatusReply StatusReplies[] = {
     {0xDA54, 0, 1}, {0xDA64, 0, 1}, {0xDA68, 0, 1}, {0xE408, 0, 2}, {0xE417, 0, 2}, {0xDA58, 0, 2}, {0xE41F, 0},
     {0xE42F, 0}, {0xDA5C, 0}, {0xDA60, 0}, {0xDA6C, 0}, {0xC083, 0, 1}, {0xF258, 0}, {0x023B, 0}, {0x0243, 0},
     {0x0247, 0}, {0x0157, 0}, {0x0193, 0}, {0x0195, 0}, {0xF253, 1}, {0x023F, 0, 1},
+    // The RS232/485 converter's writes: status first, but a switch's command (behind the switch and its on or off)
+    // and a switch's status and remark (behind the switch).
+    {0xF80F, 0}, {0xF813, 0}, {0xF803, 2}, {0xF807, 1}, {0xF80B, 1},
 };
 
 // Replies whose payload holds no status: a read's data, an answer that repeats what it was asked, a write confirmed

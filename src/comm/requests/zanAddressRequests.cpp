@@ -47,8 +47,9 @@ bool ModifyObjSubNetIDAndObjDeviceID(quint8 subNetID, quint8 deviceID, quint8 ne
             QByteArray payload(reinterpret_cast<const char*>(mac.data()), int(mac.size()));
             payload.append(char(newSubNetID));
             payload.append(char(newDeviceID));
-            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xF005, payload);
-            // The device answers from the address it has just taken.
+            // The device confirms from the address it has just taken; one that refuses it keeps its old address
+            // and refuses from there (the status first), which ends the write as refused at once.
+            TBusRequest request = RefusableWrite(DeviceRequest(subNetID, deviceID, 0xF005, payload));
             request.SourceRule = TBusRequest::TSource::Given;
             request.ExpectedSubNetID = newSubNetID;
             request.ExpectedDeviceID = newDeviceID;

@@ -12,8 +12,8 @@ TMACBytes MACBytesFromHexText(const QString& macText);
 
 // Gives the device with this MAC a new address: 0xF005 to the old address with the eight MAC bytes, the new
 // sub-net and the new device; reply 0xF006 with 0xF8, expected from the new address (and from
-// CurSubNetID2/CurDeviceID2 when the caller set them to the old one). A refusal (0xF5) ends it at once with
-// public/99917. Time-out: frmMainZanVelmora/00963.
+// CurSubNetID2/CurDeviceID2 when the caller set them to the old one). A refusal (0xF5), from the new address or
+// from the old one the device keeps, ends it at once with public/99917. Time-out: frmMainZanVelmora/00963.
 bool ModifyObjSubNetIDAndObjDeviceID(quint8 subNetID, quint8 deviceID, quint8 newSubNetID, quint8 newDeviceID,
                                      const TMACBytes& mac);
 

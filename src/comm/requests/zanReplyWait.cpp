@@ -372,8 +372,16 @@ QByteArray PendingRequestPayload()
 
 bool StopsAtPendingWrite(const TFrameView& frame)
 {
-    if (!pending.Active || !pending.RefusalEcho || frame.OperationCode() != pending.ReplyOp
-        || frame.SourceSubNetID() != CurSubNetID || frame.SourceDeviceID() != CurDeviceID)
+    if (!pending.Active || !pending.RefusalEcho || frame.OperationCode() != pending.ReplyOp)
+        return false;
+    // The device asked answers a refusal from the address it keeps, also where the write expects its confirmation
+    // from elsewhere (an address change is confirmed from the new address): the refusal counts from both, a
+    // confirmation only from the expected source (the reply units see to that).
+    const quint8 subNetID = frame.SourceSubNetID();
+    const quint8 deviceID = frame.SourceDeviceID();
+    const bool fromExpected = subNetID == CurSubNetID && deviceID == CurDeviceID;
+    const bool fromAsked = NamesOneDevice(pending.Target) && Covers(pending.Target, subNetID, deviceID);
+    if (!fromExpected && !fromAsked)
         return false;
     const QByteArray& echo = *pending.RefusalEcho;
     const int statusAt = int(echo.size());

@@ -99,11 +99,12 @@ struct TBusRequest {
     int Tries = RequestTries;
     int TimeoutMs = ReplyTimeoutMs;  // per try, from just after the send
     bool StopOnReplyFail = false;
-    // A write whose reply the family's reply unit takes as done whatever it says: set, a reply of ReplyOp from
-    // the expected source whose payload is these bytes (the item the write named, as the device repeats it)
-    // followed by the refusal status 0xF5, or that status alone, is a refusal. The dispatcher keeps it from the
-    // reply unit and the wait ends as Refused, as with StopOnReplyFail. A reply that repeats other bytes before a
-    // status answers the write of another item: the dispatcher keeps it from the reply unit too.
+    // A write whose refusal the dispatcher reads itself (its reply unit may take any reply as done, or may take
+    // none from the device asked): set, a reply of ReplyOp from the expected source or from the device asked,
+    // whose payload is these bytes (the item the write named, as the device repeats it) followed by the refusal
+    // status 0xF5, or that status alone, is a refusal. The dispatcher keeps it from the reply unit and the wait
+    // ends as Refused, as with StopOnReplyFail. A reply that repeats other bytes before a status answers the write
+    // of another item: the dispatcher keeps it from the reply unit too.
     std::optional<QByteArray> RefusalEcho;
     bool StopOnCancelRead = false;
     bool StopOnStopSearch = false;
@@ -187,8 +188,10 @@ void HandOnAsBeforeSend(const std::function<void()>& handle);
 
 class TFrameView;
 // The dispatcher's test of every frame while a write that declares a RefusalEcho waits, for its reply from the
-// expected source: the refusal (the echo then 0xF5, or 0xF5 alone) sets IsReplyFail; an answer that names another
-// item before its status (0xF8 or 0xF5) is another write's. Either goes no further (true).
+// expected source or from the device it asked (which refuses from the address it keeps where the write expects its
+// confirmation from another, an address change): the refusal (the echo then 0xF5, or 0xF5 alone) sets IsReplyFail;
+// an answer that names another item before its status (0xF8 or 0xF5) is another write's. Either goes no further
+// (true). A confirmation goes on to the reply units, which take it from the expected source only.
 bool StopsAtPendingWrite(const TFrameView& frame);
 
 // The generic request: sends Op with the first Count bytes of Data (behind the two-byte long-frame count of

@@ -3,11 +3,11 @@
 // every editor of the demo. A Save is lit as the installer lights it: one kept on (KeptOnSaves.h) is pressed as it
 // stands; one that an edit lights, or that sends nothing as it stands, gets one value of its page changed (the
 // controls nearest to it first, PageEdits.h) until it is lit and its press sends the device something. That press
-// goes through once with the device accepting; then, in the editor opened afresh and edited alike, the Save is pressed
-// once more for each request the press sent whose reply carries a status (tests/support/StatusReplies.h), the device
-// refusing that request (0xF5). Every such press says what the accepted press did not (the refusal), does not end on
-// what that press said ("Saved successfully!") and says nothing of a time-out. A Save the walk cannot light this way
-// fails it unless it is listed below with its reason.
+// goes through once with the device accepting; then, in the editor opened afresh and edited alike, the device holding
+// again what it held then, the Save is pressed once more for each request the press sent whose reply carries a status
+// (tests/support/StatusReplies.h), the device refusing that request (0xF5). Every such press says what the accepted
+// press did not (the refusal), does not end on what that press said ("Saved successfully!") and says nothing of a
+// time-out. A Save the walk cannot light this way fails it unless it is listed below with its reason.
 
 #include "tests/endtoend/editors/DemoEditorsTest.h"
 #include "tests/endtoend/editors/KeptOnSaves.h"
@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace test_RefusedSavesBus {
@@ -41,43 +42,15 @@ const TKeptSave NotLitByAnEdit[] = {
     {"frmLogicDevice", "BitBtn1"},
     // Need a row chosen first: the show controller's channel change opens its dialog for the zone chosen.
     {"frmQueControl", "btnEditChnsChange"},
-    // Lit by their box, but the value one up from the one shown is not sent: the HVAC controller's interval, the EIB
-    // converter's check addend, the energy meter's poll delay (said saved, nothing to write).
+    // Keep a setting of the project, not of the device, so they send nothing: the HVAC page's poll interval, the EIB
+    // converter's check addend (the project's share of the check byte it puts in its writes), the energy meter's
+    // poll delay.
     {"frmAirCondition", "bitbtnSaveInterval"}, {"frmEIB", "bitbtnSaveCheckAddend"}, {"frmAmmeter", "bitbtnSaveDelay"},
     // Not shown lit in the editor opened afresh on the demo's device: the DMX module's MAC (its box is not editable
-    // there), the fresh-air controller's detail and mode pages, the RS232/485 converter's port rate and switch, the
-    // timer's network settings (its port box refuses the value next to the one shown).
-    {"frmDMX", "bitbtnModifyMAC"}, {"frmCurtainController", "btnDetailSet"}, {"frmCurtainController", "btnSignINMode"},
-    {"frmRS232To485", "bitbtnSaveCOMRate"}, {"frmRS232To485", "btnSaveInSwitch"}, {"frmTimer", "bitbtnModifyNetInfo"},
+    // there), the RS232/485 converter's switch, the timer's network settings (its port box refuses the value next
+    // to the one shown).
+    {"frmDMX", "bitbtnModifyMAC"}, {"frmRS232To485", "btnSaveInSwitch"}, {"frmTimer", "bitbtnModifyNetInfo"},
 };
-
-// Refusals that these Saves do not yet say as one, left open here, each with what is shown instead: the walk fails
-// on one of them that is said right (the entry is stale) as on any other that is not.
-struct TOpenRefusal {
-    const char* Form;
-    const char* Save;
-    quint16 Request;
-};
-const TOpenRefusal OpenRefusals[] = {
-    // Every editor's address Save: a device that refuses the new address answers from the old one, which the request
-    // takes no answer from unless its caller allows it (a confirmation from there must not count), so the refusal
-    // reads as a time-out. (Any Save that sends it.)
-    {nullptr, nullptr, 0xF005},
-    // The security motion sensor's security Save: its target write refused reads as a time-out.
-    {"frmSensorTouchPoint", "Button4", 0xDB04},
-    // The energy meter's current and power calibration: a refused write reads as a time-out.
-    {"frmAmmeter", "bitbtnAdjustOfI", 0xD912}, {"frmAmmeter", "BitBtn4", 0xD914},
-    // The security module's defence lines: a refused write shows nothing.
-    {"frmsecurityModule", "btnAdd", 0x0130},
-};
-
-bool IsOpenRefusal(const QString& form, const QString& save, quint16 request)
-{
-    return std::any_of(std::begin(OpenRefusals), std::end(OpenRefusals), [&](const TOpenRefusal& open) {
-        return request == open.Request
-               && (!open.Form || (form == QLatin1String(open.Form) && save == QLatin1String(open.Save)));
-    });
-}
 
 bool Listed(const TKeptSave& save, const QString& form, const QString& name)
 {
@@ -104,6 +77,7 @@ using TEdits = std::vector<TControlName>;
 struct TPressed {
     std::vector<quint16> Ops;
     QStringList Said;
+    std::map<QByteArray, QByteArray> HeldBefore;   // what the device held when the Save was pressed
     bool OpenedAWindow = false;
     bool Failed = false;   // a request of it was refused or went unanswered
 
@@ -208,6 +182,7 @@ protected:
         TestMessages().DefaultAnswer = true;
         device.Faults = faults;
         TPressed pressed;
+        pressed.HeldBefore = device.Memory;
         const TRequestFailureWatch failures([&pressed](quint16, TWaitOutcome) { pressed.Failed = true; });
         QTimer modalWatch;   // a modal window keeps the click from returning until it is closed
         modalWatch.setInterval(10);
@@ -338,12 +313,14 @@ protected:
                 continue;
             }
             SCOPED_TRACE(named);
+            // From what the device held at the accepted press: a Save that writes only what differs from the
+            // device sends the same again.
+            device.Memory = accepted.HeldBefore;
             QPushButton* save = OpenAndEdit(device, name, edits);
             if (!save) {
                 ADD_FAILURE() << "the Save is not lit again by the same edits";
                 continue;
             }
-            const QString form = save->window()->objectName();
             const QStringList shown =
                 Press(save, device,
                       {{.Request = op, .Refuse = true, .EchoBytes = status->Before, .EchoAfterStatus = status->After}})
@@ -355,11 +332,6 @@ protected:
                                                     QRegularExpression::CaseInsensitiveOption);
             const bool timedOut = std::any_of(shown.begin(), shown.end(),
                                               [](const QString& text) { return text.contains(timeOut); });
-            if (IsOpenRefusal(form, name, op)) {
-                EXPECT_FALSE(saidMore && !endsAsAccepted && !timedOut)
-                    << "said right now: the open entry is stale: " << shown.join(" | ").toStdString();
-                continue;
-            }
             EXPECT_TRUE(saidMore) << "the refusal is said when it comes: " << shown.join(" | ").toStdString();
             EXPECT_FALSE(endsAsAccepted) << "ends as when the device took it: " << shown.join(" | ").toStdString();
             EXPECT_FALSE(timedOut) << "a time-out: " << shown.join(" | ").toStdString();
@@ -389,9 +361,6 @@ TEST_F(RefusedSavesBus, EverySaveOfEveryPageSaysTheDeviceRefusedIt)
             if (!way)
                 continue;
             sent = true;
-            QStringList names;
-            for (const TControlName& n : way->first)
-                names << n.Name;
             RefuseEachRequestOf(device, found.Name, way->first, way->second);
         }
         closeLast_();

@@ -58,10 +58,13 @@ QByteArray CalibrationName(quint16 request, quint8 phase)
 }
 
 // A calibration request [H, M, L, phase]: a code other than 0, 0, 0 is kept for its phase; every request is
-// answered with what the meter measures now (or the register's result).
+// answered with what the meter measures now (or the register's result). A meter that refuses writes answers the
+// status alone and keeps its codes.
 TSimRule Calibration(quint16 request, std::function<QByteArray(const QByteArray&)> answer)
 {
     return SimPayloadRule(request, 4, [=](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        if (d.RefuseWrites)
+            return BytesOf({SimRefused});
         if (p[0] != 0 || p[1] != 0 || p[2] != 0)
             d.Memory[MeterSlot + CalibrationName(request, quint8(p[3]))] = p.left(3);
         return answer(p);

@@ -77,7 +77,10 @@ bool Remote305InTotalDB04(quint8 subNetID, quint8 deviceID, const QByteArray& by
                 throw EZanError(QStringLiteral("The settings record has %1 bytes where %2 are due")
                                     .arg(bytes.size())
                                     .arg(SettingsRecordBytes));
-            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xDB04, bytes.left(SettingsRecordBytes));
+            // The device repeats the record's item before its status. The security sensors' reply unit takes
+            // only a whole record, so their refusal is read here: it ends the write at once on every device.
+            const QByteArray record = bytes.left(SettingsRecordBytes);
+            TBusRequest request = RefusableWrite(DeviceRequest(subNetID, deviceID, 0xDB04, record), record.left(1));
             request.StopOnReplyFail = true;
             return request;
         },

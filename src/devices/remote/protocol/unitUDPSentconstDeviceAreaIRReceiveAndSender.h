@@ -26,6 +26,7 @@ bool ReadSensorBlockObjectInfoD814(quint8 subNetID, quint8 deviceID, quint16 dev
 bool ModifyRemoteRemark(quint8 subNetID, quint8 deviceID, quint8 item, const QString& remark, quint16 deviceType);
 
 // The remote-sensor settings record: 0xDB04 with the first nine bytes of `bytes`. Fewer than nine is an error
-// and sends nothing. Refusal public/99917 at once; time-out frmRemoteSender/03849.
+// and sends nothing. Refusal (0xDB05 [item, 0xF5], or 0xF5 alone) public/99917 at once; time-out
+// frmRemoteSender/03849.
 // Error: "(TfrmsetRemote305InTotal)".
 bool Remote305InTotalDB04(quint8 subNetID, quint8 deviceID, const QByteArray& bytes);

@@ -216,6 +216,9 @@ struct TMeterCode {
     bool (*Accepts)(const TMeterReply&) = nullptr;    // the code's check; nullptr: any reply
     void (*Take)(const TMeterReply&) = nullptr;       // store and show; nullptr: only counted as seen
     int StatusByte = -1;                              // a write's status: 0xF5 there is a refusal; -1: a read
+    // A calibration: its answer is a reading or a result without a status, so the meter refuses it with the status
+    // alone, which no answer of its length can be mistaken for.
+    bool RefusedByStatusAlone = false;
 };
 
 const std::map<quint16, TMeterCode>& MeterCodes()
@@ -226,10 +229,10 @@ const std::map<quint16, TMeterCode>& MeterCodes()
         {0xD909, {11, nullptr, ShowCurrents}},
         {0xD90B, {23, nullptr, ShowPowers}},
         {0xD90F, {3, nullptr, ShowFrequency}},
-        {0xD911, {4, nullptr, ShowAdjustedVoltage}},
-        {0xD913, {4, nullptr, ShowAdjustedCurrent}},
-        {0xD915, {1, nullptr, ShowFirstRegister}},
-        {0xD919, {1, nullptr, ShowSecondRegister}},
+        {0xD911, {4, nullptr, ShowAdjustedVoltage, -1, true}},
+        {0xD913, {4, nullptr, ShowAdjustedCurrent, -1, true}},
+        {0xD915, {1, nullptr, ShowFirstRegister, -1, true}},
+        {0xD919, {1, nullptr, ShowSecondRegister, -1, true}},
         {0xD91B, {31, nullptr, ShowEnergies}},
         {0xD91D, {.StatusByte = 0}},
         {0xD91F, {.StatusByte = 0}},
@@ -263,6 +266,10 @@ void TakeMeterReply(const QByteArray& frame, quint16 op, quint16 contextCode)
     const TFrameView view(frame);
     if (view.SourceSubNetID() != CurSubNetID || view.SourceDeviceID() != CurDeviceID)
         return;
+    if (code.RefusedByStatusAlone && view.PayloadLength() == 1 && view.Payload(0) == ReplyRefused) {
+        IsReplyFail = true;
+        return;
+    }
     if (code.LastByte >= 0 && !view.HasPayload(code.LastByte))
         return;
     // A refused write ends its wait at once, also for the writes whose answer counts whatever else it carries.

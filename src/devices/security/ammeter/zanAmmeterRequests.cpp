@@ -8,7 +8,9 @@
 
 namespace {
 
-enum class TMeterRequestKind { Read, Write };
+// A write answered by a status first, or a calibration answered by a reading (refused by the status alone, which
+// the reply entry reads).
+enum class TMeterRequestKind { Read, Write, Calibration };
 
 // `name` follows an error's message in the error box; empty: the message alone. A write the meter refuses
 // (0xF5) ends at once with public/99917 instead of being waited out as silence.
@@ -18,11 +20,19 @@ bool AmmeterRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArr
     return RunDeviceRequest(
         [&] {
             const TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, op, contextCode, payload);
-            return kind == TMeterRequestKind::Write ? RefusableWrite(request) : request;
+            switch (kind) {
+            case TMeterRequestKind::Read:
+                return request;
+            case TMeterRequestKind::Write:
+                return RefusableWrite(request);
+            case TMeterRequestKind::Calibration:
+                return StopOnRefusal(request);
+            }
+            return request;
         },
-                            {.Name = name,
-                             .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
-                             .ExceptionIsSuccess = false});
+        {.Name = name,
+         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+         .ExceptionIsSuccess = false});
 }
 
 } // namespace
@@ -71,25 +81,29 @@ bool ReadAmmeterRate(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 bool AdjustAmmeterVoltage(quint8 subNetID, quint8 deviceID, quint8 high, quint8 middle, quint8 low, quint8 phase,
                           quint16 contextCode)
 {
-    return AmmeterRequest(subNetID, deviceID, 0xD910, BytesOf({high, middle, low, phase}), contextCode);
+    return AmmeterRequest(subNetID, deviceID, 0xD910, BytesOf({high, middle, low, phase}), contextCode, QString(),
+                          TMeterRequestKind::Calibration);
 }
 
 bool AdjustAmmeterCurrent(quint8 subNetID, quint8 deviceID, quint8 high, quint8 middle, quint8 low, quint8 phase,
                           quint16 contextCode)
 {
-    return AmmeterRequest(subNetID, deviceID, 0xD912, BytesOf({high, middle, low, phase}), contextCode);
+    return AmmeterRequest(subNetID, deviceID, 0xD912, BytesOf({high, middle, low, phase}), contextCode, QString(),
+                          TMeterRequestKind::Calibration);
 }
 
 bool ModifyAmmeterD914(quint8 subNetID, quint8 deviceID, quint8 high, quint8 middle, quint8 low, quint8 phase,
                        quint16 contextCode)
 {
-    return AmmeterRequest(subNetID, deviceID, 0xD914, BytesOf({high, middle, low, phase}), contextCode);
+    return AmmeterRequest(subNetID, deviceID, 0xD914, BytesOf({high, middle, low, phase}), contextCode, QString(),
+                          TMeterRequestKind::Calibration);
 }
 
 bool ModifyAmmeterD918(quint8 subNetID, quint8 deviceID, quint8 high, quint8 middle, quint8 low, quint8 phase,
                        quint16 contextCode)
 {
-    return AmmeterRequest(subNetID, deviceID, 0xD918, BytesOf({high, middle, low, phase}), contextCode);
+    return AmmeterRequest(subNetID, deviceID, 0xD918, BytesOf({high, middle, low, phase}), contextCode, QString(),
+                          TMeterRequestKind::Calibration);
 }
 
 bool ModifyAmmeterRate(quint8 subNetID, quint8 deviceID, quint16 rate, quint16 contextCode)

@@ -17,7 +17,8 @@ bool ReadAmmeterEnergy(quint8 subNetID, quint8 deviceID, quint16 contextCode);  
 bool ClearAmmeterDegree(quint8 subNetID, quint8 deviceID, quint16 contextCode);       // 0xD91C
 bool ReadAmmeterRate(quint8 subNetID, quint8 deviceID, quint16 contextCode);          // 0xD920
 
-// [high, middle, low, phase].
+// [high, middle, low, phase]. The answer carries what the meter measures now, or the register's result; a meter
+// that refuses the calibration answers the status 0xF5 alone, which ends the request at once with public/99917.
 bool AdjustAmmeterVoltage(quint8 subNetID, quint8 deviceID, quint8 high, quint8 middle, quint8 low, quint8 phase,
                           quint16 contextCode);   // 0xD910
 bool AdjustAmmeterCurrent(quint8 subNetID, quint8 deviceID, quint8 high, quint8 middle, quint8 low, quint8 phase,

@@ -123,6 +123,13 @@ void TTimerMonitorPage::SetCaptions()
 
 void TTimerMonitorPage::Enter(const QString& deviceText)
 {
+    // A read of the channels that ended early (stopped, or no answer) left none to poll: entering the page again
+    // reads them again, as choosing the timer again would.
+    const bool channelsUnread = cboChannelInMonitor->count() == 0 && !DeviceText().isEmpty();
+    if (channelsUnread && (deviceText.isEmpty() || deviceText == DeviceText())) {
+        cboDeviceInMonitorClick();
+        return;
+    }
     EnterTimerPageDevice(host_, cboDeviceInMonitor, TTimerDeviceList::MonitorAtPageEntry, deviceText);
 }
 

@@ -40,6 +40,7 @@ TEST_F(RemoteSensorRequestsTest, FramesCarryTheirPayloadByteForByte)
         std::function<bool()> run;
         quint16 op;
         QByteArray payload;
+        QByteArray answer = BytesOf({0xF8, 0xF8});
     };
     const std::vector<TCase> cases = {
         {"target of type 80: block and object", [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 80, 4, 1, 3, 0); },
@@ -61,13 +62,14 @@ TEST_F(RemoteSensorRequestsTest, FramesCarryTheirPayloadByteForByte)
              return ModifyRemoteRemark(Sub, Dev, 1, QStringLiteral("ignored"), 306);
          },
          0xD988, BytesOf({0, 255, 1, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22})},
+        // Confirmed with the record's item before the status.
         {"settings record: the first nine bytes", [] { return Remote305InTotalDB04(Sub, Dev, SettingsRecord); },
-         0xDB04, SettingsRecord.left(9)},
+         0xDB04, SettingsRecord.left(9), BytesOf({1, 0xF8})},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        AnswerAt(30, quint16(c.op + 1), BytesOf({0xF8, 0xF8}));
+        AnswerAt(30, quint16(c.op + 1), c.answer);
         EXPECT_TRUE(c.run());
         ASSERT_EQ(transport.Frames.size(), 1u);
         EXPECT_EQ(SentOp(), c.op);
@@ -98,6 +100,13 @@ TEST_F(RemoteSensorRequestsTest, RefusalsClosingAndErrorsEndEachRequestItsOwnWay
 {
     // Only the settings record looks at a refusal; the target read and the remark wait on.
     AnswerAt(30, 0xDB05, BytesOf({0xF5}));
+    EXPECT_FALSE(Remote305InTotalDB04(Sub, Dev, SettingsRecord));
+    EXPECT_EQ(transport.Frames.size(), 1u);
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")});
+
+    // A security sensor repeats the record's item before its status, and its reply unit reads only the whole record.
+    Restart();
+    AnswerAt(30, 0xDB05, BytesOf({quint8(SettingsRecord[0]), 0xF5}));
     EXPECT_FALSE(Remote305InTotalDB04(Sub, Dev, SettingsRecord));
     EXPECT_EQ(transport.Frames.size(), 1u);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")});

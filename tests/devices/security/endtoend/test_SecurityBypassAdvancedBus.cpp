@@ -62,6 +62,28 @@ TEST_F(SecurityBypassAdvancedBus, ABypassEntryIsWrittenAloneAndReadBackInBothLan
     }
 }
 
+// The automatic bypass switch the module refuses: the refusal is said at once, and the next Save sends the switch
+// again, as the module still has its old one.
+TEST_F(SecurityBypassAdvancedBus, ARefusedBypassSwitchIsSaidAndSentAgainByTheNextSave)
+{
+    TfrmsecurityModule* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    TSecurityBypassPage* page = editor->TabSheet2;
+    ShowPage(editor, page);
+    page->chbBypassEnable->setChecked(true);
+    module->RefuseWrites = true;
+    QTest::mouseClick(page->btnAdd, Qt::LeftButton);
+    EXPECT_EQ(Sent(0x0130), 1u) << "a refusal is not sent again";
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99917")});
+
+    module->RefuseWrites = false;
+    TestMessages().Clear();
+    QTest::mouseClick(page->btnAdd, Qt::LeftButton);
+    ASSERT_EQ(Sent(0x0130), 2u);
+    EXPECT_EQ(LastSent(0x0130).toHex(), "0100f8000000") << "area 1, entry 0: the switch on";
+    ExpectNoMessages();
+}
+
 TEST_F(SecurityBypassAdvancedBus, ASwitchAboveTwoFiftyThreeIsRefusedAndNothingIsSent)
 {
     TfrmsecurityModule* editor = Open(1);

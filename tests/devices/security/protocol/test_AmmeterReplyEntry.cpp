@@ -139,6 +139,14 @@ TEST_F(AmmeterReplyEntryTest, EchoesAndStatusesDecideWhetherAReplyCountsOrIsARef
         {"rate write refused", 0xD91F, "F5", 0, false, true},
         {"timer written, any payload", 0xD999, "", 0, true},
         {"timer write refused", 0xD999, "F5", 0, false, true},
+        // A calibration's answer is a reading or a result, without a status: the status alone refuses it.
+        {"voltage calibration refused", 0xD911, "F5", 0, false, true},
+        {"current calibration refused", 0xD913, "F5", 0, false, true},
+        {"first register refused", 0xD915, "F5", 0, false, true},
+        {"second register refused", 0xD919, "F5", 0, false, true},
+        {"a result whose first byte is F5", 0xD915, "F500", 0, true},
+        {"a reading whose first byte is F5", 0xD913, "F501020300", 0, true},
+        {"a read answered by F5 alone waits on", 0xD921, "F5", 0, false},
         {"a period beyond the table", 0xD997, "0C081E11008203", 0, false},
         {"a code the meter does not send", 0xD907, "00", 0, false},
     };

@@ -242,6 +242,15 @@ TEST_F(SensorTouchPointBusTest, ARefusedSecurityRecordIsReportedAndNotShownAsSav
     editor->pomnuitemRefreshInDeviceClick();
     EXPECT_EQ(security->editRemarkOfSecurityModule->text(), QString());
     EXPECT_FALSE(security->chbSecurityModule->isChecked());
+
+    // The remark taken, the record refused ([item, 0xF5]): the refusal is said at once, once, and no time-out.
+    TSimDevice& sensor = *bus.FindDevice(Sub, Corridor);
+    sensor.RefuseWrites = false;
+    sensor.FailFrom(0xDB04, 1, true);
+    TestMessages().Clear();
+    security->Button4->click();
+    EXPECT_EQ(bus.PayloadsOf(0xDB04).size(), 1u) << "a refusal is not sent again";
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99917")});
 }
 
 // A security sensor that stops answering: the security page's read says what timed out in the window's language,

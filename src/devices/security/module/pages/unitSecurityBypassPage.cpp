@@ -139,10 +139,16 @@ void TSecurityBypassPage::btnAddClick()
     const TDisabledWhile<QPushButton> off(btnAdd);
     const quint8 flag = SecurityFlagOf(chbBypassEnable->isChecked());
     if (flag != SecurityBypass[SecurityBypassFlagAt] || *area != SecurityBypass[SecurityBypassAreaAt]) {
+        const quint8 keptFlag = SecurityBypass[SecurityBypassFlagAt];
+        const quint8 keptArea = SecurityBypass[SecurityBypassAreaAt];
         SecurityBypass[SecurityBypassFlagAt] = flag;
         SecurityBypass[SecurityBypassAreaAt] = *area;
-        if (!ModifySecurity0130(module->SubNetID, module->DeviceID, *area, 0, false))
+        if (!ModifySecurity0130(module->SubNetID, module->DeviceID, *area, 0, false)) {
+            // The module keeps its switch: what it keeps stays noted, so that the next Save sends it again.
+            SecurityBypass[SecurityBypassFlagAt] = keptFlag;
+            SecurityBypass[SecurityBypassAreaAt] = keptArea;
             return;
+        }
     }
     if (!row)
         return;
