@@ -6,6 +6,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanProfileIni.h"
+#include "foundation/program/zanWholeFile.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanConvert.h"
 #include "foundation/text/zanTextBytes.h"
@@ -63,15 +64,18 @@ bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>
 {
     RemoveLeftoverBuildingFiles(target);
     const QString building = BuildingFileFor(target);
-    bool written = false;
-    {
-        TProfileIni ini(building);
-        written = write(ini);
-        if (!written && !ini.WriteError().isEmpty())
-            FailWithReason(why, ini.WriteError());
-    }
+    // The keys are held and saved once, when all are written: a save per key (each one whole, synced) made a
+    // backup's write quadratic in its size. A folder that cannot be written still fails the backup before the device
+    // is asked anything, as the first key's save did; a save that fails at the end fails it with the reason.
+    if (!CanWriteWholeFile(building, why))
+        return false;
+    TProfileIni ini(building, TProfileIni::TSaving::OnFlush);
+    const bool written = write(ini);
+    const bool saved = written && ini.Flush();
+    if (written && !saved)
+        FailWithReason(why, ini.WriteError());
     // A backup that wrote nothing made no file to put in place.
-    return FinishBuildingFile(building, target, written && QFileInfo::exists(building), why);
+    return FinishBuildingFile(building, target, saved && QFileInfo::exists(building), why);
 }
 
 TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job, QString* why)

@@ -1,10 +1,10 @@
 #pragma once
 // The INI side of the device backup and restore, shared by every kind whose backup is an INI file (the device
 // areas 13, 17, 24, 25, 33 and 51) and by the memory backup. A backup is written key by key into a building
-// file beside its target (zanBackupBuildingFile) and put in the target's place only when complete, so a failed
-// or cancelled backup leaves the target as it was. A restore reads the whole file and checks every value it is
-// going to send before the first frame: the kind's Plan either refuses the file (nothing is sent) or gives the
-// writes.
+// file beside its target (zanBackupBuildingFile), saved once, and put in the target's place only when complete, so
+// a failed or cancelled backup leaves the target as it was. A restore reads the whole file and checks every value
+// it is going to send before the first frame: the kind's Plan either refuses the file (nothing is sent) or gives
+// the writes.
 
 #include "backup/zanDeviceBackupRun.h"
 #include "backup/zanDeviceRestoreRun.h"
@@ -63,8 +63,10 @@ QString IniFileRefusal(const QString& path);
 // empty text when it was read whole.
 QString IniReadRefusal(const TProfileIni& ini);
 
-// Builds an INI file at `target` through `write` in a building file beside it; the target is replaced only when
-// `write` succeeded. False leaves the target as it was; when a file could not be written, why, naming it, in *why.
+// Builds an INI file at `target` through `write` in a building file beside it, saved once when `write` is done
+// (TProfileIni::TSaving::OnFlush); the target is replaced only when `write` succeeded and the save with it. False
+// leaves the target as it was and no building file behind; when a file could not be written, why, naming it, in
+// *why.
 bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>& write, QString* why = nullptr);
 
 // The two list forms of the backup files: "1,2,3," (each value followed by a comma) and "1,2,3".

@@ -1,9 +1,13 @@
 #include "foundation/program/zanProfileIni.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 namespace test_ProfileIni {
 
@@ -15,6 +19,14 @@ QString WriteFile(const QTemporaryDir& dir, const QByteArray& content)
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(content);
+    return path;
+}
+
+QString WriteNamed(const QTemporaryDir& dir, const char* name, const QByteArray& content)
+{
+    const QString path = dir.filePath(QLatin1String(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     return path;
 }
 
@@ -155,6 +167,106 @@ TEST(ProfileIni, LineEndsAndBlankLinesSurviveASave)
         ASSERT_TRUE(ini.WriteString("S", "n", "1"));
         EXPECT_EQ(ReadFile(path), QByteArray("[S]\nk=v\nn=1\n\n;c\n")) << content.toStdString();
     }
+}
+
+// Writes held until Flush leave the file as it was until then and are saved as writes saved at once save them, and as
+// a file read anew for each write (its index made afresh each time) is left: sections and keys found whatever their
+// letter case, new keys after the section's last entry and before its trailing blank line.
+TEST(ProfileIni, HeldWritesAreSavedAtFlushAsWritesSavedAtOnce)
+{
+    QTemporaryDir dir;
+    const QByteArray original = "; head\n[A]\nx=1\n\n[B]\ny=2\n";
+    const std::vector<std::array<QString, 3>> writes = {
+        {"a", "X", "10"}, {"A", "z", "3"}, {"C", "w", "4"}, {"c", "W", "5"}, {"b", "NEW", "6"}, {"B", "new", "7"},
+        {"Ä", "Ü", "8"},  {"ä", "ü", "9"}};
+    const QByteArray expected = "; head\n[A]\nx=10\nz=3\n\n[B]\ny=2\nNEW=7\n[C]\nw=5\n[Ä]\nÜ=9\n";
+    const auto writeAll = [&writes](TProfileIni& ini) {
+        for (const auto& [section, key, value] : writes)
+            if (!ini.WriteString(section, key, value))
+                return false;
+        return true;
+    };
+
+    const QString once = WriteNamed(dir, "once.ini", original);
+    TProfileIni atOnce(once);
+    ASSERT_TRUE(writeAll(atOnce));
+    EXPECT_EQ(ReadFile(once), expected);
+    const QString fresh = WriteNamed(dir, "fresh.ini", original);
+    for (const auto& [section, key, value] : writes)
+        ASSERT_TRUE(TProfileIni(fresh).WriteString(section, key, value));
+    EXPECT_EQ(ReadFile(fresh), expected);
+
+    const QString path = WriteNamed(dir, "held.ini", original);
+    TProfileIni held(path, TProfileIni::TSaving::OnFlush);
+    ASSERT_TRUE(writeAll(held));
+    EXPECT_EQ(ReadFile(path), original) << "nothing is saved before Flush";
+    ASSERT_TRUE(held.Flush());
+    EXPECT_EQ(ReadFile(path), expected);
+    // Nothing waits any more: a file removed since is not made again.
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(held.Flush());
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// A read after writes finds what was written, a new section and key included, however it spells their names; the
+// index was made before the writes. A copy made before them does not see them.
+TEST(ProfileIni, ReadsAfterWritesFindTheWrittenEntriesInEveryLetterCase)
+{
+    QTemporaryDir dir;
+    for (const TProfileIni::TSaving saving : {TProfileIni::TSaving::EveryWrite, TProfileIni::TSaving::OnFlush}) {
+        SCOPED_TRACE(saving == TProfileIni::TSaving::OnFlush ? "held" : "at once");
+        TProfileIni ini(WriteNamed(dir, "read.ini", "[Logic1]\nRemark=first\n"), saving);
+        ASSERT_EQ(ini.ReadString("logic1", "REMARK"), "first");
+        const TProfileIni before = ini;
+        ASSERT_TRUE(ini.WriteString("LOGIC1", "Content", "1,2,3"));
+        ASSERT_TRUE(ini.WriteString("Group7", "Member1", "4,5"));
+        ASSERT_TRUE(ini.WriteString("Größe", "Ä", "6"));
+        const std::vector<std::array<QString, 3>> reads = {
+            {"Logic1", "Content", "1,2,3"}, {"logic1", "CONTENT", "1,2,3"}, {"LOGIC1", "content", "1,2,3"},
+            {"Group7", "Member1", "4,5"},   {"group7", "member1", "4,5"},   {"GROUP7", "MEMBER1", "4,5"},
+            {"größe", "ä", "6"},            {"GRÖßE", "Ä", "6"},            {"logic1", "remark", "first"}};
+        for (const auto& [section, key, value] : reads) {
+            SCOPED_TRACE((section + "/" + key).toStdString());
+            EXPECT_EQ(ini.ReadString(section, key), value);
+            EXPECT_EQ(ini.FindValue(section, key), std::optional<QString>(value));
+            EXPECT_TRUE(ini.ValueExists(section, key));
+            EXPECT_TRUE(ini.SectionExists(section));
+        }
+        EXPECT_EQ(ini.ReadSection("logic1"), QStringList({"Remark", "Content"}));
+        EXPECT_EQ(ini.ReadSections(), QStringList({"Logic1", "Group7", "Größe"}));
+        // A write in other letter case changes the entry it finds.
+        ASSERT_TRUE(ini.WriteString("group7", "MEMBER1", "9"));
+        EXPECT_EQ(ini.ReadSection("GROUP7"), QStringList({"Member1"}));
+        EXPECT_EQ(ini.ReadString("Group7", "Member1"), "9");
+        EXPECT_FALSE(before.ValueExists("Group7", "Member1"));
+        EXPECT_FALSE(before.ValueExists("Logic1", "Content"));
+        EXPECT_TRUE(ini.Flush());
+        EXPECT_EQ(TProfileIni(ini.FileName()).ReadString("GRÖßE", "ä"), "6");
+    }
+}
+
+// Held writes fail where writes saved at once fail: over a file that was not read at once, and at Flush when the
+// file cannot be written, the writes still waiting for a Flush that can.
+TEST(ProfileIni, HeldWritesFailWhereWritesSavedAtOnceFail)
+{
+    QTemporaryDir dir;
+    const QString huge = dir.filePath("huge.ini");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("[s]\nk=1\n") > 0 && file.resize(qint64(1) << 40));
+    }
+    TProfileIni unread(huge, TProfileIni::TSaving::OnFlush);
+    EXPECT_FALSE(unread.WriteInteger("s", "k", 7));
+    EXPECT_FALSE(unread.Flush());
+    EXPECT_EQ(QFileInfo(huge).size(), qint64(1) << 40);
+
+    const QString lost = dir.filePath("gone/new.ini");
+    TProfileIni ini(lost, TProfileIni::TSaving::OnFlush);
+    ASSERT_TRUE(ini.WriteString("s", "k", "v"));
+    EXPECT_FALSE(ini.Flush());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("gone"));
+    ASSERT_TRUE(ini.Flush());
+    EXPECT_EQ(ReadFile(lost), QByteArray("[s]\nk=v\n"));
 }
 
 } // namespace

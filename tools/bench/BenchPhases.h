@@ -17,6 +17,9 @@ int RunIdle(int seconds, int devices);
 // A restore's checks before its first frame and the choice of a large backup, each `rounds` times after a warm-up;
 // `only` one file's ("dimmer", "hotel", "tables", "large", "eib", "logic") when not empty.
 int RunRestore(int rounds, const QString& only);
+// A backup's INI file written again through the building file as its backup writes it, each `rounds` times; `only`
+// one kind of them ("demo", "memory", "logic") when not empty.
+int RunWrite(int rounds, const QString& only);
 // `count` frames of each of two kinds handed straight to the dispatcher with nothing held (the receive path's own
 // cost of a frame).
 int RunDispatch(int count);

@@ -12,6 +12,7 @@
 // tavix_bench --restore N --file dimmer` (or hotel, tables, large, eib, logic) writes one dump a counted round: the
 // inclusive count of BenchCountedRestore in it (`callgrind_annotate --inclusive=yes`) is that round's instructions.
 
+#include "tools/bench/BenchBackups.h"
 #include "tools/bench/BenchBus.h"
 #include "tools/bench/BenchLogicFile.h"
 #include "tools/bench/BenchPhases.h"
@@ -29,9 +30,7 @@
 #include "ui/forms/zanFormRegistry.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -46,35 +45,8 @@ namespace {
 
 constexpr quint8 DemoHotelID = 20;   // the demo's hotel room module, type 603
 constexpr quint16 DemoHotelType = 603;
-constexpr quint8 DemoEibID = 135;   // the demo's EIB converter of 254 entries, type 1001
-constexpr quint16 DemoEibType = 1001;
-constexpr quint8 DemoLogicID = 90;   // the demo's logic controller, type 1102
-constexpr quint16 DemoLogicType = 1102;
 constexpr int FillerRows = 50'000;   // of 1,000 random bytes each: a backup of some 50 MB
 constexpr int ExtraTables = 20'000;
-
-// What one measured span cost, from Start() to End().
-class TSpanCost {
-public:
-    void Start()
-    {
-        cpuAtStart_ = CpuSeconds();
-        wall_.start();
-    }
-    void End()
-    {
-        Cpu = CpuSeconds() - cpuAtStart_;
-        Seconds = double(wall_.nsecsElapsed()) / 1e9;
-        Ended = true;
-    }
-    double Cpu = 0;
-    double Seconds = 0;
-    bool Ended = false;
-
-private:
-    double cpuAtStart_ = 0;
-    QElapsedTimer wall_;
-};
 
 } // namespace
 
@@ -100,43 +72,12 @@ struct TRestoreRound {
     void End(TSpanCost& cost) const { Counted ? BenchRestoreSpanEnd(cost) : cost.End(); }
 };
 
-// The counted rounds of one figure, in milliseconds, and what the last round ended with.
-struct TRestoreFigure {
-    explicit TRestoreFigure(const QString& name) : Name(name) {}
-    QString Name;
-    TTimes Cpu;
-    TTimes Wall;
-    QString Outcome;
-    void Add(const TRestoreRound& round, const TSpanCost& cost, const QString& outcome)
-    {
-        Outcome = outcome;
-        if (!round.Counted)
-            return;
-        Cpu.Add(1000 * cost.Cpu, true);
-        Wall.Add(1000 * cost.Seconds, true);
-    }
-    void Print() const
-    {
-        std::printf("  %-60s %10.3f ms  %10.3f ms  %s\n", qPrintable(Name), Cpu.Median(), Wall.Median(),
-                    qPrintable(Outcome));
-    }
-};
-
 // A restore measured: the device, the file and the figure.
 struct TMeasuredRestore {
     TBackupDevice Target;
     QString Path;
-    TRestoreFigure Figure;
+    TSpanFigure Figure;
 };
-
-// The listed device as the restore window hands it to the restore.
-TBackupDevice RestoreTarget(quint8 deviceID, quint16 deviceType)
-{
-    TBenchBus::List(DemoSubNetID, deviceID, deviceType);
-    QString dIndex;
-    GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(DemoSubNetID), QString::number(deviceID), QString(), dIndex);
-    return MakeBackupDevice(DemoSubNetID, deviceID, deviceType, GetDeviceAreaFrmDeviceType(deviceType), dIndex);
-}
 
 // A whole backup of the device into the file (every scene of a module; one ticked, as the backup asks for a
 // choice); the file, or empty when the backup failed.
@@ -150,16 +91,6 @@ QString BackUpWhole(const TBackupDevice& device, const QString& path)
     job.Replace = true;
     job.Selective = false;
     return RunDeviceBackup(job) == TDeviceBackupResult::Succeeded ? path : QString();
-}
-
-// The INI backup of a device whose kind keeps one; the file, or empty when the backup failed.
-QString BackUpIni(const TBackupDevice& device, const QString& path)
-{
-    TDeviceBackupJob job;
-    job.Device = device;
-    job.Path = path;
-    job.Replace = true;
-    return RunIniBackup(job) == TDeviceBackupResult::Succeeded ? path : QString();
 }
 
 // A copy of the backup with the statements run on it in one transaction; empty when one failed.
@@ -197,13 +128,6 @@ QString WithExtraTables(const QString& backup, const QString& copy)
     return CopyWith(backup, copy, statements);
 }
 
-QString SizeOf(const QString& path)
-{
-    const double bytes = double(QFileInfo(path).size());
-    return bytes < 1e6 ? QStringLiteral("%1 kB").arg(bytes / 1e3, 0, 'f', 0)
-                       : QStringLiteral("%1 MB").arg(bytes / 1e6, 0, 'f', 1);
-}
-
 // The restore of the file into the device up to its first frame, which the stop scope ends before it goes out;
 // one that ends before (a refusal) ends the span where it returns.
 void RestoreUntilFirstFrame(const TRestoreRound& round, TMeasuredRestore& restore)
@@ -229,7 +153,7 @@ void RestoreUntilFirstFrame(const TRestoreRound& round, TMeasuredRestore& restor
         if (!cost.Ended)
             round.End(cost);
     });
-    restore.Figure.Add(round, cost,
+    restore.Figure.Add(round.Counted, cost,
                        atFirstFrame    ? QStringLiteral("checked, stopped at its first frame")
                        : why.isEmpty() ? QStringLiteral("ended before its first frame without a refusal")
                                        : QStringLiteral("refused: ") + why.simplified().left(80));
@@ -237,7 +161,7 @@ void RestoreUntilFirstFrame(const TRestoreRound& round, TMeasuredRestore& restor
 
 // The file chosen in the restore window, whose kind of device was chosen first, as an installer has it.
 void ChooseInRestoreWindow(const TRestoreRound& round, TfrmDataRestore& window, const QString& path,
-                           TRestoreFigure& figure)
+                           TSpanFigure& figure)
 {
     TSpanCost cost;
     cost.Start();
@@ -245,7 +169,7 @@ void ChooseInRestoreWindow(const TRestoreRound& round, TfrmDataRestore& window, 
         window.SetSourcePath(path);
         round.End(cost);
     });
-    figure.Add(round, cost, QStringLiteral("devices of its type listed: %1").arg(window.cboDevice->count()));
+    figure.Add(round.Counted, cost, QStringLiteral("devices of its type listed: %1").arg(window.cboDevice->count()));
 }
 
 // The rounds of the choice of the large file, in a restore window opened for it.
@@ -258,7 +182,7 @@ bool MeasureChoice(int rounds, quint8 deviceArea, const QString& path)
     }
     window->cboDeviceArea->setCurrentIndex(window->cboDeviceArea->findData(deviceArea));
     Q_EMIT window->cboDeviceArea->activated(window->cboDeviceArea->currentIndex());
-    TRestoreFigure figure(QStringLiteral("a backup of %1 chosen in the restore window").arg(SizeOf(path)));
+    TSpanFigure figure(QStringLiteral("a backup of %1 chosen in the restore window").arg(BenchFileSize(path)));
     for (int round = 0; round <= rounds; ++round)
         ChooseInRestoreWindow(TRestoreRound{round > 0}, *window, path, figure);
     figure.Print();
@@ -278,23 +202,23 @@ int RunRestore(int rounds, const QString& only)
     const auto file = [&folder](const char* name) { return folder.filePath(QLatin1String(name)); };
     std::vector<TMeasuredRestore> restores;
     const auto measure = [&restores](const TBackupDevice& target, const QString& path, const QString& name) {
-        restores.push_back({target, path, TRestoreFigure(QStringLiteral("%1, %2").arg(name, SizeOf(path)))});
+        restores.push_back({target, path, TSpanFigure(QStringLiteral("%1, %2").arg(name, BenchFileSize(path)))});
     };
-    const TBackupDevice dimmer = RestoreTarget(DemoDimmerID, DemoDimmerType);
+    const TBackupDevice dimmer = BenchListedDevice(DemoSubNetID, DemoDimmerID, DemoDimmerType);
     const QString dimmerBackup = BackUpWhole(dimmer, file("dimmer.db"));
     if (wanted("dimmer"))
         measure(dimmer, dimmerBackup, QStringLiteral("dimmer 1/50 (type 7), whole backup"));
     if (wanted("hotel")) {
-        const TBackupDevice hotel = RestoreTarget(DemoHotelID, DemoHotelType);
+        const TBackupDevice hotel = BenchListedDevice(DemoSubNetID, DemoHotelID, DemoHotelType);
         measure(hotel, BackUpWhole(hotel, file("hotel.db")),
                 QStringLiteral("hotel module 1/20 (type 603), whole backup"));
     }
     if (wanted("eib")) {
-        const TBackupDevice eib = RestoreTarget(DemoEibID, DemoEibType);
-        measure(eib, BackUpIni(eib, file("eib.ini")), QStringLiteral("EIB converter 1/135 (type 1001), 254 entries"));
+        const TBackupDevice eib = BenchListedDevice(DemoSubNetID, DemoEibID, DemoEibType);
+        measure(eib, BenchIniBackup(eib, file("eib.ini")), QStringLiteral("EIB converter 1/135 (type 1001), 254 entries"));
     }
     if (wanted("logic")) {
-        const TBackupDevice logic = RestoreTarget(DemoLogicID, DemoLogicType);
+        const TBackupDevice logic = BenchListedDevice(DemoSubNetID, DemoLogicID, DemoLogicType);
         measure(logic, FullLogicBackup(logic, file("logic.ini")),
                 QStringLiteral("logic controller 1/90 (type 1102), 24 numbers of 24 blocks"));
     }

@@ -47,6 +47,34 @@ double TTimes::Mean() const
     return Ms.empty() ? 0 : std::accumulate(Ms.begin(), Ms.end(), 0.0) / double(Ms.size());
 }
 
+void TSpanCost::Start()
+{
+    cpuAtStart_ = CpuSeconds();
+    wall_.start();
+}
+
+void TSpanCost::End()
+{
+    Cpu = CpuSeconds() - cpuAtStart_;
+    Seconds = double(wall_.nsecsElapsed()) / 1e9;
+    Ended = true;
+}
+
+void TSpanFigure::Add(bool counted, const TSpanCost& cost, const QString& outcome)
+{
+    Outcome = outcome;
+    if (!counted)
+        return;
+    Cpu.Add(1000 * cost.Cpu, true);
+    Wall.Add(1000 * cost.Seconds, true);
+}
+
+void TSpanFigure::Print() const
+{
+    std::printf("  %-60s %10.3f ms  %10.3f ms  %s\n", qPrintable(Name), Cpu.Median(), Wall.Median(),
+                qPrintable(Outcome));
+}
+
 void Measure(TTimes& times, int count, const std::function<bool()>& once)
 {
     QElapsedTimer timer;

@@ -3,6 +3,7 @@
 // the simulated installations and the program started as main() starts it.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,33 @@ void PrintTimes(const char* what, const TTimes& times);
 
 // Processor time of this process (user + system), in seconds.
 double CpuSeconds();
+
+// What one measured span cost, from Start() to End().
+class TSpanCost {
+public:
+    void Start();
+    void End();
+    double Cpu = 0;
+    double Seconds = 0;
+    bool Ended = false;
+
+private:
+    double cpuAtStart_ = 0;
+    QElapsedTimer wall_;
+};
+
+// The counted rounds of one figure, in milliseconds, and what the last round ended with.
+struct TSpanFigure {
+    explicit TSpanFigure(const QString& name) : Name(name) {}
+    QString Name;
+    TTimes Cpu;
+    TTimes Wall;
+    QString Outcome;
+    // A round not counted (the warm-up) leaves its outcome alone.
+    void Add(bool counted, const TSpanCost& cost, const QString& outcome);
+    // The figure's line: name, median processor time, median wall time, outcome.
+    void Print() const;
+};
 // The share of one core this process used while the event loop ran for `seconds`.
 double ShareWhileIdle(double seconds);
 // Runs the event loop for `ms`.

@@ -19,6 +19,10 @@
 //                                      the EIB converter and of a logic controller filled to its size) and a 50 MB
 //                                      backup chosen in the restore window; the median of the rounds;
 //                                      --file dimmer|hotel|tables|large|eib|logic: only that one
+//   tavix_bench --write ROUNDS         a backup's INI file written through its building file as the backup writes it:
+//                                      the demo's INI backups, the memory image of its dimmer and the logic backup
+//                                      filled to its size; the median of the rounds;
+//                                      --file demo|memory|logic: only those
 //
 // It binds the bus port: run it where no other program uses the port (scripts/run-bench.sh gives it a network
 // namespace of its own).
@@ -57,6 +61,7 @@ constexpr int SearchSizes[] = {0, 250, 1000};   // 0: the demo installation
 constexpr int IdleSeconds = 20;
 constexpr int ReadRounds = 5;
 constexpr int RestoreRounds = 5;
+constexpr int WriteRounds = 5;
 
 // A whole number the option or argument gives, or a usage error.
 int CountOf(const QCommandLineParser& parser, const QString& text, const char* what)
@@ -91,6 +96,7 @@ int RunEveryPhase(int count)
     bool ok = RunPhase({QStringLiteral("--requests"), QString::number(count)});
     ok = RunPhase({QStringLiteral("--reads"), QString::number(ReadRounds)}) && ok;
     ok = RunPhase({QStringLiteral("--restore"), QString::number(RestoreRounds)}) && ok;
+    ok = RunPhase({QStringLiteral("--write"), QString::number(WriteRounds)}) && ok;
     std::printf("Search\n");
     for (const int devices : SearchSizes)
         ok = RunPhase({QStringLiteral("--search"), QString::number(devices)}) && ok;
@@ -135,9 +141,14 @@ int main(int argc, char** argv)
                                      QStringLiteral("Only a restore's checks before its first frame and the choice of "
                                                     "a 50 MB backup, ROUNDS times each."),
                                      QStringLiteral("ROUNDS"));
+    const QCommandLineOption write(QStringLiteral("write"),
+                                   QStringLiteral("Only a backup's INI file written as the backup writes it, ROUNDS "
+                                                  "times each."),
+                                   QStringLiteral("ROUNDS"));
     const QCommandLineOption restoreFile(
         QStringLiteral("file"),
-        QStringLiteral("With --restore: only this file's figure (dimmer, hotel, tables, large, eib or logic)."),
+        QStringLiteral("With --restore: only this file's figure (dimmer, hotel, tables, large, eib or logic); with "
+                       "--write: only these files (demo, memory or logic)."),
         QStringLiteral("FILE"));
     const QCommandLineOption way(QStringLiteral("way"),
                                  QStringLiteral("With --reads or --search: the way to the simulator, network (the "
@@ -147,18 +158,19 @@ int main(int argc, char** argv)
                                       QStringLiteral("Only N frames of each kind handed straight to the dispatcher, "
                                                      "nothing held (a frame's own cost, for callgrind)."),
                                       QStringLiteral("N"));
-    parser.addOptions({requests, reads, readKind, search, idle, restore, restoreFile, way, dispatch});
+    parser.addOptions({requests, reads, readKind, search, idle, restore, write, restoreFile, way, dispatch});
     parser.addPositionalArgument(QStringLiteral("count"),
                                  QStringLiteral("Round trips of every phase (2000); with --idle: its devices (0)."),
                                  QStringLiteral("[count | devices]"));
     ParseProgramOptions(parser, QCoreApplication::arguments(), 1);
     const int phases = int(parser.isSet(requests)) + int(parser.isSet(reads)) + int(parser.isSet(search))
-                       + int(parser.isSet(idle)) + int(parser.isSet(restore)) + int(parser.isSet(dispatch));
+                       + int(parser.isSet(idle)) + int(parser.isSet(restore)) + int(parser.isSet(write))
+                       + int(parser.isSet(dispatch));
     if (phases > 1)
         RefuseProgramOptions(parser, QStringLiteral("one phase at a time"));
     const QStringList positional = parser.positionalArguments();
     if ((parser.isSet(requests) || parser.isSet(reads) || parser.isSet(search) || parser.isSet(restore)
-         || parser.isSet(dispatch))
+         || parser.isSet(write) || parser.isSet(dispatch))
         && !positional.isEmpty())
         RefuseProgramOptions(parser, QStringLiteral("unexpected argument '%1'").arg(positional.constFirst()));
     const auto positionalCount = [&](int fallback) {
@@ -167,8 +179,12 @@ int main(int argc, char** argv)
 
     const QStringList restoreFiles{QStringLiteral("dimmer"), QStringLiteral("hotel"), QStringLiteral("tables"),
                                    QStringLiteral("large"), QStringLiteral("eib"), QStringLiteral("logic")};
-    if (parser.isSet(restoreFile) && (!parser.isSet(restore) || !restoreFiles.contains(parser.value(restoreFile))))
-        RefuseProgramOptions(parser, QStringLiteral("--file takes dimmer, hotel, tables, large, eib or logic, with --restore"));
+    const QStringList writeFiles{QStringLiteral("demo"), QStringLiteral("memory"), QStringLiteral("logic")};
+    const bool fileTaken = (parser.isSet(restore) && restoreFiles.contains(parser.value(restoreFile)))
+                           || (parser.isSet(write) && writeFiles.contains(parser.value(restoreFile)));
+    if (parser.isSet(restoreFile) && !fileTaken)
+        RefuseProgramOptions(parser, QStringLiteral("--file takes dimmer, hotel, tables, large, eib or logic, with "
+                                                    "--restore; demo, memory or logic, with --write"));
     if (parser.isSet(way)) {
         const QStringList ways{QStringLiteral("network"), QStringLiteral("serial")};
         if ((!parser.isSet(reads) && !parser.isSet(search)) || !ways.contains(parser.value(way)))
@@ -190,5 +206,7 @@ int main(int argc, char** argv)
         return RunDispatch(std::max(1, CountOf(parser, parser.value(dispatch), "--dispatch")));
     if (parser.isSet(restore))
         return RunRestore(std::max(1, CountOf(parser, parser.value(restore), "--restore")), parser.value(restoreFile));
+    if (parser.isSet(write))
+        return RunWrite(std::max(1, CountOf(parser, parser.value(write), "--write")), parser.value(restoreFile));
     return RunEveryPhase(std::max(1, positionalCount(2000)));
 }

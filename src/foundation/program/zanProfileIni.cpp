@@ -50,7 +50,7 @@ QString DecodeIniText(const QByteArray& bytes)
 
 } // namespace
 
-TProfileIni::TProfileIni(const QString& fileName) : fileName_(fileName)
+TProfileIni::TProfileIni(const QString& fileName, TSaving saving) : fileName_(fileName), saving_(saving)
 {
     Reload();
 }
@@ -110,9 +110,18 @@ const TProfileIni::TIndex& TProfileIni::Index() const
     return *index_;
 }
 
+TProfileIni::TIndex& TProfileIni::OwnIndex()
+{
+    Index();
+    if (index_.use_count() > 1)
+        index_ = std::make_shared<TIndex>(*index_);
+    return *index_;
+}
+
 void TProfileIni::Reload()
 {
-    Changed();
+    Moved();
+    unsaved_ = false;
     preamble_.clear();
     sections_.clear();
     // A file the installer chose may be anything: only a regular file is read, never a FIFO that would wait.
@@ -163,14 +172,6 @@ const TProfileIni::TSection* TProfileIni::FindSection(const QString& name) const
     return at ? &sections_[*at] : nullptr;
 }
 
-// The caller changes the section it gets: the index is built again when next asked for.
-TProfileIni::TSection* TProfileIni::FindSection(const QString& name)
-{
-    const std::optional<std::size_t> at = SectionAt(name);
-    Changed();
-    return at ? &sections_[*at] : nullptr;
-}
-
 QString TProfileIni::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
 {
     return FindValue(section, key).value_or(defaultValue);
@@ -200,23 +201,29 @@ bool TProfileIni::ReadBool(const QString& section, const QString& key, bool defa
 
 bool TProfileIni::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    TSection* s = FindSection(section);
-    if (!s) {
-        Changed();
-        sections_.push_back({section, {}});
-        s = &sections_.back();
-    }
-    auto it = std::find_if(s->Lines.begin(), s->Lines.end(),
-                           [&](const TLine& line) { return !line.Key.isEmpty() && SameName(line.Key, key); });
-    if (it != s->Lines.end()) {
-        it->Value = value;
+    TIndex& index = OwnIndex();
+    std::size_t at = sections_.size();
+    if (const std::optional<std::size_t> found = index.Sections.Find(section)) {
+        at = *found;
     } else {
-        // New keys go after the section's last entry, before trailing blank lines.
-        auto last = std::find_if(s->Lines.rbegin(), s->Lines.rend(),
-                                 [](const TLine& line) { return !line.Key.isEmpty(); });
-        s->Lines.insert(last.base(), {key, value});
+        sections_.push_back({section, {}});
+        index.Sections.Add(section, at);
+        index.Keys.emplace_back();
     }
-    return Save();
+    std::vector<TLine>& lines = sections_[at].Lines;
+    // A line without a key is a comment or blank line: an empty key is never found, and written as such a line.
+    const std::optional<std::size_t> line = key.isEmpty() ? std::nullopt : index.Keys[at].Find(key);
+    if (line) {
+        lines[*line].Value = value;
+    } else {
+        // New keys go after the section's last entry, before trailing blank lines: no entry moves.
+        const auto last =
+            std::find_if(lines.rbegin(), lines.rend(), [](const TLine& entry) { return !entry.Key.isEmpty(); });
+        const auto added = lines.insert(last.base(), {key, value});
+        if (!key.isEmpty())
+            index.Keys[at].Add(key, std::size_t(added - lines.begin()));
+    }
+    return Changed();
 }
 
 bool TProfileIni::WriteInteger(const QString& section, const QString& key, int value)
@@ -264,18 +271,39 @@ bool TProfileIni::EraseSection(const QString& section)
                                  [&](const TSection& s) { return SameName(s.Name, section); });
     if (it == sections_.end())
         return true;
-    Changed();
+    Moved();
     sections_.erase(it);
-    return Save();
+    return Changed();
 }
 
 bool TProfileIni::DeleteKey(const QString& section, const QString& key)
 {
-    TSection* s = FindSection(section);
-    if (!s)
+    const std::optional<std::size_t> at = SectionAt(section);
+    if (!at)
         return true;
-    std::erase_if(s->Lines, [&](const TLine& line) { return !line.Key.isEmpty() && SameName(line.Key, key); });
-    return Save();
+    if (std::erase_if(sections_[*at].Lines,
+                      [&](const TLine& line) { return !line.Key.isEmpty() && SameName(line.Key, key); }) > 0)
+        Moved();
+    return Changed();
+}
+
+bool TProfileIni::Changed()
+{
+    if (saving_ == TSaving::EveryWrite)
+        return Save();
+    unsaved_ = true;
+    // Flush would refuse to write over what was not read: the write fails now, as it would have saving at once.
+    return !keptUnread_;
+}
+
+bool TProfileIni::Flush()
+{
+    if (!unsaved_)
+        return true;
+    if (!Save())
+        return false;
+    unsaved_ = false;
+    return true;
 }
 
 bool TProfileIni::Save() const
@@ -341,5 +369,5 @@ void TProfileIni::MergeFrom(std::span<const TProfileIni> others)
             }
         }
     }
-    Changed();
+    Moved();
 }

@@ -190,3 +190,14 @@ bool WriteWholeFile(const QString& target, const QByteArray& bytes, QString* err
         *error = file.Error();
     return false;
 }
+
+bool CanWriteWholeFile(const QString& target, QString* error)
+{
+    // The temporary file is made at the first write, even of no bytes; it goes with the writer.
+    TWholeFileWriter probe(target);
+    if (probe.Write(nullptr, 0))
+        return true;
+    if (error)
+        *error = probe.Error();
+    return false;
+}

@@ -51,6 +51,11 @@ private:
 bool WriteWholeFile(const QString& target, const QByteArray& bytes, QString* error = nullptr,
                     TWholeFileOptions options = {});
 
+// Whether a file can be written whole at `target` now: its temporary file is made beside it and removed again. Work
+// that makes its bytes over a long time (a backup asked of a device) learns so, before it starts, that the folder
+// cannot be written; false with other/06100 in *error. A disk that fills meanwhile still fails the write itself.
+bool CanWriteWholeFile(const QString& target, QString* error = nullptr);
+
 // other/06100: the file cannot be written, and why (the system's text for `error`, or a database's own words).
 QString CannotWriteFile(const QString& path, int error);
 QString CannotWriteFile(const QString& path, const QString& why);

@@ -8,6 +8,10 @@
 #include "tests/endtoend/backup/EveryKindTestSupport.h"
 #include "backup/zanBackupHandlers.h"
 
+#include <functional>
+#include <map>
+#include <string>
+
 namespace test_DemoBackups {
 
 namespace {
@@ -91,6 +95,61 @@ TEST_F(TDemoBackupsTest, EveryDemoDevicesOwnBackupRestoresIntoItWithoutARefusal)
     }
     // The demo's modules, panels, sensors, IR modules, converters, GPRS and logic controllers.
     EXPECT_GE(restored, 20);
+}
+
+// Every INI backup and memory image a demo device gives is, byte for byte, the file its writes make when each is saved
+// as it is written (as every other INI file of the program is written): a backup saved once at its end writes the
+// same file.
+TEST_F(TDemoBackupsTest, EveryIniBackupIsTheFileItsWritesSavedOneByOneMake)
+{
+    // Each kind of file: its backup as the backup window runs it (a device that gives none makes no file: no memory
+    // transfer, a converter lacking tables), and the writes of its keys.
+    struct TFileKind {
+        const char* Name;
+        std::function<bool(const TBackupDevice&, const QString& path)> BackUp;
+        std::function<bool(const TBackupDevice&, TProfileIni&)> Write;
+    };
+    const std::vector<TFileKind> fileKinds = {
+        {"INI backup",
+         [](const TBackupDevice& device, const QString& path) {
+             return IniBackupHandlerOf(device.DeviceArea)
+                    && RunIniBackup({.Device = device, .Path = path, .Replace = true})
+                           == TDeviceBackupResult::Succeeded;
+         },
+         [](const TBackupDevice& device, TProfileIni& ini) {
+             return IniBackupHandlerOf(device.DeviceArea)->WriteBackup(device, ini);
+         }},
+        {"memory image", [](const TBackupDevice& device, const QString& path) { return RunMemoryBackup(device, path); },
+         BackupCPUToIni},
+    };
+    std::map<std::string, int> compared;
+    for (const TSimDevice& simulated : bus.Devices()) {
+        const TBackupDevice device = Listed(simulated);
+        for (const TFileKind& kind : fileKinds) {
+            SCOPED_TRACE(QStringLiteral("%1 of %2-%3 type %4")
+                             .arg(QLatin1String(kind.Name))
+                             .arg(simulated.SubNetID)
+                             .arg(simulated.DeviceID)
+                             .arg(simulated.DeviceType)
+                             .toStdString());
+            const QString backup = Path("backup.ini");
+            if (!kind.BackUp(device, backup))
+                continue;
+            const QString oneByOne = Path("one-by-one.ini");
+            {
+                TProfileIni ini(oneByOne);
+                ASSERT_TRUE(kind.Write(device, ini));
+            }
+            const QByteArray written = FileBytes(backup);
+            EXPECT_FALSE(written.isEmpty());
+            EXPECT_EQ(written, FileBytes(oneByOne));
+            ASSERT_TRUE(QFile::remove(backup) && QFile::remove(oneByOne));
+            ++compared[kind.Name];
+        }
+    }
+    // The IR modules, converters, GPRS module and logic controllers; the dimmers' memory.
+    EXPECT_GE(compared["INI backup"], 10);
+    EXPECT_GE(compared["memory image"], 1);
 }
 
 } // namespace

@@ -28,7 +28,9 @@
 #include "devices/room/audio/protocol/zanAudioFileTree.h"
 #include "devices/logic/backup/zanLogicDayTypeBackup.h"
 #include "devices/room/audio/protocol/zanAudioTransfers.h"
+#include "foundation/catalogue/zanLookup.h"
 #include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanWorkTable.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/program/zanProgramDir.h"
@@ -49,6 +51,8 @@
 #include "touchscreen/standalone/zanStandaloneRoomCopy.h"
 #include "touchscreen/standalone/zanStandaloneRoomFiles.h"
 #include "touchscreen/standalone/zanStandaloneRooms.h"
+#include "tools/busim/sim/zanSimDimmer.h"
+#include "tools/busim/sim/zanSimMemory.h"
 #include "tools/busim/sim/zanSimTouchScreen.h"
 #include "ui/deviceviews/zanDeviceAddressPic.h"
 #include "ui/deviceviews/zanDevicePic.h"
@@ -166,7 +170,8 @@ struct TWriteCase {
 };
 
 // What the cases share: where the full disk is, the child's home (beside it), what the picture chooser gives, the
-// project to go back to, and the player a song is saved from.
+// project to go back to, and the simulated bus of the devices a case asks (the player a song is saved from, the
+// devices backed up).
 struct TWalk {
     QString disk;
     QString home;
@@ -175,10 +180,20 @@ struct TWalk {
     int room = 0;
     TFakeWaitClock* clock = nullptr;
     std::unique_ptr<TSimBus> bus;
-    std::unique_ptr<TSimLoopTransport> player;
+    std::unique_ptr<TSimLoopTransport> loop;
 
     QString Home(const QString& relative) const { return home + '/' + relative; }
     QString Disk(const QString& relative) const { return disk + '/' + relative; }
+
+    // A simulated device on a bus of the case's own, which the program's requests now reach.
+    TSimDevice& Simulated(quint8 subNetID, quint8 deviceID, quint16 deviceType)
+    {
+        bus = std::make_unique<TSimBus>();
+        TSimDevice& device = bus->AddDevice(subNetID, deviceID, deviceType);
+        loop = std::make_unique<TSimLoopTransport>(*bus, *clock);
+        SetBusTransport(loop.get());
+        return device;
+    }
 };
 
 QString RowsOf(const QSqlDatabase& db, const QString& select)
@@ -479,24 +494,36 @@ std::vector<TWriteCase> Cases(TWalk& w)
                                            .LogicNumbers = {1}, .Path = w.Disk("backups/DayTypes.db"), .Step = {}},
                                           &said);
          }},
+        // The backups' files are saved once the device has answered every request: the save at their end fails.
         {"backup/zanIniBackup.cpp", "BuildIniFile", "a device's INI backup",
          [&w] {
-             WriteFile(w.Disk("backups/Logic.ini"), "[LogicModule]\nFrmNo=1\n");
+             RegisterSimDimmerKinds();
+             w.Simulated(1, 2, 851);   // a 96-channel module, whose backup writes nothing else
+             SaveSearchedDevice(1, 2, 851, 0, 0, false, QString(), true);
+             WriteFile(w.Disk("backups/Cabinet.ini"), "[ChannelsRemark]\n0=earlier\n");
              return w.Disk("backups");
          },
          [&w](QString& said) {
              TDeviceBackupJob job;
-             job.Device = MakeBackupDevice(1, 2, 1102, 51, "1");
-             job.Path = w.Disk("backups/Logic.ini");
+             job.Device = MakeBackupDevice(1, 2, 851, GetDeviceAreaFrmDeviceType(851), "1");
+             job.Path = w.Disk("backups/Cabinet.ini");
              job.Replace = true;
-             return RunIniBackup(job, &said) == TDeviceBackupResult::Succeeded;
+             const bool built = RunIniBackup(job, &said) == TDeviceBackupResult::Succeeded;
+             EXPECT_FALSE(w.loop->Frames.empty()) << "the device was not asked";
+             return built;
          }},
         {"backup/zanMemoryBackup.cpp", "BuildIniFile", "a device's memory image",
          [&w] {
+             RegisterSimMemoryKinds();
+             w.Simulated(1, 2, 7);   // the dimmer type with a simulated memory
              WriteFile(w.Disk("backups/Memory.ini"), "[BackupCPU]\nDeviceType=7\n");
              return w.Disk("backups");
          },
-         [&w](QString& said) { return RunMemoryBackup(MakeBackupDevice(1, 2, 7, 1, "1"), w.Disk("backups/Memory.ini"), &said); }},
+         [&w](QString& said) {
+             const bool built = RunMemoryBackup(MakeBackupDevice(1, 2, 7, 1, "1"), w.Disk("backups/Memory.ini"), &said);
+             EXPECT_FALSE(w.loop->Frames.empty()) << "the device was not asked";
+             return built;
+         }},
         {"backup/zanBackupSnapshot.cpp", "CopyOpenedFile", "the copy of a chosen backup",
          [&w] {
              QFile::remove(w.Home("chosen.db"));
@@ -521,13 +548,10 @@ std::vector<TWriteCase> Cases(TWalk& w)
         {"devices/room/audio/protocol/zanAudioTransfers.cpp", "TWholeFileWriter", "a song saved from a player",
          [&w] {
              RegisterSimAudioKinds();
-             w.bus = std::make_unique<TSimBus>();
-             TSimDevice& player = w.bus->AddDevice(audio_test::Player902.SubNetID, audio_test::Player902.DeviceID,
-                                                   audio_test::Player902.DeviceType);
+             TSimDevice& player = w.Simulated(audio_test::Player902.SubNetID, audio_test::Player902.DeviceID,
+                                              audio_test::Player902.DeviceType);
              PresetSimAudio(player);
              AddSimAudioFile(player, "TEST.MP3", QByteArray(9000, 's'));
-             w.player = std::make_unique<TSimLoopTransport>(*w.bus, *w.clock);
-             SetBusTransport(w.player.get());
              EXPECT_TRUE(ClearAudioRows());
              TAudioRootListing root;
              EXPECT_TRUE(ReadAudioRoot(audio_test::Player902, "3", root));
