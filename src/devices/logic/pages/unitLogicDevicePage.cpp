@@ -134,10 +134,8 @@ void TLogicDevicePage::cboDeviceInDeviceClick()
         lblSubNetIDValue->setText(QString::number(CurLogicSubNetID));
         lblDeviceIDValue->setText(QString::number(CurLogicDeviceID));
         ModelValue->setText(EntryModel(text));
-        if (!EmptyLogicRemarkCaches())
-            ShowErrorBox(GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("09112"))
-                             .arg(LogicRemarkCachePath(TLogicRemarkCache::LogicNumbers)),
-                         ErrorTag("cboDeviceInDeviceClick"));
+        if (QString failure; !EmptyLogicRemarkCaches(&failure))
+            ShowErrorBox(failure, ErrorTag("cboDeviceInDeviceClick"));
         QString dIndex;
         GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(CurLogicSubNetID), QString::number(CurLogicDeviceID),
                                            QString(), dIndex);

@@ -4,6 +4,7 @@
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/program/zanWholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,19 @@ const QString RemarkKey = QStringLiteral("REMARK");
 QString SectionOf(quint16 number)
 {
     return QStringLiteral("REMARK%1").arg(number);
+}
+
+// Which cache, then the system's account of the failure (a file that stood there unread is never written over).
+QString CacheNotWritten(TLogicRemarkCache cache, const QString& why)
+{
+    return GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("09112"))
+               .arg(QDir::toNativeSeparators(LogicRemarkCachePath(cache)))
+           + QLatin1Char(' ') + why;
+}
+
+QString WhyNotWritten(const TProfileIni& ini)
+{
+    return ini.WriteError().isEmpty() ? ini.ReadRefusal() : ini.WriteError();
 }
 
 } // namespace
@@ -44,39 +58,45 @@ QString LogicRemarkCacheText(const QString& remark)
     return text;
 }
 
-bool RenewLogicRemarkInCache(TLogicRemarkCache cache, quint16 number, const QString& remark)
+bool RenewLogicRemarkInCache(TLogicRemarkCache cache, quint16 number, const QString& remark, QString& why)
 {
     TProfileIni ini(LogicRemarkCachePath(cache));
     const QString section = SectionOf(number);
-    if (ini.SectionExists(section) && !ini.EraseSection(section))
-        return false;
-    return ini.WriteString(section, RemarkKey, LogicRemarkCacheText(remark));
+    const bool written = (!ini.SectionExists(section) || ini.EraseSection(section))
+                         && ini.WriteString(section, RemarkKey, LogicRemarkCacheText(remark));
+    why = WhyNotWritten(ini);
+    return written;
 }
 
-bool SetLogicRemarkInCache(TLogicRemarkCache cache, quint16 number, const QString& remark)
+bool SetLogicRemarkInCache(TLogicRemarkCache cache, quint16 number, const QString& remark, QString& why)
 {
-    return TProfileIni(LogicRemarkCachePath(cache)).WriteString(SectionOf(number), RemarkKey,
-                                                                LogicRemarkCacheText(remark));
+    TProfileIni ini(LogicRemarkCachePath(cache));
+    const bool written = ini.WriteString(SectionOf(number), RemarkKey, LogicRemarkCacheText(remark));
+    why = WhyNotWritten(ini);
+    return written;
 }
 
 bool CacheLogicRemark(TLogicRemarkCacheWrite write, TLogicRemarkCache cache, quint16 number, const QString& remark,
                       const char* errorTag)
 {
-    if (write(cache, number, remark))
+    QString why;
+    if (write(cache, number, remark, why))
         return true;
-    ShowErrorBox(GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("09112"))
-                     .arg(QDir::toNativeSeparators(LogicRemarkCachePath(cache))),
-                 QString::fromLatin1(errorTag));
+    ShowErrorBox(CacheNotWritten(cache, why), QString::fromLatin1(errorTag));
     return false;
 }
 
-bool EmptyLogicRemarkCaches()
+bool EmptyLogicRemarkCaches(QString* failure)
 {
     bool emptied = true;
     for (const TLogicRemarkCache cache :
          {TLogicRemarkCache::LogicNumbers, TLogicRemarkCache::LogicNumbersOf1101, TLogicRemarkCache::Groups}) {
         QFile file(LogicRemarkCachePath(cache));
-        emptied = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && emptied;
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            continue;
+        if (emptied && failure)
+            *failure = CacheNotWritten(cache, CannotWriteFile(file.fileName(), file.errorString()));
+        emptied = false;
     }
     return emptied;
 }

@@ -22,17 +22,19 @@ TLogicRemarkCache LogicNORemarkCacheOf(quint16 deviceType);
 QString LogicRemarkCacheText(const QString& remark);
 
 // After a read: the number's section erased, then written again at the end of the file. False when the file
-// cannot be written.
-bool RenewLogicRemarkInCache(TLogicRemarkCache cache, quint16 number, const QString& remark);
+// cannot be written, with the system's reason in `why`.
+bool RenewLogicRemarkInCache(TLogicRemarkCache cache, quint16 number, const QString& remark, QString& why);
 
 // After a confirmed write: the number's key set where it stands (or the section added). False as above.
-bool SetLogicRemarkInCache(TLogicRemarkCache cache, quint16 number, const QString& remark);
+bool SetLogicRemarkInCache(TLogicRemarkCache cache, quint16 number, const QString& remark, QString& why);
 
 // Runs one of the two writes above for a request that got its answer: true when written; else the error box
-// names the file, followed by the request's suffix, and false.
-using TLogicRemarkCacheWrite = bool (*)(TLogicRemarkCache cache, quint16 number, const QString& remark);
+// names the file and the reason, followed by the request's suffix, and false.
+using TLogicRemarkCacheWrite = bool (*)(TLogicRemarkCache cache, quint16 number, const QString& remark,
+                                        QString& why);
 bool CacheLogicRemark(TLogicRemarkCacheWrite write, TLogicRemarkCache cache, quint16 number, const QString& remark,
                       const char* errorTag);
 
-// Creates the three caches empty, or empties them. False when one cannot be written.
-bool EmptyLogicRemarkCaches();
+// Creates the three caches empty, or empties them. False when one cannot be written: `failure` then says which
+// and why, as an error box says it.
+bool EmptyLogicRemarkCaches(QString* failure = nullptr);

@@ -13,6 +13,7 @@
 #include "devices/logic/zanLogicFamily.h"
 #include "devices/logic/protocol/zanLogicRemarkCache.h"
 #include "foundation/program/zanProfileIni.h"
+#include "foundation/text/zanLanguage.h"
 #include "foundation/state/zanProgramState.h"
 #include "foundation/state/zanReplyState.h"
 #include "foundation/state/zanTransportState.h"
@@ -460,13 +461,24 @@ TEST_F(LogicRemarkCacheTest, GroupRemarksRoundTripThroughGroupIni)
     EXPECT_EQ(FileOf(TLogicRemarkCache::Groups), QStringLiteral("[REMARK500]\nREMARK=会议室\n").toUtf8());
 }
 
+// A cache that cannot be written fails the read, and says which file and why, as emptying the caches does.
 TEST_F(LogicRemarkCacheTest, ACacheThatCannotBeWrittenFailsTheReadWithItsSuffix)
 {
-    QFile::remove(LogicRemarkCachePath(TLogicRemarkCache::LogicNumbers));
-    ASSERT_TRUE(QDir().mkpath(LogicRemarkCachePath(TLogicRemarkCache::LogicNumbers)));   // a folder in its place
+    const QString path = LogicRemarkCachePath(TLogicRemarkCache::LogicNumbers);
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));   // a folder in its place
+    const QString said = GetLanguageText("frmLogicDevice", "09112").arg(QDir::toNativeSeparators(path));
+    // Left as it stands, unread: not written over.
+    const QString unread = GetLanguageText("other", "00480").replace('%', QDir::toNativeSeparators(path));
     EXPECT_FALSE(zanReadLogicNORemark(Sub, D1102, 7, 1102));
     ASSERT_EQ(TestMessages().Errors.size(), 1);
-    EXPECT_TRUE(TestMessages().Errors[0].endsWith("(zanReadLogicNORemark)"));
+    const QString& error = TestMessages().Errors[0];
+    EXPECT_TRUE(error.startsWith(said + ' ' + unread)) << error.toStdString();
+    EXPECT_TRUE(error.endsWith("(zanReadLogicNORemark)"));
+
+    QString failure;
+    EXPECT_FALSE(EmptyLogicRemarkCaches(&failure));
+    EXPECT_TRUE(failure.startsWith(said + ' ') && failure.contains("Is a directory")) << failure.toStdString();
 }
 
 } // namespace
