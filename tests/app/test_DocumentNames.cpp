@@ -162,8 +162,8 @@ TEST(DocumentNames, EveryBacktickedNameIsInTheCode)
 
 // A qualified name is looked up in its scope: a member of the project's own scopes, declared in their bodies or
 // defined outside them, and a library's member the code uses are found; a member of another scope, a scope the code
-// does not have, a source file taken for a scope, or a member nowhere in the code are not. (The scopes' members are taken from this program's
-// sources, so each name is written here in pieces.)
+// does not have, a source file taken for a scope, or a member nowhere in the code are not. (The scopes' members are
+// taken from this program's sources, so each name is written here in pieces.)
 TEST(DocumentNames, AQualifiedNameIsLookedUpInItsScope)
 {
     const QString in = QStringLiteral("::");
@@ -177,7 +177,7 @@ TEST(DocumentNames, AQualifiedNameIsLookedUpInItsScope)
         {QStringLiteral("QStringView") + in + QStringLiteral("split"), true},   // a library's, used so
         {QStringLiteral("zanOnlineList") + in + QStringLiteral("EditDeviceInfoForCtrl"), false},   // a file's
         {QStringLiteral("TWaitOutcome") + in + QStringLiteral("HasValueGrid"), false},   // another scope's member
-        {QStringLiteral("TDialogFrame") + QStringLiteral("Spec") + in + QStringLiteral("HasValueGrid"), false},
+        {QStringLiteral("TDialogFrame") + QStringLiteral("Layout") + in + QStringLiteral("HasValueGrid"), false},
         {QStringLiteral("TSimBus") + in + QStringLiteral("NoSuchMember") + QStringLiteral("Anywhere"), false},
     };
     for (const auto& c : cases)
