@@ -38,11 +38,13 @@ QString OpenPictureFile(const QString& path, QFile& file)
     if (QString refusal = OpenChosenFile(path, file, PictureFileBound(MostPicturePixels())); !refusal.isEmpty())
         return refusal;
     // The header alone is read; a file whose header tells no size is left to the decoder and the bound above.
-    const QSize declared = QImageReader(&file).size();
-    if (declared.isValid() && file.size() > PictureFileBound(qint64(declared.width()) * declared.height())) {
-        const QString refusal = FileTooLarge(path, file.size(), PictureFileBound(qint64(declared.width()) * declared.height()));
-        file.close();
-        return refusal;
+    if (const QSize declared = QImageReader(&file).size(); declared.isValid()) {
+        const qint64 bound = PictureFileBound(qint64(declared.width()) * declared.height());
+        if (file.size() > bound) {
+            const QString refusal = FileTooLarge(path, file.size(), bound);
+            file.close();
+            return refusal;
+        }
     }
     file.seek(0);
     return {};
