@@ -1,8 +1,8 @@
 // Files written whole or not at all (zanWholeFile.h) and the copies made so (CopyChosenFile): on a full disk (a file
 // system of its own filled up, or a size no file may grow past) the write fails naming the file and the reason, the
 // file that stood there is kept byte for byte and nothing else is left beside it; a program killed while it writes
-// leaves the earlier file or the whole new one, and nothing else; what stands at the target is replaced as it
-// stands, a link as a link.
+// leaves the earlier file or the whole new one, and at most a hidden temporary file that the next write of that file
+// removes; what stands at the target is replaced as it stands, a link as a link.
 
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/FullDiskChild.h"
@@ -13,9 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace test_WholeFile {
 
@@ -27,6 +30,11 @@ const QByteArray Earlier("the file that stood there before, whole");
 QByteArray NewBytes(char fill = 'n')
 {
     return QByteArray(3 * 65536 + 17, fill);
+}
+
+QStringList AllEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 void MakeFile(const QString& path, const QByteArray& bytes)
@@ -115,16 +123,49 @@ TEST(TWholeFileTest, AWriteOnAFullDiskFailsByNameAndKeepsTheEarlierFile)
     run(TFullDiskWay::FileSystem);
 }
 
-TEST(TWholeFileTest, AKilledWriteLeavesTheEarlierFileOrTheWholeNewOneAndNothingElse)
+TEST(TWholeFileTest, AKilledWriteLeavesTheEarlierFileOrTheWholeNewOneAndTheNextWriteNothingElse)
 {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString target = folder.filePath("Target.dat");
+    const QByteArray bytes(8 << 20, 'k');
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(RunChildUntilKilled("TKilledWholeFileChild.DISABLED_WritesUntilKilled", target, 50 + 40 * round));
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                  QStringList{"Target.dat"});
-        EXPECT_EQ(FileBytes(target), QByteArray(8 << 20, 'k'));
+        EXPECT_EQ(FileBytes(target), bytes);
+        // Killed between naming its file and putting it in place, a write leaves it hidden beside the target.
+        for (const QString& entry : AllEntries(folder.path()))
+            EXPECT_TRUE(entry == "Target.dat" || entry.startsWith(".Target.dat.")) << entry.toStdString();
+        ASSERT_TRUE(WriteWholeFile(target, bytes));
+        EXPECT_EQ(AllEntries(folder.path()), QStringList{"Target.dat"});
+    }
+}
+
+TEST(TWholeFileTest, ATemporaryAKilledWriteLeftGoesWithTheNextWriteOfThatFileAndNothingElseDoes)
+{
+    for (const bool earlierFile : {true, false}) {
+        SCOPED_TRACE(earlierFile ? "over an earlier file" : "into a new file");
+        const QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString target = folder.filePath("Target.dat");
+        if (earlierFile)
+            ASSERT_NO_FATAL_FAILURE(MakeFile(target, Earlier));
+        // What a killed write of this file left, one another program's write of it still holds, another file's
+        // leftover and a link of that name: only the first goes.
+        ASSERT_NO_FATAL_FAILURE(MakeFile(folder.filePath(".Target.dat.writing-left"), Earlier));
+        ASSERT_NO_FATAL_FAILURE(MakeFile(folder.filePath(".Target.dat.writing-held"), Earlier));
+        ASSERT_NO_FATAL_FAILURE(MakeFile(folder.filePath(".Other.dat.writing-left"), Earlier));
+        ASSERT_NO_FATAL_FAILURE(MakeFile(folder.filePath("outside.dat"), Earlier));
+        ASSERT_TRUE(QFile::link(folder.filePath("outside.dat"), folder.filePath(".Target.dat.writing-link")));
+        const int held = ::open(QFile::encodeName(folder.filePath(".Target.dat.writing-held")).constData(), O_RDWR);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);   // as a writer holds the file it writes
+
+        ASSERT_TRUE(WriteWholeFile(target, "new"));
+        ::close(held);
+        EXPECT_EQ(FileBytes(target), QByteArray("new"));
+        EXPECT_EQ(AllEntries(folder.path()), (QStringList{".Other.dat.writing-left", ".Target.dat.writing-held",
+                                                          ".Target.dat.writing-link", "Target.dat", "outside.dat"}));
+        EXPECT_EQ(FileBytes(folder.filePath("outside.dat")), Earlier);
     }
 }
 
@@ -156,8 +197,7 @@ TEST(TWholeFileTest, WhatStandsAtTheTargetIsReplacedAsItStandsAndANewCopyReplace
     }
     EXPECT_EQ(FileBytes(target), QByteArray("newer"));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("nowhere.dat")));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
-              3);
+    EXPECT_EQ(AllEntries(folder.path()).size(), 3);
 }
 
 } // namespace

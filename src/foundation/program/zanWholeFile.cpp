@@ -8,7 +8,9 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,12 +21,51 @@ QByteArray Encoded(const QString& path)
     return QFile::encodeName(path);
 }
 
-// A name beside the target that nothing else uses: hidden, and telling what it is should it ever be seen.
+// What every temporary name of the target begins with: hidden, and telling what it is should it ever be seen.
+QString TemporaryPrefixFor(const QFileInfo& target)
+{
+    return QStringLiteral(".") + target.fileName() + QStringLiteral(".writing-");
+}
+
+// A name beside the target that nothing else uses.
 QString TemporaryNameFor(const QString& target)
 {
     const QFileInfo info(target);
-    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".writing-")
+    return info.path() + QLatin1Char('/') + TemporaryPrefixFor(info)
            + QString::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// Removes the named temporary file at `path` when no writer holds it: one a killed program left. A writer holds its
+// file locked from its first byte, and the lock goes with its process.
+void RemoveIfAbandoned(const QByteArray& path)
+{
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return;   // a link, or a file the program may not read: not one of its own
+    struct stat opened {};
+    struct stat named {};
+    // The name must still be that file's when it goes: a writer may have put it in place meanwhile.
+    if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0
+        && ::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+        ::unlink(path.constData());
+    ::close(descriptor);
+}
+
+// Temporary files of the same target that a killed write left (between taking a name and the rename that puts it
+// in place): they go before this write takes a name of its own, so that one is left at most, and only until the
+// file is written again. Names are compared as bytes, not as a pattern: a file name may hold '*' or '['.
+void RemoveAbandonedTemporaries(const QString& target)
+{
+    const QFileInfo info(target);
+    DIR* folder = ::opendir(Encoded(info.path()).constData());
+    if (!folder)
+        return;
+    const QByteArray prefix = Encoded(TemporaryPrefixFor(info));
+    const QByteArray base = Encoded(info.path()) + '/';
+    while (const dirent* entry = ::readdir(folder))
+        if (QByteArray::fromRawData(entry->d_name, qsizetype(std::strlen(entry->d_name))).startsWith(prefix))
+            RemoveIfAbandoned(base + entry->d_name);
+    ::closedir(folder);
 }
 
 // Whether the open of a file without a name failed only because the system or the file system has none.
@@ -91,6 +132,8 @@ bool TWholeFileWriter::Open()
         if (descriptor_ < 0 && !HasNoUnnamedFiles(errno))
             return Fail(errno);
     }
+    if (descriptor_ < 0)
+        RemoveAbandonedTemporaries(target_);
     while (descriptor_ < 0) {
         const QString name = TemporaryNameFor(target_);
         descriptor_ = ::open(Encoded(name).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -99,6 +142,8 @@ bool TWholeFileWriter::Open()
         else if (errno != EEXIST)
             return Fail(errno);
     }
+    // Held while it is written, so that no other write of the target takes it for one a killed program left.
+    ::flock(descriptor_, LOCK_EX | LOCK_NB);
     // A file replaced keeps its permissions.
     struct stat existing {};
     if (options_.ReplaceExisting && ::lstat(Encoded(target_).constData(), &existing) == 0 && S_ISREG(existing.st_mode))
@@ -126,6 +171,7 @@ bool TWholeFileWriter::Name()
 {
     // A file without a name takes the target's at once where nothing stands there (or must not be replaced): no
     // name of its own is ever seen. Else it gets one beside the target, from which a rename puts it in place.
+    RemoveAbandonedTemporaries(target_);
     const QByteArray own = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(descriptor_);
     struct stat existing {};
     const QByteArray target = Encoded(target_);

@@ -1,7 +1,9 @@
 #pragma once
 // Files the program writes whole or not at all: a save, a copy, a download. The bytes go into a temporary file
 // beside the target (one without a name while it is written where the file system allows, so that a killed program
-// leaves nothing), which takes the target's name by one rename once every byte is written and on the disk. A write
+// leaves nothing), which takes the target's name by one rename once every byte is written and on the disk. A program
+// killed between naming it and the rename leaves it (hidden, ".<name>.writing-..."): the next write of that target
+// removes it, leaving alone one another writer still holds. A write
 // that fails (a full disk, a folder the program may not write in) removes it, and what stood at the target stays as
 // it was: a file is replaced only once its replacement stands whole. What stands at the target is replaced as it
 // stands, a link as a link: nothing it names is written. A failure is told by other/06100, which names the file and
