@@ -8,6 +8,7 @@
 #include "foundation/text/zanConvert.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanLanguage.h"
+#include "foundation/text/zanError.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/state/zanReplyState.h"
@@ -337,8 +338,7 @@ QString TfrmDataBackup::NotBackedUpText(bool cancelled, const QString& why)
     if (cancelled)
         return GetLanguageText("frmDataBackup", "00047");
     // A file that could not be written is named with the reason.
-    const QString failed = GetLanguageText("frmDataBackup", "00042");
-    return why.isEmpty() ? failed : failed + QLatin1Char('\n') + why;
+    return WithReason(GetLanguageText("frmDataBackup", "00042"), why);
 }
 
 void TfrmDataBackup::EndDeviceBackup(TDeviceBackupResult result, const QString& why)

@@ -33,3 +33,9 @@ inline bool FailWithReason(QString* error, const QString& reason)
         *error = reason;
     return false;
 }
+
+// What failed, followed on a line of its own by why, when that is known (a file that could not be written, say).
+inline QString WithReason(const QString& what, const QString& why)
+{
+    return why.isEmpty() ? what : what + QLatin1Char('\n') + why;
+}

@@ -3,6 +3,7 @@
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanFolderListing.h"
+#include "foundation/text/zanError.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/program/zanWholeFile.h"
@@ -40,12 +41,6 @@ bool WriteRoomListFile(const QStringList& rooms, QString* error = nullptr)
                           StandaloneRoomFiles::RoomListBytes(rooms, {}), error);
 }
 
-// What a failed change says: what failed, and the reason a file could not be written when that was it.
-QString FailedChange(const QString& what, const QString& why)
-{
-    return why.isEmpty() ? what : what + QLatin1Char('\n') + why;
-}
-
 } // namespace
 
 std::optional<TStandaloneRooms> TStandaloneRooms::Load()
@@ -54,9 +49,9 @@ std::optional<TStandaloneRooms> TStandaloneRooms::Load()
     if (existing.isEmpty()) {
         const QStringList rooms = StandaloneRoomFiles::DefaultRooms();
         if (QString why; !MakeFolder(UserFilePath(UserFile::StandaloneRoomFiles), &why) || !WriteRoomListFile(rooms, &why)) {
-            RefuseRooms(FailedChange(QStringLiteral("The room list cannot be written in %1")
-                                         .arg(UserFilePath(UserFile::StandaloneRoomFiles)),
-                                     why));
+            RefuseRooms(WithReason(
+                QStringLiteral("The room list cannot be written in %1").arg(UserFilePath(UserFile::StandaloneRoomFiles)),
+                why));
             return std::nullopt;
         }
         return TStandaloneRooms(rooms);
@@ -106,7 +101,7 @@ bool TStandaloneRooms::Add(const QString& name)
     QStringList rooms = names_;
     rooms << name;
     if (QString why; !WriteRoomListFile(rooms, &why))
-        return RefuseRooms(FailedChange(QStringLiteral("The room list cannot be written"), why));
+        return RefuseRooms(WithReason(QStringLiteral("The room list cannot be written"), why));
     names_ = rooms;
     return true;
 }
@@ -148,7 +143,7 @@ bool TStandaloneRooms::Rename(int index, const QString& name)
         RenameRoomFile(newFile, oldFile);
     if (listWritten)
         WriteRoomListFile(names_);
-    return RefuseRooms(FailedChange(QStringLiteral("The room \"%1\" cannot be renamed").arg(oldName), why));
+    return RefuseRooms(WithReason(QStringLiteral("The room \"%1\" cannot be renamed").arg(oldName), why));
 }
 
 bool TStandaloneRooms::Remove(int index)
@@ -167,7 +162,7 @@ bool TStandaloneRooms::Remove(int index)
     if (!done) {
         if (listWritten)
             WriteRoomListFile(names_);
-        return RefuseRooms(FailedChange(QStringLiteral("The room \"%1\" cannot be deleted").arg(room), why));
+        return RefuseRooms(WithReason(QStringLiteral("The room \"%1\" cannot be deleted").arg(room), why));
     }
     names_ = rooms;
     // The list no longer names the file: a file that stays is never sent again.

@@ -3,6 +3,7 @@
 #include "devices/logic/backup/zanLogicDayTypeBackup.h"
 #include "devices/logic/backup/zanLogicDayTypeRestore.h"
 #include "devices/logic/protocol/zanLogicState.h"
+#include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
@@ -253,8 +254,7 @@ bool TfrmBackData::btnBackUpClick()
     // A backup is complete or not written at all, so any failure means the file does not hold it; a file that
     // could not be written is named with the reason.
     if (QString why; !RunLogicDayTypeBackup(job, &why)) {
-        const QString failed = GetLanguageText("frmBackData", "00022");
-        ShowMessageBox(why.isEmpty() ? failed : failed + QLatin1Char('\n') + why, windowTitle());
+        ShowMessageBox(WithReason(GetLanguageText("frmBackData", "00022"), why), windowTitle());
         return false;
     }
     return true;
