@@ -1,5 +1,6 @@
 #include "ui/forms/zanDialogFrame.h"
 
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/grids/zanCellEditors.h"
 #include "foundation/text/zanCheck.h"
 #include "foundation/text/zanConvert.h"
@@ -170,6 +171,17 @@ QString TZanDialogFrame::ValueOf(int row) const
     if (!ValueGrid)
         return QString();
     return ValueGrid->Cells(options_.ValueCol, row);
+}
+
+bool TZanDialogFrame::AskedForEmptyValue()
+{
+    for (int row = 1; row <= LastDataRow(); ++row)
+        if (ValueOf(row).trimmed().isEmpty()) {
+            AskToSetFirst(ValueGrid->Cells(options_.ValueCol, 0), this);
+            SelectCell(row);
+            return true;
+        }
+    return false;
 }
 
 QStringList TZanDialogFrame::ValueColumn() const

@@ -135,6 +135,9 @@ protected:
     int LastDataRow() const;
     QString ValueOf(int row) const;
     QStringList ValueColumn() const;
+    // A data row whose value a failed read left empty stops a save: the value column's title is asked for
+    // (AskToSetFirst) and the row chosen. True then, and nothing is to be sent.
+    bool AskedForEmptyValue();
     // The header's values, as the save steps read them back.
     quint8 HeaderSubNetID() const;
     quint8 HeaderDeviceID() const;

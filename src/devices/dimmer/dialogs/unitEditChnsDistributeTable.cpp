@@ -485,12 +485,8 @@ bool TfrmEditChnsDistributeTable::SaveToDevice()
             ShowMessageBox(GetLanguageText("frmEditChnsDistributeTable", "03154"), windowTitle());
             return false;
         }
-    for (int row = 1; row <= LastDataRow(); ++row)
-        if (ValueOf(row).trimmed().isEmpty()) {
-            AskToSetFirst(strgrdChns->Cells(WiredChannelCol, 0), this);
-            SelectCell(row);
-            return false;
-        }
+    if (AskedForEmptyValue())
+        return false;
     if (IsDALI() && HasDuplicateDALIValue()) {
         ShowMessageBox(GetLanguageText("DALI", "00063"), windowTitle());
         return false;

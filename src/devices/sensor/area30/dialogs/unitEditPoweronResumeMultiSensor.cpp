@@ -10,7 +10,6 @@
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "ui/controls/zanUnreadSettings.h"
 #include "ui/grids/zanStringGrid.h"
 
 #include <QComboBox>
@@ -95,12 +94,8 @@ bool TfrmEditPoweronResumeMultiSensor::ReceiveValueFrmSrcForm(quint8 subNetID, q
 bool TfrmEditPoweronResumeMultiSensor::SaveToDevice()
 {
     Wrote = false;
-    for (int row = 1; row <= LastDataRow(); ++row)
-        if (ValueOf(row).trimmed().isEmpty()) {
-            AskToSetFirst(strgrdValue->Cells(StateCol, 0), this);
-            SelectCell(row);
-            return false;
-        }
+    if (AskedForEmptyValue())
+        return false;
     if (!IsModified)
         return true;
     if (!MayModifyDevices(windowTitle()))
