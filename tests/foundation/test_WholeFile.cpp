@@ -32,11 +32,6 @@ QByteArray NewBytes(char fill = 'n')
     return QByteArray(3 * 65536 + 17, fill);
 }
 
-QStringList AllEntries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 void MakeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -133,10 +128,10 @@ TEST(TWholeFileTest, AKilledWriteLeavesTheEarlierFileOrTheWholeNewOneAndTheNextW
         ASSERT_TRUE(RunChildUntilKilled("TKilledWholeFileChild.DISABLED_WritesUntilKilled", target, 50 + 40 * round));
         EXPECT_EQ(FileBytes(target), bytes);
         // Killed between naming its file and putting it in place, a write leaves it hidden beside the target.
-        for (const QString& entry : AllEntries(folder.path()))
+        for (const QString& entry : FolderEntries(folder.path()))
             EXPECT_TRUE(entry == "Target.dat" || entry.startsWith(".Target.dat.")) << entry.toStdString();
         ASSERT_TRUE(WriteWholeFile(target, bytes));
-        EXPECT_EQ(AllEntries(folder.path()), QStringList{"Target.dat"});
+        EXPECT_EQ(FolderEntries(folder.path()), QStringList{"Target.dat"});
     }
 }
 
@@ -163,7 +158,7 @@ TEST(TWholeFileTest, ATemporaryAKilledWriteLeftGoesWithTheNextWriteOfThatFileAnd
         ASSERT_TRUE(WriteWholeFile(target, "new"));
         ::close(held);
         EXPECT_EQ(FileBytes(target), QByteArray("new"));
-        EXPECT_EQ(AllEntries(folder.path()), (QStringList{".Other.dat.writing-left", ".Target.dat.writing-held",
+        EXPECT_EQ(FolderEntries(folder.path()), (QStringList{".Other.dat.writing-left", ".Target.dat.writing-held",
                                                           ".Target.dat.writing-link", "Target.dat", "outside.dat"}));
         EXPECT_EQ(FileBytes(folder.filePath("outside.dat")), Earlier);
     }
@@ -197,7 +192,7 @@ TEST(TWholeFileTest, WhatStandsAtTheTargetIsReplacedAsItStandsAndANewCopyReplace
     }
     EXPECT_EQ(FileBytes(target), QByteArray("newer"));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("nowhere.dat")));
-    EXPECT_EQ(AllEntries(folder.path()).size(), 3);
+    EXPECT_EQ(FolderEntries(folder.path()).size(), 3);
 }
 
 } // namespace

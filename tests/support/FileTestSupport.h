@@ -1,5 +1,5 @@
 #pragma once
-// Files in tests: a file's bytes, and a folder's whole content, for comparing what was written.
+// Files in tests: a file's bytes, a folder's entries and its whole content, for comparing what was written.
 
 #include <QByteArray>
 #include <QDir>
@@ -13,6 +13,12 @@ inline QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The names of what the folder holds (hidden ones too, not below its folders), in order.
+inline QStringList FolderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Every file and folder below the folder (hidden ones too) with each file's bytes, in a fixed order: what must stay

@@ -4,6 +4,7 @@
 // designer's folders as they were.
 
 #include "tests/backup/BackupTestSupport.h"
+#include "tests/support/FileTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "backup/zanLibraryBackup.h"
 #include "backup/zanLibraryFolders.h"
@@ -325,7 +326,7 @@ TEST_F(TLibraryBackupTest, TouchScreenRoundTripGivesTablesAndFoldersBackAndKeeps
               (QStringList{"Attic.jpg=attic", "Hall.jpg=picture"}));
     EXPECT_EQ(DesignerFiles()[2], files[2]);
     // No staged or moved-aside copy stays behind.
-    EXPECT_EQ(QDir(UserFilePath(UserFile::DesignerFolder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    EXPECT_EQ(FolderEntries(UserFilePath(UserFile::DesignerFolder)),
               (QStringList{"CFG", "RoomPic", "Timer"}));
 }
 
@@ -342,7 +343,7 @@ TEST_F(TLibraryBackupTest, ASecondTouchScreenBackupReplacesTheFirstInsteadOfAddi
     EXPECT_EQ(DumpBackupFile(database, LibraryTablesOf(TLibraryPage::ScreenData)).toStdString(),
               ProjectDump(TLibraryPage::ScreenData).toStdString());
     EXPECT_EQ(FolderFiles(Path("Villa/CFG")), QStringList{"sub/extra.cfg=nested"});
-    EXPECT_EQ(QDir(Path("Villa")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    EXPECT_EQ(FolderEntries(Path("Villa")),
               (QStringList{"CFG", "RoomPic", "Timer", "Villa.db"}));
 }
 
@@ -378,7 +379,7 @@ TEST_F(TLibraryBackupTest, ATouchScreenRestoreWhoseTimerCopyFailsChangesNothing)
     EXPECT_EQ(RunLibraryFolderRestore(TLibraryPage::ScreenData, database), TLibraryRestoreResult::Failed);
     EXPECT_EQ(ProjectDump(TLibraryPage::ScreenData).toStdString(), tables.toStdString());
     EXPECT_EQ(DesignerFiles(), files);
-    EXPECT_EQ(QDir(UserFilePath(UserFile::DesignerFolder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    EXPECT_EQ(FolderEntries(UserFilePath(UserFile::DesignerFolder)),
               (QStringList{"CFG", "RoomPic", "Timer"}));
 }
 

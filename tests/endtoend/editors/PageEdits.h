@@ -6,6 +6,7 @@
 // among the window's controls of that name, so that it can be made again in the window opened afresh.
 
 #include "tests/support/TypeAsUser.h"
+#include "ui/forms/zanPageHolding.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -18,7 +19,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTest>
 
 #include <optional>
@@ -92,16 +92,12 @@ inline bool IsEditable(QWidget* control)
     return qobject_cast<QCheckBox*>(control) != nullptr;
 }
 
-// The page or window the button lies on: the nearest page of a page control around it, else its window.
+// The page or window the button lies on: the nearest page of a page control around it in its window, else its
+// window.
 inline QWidget* AreaOf(QWidget* button)
 {
-    for (QWidget* above = button->parentWidget(); above; above = above->parentWidget()) {
-        QWidget* stack = above->parentWidget();
-        auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-        if ((pages && pages->indexOf(above) >= 0) || above->isWindow())
-            return above;
-    }
-    return button->window();
+    QWidget* page = PageHolding(button);
+    return page && page->window() == button->window() ? page : button->window();
 }
 
 // The controls to change near the button, nearest first: those of its parent, then of each widget around it up to

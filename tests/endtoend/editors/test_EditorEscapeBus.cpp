@@ -3,13 +3,12 @@
 // value typed back to what it was, or saved, is nothing to ask about.
 
 #include "tests/endtoend/editors/EditorButtonWalk.h"
+#include "tests/endtoend/editors/PageEdits.h"
 #include "tests/support/TypeAsUser.h"
 #include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanEditorEdits.h"
 #include "ui/forms/zanPageHolding.h"
 
-#include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -22,8 +21,7 @@ namespace {
 QLineEdit* BoxToTypeIn(const QWidget* page)
 {
     for (QLineEdit* box : page->findChildren<QLineEdit*>())
-        if (box->isVisible() && box->isEnabled() && !box->isReadOnly()
-            && !qobject_cast<QComboBox*>(box->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+        if (IsEditable(box))
             return box;
     return nullptr;
 }
