@@ -8,10 +8,10 @@
 
 #include <QByteArray>
 #include <QString>
-
-class QFile;
 #include <QStringList>
 #include <functional>
+
+class QFile;
 
 // A song name a player's field takes: at most 12 bytes on a 901 (its only name) and for a 902's short form.
 inline constexpr int AudioFileNameBytes = 12;
