@@ -8,10 +8,17 @@
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 
 #include <optional>
@@ -20,20 +27,97 @@ namespace {
 
 // The spin box's own lowest value, kept while it shows none one below it.
 const char* const ReadMinimum = "UnreadSettingsMinimum";
+// The place a slider kept when it was marked not read: it shows none until it has another.
+const char* const UnreadPlace = "UnreadSettingsPlace";
 
 // Whether the control shows a value by what it shows: a list a selection, a box or spin box text, a check box one
-// of its two states; nothing for the kinds that always show one (a slider).
+// of its two states, a list of check items none partly checked; nothing for the kinds that always show one (a
+// slider).
 std::optional<bool> ShowsAValue(const QWidget* control)
 {
     if (const auto* list = qobject_cast<const QComboBox*>(control))
         return list->currentIndex() >= 0;
     if (const auto* box = qobject_cast<const QLineEdit*>(control))
         return !box->text().trimmed().isEmpty();
-    if (const auto* spin = qobject_cast<const QSpinBox*>(control))
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
         return !spin->text().trimmed().isEmpty();
     if (const auto* check = qobject_cast<const QCheckBox*>(control))
         return check->checkState() != Qt::PartiallyChecked;
+    if (const auto* items = qobject_cast<const QListWidget*>(control)) {
+        for (int item = 0; item < items->count(); ++item)
+            if (items->item(item)->checkState() == Qt::PartiallyChecked)
+                return false;
+        return true;
+    }
     return std::nullopt;
+}
+
+// A spin box (a date or time box too) shows nothing: its lowest value goes one step down and shows a blank.
+void ShowNoNumber(QAbstractSpinBox* spin)
+{
+    const bool kept = spin->property(ReadMinimum).isValid();
+    spin->setSpecialValueText(QStringLiteral(" "));
+    if (auto* whole = qobject_cast<QSpinBox*>(spin)) {
+        if (!kept)
+            spin->setProperty(ReadMinimum, whole->minimum());
+        whole->setMinimum(spin->property(ReadMinimum).toInt() - 1);
+        whole->setValue(whole->minimum());
+    } else if (auto* real = qobject_cast<QDoubleSpinBox*>(spin)) {
+        if (!kept)
+            spin->setProperty(ReadMinimum, real->minimum());
+        real->setMinimum(spin->property(ReadMinimum).toDouble() - real->singleStep());
+        real->setValue(real->minimum());
+    } else if (auto* time = qobject_cast<QDateTimeEdit*>(spin)) {
+        if (!kept)
+            spin->setProperty(ReadMinimum, time->minimumDateTime());
+        // A box of times alone keeps its day, which a time set keeps: its blank is its lowest time itself.
+        if (time->displayedSections() & QDateTimeEdit::DateSections_Mask)
+            time->setMinimumDateTime(spin->property(ReadMinimum).toDateTime().addSecs(-1));
+        time->setDateTime(time->minimumDateTime());
+    }
+}
+
+// The spin box's own lowest value back: it shows a number again.
+void ShowNumberAgain(QAbstractSpinBox* spin)
+{
+    const QVariant minimum = spin->property(ReadMinimum);
+    if (!minimum.isValid())
+        return;
+    spin->setSpecialValueText(QString());
+    if (auto* whole = qobject_cast<QSpinBox*>(spin))
+        whole->setMinimum(minimum.toInt());
+    else if (auto* real = qobject_cast<QDoubleSpinBox*>(spin))
+        real->setMinimum(minimum.toDouble());
+    else if (auto* time = qobject_cast<QDateTimeEdit*>(spin))
+        time->setMinimumDateTime(minimum.toDateTime());
+    spin->setProperty(ReadMinimum, QVariant());
+}
+
+// A slider without a place: its groove alone, no handle.
+void PaintWithoutHandle(QAbstractSlider* slider)
+{
+    QPainter painter(slider);
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.upsideDown = slider->invertedAppearance() != (slider->orientation() == Qt::Vertical);
+    if (qobject_cast<QScrollBar*>(slider)) {
+        option.subControls = QStyle::SC_ScrollBarAddLine | QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddPage
+                             | QStyle::SC_ScrollBarSubPage;
+        slider->style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, slider);
+        return;
+    }
+    option.subControls = QStyle::SC_SliderGroove;
+    if (const auto* bar = qobject_cast<QSlider*>(slider); bar && bar->tickPosition() != QSlider::NoTicks) {
+        option.subControls |= QStyle::SC_SliderTickmarks;
+        option.tickPosition = bar->tickPosition();
+        option.tickInterval = bar->tickInterval();
+    }
+    slider->style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, slider);
 }
 
 // Whether the installer can see the control, once its pages are shown: it and what holds it are not hidden, save a
@@ -84,13 +168,10 @@ void TUnreadSettings::NotRead(const QWidget* caption, const QList<QWidget*>& con
             list->setCurrentIndex(-1);
         } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
             box->clear();
-        } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
-            if (!spin->property(ReadMinimum).isValid())
-                spin->setProperty(ReadMinimum, spin->minimum());
-            const int minimum = spin->property(ReadMinimum).toInt();
-            spin->setSpecialValueText(QStringLiteral(" "));
-            spin->setMinimum(minimum - 1);
-            spin->setValue(minimum - 1);
+        } else if (control->isHidden() && (qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QCheckBox*>(control))) {
+            settings_[control].HiddenBlank = true;   // shown no value once shown
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+            ShowNoNumber(spin);
         } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
             check->setTristate(true);
             check->setCheckState(Qt::PartiallyChecked);
@@ -100,6 +181,13 @@ void TUnreadSettings::NotRead(const QWidget* caption, const QList<QWidget*>& con
             radio->setAutoExclusive(false);
             radio->setChecked(false);
             radio->setAutoExclusive(exclusive);
+        } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
+            slider->setProperty(UnreadPlace, slider->value());
+            slider->update();
+        } else if (auto* items = qobject_cast<QListWidget*>(control)) {
+            for (int item = 0; item < items->count(); ++item)
+                if (items->item(item)->flags() & Qt::ItemIsUserCheckable)
+                    items->item(item)->setCheckState(Qt::PartiallyChecked);
         }
     }
 }
@@ -110,25 +198,35 @@ void TUnreadSettings::Read(const QList<QWidget*>& controls)
         if (auto found = settings_.find(control); found != settings_.end())
             found->Unread = false;
         const QSignalBlocker quiet(control);
-        if (auto* spin = qobject_cast<QSpinBox*>(control); spin && spin->property(ReadMinimum).isValid()) {
-            spin->setSpecialValueText(QString());
-            spin->setMinimum(spin->property(ReadMinimum).toInt());
-            spin->setProperty(ReadMinimum, QVariant());
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+            ShowNumberAgain(spin);
         } else if (auto* check = qobject_cast<QCheckBox*>(control); check && check->isTristate()) {
             if (check->checkState() == Qt::PartiallyChecked)
                 check->setCheckState(Qt::Unchecked);
             check->setTristate(false);
+        } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
+            slider->setProperty(UnreadPlace, QVariant());
+            slider->update();
+        } else if (auto* items = qobject_cast<QListWidget*>(control)) {
+            for (int item = 0; item < items->count(); ++item)
+                if (items->item(item)->checkState() == Qt::PartiallyChecked)
+                    items->item(item)->setCheckState(Qt::Unchecked);
         }
     }
 }
 
 bool TUnreadSettings::HasValue(const QWidget* control) const
 {
+    const auto setting = settings_.constFind(control);
+    if (setting != settings_.constEnd() && setting->Typed)
+        return true;
     if (const std::optional<bool> shown = ShowsAValue(control))
         return *shown;
-    const auto setting = settings_.constFind(control);
     if (setting == settings_.constEnd() || !setting->Unread)
         return true;
+    // A slider has a place once it was moved or given one.
+    if (const auto* slider = qobject_cast<const QAbstractSlider*>(control))
+        return !IsWithoutPlace(slider);
     // Radio buttons show one choice of their setting checked, or none.
     if (qobject_cast<const QRadioButton*>(control))
         for (auto other = settings_.constBegin(); other != settings_.constEnd(); ++other)
@@ -136,6 +234,11 @@ bool TUnreadSettings::HasValue(const QWidget* control) const
                 && static_cast<const QRadioButton*>(other.key())->isChecked())
                 return true;
     return false;
+}
+
+bool TUnreadSettings::IsMarkedNotRead(const QWidget* control) const
+{
+    return settings_.contains(control) && !HasValue(control);
 }
 
 bool TUnreadSettings::AskFor(const QList<QWidget*>& controls) const
@@ -161,12 +264,78 @@ void TUnreadSettings::Watch(QWidget* control)
     if (auto* list = qobject_cast<QComboBox*>(control))
         connect(list, &QComboBox::activated, this, set);
     else if (auto* box = qobject_cast<QLineEdit*>(control))
-        connect(box, &QLineEdit::textEdited, this, set);
+        connect(box, &QLineEdit::textEdited, this, [this, control] {
+            if (auto typed = settings_.find(control); typed != settings_.end())
+                typed->Typed = true;
+            SetByInstaller(control);
+        });
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         connect(button, &QAbstractButton::clicked, this, set);
-    else if (auto* slider = qobject_cast<QAbstractSlider*>(control))
+    else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
         connect(slider, &QAbstractSlider::actionTriggered, this, set);
-    // A spin box shows its value or none: a value typed or stepped to is the installer's.
+        slider->installEventFilter(this);
+    } else if (auto* items = qobject_cast<QListWidget*>(control)) {
+        connect(items, &QListWidget::itemChanged, this, set);
+    }
+    // A spin box shows its value or none: a value typed or stepped to is the installer's. A box of times alone
+    // shows none at its lowest time: his key or wheel on it makes that a time.
+    else if (auto* time = qobject_cast<QDateTimeEdit*>(control);
+             time && !(time->displayedSections() & QDateTimeEdit::DateSections_Mask))
+        time->installEventFilter(this);
+    // A check box or spin box without a value that the window hides holds what it held before: what is sent for a
+    // setting the installer cannot see is the window's to decide, never a tick or a number below its range.
+    if (qobject_cast<QCheckBox*>(control) || qobject_cast<QAbstractSpinBox*>(control))
+        control->installEventFilter(this);
+}
+
+bool TUnreadSettings::IsWithoutPlace(const QAbstractSlider* slider)
+{
+    const QVariant place = slider->property(UnreadPlace);
+    return place.isValid() && place.toInt() == slider->value();
+}
+
+void TUnreadSettings::HiddenOrShown(QWidget* control, bool shown)
+{
+    const auto setting = settings_.find(control);
+    if (setting == settings_.end() || !setting->Unread)
+        return;
+    const QSignalBlocker quiet(control);
+    auto* check = qobject_cast<QCheckBox*>(control);
+    auto* spin = qobject_cast<QAbstractSpinBox*>(control);
+    if (!shown && !setting->HiddenBlank && ((check && check->checkState() == Qt::PartiallyChecked)
+                                            || (spin && spin->property(ReadMinimum).isValid()))) {
+        setting->HiddenBlank = true;
+        if (check)
+            check->setCheckState(Qt::Unchecked);
+        else
+            ShowNumberAgain(spin);
+    } else if (shown && setting->HiddenBlank) {
+        setting->HiddenBlank = false;
+        if (check) {
+            check->setTristate(true);
+            check->setCheckState(Qt::PartiallyChecked);
+        } else if (spin) {
+            ShowNoNumber(spin);
+        }
+    }
+}
+
+bool TUnreadSettings::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent) {
+        HiddenOrShown(static_cast<QWidget*>(watched), event->type() == QEvent::ShowToParent);
+        return false;
+    }
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel)
+        && qobject_cast<QDateTimeEdit*>(watched)) {
+        SetByInstaller(static_cast<QWidget*>(watched));
+        return false;
+    }
+    auto* slider = qobject_cast<QAbstractSlider*>(watched);
+    if (event->type() != QEvent::Paint || !slider || !IsWithoutPlace(slider))
+        return false;
+    PaintWithoutHandle(slider);
+    return true;
 }
 
 void TUnreadSettings::SetByInstaller(const QWidget* control)
