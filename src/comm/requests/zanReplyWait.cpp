@@ -410,7 +410,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     }
     const TRunning running;
     if (userRequest)
-        NoteUserRequestBegins();
+        NoteUserRequestBegins(request.SubNetID, request.DeviceID);
     const int replyOp = request.ReplyOp >= 0 ? request.ReplyOp : (request.Op + 1) & 0xFFFF;
     const std::function<bool()> isReplied =
         request.IsReplied ? request.IsReplied : [replyOp] { return LastReplyCommand == replyOp; };
@@ -463,6 +463,8 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     // A request nobody answers by design (a broadcast left to settle) times out as it should.
     if (outcome == TWaitOutcome::TimedOut && request.AwaitsAnswer && IsShownAsUserJob(request))
         NoteUserRequestTimedOut();
+    if (userRequest)
+        NoteUserRequestEnded(outcome == TWaitOutcome::Replied || outcome == TWaitOutcome::Closing);
     return outcome;
 }
 
