@@ -5,6 +5,7 @@
 #include "foundation/text/zanReadName.h"
 #include "mainwindow/zanEditorReadNotice.h"
 #include "mainwindow/zanPageRefresh.h"
+#include "mainwindow/zanReadGuard.h"
 #include "foundation/text/zanMessage.h"
 
 #include <QAbstractButton>
@@ -89,7 +90,7 @@ QString ReadPartOf(const QWidget* window)
 
 } // namespace
 
-TPageReadWatch::TPageReadWatch(QObject* owner) : QObject(owner)
+TPageReadWatch::TPageReadWatch(QObject* owner, TReadGuard* guard) : QObject(owner), guard_(guard)
 {
     SetUserJobWatch(this);
     SetMessageHold(&IsReadEndedEarly);
@@ -138,8 +139,9 @@ void TPageReadWatch::Started()
     window_ = inputWindow_ ? inputWindow_.data() : WindowInUse();
     button_ = inputWindow_ ? inputButton_ : std::nullopt;
     stoppedEarly_ = false;
+    asked_ = guard_ && !guard_->JobMaySend();
     // A read the user began (not a page's refresh by itself) lets the window's pages refresh again.
-    if (std::exchange(inputSinceJob_, false))
+    if (std::exchange(inputSinceJob_, false) && !asked_)
         ReleaseRefresh(window_);
 }
 
@@ -165,15 +167,31 @@ void TPageReadWatch::Waiting(quint8 subNetID, quint8 deviceID)
 
 bool TPageReadWatch::IsStopped() const
 {
-    return stoppedEarly_ || (read_ && read_->IsStopped());
+    return asked_ || stoppedEarly_ || (read_ && read_->IsStopped());
 }
 
 void TPageReadWatch::Ended()
 {
-    if (IsStopped())
+    const bool stopped = stoppedEarly_ || (read_ && read_->IsStopped());
+    if (stopped)
         HoldRefresh(window_);
+    if (guard_)
+        guard_->JobEnded(stopped);
     read_.reset();
     window_ = nullptr;
     button_.reset();
     stoppedEarly_ = false;
+    asked_ = false;
+}
+
+void TPageReadWatch::RequestBegins(quint8 subNetID, quint8 deviceID)
+{
+    if (guard_)
+        guard_->RequestBegins(subNetID, deviceID);
+}
+
+void TPageReadWatch::RequestEnded(bool answered)
+{
+    if (guard_)
+        guard_->RequestEnded(answered);
 }
