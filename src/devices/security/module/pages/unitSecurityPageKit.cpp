@@ -3,6 +3,7 @@
 #include "devices/security/pages/unitSecurityListedDevice.h"
 #include "foundation/text/zanCheck.h"
 #include "foundation/text/zanConvert.h"
+#include "ui/controls/zanSettingControls.h"
 #include "ui/forms/zanForm.h"
 
 #include <QComboBox>
@@ -28,6 +29,7 @@ std::optional<TSecurityModuleAddress> SecurityModuleOf(const QComboBox* devices)
 QComboBox* NewSecurityAreaCombo(const char* name, QWidget* parent, bool editable)
 {
     auto* areas = NewControl<QComboBox>(name, parent);
+    ReadsLeaveAlone(areas);   // the area a page reads, no setting of it
     areas->setEditable(editable);
     for (int area = 1; area <= SecurityAreaCount; ++area)
         areas->addItem(QString::number(area));
