@@ -203,8 +203,9 @@ TEST_F(UnreadSettings, EveryKindShowsNoValueUntilAReadBringsOne)
     EXPECT_TRUE(unread.HasValue(time));
 }
 
-// A check box or spin box without a value that its window hides holds what it held before, so that what goes out for
-// a setting the installer cannot see is never a tick or a number below its range; shown again, it shows none.
+// A check box or spin box without a value that its window hides or shuts holds what it held before, so that what goes
+// out for a setting the installer cannot set is never a tick or a number below its range; settable again, it shows
+// none, unless a read gave it a value meanwhile.
 TEST_F(UnreadSettings, AHiddenCheckOrSpinBoxWithoutAValueHoldsWhatItHeld)
 {
     QDialog dialog;
@@ -226,6 +227,16 @@ TEST_F(UnreadSettings, AHiddenCheckOrSpinBoxWithoutAValueHoldsWhatItHeld)
     EXPECT_TRUE(spin->text().trimmed().isEmpty());
     EXPECT_FALSE(unread.HasValue(check));
     EXPECT_FALSE(unread.HasValue(spin));
+    // Shut, the same; opened again after a read gave it a value, it keeps that value.
+    spin->setEnabled(false);
+    EXPECT_EQ(spin->value(), 1);
+    spin->setValue(7);
+    spin->setEnabled(true);
+    EXPECT_EQ(spin->text(), "7");
+    check->setEnabled(false);
+    EXPECT_FALSE(check->isChecked());
+    check->setEnabled(true);
+    EXPECT_EQ(check->checkState(), Qt::PartiallyChecked) << "still clear as it was held: nobody gave it a value";
 }
 
 } // namespace

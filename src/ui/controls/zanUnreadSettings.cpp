@@ -93,6 +93,28 @@ void ShowNumberAgain(QAbstractSpinBox* spin)
     spin->setProperty(ReadMinimum, QVariant());
 }
 
+// Whether the spin box shows its own lowest value.
+bool IsAtItsLowest(const QAbstractSpinBox* spin)
+{
+    if (const auto* whole = qobject_cast<const QSpinBox*>(spin))
+        return whole->value() == whole->minimum();
+    if (const auto* real = qobject_cast<const QDoubleSpinBox*>(spin))
+        return real->value() == real->minimum();
+    if (const auto* time = qobject_cast<const QDateTimeEdit*>(spin))
+        return time->dateTime() == time->minimumDateTime();
+    return false;
+}
+
+void SetToItsLowest(QAbstractSpinBox* spin)
+{
+    if (auto* whole = qobject_cast<QSpinBox*>(spin))
+        whole->setValue(whole->minimum());
+    else if (auto* real = qobject_cast<QDoubleSpinBox*>(spin))
+        real->setValue(real->minimum());
+    else if (auto* time = qobject_cast<QDateTimeEdit*>(spin))
+        time->setDateTime(time->minimumDateTime());
+}
+
 // A slider without a place: its groove alone, no handle.
 void PaintWithoutHandle(QAbstractSlider* slider)
 {
@@ -168,8 +190,14 @@ void TUnreadSettings::NotRead(const QWidget* caption, const QList<QWidget*>& con
             list->setCurrentIndex(-1);
         } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
             box->clear();
-        } else if (control->isHidden() && (qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QCheckBox*>(control))) {
-            settings_[control].HiddenBlank = true;   // shown no value once shown
+        } else if ((control->isHidden() || !control->isEnabled())
+                   && (qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QCheckBox*>(control))) {
+            // Held at its lowest, or clear, until it can be set: it shows no value then.
+            settings_[control].Held = true;
+            if (auto* check = qobject_cast<QCheckBox*>(control))
+                check->setCheckState(Qt::Unchecked);
+            else
+                SetToItsLowest(static_cast<QAbstractSpinBox*>(control));
         } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
             ShowNoNumber(spin);
         } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
@@ -220,6 +248,13 @@ bool TUnreadSettings::HasValue(const QWidget* control) const
     const auto setting = settings_.constFind(control);
     if (setting != settings_.constEnd() && setting->Typed)
         return true;
+    // What it shows while it cannot be set is held, no value, until a read gives it another.
+    if (setting != settings_.constEnd() && setting->Unread && setting->Held) {
+        if (const auto* check = qobject_cast<const QCheckBox*>(control))
+            return check->checkState() != Qt::Unchecked;
+        if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
+            return !IsAtItsLowest(spin);
+    }
     if (const std::optional<bool> shown = ShowsAValue(control))
         return *shown;
     if (setting == settings_.constEnd() || !setting->Unread)
@@ -282,8 +317,8 @@ void TUnreadSettings::Watch(QWidget* control)
     else if (auto* time = qobject_cast<QDateTimeEdit*>(control);
              time && !(time->displayedSections() & QDateTimeEdit::DateSections_Mask))
         time->installEventFilter(this);
-    // A check box or spin box without a value that the window hides holds what it held before: what is sent for a
-    // setting the installer cannot see is the window's to decide, never a tick or a number below its range.
+    // A check box or spin box without a value that the window hides or shuts holds what it held before: what is sent
+    // for a setting the installer cannot set is the window's to decide, never a tick or a number below its range.
     if (qobject_cast<QCheckBox*>(control) || qobject_cast<QAbstractSpinBox*>(control))
         control->installEventFilter(this);
 }
@@ -294,7 +329,7 @@ bool TUnreadSettings::IsWithoutPlace(const QAbstractSlider* slider)
     return place.isValid() && place.toInt() == slider->value();
 }
 
-void TUnreadSettings::HiddenOrShown(QWidget* control, bool shown)
+void TUnreadSettings::HoldWhileNotSettable(QWidget* control)
 {
     const auto setting = settings_.find(control);
     if (setting == settings_.end() || !setting->Unread)
@@ -302,19 +337,21 @@ void TUnreadSettings::HiddenOrShown(QWidget* control, bool shown)
     const QSignalBlocker quiet(control);
     auto* check = qobject_cast<QCheckBox*>(control);
     auto* spin = qobject_cast<QAbstractSpinBox*>(control);
-    if (!shown && !setting->HiddenBlank && ((check && check->checkState() == Qt::PartiallyChecked)
-                                            || (spin && spin->property(ReadMinimum).isValid()))) {
-        setting->HiddenBlank = true;
+    const bool settable = !control->isHidden() && control->isEnabled();
+    if (!settable && !setting->Held && ((check && check->checkState() == Qt::PartiallyChecked)
+                                        || (spin && spin->property(ReadMinimum).isValid()))) {
+        setting->Held = true;
         if (check)
             check->setCheckState(Qt::Unchecked);
         else
             ShowNumberAgain(spin);
-    } else if (shown && setting->HiddenBlank) {
-        setting->HiddenBlank = false;
-        if (check) {
+    } else if (settable && setting->Held) {
+        setting->Held = false;
+        // What it holds still, nobody gave it: it shows no value again.
+        if (check && check->checkState() == Qt::Unchecked) {
             check->setTristate(true);
             check->setCheckState(Qt::PartiallyChecked);
-        } else if (spin) {
+        } else if (spin && IsAtItsLowest(spin)) {
             ShowNoNumber(spin);
         }
     }
@@ -322,8 +359,9 @@ void TUnreadSettings::HiddenOrShown(QWidget* control, bool shown)
 
 bool TUnreadSettings::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent) {
-        HiddenOrShown(static_cast<QWidget*>(watched), event->type() == QEvent::ShowToParent);
+    if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent
+        || event->type() == QEvent::EnabledChange) {
+        HoldWhileNotSettable(static_cast<QWidget*>(watched));
         return false;
     }
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel)

@@ -54,12 +54,12 @@ private:
         int Number = 0;      // the NotRead that named it: the controls of one setting
         bool Unread = false;
         bool Typed = false;  // a box the installer typed into: emptied so, it is his value, no text
-        bool HiddenBlank = false;   // hidden by its window while without a value: shows none once shown again
+        bool Held = false;   // hidden or shut while without a value: it holds what it held, none once settable
     };
 
     void Watch(QWidget* control);
-    // The window hid or showed a control without a value.
-    void HiddenOrShown(QWidget* control, bool shown);
+    // The window hid, showed, shut or opened a control without a value.
+    void HoldWhileNotSettable(QWidget* control);
     // Paints a slider without a place as its groove alone.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The installer set the control: its whole setting is the installer's now.
