@@ -139,9 +139,11 @@ void TPageReadWatch::Started()
     window_ = inputWindow_ ? inputWindow_.data() : WindowInUse();
     button_ = inputWindow_ ? inputButton_ : std::nullopt;
     stoppedEarly_ = false;
-    asked_ = guard_ && !guard_->JobMaySend();
+    asked_ = false;
+    if (guard_)
+        guard_->JobStarts();
     // A read the user began (not a page's refresh by itself) lets the window's pages refresh again.
-    if (std::exchange(inputSinceJob_, false) && !asked_)
+    if (std::exchange(inputSinceJob_, false))
         ReleaseRefresh(window_);
 }
 
@@ -184,10 +186,10 @@ void TPageReadWatch::Ended()
     asked_ = false;
 }
 
-void TPageReadWatch::RequestBegins(quint8 subNetID, quint8 deviceID)
+void TPageReadWatch::RequestBegins(quint8 subNetID, quint8 deviceID, quint16 op)
 {
-    if (guard_)
-        guard_->RequestBegins(subNetID, deviceID);
+    if (guard_ && !asked_ && !guard_->RequestMaySend(subNetID, deviceID, op))
+        asked_ = true;
 }
 
 void TPageReadWatch::RequestEnded(bool answered)

@@ -22,7 +22,7 @@ class TReadOnWindow;
 
 class TPageReadWatch final : public QObject, public IUserJobWatch {
 public:
-    // Installed for its life; `guard` hears of the jobs and may stop a job before its first request (a Save that
+    // Installed for its life; `guard` hears of the jobs and may stop one before a request goes out (a Save that
     // would send what a failed read did not bring).
     TPageReadWatch(QObject* owner, TReadGuard* guard);
     ~TPageReadWatch() override;
@@ -31,7 +31,7 @@ public:
     void Waiting(quint8 subNetID, quint8 deviceID) override;
     bool IsStopped() const override;
     void Ended() override;
-    void RequestBegins(quint8 subNetID, quint8 deviceID) override;
+    void RequestBegins(quint8 subNetID, quint8 deviceID, quint16 op) override;
     void RequestEnded(bool answered) override;
 
 private:
@@ -44,7 +44,7 @@ private:
     QPointer<QWidget> window_;              // the one the user worked in when the job began
     std::optional<QString> button_;         // the button that began it
     bool stoppedEarly_ = false;             // by Esc before the notice showed
-    bool asked_ = false;                    // stopped before its first request: the installer was asked first
+    bool asked_ = false;                    // stopped before a write: the installer was asked first
     QPointer<TReadGuard> guard_;
     std::unique_ptr<TReadOnWindow> read_;
 };

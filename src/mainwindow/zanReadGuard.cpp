@@ -25,6 +25,8 @@ TReadGuard* installedGuard = nullptr;
 const char* const PressWatched = "zanReadGuardPressWatched";
 // A window whose entry read its device (a dialog opened anywhere).
 const char* const ReadForMark = "zanReadGuardReadFor";
+// The operation codes a read of the window sent: what asks them again reads, and writes nothing.
+const char* const ReadOperations = "zanReadGuardReadOperations";
 
 // The windows the guard looks at: the device editors, the dialogs they open (and those these open), and every
 // window whose entry reads its device.
@@ -149,7 +151,7 @@ void TReadGuard::WatchButton(QPushButton* button)
         if (jobRuns_ || IsRequestOrPauseRunning() || IsMessageBoxOpen())
             return;
         NoteInput(button->window(), button);
-        press_ = {button, requests_, MessageBoxesShown(), windowsShown_, ShownIn(button->window())};
+        press_ = {button, requests_, MessageBoxesShown(), windowsShown_, ShownIn(button->window()), UnsetOf(button)};
     });
     // Connected after the window's own handler (its window has been shown, or the installer pressed it): what the
     // press did is known when this runs.
@@ -162,23 +164,36 @@ void TReadGuard::Pressed(QWidget* button)
     if (press.Button != button || requests_ != press.Requests || MessageBoxesShown() != press.Boxes
         || windowsShown_ != press.WindowsShown || ShownIn(button->window()) != press.Shown)
         return;
-    AskForUnsetOf(button);
+    // Nothing went out: a setting the window keeps shut is named too (set once what opens it is set).
+    AskForFirstOf(button, UnsetOf(button, true));
 }
 
-bool TReadGuard::AskForUnsetOf(QWidget* button)
+TReadGuard::TUnset TReadGuard::UnsetOf(QWidget* button, bool shutToo)
 {
-    TUnreadSettings& unread = UnreadSettingsOf(button->window());
-    QList<QWidget*> unset;
+    // Open to the installer as he presses (the window's handler may shut its page while it waits): one the window
+    // keeps shut holds what it held, and what goes out for it is the window's to decide.
+    const TUnreadSettings& unread = UnreadSettingsOf(button->window());
+    TUnset unset;
     for (QWidget* control : SettingControlsIn(PartOfWindow(button)))
-        if (control->isEnabled() && unread.IsMarkedNotRead(control))
+        if ((shutToo || control->isEnabled()) && unread.IsMarkedNotRead(control))
             unset << control;
-    return unread.AskFor(unset);
+    return unset;
 }
 
-bool TReadGuard::JobMaySend()
+bool TReadGuard::AskForFirstOf(QWidget* button, const TUnset& unset)
+{
+    QList<QWidget*> still;
+    for (const QPointer<QWidget>& control : unset)
+        if (control)
+            still << control;
+    return UnreadSettingsOf(button->window()).AskFor(still);
+}
+
+void TReadGuard::JobStarts()
 {
     jobRuns_ = true;
     reads_.clear();
+    gate_.reset();
     QWidget* input = inputWindow_;
     QWidget* began = inputWidget_;
     // A window built since the installer's input reads for itself: a dialog's entry, an editor's opening read.
@@ -190,22 +205,53 @@ bool TReadGuard::JobMaySend()
                 entered = window;
     if (entered && entered != input) {
         BeginRead(entered, nullptr, PartRead(entered, nullptr));
-        return true;
+        return;
     }
     if (!input || !IsGuarded(input))
-        return true;
+        return;
     auto* button = qobject_cast<QPushButton*>(began);
     if (!button || IsReadOfWhatIsShown(button)) {
         BeginRead(input, began, PartRead(input, began));
-        return true;
+        return;
     }
-    // A button that may write: what its part shows without a value is asked for before anything goes out.
-    if (AskForUnsetOf(button))
-        return false;
-    // No read, but what its re-read brings is brought all the same.
+    // A button that may write: no read, but what its re-read brings is brought all the same. What its part showed
+    // without a value as it was pressed is asked for before its first write.
     BeginRead(input, began, input);
     reads_.back().BlanksNothing();
-    return true;
+    gate_ = TGate{button, press_.Button == button ? press_.Unset : UnsetOf(button)};
+}
+
+bool TReadGuard::RequestMaySend(quint8 subNetID, quint8 deviceID, quint16 op)
+{
+    ++requests_;
+    if (!reads_.empty()) {
+        reads_.back().RequestBegins(subNetID, deviceID, IsUserJobStopped());
+        if (reads_.back().Reads())
+            NoteReadOperation(reads_.back().Window(), op);
+    }
+    if (!gate_ || !gate_->Button)
+        return true;
+    // What reads the window goes out (the page read again first); the first write waits for what is unset.
+    if (IsReadOperationOf(gate_->Button->window(), op))
+        return true;
+    const TGate gate = *std::exchange(gate_, std::nullopt);
+    return !AskForFirstOf(gate.Button, gate.Unset);
+}
+
+void TReadGuard::NoteReadOperation(QWidget* window, quint16 op)
+{
+    if (!window)
+        return;
+    QVariantList ops = window->property(ReadOperations).toList();
+    if (!ops.contains(op)) {
+        ops << op;
+        window->setProperty(ReadOperations, ops);
+    }
+}
+
+bool TReadGuard::IsReadOperationOf(const QWidget* window, quint16 op)
+{
+    return window->property(ReadOperations).toList().contains(op);
 }
 
 void TReadGuard::BeginRead(QWidget* window, QWidget* began, QWidget* part)
@@ -217,13 +263,6 @@ void TReadGuard::BeginRead(QWidget* window, QWidget* began, QWidget* part)
     reads_.emplace_back(window, began ? SettingControlOf(began) : nullptr, part, shownBefore);
 }
 
-void TReadGuard::RequestBegins(quint8 subNetID, quint8 deviceID)
-{
-    ++requests_;
-    if (!reads_.empty())
-        reads_.back().RequestBegins(subNetID, deviceID, IsUserJobStopped());
-}
-
 void TReadGuard::RequestEnded(bool answered)
 {
     if (!reads_.empty())
@@ -233,6 +272,7 @@ void TReadGuard::RequestEnded(bool answered)
 void TReadGuard::JobEnded(bool stopped)
 {
     jobRuns_ = false;
+    gate_.reset();
     while (!reads_.empty()) {
         reads_.back().Finish(stopped);
         reads_.pop_back();

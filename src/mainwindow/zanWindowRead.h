@@ -47,6 +47,8 @@ public:
     void Finish(bool stopped);
     // Only what it brings counts (a Save's re-read): it shows nothing without a value when it fails.
     void BlanksNothing() { part_ = nullptr; }
+    // Whether it is a read (not a Save's job).
+    bool Reads() const { return part_ != nullptr; }
 
 private:
     // The stretch that ends now: what changed during it goes to what was brought, or to what changed otherwise.

@@ -410,7 +410,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     }
     const TRunning running;
     if (userRequest)
-        NoteUserRequestBegins(request.SubNetID, request.DeviceID);
+        NoteUserRequestBegins(request.SubNetID, request.DeviceID, request.Op);
     const int replyOp = request.ReplyOp >= 0 ? request.ReplyOp : (request.Op + 1) & 0xFFFF;
     const std::function<bool()> isReplied =
         request.IsReplied ? request.IsReplied : [replyOp] { return LastReplyCommand == replyOp; };

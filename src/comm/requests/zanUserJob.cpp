@@ -108,7 +108,7 @@ void NoteUserInput()
         EndJob();
 }
 
-void NoteUserRequestBegins(quint8 subNetID, quint8 deviceID)
+void NoteUserRequestBegins(quint8 subNetID, quint8 deviceID, quint16 op)
 {
     if (job.Active) {
         // A time-out the handler went on from without telling it: a probe, or a step whose failure it tells later.
@@ -121,7 +121,7 @@ void NoteUserRequestBegins(quint8 subNetID, quint8 deviceID)
             installedWatch->Started();
     }
     if (installedWatch)
-        installedWatch->RequestBegins(subNetID, deviceID);
+        installedWatch->RequestBegins(subNetID, deviceID, op);
 }
 
 void NoteUserRequestEnded(bool answered)
