@@ -21,6 +21,7 @@
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -88,6 +89,7 @@ TTimerMonitorPage::TTimerMonitorPage(ITimerEditorHost& host, QTabWidget* pages) 
     cboDeviceInMonitor = NewControl<QComboBox>("cboDeviceInMonitor", grpMonitor);
     lblChannelInMonitor = NewControl<QLabel>("lblChannelInMonitor", grpMonitor);
     cboChannelInMonitor = NewControl<TTimerNoTypingCombo>("cboChannelInMonitor", grpMonitor);
+    MarkChoosesNoSetting(cboChannelInMonitor);
     trvChannelInMonitor = NewControl<QTreeWidget>("trvChannelInMonitor", this);
     trvChannelInMonitor->setHeaderHidden(true);
     lsvInMonitor = NewControl<QTreeWidget>("lsvInMonitor", this);
