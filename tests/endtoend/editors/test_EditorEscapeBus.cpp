@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -50,10 +49,9 @@ bool AskedAboutChanges()
 // The Saves of the page that are lit now, as their names call them (bitbtnSave..., bitbtnModify..., btnWrite...).
 QSet<QPushButton*> LitSaves(const QWidget* page)
 {
-    static const QRegularExpression save(QStringLiteral("Save|Modif|Write"), QRegularExpression::CaseInsensitiveOption);
     QSet<QPushButton*> lit;
     for (QPushButton* button : page->findChildren<QPushButton*>())
-        if (button->isVisible() && button->isEnabled() && save.match(button->objectName()).hasMatch())
+        if (button->isVisible() && button->isEnabled() && HasSaveName(button))
             lit << button;
     return lit;
 }
