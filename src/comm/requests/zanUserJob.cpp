@@ -34,9 +34,10 @@ bool endCheckPosted = false;
 
 void EndJob()
 {
+    const bool failed = HasUserJobFailed();
     job = {};
     if (installedWatch)
-        installedWatch->Ended();
+        installedWatch->Ended(failed);
 }
 
 // Runs from the event loop: a request or pause that runs now lets it run from its own loop, and posts it again

@@ -29,8 +29,8 @@ public:
     virtual void Waiting(quint8 subNetID, quint8 deviceID) = 0;
     // Whether the user stopped the job (by the notice, or by Esc before it showed).
     virtual bool IsStopped() const = 0;
-    // The job ended (after Waiting or not).
-    virtual void Ended() = 0;
+    // The job ended (after Waiting or not); `failed`: it did not go through (HasUserJobFailed).
+    virtual void Ended(bool failed) = 0;
 };
 // nullptr: no watch (the default; a job still ends and begins, unseen).
 void SetUserJobWatch(IUserJobWatch* watch);

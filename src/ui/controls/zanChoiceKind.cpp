@@ -7,6 +7,7 @@
 namespace {
 
 constexpr const char* ChoosesNoSettingProperty = "zanChoosesNoSetting";
+constexpr const char* ChoosesDeviceProperty = "zanChoosesDevice";
 
 } // namespace
 
@@ -24,4 +25,15 @@ bool ChoosesNoSetting(const QWidget* control)
     // Options choose one of their group, the widget holding them.
     const QWidget* group = control->parentWidget();
     return qobject_cast<const QRadioButton*>(control) && group && group->property(ChoosesNoSettingProperty).toBool();
+}
+
+void MarkChoosesDevice(QWidget* list)
+{
+    MarkChoosesNoSetting(list);
+    list->setProperty(ChoosesDeviceProperty, true);
+}
+
+bool ChoosesDevice(const QWidget* list)
+{
+    return list && list->property(ChoosesDeviceProperty).toBool();
 }

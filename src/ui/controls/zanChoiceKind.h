@@ -10,3 +10,8 @@ class QWidget;
 void MarkChoosesNoSetting(QWidget* control);
 // Whether the control, or for an option the widget holding it, is so marked.
 bool ChoosesNoSetting(const QWidget* control);
+
+// A page's device list (sub-net-device-model items): it chooses the device its page shows, no setting. A page whose
+// read ended early chooses its item again when it is entered again (mainwindow/zanPageReadAgain).
+void MarkChoosesDevice(QWidget* list);
+bool ChoosesDevice(const QWidget* list);

@@ -37,7 +37,7 @@ void AddDevicesOfArea(QSqlQuery& query, QComboBox* combo, quint8 deviceArea, con
 {
     if (IsAppClosing)
         return;
-    MarkChoosesNoSetting(combo);   // a page's device list chooses the device it shows
+    MarkChoosesDevice(combo);
     const QString sql = QStringLiteral("select distinct tmpDevice.* from tmpDevice inner join defDeviceType"
                                        " on tmpDevice.DeviceType=defDeviceType.DeviceType"
                                        " where defDeviceType.DeviceArea=?")
@@ -85,7 +85,7 @@ void FillDeviceComboWithRemark(QComboBox* combo, bool byArea, quint8 deviceArea,
 
 void FillDeviceComboFromTblDevice(QComboBox* combo, quint8 deviceArea)
 {
-    MarkChoosesNoSetting(combo);
+    MarkChoosesDevice(combo);
     cboAddItem(combo,
                QStringLiteral("select SubNetID || '-' || DeviceID || '-' || defDeviceType.Model as DeviceInfo,"
                               "SubNetID,DeviceID from tblDevice inner join defDeviceType"

@@ -13,7 +13,7 @@
 class QComboBox;
 
 // Appends "SubNetID-DeviceID-Model" for every working-table device of the area, ordered by address, and marks the
-// list as choosing no setting (zanChoiceKind). With `useClause` the extra clause (code text such as
+// list as the page's device list (zanChoiceKind). With `useClause` the extra clause (code text such as
 // " and defDeviceType.IsHasFireInterface=1", its values bound from `clauseParams`) narrows the rows. Does nothing
 // while closing; errors leave the combo as it is.
 void FillDeviceComboByArea(QComboBox* combo, quint8 deviceArea, bool useClause, const QString& extraClause,

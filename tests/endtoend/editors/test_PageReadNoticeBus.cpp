@@ -192,6 +192,71 @@ TEST_F(PageReadNoticeBus, EveryPageReadOfASilentDeviceIsNoticedAndItsTimeOutName
     }
 }
 
+// Every page of every editor of the demo whose read of the silent device timed out, or was stopped by Esc, reads again
+// when the installer enters it again with the device answering, as choosing the device again would; the relay
+// modules' Zones, Channels and Scenes pages among them.
+TEST_F(PageReadNoticeBus, APageWhoseReadFailedReadsAgainWhenItIsEnteredAgain)
+{
+    TReadStoppingClock clock(quietClock);
+    SetReplyWaitClock(&clock);
+    ShowMainWindow(1, DemoDevices());
+    ASSERT_FALSE(HasFatalFailure());
+    const TDialogsClosedOnTheWay dialogs;
+    QStringList faults;
+    int failedReads = 0;
+    for (const bool stopped : {false, true}) {
+        for (const TSimDevice& listed : bus.Devices()) {
+            TSimDevice& device = *bus.FindDevice(listed.SubNetID, listed.DeviceID);
+            const TEditorPages editor = OpenEditorWithPages(device);
+            if (!editor.Window)
+                continue;
+            const QPointer<QWidget> window(editor.Window);
+            QTabWidget* pages = editor.Pages;
+            const int first = pages->currentIndex();
+            for (const int page : ReachablePages(*pages)) {
+                if (!window || !window->isVisible())
+                    break;
+                if (page == first || !IsReachablePage(*pages, page))
+                    continue;
+                const QString where = QStringLiteral("%1/%2 %3, %4")
+                                          .arg(device.SubNetID)
+                                          .arg(device.DeviceID)
+                                          .arg(pages->widget(page)->objectName(),
+                                               stopped ? QStringLiteral("stopped by Esc") : QStringLiteral("timed out"));
+                device.Silent = true;
+                const int beforeSilent = RequestsTo(device);
+                if (stopped)
+                    clock.Arm(window, TReadStop::EscBeforeTheNotice, {});
+                ClickPage(*pages, page);
+                clock.Disarm();
+                EXPECT_TRUE(WaitUntilBusQuiet());
+                EXPECT_TRUE(LetTheProgramWaitForTheUser());
+                device.Silent = false;
+                if (RequestsTo(device) == beforeSilent || (stopped && !clock.Stopped) || !window)
+                    continue;   // the page read nothing of the device (or nothing long enough to be stopped)
+                ++failedReads;
+                ClickPage(*pages, first);
+                EXPECT_TRUE(WaitUntilBusQuiet());
+                EXPECT_TRUE(LetTheProgramWaitForTheUser());
+                const int beforeAgain = RequestsTo(device);
+                ClickPage(*pages, page);
+                EXPECT_TRUE(WaitUntilBusQuiet());
+                EXPECT_TRUE(LetTheProgramWaitForTheUser());
+                if (RequestsTo(device) == beforeAgain)
+                    faults << where + QLatin1String(": entered again, it read nothing");
+                if (window)
+                    ClickPage(*pages, first);
+            }
+            if (window)
+                CloseEditor(window);
+        }
+    }
+    SetReplyWaitClock(&quietClock);
+    EXPECT_GT(failedReads, 50) << "page reads failed";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << failedReads << ":\n"
+                                  << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 // The relay modules' Zones page with the module silent (1/80, then 1/81 in the same window), on the real clock: the
 // notice naming the device and the page is not there before a second has passed, and Cancel or Esc ends the wait
 // at once: nothing times out, no further try goes out, and the window stays open, the notice going with the read.
