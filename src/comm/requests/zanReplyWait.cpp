@@ -468,6 +468,8 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     // A request nobody answers by design (a broadcast left to settle) times out as it should.
     if (outcome == TWaitOutcome::TimedOut && request.AwaitsAnswer && IsShownAsUserJob(request))
         NoteUserRequestTimedOut();
+    if (outcome == TWaitOutcome::Refused && userRequest)
+        NoteUserRequestRefused();
     return outcome;
 }
 
