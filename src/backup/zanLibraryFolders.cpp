@@ -1,5 +1,6 @@
 #include "backup/zanLibraryFolders.h"
 
+#include "backup/zanBackupBuildingFile.h"
 #include "backup/zanBackupSnapshot.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/program/zanChosenFile.h"
@@ -8,10 +9,12 @@
 #include "foundation/program/zanPathState.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/program/zanRemoveTree.h"
+#include "foundation/program/zanWholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -24,7 +27,7 @@ bool FailFolderCopy(QString* error, const QString& reason)
 }
 
 // Copies what `from` holds into `to` (made when missing); a file of the same name is replaced once its copy is
-// whole, others stay.
+// whole, others stay. The files are not synced one by one: the caller syncs the copy once at its end.
 // Symbolic links are not followed, so nothing outside `from` is read; only regular files are copied. A folder or a
 // file that cannot be read fails the copy by its name: a copy that left it out would be taken for whole.
 bool CopyFolderInto(const QString& from, const QString& to, QString* error)
@@ -48,14 +51,15 @@ bool CopyFolderInto(const QString& from, const QString& to, QString* error)
             // A file or a link in its place is replaced as it stands; a folder cannot be, and goes first.
             if (const QFileInfo there(target); there.isDir() && !there.isSymLink() && !RemoveTree(target, error))
                 return false;
-            if (!CopyChosenFile(entry.filePath(), target, FileBound::Backup, error, {.ReplaceExisting = true}))
+            if (!CopyChosenFile(entry.filePath(), target, FileBound::Backup, error, {.ReplaceExisting = true, .Synced = false}))
                 return false;
         }
     }
     return true;
 }
 
-// Copies staged beside their targets, removed when the object goes away unless a journal has taken them over.
+// Copies staged beside their targets (each held while it is made, so that no sweep takes it for a killed run's),
+// removed when the object goes away unless a journal has taken them over.
 class TStagedCopies {
 public:
     TStagedCopies() = default;
@@ -68,9 +72,10 @@ public:
                 RemoveTree(staged);
     }
 
-    // The copies of `sources` (those that exist, in order, later files replacing earlier ones) staged in `staging`.
-    // A source whose state cannot be told fails the staging by name: taken for missing, it would be carried as an
-    // empty folder, and a backup or restore of it would be whole in name only.
+    // The copies of `sources` (those that exist, in order, later files replacing earlier ones) staged in `staging`,
+    // on the disk once all are made (one sync for the copy, not one a file). A source whose state cannot be told
+    // fails the staging by name: taken for missing, it would be carried as an empty folder, and a backup or restore
+    // of it would be whole in name only.
     bool Stage(const QString& staging, const QStringList& sources, QString* error)
     {
         for (const QString& source : sources)
@@ -82,13 +87,12 @@ public:
                                   QStringLiteral("cannot remove %1 (%2)").arg(QDir::toNativeSeparators(staging), why));
         if (!MakeFolder(staging, error))
             return false;
+        holds_.push_back(std::make_unique<TBuildingFolderHold>(staging));
         for (const QString& source : sources)
             if (QFileInfo(source).isDir() && !CopyFolderInto(source, staging, error))
                 return false;
-        return true;
+        return SyncFileSystemOf(staging, error);
     }
-    // A staged file of the caller's own making.
-    void Add(const QString& staged) { staged_ << staged; }
 
     // Whether every staged copy has been moved into its place (not when that cannot be told).
     bool AllMoved() const
@@ -104,6 +108,7 @@ public:
 
 private:
     QStringList staged_;
+    std::vector<std::unique_ptr<TBuildingFolderHold>> holds_;
     bool kept_ = false;
 };
 
@@ -113,8 +118,9 @@ bool HasJournal(const TLibraryFolderJournal& journal)
 }
 
 // The folder a backup goes into: made when missing; a link or anything else but a folder of its own in its place
-// is refused, so that nothing outside it is written or replaced.
-bool MakeBackupFolder(const QString& folder, QString* error)
+// is refused, so that nothing outside it is written or replaced. The folders it made (it and parents that were not
+// there, the deepest first) in *made.
+bool MakeBackupFolder(const QString& folder, QStringList* made, QString* error)
 {
     const QFileInfo place(folder);
     QString untold;
@@ -125,11 +131,22 @@ bool MakeBackupFolder(const QString& folder, QString* error)
         if (place.isSymLink() || !place.isDir())
             return FailFolderCopy(error, QStringLiteral("%1 is no folder of its own (a link or a file stands there)")
                                              .arg(QDir::toNativeSeparators(folder)));
-        break;
+        return true;
     case TPathState::Absent:
         break;
     }
+    for (QString missing = folder; WhatStandsAt(missing, nullptr) == TPathState::Absent;
+         missing = QFileInfo(missing).path())
+        *made << missing;
     return MakeFolder(folder, error);
+}
+
+// A backup that failed leaves no folder it made: each goes again, where nothing is left in it.
+void RemoveMadeFolders(const QStringList& made)
+{
+    for (const QString& folder : made)
+        if (!QDir().rmdir(folder))
+            return;
 }
 
 } // namespace
@@ -159,47 +176,62 @@ bool RunLibraryFolderBackup(TLibraryPage page, const QString& dir, const QString
     // An earlier backup to this place that was stopped is finished (or undone) first.
     journal.Finish();
     const QString folder = QDir(QDir(dir).absolutePath()).filePath(name);
-    if (!MakeBackupFolder(folder, error))
+    QStringList made;
+    if (!MakeBackupFolder(folder, &made, error)) {
+        RemoveMadeFolders(made);
         return false;
+    }
     // The database and each folder are staged beside their places under names the journal records first, so that
-    // whatever stops the backup, the next start removes the staged copies or puts them all in place.
+    // whatever stops the backup, the next start removes the staged copies or puts them all in place. The database is
+    // built in its building file, held by this run.
+    TWholeFileWriter database(QDir(folder).filePath(name + QStringLiteral(".db")));
     std::vector<std::pair<QString, QString>> moves;   // staged copy, place
-    moves.emplace_back(QString(), QDir(folder).filePath(name + QStringLiteral(".db")));
-    for (const TLibraryBackupFolder& carried : handler->Folders)
-        moves.emplace_back(UserFilePath(carried.UserFolder), QDir(folder).filePath(carried.NameInBackup));
+    moves.emplace_back(database.BuildingPath(), database.Target());
+    if (moves.front().first.isEmpty()) {
+        RemoveMadeFolders(made);
+        return FailFolderCopy(error, database.Error());
+    }
+    for (const TLibraryBackupFolder& carried : handler->Folders) {
+        const QString place = QDir(folder).filePath(carried.NameInBackup);
+        moves.emplace_back(journal.StagedFolderFor(place), place);
+    }
     TStagedCopies staged;
-    std::vector<QString> stagedPaths;
     const bool recorded = RunInTransaction([&] {
-        for (const auto& [source, place] : moves) {
-            stagedPaths.push_back(journal.StagedFolderFor(place));
-            if (!journal.RecordStaging(stagedPaths.back()))
+        for (const auto& [staging, place] : moves)
+            if (!journal.RecordStaging(staging))
                 return false;
-        }
         return true;
     });
-    if (!recorded)
+    if (!recorded) {
+        RemoveMadeFolders(made);
         return FailFolderCopy(error, QStringLiteral("cannot record the backup's copies in the project database"));
+    }
     bool built = true;
     for (std::size_t i = 1; built && i < moves.size(); ++i) {
         // A copy of its own: a backup never mixes the files of an earlier one with the user's.
-        built = staged.Stage(stagedPaths[i], {moves[i].first}, error);
+        built = staged.Stage(moves[i].first, {UserFilePath(handler->Folders[i - 1].UserFolder)}, error);
         if (built && step)
             step();
     }
-    staged.Add(stagedPaths.front());
-    built = built && WriteLibraryBackupFile(page, stagedPaths.front(), step, error)
+    built = built
+            && BuildBackupInto(
+                database, [&](QSqlDatabase backup) { return FillLibraryBackup(page, backup, database.Target(), step, error); },
+                error)
+            && (database.Stage() || FailFolderCopy(error, database.Error()))
             && RunInTransaction([&] {
-                   for (std::size_t i = 0; i < moves.size(); ++i)
-                       if (!journal.RecordMove(stagedPaths[i], moves[i].second))
+                   for (const auto& [staging, place] : moves)
+                       if (!journal.RecordMove(staging, place))
                            return false;
                    return true;
                });
     if (!built) {
         // The journal's finish removes the staged copies, and the record of them.
         journal.Finish();
+        RemoveMadeFolders(made);
         return false;
     }
     staged.Keep();
+    database.HandOver();
     journal.Finish();
     return staged.AllMoved()
            || FailFolderCopy(error, QStringLiteral("the backup's files could not all be put in place in %1")
