@@ -296,7 +296,7 @@ std::vector<TWriteCase> Cases(TWalk& w)
                           [&w, path, writeForm](QString& said) { return writeForm(w.room, path, &said); }};
     };
     return {
-        {"ui/deviceviews/zanDevicePic.cpp", "CopyPictureFile", "a model's picture",
+        {"ui/deviceviews/zanDevicePic.cpp", "TWholeFileWriter", "a model's picture",
          [&w] {
              MakeFormerPicture(w);
              EXPECT_TRUE(ExecSQL("update defDeviceType set PicName='Former.png' where Model=?", {FirstModel()}));
