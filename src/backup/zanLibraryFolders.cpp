@@ -51,7 +51,8 @@ bool CopyFolderInto(const QString& from, const QString& to, QString* error)
             // A file or a link in its place is replaced as it stands; a folder cannot be, and goes first.
             if (const QFileInfo there(target); there.isDir() && !there.isSymLink() && !RemoveTree(target, error))
                 return false;
-            if (!CopyChosenFile(entry.filePath(), target, FileBound::Backup, error, {.ReplaceExisting = true, .Synced = false}))
+            if (!CopyChosenFile(entry.filePath(), target, FileBound::Backup, error,
+                                {.ReplaceExisting = true, .Synced = false}))
                 return false;
         }
     }
@@ -215,7 +216,8 @@ bool RunLibraryFolderBackup(TLibraryPage page, const QString& dir, const QString
     }
     built = built
             && BuildBackupInto(
-                database, [&](QSqlDatabase backup) { return FillLibraryBackup(page, backup, database.Target(), step, error); },
+                database,
+                [&](QSqlDatabase backup) { return FillLibraryBackup(page, backup, database.Target(), step, error); },
                 error)
             && (database.Stage() || FailFolderCopy(error, database.Error()))
             && RunInTransaction([&] {

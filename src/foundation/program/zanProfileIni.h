@@ -56,9 +56,9 @@ public:
     bool EraseSection(const QString& section);
     bool DeleteKey(const QString& section, const QString& key);
 
-    // Saves the changes not saved yet (TSaving::OnFlush, BuiltWhole) whole: false when the file cannot be written (WriteError says
-    // why), the changes then still waiting. Without such changes nothing is saved (a file never written is not made).
-    // Changes left unflushed are lost with the object.
+    // Saves the changes not saved yet (TSaving::OnFlush, BuiltWhole) whole: false when the file cannot be written
+    // (WriteError says why), the changes then still waiting. Without such changes nothing is saved (a file never
+    // written is not made). Changes left unflushed are lost with the object.
     bool Flush();
     // Whether a change waits for Flush.
     bool HasUnsavedChanges() const { return unsaved_; }

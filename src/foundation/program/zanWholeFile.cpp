@@ -134,7 +134,8 @@ void RemoveSqliteCompanions(const QByteArray& path)
 bool RemoveIfAbandoned(const QByteArray& path)
 {
     struct stat named {};
-    if (::lstat(path.constData(), &named) != 0 || IsHeldHere(named) || (!S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode)))
+    if (::lstat(path.constData(), &named) != 0 || IsHeldHere(named)
+        || (!S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode)))
         return false;   // gone, this process's own, or a link or anything else: not one of a writer's
     const bool folder = S_ISDIR(named.st_mode);
     const int descriptor =
@@ -175,8 +176,8 @@ bool IsOrphanedCompanion(const QByteArray& path)
         struct stat main {};
         struct stat companion {};
         const QByteArray mainPath = path.chopped(qsizetype(std::strlen(ending)));
-        return ::lstat(mainPath.constData(), &main) != 0 && errno == ENOENT && ::lstat(path.constData(), &companion) == 0
-               && S_ISREG(companion.st_mode) && !IsKept(QFile::decodeName(mainPath));
+        return ::lstat(mainPath.constData(), &main) != 0 && errno == ENOENT
+               && ::lstat(path.constData(), &companion) == 0 && S_ISREG(companion.st_mode) && !IsKept(QFile::decodeName(mainPath));
     }
     return false;
 }

@@ -99,7 +99,8 @@ TCallSites FoundCalls()
 {
     static const QRegularExpression call(
         QStringLiteral("\\b(WriteWholeFile|CopyChosenFile|CopyOpenedFile|CopyPictureFile|CopyBackupTemplate|"
-                       "BuildBackupDatabase|BuildIniFile)\\s*\\(|\\b(TWholeFileWriter)(?:\\s+[A-Za-z_]\\w*\\s*[({]|>\\s*\\()"));
+                       "BuildBackupDatabase|BuildIniFile)\\s*\\(|"
+                       "\\b(TWholeFileWriter)(?:\\s+[A-Za-z_]\\w*\\s*[({]|>\\s*\\()"));
     TCallSites found;
     QDirIterator it(sourceDir + "/src", {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
