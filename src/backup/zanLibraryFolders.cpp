@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <memory>
 #include <vector>
 
@@ -142,12 +143,12 @@ bool MakeBackupFolder(const QString& folder, QStringList* made, QString* error)
     return MakeFolder(folder, error);
 }
 
-// A backup that failed leaves no folder it made: each goes again, where nothing is left in it.
+// Each of the folders a backup made goes again, where nothing is left in it.
 void RemoveMadeFolders(const QStringList& made)
 {
     for (const QString& folder : made)
-        if (!QDir().rmdir(folder))
-            return;
+        if (!QDir().rmdir(folder) && QFileInfo::exists(folder))
+            return;   // something stayed in it: its parents stay too
 }
 
 } // namespace
@@ -177,21 +178,24 @@ bool RunLibraryFolderBackup(TLibraryPage page, const QString& dir, const QString
     // An earlier backup to this place that was stopped is finished (or undone) first.
     journal.Finish();
     const QString folder = QDir(QDir(dir).absolutePath()).filePath(name);
+    // A backup that fails leaves no folder it made: they go (where nothing is left in them) once what the backup
+    // staged in them has gone, as the guard is left after everything below.
     QStringList made;
-    if (!MakeBackupFolder(folder, &made, error)) {
-        RemoveMadeFolders(made);
+    bool succeeded = false;
+    const auto removeMadeFolders = qScopeGuard([&] {
+        if (!succeeded)
+            RemoveMadeFolders(made);
+    });
+    if (!MakeBackupFolder(folder, &made, error))
         return false;
-    }
     // The database and each folder are staged beside their places under names the journal records first, so that
     // whatever stops the backup, the next start removes the staged copies or puts them all in place. The database is
     // built in its building file, held by this run.
     TWholeFileWriter database(QDir(folder).filePath(name + QStringLiteral(".db")));
     std::vector<std::pair<QString, QString>> moves;   // staged copy, place
     moves.emplace_back(database.BuildingPath(), database.Target());
-    if (moves.front().first.isEmpty()) {
-        RemoveMadeFolders(made);
+    if (moves.front().first.isEmpty())
         return FailFolderCopy(error, database.Error());
-    }
     for (const TLibraryBackupFolder& carried : handler->Folders) {
         const QString place = QDir(folder).filePath(carried.NameInBackup);
         moves.emplace_back(journal.StagedFolderFor(place), place);
@@ -203,10 +207,8 @@ bool RunLibraryFolderBackup(TLibraryPage page, const QString& dir, const QString
                 return false;
         return true;
     });
-    if (!recorded) {
-        RemoveMadeFolders(made);
+    if (!recorded)
         return FailFolderCopy(error, QStringLiteral("cannot record the backup's copies in the project database"));
-    }
     bool built = true;
     for (std::size_t i = 1; built && i < moves.size(); ++i) {
         // A copy of its own: a backup never mixes the files of an earlier one with the user's.
@@ -229,13 +231,13 @@ bool RunLibraryFolderBackup(TLibraryPage page, const QString& dir, const QString
     if (!built) {
         // The journal's finish removes the staged copies, and the record of them.
         journal.Finish();
-        RemoveMadeFolders(made);
         return false;
     }
     staged.Keep();
     database.HandOver();
     journal.Finish();
-    return staged.AllMoved()
+    succeeded = true;
+    return (staged.AllMoved() && WhatStandsAt(moves.front().first, nullptr) == TPathState::Absent)
            || FailFolderCopy(error, QStringLiteral("the backup's files could not all be put in place in %1")
                                         .arg(QDir::toNativeSeparators(folder)));
 }

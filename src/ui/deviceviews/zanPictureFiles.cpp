@@ -53,6 +53,14 @@ QString TooManyPixels(const QString& path, const QSize& size)
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }
 
+// other/00490: the file holds no picture of a kind the program shows (its header tells none).
+QString NoPicture(const QString& path)
+{
+    return TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("00490")),
+                         "The file % was not taken: it is no picture the program can show (jpg, jpeg, bmp, png, ico).")
+        .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
+}
+
 QString Refuse(QFile& file, const QString& refusal)
 {
     file.close();
@@ -65,14 +73,15 @@ QString OpenPictureFile(const QString& path, QFile& file)
 {
     if (QString refusal = OpenChosenFile(path, file, PictureFileBound(MostPicturePixels)); !refusal.isEmpty())
         return refusal;
-    // The header alone is read; a file whose header tells no size is left to the decoder and the bound above.
-    if (const QSize declared = QImageReader(&file).size(); declared.isValid()) {
-        const qint64 pixels = qint64(declared.width()) * declared.height();
-        if (pixels > MostPicturePixels)
-            return Refuse(file, TooManyPixels(path, declared));
-        if (const qint64 bound = PictureFileBound(pixels); file.size() > bound)
-            return Refuse(file, FileTooLarge(path, file.size(), bound));
-    }
+    // The header alone is read: a file whose header tells no picture would be taken and never shown.
+    const QSize declared = QImageReader(&file).size();
+    if (!declared.isValid())
+        return Refuse(file, NoPicture(path));
+    const qint64 pixels = qint64(declared.width()) * declared.height();
+    if (pixels > MostPicturePixels)
+        return Refuse(file, TooManyPixels(path, declared));
+    if (const qint64 bound = PictureFileBound(pixels); file.size() > bound)
+        return Refuse(file, FileTooLarge(path, file.size(), bound));
     file.seek(0);
     return {};
 }

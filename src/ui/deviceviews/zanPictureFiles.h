@@ -7,8 +7,9 @@
 // A picture is bounded by the pixels its header declares: at most MostPicturePixels (8192 x 8192, a phone's
 // photograph of 48 M pixels is taken), each of at most 8 bytes (four channels of 16 bits, the most a picture of the
 // kinds offered stores), and room for its headers and metadata. A picture of more pixels is refused once its header is
-// read (other/00489), a file larger than its header's pixels can fill too (other/00488), by name, before a byte of its
-// pixels is read or copied: a picture is refused when it is chosen, never once it was stored. Every picture the bound
+// read (other/00489), a file larger than its header's pixels can fill too (other/00488), and one whose header tells
+// no picture (other/00490), by name, before a byte of its pixels is read or copied: a picture is refused when it is
+// chosen, never once it was stored. Every picture the bound
 // takes is decoded (the decoder's own limit is raised to the bound), where shown smaller at the size it is shown.
 
 #include <QSize>

@@ -1,8 +1,8 @@
 // A model's picture chosen as an installer chooses it: the picture the model shows afterwards is the one chosen, when
 // its file has the name of the picture it replaces, that name in another letter case, or the name of a picture
 // another model shows (which then shows it too, once the installer said so). Every picture the bound on pictures
-// takes is shown, a phone's photograph past Qt's own limit included; one past the bound is refused when it is chosen,
-// by its name, and nothing is stored.
+// takes is shown, a phone's photograph past Qt's own limit included; one past the bound, or a file that is no picture,
+// is refused when it is chosen, by its name, and nothing is stored.
 
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/QStringPrinting.h"
@@ -216,17 +216,25 @@ TEST_F(TChosenPicturesTest, EveryPictureTheBoundTakesIsShownAndOnePastItIsRefuse
         QFile::remove(file);
     }
 
-    // Past the bound (8192 x 8192): refused as it is chosen, by its name, and nothing stored.
+    // Past the bound (8192 x 8192), or no picture at all: refused as it is chosen, by its name, and nothing stored.
     const QString former = PicOf(Relay);
     const QString huge = PngDeclaring(source_.filePath("Huge.png"), 20000, 20000);
     ASSERT_EQ(QImageReader(huge).size(), QSize(20000, 20000));
-    TestMessages().Clear();
-    Choose(huge);
-    EXPECT_FALSE(UpLoadPic(PublicQuery2, nullptr, Relay, former));
-    const QString said = TestMessages().Errors.join('\n');
-    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(huge)) && said.contains("20000")) << said.toStdString();
-    EXPECT_EQ(PicOf(Relay), former);
-    EXPECT_FALSE(QFile::exists(PictureFolder() + "/Huge.png"));
+    const QString notes = source_.filePath("Notes.jpg");
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("the installer's notes, not a picture") > 0);
+    }
+    for (const auto& [file, says] : {std::pair(huge, QStringLiteral("20000")), std::pair(notes, QString())}) {
+        SCOPED_TRACE(file.toStdString());
+        TestMessages().Clear();
+        Choose(file);
+        EXPECT_FALSE(UpLoadPic(PublicQuery2, nullptr, Relay, former));
+        const QString said = TestMessages().Errors.join('\n');
+        EXPECT_TRUE(said.contains(QDir::toNativeSeparators(file)) && said.contains(says)) << said.toStdString();
+        EXPECT_EQ(PicOf(Relay), former);
+        EXPECT_EQ(FolderEntries(PictureFolder()), QStringList{former});
+    }
 }
 
 } // namespace
