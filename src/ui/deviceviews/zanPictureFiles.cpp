@@ -73,6 +73,8 @@ QString OpenPictureFile(const QString& path, QFile& file)
 {
     if (QString refusal = OpenChosenFile(path, file, PictureFileBound(MostPicturePixels)); !refusal.isEmpty())
         return refusal;
+    // Whoever decodes the picture opened here (a window, the designer) takes every one the bound takes.
+    LetTheDecoderTakeTheBound();
     // The header alone is read: a file whose header tells no picture would be taken and never shown.
     const QSize declared = QImageReader(&file).size();
     if (!declared.isValid())
@@ -111,7 +113,6 @@ QImage ReadShownPicture(const QString& path, QString* refusal, const QSize& show
             *refusal = why;
         return QImage();
     }
-    LetTheDecoderTakeTheBound();
     // Decoded from the file as it is read: only the picture takes memory, and where it is shown smaller than it is,
     // the decoder makes it at that size (a photograph's JPEG is decoded at a fraction of its size).
     QImageReader reader(&file);
