@@ -28,13 +28,15 @@ bool FailFolderCopy(QString* error, const QString& reason)
 }
 
 // Copies what `from` holds into `to` (made when missing); a file of the same name is replaced once its copy is
-// whole, others stay. The files are not synced one by one: the caller syncs the copy once at its end.
+// whole, others stay. No file waits for the disk as it is written: what the copy wrote goes into *written, for the
+// caller to flush at the copy's end.
 // Symbolic links are not followed, so nothing outside `from` is read; only regular files are copied. A folder or a
 // file that cannot be read fails the copy by its name: a copy that left it out would be taken for whole.
-bool CopyFolderInto(const QString& from, const QString& to, QString* error)
+bool CopyFolderInto(const QString& from, const QString& to, QStringList* written, QString* error)
 {
     if (!MakeFolder(to, error))
         return false;
+    *written << to;
     // Copied only once seen there: gone meanwhile, it fails the copy rather than making it look whole.
     const std::optional<QFileInfoList> entries = ListFolder(from, TIfNoFolder::Fails, error);
     if (!entries)
@@ -46,7 +48,7 @@ bool CopyFolderInto(const QString& from, const QString& to, QString* error)
             return FailFolderCopy(error, QStringLiteral("%1 is no usable file name").arg(entry.fileName()));
         const QString target = QDir(to).filePath(entry.fileName());
         if (entry.isDir()) {
-            if (!CopyFolderInto(entry.filePath(), target, error))
+            if (!CopyFolderInto(entry.filePath(), target, written, error))
                 return false;
         } else if (entry.isFile()) {
             // A file or a link in its place is replaced as it stands; a folder cannot be, and goes first.
@@ -55,6 +57,7 @@ bool CopyFolderInto(const QString& from, const QString& to, QString* error)
             if (!CopyChosenFile(entry.filePath(), target, FileBound::Backup, error,
                                 {.ReplaceExisting = true, .Synced = false}))
                 return false;
+            *written << target;
         }
     }
     return true;
@@ -75,7 +78,7 @@ public:
     }
 
     // The copies of `sources` (those that exist, in order, later files replacing earlier ones) staged in `staging`,
-    // on the disk once all are made (one sync for the copy, not one a file). A source whose state cannot be told
+    // flushed to the disk once all are made (no file waits for the disk while the copy goes on). A source whose state cannot be told
     // fails the staging by name: taken for missing, it would be carried as an empty folder, and a backup or restore
     // of it would be whole in name only.
     bool Stage(const QString& staging, const QStringList& sources, QString* error)
@@ -90,10 +93,12 @@ public:
         if (!MakeFolder(staging, error))
             return false;
         holds_.push_back(std::make_unique<TBuildingFolderHold>(staging));
+        QStringList written;
         for (const QString& source : sources)
-            if (QFileInfo(source).isDir() && !CopyFolderInto(source, staging, error))
+            if (QFileInfo(source).isDir() && !CopyFolderInto(source, staging, &written, error))
                 return false;
-        return SyncFileSystemOf(staging, error);
+        written.removeDuplicates();
+        return SyncWrittenFiles(written, error);
     }
 
     // Whether every staged copy has been moved into its place (not when that cannot be told).

@@ -318,16 +318,21 @@ QString PlaceNameOfBuildingFile(const QString& name)
     return IsBuildingFileName(name) ? name.mid(1, name.lastIndexOf(BuildingMark) - 1) : QString();
 }
 
-bool SyncFileSystemOf(const QString& path, QString* error)
+bool SyncWrittenFiles(const QStringList& paths, QString* error)
 {
-    const int descriptor = ::open(Encoded(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    const bool synced = descriptor >= 0 && ::syncfs(descriptor) == 0;
-    const int failed = errno;
-    if (descriptor >= 0)
-        ::close(descriptor);
-    if (!synced && error)
-        *error = CannotWriteFile(path, failed);
-    return synced;
+    for (const QString& path : paths) {
+        const int descriptor = ::open(Encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const bool synced = descriptor >= 0 && ::fdatasync(descriptor) == 0;
+        const int failed = errno;
+        if (descriptor >= 0)
+            ::close(descriptor);
+        if (!synced) {
+            if (error)
+                *error = CannotWriteFile(path, failed);
+            return false;
+        }
+    }
+    return true;
 }
 
 TWholeFileWriter::TWholeFileWriter(QString target, TWholeFileOptions options)

@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 struct TWholeFileOptions {
@@ -24,7 +25,7 @@ struct TWholeFileOptions {
     // new file is to take its name.
     bool ReplaceExisting = true;
     // On the disk before it takes its name; a private copy that goes with the process, or a folder's copy that is
-    // synced once at its end (SyncFileSystemOf), need not be.
+    // flushed at its end (SyncWrittenFiles), need not be.
     bool Synced = true;
     // A link at the target stays a link, the file it names being replaced (beside it): for the program's own
     // settings files, which an installer may keep elsewhere. Only a link naming a regular file of the user's own is
@@ -119,9 +120,12 @@ void KeepBuildingFilesWhere(const QString& journal, std::function<bool(const QSt
 // another name.
 QString PlaceNameOfBuildingFile(const QString& name);
 
-// Flushes to the disk what was written on the file system that holds `path` (a folder's copy whose files were
-// written without a sync each): one flush for them all; false with other/06100, naming `path`, in *error.
-bool SyncFileSystemOf(const QString& path, QString* error = nullptr);
+// Flushes to the disk the files and folders a folder's copy wrote without a sync each, once all of them stand whole
+// under their names: no write waits for the disk while the copy goes on, and the first flush carries what the file
+// system keeps of them all (the rest find little left to do). False with other/06100, naming the first file that
+// could not be flushed, in *error. (A flush of the whole file system, syncfs, would wait for every other program's
+// writes on it too: 29 ms to 2.6 s for 200 files on a busy machine, against some 22 ms so.)
+bool SyncWrittenFiles(const QStringList& paths, QString* error = nullptr);
 
 // other/06100: the file cannot be written, and why (the system's text for `error`, or a database's own words).
 QString CannotWriteFile(const QString& path, int error);

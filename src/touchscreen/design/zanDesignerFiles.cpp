@@ -49,7 +49,7 @@ bool CopyMissingShippedFiles(const QString& folder, QString* error)
     const std::optional<QFileInfoList> files = ListFolder(shipped, TIfNoFolder::HoldsNothing, error);
     if (!files)
         return false;
-    bool copied = false;
+    QStringList written;
     for (const QFileInfo& file : *files) {
         if (!file.isFile())
             continue;
@@ -58,13 +58,15 @@ bool CopyMissingShippedFiles(const QString& folder, QString* error)
             return false;
         if (!existing->isEmpty() && !IsCutCopyOf(*existing, file.filePath()))
             continue;
-        // Each written whole, the folder's copy synced once at its end.
+        // Each written whole, the copy flushed to the disk at its end.
         const QString place = existing->isEmpty() ? target + '/' + file.fileName() : *existing;
         if (!CopyChosenFile(file.filePath(), place, FileBound::ScreenFile, error, {.Synced = false}))
             return false;
-        copied = true;
+        written << place;
     }
-    return !copied || SyncFileSystemOf(target, error);
+    if (!written.isEmpty())
+        written << target;
+    return SyncWrittenFiles(written, error);
 }
 
 bool PrepareDesignerFolders(QString* error)

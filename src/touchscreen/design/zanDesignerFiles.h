@@ -20,7 +20,7 @@ QStringList DesignerFolders();
 bool PrepareDesignerFolders(QString* error = nullptr);
 // Makes the folder (a UserFile:: folder) and copies into it the shipped files of the same folder that it lacks,
 // whatever their letter case there, each whole, and once more over a cut copy a stopped copy left (empty, or the
-// shipped file's first bytes); a file the user or a screen replaced stays. One sync for the copy at its end. False
+// shipped file's first bytes); a file the user or a screen replaced stays. The copy is flushed at its end. False
 // with what could not be made, or the folder or file that could not be read or written, in *error.
 bool CopyMissingShippedFiles(const QString& folder, QString* error = nullptr);
 

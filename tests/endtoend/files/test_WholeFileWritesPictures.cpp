@@ -2,13 +2,16 @@
 // its file has the name of the picture it replaces, that name in another letter case, or the name of a picture
 // another model shows (which then shows it too, once the installer said so). Every picture the bound on pictures
 // takes is shown, a phone's photograph past Qt's own limit included; one past the bound, or a file that is no picture,
-// is refused when it is chosen, by its name, and nothing is stored.
+// is refused when it is chosen, by its name, and nothing is stored. The designer's copy of its shipped icons writes a
+// cut copy whole.
 
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestEnvironment.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/database/zanPublicConnection.h"
+#include "foundation/program/zanProgramDir.h"
+#include "touchscreen/design/zanDesignerFiles.h"
 #include "ui/deviceviews/zanDevicePic.h"
 
 #include <QColor>
@@ -235,6 +238,32 @@ TEST_F(TChosenPicturesTest, EveryPictureTheBoundTakesIsShownAndOnePastItIsRefuse
         EXPECT_EQ(PicOf(Relay), former);
         EXPECT_EQ(FolderEntries(PictureFolder()), QStringList{former});
     }
+}
+
+// The designer's first copy of its shipped icons writes whole what a stopped copy left cut (an empty file, or the
+// shipped file's first bytes), and keeps an icon the installer or a screen put in a shipped one's place.
+TEST_F(TChosenPicturesTest, TheDesignersShippedIconsAreWrittenWholeOverACutCopyAndAReplacedOneStays)
+{
+    const QDir shipped(ShippedFilePath(UserFile::DesignerIcons));
+    const QStringList names = shipped.entryList(QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 3);
+    const QString icons = UserFilePath(UserFile::DesignerIcons);
+    ASSERT_TRUE(QDir().mkpath(icons));
+    const QByteArray first = FileBytes(shipped.filePath(names[0]));
+    const auto write = [&icons](const QString& name, const QByteArray& bytes) {
+        QFile file(icons + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    };
+    write(names[0], first.left(first.size() / 2));
+    write(names[1], QByteArray());
+    const QString replaced = Picture(icons + '/' + names[2], Qt::magenta);
+    const QByteArray replacedBytes = FileBytes(replaced);
+
+    ASSERT_TRUE(PrepareDesignerFolders());
+    EXPECT_EQ(FileBytes(icons + '/' + names[0]), first) << "a cut copy stayed cut";
+    EXPECT_EQ(FileBytes(icons + '/' + names[1]), FileBytes(shipped.filePath(names[1]))) << "an empty copy stayed empty";
+    EXPECT_EQ(FileBytes(replaced), replacedBytes) << "an icon put in a shipped one's place was written over";
+    EXPECT_EQ(FolderEntries(icons), names);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // A save syncs once: a folder's copy (a backup of the designer's data and its restore, the designer's first copy of
-// its shipped icons) flushes once at its end, not once a file; the settings a save writes key by key are saved and
+// its shipped icons) flushes its files at its end, once all stand whole, not each as it is written; the settings a save writes key by key are saved and
 // flushed once, together; a settings file an installer keeps elsewhere through a link keeps its link. Flushes are
 // counted where the program asks for them (tests/support/SyncCounters.h), saves by the names the file system gives
 // the file (inotify).
@@ -80,7 +80,9 @@ protected:
     TTempUserDir userDir_;
 };
 
-TEST_F(TSyncsTest, AFoldersCopyFlushesOnceAtItsEnd)
+// The flushes of a copy: a file flushed as it was written waited for the disk with the rest of the copy still to write.
+// Each copied file is flushed once all stand under their names, at the copy's end, by its name.
+TEST_F(TSyncsTest, AFoldersCopyFlushesItsFilesAtItsEndOnceEachStandsWhole)
 {
     constexpr int Files = 200;
     const QString rooms = UserFilePath(UserFile::DesignerRoomFiles);
@@ -92,29 +94,43 @@ TEST_F(TSyncsTest, AFoldersCopyFlushesOnceAtItsEnd)
     const QTemporaryDir backups;
     ASSERT_TRUE(backups.isValid());
     const QString icons = UserFilePath(UserFile::DesignerIcons);
+    const QStringList shippedIcons = QDir(ShippedFilePath(UserFile::DesignerIcons)).entryList(QDir::Files, QDir::Name);
     const struct {
         const char* Name;
         std::function<bool()> Copy;
+        QRegularExpression Copied;   // the names of the files the copy writes
+        int Count;
     } copies[] = {
         {"a backup of the designer's data",
-         [&backups] { return RunLibraryFolderBackup(TLibraryPage::ScreenData, backups.path(), "Villa"); }},
+         [&backups] { return RunLibraryFolderBackup(TLibraryPage::ScreenData, backups.path(), "Villa"); },
+         QRegularExpression("^Room\\d+\\.ini$"), Files},
         {"its restore",
          [&backups] {
              return RunLibraryFolderRestore(TLibraryPage::ScreenData, backups.filePath("Villa/Villa.db"))
                     == TLibraryRestoreResult::Succeeded;
-         }},
-        {"the designer's first copy of its shipped icons",
-         [&icons] { return RemoveTree(icons) && PrepareDesignerFolders(); }},
+         },
+         QRegularExpression("^Room\\d+\\.ini$"), Files},
+        {"the designer's first copy of its shipped icons", [&icons] { return RemoveTree(icons) && PrepareDesignerFolders(); },
+         QRegularExpression("^(" + shippedIcons.join('|').replace('.', "\\.") + ")$"), int(shippedIcons.size())},
     };
     for (const auto& copy : copies) {
         SCOPED_TRACE(copy.Name);
-        const qint64 before = SyncCount();
+        ForgetSyncedFiles();
         ASSERT_TRUE(copy.Copy()) << TestMessages().Messages.join('\n').toStdString();
-        // Each folder's copy once and the databases' commits: far fewer than the files (once a file, there were more).
-        EXPECT_LT(SyncCount() - before, Files / 10);
+        // A file flushed as it was written is flushed through the descriptor it was written on, before it had its
+        // name: the system names it "#<inode> (deleted)" then.
+        QStringList copied;
+        for (const QString& flushed : SyncedFiles()) {
+            EXPECT_NE(flushed, "syncfs") << "a flush of the whole file system waits for every program's writes";
+            if (copy.Copied.match(QFileInfo(flushed).fileName()).hasMatch())
+                copied << flushed;
+        }
+        EXPECT_EQ(copied.size(), copy.Count) << "not every file the copy wrote was flushed under its name, once";
+        copied.removeDuplicates();
+        EXPECT_EQ(copied.size(), copy.Count) << "a file was flushed twice";
     }
     EXPECT_EQ(FolderEntries(rooms).size(), Files);
-    EXPECT_EQ(FolderEntries(icons), QDir(ShippedFilePath(UserFile::DesignerIcons)).entryList(QDir::Files, QDir::Name));
+    EXPECT_EQ(FolderEntries(icons), shippedIcons);
 }
 
 TEST_F(TSyncsTest, TheSettingsASaveWritesKeyByKeyAreSavedAndFlushedOnce)
