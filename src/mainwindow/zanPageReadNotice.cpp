@@ -4,6 +4,7 @@
 #include "foundation/database/zanTmpDeviceRow.h"
 #include "foundation/text/zanReadName.h"
 #include "mainwindow/zanEditorReadNotice.h"
+#include "mainwindow/zanPageReadAgain.h"
 #include "mainwindow/zanPageRefresh.h"
 #include "mainwindow/zanReadGuard.h"
 #include "foundation/text/zanMessage.h"
@@ -140,6 +141,11 @@ void TPageReadWatch::Started()
     button_ = inputWindow_ ? inputButton_ : std::nullopt;
     stoppedEarly_ = false;
     asked_ = false;
+    pages_.clear();
+    if (window_)
+        for (QTabWidget* tabs : window_->findChildren<QTabWidget*>())
+            if (tabs->isVisible() && tabs->currentWidget())
+                pages_ << tabs->currentWidget();
     if (guard_)
         guard_->JobStarts();
     // A read the user began (not a page's refresh by itself) lets the window's pages refresh again.
@@ -172,13 +178,20 @@ bool TPageReadWatch::IsStopped() const
     return asked_ || stoppedEarly_ || (read_ && read_->IsStopped());
 }
 
-void TPageReadWatch::Ended()
+void TPageReadWatch::Ended(bool failed)
 {
     const bool stopped = stoppedEarly_ || (read_ && read_->IsStopped());
     if (stopped)
         HoldRefresh(window_);
     if (guard_)
         guard_->JobEnded(stopped);
+    // A read that did not end whole, begun by entering a page or a choice: its pages read again when entered again.
+    // A button's failed work (a Save) leaves the page as it is, with what the installer typed.
+    if (failed && !button_)
+        for (const QPointer<QWidget>& page : std::as_const(pages_))
+            if (page)
+                NoteReadEndedEarly(page);
+    pages_.clear();
     read_.reset();
     window_ = nullptr;
     button_.reset();

@@ -1,5 +1,7 @@
 #include "ui/controls/zanSettingControls.h"
 
+#include "ui/controls/zanChoiceKind.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -156,7 +158,7 @@ void ReadsLeaveAlone(QWidget* control)
 
 bool IsLeftAloneByReads(const QWidget* control)
 {
-    return control->property(LeftAloneMark).toBool();
+    return control->property(LeftAloneMark).toBool() || ChoosesNoSetting(control);
 }
 
 void ReadsWhatIsShown(QWidget* button)

@@ -1,9 +1,9 @@
 #pragma once
 // The controls of a window that show a setting of its device: what a read fills and a Save sends. A box that takes
 // typing (not a list's or a spin box's own box), a spin box (date and time boxes too), a list, a check box, a radio
-// button, a slider or level bar (not a view's scroll bar), a list of check items. Windows mark the few that no read of
-// theirs fills (ReadsLeaveAlone): a list, box or radio button that chooses what the page shows or reads (a device
-// list names its device by itself), an option of how the window works, a value it shows from an earlier read; and a
+// button, a slider or level bar (not a view's scroll bar), a list of check items. A read that failed leaves alone a
+// list or option that chooses no setting (zanChoiceKind) and the controls its window marks (ReadsLeaveAlone): a box
+// that chooses what the page reads, an option of how the window works, a value it shows from an earlier read; and a
 // button that only reads.
 
 #include <QList>
@@ -23,7 +23,8 @@ size_t ShownValueKey(const QWidget* control);
 // that names it (its buddy, else the nearest label beside it on its left, else above it), else its group box.
 const QWidget* CaptionWidgetOf(const QWidget* control);
 
-// No read of the window fills the control: a read that failed leaves it as it shows.
+// No read of the window fills the control: a read that failed leaves it as it shows (as it does a list or option
+// that chooses no setting).
 void ReadsLeaveAlone(QWidget* control);
 bool IsLeftAloneByReads(const QWidget* control);
 // The button only reads what its part of the window shows: no Save.

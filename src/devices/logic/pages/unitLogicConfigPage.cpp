@@ -20,7 +20,6 @@
 #include "foundation/text/zanMessage.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/controls/zanSettingControls.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDeviceTables.h"
@@ -28,6 +27,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/controls/zanGauge.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,7 +87,7 @@ TLogicConfigPage::TLogicConfigPage(ILogicEditorHost& host, QTabWidget* pages) : 
     grpDayType = NewControl<QGroupBox>("grpDayType", this);
     lblDayType = NewControl<QLabel>("lblDayType", grpDayType);
     cboDayType = NewControl<QComboBox>("cboDayType", grpDayType);
-    ReadsLeaveAlone(cboDayType);   // the day type shown, which its choice reads
+    MarkChoosesNoSetting(cboDayType);
     trvDay = NewControl<QTreeWidget>("trvDay", this);
     trvDay->setHeaderHidden(true);
     bitbtnCloseInConfig = NewControl<QPushButton>("bitbtnCloseInConfig", this);

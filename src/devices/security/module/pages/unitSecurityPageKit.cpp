@@ -3,8 +3,8 @@
 #include "devices/security/pages/unitSecurityListedDevice.h"
 #include "foundation/text/zanCheck.h"
 #include "foundation/text/zanConvert.h"
-#include "ui/controls/zanSettingControls.h"
 #include "ui/forms/zanForm.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,7 +29,7 @@ std::optional<TSecurityModuleAddress> SecurityModuleOf(const QComboBox* devices)
 QComboBox* NewSecurityAreaCombo(const char* name, QWidget* parent, bool editable)
 {
     auto* areas = NewControl<QComboBox>(name, parent);
-    ReadsLeaveAlone(areas);   // the area a page reads, no setting of it
+    MarkChoosesNoSetting(areas);   // the area whose settings the page shows
     areas->setEditable(editable);
     for (int area = 1; area <= SecurityAreaCount; ++area)
         areas->addItem(QString::number(area));

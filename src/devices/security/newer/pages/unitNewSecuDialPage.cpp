@@ -10,11 +10,11 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/state/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/controls/zanSettingControls.h"
 #include "ui/events/zanDisabledWhile.h"
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +77,7 @@ TNewSecuDialPage::TNewSecuDialPage(ISecurityModuleHost& host, QTabWidget* pages)
     grpMessages = NewControl<QGroupBox>("grpMessages", this);
     NewControl<QLabel>("lblModeSelect", grpMessages);
     cboModeSelect = NewControl<QComboBox>("cboModeSelect", grpMessages);
-    ReadsLeaveAlone(cboModeSelect);   // the mode whose messages are shown, which its choice reads
+    MarkChoosesNoSetting(cboModeSelect);
     for (int mode = 0; mode < AlarmModes; ++mode)
         cboModeSelect->addItem(QString::fromLatin1(NewSecuAlarmTypes[std::size_t(mode)]));
     cboModeSelect->setCurrentIndex(-1);
