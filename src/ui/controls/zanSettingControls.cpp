@@ -156,6 +156,12 @@ void ReadsLeaveAlone(QWidget* control)
     control->setProperty(LeftAloneMark, true);
 }
 
+void ReadsLeaveAlone(std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* control : controls)
+        ReadsLeaveAlone(control);
+}
+
 bool IsLeftAloneByReads(const QWidget* control)
 {
     return control->property(LeftAloneMark).toBool() || ChoosesNoSetting(control);

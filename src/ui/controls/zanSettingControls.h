@@ -9,6 +9,8 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <initializer_list>
+
 class QWidget;
 
 bool IsSettingControl(const QWidget* widget);
@@ -26,6 +28,8 @@ const QWidget* CaptionWidgetOf(const QWidget* control);
 // No read of the window fills the control: a read that failed leaves it as it shows (as it does a list or option
 // that chooses no setting).
 void ReadsLeaveAlone(QWidget* control);
+// So the boxes of a range, a zone or a number that choose what the page reads.
+void ReadsLeaveAlone(std::initializer_list<QWidget*> controls);
 bool IsLeftAloneByReads(const QWidget* control);
 // The button only reads what its part of the window shows: no Save.
 void ReadsWhatIsShown(QWidget* button);
