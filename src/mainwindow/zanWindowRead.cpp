@@ -144,6 +144,7 @@ void TWindowRead::RequestBegins(quint8 subNetID, quint8 deviceID, bool stopped)
 
 void TWindowRead::RequestEnded(bool answered)
 {
+    (answered ? answered_ : unanswered_) = true;
     if (answered || !answering_)
         return;
     EndStretch();
@@ -184,9 +185,12 @@ void TWindowRead::Finish(bool stopped)
         shown->setProperty(ShownBeforeInstaller, QVariant());
         brought << shown;
     }
-    UnreadSettingsOf(window_).Read(brought);
+    TUnreadSettings& settings = UnreadSettingsOf(window_);
+    settings.Read(brought);
     if (part_ && (stopped || told_))
         ShowNothingUnread();
+    else if (part_ && answered_ && !unanswered_)
+        settings.ShowAsBefore(Began());
 }
 
 bool TWindowRead::IsKeptAsShown(const QWidget* control) const
@@ -214,11 +218,11 @@ void TWindowRead::ShowNothingUnread()
             for (const QWidget* radio : group)
                 done << radio;
             if (std::none_of(group.begin(), group.end(), [this](const QWidget* radio) { return IsKeptAsShown(radio); }))
-                settings.NotRead(RadioCaption(control), group);
+                settings.NotRead(RadioCaption(control), group, Began());
             continue;
         }
         done << control;
         if (!IsKeptAsShown(control))
-            settings.NotRead(CaptionWidgetOf(control), {control});
+            settings.NotRead(CaptionWidgetOf(control), {control}, Began());
     }
 }

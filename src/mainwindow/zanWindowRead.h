@@ -43,7 +43,8 @@ public:
     void RequestBegins(quint8 subNetID, quint8 deviceID, bool stopped);
     void RequestEnded(bool answered);
     // The read ends: what it brought is read; when it failed (`stopped`, or a failure of it told by a box), what it
-    // did not bring shows no value.
+    // did not bring shows no value; when every request was answered, what the same read left without a value when it
+    // failed earlier and did not bring now shows what it showed before.
     void Finish(bool stopped);
     // Only what it brings counts (a Save's re-read): it shows nothing without a value when it fails.
     void BlanksNothing() { part_ = nullptr; }
@@ -56,6 +57,8 @@ private:
     // A failure of the read was told (a box came after it).
     void NoteFailureTold();
     void ShowNothingUnread();
+    // What began the read: the control, or for an entry the part it reads.
+    const QWidget* Began() const { return began_ ? began_.data() : part_.data(); }
     bool IsKeptAsShown(const QWidget* control) const;
 
     QPointer<QWidget> window_;
@@ -70,4 +73,6 @@ private:
     QList<std::pair<quint8, quint8>> devices_;
     std::optional<quint64> failedAtBox_;   // the message boxes shown when its last failed request ended
     bool told_ = false;
+    bool answered_ = false;     // a request of it was answered
+    bool unanswered_ = false;   // one was not
 };

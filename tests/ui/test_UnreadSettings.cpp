@@ -237,6 +237,56 @@ TEST_F(UnreadSettings, AHiddenCheckOrSpinBoxWithoutAValueHoldsWhatItHeld)
     EXPECT_FALSE(check->isChecked());
     check->setEnabled(true);
     EXPECT_EQ(check->checkState(), Qt::PartiallyChecked) << "still clear as it was held: nobody gave it a value";
+    // A page (or window) shut while it reads or sends shuts nothing of it: a box without a value keeps showing none.
+    dialog.setEnabled(false);
+    EXPECT_EQ(check->checkState(), Qt::PartiallyChecked);
+    dialog.setEnabled(true);
+    EXPECT_EQ(check->checkState(), Qt::PartiallyChecked);
+}
+
+// A read that failed and then went through: what it did not bring shows again what it showed before, where what it
+// shows without a value is no value a read could show (a spin box, a check box, a slider, a check list). A list or a
+// box stays without one (no item or no text may be what the read found), as does what the installer typed, and what
+// another read left without a value.
+TEST_F(UnreadSettings, AReadThatWentThroughShowsAgainWhatItsFailureLeftWithoutAValue)
+{
+    QDialog dialog;
+    auto* page = new QWidget(&dialog);
+    auto* other = new QWidget(&dialog);
+    auto* check = new QCheckBox(QStringLiteral("Enable"), page);
+    check->setChecked(true);
+    auto* spin = new QSpinBox(page);
+    spin->setRange(1, 12);
+    spin->setValue(5);
+    auto* slider = new QSlider(page);
+    slider->setValue(30);
+    auto* list = new QComboBox(page);
+    list->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+    list->setCurrentIndex(1);
+    auto* box = new QLineEdit(QStringLiteral("24"), page);
+    auto* typed = new QLineEdit(QStringLiteral("7"), page);
+    auto* elsewhere = new QCheckBox(QStringLiteral("Night"), other);
+    dialog.show();
+    TUnreadSettings unread(&dialog);
+    for (QWidget* control : std::initializer_list<QWidget*>{check, spin, slider, list, box, typed})
+        unread.NotRead(check, {control}, page);
+    unread.NotRead(elsewhere, {elsewhere}, other);
+    QTest::keyClicks(typed, QStringLiteral("3"));
+    QTest::keyClick(typed, Qt::Key_Backspace);
+    unread.ShowAsBefore(page);
+    EXPECT_EQ(check->checkState(), Qt::Checked);
+    EXPECT_EQ(spin->value(), 5);
+    EXPECT_EQ(spin->text(), "5");
+    EXPECT_EQ(slider->value(), 30);
+    EXPECT_FALSE(TUnreadSettings::IsWithoutPlace(slider));
+    for (const QWidget* shown : std::initializer_list<const QWidget*>{check, spin, slider, typed})
+        EXPECT_TRUE(unread.HasValue(shown)) << shown->metaObject()->className();
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_TRUE(typed->text().isEmpty()) << "emptied by the installer";
+    EXPECT_FALSE(unread.HasValue(list));
+    EXPECT_FALSE(unread.HasValue(box));
+    EXPECT_EQ(elsewhere->checkState(), Qt::PartiallyChecked);
 }
 
 } // namespace

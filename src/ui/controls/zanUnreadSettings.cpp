@@ -115,6 +115,68 @@ void SetToItsLowest(QAbstractSpinBox* spin)
         time->setDateTime(time->minimumDateTime());
 }
 
+// Whether what the control shows without a value is none of the values a read shows in it (a spin box's blank below
+// its range, a check box or check item neither ticked nor clear, a slider without its handle): a read that went
+// through and left it so did not fill it. A list without an item, an empty box and options none chosen may be what
+// the read found.
+bool HasADistinctBlank(const QWidget* control)
+{
+    return qobject_cast<const QAbstractSpinBox*>(control) || qobject_cast<const QCheckBox*>(control)
+           || qobject_cast<const QAbstractSlider*>(control) || qobject_cast<const QListWidget*>(control);
+}
+
+// What the control shows, to be shown again (ShowAgain).
+QVariant ShownValue(const QWidget* control)
+{
+    if (const auto* list = qobject_cast<const QComboBox*>(control))
+        return list->currentIndex();
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    if (const auto* whole = qobject_cast<const QSpinBox*>(control))
+        return whole->value();
+    if (const auto* real = qobject_cast<const QDoubleSpinBox*>(control))
+        return real->value();
+    if (const auto* time = qobject_cast<const QDateTimeEdit*>(control))
+        return time->dateTime();
+    if (const auto* check = qobject_cast<const QCheckBox*>(control))
+        return int(check->checkState());
+    if (const auto* radio = qobject_cast<const QRadioButton*>(control))
+        return radio->isChecked();
+    if (const auto* items = qobject_cast<const QListWidget*>(control)) {
+        QVariantList states;
+        for (int item = 0; item < items->count(); ++item)
+            states << int(items->item(item)->checkState());
+        return states;
+    }
+    return {};
+}
+
+void ShowAgain(QWidget* control, const QVariant& shown)
+{
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        list->setCurrentIndex(shown.toInt());
+    else if (auto* box = qobject_cast<QLineEdit*>(control))
+        box->setText(shown.toString());
+    else if (auto* whole = qobject_cast<QSpinBox*>(control))
+        whole->setValue(shown.toInt());
+    else if (auto* real = qobject_cast<QDoubleSpinBox*>(control))
+        real->setValue(shown.toDouble());
+    else if (auto* time = qobject_cast<QDateTimeEdit*>(control))
+        time->setDateTime(shown.toDateTime());
+    else if (auto* check = qobject_cast<QCheckBox*>(control))
+        check->setCheckState(Qt::CheckState(shown.toInt()));
+    else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+        const bool exclusive = radio->autoExclusive();
+        radio->setAutoExclusive(false);
+        radio->setChecked(shown.toBool());
+        radio->setAutoExclusive(exclusive);
+    } else if (auto* items = qobject_cast<QListWidget*>(control)) {
+        const QVariantList states = shown.toList();
+        for (int item = 0; item < items->count() && item < states.size(); ++item)
+            items->item(item)->setCheckState(Qt::CheckState(states[item].toInt()));
+    }
+}
+
 // A slider without a place: its groove alone, no handle.
 void PaintWithoutHandle(QAbstractSlider* slider)
 {
@@ -140,6 +202,16 @@ void PaintWithoutHandle(QAbstractSlider* slider)
         option.tickInterval = bar->tickInterval();
     }
     slider->style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, slider);
+}
+
+// Whether the window keeps the control from the installer: it is hidden, or shut by itself or by what holds it
+// within its page. A page or window shut while it reads or sends shuts nothing.
+bool IsKeptShut(const QWidget* control)
+{
+    const QWidget* page = PageHolding(control);
+    for (const QWidget* outer = page; outer; outer = PageHolding(outer))
+        page = outer;
+    return control->isHidden() || !control->isEnabledTo(page ? page : control->window());
 }
 
 // Whether the installer can see the control, once its pages are shown: it and what holds it are not hidden, save a
@@ -178,19 +250,23 @@ QString CaptionText(const QWidget* caption, const QWidget* dialog)
 
 TUnreadSettings::TUnreadSettings(QWidget* dialog) : QObject(dialog), dialog_(dialog) {}
 
-void TUnreadSettings::NotRead(const QWidget* caption, const QList<QWidget*>& controls)
+void TUnreadSettings::NotRead(const QWidget* caption, const QList<QWidget*>& controls, const QWidget* read)
 {
     ++lastNumber_;
     for (QWidget* control : controls) {
         if (!settings_.contains(control))
             Watch(control);
-        settings_[control] = {caption, lastNumber_, true};
+        const auto earlier = settings_.constFind(control);
+        // Without a value already, it keeps what it showed before it had none.
+        const QVariant before =
+            earlier != settings_.constEnd() && earlier->Unread ? earlier->Before : ShownValue(control);
+        settings_[control] = {.Caption = caption, .Number = lastNumber_, .Unread = true, .Read = read, .Before = before};
         const QSignalBlocker quiet(control);
         if (auto* list = qobject_cast<QComboBox*>(control)) {
             list->setCurrentIndex(-1);
         } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
             box->clear();
-        } else if ((control->isHidden() || !control->isEnabled())
+        } else if (IsKeptShut(control)
                    && (qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QCheckBox*>(control))) {
             // Held at its lowest, or clear, until it can be set: it shows no value then.
             settings_[control].Held = true;
@@ -240,6 +316,23 @@ void TUnreadSettings::Read(const QList<QWidget*>& controls)
                 if (items->item(item)->checkState() == Qt::PartiallyChecked)
                     items->item(item)->setCheckState(Qt::Unchecked);
         }
+    }
+}
+
+void TUnreadSettings::ShowAsBefore(const QWidget* read)
+{
+    if (!read)
+        return;
+    for (auto setting = settings_.begin(); setting != settings_.end(); ++setting) {
+        auto* control = const_cast<QWidget*>(setting.key());
+        if (!setting->Unread || setting->Typed || setting->Read != read || !HasADistinctBlank(control))
+            continue;
+        setting->Held = false;
+        Read({control});
+        const QSignalBlocker quiet(control);
+        ShowAgain(control, setting->Before);
+        if (auto* slider = qobject_cast<QAbstractSlider*>(control))
+            slider->update();
     }
 }
 
@@ -337,7 +430,7 @@ void TUnreadSettings::HoldWhileNotSettable(QWidget* control)
     const QSignalBlocker quiet(control);
     auto* check = qobject_cast<QCheckBox*>(control);
     auto* spin = qobject_cast<QAbstractSpinBox*>(control);
-    const bool settable = !control->isHidden() && control->isEnabled();
+    const bool settable = !IsKeptShut(control);
     if (!settable && !setting->Held && ((check && check->checkState() == Qt::PartiallyChecked)
                                         || (spin && spin->property(ReadMinimum).isValid()))) {
         setting->Held = true;

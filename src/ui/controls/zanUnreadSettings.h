@@ -21,6 +21,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QVariant>
 
 class QAbstractSlider;
 class QWidget;
@@ -30,10 +31,15 @@ public:
     // `dialog`: the dialog or page whose controls these are (messages go under its window's caption).
     explicit TUnreadSettings(QWidget* dialog);
 
-    // The setting `caption` names was not read: its controls show no value until it is set.
-    void NotRead(const QWidget* caption, const QList<QWidget*>& controls);
+    // The setting `caption` names was not read: its controls show no value until it is set. `read`: what began the
+    // read that failed (the page or window entered, or the control chosen), which may go through later
+    // (ShowAsBefore).
+    void NotRead(const QWidget* caption, const QList<QWidget*>& controls, const QWidget* read = nullptr);
     // The read brought the setting: what the dialog shows in these controls from now on is the device's.
     void Read(const QList<QWidget*>& controls);
+    // The read `read` began went through: what it left without a value when it failed and did not bring now shows
+    // what it showed before, as after a read that went through at once.
+    void ShowAsBefore(const QWidget* read);
     // Whether the control shows a value, one the device gave or the installer set: a list a selection, a box or
     // spin box text, a check box ticked or clear, a radio button of its setting chosen; a slider once read, moved or
     // given another place.
@@ -55,6 +61,8 @@ private:
         bool Unread = false;
         bool Typed = false;  // a box the installer typed into: emptied so, it is his value, no text
         bool Held = false;   // hidden or shut while without a value: it holds what it held, none once settable
+        QPointer<const QWidget> Read;   // what began the failed read that left it without a value
+        QVariant Before;                // what it showed then
     };
 
     void Watch(QWidget* control);

@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QListWidget>
+#include <QAbstractSpinBox>
 
 #include <map>
 
@@ -46,10 +48,29 @@ const TKeptSave WorkOnWhatOnlyAReadLists[] = {
     {"frmGPRS", "btnWPhone"}, {"frmGPRS", "btnwReport"}, {"frmGPRS", "bitbtnModifyNetInfo"},
 };
 
-bool WorksOnWhatOnlyAReadLists(const QString& form, const QString& save)
+// The Saves that send only what the installer types into boxes of their own, which no read fills: with nothing
+// typed they do nothing and say nothing, after a read that went through as after one that failed.
+const TKeptSave SendOnlyWhatIsTyped[] = {
+    // The DALI line's address change, from its old and new address boxes.
+    {"frmQueControl", "bitbtnModifyDL"},
+};
+
+// The settings of a page that its own read does not fill, read when their own choice is made: entered again after a
+// failed read, they show no value until it is (the security modules' message windows, read for the alarm mode
+// chosen, whose numbers show 1 to 4 before any).
+const TKeptSave ReadByAChoiceOfTheirOwn[] = {
+    {"frmsecurityModule", "MSnOne"}, {"frmsecurityModule", "MsnTwo"}, {"frmsecurityModule", "MsnThree"},
+    {"frmsecurityModule", "MsnFour"}, {"frmNewSecu", "MSn1"}, {"frmNewSecu", "MSn2"}, {"frmNewSecu", "MSn3"},
+    {"frmNewSecu", "MSn4"},
+};
+
+// Whether the table names the control (or Save) of the form.
+template <std::size_t N>
+bool IsNamedIn(const TKeptSave (&table)[N], const QString& form, const QString& name)
 {
-    return std::any_of(std::begin(WorkOnWhatOnlyAReadLists), std::end(WorkOnWhatOnlyAReadLists),
-                       [&](const TKeptSave& kept) { return form == QLatin1String(kept.Form) && save == QLatin1String(kept.Save); });
+    return std::any_of(std::begin(table), std::end(table), [&](const TKeptSave& kept) {
+        return form == QLatin1String(kept.Form) && name == QLatin1String(kept.Save);
+    });
 }
 
 // What the Saves of the pages installers met sending what they never read write once every setting is given as the
@@ -338,7 +359,8 @@ protected:
                 if (!WritesOf(pressed.Sent, reads).empty())
                     faults << at + QStringLiteral(" sent ") + Frames(pressed.Sent) + QStringLiteral(" (said: ")
                                   + pressed.Said.join(QStringLiteral(" | ")) + QLatin1Char(')');
-                else if (sendsAfterGoodRead && std::none_of(pressed.Said.begin(), pressed.Said.end(), [&](const QString& said) {
+                else if (sendsAfterGoodRead && !IsNamedIn(SendOnlyWhatIsTyped, editor->objectName(), name)
+                         && std::none_of(pressed.Said.begin(), pressed.Said.end(), [&](const QString& said) {
                              return NamesACaption(said, captions) || said == GetLanguageText("public", "99904");
                          }))
                     faults << at + QStringLiteral(" named nothing to set: ") + pressed.Said.join(QStringLiteral(" | "));
@@ -351,7 +373,7 @@ protected:
             for (const QString& name : SavesOn(Show(editor, sheet))) {
                 const auto good = sentAfterGoodRead.find(name);
                 if (good == sentAfterGoodRead.end() || good->second.OpenedAWindow || good->second.Sent.empty()
-                    || WorksOnWhatOnlyAReadLists(editor->objectName(), name))
+                    || IsNamedIn(WorkOnWhatOnlyAReadLists, editor->objectName(), name))
                     continue;
                 bool chosenAnew = !GiveEverySheet(editor, sheets, shown);
                 Show(editor, sheet);
@@ -388,6 +410,40 @@ protected:
         }
         CloseEditor(editor);
         return faults;
+    }
+
+    // The settings of the page that show no value (an empty box, a list without an item, a check box neither ticked
+    // nor clear, options none of which is chosen) where the page showed one after a read that went through.
+    static QStringList NoValueWhereAGoodReadShowsOne(QWidget* editor, const std::vector<TShownSetting>& good,
+                                                     const std::vector<TShownSetting>& now)
+    {
+        QStringList lost;
+        for (const TShownSetting& after : now) {
+            const auto before = std::find_if(good.begin(), good.end(), [&](const TShownSetting& setting) {
+                return setting.Control.Name == after.Control.Name && setting.Control.Nth == after.Control.Nth;
+            });
+            if (before == good.end())
+                continue;
+            QWidget* control = ControlNamed(editor, after.Control);
+            bool none = false;
+            if (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractSpinBox*>(control))
+                none = after.Text.trimmed().isEmpty() && !before->Text.trimmed().isEmpty();
+            else if (qobject_cast<QComboBox*>(control))
+                none = after.Number < 0 && before->Number >= 0;
+            else if (qobject_cast<QCheckBox*>(control))
+                none = after.Number == int(Qt::PartiallyChecked) && before->Number != int(Qt::PartiallyChecked);
+            else if (qobject_cast<QRadioButton*>(control)) {
+                const QList<QRadioButton*> group =
+                    control->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+                none = before->Number == 1
+                       && std::none_of(group.begin(), group.end(), [](const QRadioButton* one) { return one->isChecked(); });
+            } else if (qobject_cast<QListWidget*>(control))
+                none = std::count(after.Items.begin(), after.Items.end(), int(Qt::PartiallyChecked))
+                       > std::count(before->Items.begin(), before->Items.end(), int(Qt::PartiallyChecked));
+            if (none && !IsNamedIn(ReadByAChoiceOfTheirOwn, editor->objectName(), after.Control.Name))
+                lost << after.Control.Name;
+        }
+        return lost;
     }
 
     std::map<quint16, int> firstPages_;
@@ -451,6 +507,77 @@ TEST_F(FailedReadPagesBus, APageWhoseReadFailedSendsNothingUnreadAndOnceSetSends
                              "1/111 frmNewSecu TabSheet3", "1/110 frmsecurityModule TabSheet1",
                              "1/110 frmsecurityModule TabSheet3", "1/110 frmsecurityModule TabSheet4"})
         EXPECT_TRUE(walked.contains(QLatin1String(page))) << page << " was not met: " << walked.join(", ").toStdString();
+}
+
+// What a read that failed left without a value, a read that goes through gives one: every page of every editor of the
+// demo entered with its device silent, then entered again with the device answering, shows a value wherever it shows
+// one entered with the device answering at once. A control no read fills (a range, a zone or a number the page reads,
+// a tool's box) never shows none: the page's read, its Read button and the installer go on with what it showed.
+TEST_F(FailedReadPagesBus, APageReadAgainAfterAFailedReadShowsEveryValueAGoodReadShows)
+{
+    ShowMainWindow(1, DemoDevices());
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList faults;
+    int failedReads = 0;
+    for (const TSimDevice& listed : bus.Devices()) {
+        TSimDevice& device = *bus.FindDevice(listed.SubNetID, listed.DeviceID);
+        QWidget* editor = OpenEditorOf(device);
+        QTabWidget* pages = editor ? PagesOf(editor) : nullptr;
+        if (!pages) {
+            if (editor)
+                CloseEditor(editor);
+            continue;   // no editor, or one without pages (its read is walked as a dialog's)
+        }
+        const QList<int> reachable = ReachablePages(*pages);
+        const int first = pages->currentIndex();
+        CloseEditor(editor);
+        for (const int page : reachable) {
+            const auto held = device.Memory;
+            editor = OpenOnPage(device, page, false);
+            if (!editor)
+                continue;
+            const std::vector<TShownSetting> good = ShownSettingsIn(PagesOf(editor)->widget(page));
+            const QString where = QStringLiteral("%1/%2 %3 %4")
+                                      .arg(device.SubNetID)
+                                      .arg(device.DeviceID)
+                                      .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
+            CloseEditor(editor);
+            const int before = RequestsTo(device);
+            const QPointer<QWidget> failed = OpenOnPage(device, page, true);
+            if (!failed || !failed->isVisible()) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                continue;   // an editor that needs its first read closes again without it
+            }
+            editor = failed;
+            QTabWidget* shown = PagesOf(editor);
+            const auto another = std::find_if(reachable.begin(), reachable.end(), [&](int one) { return one != page; });
+            const int other = page != first ? first : another != reachable.end() ? *another : page;
+            if (RequestsTo(device) > before && shown && other != page) {
+                ++failedReads;
+                // The editor's first page is read again as the device is opened again from the list; another, as it
+                // is entered again.
+                if (page == first) {
+                    DoubleClick<QWidget>(device.SubNetID, device.DeviceID, QString());
+                } else {
+                    ClickPage(*shown, other);
+                    EXPECT_TRUE(WaitUntilBusQuiet());
+                    EXPECT_TRUE(LetTheInstallerGoOn());
+                    ClickPage(*shown, page);
+                }
+                EXPECT_TRUE(WaitUntilBusQuiet());
+                EXPECT_TRUE(LetTheInstallerGoOn());
+                const QStringList lost =
+                    NoValueWhereAGoodReadShowsOne(editor, good, ShownSettingsIn(shown->widget(page)));
+                if (!lost.isEmpty())
+                    faults << where + QStringLiteral(": ") + lost.join(QStringLiteral(", "));
+            }
+            CloseEditor(editor);
+            device.Memory = held;
+        }
+    }
+    EXPECT_GT(failedReads, 50) << "page reads failed";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " pages show no value where a good read shows one:\n"
+                                  << faults.join('\n').toStdString();
 }
 
 } // namespace
