@@ -186,8 +186,9 @@ void PaintWithoutHandle(QAbstractSlider* slider)
     option.orientation = slider->orientation();
     option.minimum = slider->minimum();
     option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
+    // No place: a groove filled up to a value would show the one it keeps.
+    option.sliderPosition = slider->minimum();
+    option.sliderValue = slider->minimum();
     option.upsideDown = slider->invertedAppearance() != (slider->orientation() == Qt::Vertical);
     if (qobject_cast<QScrollBar*>(slider)) {
         option.subControls = QStyle::SC_ScrollBarAddLine | QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddPage
