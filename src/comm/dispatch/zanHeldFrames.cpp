@@ -123,7 +123,7 @@ const bool heldFramesResetRegistered = RegisterStateReset([] {
 
 // A box opened inside a frame's handling keeps back only that device's own later frames: what waited only for the
 // subjects of the frames being handled goes on in the box's loop, and what comes while it is open goes on at once.
-void NoteUserBox(bool opened)
+void NoteUserBox(bool opened, TUserBoxKind)
 {
     if (opened) {
         hold.Boxes.push_back(hold.InHand.size());
