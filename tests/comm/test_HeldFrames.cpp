@@ -9,7 +9,7 @@
 // another device waits in that handling, the user's expected source being the handled frame's device.
 #include "tests/support/CommTestSupport.h"
 #include "comm/dispatch/zanCommWindows.h"
-#include "comm/dispatch/zanHeldFrames.h"
+#include "comm/dispatch/zanReceiveOrder.h"
 #include "comm/requests/zanDeviceRequestForm.h"
 #include "comm/requests/zanOnLineCheck.h"
 #include "foundation/state/zanOpenWindows.h"
