@@ -18,7 +18,6 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -34,15 +33,6 @@ quint16 DeviceKey(quint8 subNetID, quint8 deviceID)
 bool Has(const std::vector<quint32>& subjects, quint32 subject)
 {
     return std::find(subjects.begin(), subjects.end(), subject) != subjects.end();
-}
-
-// Calls `each` for every subject the frame keeps the order of (those it reports on and those it asks about), until it
-// says true; whether one did.
-template <typename TEach>
-bool AnySubjectOf(const TFrameSubjects& subjects, TEach each)
-{
-    return std::any_of(subjects.Reports.begin(), subjects.Reports.end(), each)
-           || std::any_of(subjects.Asks.begin(), subjects.Asks.end(), each);
 }
 
 struct THeldFrame {
@@ -85,8 +75,9 @@ struct TSubjectFrame {
 };
 
 struct TSubjectRules {
-    std::bitset<65536> Ops;
-    std::vector<std::tuple<quint16, TSubjectRole, TFrameSubjectRule>> Rules;
+    std::bitset<65536> Ops;       // the codes a rule is registered for
+    std::bitset<65536> Reports;   // those whose frames report on their subjects
+    std::vector<std::pair<quint16, TFrameSubjectRule>> Rules;
 };
 
 // Set by the dispatcher as the program starts (a static initialiser of its own): a constant-initialised pointer, so
@@ -151,8 +142,9 @@ public:
         TDeviceQueue& queue = devices_[device];
         if (queue.Frames.empty())
             heads_.emplace(arrival, device);
-        for (const quint32 subject : subjects.Reports)
-            subjects_[subject].push_back({arrival});
+        if (subjects.Reports)
+            for (const quint32 subject : subjects.Items)
+                subjects_[subject].push_back({arrival});
         queue.Frames.push_back({frame, len, isLong, arrival, now, std::move(subjects)});
         ++held_;
         return true;
@@ -219,15 +211,15 @@ private:
         if (MayUndoTakenReply(subNetID, deviceID))
             return true;
         const quint16 device = DeviceKey(subNetID, deviceID);
-        const bool byDevice = subjects.Reports.empty();
         for (std::size_t i = 0; i < inHand_.size(); ++i) {
             const THandling& handling = inHand_[i];
             const bool sameDevicesOrder =
-                byDevice && handling.Device == device && !PendingMayAnswerFrom(subNetID, deviceID);
-            const bool sameSubject = !handling.Subjects.Reports.empty()
-                                     && AnySubjectOf(subjects, [&handling](quint32 subject) {
-                                            return Has(handling.Subjects.Reports, subject);
-                                        });
+                !subjects.Reports && handling.Device == device && !PendingMayAnswerFrom(subNetID, deviceID);
+            const bool sameSubject = handling.Subjects.Reports
+                                     && std::any_of(subjects.Items.begin(), subjects.Items.end(),
+                                                    [&handling](quint32 subject) {
+                                                        return Has(handling.Subjects.Items, subject);
+                                                    });
             if ((sameDevicesOrder || sameSubject) && Holds(i))
                 return true;
         }
@@ -239,8 +231,9 @@ private:
     {
         if (held_ == 0)
             return false;
-        return HeldOf(device) > 0
-               || AnySubjectOf(subjects, [this](quint32 subject) { return subjects_.count(subject) != 0; });
+        return HeldOf(device) > 0 || std::any_of(subjects.Items.begin(), subjects.Items.end(), [this](quint32 subject) {
+                   return subjects_.count(subject) != 0;
+               });
     }
 
     // Whether the first waiting frame of the sender may go on: nothing it waits for is being handled, and no reporting
@@ -250,7 +243,7 @@ private:
         const THeldFrame& first = devices_.at(device).Frames.front();
         if (MustWait(quint8(device >> 8), quint8(device), first.Subjects))
             return false;
-        return !AnySubjectOf(first.Subjects, [this, &first](quint32 subject) {
+        return std::none_of(first.Subjects.Items.begin(), first.Subjects.Items.end(), [this, &first](quint32 subject) {
             const auto frames = subjects_.find(subject);
             return frames != subjects_.end() && frames->second.front().Arrival < first.Arrival;
         });
@@ -284,13 +277,14 @@ private:
         heads_.erase(frame.Arrival);
         if (!queue.Frames.empty())
             heads_.emplace(queue.Frames.front().Arrival, device);
-        for (const quint32 subject : frame.Subjects.Reports) {
-            std::deque<TSubjectFrame>& frames = subjects_.at(subject);
-            frames.erase(std::find_if(frames.begin(), frames.end(),
-                                      [&frame](const TSubjectFrame& f) { return f.Arrival == frame.Arrival; }));
-            if (frames.empty())
-                subjects_.erase(subject);
-        }
+        if (frame.Subjects.Reports)
+            for (const quint32 subject : frame.Subjects.Items) {
+                std::deque<TSubjectFrame>& frames = subjects_.at(subject);
+                frames.erase(std::find_if(frames.begin(), frames.end(),
+                                          [&frame](const TSubjectFrame& f) { return f.Arrival == frame.Arrival; }));
+                if (frames.empty())
+                    subjects_.erase(subject);
+            }
         if (queue.Frames.empty() && queue.Drops.Count == 0)
             devices_.erase(device);
         return frame;
@@ -351,7 +345,9 @@ void RegisterFrameSubjectRule(std::initializer_list<quint16> ops, TSubjectRole r
 {
     for (const quint16 op : ops) {
         order.Rules.Ops.set(op);
-        order.Rules.Rules.emplace_back(op, role, rule);
+        if (role == TSubjectRole::Reports)
+            order.Rules.Reports.set(op);
+        order.Rules.Rules.emplace_back(op, rule);
     }
 }
 
@@ -361,13 +357,14 @@ TFrameSubjects FrameSubjectsOf(const TFrameView& frame)
     const quint16 op = frame.OperationCode();
     if (!order.Rules.Ops.test(op))
         return subjects;
-    for (const auto& [ruleOp, role, rule] : order.Rules.Rules)
+    for (const auto& [ruleOp, rule] : order.Rules.Rules)
         if (ruleOp == op)
-            rule(frame, role == TSubjectRole::Reports ? subjects.Reports : subjects.Asks);
-    for (std::vector<quint32>* list : {&subjects.Reports, &subjects.Asks}) {
-        std::sort(list->begin(), list->end());
-        list->erase(std::unique(list->begin(), list->end()), list->end());
+            rule(frame, subjects.Items);
+    if (subjects.Items.size() > 1) {
+        std::sort(subjects.Items.begin(), subjects.Items.end());
+        subjects.Items.erase(std::unique(subjects.Items.begin(), subjects.Items.end()), subjects.Items.end());
     }
+    subjects.Reports = !subjects.Items.empty() && order.Rules.Reports.test(op);
     return subjects;
 }
 

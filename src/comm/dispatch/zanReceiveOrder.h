@@ -51,17 +51,19 @@ constexpr quint32 FrameSubject(quint16 kind, quint16 item)
     return quint32(kind) << 16 | item;
 }
 
-// What a frame reports on and what it asks about.
-struct TFrameSubjects {
-    std::vector<quint32> Reports;
-    std::vector<quint32> Asks;
-    bool empty() const { return Reports.empty() && Asks.empty(); }
-};
-
 // A family names the subjects of the frames of the listed codes it knows, where the handling of such a frame shows,
-// keeps or answers what other devices' frames report too: a rule adds the subjects of a frame to `subjects`. A rule is
+// keeps or answers what other devices' frames report too: a rule adds the subjects of a frame to `subjects`. The
+// frames of a code either report on their subjects or ask about them (a code registered both ways reports). A rule is
 // asked only about the frames of its codes, so that every other frame costs the receive path nothing more.
 enum class TSubjectRole { Reports, Asks };
+
+// What a frame reports on, or asks about.
+struct TFrameSubjects {
+    std::vector<quint32> Items;
+    bool Reports = false;   // it reports on them; else it asks about them
+    bool empty() const { return Items.empty(); }
+};
+
 using TFrameSubjectRule = std::function<void(const TFrameView& frame, std::vector<quint32>& subjects)>;
 void RegisterFrameSubjectRule(std::initializer_list<quint16> ops, TSubjectRole role, TFrameSubjectRule rule);
 // The subjects every registered rule gives the frame.

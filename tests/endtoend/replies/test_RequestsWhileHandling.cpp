@@ -654,7 +654,7 @@ protected:
         const auto answeredBefore = [&spans](const QString& earlier, const QString& later) {
             return !spans.count(earlier) || !spans.count(later) || spans[earlier].second < spans[later].first;
         };
-        const bool reportsOnASubject = !FrameSubjectsOf(TFrameView(TriggerFrame(place, place.First).mid(2))).Reports.empty();
+        const bool reportsOnASubject = FrameSubjectsOf(TFrameView(TriggerFrame(place, place.First).mid(2))).Reports;
         EXPECT_TRUE(answeredBefore(QStringLiteral("first"), QStringLiteral("second"))
                     && (!reportsOnASubject || answeredBefore(QStringLiteral("first"), QStringLiteral("twin"))))
             << "the answers went out in another order than their frames came: "
