@@ -2,6 +2,7 @@
 // The universal switch tool as the reply-path walks open it, and how they name a frame the program sent.
 
 #include "tests/endtoend/RegisteredReplies.h"
+#include "tests/support/CommTestSupport.h"
 #include "comm/frames/zanFrame.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
 #include "foundation/database/zanDBAccess.h"
@@ -26,6 +27,12 @@ inline QString Fingerprint(const QByteArray& frame)
         .arg(view.TargetSubNetID())
         .arg(view.TargetDeviceID())
         .arg(QString::fromLatin1(payload.toHex()));
+}
+
+// How the walks list the program's frame of this code, target and payload.
+inline QString SentEvent(quint16 op, quint8 targetSub, quint8 targetDevice, const QByteArray& payload)
+{
+    return Fingerprint(DeviceFrame(PCSubNetID, PCDeviceID, 0, op, payload, targetSub, targetDevice));
 }
 
 // The universal switch tool as a walk opens it: it shows each switch's state as the program tells it, and the program's

@@ -21,8 +21,10 @@
 // - the installer's job goes on after a time-out it did not tell: its last request is sent.
 
 #include "tests/endtoend/RegisteredReplies.h"
+#include "tests/endtoend/replies/FamiliesOnTheWay.h"
 #include "tests/endtoend/replies/ReplyPeer.h"
 #include "tests/endtoend/replies/SwitchToolStandIn.h"
+#include "tests/endtoend/replies/WalkBoxSink.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "tests/support/WhenTheProgramWaits.h"
 #include "app/families/zanFamilies.h"
@@ -228,16 +230,8 @@ void OpenInstallersBox(TUserBoxKind kind)
 
 // Boxes as the installer sees them: each stays open, running its own event loop, until `MayClose` says so for its text
 // (checked each time the loop is about to sleep), as the installer reads it and closes it.
-class TWalkBoxes final : public IMessageSink {
+class TWalkBoxes final : public TWalkBoxSink {
 public:
-    void ShowMessage(const QString& text, const QString&) override { Show(text); }
-    bool AskYesNo(QWidget*, const QString& text, const QString&) override
-    {
-        Show(text);
-        return false;
-    }
-    void ShowError(const QString& text) override { Show(text); }
-
     std::function<int()> InHand;   // the frames being handled
     // Whether the box may close now, given the frames that were being handled as it opened.
     std::function<bool(const QString& text, int inHandAtOpen)> MayClose;
@@ -246,7 +240,7 @@ public:
     QStringList Shown;
 
 private:
-    void Show(const QString& text)
+    void Show(const QString& text) override
     {
         Shown << text;
         const int inHandAtOpen = InHand();
@@ -300,30 +294,8 @@ QString ShownEvent(int switchNo, int state)
     return QStringLiteral("shows %1 %2").arg(switchNo).arg(state);
 }
 
-QString SentEvent(quint16 op, quint8 targetSub, quint8 targetDevice, const QByteArray& payload)
-{
-    return Fingerprint(DeviceFrame(PCSubNetID, PCDeviceID, 0, op, payload, targetSub, targetDevice));
-}
-
-class LastReportWalkTest : public TCommTest, public ::testing::WithParamInterface<TReplyWay> {
+class LastReportWalkTest : public TFamiliesOnTheWayTest, public ::testing::WithParamInterface<TReplyWay> {
 protected:
-    void SetUp() override
-    {
-        TCommTest::SetUp();
-        RegisterAllFamilies();
-    }
-    void TearDown() override
-    {
-        SetMessageSink(&TestMessages());
-        SetMessageHold(nullptr);
-        SetReplyWaitClock(nullptr);
-        CloseCommunicateWay();
-        SetLocalAddressProvider({});
-        ClearReplyEntries();
-        ClearFamilyTargetWriters();
-        TCommTest::TearDown();
-    }
-
     static void ListDevice(quint8 deviceID, quint16 type)
     {
         ExecSQL(QStringLiteral("delete from tmpDevice where SubNetID=? and DeviceID=?"), {Sub, deviceID});

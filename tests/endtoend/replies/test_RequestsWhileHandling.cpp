@@ -26,8 +26,10 @@
 //   one before has been handled, and only then its answer, which the read takes at its first try.
 
 #include "tests/endtoend/RegisteredReplies.h"
+#include "tests/endtoend/replies/FamiliesOnTheWay.h"
 #include "tests/endtoend/replies/ReplyPeer.h"
 #include "tests/endtoend/replies/SwitchToolStandIn.h"
+#include "tests/endtoend/replies/WalkBoxSink.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "app/families/zanFamilies.h"
 #include "comm/dispatch/zanReceiveOrder.h"
@@ -220,16 +222,8 @@ QByteArray Numbered(quint8 deviceID, quint16 type, int number)
 
 // Boxes as the user sees them: one shown while a frame is being handled stays open, running its own event loop,
 // until `mayClose` says so (as a user reads it and closes it); any other is only noted.
-class TModalBoxes final : public IMessageSink {
+class TModalBoxes final : public TWalkBoxSink {
 public:
-    void ShowMessage(const QString& text, const QString&) override { Show(text); }
-    bool AskYesNo(QWidget*, const QString& text, const QString&) override
-    {
-        Show(text);
-        return false;
-    }
-    void ShowError(const QString& text) override { Show(text); }
-
     std::function<bool()> MayClose;
     std::function<void()> Opened;   // inside the box's loop, once it runs
     std::function<void()> Closed;   // as the box's loop ends
@@ -237,7 +231,7 @@ public:
     QTimer* Poll = nullptr;         // the open box's look at MayClose, stopped while a request of the test waits
 
 private:
-    void Show(const QString& text)
+    void Show(const QString& text) override
     {
         Shown << text;
         if (!IsFrameInHand())
@@ -337,24 +331,8 @@ private:
     int placeFramesBegun_ = 0;
 };
 
-class RequestsWhileHandlingTest : public TCommTest {
+class RequestsWhileHandlingTest : public TFamiliesOnTheWayTest {
 protected:
-    void SetUp() override
-    {
-        TCommTest::SetUp();
-        RegisterAllFamilies();
-    }
-    void TearDown() override
-    {
-        SetMessageSink(&TestMessages());
-        SetReplyWaitClock(nullptr);
-        CloseCommunicateWay();
-        SetLocalAddressProvider({});
-        ClearReplyEntries();
-        ClearFamilyTargetWriters();
-        TCommTest::TearDown();
-    }
-
     // The devices as a search found them: most reply units take frames only of listed devices.
     static void ListDevices(quint16 triggerType)
     {
@@ -742,12 +720,6 @@ QByteArray SwitchFrame(quint8 sender, quint16 op, const QByteArray& payload, qui
 QByteArray ReportFrame(const TSwitchReport& report)
 {
     return SwitchFrame(report.Sender, 0xE01C, BytesOf({AskedSwitch, report.Value}));
-}
-
-// How the program's frame of this code, target and payload is listed among the events.
-QString SentEvent(quint16 op, quint8 targetSub, quint8 targetDevice, const QByteArray& payload)
-{
-    return Fingerprint(DeviceFrame(PCSubNetID, PCDeviceID, 0, op, payload, targetSub, targetDevice));
 }
 
 QString ShownEvent(quint8 state)
