@@ -57,7 +57,7 @@ struct TDeviceQueue {
     TDrops Drops;
 };
 
-// A frame being handled, and what its handling opened that is open now.
+// A frame being handled; the loops above it (TLoop::Owner) say what its handling opened that is open now.
 struct THandling {
     quint16 Device = 0;
     TFrameSubjects Subjects;
@@ -110,7 +110,8 @@ public:
     bool IsFrameInHand() const { return !inHand_.empty(); }
     int FramesInHandOf(quint16 device) const
     {
-        return int(std::count_if(inHand_.begin(), inHand_.end(), [device](const THandling& h) { return h.Device == device; }));
+        return int(std::count_if(inHand_.begin(), inHand_.end(),
+                                 [device](const THandling& h) { return h.Device == device; }));
     }
     // The handling whose own code runs now.
     std::optional<std::size_t> OwnTurn() const
@@ -164,7 +165,8 @@ public:
             THeldFrame frame = TakeFirst(device);
             TellDropsOnceGoneOn(device);
             if (heldFrameHandOn)
-                heldFrameHandOn(frame.Frame, frame.Len, frame.IsLong, frame.ArrivedAt, frame.Arrival, std::move(frame.Subjects));
+                heldFrameHandOn(frame.Frame, frame.Len, frame.IsLong, frame.ArrivedAt, frame.Arrival,
+                                std::move(frame.Subjects));
         }
     }
 

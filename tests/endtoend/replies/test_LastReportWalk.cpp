@@ -27,11 +27,9 @@
 #include "tests/endtoend/replies/WalkBoxSink.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "tests/support/WhenTheProgramWaits.h"
-#include "app/families/zanFamilies.h"
 #include "comm/dispatch/zanReceiveOrder.h"
 #include "comm/requests/zanDeviceRequestForm.h"
 #include "comm/requests/zanUserJob.h"
-#include "familylinks/zanTargetWriters.h"
 #include "foundation/database/zanWorkTable.h"
 #include "foundation/state/zanUserBox.h"
 #include "foundation/text/zanMessage.h"
@@ -41,7 +39,6 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -359,7 +356,8 @@ protected:
     void RunCase(const TRun& run)
     {
         SCOPED_TRACE(QStringLiteral("%1 reports, the installer's %2 %3, over the %4 way")
-                         .arg(HexCode(run.Report.Layout->Op), run.Action.Name(), QString::fromLatin1(PointName(run.Point)),
+                         .arg(HexCode(run.Report.Layout->Op), run.Action.Name(),
+                              QString::fromLatin1(PointName(run.Point)),
                               QString::fromStdString(ReplyWayName(GetParam())))
                          .toStdString());
         for (const quint8 device : {Asker, LateAsker, FinalAsker})
@@ -423,7 +421,8 @@ protected:
                              WireFrameFrom(Sub, sender, report.Type, report.Layout->Op, report.Layout->Report(states))};
         };
         const auto question = [&run](quint8 asker, quint8 target) {
-            return std::pair{asker, WireFrameFrom(Sub, asker, run.Question.Type, 0xE018, BytesOf({Switch}), Sub, target)};
+            return std::pair{asker,
+                             WireFrameFrom(Sub, asker, run.Question.Type, 0xE018, BytesOf({Switch}), Sub, target)};
         };
         const auto confirmation = [&run](quint8 device) {
             return std::pair{device, WireFrameFrom(Sub, device, run.Report.Type, 0xE01A, BytesOf({0xF8}))};

@@ -31,11 +31,9 @@
 #include "tests/endtoend/replies/SwitchToolStandIn.h"
 #include "tests/endtoend/replies/WalkBoxSink.h"
 #include "tests/support/SimLoopbackSupport.h"
-#include "app/families/zanFamilies.h"
 #include "comm/dispatch/zanReceiveOrder.h"
 #include "comm/requests/zanMACRequests.h"
 #include "comm/requests/zanOnLineCheck.h"
-#include "familylinks/zanTargetWriters.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
 #include "foundation/database/zanWorkTable.h"
 
@@ -915,8 +913,10 @@ TEST_P(SwitchReportsTest, TheAnsweredDevicesConfirmationEndsTheAnswerAtTheFirstT
     };
     const QStringList timeOut{Text("public", "99915")};
     for (const TRow& row : {TRow{"it confirms", {}, AnswerDevice, Confirmed, 1, {}},
-                            TRow{"it reported the switch just before", {{AnswerDevice, 2}}, AnswerDevice, Confirmed, 1, {}},
-                            TRow{"another device reported it just before", {{Reporter, 2}}, AnswerDevice, Confirmed, 1, {}},
+                            TRow{"it reported the switch just before", {{AnswerDevice, 2}}, AnswerDevice, Confirmed, 1,
+                                 {}},
+                            TRow{"another device reported it just before", {{Reporter, 2}}, AnswerDevice, Confirmed,
+                                 1, {}},
                             TRow{"another device, then it reported it", {{Reporter, 0}, {AnswerDevice, 2}},
                                  AnswerDevice, Confirmed, 1, {}},
                             TRow{"another device confirms", {}, Reporter, Confirmed, RequestTries, timeOut},
