@@ -1,83 +1,57 @@
 #include "backup/zanBackupBuildingFile.h"
 
 #include "backup/zanBackupDatabase.h"
-#include "foundation/program/zanFolderListing.h"
+#include "foundation/database/zanSqliteFiles.h"
 #include "foundation/program/zanWholeFile.h"
 #include "foundation/text/zanError.h"
 
-#include <QDebug>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QUuid>
-#include <cerrno>
-#include <cstdio>
 
-QString BuildingFileFor(const QString& target)
+namespace {
+
+// Why the fill of a backup failed where a write of its file failed (SQLite says only that the disk is full): the
+// target and the system's reason, in place of what was said.
+void NameFailedWrite(const QString& building, const QString& target, QString* why)
 {
-    // Beside the target: a rename within one folder replaces the target at once.
-    const QFileInfo info(target);
-    return info.dir().filePath(QStringLiteral(".%1.%2.part")
-                                   .arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
+    if (SqliteWriteFailedOn(building))
+        FailWithReason(why, CannotWriteDatabase(building, target, QString()));
 }
 
-void RemoveLeftoverBuildingFiles(const QString& target)
+} // namespace
+
+bool BuildBackupInto(TWholeFileWriter& building, const std::function<bool(QSqlDatabase db)>& write, QString* why)
 {
-    const QFileInfo info(target);
-    // Compared as text, not as a pattern: a file name may hold '*' or '['.
-    const QString prefix = QStringLiteral(".%1.").arg(info.fileName());
-    QString why;
-    const std::optional<QFileInfoList> entries = ListFolder(info.path(), TIfNoFolder::HoldsNothing, &why);
-    if (!entries) {
-        // The backup itself is built and put in place whole all the same; only the leftovers stay.
-        qWarning().noquote() << why;
-        return;
+    if (!CopyBackupTemplateInto(building, why))
+        return false;
+    const QString path = building.BuildingPath();
+    if (path.isEmpty())
+        return FailWithReason(why, building.Error());
+    ForgetSqliteWriteFailure();
+    bool written = false;
+    {
+        TBackupConnection backup(path);
+        QString notOpened;
+        written = backup.Open(&notOpened) || FailWithReason(why, CannotWriteFile(building.Target(), notOpened));
+        written = written && write(backup.Database());
     }
-    for (const QFileInfo& entry : *entries)
-        if (entry.fileName().startsWith(prefix) && entry.fileName().contains(QStringLiteral(".part"))
-            && entry.isFile() && !entry.isSymLink())
-            QFile::remove(entry.filePath());
-}
-
-bool MoveIntoPlace(const QString& building, const QString& target)
-{
-    // A journal the target's previous file left would be taken for the new file's own and rolled into it.
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        QFile::remove(target + QLatin1String(suffix));
-    return std::rename(QFile::encodeName(building).constData(), QFile::encodeName(target).constData()) == 0;
-}
-
-void DiscardBuildingFile(const QString& building)
-{
-    QFile::remove(building);
-    QFile::remove(building + QStringLiteral("-journal"));
+    if (!written)
+        NameFailedWrite(path, building.Target(), why);
+    return written;
 }
 
 bool BuildBackupDatabase(const QString& target, const std::function<bool(QSqlDatabase db)>& write, QString* why)
 {
-    RemoveLeftoverBuildingFiles(target);
-    const QString building = BuildingFileFor(target);
-    if (!CopyBackupTemplate(building, why))
-        return false;
-    bool written = false;
-    {
-        TBackupConnection backup(building);
-        written = backup.Open(why) && write(backup.Database());
-    }
-    return FinishBuildingFile(building, target, written, why);
+    TWholeFileWriter building(target);
+    return BuildBackupInto(building, write, why) && PutBackupInPlace(building, why);
 }
 
-bool FinishBuildingFile(const QString& building, const QString& target, bool complete, QString* why)
+bool PutBackupInPlace(TWholeFileWriter& building, QString* why)
 {
-    if (complete && !MoveIntoPlace(building, target)) {
-        FailWithReason(why, CannotWriteFile(target, errno));
-        complete = false;
-    }
-    if (!complete)
-        DiscardBuildingFile(building);
-    return complete;
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(building.Place() + QLatin1String(suffix));
+    return building.Commit() || FailWithReason(why, building.Error());
 }
 
 bool CommitBackup(QSqlDatabase db, const QString& target, QString* why)

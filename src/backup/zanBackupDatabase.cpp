@@ -15,7 +15,6 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QtEndian>
-#include <filesystem>
 #include <optional>
 
 namespace {
@@ -111,31 +110,35 @@ bool EnsureBackupTemplate(QString* error)
 
     if (!MakeFolder(QFileInfo(templatePath).absolutePath(), error))
         return false;
-    const QString building = templatePath + QStringLiteral(".new");
-    QFile::remove(building);
-    // A template that cannot be made (a full disk) names its file with the database's reason.
-    if (QString why; !BuildTemplate(building, schema, &why)) {
-        QFile::remove(building);
-        return FailWithReason(error, CannotWriteFile(templatePath, why));
-    }
-    std::error_code failed;
-    std::filesystem::rename(building.toStdString(), templatePath.toStdString(), failed);
-    if (failed) {
-        QFile::remove(building);
-        return FailWithReason(error,
-                              QStringLiteral("%1: %2").arg(templatePath, QString::fromStdString(failed.message())));
-    }
-    return true;
+    // Built in its building file beside it, which takes its place once whole: a failed build leaves the old one.
+    TWholeFileWriter building(templatePath);
+    const QString buildingPath = building.BuildingPath();
+    if (buildingPath.isEmpty())
+        return FailWithReason(error, building.Error());
+    // A template that cannot be made (a full disk) names its file with the system's reason.
+    ForgetSqliteWriteFailure();
+    if (QString why; !BuildTemplate(buildingPath, schema, &why))
+        return FailWithReason(error, CannotWriteDatabase(buildingPath, templatePath, why));
+    return building.Commit() || FailWithReason(error, building.Error());
+}
+
+bool CopyBackupTemplateInto(TWholeFileWriter& building, QString* error)
+{
+    if (!EnsureBackupTemplate(error))
+        return false;
+    QFile source;
+    if (QString refusal = OpenChosenFile(BackupTemplatePath(), source, FileBound::Backup); !refusal.isEmpty())
+        return FailWithReason(error, refusal);
+    return CopyOpenedFileInto(source, building, error);
 }
 
 bool CopyBackupTemplate(const QString& target, QString* error)
 {
     if (QFileInfo::exists(target))
         return FailWithReason(error, QStringLiteral("%1 already exists").arg(target));
-    if (!EnsureBackupTemplate(error))
-        return false;
     // Whole or not at all, with the reason named: a full disk leaves no cut file that a backup would be built on.
-    return CopyChosenFile(BackupTemplatePath(), target, FileBound::Backup, error);
+    TWholeFileWriter copy(target, NewCopy);
+    return CopyBackupTemplateInto(copy, error) && (copy.Commit() || FailWithReason(error, copy.Error()));
 }
 
 bool HasSQLiteHeader(const QString& path)

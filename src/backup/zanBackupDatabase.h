@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class TWholeFileWriter;
+
 // The shipped schema of the template, relative to the shipped folder.
 inline const QString BackupTemplateSchema = QStringLiteral("Database/Backup.sql");
 // The template: a user file (UserFilePath), beside the project database.
@@ -21,6 +23,9 @@ bool EnsureBackupTemplate(QString* error = nullptr);
 // Copies the template (built first when needed) to `target`. An existing target is refused and left untouched.
 // False with the reason in *error.
 bool CopyBackupTemplate(const QString& target, QString* error = nullptr);
+// Writes the template (built first when needed) into the file a backup is built in (zanWholeFile.h); false with
+// the reason, naming the backup, in *error.
+bool CopyBackupTemplateInto(TWholeFileWriter& building, QString* error = nullptr);
 
 // True when the file is an SQLite database holding a device backup's tables. A file of another kind (an older
 // Windows backup, an INI file, a project database) is refused with the reason in *error. Only reads.

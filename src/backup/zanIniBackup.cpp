@@ -62,20 +62,19 @@ const TIniBackupHandler* IniBackupHandlerOf(quint8 deviceArea)
 
 bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>& write, QString* why)
 {
-    RemoveLeftoverBuildingFiles(target);
-    const QString building = BuildingFileFor(target);
-    // The keys are held and saved once, when all are written: a save per key (each one whole, synced) made a
-    // backup's write quadratic in its size. A folder that cannot be written still fails the backup before the device
-    // is asked anything, as the first key's save did; a save that fails at the end fails it with the reason.
-    if (!CanWriteWholeFile(building, why))
+    // The keys are held and saved once, when all are written, into the file's one building file: a save per key (each
+    // one whole, synced) made a backup's write quadratic in its size. A folder that cannot be written still fails the
+    // backup before the device is asked anything, as the first key's save did; a save that fails at the end fails it
+    // with the reason.
+    if (!CanWriteWholeFile(target, why))
         return false;
-    TProfileIni ini(building, TProfileIni::TSaving::OnFlush);
-    const bool written = write(ini);
-    const bool saved = written && ini.Flush();
-    if (written && !saved)
-        FailWithReason(why, ini.WriteError());
+    TProfileIni ini(target, TProfileIni::TSaving::BuiltWhole);
+    if (!write(ini))
+        return false;
     // A backup that wrote nothing made no file to put in place.
-    return FinishBuildingFile(building, target, saved && QFileInfo::exists(building), why);
+    if (!ini.HasUnsavedChanges())
+        return false;
+    return ini.Flush() || FailWithReason(why, ini.WriteError());
 }
 
 TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job, QString* why)

@@ -4,6 +4,7 @@
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanBackupSnapshot.h"
 #include "foundation/database/zanPublicConnection.h"
+#include "foundation/program/zanWholeFile.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -134,28 +135,26 @@ bool CopyWholeTables(QSqlDatabase from, QSqlDatabase to, const QStringList& tabl
     return true;
 }
 
-bool WriteLibraryBackupFile(TLibraryPage page, const QString& file, const TLibraryStep& step, QString* error)
+bool FillLibraryBackup(TLibraryPage page, QSqlDatabase backup, const QString& target, const TLibraryStep& step,
+                       QString* error)
 {
     const TLibraryBackupHandler* handler = HandlerOrFail(page, error);
-    if (!handler || !CopyBackupTemplate(file, error))
+    if (!handler)
         return false;
-    TBackupConnection backup(file);
-    QSqlDatabase db = backup.Open(error) ? backup.Database() : QSqlDatabase();
-    if (!db.isOpen() || !db.transaction())
-        return false;
-    if (RecordLibraryKind(db, *handler, error) && CopyWholeTables(PublicConnection, db, handler->Tables, step, error))
-        return CommitBackup(db, file, error);
-    db.rollback();
+    if (!backup.transaction())
+        return FailLibraryCopy(error, CannotWriteFile(target, backup.lastError().text()));
+    if (RecordLibraryKind(backup, *handler, error)
+        && CopyWholeTables(PublicConnection, backup, handler->Tables, step, error))
+        return CommitBackup(backup, target, error);
+    backup.rollback();
     return false;
 }
 
 bool RunLibraryBackup(TLibraryPage page, const QString& path, const TLibraryStep& step, QString* error)
 {
-    if (!HandlerOrFail(page, error))
-        return false;
-    RemoveLeftoverBuildingFiles(path);
-    const QString building = BuildingFileFor(path);
-    return FinishBuildingFile(building, path, WriteLibraryBackupFile(page, building, step, error), error);
+    return HandlerOrFail(page, error)
+           && BuildBackupDatabase(
+               path, [&](QSqlDatabase backup) { return FillLibraryBackup(page, backup, path, step, error); }, error);
 }
 
 bool IsLibraryBackupFile(TLibraryPage page, const QString& path, QString* error)

@@ -81,10 +81,10 @@ using TLibraryStep = std::function<void()>;
 bool CopyWholeTables(QSqlDatabase from, QSqlDatabase to, const QStringList& tables, const TLibraryStep& step = {},
                      QString* error = nullptr);
 
-// Writes the page's backup into the new file `file` (a copy of the template, filled in one transaction); false
-// with the reason in *error, the file then holding anything. RunLibraryBackup builds its file so.
-bool WriteLibraryBackupFile(TLibraryPage page, const QString& file, const TLibraryStep& step = {},
-                            QString* error = nullptr);
+// Fills the open backup database (a copy of the template) with the page's backup in one transaction; false with the
+// reason, naming `target` (the backup it becomes) where it could not be written, in *error.
+bool FillLibraryBackup(TLibraryPage page, QSqlDatabase backup, const QString& target, const TLibraryStep& step = {},
+                       QString* error = nullptr);
 
 // Backs the page's tables up into the file `path` (an existing file is replaced only when the new backup is
 // complete). False when anything failed (or no handler is registered): the target is then as it was.

@@ -1,5 +1,6 @@
 #include "backup/zanLibraryFolders.h"
 
+#include "backup/zanBackupBuildingFile.h"
 #include "backup/zanBackupSnapshot.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/program/zanChosenFile.h"
@@ -8,10 +9,13 @@
 #include "foundation/program/zanPathState.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/program/zanRemoveTree.h"
+#include "foundation/program/zanWholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -24,13 +28,15 @@ bool FailFolderCopy(QString* error, const QString& reason)
 }
 
 // Copies what `from` holds into `to` (made when missing); a file of the same name is replaced once its copy is
-// whole, others stay.
+// whole, others stay. No file waits for the disk as it is written: what the copy wrote goes into *written, for the
+// caller to flush at the copy's end.
 // Symbolic links are not followed, so nothing outside `from` is read; only regular files are copied. A folder or a
 // file that cannot be read fails the copy by its name: a copy that left it out would be taken for whole.
-bool CopyFolderInto(const QString& from, const QString& to, QString* error)
+bool CopyFolderInto(const QString& from, const QString& to, QStringList* written, QString* error)
 {
     if (!MakeFolder(to, error))
         return false;
+    *written << to;
     // Copied only once seen there: gone meanwhile, it fails the copy rather than making it look whole.
     const std::optional<QFileInfoList> entries = ListFolder(from, TIfNoFolder::Fails, error);
     if (!entries)
@@ -42,20 +48,23 @@ bool CopyFolderInto(const QString& from, const QString& to, QString* error)
             return FailFolderCopy(error, QStringLiteral("%1 is no usable file name").arg(entry.fileName()));
         const QString target = QDir(to).filePath(entry.fileName());
         if (entry.isDir()) {
-            if (!CopyFolderInto(entry.filePath(), target, error))
+            if (!CopyFolderInto(entry.filePath(), target, written, error))
                 return false;
         } else if (entry.isFile()) {
             // A file or a link in its place is replaced as it stands; a folder cannot be, and goes first.
             if (const QFileInfo there(target); there.isDir() && !there.isSymLink() && !RemoveTree(target, error))
                 return false;
-            if (!CopyChosenFile(entry.filePath(), target, FileBound::Backup, error, {.ReplaceExisting = true}))
+            if (!CopyChosenFile(entry.filePath(), target, FileBound::Backup, error,
+                                {.ReplaceExisting = true, .Synced = false}))
                 return false;
+            *written << target;
         }
     }
     return true;
 }
 
-// Copies staged beside their targets, removed when the object goes away unless a journal has taken them over.
+// Copies staged beside their targets (each held while it is made, so that no sweep takes it for a killed run's),
+// removed when the object goes away unless a journal has taken them over.
 class TStagedCopies {
 public:
     TStagedCopies() = default;
@@ -68,9 +77,10 @@ public:
                 RemoveTree(staged);
     }
 
-    // The copies of `sources` (those that exist, in order, later files replacing earlier ones) staged in `staging`.
-    // A source whose state cannot be told fails the staging by name: taken for missing, it would be carried as an
-    // empty folder, and a backup or restore of it would be whole in name only.
+    // The copies of `sources` (those that exist, in order, later files replacing earlier ones) staged in `staging`,
+    // flushed to the disk once all are made (no file waits for the disk while the copy goes on). A source whose state cannot be told
+    // fails the staging by name: taken for missing, it would be carried as an empty folder, and a backup or restore
+    // of it would be whole in name only.
     bool Stage(const QString& staging, const QStringList& sources, QString* error)
     {
         for (const QString& source : sources)
@@ -82,13 +92,14 @@ public:
                                   QStringLiteral("cannot remove %1 (%2)").arg(QDir::toNativeSeparators(staging), why));
         if (!MakeFolder(staging, error))
             return false;
+        holds_.push_back(std::make_unique<TBuildingFolderHold>(staging));
+        QStringList written;
         for (const QString& source : sources)
-            if (QFileInfo(source).isDir() && !CopyFolderInto(source, staging, error))
+            if (QFileInfo(source).isDir() && !CopyFolderInto(source, staging, &written, error))
                 return false;
-        return true;
+        written.removeDuplicates();
+        return SyncWrittenFiles(written, error);
     }
-    // A staged file of the caller's own making.
-    void Add(const QString& staged) { staged_ << staged; }
 
     // Whether every staged copy has been moved into its place (not when that cannot be told).
     bool AllMoved() const
@@ -104,6 +115,7 @@ public:
 
 private:
     QStringList staged_;
+    std::vector<std::unique_ptr<TBuildingFolderHold>> holds_;
     bool kept_ = false;
 };
 
@@ -113,8 +125,9 @@ bool HasJournal(const TLibraryFolderJournal& journal)
 }
 
 // The folder a backup goes into: made when missing; a link or anything else but a folder of its own in its place
-// is refused, so that nothing outside it is written or replaced.
-bool MakeBackupFolder(const QString& folder, QString* error)
+// is refused, so that nothing outside it is written or replaced. The folders it made (it and parents that were not
+// there, the deepest first) in *made.
+bool MakeBackupFolder(const QString& folder, QStringList* made, QString* error)
 {
     const QFileInfo place(folder);
     QString untold;
@@ -125,11 +138,22 @@ bool MakeBackupFolder(const QString& folder, QString* error)
         if (place.isSymLink() || !place.isDir())
             return FailFolderCopy(error, QStringLiteral("%1 is no folder of its own (a link or a file stands there)")
                                              .arg(QDir::toNativeSeparators(folder)));
-        break;
+        return true;
     case TPathState::Absent:
         break;
     }
+    for (QString missing = folder; WhatStandsAt(missing, nullptr) == TPathState::Absent;
+         missing = QFileInfo(missing).path())
+        *made << missing;
     return MakeFolder(folder, error);
+}
+
+// Each of the folders a backup made goes again, where nothing is left in it.
+void RemoveMadeFolders(const QStringList& made)
+{
+    for (const QString& folder : made)
+        if (!QDir().rmdir(folder) && QFileInfo::exists(folder))
+            return;   // something stayed in it: its parents stay too
 }
 
 } // namespace
@@ -159,22 +183,33 @@ bool RunLibraryFolderBackup(TLibraryPage page, const QString& dir, const QString
     // An earlier backup to this place that was stopped is finished (or undone) first.
     journal.Finish();
     const QString folder = QDir(QDir(dir).absolutePath()).filePath(name);
-    if (!MakeBackupFolder(folder, error))
+    // A backup that fails leaves no folder it made: they go (where nothing is left in them) once what the backup
+    // staged in them has gone, as the guard is left after everything below.
+    QStringList made;
+    bool succeeded = false;
+    const auto removeMadeFolders = qScopeGuard([&] {
+        if (!succeeded)
+            RemoveMadeFolders(made);
+    });
+    if (!MakeBackupFolder(folder, &made, error))
         return false;
     // The database and each folder are staged beside their places under names the journal records first, so that
-    // whatever stops the backup, the next start removes the staged copies or puts them all in place.
+    // whatever stops the backup, the next start removes the staged copies or puts them all in place. The database is
+    // built in its building file, held by this run.
+    TWholeFileWriter database(QDir(folder).filePath(name + QStringLiteral(".db")));
     std::vector<std::pair<QString, QString>> moves;   // staged copy, place
-    moves.emplace_back(QString(), QDir(folder).filePath(name + QStringLiteral(".db")));
-    for (const TLibraryBackupFolder& carried : handler->Folders)
-        moves.emplace_back(UserFilePath(carried.UserFolder), QDir(folder).filePath(carried.NameInBackup));
+    moves.emplace_back(database.BuildingPath(), database.Target());
+    if (moves.front().first.isEmpty())
+        return FailFolderCopy(error, database.Error());
+    for (const TLibraryBackupFolder& carried : handler->Folders) {
+        const QString place = QDir(folder).filePath(carried.NameInBackup);
+        moves.emplace_back(journal.StagedFolderFor(place), place);
+    }
     TStagedCopies staged;
-    std::vector<QString> stagedPaths;
     const bool recorded = RunInTransaction([&] {
-        for (const auto& [source, place] : moves) {
-            stagedPaths.push_back(journal.StagedFolderFor(place));
-            if (!journal.RecordStaging(stagedPaths.back()))
+        for (const auto& [staging, place] : moves)
+            if (!journal.RecordStaging(staging))
                 return false;
-        }
         return true;
     });
     if (!recorded)
@@ -182,15 +217,19 @@ bool RunLibraryFolderBackup(TLibraryPage page, const QString& dir, const QString
     bool built = true;
     for (std::size_t i = 1; built && i < moves.size(); ++i) {
         // A copy of its own: a backup never mixes the files of an earlier one with the user's.
-        built = staged.Stage(stagedPaths[i], {moves[i].first}, error);
+        built = staged.Stage(moves[i].first, {UserFilePath(handler->Folders[i - 1].UserFolder)}, error);
         if (built && step)
             step();
     }
-    staged.Add(stagedPaths.front());
-    built = built && WriteLibraryBackupFile(page, stagedPaths.front(), step, error)
+    built = built
+            && BuildBackupInto(
+                database,
+                [&](QSqlDatabase backup) { return FillLibraryBackup(page, backup, database.Target(), step, error); },
+                error)
+            && (database.Stage() || FailFolderCopy(error, database.Error()))
             && RunInTransaction([&] {
-                   for (std::size_t i = 0; i < moves.size(); ++i)
-                       if (!journal.RecordMove(stagedPaths[i], moves[i].second))
+                   for (const auto& [staging, place] : moves)
+                       if (!journal.RecordMove(staging, place))
                            return false;
                    return true;
                });
@@ -200,8 +239,10 @@ bool RunLibraryFolderBackup(TLibraryPage page, const QString& dir, const QString
         return false;
     }
     staged.Keep();
+    database.HandOver();
     journal.Finish();
-    return staged.AllMoved()
+    succeeded = true;
+    return (staged.AllMoved() && WhatStandsAt(moves.front().first, nullptr) == TPathState::Absent)
            || FailFolderCopy(error, QStringLiteral("the backup's files could not all be put in place in %1")
                                         .arg(QDir::toNativeSeparators(folder)));
 }

@@ -6,6 +6,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
+#include "ui/controls/zanChoiceKind.h"
 #include "ui/forms/zanPageHolding.h"
 
 #include <QAbstractButton>
@@ -19,7 +20,10 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,11 +56,23 @@ bool IsViewScrollBar(const QWidget* widget)
     return false;
 }
 
+// The options that choose one of them with the option: those beside it in the widget holding it, in their order (a
+// page that keeps them apart itself, not by Qt's exclusive options, means them as one choice all the same).
+QList<QRadioButton*> OptionsBeside(const QRadioButton* option)
+{
+    if (!option->parentWidget())
+        return {const_cast<QRadioButton*>(option)};
+    return option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+}
+
 // The control an input event on the widget works: the widget or the nearest one holding it (a list's pop-up, a
-// spin box's box), crossing into the window that owns a pop-up.
+// spin box's box), crossing into the window that owns a pop-up. The options of one group are one control, kept as
+// the first of them: a click on another one and back again leaves it as it was.
 QWidget* ControlOf(QWidget* widget)
 {
     for (QWidget* control = widget; control; control = control->parentWidget()) {
+        if (auto* option = qobject_cast<QRadioButton*>(control))
+            return OptionsBeside(option).value(0, option);
         if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)
             || qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractSpinBox*>(control))
             return control;
@@ -66,12 +82,29 @@ QWidget* ControlOf(QWidget* widget)
     return nullptr;
 }
 
+// A list or a group of options marked as choosing no setting: its choice is no edit.
+bool IsChoiceOfNoSetting(QWidget* control)
+{
+    if (auto* option = qobject_cast<QRadioButton*>(control)) {
+        const QList<QRadioButton*> options = OptionsBeside(option);
+        return std::any_of(options.begin(), options.end(),
+                           [](const QWidget* beside) { return ChoosesNoSetting(beside); });
+    }
+    return ChoosesNoSetting(control);
+}
+
 QVariant ValueOf(const QWidget* control)
 {
     if (const auto* box = qobject_cast<const QLineEdit*>(control))
         return box->text();
     if (const auto* list = qobject_cast<const QComboBox*>(control))
         return QVariantList{list->currentIndex(), list->currentText()};
+    if (const auto* option = qobject_cast<const QRadioButton*>(control)) {
+        const QList<QRadioButton*> options = OptionsBeside(option);
+        const auto chosen = std::find_if(options.begin(), options.end(),
+                                         [](const QRadioButton* beside) { return beside->isChecked(); });
+        return int(chosen == options.end() ? -1 : chosen - options.begin());
+    }
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))
         return button->isChecked();
     if (const auto* slider = qobject_cast<const QAbstractSlider*>(control))
@@ -103,6 +136,8 @@ QList<QWidget*> StillEdited(const QWidget* editor)
     return edited;
 }
 
+// The installer is changing the control (a spin box's step or a slider's move about to be made): it counts while it
+// shows something else than before.
 void MarkEdited(QWidget* control)
 {
     QWidget* editor = EditorOf(control);
@@ -111,6 +146,21 @@ void MarkEdited(QWidget* control)
     TEditedControls* edits = EditsOf(editor, true);
     if (!edits->Controls.contains(control))
         edits->Controls << control;
+}
+
+// The installer changed the control: an edit while it shows something else than before; one he put back is over, so
+// that what the window later shows in it (another channel's value) is no edit of his.
+void NoteChanged(QWidget* control)
+{
+    QWidget* editor = EditorOf(control);
+    if (!editor)
+        return;
+    if (IsStillEdited(control, editor)) {
+        MarkEdited(control);
+        return;
+    }
+    if (TEditedControls* edits = EditsOf(editor, false); edits && edits->Controls.removeAll(control) > 0)
+        control->setProperty(ValueBeforeProperty, QVariant());
 }
 
 // What the page holding `where` (the whole editor for none) shows was written or read again: its edits are over.
@@ -206,16 +256,20 @@ bool TEditorEditsWatch::eventFilter(QObject* watched, QEvent* event)
     control->setProperty(WatchedProperty, true);
     // Connected now, after the window's own handlers: a choice or press is judged once the window has acted on it.
     if (auto* box = qobject_cast<QLineEdit*>(control)) {
-        connect(box, &QLineEdit::textEdited, this, [box] { MarkEdited(box); });
-        // A box whose Enter or leaving began a read (a range to show) has had its value taken.
+        connect(box, &QLineEdit::textEdited, this, [box] { NoteChanged(box); });
+        // A box whose Enter or leaving began a read (a range to show) or a write that went through has had its value
+        // taken.
         connect(box, &QLineEdit::editingFinished, this, [box] {
-            if (QWidget* editor = EditorOf(box); editor && IsUserJobRunning())
+            if (QWidget* editor = EditorOf(box); editor && IsUserJobRunning() && !HasUserJobFailed())
                 EditsHandedOver(editor, PageHolding(box));
         });
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
         connect(list, &QComboBox::activated, this, [this, list] { Chosen(list); });
     } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
         connect(slider, &QAbstractSlider::actionTriggered, this, [slider] { MarkEdited(slider); });
+    } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
+        for (QRadioButton* beside : OptionsBeside(option))
+            connect(beside, &QAbstractButton::clicked, this, [this, option] { Chosen(option); });
     } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
         connect(check, &QAbstractButton::clicked, this, [this, check] { Chosen(check); });
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -232,12 +286,13 @@ void TEditorEditsWatch::Chosen(QWidget* control)
     QWidget* editor = EditorOf(control);
     if (!editor)
         return;
-    // A choice that began a read (a device, a zone) shows what was read. A list's other choices mostly choose what
-    // the page shows (a channel, a day type), so only a check box's click is an edit.
-    if (IsUserJobRunning())
+    // A choice that began a read (a device, a zone) shows what was read, one that wrote at once has saved.
+    if (IsUserJobRunning() && !HasUserJobFailed()) {
         EditsHandedOver(editor, PageHolding(control));
-    else if (qobject_cast<QCheckBox*>(control))
-        MarkEdited(control);
+        return;
+    }
+    if (!IsChoiceOfNoSetting(control))
+        NoteChanged(control);
 }
 
 void TEditorEditsWatch::Pressed(QAbstractButton* button)
@@ -245,6 +300,9 @@ void TEditorEditsWatch::Pressed(QAbstractButton* button)
     QWidget* editor = EditorOf(button);
     if (!editor || lastInput_ != button || closeAsked_)
         return;   // a way out: the close step has asked
+    // A Save that was stopped, timed out or refused has written nothing: what it was to write is still unsaved.
+    if (HasUserJobFailed())
+        return;
     // A press that wrote or read the device, or a Save that went out because it saved, ends its page's edits.
     if (IsUserJobRunning() || !button->isEnabled())
         EditsHandedOver(editor, PageHolding(button));

@@ -4,13 +4,16 @@
 // keeps it open on the first of them.
 //
 // An edit is a value the installer gave a control of the editor by hand: text typed into a box (a cell editor and a
-// spin box's too), a spin box stepped, a click on a check box, a slider moved. A list's choice and a radio button
-// choose what a page shows (a channel, a day type, the way of data) more often than a setting: they are left out. It is no edit any
-// more once the control shows again what it showed before he began (he typed it back), or once a button press, a
-// choice, or a box's Enter or leaving on its page (or on the page holding it) began a bus job, a read or a write, or
-// put that button out (a Save that went through): the page then shows the device's values or has written the
-// installer's. A choice that begins a read (a device list) is therefore no edit, nor a range whose Enter loads it. While a request waits the window decides alone (it refuses to close
-// or stops the read), and nothing is asked when the program ends.
+// spin box's too), a spin box stepped, a click on a check box, a choice in a list or among options, a slider moved.
+// A list or group of options marked as choosing no setting (ui/controls/zanChoiceKind: a device, a channel, a day
+// type, the way of data) is left out; every other one holds a setting. It is no edit any more once the control
+// shows again what it showed before he began (he typed or chose it back), or once a button press, a choice, or a
+// box's Enter or leaving on its page (or on the page holding it) began a bus job, a read or a write, that went
+// through, or put that button out (a Save that went through): the page then shows the device's values or has
+// written the installer's. A job that was stopped, timed out or was refused took nothing: a Save that failed leaves
+// its edits unsaved. A choice that begins a read (a device list) is therefore no edit, nor a range whose Enter loads
+// it. While a request waits the window decides alone (it refuses to close or stops the read), and nothing is asked
+// when the program ends.
 //
 // The main window installs the watch for its life; it looks at every window registered as a device editor
 // (zanDeviceEditors).
@@ -28,7 +31,7 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The installer chose an item of a list or clicked a check box (after the window's own handler).
+    // The installer chose an item of a list or an option, or clicked a check box (after the window's own handler).
     void Chosen(QWidget* control);
     // The installer pressed a push button (after the window's own handler).
     void Pressed(QAbstractButton* button);

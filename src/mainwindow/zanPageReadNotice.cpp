@@ -4,6 +4,7 @@
 #include "foundation/database/zanTmpDeviceRow.h"
 #include "foundation/text/zanReadName.h"
 #include "mainwindow/zanEditorReadNotice.h"
+#include "mainwindow/zanPageReadAgain.h"
 #include "mainwindow/zanPageRefresh.h"
 #include "foundation/text/zanMessage.h"
 
@@ -138,6 +139,11 @@ void TPageReadWatch::Started()
     window_ = inputWindow_ ? inputWindow_.data() : WindowInUse();
     button_ = inputWindow_ ? inputButton_ : std::nullopt;
     stoppedEarly_ = false;
+    pages_.clear();
+    if (window_)
+        for (QTabWidget* tabs : window_->findChildren<QTabWidget*>())
+            if (tabs->isVisible() && tabs->currentWidget())
+                pages_ << tabs->currentWidget();
     // A read the user began (not a page's refresh by itself) lets the window's pages refresh again.
     if (std::exchange(inputSinceJob_, false))
         ReleaseRefresh(window_);
@@ -168,10 +174,17 @@ bool TPageReadWatch::IsStopped() const
     return stoppedEarly_ || (read_ && read_->IsStopped());
 }
 
-void TPageReadWatch::Ended()
+void TPageReadWatch::Ended(bool failed)
 {
     if (IsStopped())
         HoldRefresh(window_);
+    // A read that did not end whole, begun by entering a page or a choice: its pages read again when entered again.
+    // A button's failed work (a Save) leaves the page as it is, with what the installer typed.
+    if (failed && !button_)
+        for (const QPointer<QWidget>& page : std::as_const(pages_))
+            if (page)
+                NoteReadEndedEarly(page);
+    pages_.clear();
     read_.reset();
     window_ = nullptr;
     button_.reset();

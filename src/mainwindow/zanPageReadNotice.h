@@ -6,11 +6,13 @@
 // Save) to answer..."); Esc or its Cancel stops it, as it stops the opening read (TReadOnWindow), and Esc in the
 // window stops it before the notice shows as well; a close is the window's to allow or refuse, as it is while a save
 // waits. The notice goes when the job ends. A job the user stopped stops the refreshing of its window's pages
-// (zanPageRefresh) until the user begins a read there again. The window is the one the user last clicked or typed
-// in (a pop-up menu's: the window in use then).
+// (zanPageRefresh) until the user begins a read there again; a read that ended early, not begun by a button, leaves
+// its pages to read again when they are entered again (zanPageReadAgain). The window is the one the user last clicked
+// or typed in (a pop-up menu's: the window in use then).
 
 #include "comm/requests/zanUserJob.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <memory>
@@ -27,7 +29,7 @@ public:
     void Started() override;
     void Waiting(quint8 subNetID, quint8 deviceID) override;
     bool IsStopped() const override;
-    void Ended() override;
+    void Ended(bool failed) override;
 
 private:
     // The user's clicks and keys: each ends the job before it, and its window is the one the next job is for.
@@ -38,6 +40,7 @@ private:
     bool inputSinceJob_ = false;            // a click or key came since the last job began
     QPointer<QWidget> window_;              // the one the user worked in when the job began
     std::optional<QString> button_;         // the button that began it
+    QList<QPointer<QWidget>> pages_;        // the pages the window showed as it began
     bool stoppedEarly_ = false;             // by Esc before the notice showed
     std::unique_ptr<TReadOnWindow> read_;
 };

@@ -3,7 +3,9 @@
 #include "foundation/text/zanLanguage.h"
 #include "ui/forms/zanPageHolding.h"
 
+#include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <QTabWidget>
 #include <QVariant>
 #include <QWidget>
@@ -54,6 +56,42 @@ void ReleaseOnPageEntry(QWidget* window)
     }
 }
 
+// The line a refreshing page shows while its device does not answer, kept on the page.
+class TNoAnswerLine final : public QObject {
+public:
+    TNoAnswerLine(QWidget* page, QLabel* line) : QObject(page), Line(line)
+    {
+        setObjectName(QStringLiteral("zanNoAnswerLine"));
+    }
+    QPointer<QLabel> Line;
+    bool Told = false;
+};
+
+TNoAnswerLine* NoAnswerLineOf(const QWidget* page)
+{
+    return page ? page->findChild<TNoAnswerLine*>(QStringLiteral("zanNoAnswerLine"), Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
+void ShowSilence(TNoAnswerLine& line, bool silent)
+{
+    line.Told = silent;
+    if (line.Line)
+        line.Line->setVisible(silent);
+}
+
+// Leaving the page ends what it said of its device: entered again, it reads as the installer's read.
+void ForgetSilenceOnLeaving(QWidget* page, TNoAnswerLine* line)
+{
+    QTabWidget* tabs = PageControlOf(page);
+    if (!tabs)
+        return;
+    QObject::connect(tabs, &QTabWidget::currentChanged, line, [page, line](int) {
+        if (PageControlOf(page)->currentWidget() != page)
+            ShowSilence(*line, false);
+    });
+}
+
 } // namespace
 
 bool IsRefreshHeld(const QWidget* window)
@@ -80,9 +118,24 @@ void ReleaseRefresh(QWidget* window)
         ShowPaused(page, false);
 }
 
-void RefreshesByItself(QWidget* page)
+void RefreshesByItself(QWidget* page, QLabel* noAnswer)
 {
     page->setProperty(RefreshesProperty, true);
+    auto* line = new TNoAnswerLine(page, noAnswer);
+    noAnswer->hide();
+    ForgetSilenceOnLeaving(page, line);
+}
+
+void NoteRefreshAnswered(QWidget* page, bool answered)
+{
+    if (TNoAnswerLine* line = NoAnswerLineOf(page))
+        ShowSilence(*line, !answered);
+}
+
+bool IsSilenceTold(const QWidget* page)
+{
+    const TNoAnswerLine* line = NoAnswerLineOf(page);
+    return line && line->Told;
 }
 
 bool IsRefreshingByItself(const QWidget* page)

@@ -6,11 +6,23 @@
 // While it is held, each page that refreshes by itself says so on its tab ("Control (paused)"; a window without
 // pages in its caption), so that what it shows is not taken for what the device holds now.
 
+//
+// A device that does not answer such a page is told once: the first turn that gets no answer may show its box (the
+// page's read times out as a read the installer began), after which `noAnswer`, the page's own line, says that the
+// device does not answer and the turns ask quietly (no box, no notice: IsSilenceTold), as the energy meter's do,
+// until the device answers (the line goes) or the installer leaves the page.
+
+class QLabel;
 class QWidget;
 
 bool IsRefreshHeld(const QWidget* window);
 void HoldRefresh(QWidget* window);
 void ReleaseRefresh(QWidget* window);
-// The page (or a window without pages) refreshes by itself: it shows when its window's refreshing is held.
-void RefreshesByItself(QWidget* page);
+// The page (or a window without pages) refreshes by itself: it shows when its window's refreshing is held, and shows
+// `noAnswer` (a line of its own, hidden here) while its device does not answer.
+void RefreshesByItself(QWidget* page, QLabel* noAnswer);
 bool IsRefreshingByItself(const QWidget* page);
+// A turn of the page's refreshing (or its read as it is entered) got an answer from its device, or none.
+void NoteRefreshAnswered(QWidget* page, bool answered);
+// Whether the page has said that its device does not answer: its next turns ask quietly.
+bool IsSilenceTold(const QWidget* page);

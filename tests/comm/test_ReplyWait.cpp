@@ -3,6 +3,7 @@
 #include "comm/requests/zanDeviceRequestForm.h"
 #include "comm/dispatch/zanDispatcher.h"
 #include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/dispatch/zanWriteConfirmation.h"
 #include "comm/transport/zanLineLoss.h"
 #include "comm/requests/zanWaitPaintHold.h"
 #include "foundation/text/zanLanguage.h"
@@ -27,8 +28,31 @@ constexpr quint8 Sub = 1;
 constexpr quint8 Dev = 20;
 constexpr quint16 DevType = 0x0123;
 
+// A write the device answers as the case says, the write naming its item (Declared) or not.
+struct TRefusableWriteCase {
+    const char* Name;
+    QByteArray Item;   // the write's item, which the device repeats beside its status
+    quint8 FromDevice;
+    quint16 ReplyOp;
+    QByteArray Payload;
+    std::optional<TStatusPlace> Declared;
+    TWaitOutcome Outcome;
+};
+
 class ReplyWaitTest : public TCommTest {
 protected:
+    // One try of `write`, declared as the case says, the case's answer arriving 10 ms on from a device of the type.
+    TWaitOutcome RunAnsweredWrite(TBusRequest write, const TRefusableWriteCase& c, quint16 deviceType)
+    {
+        clock.At(clock.now + 10, [&c, deviceType] {
+            const QByteArray frame = DeviceFrame(Sub, c.FromDevice, deviceType, c.ReplyOp, c.Payload);
+            DispatchFrame(frame, int(frame.size()), false);
+        });
+        if (c.Declared)
+            write = RefusableWrite(write, c.Item, *c.Declared);
+        write.Tries = 1;
+        return RunBusRequest(write);
+    }
     // The device's answer, handled by the dispatcher as if it had just arrived.
     void DeviceAnswersAt(qint64 ms, quint16 op, const QByteArray& payload = {})
     {
@@ -299,8 +323,9 @@ TEST_F(ReplyWaitTest, RefusalEndsTheRequestAtOnce)
 }
 
 // A write whose family takes any reply as done: the refusal after the echoed item, or alone, ends it as refused
-// before the family sees it; an answer that names another item before its status is another write's and does not
-// reach the family; everything else is left to the family.
+// before the family sees it; an answer that names another item beside its status is another write's and does not
+// reach the family; everything else is left to the family. Where the reply's layout leaves the status's place open,
+// the status in front counts as well, whatever follows it; where it is laid out behind the item, only there.
 TEST_F(ReplyWaitTest, ARefusableWriteEndsRefusedOnItsRefusalOnly)
 {
     constexpr quint16 RelayType = 423;   // device area 6
@@ -310,36 +335,76 @@ TEST_F(ReplyWaitTest, ARefusableWriteEndsRefusedOnItsRefusalOnly)
         if (view.SourceSubNetID() == CurSubNetID && view.SourceDeviceID() == CurDeviceID)
             LastReplyCommand = op;
     });
-    const struct {
-        const char* Name;
-        quint8 Zone;   // the write's item, which the device repeats before its status
-        quint8 FromDevice;
-        quint16 ReplyOp;
-        QByteArray Payload;
-        bool Declared;
-        TWaitOutcome Outcome;
-    } cases[] = {
-        {"done", 2, Dev, 0xF00D, BytesOf({2, 0xF8}), true, TWaitOutcome::Replied},
-        {"refused after the echo", 2, Dev, 0xF00D, BytesOf({2, 0xF5}), true, TWaitOutcome::Refused},
-        {"refused alone", 2, Dev, 0xF00D, BytesOf({0xF5}), true, TWaitOutcome::Refused},
-        {"zone 245 done", 0xF5, Dev, 0xF00D, BytesOf({0xF5, 0xF8}), true, TWaitOutcome::Replied},
-        {"another zone done", 2, Dev, 0xF00D, BytesOf({3, 0xF8}), true, TWaitOutcome::TimedOut},
-        {"another zone refused", 2, Dev, 0xF00D, BytesOf({3, 0xF5}), true, TWaitOutcome::TimedOut},
-        {"another device's refusal", 2, Dev + 1, 0xF00D, BytesOf({2, 0xF5}), true, TWaitOutcome::TimedOut},
-        {"another code's refusal", 2, Dev, 0xF00B, BytesOf({2, 0xF5}), true, TWaitOutcome::TimedOut},
-        {"not declared", 2, Dev, 0xF00D, BytesOf({2, 0xF5}), false, TWaitOutcome::Replied},
+    constexpr auto After = TStatusPlace::AfterItem;
+    constexpr auto Open = TStatusPlace::Open;
+    const QByteArray zone2 = BytesOf({2});
+    const QByteArray zone245 = BytesOf({0xF5});
+    const QByteArray sequence = BytesOf({1, 2});   // a zone and a sequence
+    const TRefusableWriteCase cases[] = {
+        {"done", zone2, Dev, 0xF00D, BytesOf({2, 0xF8}), After, TWaitOutcome::Replied},
+        {"refused after the echo", zone2, Dev, 0xF00D, BytesOf({2, 0xF5}), After, TWaitOutcome::Refused},
+        {"refused alone", zone2, Dev, 0xF00D, BytesOf({0xF5}), After, TWaitOutcome::Refused},
+        {"zone 245 done", zone245, Dev, 0xF00D, BytesOf({0xF5, 0xF8}), After, TWaitOutcome::Replied},
+        {"another zone done", zone2, Dev, 0xF00D, BytesOf({3, 0xF8}), After, TWaitOutcome::TimedOut},
+        {"another zone refused", zone2, Dev, 0xF00D, BytesOf({3, 0xF5}), After, TWaitOutcome::TimedOut},
+        {"another device's refusal", zone2, Dev + 1, 0xF00D, BytesOf({2, 0xF5}), After, TWaitOutcome::TimedOut},
+        {"another code's refusal", zone2, Dev, 0xF00B, BytesOf({2, 0xF5}), After, TWaitOutcome::TimedOut},
+        {"not declared", zone2, Dev, 0xF00D, BytesOf({2, 0xF5}), std::nullopt, TWaitOutcome::Replied},
+        {"laid out behind: a status in front is the family's", zone2, Dev, 0xF00D, BytesOf({0xF5, 2}), After,
+         TWaitOutcome::Replied},
+        {"open: refused in front", zone2, Dev, 0xF00D, BytesOf({0xF5, 2}), Open, TWaitOutcome::Refused},
+        {"open: refused behind", zone2, Dev, 0xF00D, BytesOf({2, 0xF5}), Open, TWaitOutcome::Refused},
+        {"open: refused alone", zone2, Dev, 0xF00D, BytesOf({0xF5}), Open, TWaitOutcome::Refused},
+        {"open: done in front", zone2, Dev, 0xF00D, BytesOf({0xF8, 2}), Open, TWaitOutcome::Replied},
+        {"open: done behind", zone2, Dev, 0xF00D, BytesOf({2, 0xF8}), Open, TWaitOutcome::Replied},
+        {"open: done alone", zone2, Dev, 0xF00D, BytesOf({0xF8}), Open, TWaitOutcome::Replied},
+        {"open: refused in front, whatever follows", zone2, Dev, 0xF00D, BytesOf({0xF5, 3}), Open,
+         TWaitOutcome::Refused},
+        {"open: done in front, whatever follows", zone2, Dev, 0xF00D, BytesOf({0xF8, 0}), Open, TWaitOutcome::Replied},
+        {"open: another zone done behind it", zone2, Dev, 0xF00D, BytesOf({3, 0xF8}), Open, TWaitOutcome::TimedOut},
+        {"open: zone 245 done behind", zone245, Dev, 0xF00D, BytesOf({0xF5, 0xF8}), Open, TWaitOutcome::Replied},
+        {"open: zone 245 done in front", zone245, Dev, 0xF00D, BytesOf({0xF8, 0xF5}), Open, TWaitOutcome::Replied},
+        {"open: zone 245 refused", zone245, Dev, 0xF00D, BytesOf({0xF5, 0xF5}), Open, TWaitOutcome::Refused},
+        {"open: zone 245 refused alone", zone245, Dev, 0xF00D, BytesOf({0xF5}), Open, TWaitOutcome::Refused},
+        {"open: two bytes refused in front", sequence, Dev, 0xF031, BytesOf({0xF5, 1, 2}), Open,
+         TWaitOutcome::Refused},
+        {"open: two bytes refused behind", sequence, Dev, 0xF031, BytesOf({1, 2, 0xF5}), Open, TWaitOutcome::Refused},
+        {"open: another sequence refused behind it", sequence, Dev, 0xF031, BytesOf({1, 3, 0xF5}), Open,
+         TWaitOutcome::TimedOut},
     };
-    for (const auto& c : cases) {
+    for (const TRefusableWriteCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        clock.At(clock.now + 10, [&c] {
-            const QByteArray frame = DeviceFrame(Sub, c.FromDevice, RelayType, c.ReplyOp, c.Payload);
-            DispatchFrame(frame, int(frame.size()), false);
-        });
-        TBusRequest write = DeviceRequest(Sub, Dev, 0xF00C, BytesOf({c.Zone}));
-        if (c.Declared)
-            write = RefusableWrite(write, BytesOf({c.Zone}));
-        write.Tries = 1;
-        EXPECT_EQ(RunBusRequest(write), c.Outcome);
+        // A zone's remark, or a sequence's.
+        const TBusRequest write = DeviceRequest(Sub, Dev, c.Item.size() == 2 ? 0xF030 : 0xF00C, c.Item);
+        EXPECT_EQ(RunAnsweredWrite(write, c, RelayType), c.Outcome);
+    }
+    ClearReplyEntries();
+}
+
+// A family that takes 0xF5 in front for a refusal and anything else for done (MarkUnlessRefused): the write that names
+// its item is read as the dispatcher reads it, so that the item 0xF5 confirmed behind it is no refusal.
+TEST_F(ReplyWaitTest, AFamilyReadingTheStatusInFrontLeavesAnItem0xF5ConfirmedAlone)
+{
+    constexpr quint16 SenderType = 423;   // device area 6, its family read as the IR senders' is
+    RegisterReplyEntry({6}, [](const QByteArray& frame, quint16 op, quint16) {
+        const TFrameView view(frame);
+        if (view.SourceSubNetID() == CurSubNetID && view.SourceDeviceID() == CurDeviceID)
+            MarkUnlessRefused(view, op);
+    });
+    const QByteArray key245 = BytesOf({0xF5});
+    const TRefusableWriteCase cases[] = {
+        {"done behind", key245, Dev, 0xD977, BytesOf({0xF5, 0xF8}), TStatusPlace::Open, TWaitOutcome::Replied},
+        {"done in front", key245, Dev, 0xD977, BytesOf({0xF8, 0xF5}), TStatusPlace::Open, TWaitOutcome::Replied},
+        {"refused", key245, Dev, 0xD977, BytesOf({0xF5, 0xF5}), TStatusPlace::Open, TWaitOutcome::Refused},
+        {"refused alone", key245, Dev, 0xD977, BytesOf({0xF5}), TStatusPlace::Open, TWaitOutcome::Refused},
+        {"refused behind key 7", BytesOf({7}), Dev, 0xD977, BytesOf({7, 0xF5}), TStatusPlace::Open,
+         TWaitOutcome::Refused},
+        {"no item named: 0xF5 in front", key245, Dev, 0xD977, BytesOf({0xF5, 0xF8}), std::nullopt,
+         TWaitOutcome::Refused},
+    };
+    for (const TRefusableWriteCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(RunAnsweredWrite(StopOnRefusal(DeviceRequest(Sub, Dev, 0xD976, c.Item)), c, SenderType), c.Outcome);
     }
     ClearReplyEntries();
 }

@@ -13,12 +13,55 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace test_WholeFile {
+
+// While set, this process meets a file system as some network shares are: no files without a name (the writer looks
+// for /proc/self/fd first), no rename that refuses to replace (RENAME_NOREPLACE) and no links.
+std::atomic<bool> bareFileSystem{false};
+
+} // namespace test_WholeFile
+
+extern "C" int access(const char* path, int mode)
+{
+    static const auto real = reinterpret_cast<int (*)(const char*, int)>(dlsym(RTLD_NEXT, "access"));
+    if (test_WholeFile::bareFileSystem && std::strcmp(path, "/proc/self/fd") == 0) {
+        errno = ENOENT;
+        return -1;
+    }
+    return real(path, mode);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
+{
+    static const auto real =
+        reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned int)>(dlsym(RTLD_NEXT, "renameat2"));
+    if (test_WholeFile::bareFileSystem && flags != 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int link(const char* from, const char* to)
+{
+    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "link"));
+    if (test_WholeFile::bareFileSystem) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(from, to);
+}
 
 namespace test_WholeFile {
 
@@ -193,6 +236,28 @@ TEST(TWholeFileTest, WhatStandsAtTheTargetIsReplacedAsItStandsAndANewCopyReplace
     EXPECT_EQ(FileBytes(target), QByteArray("newer"));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("nowhere.dat")));
     EXPECT_EQ(FolderEntries(folder.path()).size(), 3);
+}
+
+// A new copy on a file system without RENAME_NOREPLACE or links (a network share) still takes its place when nothing
+// stands there, and still replaces nothing that does: it says so by name.
+TEST(TWholeFileTest, ANewCopyWhereTheFileSystemMakesNoLinksTakesItsPlaceAndReplacesNothing)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString source = folder.filePath("source.dat");
+    ASSERT_NO_FATAL_FAILURE(MakeFile(source, NewBytes('s')));
+    const QString target = folder.filePath("Target.dat");
+    QString error;
+    bareFileSystem = true;
+    const bool copied = CopyChosenFile(source, target, 1 << 20, &error);
+    const bool copiedAgain = CopyChosenFile(source, target, 1 << 20, &error);
+    bareFileSystem = false;
+    EXPECT_TRUE(copied) << error.toStdString();
+    EXPECT_EQ(FileBytes(target), NewBytes('s'));
+    EXPECT_FALSE(copiedAgain);
+    EXPECT_TRUE(error.contains(target) && error.contains(QString::fromLocal8Bit(std::strerror(EEXIST))))
+        << error.toStdString();
+    EXPECT_EQ(FolderEntries(folder.path()), (QStringList{"Target.dat", "source.dat"}));
 }
 
 } // namespace

@@ -499,7 +499,7 @@ TEST_F(TStartUpTest, AStartFinishesTheDownloadAKilledRunLeftInItsJournal)
         << (TestMessages().Messages + TestMessages().Errors).join('\n').toStdString();
     EXPECT_EQ(FileBytes(pictures + "/Tool2.jpg"), "new 2");
     EXPECT_EQ(GetIntFrmSQL("select count(*) as N from tblTouchScreenFileMoves", "N"), 0);
-    EXPECT_EQ(QDir(pictures).entryList({".staged-*"}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(pictures).entryList({".staged-*", ".*.writing-*"}, QDir::Files | QDir::Hidden), QStringList());
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
     main->close();
 }

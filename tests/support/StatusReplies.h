@@ -6,13 +6,17 @@
 // hold no status are listed as well, so that a reply the walks meet and neither list names fails them.
 //
 // As the protocol has it, a write's confirmation carries its status first; a write about one numbered item (a zone's
-// remark, a channel's, a scene's) repeats the item's number before it, and a few replies place it further on.
+// remark, a channel's, a scene's) repeats the item's number before it, and a few replies place it further on. Where
+// the reply tables give a write's reply no layout (they take it as seen, whatever it holds), its status's place is
+// "open": a device may put it first, by the common rule, or behind the item it repeats. The walks refuse and accept
+// such a reply in both layouts.
 
 #include <QtGlobal>
 
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 namespace status_replies {
 
@@ -23,7 +27,17 @@ struct TStatusReply {
     // Device types whose reply keeps its status elsewhere (a channel or scene number in two bytes, a longer record).
     quint16 OtherTypes[2] = {0, 0};
     int OtherStatusAt = -1;
+    // "Open": the layout does not say where the status stands. StatusAt (OtherStatusAt) then counts the bytes of
+    // the item the reply repeats, behind its status or in front of it.
+    bool Open = false;
 };
+
+// A reply whose status's place is open, beside the item of `itemBytes` the request names first.
+constexpr TStatusReply Open(quint16 reply, int itemBytes, quint16 otherType1 = 0, quint16 otherType2 = 0,
+                            int otherItemBytes = -1)
+{
+    return {reply, itemBytes, 0, {otherType1, otherType2}, otherItemBytes, true};
+}
 
 inline constexpr TStatusReply StatusReplies[] = {
     // Every device: the remark, address and configuration writes, the network settings, the memory transfer, the
@@ -40,13 +54,25 @@ inline constexpr TStatusReply StatusReplies[] = {
     // The curtain's step (its status behind curtain and step) and the hotel module's fire target (behind the
     // target and its first byte).
     {0xE3E1, 2}, {0xEA0D, 2},
-    // The writes about one item answer with the item before the status: a zone's, a channel's (two bytes on the
-    // 512-channel model), a scene's (its zone, then the scene in two bytes on the show controllers), a sequence's
-    // remark, a limit table's kind, a 96-channel group's remark, a curtain's times.
-    {0xF00D, 1}, {0xF011, 1, 0, {21, 0}, 2}, {0xF027, 2, 0, {20, 21}, 3}, {0xF031, 2}, {0xF019, 1}, {0x110B, 1},
-    {0xF907, 1}, {0xE803, 1}, {0xE808, 1}, {0xE80C, 1},
-    // The writes of a whole table: the status alone.
-    {0xF015, 0}, {0x1107, 0}, {0xF023, 0}, {0x110F, 0}, {0xF903, 0},
+    // The writes about one item whose answer names the item before the status: a channel's remark (two bytes on the
+    // 512-channel model), a 96-channel group's remark.
+    {0xF011, 1, 0, {21, 0}, 2}, {0xF907, 1},
+    // Open, beside the item written: a zone's remark, a scene's (its zone, then the scene in two bytes on the show
+    // controllers), a sequence's, a limit table (its kind), a curtain's times, a 96-channel group's levels, a
+    // circuit's load times.
+    Open(0xF00D, 1), Open(0xF027, 2, 20, 21, 3), Open(0xF031, 2), Open(0xF019, 1), Open(0x110B, 1), Open(0xE803, 1),
+    Open(0xE808, 1), Open(0xE80C, 1), Open(0xF903, 1), Open(0xE0D4, 1),
+    // Open, the writes of a whole table.
+    Open(0xF015, 0), Open(0x1107, 0), Open(0xF023, 0), Open(0x110F, 0),
+    // Open: the wall panels' key remark, the IR receivers' key remark and key mode, the IR senders' group time and
+    // key delete.
+    Open(0xE007, 1), Open(0xD93D, 1), Open(0xD943, 1), Open(0xD96D, 1), Open(0xD977, 1),
+    // Open: the timers' calendar and remark writes, each beside the day, channel or entry it names (a season and
+    // channel; a channel, season and rest day; a holiday and channel; a channel and over-day entry; a channel; a
+    // mode's day type, channel, season, day and mode), the channel enable, the mode content (its kind and number),
+    // the group remark (its number in two bytes); the location, which names none.
+    Open(0xD023, 2), Open(0xD027, 3), Open(0xD033, 2), Open(0xD037, 3), Open(0xD03D, 2), Open(0xD06B, 2),
+    Open(0xD053, 1), Open(0xD043, 5), Open(0xD02F, 1), Open(0xD047, 2), Open(0xD081, 2), Open(0xD051, 0),
     // Wall panels: the confirmations by status, status first.
     {0x1903, 0}, {0x1909, 0}, {0x190E, 0}, {0x1912, 0}, {0x1916, 0}, {0x191C, 0}, {0x1933, 0}, {0x1935, 0},
     {0x1937, 0}, {0x1943, 0}, {0x2003, 0}, {0x2005, 0}, {0x2007, 0}, {0x2009, 0}, {0x200B, 0}, {0x200D, 0},
@@ -77,7 +103,7 @@ inline constexpr TStatusReply StatusReplies[] = {
     {0xD003, 0}, {0xD007, 0}, {0xD009, 0}, {0xD019, 0}, {0xD01D, 0}, {0xD01F, 0}, {0xF71F, 0}, {0xD99D, 0},
     {0xD957, 1},
     // Curtain and fresh-air controllers, audio players.
-    {0x017F, 0}, {0x0183, 0}, {0x0187, 0}, {0x018F, 0}, {0xE3F1, 0}, {0xE3F7, 0}, {0xE3FB, 0}, {0xE3FF, 0},
+    {0x017F, 0}, {0x0183, 0}, {0x0187, 0}, {0x018F, 0}, Open(0xE3F1, 0), {0xE3F7, 0}, {0xE3FB, 0}, {0xE3FF, 0},
     {0x0203, 0}, {0x0205, 0}, {0x020D, 0}, {0x0221, 0}, {0x0225, 0}, {0x022D, 0},
     // The multi-function and ultrasonic sensors (area 30): 0xF8 done, anything else refused.
     {0x1603, 0}, {0x1611, 0}, {0x161B, 0}, {0x161F, 0}, {0x1627, 0}, {0x162B, 0}, {0x1653, 0}, {0x165D, 0},
@@ -104,7 +130,7 @@ inline constexpr quint16 RepliesWithoutStatus[] = {
     // Dimmer and relay modules: the sequence status read.
     0xF068,
     // Wall panels: the plain releases, the key target's echo and the HVAC page's reads.
-    0xE003, 0xE007, 0xEFF7, 0xE11D, 0xE11F, 0xE123, 0xE127, 0xE12B, 0x1918, 0x1921, 0x1947, 0x2103, 0x1901,
+    0xE003, 0xEFF7, 0xE11D, 0xE11F, 0xE123, 0xE127, 0xE12B, 0x1918, 0x1921, 0x1947, 0x2103, 0x1901,
     0x1907, 0x1910, 0x1941, 0x1945, 0xE0ED, 0xE0F1, 0xE0F9, 0xE121, 0xE125,
     // Curtain and fresh-air controllers: the module's status read.
     0x0181,
@@ -113,10 +139,9 @@ inline constexpr quint16 RepliesWithoutStatus[] = {
     // Sensors: the writes confirmed by their reply code, the universal switch's number and state.
     0xD208, 0xD233, 0xD80D, 0xD827, 0xD833, 0xD95D, 0xE01D,
     // IR modules: the replies that are seen as they come.
-    0xD911, 0xD93D, 0xD943, 0xD961, 0xD967, 0xD96D, 0xD973, 0xD977, 0xD98D, 0xE019, 0xE3D1,
-    // Logic controllers and timers: the universal switch's status; the timer's location write, taken from the
-    // timer whatever it holds.
-    0xF117, 0xD051,
+    0xD911, 0xD961, 0xD967, 0xD973, 0xD98D, 0xE019, 0xE3D1,
+    // Logic controllers: the universal switch's status.
+    0xF117,
     // Audio players: a text command's answer (not waited for) and a setting's answer, which repeats the kind asked.
     0x192F, 0x0227,
     // The GPRS module's acknowledgements: their payload is not examined.
@@ -127,13 +152,18 @@ inline constexpr quint16 RepliesWithoutStatus[] = {
 
 // How the reply of a device of the type lays out its status: the request's bytes it repeats before the status and
 // after it.
-struct TStatusPlace {
+struct TStatusLayout {
     int Before;
     int After;
 };
 
-// Where the reply of a device of the type keeps its status; nothing for a reply the table lacks.
-inline std::optional<TStatusPlace> StatusPlaceOf(quint16 reply, quint16 deviceType)
+struct TReplyLayouts {
+    std::vector<TStatusLayout> Layouts;   // one; an open reply's two (one where it names no item)
+    bool Open = false;
+};
+
+// Where the reply of a device of the type may keep its status; nothing for a reply the table lacks.
+inline std::optional<TReplyLayouts> StatusLayoutsOf(quint16 reply, quint16 deviceType)
 {
     const auto* found = std::find_if(std::begin(StatusReplies), std::end(StatusReplies),
                                      [reply](const TStatusReply& r) { return r.Reply == reply; });
@@ -141,7 +171,12 @@ inline std::optional<TStatusPlace> StatusPlaceOf(quint16 reply, quint16 deviceTy
         return std::nullopt;
     const bool other = deviceType != 0 && std::find(std::begin(found->OtherTypes), std::end(found->OtherTypes),
                                                     deviceType) != std::end(found->OtherTypes);
-    return TStatusPlace{other ? found->OtherStatusAt : found->StatusAt, found->ItemAfter};
+    const int at = other ? found->OtherStatusAt : found->StatusAt;
+    if (!found->Open)
+        return TReplyLayouts{{{at, found->ItemAfter}}};
+    if (at == 0)
+        return TReplyLayouts{{{0, 0}}, true};
+    return TReplyLayouts{{{at, 0}, {0, at}}, true};
 }
 
 inline bool HoldsNoStatus(quint16 reply)

@@ -38,12 +38,6 @@ sockaddr_in Loopback(const char* address, quint16 port)
     return to;
 }
 
-struct TSilentMessages final : IMessageSink {
-    void ShowMessage(const QString& text, const QString&) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
-    void ShowError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-};
-
 } // namespace
 
 int RunEcho()
@@ -105,8 +99,7 @@ bool TBenchBus::Start()
         std::fprintf(stderr, "the simulator did not start (is the bus port in use?)\n");
         return false;
     }
-    static TSilentMessages messages;
-    SetMessageSink(&messages);
+    SetMessageSink(&SilentMessages());
     QString error;
     QElapsedTimer creation;
     creation.start();

@@ -20,6 +20,9 @@ int RunRestore(int rounds, const QString& only);
 // A backup's INI file written again through the building file as its backup writes it, each `rounds` times; `only`
 // one kind of them ("demo", "memory", "logic") when not empty.
 int RunWrite(int rounds, const QString& only);
+// Saves of many files or keys (a folder's copy, the designer's shipped icons, settings written key by key), each
+// `rounds` times.
+int RunSaves(int rounds);
 // `count` frames of each of two kinds handed straight to the dispatcher with nothing held (the receive path's own
 // cost of a frame).
 int RunDispatch(int count);

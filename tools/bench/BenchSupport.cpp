@@ -11,6 +11,7 @@
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/deviceviews/zanOnlineList.h"
 #include "foundation/state/zanUserState.h"
+#include "foundation/text/zanMessage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -25,6 +26,20 @@
 #include <iterator>
 #include <numeric>
 #include <sys/resource.h>
+
+IMessageSink& SilentMessages()
+{
+    struct TSilentMessages final : IMessageSink {
+        void ShowMessage(const QString& text, const QString&) override
+        {
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+        }
+        bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
+        void ShowError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    };
+    static TSilentMessages messages;
+    return messages;
+}
 
 void TTimes::Add(double ms, bool ok)
 {

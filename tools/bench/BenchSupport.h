@@ -12,8 +12,12 @@
 #include <memory>
 #include <vector>
 
+class IMessageSink;
 class TfrmMainZanVelmora;
 class TfrmSearchDevice;
+
+// A message sink that prints what the program says and answers every question No: no box waits for anyone.
+IMessageSink& SilentMessages();
 
 // Times of one kind of round trip, in milliseconds.
 struct TTimes {

@@ -23,6 +23,9 @@
 //                                      the demo's INI backups, the memory image of its dimmer and the logic backup
 //                                      filled to its size; the median of the rounds;
 //                                      --file demo|memory|logic: only those
+//   tavix_bench --saves ROUNDS         saves of many files or keys: a backup of the designer's data holding 200
+//                                      files and its restore, the designer's first copy of its shipped icons, a
+//                                      logic number's blocks into the block cache, the MAC editor's counter
 //
 // It binds the bus port: run it where no other program uses the port (scripts/run-bench.sh gives it a network
 // namespace of its own).
@@ -62,6 +65,7 @@ constexpr int IdleSeconds = 20;
 constexpr int ReadRounds = 5;
 constexpr int RestoreRounds = 5;
 constexpr int WriteRounds = 5;
+constexpr int SaveRounds = 5;
 
 // A whole number the option or argument gives, or a usage error.
 int CountOf(const QCommandLineParser& parser, const QString& text, const char* what)
@@ -97,6 +101,7 @@ int RunEveryPhase(int count)
     ok = RunPhase({QStringLiteral("--reads"), QString::number(ReadRounds)}) && ok;
     ok = RunPhase({QStringLiteral("--restore"), QString::number(RestoreRounds)}) && ok;
     ok = RunPhase({QStringLiteral("--write"), QString::number(WriteRounds)}) && ok;
+    ok = RunPhase({QStringLiteral("--saves"), QString::number(SaveRounds)}) && ok;
     std::printf("Search\n");
     for (const int devices : SearchSizes)
         ok = RunPhase({QStringLiteral("--search"), QString::number(devices)}) && ok;
@@ -145,6 +150,9 @@ int main(int argc, char** argv)
                                    QStringLiteral("Only a backup's INI file written as the backup writes it, ROUNDS "
                                                   "times each."),
                                    QStringLiteral("ROUNDS"));
+    const QCommandLineOption saves(QStringLiteral("saves"),
+                                   QStringLiteral("Only saves of many files or keys, ROUNDS times each."),
+                                   QStringLiteral("ROUNDS"));
     const QCommandLineOption restoreFile(
         QStringLiteral("file"),
         QStringLiteral("With --restore: only this file's figure (dimmer, hotel, tables, large, eib or logic); with "
@@ -158,19 +166,19 @@ int main(int argc, char** argv)
                                       QStringLiteral("Only N frames of each kind handed straight to the dispatcher, "
                                                      "nothing held (a frame's own cost, for callgrind)."),
                                       QStringLiteral("N"));
-    parser.addOptions({requests, reads, readKind, search, idle, restore, write, restoreFile, way, dispatch});
+    parser.addOptions({requests, reads, readKind, search, idle, restore, write, saves, restoreFile, way, dispatch});
     parser.addPositionalArgument(QStringLiteral("count"),
                                  QStringLiteral("Round trips of every phase (2000); with --idle: its devices (0)."),
                                  QStringLiteral("[count | devices]"));
     ParseProgramOptions(parser, QCoreApplication::arguments(), 1);
     const int phases = int(parser.isSet(requests)) + int(parser.isSet(reads)) + int(parser.isSet(search))
                        + int(parser.isSet(idle)) + int(parser.isSet(restore)) + int(parser.isSet(write))
-                       + int(parser.isSet(dispatch));
+                       + int(parser.isSet(dispatch)) + int(parser.isSet(saves));
     if (phases > 1)
         RefuseProgramOptions(parser, QStringLiteral("one phase at a time"));
     const QStringList positional = parser.positionalArguments();
     if ((parser.isSet(requests) || parser.isSet(reads) || parser.isSet(search) || parser.isSet(restore)
-         || parser.isSet(write) || parser.isSet(dispatch))
+         || parser.isSet(write) || parser.isSet(dispatch) || parser.isSet(saves))
         && !positional.isEmpty())
         RefuseProgramOptions(parser, QStringLiteral("unexpected argument '%1'").arg(positional.constFirst()));
     const auto positionalCount = [&](int fallback) {
@@ -206,6 +214,8 @@ int main(int argc, char** argv)
         return RunDispatch(std::max(1, CountOf(parser, parser.value(dispatch), "--dispatch")));
     if (parser.isSet(restore))
         return RunRestore(std::max(1, CountOf(parser, parser.value(restore), "--restore")), parser.value(restoreFile));
+    if (parser.isSet(saves))
+        return RunSaves(std::max(1, CountOf(parser, parser.value(saves), "--saves")));
     if (parser.isSet(write))
         return RunWrite(std::max(1, CountOf(parser, parser.value(write), "--write")), parser.value(restoreFile));
     return RunEveryPhase(std::max(1, positionalCount(2000)));

@@ -1,6 +1,7 @@
 #include "comm/dispatch/zanWriteConfirmation.h"
 
 #include "comm/frames/zanFrame.h"
+#include "comm/requests/zanPendingRequest.h"
 #include "foundation/catalogue/zanBusConstants.h"
 #include "foundation/state/zanReplyState.h"
 
@@ -24,7 +25,7 @@ void ConfirmWriteAt(const QByteArray& frame, quint16 op, int statusIndex,
 
 void MarkUnlessRefused(const TFrameView& frame, quint16 op)
 {
-    if (frame.HasPayload(0) && frame.Payload(0) == ReplyRefused)
+    if (frame.HasPayload(0) && frame.Payload(0) == ReplyRefused && !ConfirmsPendingWrite(frame))
         IsReplyFail = true;
     else
         LastReplyCommand = op;

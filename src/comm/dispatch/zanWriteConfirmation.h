@@ -17,6 +17,7 @@ void ConfirmWrite(const QByteArray& frame, quint16 op,
 void ConfirmWriteAt(const QByteArray& frame, quint16 op, int statusIndex,
                     const std::function<bool(const TFrameView& frame)>& echoMatches = {});
 // A write whose answer the device sends whatever it did, so only an explicit refusal tells: the refused status
-// in payload byte 0 sets IsReplyFail (the write must not pass for done), anything else marks `op`. The caller
-// has checked where the frame comes from.
+// in payload byte 0 sets IsReplyFail (the write must not pass for done), anything else marks `op`; so does the
+// confirmation of a waiting write that names its item (an item 0xF5 before its 0xF8, ConfirmsPendingWrite). The
+// caller has checked where the frame comes from.
 void MarkUnlessRefused(const TFrameView& frame, quint16 op);

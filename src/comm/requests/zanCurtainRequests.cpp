@@ -67,7 +67,7 @@ bool ModifyCurtainTime(quint8 subNetID, quint8 deviceID, quint16 op, quint8 chan
         [&] {
             return RefusableWrite(DeviceRequest(subNetID, deviceID, op,
                                                 BytesOf({channel}) + WordBytes(quint16(seconds))),
-                                  BytesOf({channel}));
+                                  BytesOf({channel}), TStatusPlace::Open);
         },
         CurtainReport("ModifyCurtainRunTime"));
 }

@@ -72,9 +72,10 @@ TBusRequest DeviceRequestWithContext(quint8 subNetID, quint8 deviceID, quint16 o
     return request;
 }
 
-TBusRequest RefusableWrite(TBusRequest request, const QByteArray& echo)
+TBusRequest RefusableWrite(TBusRequest request, const QByteArray& echo, TStatusPlace place)
 {
     request.RefusalEcho = echo;
+    request.StatusPlace = place;
     return request;
 }
 

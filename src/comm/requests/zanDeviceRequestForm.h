@@ -38,8 +38,10 @@ TBusRequest DeviceRequestWithContext(quint8 subNetID, quint8 deviceID, quint16 o
                                      const QByteArray& payload = {});
 
 // A write that the device may refuse although its reply unit takes any reply as done: `echo` is the item the
-// write names as the device repeats it before its status (empty: the status comes first). See RefusalEcho.
-TBusRequest RefusableWrite(TBusRequest request, const QByteArray& echo = {});
+// write names as the device repeats it beside its status (empty: the status comes first), `place` where its status
+// stands (TStatusPlace::Open where the reply's layout does not say). See RefusalEcho.
+TBusRequest RefusableWrite(TBusRequest request, const QByteArray& echo = {},
+                           TStatusPlace place = TStatusPlace::AfterItem);
 // A write whose confirmation its reply unit checks (0xF8 done, 0xF5 refused): the refusal ends it at once
 // (StopOnReplyFail) instead of sending again.
 TBusRequest StopOnRefusal(TBusRequest request);

@@ -25,7 +25,8 @@ bool ModifyPanelKeyRemark(quint8 subNetID, quint8 deviceID, quint8 key, quint8 r
             QByteArray payload = BytesOf({key}) + RemarkField(remark);
             if (withRemoteIndex)
                 payload.append(char(remoteIndex));
-            TBusRequest request = RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE006, payload), BytesOf({key}));
+            TBusRequest request = RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE006, payload), BytesOf({key}),
+                                                 TStatusPlace::Open);
             request.TimeoutMs = PanelRemarkTryMs;
             return request;
         },
@@ -37,7 +38,7 @@ bool ModifyRemote305KeyRemark(quint8 subNetID, quint8 deviceID, quint8 keyIndex,
     return RunDeviceRequest(
         [&] {
             return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD93C, BytesOf({keyIndex}) + RemarkField(remark)),
-                                  BytesOf({keyIndex}));
+                                  BytesOf({keyIndex}), TStatusPlace::Open);
         },
         {.Name = QStringLiteral("ModifyRemote305KeyRemark"), .TimeoutText = GiveUpText(),
          .ErrorTag = RemarkErrorTag});

@@ -81,3 +81,7 @@ bool PendingMayAnswerFrom(quint8 subNetID, quint8 deviceID);
 bool CameBeforePendingSend(quint64 arrival);
 // The payload the waiting request sent; empty when none waits.
 QByteArray PendingRequestPayload();
+// Whether the frame is the confirmation of the waiting write that declares a RefusalEcho, read as the dispatcher
+// reads it (StopsAtPendingWrite): a reply unit that takes 0xF5 in front for a refusal leaves it alone there, since
+// the item itself may be 0xF5.
+bool ConfirmsPendingWrite(const TFrameView& frame);

@@ -39,8 +39,6 @@ std::vector<void (*)()>& FamilyEchoResets()
     return resets;
 }
 
-constexpr quint8 RefusedStatus = 0xF5;
-constexpr quint8 DoneStatus = 0xF8;
 
 // What a request forgets before each send.
 void ResetForSend(const TBusRequest& request)
@@ -231,33 +229,40 @@ void HandOnAsBeforeSend(const std::function<void()>& handle)
     pending.Sent = sent;
 }
 
-bool StopsAtPendingWrite(const TFrameView& frame)
+namespace {
+
+// The answer to the waiting write that declares a RefusalEcho, from a device that may answer it (the expected source,
+// or the device it asked); nothing for any other frame.
+std::optional<TWriteAnswer> PendingWriteAnswer(const TFrameView& frame)
 {
     const TPendingRequest& pending = PendingRequest();
     if (!pending.Active || !pending.RefusalEcho || frame.OperationCode() != pending.ReplyOp)
-        return false;
+        return std::nullopt;
     // The device asked answers a refusal from the address it keeps, also where the write expects its confirmation
     // from elsewhere (an address change is confirmed from the new address): the refusal counts from both, a
     // confirmation only from the expected source (the reply units see to that).
     const quint8 subNetID = frame.SourceSubNetID();
     const quint8 deviceID = frame.SourceDeviceID();
     if (!pending.MayAnswerFrom(subNetID, deviceID))
-        return false;
-    const QByteArray& echo = *pending.RefusalEcho;
-    const int statusAt = int(echo.size());
-    bool echoed = frame.HasPayload(statusAt);
-    for (int i = 0; echoed && i < echo.size(); ++i)
-        echoed = frame.Payload(i) == quint8(echo[i]);
-    const quint8 status = frame.Payload(statusAt);
-    const bool refused = (echoed && status == RefusedStatus)
-                         || (frame.PayloadLength() == 1 && frame.Payload(0) == RefusedStatus);
-    if (refused)
+        return std::nullopt;
+    return ReadWriteAnswer(frame, *pending.RefusalEcho, pending.Request->StatusPlace);
+}
+
+} // namespace
+
+bool StopsAtPendingWrite(const TFrameView& frame)
+{
+    const std::optional<TWriteAnswer> answer = PendingWriteAnswer(frame);
+    if (answer == TWriteAnswer::Refused)
         IsReplyFail = true;
     // The same code answers the writes of the other items (the other limit table, another zone's remark): an
-    // answer that names another item before its status is another write's, of this program or another.
-    const bool anotherItem = !echo.isEmpty() && frame.HasPayload(statusAt) && !echoed
-                             && (status == DoneStatus || status == RefusedStatus);
-    return refused || anotherItem;
+    // answer that names another item beside its status is another write's, of this program or another.
+    return answer == TWriteAnswer::Refused || answer == TWriteAnswer::OtherItem;
+}
+
+bool ConfirmsPendingWrite(const TFrameView& frame)
+{
+    return PendingWriteAnswer(frame) == TWriteAnswer::Done;
 }
 
 TWaitOutcome RunBusRequest(const TBusRequest& request)
@@ -331,6 +336,8 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     // A request nobody answers by design (a broadcast left to settle) times out as it should.
     if (outcome == TWaitOutcome::TimedOut && request.AwaitsAnswer && IsShownAsUserJob(request, owner))
         NoteUserRequestTimedOut();
+    if (outcome == TWaitOutcome::Refused && installers)
+        NoteUserRequestRefused();
     return outcome;
 }
 

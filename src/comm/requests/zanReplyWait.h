@@ -22,6 +22,8 @@
 #include "comm/requests/zanReplyWaitClock.h"
 #include "comm/requests/zanWaitOutcome.h"
 
+#include "comm/requests/zanWriteAnswer.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -95,6 +97,9 @@ struct TBusRequest {
     // ends as Refused, as with StopOnReplyFail. A reply that repeats other bytes before a status answers the write
     // of another item: the dispatcher keeps it from the reply unit too.
     std::optional<QByteArray> RefusalEcho;
+    // Where the reply keeps the status beside that echo: behind it, or (where the reply's layout does not say) also
+    // in front of it (zanWriteAnswer).
+    TStatusPlace StatusPlace = TStatusPlace::AfterItem;
     bool StopOnCancelRead = false;
     bool StopOnStopSearch = false;
     std::function<bool()> IsCancelled;   // ends the wait as Cancelled when it says so (checked after each pass)
@@ -156,9 +161,10 @@ void HandOnAsBeforeSend(const std::function<void()>& handle);
 class TFrameView;
 // The dispatcher's test of every frame while a write that declares a RefusalEcho waits, for its reply from the
 // expected source or from the device it asked (which refuses from the address it keeps where the write expects its
-// confirmation from another, an address change): the refusal (the echo then 0xF5, or 0xF5 alone) sets IsReplyFail;
-// an answer that names another item before its status (0xF8 or 0xF5) is another write's. Either goes no further
-// (true). A confirmation goes on to the reply units, which take it from the expected source only.
+// confirmation from another, an address change): the refusal (0xF5 beside the echo where StatusPlace allows, or
+// alone) sets IsReplyFail; an answer that names another item beside its status (0xF8 or 0xF5) is another write's.
+// Either goes no further (true). A confirmation goes on to the reply units, which take it from the expected source
+// only.
 bool StopsAtPendingWrite(const TFrameView& frame);
 
 // The generic request: sends Op with the first Count bytes of Data (behind the two-byte long-frame count of

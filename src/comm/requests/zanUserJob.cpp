@@ -24,6 +24,7 @@ struct TUserJob {
     bool IdleSeen = false;     // the program waited for the user since it was stopped
     // A request of it ran out of tries when MessageBoxesShown() was this: a box shown since has told the time-out.
     std::optional<quint64> TimedOutAtBox;
+    bool Refused = false;      // a device refused a request of it
 };
 TUserJob job;
 int running = 0;           // requests and pauses
@@ -33,9 +34,10 @@ bool endCheckPosted = false;
 
 void EndJob()
 {
+    const bool failed = HasUserJobFailed();
     job = {};
     if (installedWatch)
-        installedWatch->Ended();
+        installedWatch->Ended(failed);
 }
 
 // Runs from the event loop: a request or pause that runs now lets it run from its own loop, and posts it again
@@ -143,6 +145,12 @@ void NoteUserRequestTimedOut()
         job.TimedOutAtBox = MessageBoxesShown();
 }
 
+void NoteUserRequestRefused()
+{
+    if (job.Active)
+        job.Refused = true;
+}
+
 void NoteRequestOrPause(bool runs)
 {
     if (runs) {
@@ -166,6 +174,11 @@ bool IsUserJobStopped()
 bool IsUserJobRunning()
 {
     return job.Active;
+}
+
+bool HasUserJobFailed()
+{
+    return job.Active && (job.Refused || IsUserJobStopped());
 }
 
 TUserReadWait::TUserReadWait()

@@ -29,8 +29,8 @@ public:
     virtual void Waiting(quint8 subNetID, quint8 deviceID) = 0;
     // Whether the user stopped the job (by the notice, or by Esc before it showed).
     virtual bool IsStopped() const = 0;
-    // The job ended (after Waiting or not).
-    virtual void Ended() = 0;
+    // The job ended (after Waiting or not); `failed`: it did not go through (HasUserJobFailed).
+    virtual void Ended(bool failed) = 0;
 };
 // nullptr: no watch (the default; a job still ends and begins, unseen).
 void SetUserJobWatch(IUserJobWatch* watch);
@@ -60,12 +60,17 @@ public:
 void NoteUserRequestWaited(quint8 subNetID, quint8 deviceID, qint64 nowMs);
 // Such a request ran out of tries: once the next message box has told it, the job is over.
 void NoteUserRequestTimedOut();
+// Such a request was refused by its device: the job did not go through, though it goes on.
+void NoteUserRequestRefused();
 // A request or a pause ended, or began (`running`): the job ends once the event loop runs with neither.
 void NoteRequestOrPause(bool running);
 // Whether the job that runs is over before its end: the user stopped it, or its time-out was told.
 bool IsUserJobStopped();
 // Whether a job runs (from its first request until it ended).
 bool IsUserJobRunning();
+// Whether the job that runs did not go through: it was stopped, a time-out of it was told, or a device refused one
+// of its requests. What a Save of it was to write is not written.
+bool HasUserJobFailed();
 // Whether a request waits or a pause runs now (a read's Esc stops only what waits).
 bool IsRequestOrPauseRunning();
 // Whether a request or pause of a job that waits for one device runs now: Esc stops that job.

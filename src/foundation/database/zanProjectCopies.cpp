@@ -1,6 +1,9 @@
 #include "foundation/database/zanProjectCopies.h"
 
+#include "foundation/database/zanSqliteFiles.h"
 #include "foundation/program/zanFolderListing.h"
+#include "foundation/program/zanWholeFile.h"
+#include "foundation/text/zanError.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,9 +68,13 @@ QString BackupPathForStep(const QString& databaseFile, int step)
 
 bool KeepStepCopy(QSqlDatabase db, const QString& databaseFile, int step, QString* copyPath, QString* error)
 {
-    // Made under a name no copy has, so an interrupted copy is never taken for a kept one.
-    const QString fresh = databaseFile + QStringLiteral(".step%1.copying").arg(step);
-    QFile::remove(fresh);
+    // Made in a building file of the copy's name, so an interrupted copy is never taken for a kept one.
+    const QString path = BackupPathForStep(databaseFile, step);
+    TWholeFileWriter copy(path, {.ReplaceExisting = false});
+    const QString fresh = copy.BuildingPath();
+    if (fresh.isEmpty())
+        return FailWithReason(error, copy.Error());
+    ForgetSqliteWriteFailure();
     QSqlQuery query(db);
     bool copied = query.prepare(QStringLiteral("vacuum into ?"));
     if (copied) {
@@ -76,27 +83,20 @@ bool KeepStepCopy(QSqlDatabase db, const QString& databaseFile, int step, QStrin
     }
     const QString reason = query.lastError().text();
     query.finish();
-    if (!copied) {
-        QFile::remove(fresh);
-        if (error)
-            *error = QStringLiteral("Cannot copy the project to %1: %2").arg(fresh, reason);
-        return false;
-    }
+    if (!copied)
+        return FailWithReason(error, SqliteWriteFailedOn(fresh) ? CannotWriteDatabase(fresh, path, reason)
+                                                                : QStringLiteral("Cannot copy the project to %1: %2")
+                                                                      .arg(path, reason));
     // A folder that cannot be read hides the copies kept before: a new one is kept, and none is lost.
     for (const TKeptCopy& kept : ListKeptCopies(databaseFile)) {
         if (kept.Step == step && SameContent(kept.Path, fresh)) {
-            QFile::remove(fresh);
             *copyPath = kept.Path;
             return true;
         }
     }
-    const QString path = BackupPathForStep(databaseFile, step);
-    if (!QFile::rename(fresh, path)) {
-        QFile::remove(fresh);
-        if (error)
-            *error = QStringLiteral("Cannot keep the copy of the project in %1").arg(path);
-        return false;
-    }
+    if (!copy.Commit())
+        return FailWithReason(error, QStringLiteral("Cannot keep the copy of the project in %1: %2")
+                                         .arg(path, copy.Error()));
     *copyPath = path;
     return true;
 }

@@ -2,13 +2,14 @@
 
 #include "foundation/database/zanSqliteFiles.h"
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanWholeFile.h"
 #include "foundation/text/zanError.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/database/zanSchemaSteps.h"
 
 #include <QFile>
-#include <cstdio>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtEndian>
 
@@ -68,15 +69,20 @@ bool MakeProjectFromTemplate(const QString& templateFile, int step, const QStrin
 
 bool WriteProjectTemplate(const QString& schemaDir, const QString& path, QString* error)
 {
-    const QString made = path + QStringLiteral(".part");
-    QFile::remove(made);
+    // Built in its building file beside it, which replaces a template made before in one step: there is always a
+    // whole one.
+    TWholeFileWriter building(path);
+    const QString made = building.BuildingPath();
+    if (made.isEmpty())
+        return FailWithReason(error, building.Error());
     const QString connection = QStringLiteral("ProjectTemplate");
     TProjectUpgrade result = TProjectUpgrade::Failed;
+    ForgetSqliteWriteFailure();
     {
         QSqlDatabase db = AddSqliteConnection(connection);
         db.setDatabaseName(made);
         if (!db.open()) {
-            FailWithReason(error, QStringLiteral("Cannot create %1").arg(made));
+            FailWithReason(error, CannotWriteFile(path, db.lastError().text()));
         } else {
             result = UpgradeProjectDatabase(db, made, schemaDir, error);
             // In the journal mode every project is opened in, as a clean close leaves it: a first start then has
@@ -88,15 +94,11 @@ bool WriteProjectTemplate(const QString& schemaDir, const QString& path, QString
     }
     QSqlDatabase::removeDatabase(connection);
     if (result != TProjectUpgrade::Created) {
-        QFile::remove(made);
+        if (SqliteWriteFailedOn(made))
+            return FailWithReason(error, CannotWriteDatabase(made, path, QString()));
         if (error && error->isEmpty())
             *error = QStringLiteral("%1 made no new project").arg(schemaDir);
         return false;
     }
-    // The rename replaces a template made before in one step: there is always a whole one.
-    if (std::rename(QFile::encodeName(made).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(made);
-        return FailWithReason(error, QStringLiteral("Cannot write %1").arg(path));
-    }
-    return true;
+    return building.Commit() || FailWithReason(error, building.Error());
 }

@@ -1,14 +1,70 @@
 #include "foundation/database/zanSqliteFiles.h"
 
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanWholeFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
+
+thread_local std::optional<TSqliteWriteFailure> lastWriteFailure;
+
+// Notes the failure of a write of `size` bytes on the descriptor that gave `written`; gives `written` back. A write
+// cut short is tried again with the rest (which then fails, or not): only a write of nothing is a failure.
+ssize_t NoteWrite(int descriptor, ssize_t written, std::size_t size)
+{
+    if (written > 0 || size == 0)
+        return written;
+    const int error = written < 0 ? errno : ENOSPC;
+    if (error == EINTR || error == EAGAIN)
+        return written;
+    char path[PATH_MAX] = {};
+    const QByteArray own = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(descriptor);
+    const ssize_t length = ::readlink(own.constData(), path, sizeof path - 1);
+    lastWriteFailure = TSqliteWriteFailure{length > 0 ? QFile::decodeName(QByteArray(path, length)) : QString(), error};
+    errno = error;
+    return written;
+}
+
+using TWrite = ssize_t (*)(int, const void*, std::size_t);
+using TPwrite = ssize_t (*)(int, const void*, std::size_t, off_t);
+using TPwrite64 = ssize_t (*)(int, const void*, std::size_t, off64_t);
+TWrite sqliteWrite = nullptr;
+TPwrite sqlitePwrite = nullptr;
+TPwrite64 sqlitePwrite64 = nullptr;
+
+ssize_t WatchedWrite(int descriptor, const void* data, std::size_t size)
+{
+    return NoteWrite(descriptor, sqliteWrite(descriptor, data, size), size);
+}
+
+ssize_t WatchedPwrite(int descriptor, const void* data, std::size_t size, off_t offset)
+{
+    return NoteWrite(descriptor, sqlitePwrite(descriptor, data, size, offset), size);
+}
+
+ssize_t WatchedPwrite64(int descriptor, const void* data, std::size_t size, off64_t offset)
+{
+    return NoteWrite(descriptor, sqlitePwrite64(descriptor, data, size, offset), size);
+}
+
+// Puts `watched` in place of the system call SQLite's Unix layer makes under `name`, keeping the one it made in *own.
+template <typename TCall>
+void Watch(sqlite3_vfs* layer, const char* name, TCall watched, TCall* own)
+{
+    if (auto call = layer->xGetSystemCall(layer, name)) {
+        *own = reinterpret_cast<TCall>(call);
+        layer->xSetSystemCall(layer, name, reinterpret_cast<sqlite3_syscall_ptr>(watched));
+    }
+}
 
 // SQLite's open as its Unix layer calls it: its flags always ask for a blocking open.
 int CheckedSqliteOpen(const char* path, int flags, int mode)
@@ -24,8 +80,13 @@ void CheckSqliteOpens()
     std::call_once(installed, [] {
         // The Unix layers ("unix", "unix-excl", ...) share one table of system calls: setting it on one sets it for
         // all. The Qt driver links this same SQLite library, so its connections open through it too.
-        if (sqlite3_vfs* layer = sqlite3_vfs_find(nullptr); layer && layer->iVersion >= 3 && layer->xSetSystemCall)
-            layer->xSetSystemCall(layer, "open", reinterpret_cast<sqlite3_syscall_ptr>(&CheckedSqliteOpen));
+        sqlite3_vfs* layer = sqlite3_vfs_find(nullptr);
+        if (!layer || layer->iVersion < 3 || !layer->xSetSystemCall || !layer->xGetSystemCall)
+            return;
+        layer->xSetSystemCall(layer, "open", reinterpret_cast<sqlite3_syscall_ptr>(&CheckedSqliteOpen));
+        Watch(layer, "write", &WatchedWrite, &sqliteWrite);
+        Watch(layer, "pwrite", &WatchedPwrite, &sqlitePwrite);
+        Watch(layer, "pwrite64", &WatchedPwrite64, &sqlitePwrite64);
     });
 }
 
@@ -35,4 +96,30 @@ QSqlDatabase AddSqliteConnection(const QString& connectionName)
 {
     CheckSqliteOpens();
     return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+}
+
+std::optional<TSqliteWriteFailure> LastSqliteWriteFailure()
+{
+    return lastWriteFailure;
+}
+
+void ForgetSqliteWriteFailure()
+{
+    lastWriteFailure.reset();
+}
+
+bool SqliteWriteFailedOn(const QString& file)
+{
+    if (!lastWriteFailure || file.isEmpty())
+        return false;
+    // The failure names the file as the system does: by its folder's real path.
+    const QFileInfo info(file);
+    const QString folder = QFileInfo(info.path()).canonicalFilePath();
+    return lastWriteFailure->Path.startsWith(folder + QLatin1Char('/') + info.fileName());
+}
+
+QString CannotWriteDatabase(const QString& file, const QString& shownAs, const QString& sqliteWords)
+{
+    return SqliteWriteFailedOn(file) ? CannotWriteFile(shownAs, lastWriteFailure->Error)
+                                     : CannotWriteFile(shownAs, sqliteWords);
 }

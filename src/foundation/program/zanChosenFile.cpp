@@ -153,9 +153,8 @@ QString LinkInPlaceOfOwnFile(const QString& path)
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }
 
-bool CopyOpenedFile(QFile& from, const QString& to, QString* error, TWholeFileOptions options)
+bool CopyOpenedFileInto(QFile& from, TWholeFileWriter& to, QString* error)
 {
-    TWholeFileWriter copy(to, options);
     char buffer[1 << 16];
     // Read by offset from the descriptor, which tells why a read failed.
     for (off_t offset = 0;;) {
@@ -164,12 +163,19 @@ bool CopyOpenedFile(QFile& from, const QString& to, QString* error, TWholeFileOp
             continue;
         if (read < 0)
             return FailWithReason(error, FileCannotBeRead(from.fileName(), errno));
+        // The file is made even for no bytes.
+        if (!to.Write(buffer, read))
+            return FailWithReason(error, to.Error());
         if (read == 0)
-            return copy.Commit() || FailWithReason(error, copy.Error());
-        if (!copy.Write(buffer, read))
-            return FailWithReason(error, copy.Error());
+            return true;
         offset += read;
     }
+}
+
+bool CopyOpenedFile(QFile& from, const QString& to, QString* error, TWholeFileOptions options)
+{
+    TWholeFileWriter copy(to, options);
+    return CopyOpenedFileInto(from, copy, error) && (copy.Commit() || FailWithReason(error, copy.Error()));
 }
 
 bool CopyChosenFile(const QString& from, const QString& to, qint64 maxBytes, QString* error,

@@ -52,6 +52,8 @@ inline constexpr TWholeFileOptions NewCopy{.ReplaceExisting = false};
 // Copies the opened file from its start into `to`, written whole or not at all (zanWholeFile.h); false with the
 // reason in *error: the source that cannot be read (other/00481) or the target that cannot be written (other/06100).
 bool CopyOpenedFile(QFile& from, const QString& to, QString* error, TWholeFileOptions options = NewCopy);
+// Writes the opened file from its start into the writer, which the caller then commits; false with the reason.
+bool CopyOpenedFileInto(QFile& from, TWholeFileWriter& to, QString* error);
 // Opens `from` as OpenChosenFile does (up to `maxBytes` bytes) and copies it so; a refused source in *error.
 bool CopyChosenFile(const QString& from, const QString& to, qint64 maxBytes, QString* error,
                     TWholeFileOptions options = NewCopy);

@@ -126,6 +126,9 @@ void TProfileIni::Reload()
     sections_.clear();
     // A file the installer chose may be anything: only a regular file is read, never a FIFO that would wait.
     readRefusal_.clear();
+    keptUnread_ = false;
+    if (saving_ == TSaving::BuiltWhole)
+        return;   // made anew: what stands there goes once the new file is whole
     const std::optional<QByteArray> bytes = ReadChosenFile(fileName_, FileBound::Ini, &readRefusal_);
     keptUnread_ = !bytes && WhatStandsAt(fileName_, nullptr) != TPathState::Absent;
     if (!bytes)
@@ -321,7 +324,8 @@ bool TProfileIni::Save() const
         writeLines(s.Lines);
     }
     writeError_.clear();
-    return WriteWholeFile(fileName_, text.toUtf8(), &writeError_);
+    // A settings file an installer keeps elsewhere through a link keeps its link.
+    return WriteWholeFile(fileName_, text.toUtf8(), &writeError_, {.ThroughLink = saving_ != TSaving::BuiltWhole});
 }
 
 void TProfileIni::MergeFrom(const TProfileIni& other)

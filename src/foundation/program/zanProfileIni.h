@@ -1,11 +1,11 @@
 #pragma once
 // INI files with the semantics installers' files have always had: section and key names compared without
 // regard to case, values read raw (commas, quotes and '%' untouched, surrounding blanks trimmed), the order of
-// sections, keys and comment lines kept, and every write saved to disk at once (or, for a file built whole before it
-// is put in its place, once at its Flush). UTF-8, a BOM is skipped; a file that is not valid UTF-8 is read in the GBK
-// code page (and written back in UTF-8). A file is read through the checked open (zanChosenFile.h) up to
-// FileBound::Ini; one that stands there but is not read (no plain file, unreadable, larger than an INI file may be,
-// or whose place cannot be told) reads as empty, says why, and is never written over.
+// sections, keys and comment lines kept, and every write saved to disk at once (or, for a dialog's settings and a
+// file built whole before it is put in its place, once at its Flush). UTF-8, a BOM is skipped; a file that is not
+// valid UTF-8 is read in the GBK code page (and written back in UTF-8). A file is read through the checked open
+// (zanChosenFile.h) up to FileBound::Ini; one that stands there but is not read (no plain file, unreadable, larger
+// than an INI file may be, or whose place cannot be told) reads as empty, says why, and is never written over.
 
 #include <QString>
 #include <QStringList>
@@ -16,9 +16,12 @@
 
 class TProfileIni {
 public:
-    // When a change reaches the disk: at once (the program's own settings and cache files), or at Flush (a backup
-    // written into a building file of its own, where a save per key made writing the file quadratic in its size).
-    enum class TSaving { EveryWrite, OnFlush };
+    // When a change reaches the disk: at once (the program's own settings and cache files, where a crash must not
+    // lose a key written), or at Flush: a dialog's settings saved together at its end (one save, one sync, and a
+    // crash before it leaves the file as it was, as if the dialog had not been used), or a file built whole from
+    // nothing (a backup: what stands at its name is not read, and is replaced as it stands, a link as a link, once
+    // the new file is whole). The settings files' saves keep a link at the file: the file it names is replaced.
+    enum class TSaving { EveryWrite, OnFlush, BuiltWhole };
 
     explicit TProfileIni(const QString& fileName, TSaving saving = TSaving::EveryWrite);
 
@@ -39,9 +42,9 @@ public:
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
 
     // Each write changes the entry (or appends it, creating the section) and saves the file whole (zanWholeFile.h);
-    // with TSaving::OnFlush the save waits for Flush. Returns false when the file cannot be written (WriteError says
-    // why; the file keeps what it held), and when it stood there but could not be read (a write would replace what
-    // it holds with the one entry).
+    // with TSaving::OnFlush or BuiltWhole the save waits for Flush. Returns false when the file cannot be written
+    // (WriteError says why; the file keeps what it held), and when it stood there but could not be read (a write
+    // would replace what it holds with the one entry).
     bool WriteString(const QString& section, const QString& key, const QString& value);
     bool WriteInteger(const QString& section, const QString& key, int value);
     bool WriteBool(const QString& section, const QString& key, bool value);
@@ -53,10 +56,12 @@ public:
     bool EraseSection(const QString& section);
     bool DeleteKey(const QString& section, const QString& key);
 
-    // Saves the changes not saved yet (TSaving::OnFlush) whole: false when the file cannot be written (WriteError says
-    // why), the changes then still waiting. Without such changes nothing is saved (a file never written is not made).
-    // Changes left unflushed are lost with the object.
+    // Saves the changes not saved yet (TSaving::OnFlush, BuiltWhole) whole: false when the file cannot be written
+    // (WriteError says why), the changes then still waiting. Without such changes nothing is saved (a file never
+    // written is not made). Changes left unflushed are lost with the object.
     bool Flush();
+    // Whether a change waits for Flush.
+    bool HasUnsavedChanges() const { return unsaved_; }
 
     // Re-reads the file from disk (changes waiting for Flush are dropped).
     void Reload();

@@ -24,6 +24,7 @@
 #include "foundation/state/zanHandBackState.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "foundation/state/zanTransportState.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -115,6 +116,7 @@ void TDeviceInfoPage::BuildWayChoice()
     if (!shape_.WayBox)
         return;
     grpSelWayGetDataInDevice = NewControl<QGroupBox>(shape_.WayBox, this);
+    MarkChoosesNoSetting(grpSelWayGetDataInDevice);
     rdobtnReadFrmDeviceInDevice = NewControl<QRadioButton>("rdobtnReadFrmDeviceInDevice", grpSelWayGetDataInDevice);
     rdobtnReadFrmDBInDevice = NewControl<QRadioButton>("rdobtnReadFrmDBInDevice", grpSelWayGetDataInDevice);
     rdobtnReadFrmDeviceInDevice->setChecked(true);

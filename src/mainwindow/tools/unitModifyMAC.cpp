@@ -33,9 +33,9 @@ constexpr quint16 ReadContext = 0;
 constexpr quint16 ShowContext = 1814;
 const QString CounterSection = QStringLiteral("MAC");
 
-TProfileIni LanguageSettings()
+TProfileIni LanguageSettings(TProfileIni::TSaving saving = TProfileIni::TSaving::EveryWrite)
 {
-    return TProfileIni(UserFilePath(UserFile::LanguageChoice));
+    return TProfileIni(UserFilePath(UserFile::LanguageChoice), saving);
 }
 
 QString CounterKey(std::size_t field)
@@ -56,12 +56,13 @@ std::optional<TMACBytes> ReadMACEditorCounter()
 
 bool WriteMACEditorCounter(const TMACBytes& mac)
 {
-    TProfileIni settings = LanguageSettings();
+    // The counter's fields are saved together, once: a crash leaves the counter before or after, never half of each.
+    TProfileIni settings = LanguageSettings(TProfileIni::TSaving::OnFlush);
     const QStringList fields = MACHexText(mac).split('.');
     for (std::size_t i = 0; i < mac.size(); ++i)
         if (!settings.WriteString(CounterSection, CounterKey(i), fields[qsizetype(i)]))
             return false;
-    return true;
+    return settings.Flush();
 }
 
 bool IsMACEditorPassword(const QString& typed)

@@ -34,4 +34,6 @@ void RegisterTouchScreenBackup()
             designer->bitbtnSearchRoomClick();
     };
     RegisterBackupHandler(TLibraryPage::ScreenData, handler);
+    // The journal keeps the staged copies it records from the sweep of files being built.
+    KeepRecordedStagedFiles();
 }

@@ -4,6 +4,7 @@
 #include "foundation/program/zanFileBounds.h"
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/program/zanWholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,19 @@ QStringList DesignerFolders()
             UserFile::DesignerReceivedFiles};
 }
 
+namespace {
+
+// Whether the file at `path` is a cut copy of the shipped one (empty, or its first bytes only), as a copy that was
+// stopped part way left it: written again whole. A whole picture that differs is one the user or a screen put there.
+bool IsCutCopyOf(const QString& path, const QString& shipped)
+{
+    const std::optional<QByteArray> there = ReadChosenFile(path, FileBound::ScreenFile);
+    const std::optional<QByteArray> whole = ReadChosenFile(shipped, FileBound::ScreenFile);
+    return there && whole && there->size() < whole->size() && whole->startsWith(*there);
+}
+
+} // namespace
+
 bool CopyMissingShippedFiles(const QString& folder, QString* error)
 {
     const QString shipped = ShippedFilePath(folder);
@@ -35,18 +49,24 @@ bool CopyMissingShippedFiles(const QString& folder, QString* error)
     const std::optional<QFileInfoList> files = ListFolder(shipped, TIfNoFolder::HoldsNothing, error);
     if (!files)
         return false;
+    QStringList written;
     for (const QFileInfo& file : *files) {
         if (!file.isFile())
             continue;
         const std::optional<QString> existing = FindInFolder(target, file.fileName(), error);
         if (!existing)
             return false;
-        if (!existing->isEmpty())
+        if (!existing->isEmpty() && !IsCutCopyOf(*existing, file.filePath()))
             continue;
-        if (!CopyChosenFile(file.filePath(), target + '/' + file.fileName(), FileBound::ScreenFile, error))
+        // Each written whole, the copy flushed to the disk at its end.
+        const QString place = existing->isEmpty() ? target + '/' + file.fileName() : *existing;
+        if (!CopyChosenFile(file.filePath(), place, FileBound::ScreenFile, error, {.Synced = false}))
             return false;
+        written << place;
     }
-    return true;
+    if (!written.isEmpty())
+        written << target;
+    return SyncWrittenFiles(written, error);
 }
 
 bool PrepareDesignerFolders(QString* error)

@@ -19,8 +19,9 @@ QStringList DesignerFolders();
 // user replaced stays). False with the folder or file that could not be made in *error.
 bool PrepareDesignerFolders(QString* error = nullptr);
 // Makes the folder (a UserFile:: folder) and copies into it the shipped files of the same folder that it lacks,
-// whatever their letter case there; a file the user replaced stays. False with what could not be made, or the folder
-// or file that could not be read, in *error.
+// whatever their letter case there, each whole, and once more over a cut copy a stopped copy left (empty, or the
+// shipped file's first bytes); a file the user or a screen replaced stays. The copy is flushed at its end. False
+// with what could not be made, or the folder or file that could not be read or written, in *error.
 bool CopyMissingShippedFiles(const QString& folder, QString* error = nullptr);
 
 // A name usable as one file name in a designer folder: not empty, at most DesignerFileNameMaxLength characters,

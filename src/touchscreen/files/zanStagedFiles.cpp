@@ -2,6 +2,7 @@
 
 #include "backup/zanLibraryFolders.h"
 #include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanPathState.h"
 #include "foundation/program/zanProgramDir.h"
@@ -19,30 +20,31 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QUuid>
 #include <cerrno>
 #include <cstdio>
 
 namespace {
 
-// Staged files are hidden and named apart from anything a screen or the user names; a staged file's own
-// temporary file (while it is written) begins the same way.
-const QString StagedPrefix = QStringLiteral(".staged-");
-
-// A path of the journal: a file below one of those folders, never outside them.
-bool IsScreenFilePath(const QString& relative)
+// The name of the file a staged file replaces (one an earlier version staged names none: its own name stands for it).
+QString StagedPlaceName(const QString& staged)
 {
+    return IsBuildingFileName(staged) ? PlaceNameOfBuildingFile(staged) : staged;
+}
+
+// A path of the journal: a file below one of those folders, never outside them. A staged file's name is a building
+// name of the file it replaces (or one an earlier version gave), whose own name must be safe.
+bool IsScreenFilePath(const QString& relative, bool staged = false)
+{
+    const QString name = QFileInfo(relative).fileName();
     if (relative.contains(QLatin1String("..")) || relative.contains(QLatin1Char('\\'))
-        || !IsSafeDesignerFileName(QFileInfo(relative).fileName()))
+        || (staged ? !IsStagedCopyName(name) || !IsSafeDesignerFileName(StagedPlaceName(name))
+                   : !IsSafeDesignerFileName(name)))
         return false;
     for (const QString& folder : ScreenFileFolders())
         if (relative.startsWith(folder + QLatin1Char('/')))
             return true;
     return false;
 }
-
-// A staged copy's own name: ".staged-" and the move's id.
-const QRegularExpression StagedCopyName(QStringLiteral("^\\.staged-[0-9a-f]{32}$"));
 
 // A path of a backup's place outside the user's data (a backup of the designer's data into a folder of the
 // installer's choice): absolute and plain.
@@ -58,9 +60,10 @@ bool IsPlaceMove(const QString& staged, const QString& target)
     if (!IsPlacePath(target))
         return false;
     if (staged.isEmpty())
-        return StagedCopyName.match(QFileInfo(target).fileName()).hasMatch();
-    return IsPlacePath(staged) && StagedCopyName.match(QFileInfo(staged).fileName()).hasMatch()
-           && QFileInfo(staged).path() == QFileInfo(target).path() && IsPlainFileName(QFileInfo(target).fileName());
+        return IsStagedCopyName(QFileInfo(target).fileName());
+    return IsPlacePath(staged) && QFileInfo(staged).path() == QFileInfo(target).path()
+           && IsPlainFileName(QFileInfo(target).fileName())
+           && IsStagedCopyName(QFileInfo(staged).fileName(), QFileInfo(target).fileName());
 }
 
 // Removes what stands at the path for a move; what holds the move in *hold when it cannot. A path whose state cannot
@@ -89,7 +92,7 @@ bool RemoveForMove(const QString& path, TMoveHold* hold)
 bool MoveIntoPlace(const QString& staged, const QString& target, TMoveHold* hold)
 {
     const bool inPlace = IsPlaceMove(staged, target);
-    if (!inPlace && (!IsScreenFilePath(target) || (!staged.isEmpty() && !IsScreenFilePath(staged))))
+    if (!inPlace && (!IsScreenFilePath(target) || (!staged.isEmpty() && !IsScreenFilePath(staged, true))))
         return true;   // nothing this program records: nothing to do
     const QString place = inPlace ? target : UserFilePath(target);
     // A backup's folder that is not there (a disk taken out, a network folder not connected) holds the staged copies
@@ -148,8 +151,8 @@ QSet<QString>& FailuresSaid()
     return said;
 }
 
-// Staged files and folders that no recorded move names: written by a change that never committed. False, with the
-// first folder that could not be read in *error, when some could not be looked for.
+// Staged files and folders that no run holds and no recorded move names: written by a change that never committed.
+// False, with the first folder that could not be read in *error, when some could not be looked for.
 bool RemoveUnrecordedStagedFiles(const QSet<QString>& recorded, QString* error)
 {
     bool whole = true;
@@ -161,8 +164,12 @@ bool RemoveUnrecordedStagedFiles(const QSet<QString>& recorded, QString* error)
             [&](const QFileInfo& entry) {
                 if (RemoveUnrecordedStagedFolder(folder, entry, recorded))
                     return false;
-                if (entry.isFile() && IsStagedFileName(entry.fileName())
-                    && !recorded.contains(folder + QLatin1Char('/') + root.relativeFilePath(entry.filePath())))
+                if (!entry.isFile())
+                    return true;
+                if (IsBuildingFileName(entry.fileName()))
+                    RemoveIfAbandonedBuildingFile(entry.filePath());
+                else if (IsStagedFileName(entry.fileName())
+                         && !recorded.contains(folder + QLatin1Char('/') + root.relativeFilePath(entry.filePath())))
                     QFile::remove(entry.filePath());
                 return true;
             },
@@ -172,6 +179,22 @@ bool RemoveUnrecordedStagedFiles(const QSet<QString>& recorded, QString* error)
     return whole;
 }
 
+// Whether the journal records the staged copy at `path` (absolute), to be moved or removed; true too when the
+// project database cannot tell, so that no sweep takes away a copy whose change is committed.
+bool IsRecordedStaging(const QString& path)
+{
+    if (!PublicConnection.isOpen())
+        return true;
+    const QString relative = QDir(UserDir()).relativeFilePath(path);
+    TCachedQuery query;
+    if (!RunStatement(query,
+                      QStringLiteral("select ID from tblTouchScreenFileMoves where Staged in (?,?) or (Staged is null "
+                                     "and Target in (?,?)) limit 1"),
+                      {path, relative, path, relative}))
+        return true;
+    return query.next();
+}
+
 } // namespace
 
 QStringList ScreenFileFolders()
@@ -179,16 +202,13 @@ QStringList ScreenFileFolders()
     return {UserFile::DesignerFolder, UserFile::StandaloneRoomFiles, UserFile::StandaloneIcons};
 }
 
-TStagedFiles::TStagedFiles() = default;
-
-TStagedFiles::~TStagedFiles()
+TStagedFiles::TStagedFiles()
 {
-    if (committed_)
-        return;
-    for (const TMove& move : moves_)
-        if (!move.Staged.isEmpty())
-            QFile::remove(UserFilePath(move.Staged));
+    KeepRecordedStagedFiles();
 }
+
+// Staged files whose change was not committed go with their writers.
+TStagedFiles::~TStagedFiles() = default;
 
 bool TStagedFiles::Add(const QString& folder, const QString& name, const QByteArray& bytes, QString* error)
 {
@@ -200,11 +220,17 @@ bool TStagedFiles::Add(const QString& folder, const QString& name, const QByteAr
             *error = QStringLiteral("\"%1\" is no safe file name").arg(name);
         return false;
     }
-    const QString staged = folder + QLatin1Char('/') + StagedPrefix + QUuid::createUuid().toString(QUuid::Id128);
-    // Written whole and synced to disk before the change can commit.
-    if (!WriteWholeFile(UserFilePath(staged), bytes, error))
+    // Written whole and synced to disk under its building name beside its place before the change can commit, and
+    // held by this set until then.
+    auto file = std::make_unique<TWholeFileWriter>(place);
+    if (!file->Write(bytes) || !file->Stage()) {
+        if (error)
+            *error = file->Error();
         return false;
-    moves_.push_back({staged, folder + QLatin1Char('/') + QFileInfo(place).fileName()});
+    }
+    moves_.push_back({folder + QLatin1Char('/') + QFileInfo(file->BuildingPath()).fileName(),
+                      folder + QLatin1Char('/') + QFileInfo(place).fileName()});
+    files_.push_back(std::move(file));
     return true;
 }
 
@@ -236,8 +262,10 @@ bool TStagedFiles::CommitWithRows(const std::function<bool()>& writeRows)
     });
     if (!committed_)
         return false;
-    // The change is made: a file that cannot take its place now waits for the next start, and the change is not
-    // said to have succeeded.
+    // The change is made: the journal puts the files in place (they stay held until then), and a file that cannot
+    // take its place now waits for the next start, the change not being said to have succeeded.
+    for (const std::unique_ptr<TWholeFileWriter>& file : files_)
+        file->HandOver();
     FinishStagedFiles();
     QStringList own;
     for (const TMove& move : moves_)
@@ -253,11 +281,17 @@ bool TStagedFiles::Commit()
 
 bool IsStagedFileName(const QString& name)
 {
-    return name.startsWith(StagedPrefix, Qt::CaseInsensitive);
+    return IsBuildingFileName(name) || name.startsWith(QStringLiteral(".staged-"), Qt::CaseInsensitive);
+}
+
+void KeepRecordedStagedFiles()
+{
+    KeepBuildingFilesWhere(QStringLiteral("screen files"), IsRecordedStaging);
 }
 
 bool FinishStagedFiles()
 {
+    KeepRecordedStagedFiles();
     struct TRecordedMove {
         qint64 ID;
         QString Staged;

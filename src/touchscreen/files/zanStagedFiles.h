@@ -3,7 +3,8 @@
 // the stand-alone designer's files): rows and files are both from before the change or both from after it,
 // wherever the program stops (a crash, a kill, a power cut).
 //
-// Each file is first written whole under a staged name beside its place (".staged-<id>", hidden). The rows and
+// Each file is first written whole under its building name beside its place (".<name>.writing-<id>", hidden,
+// zanWholeFile.h), held by the set until the journal has put it in place. The rows and
 // the list of the pending moves (tblTouchScreenFileMoves: staged file -> place, or a place to empty) are committed
 // in one transaction; only then are the files renamed into their places, and the list is emptied once they are
 // there. A program stopped before the commit leaves the old rows and files (its staged files are removed at the
@@ -14,7 +15,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class TWholeFileWriter;
 
 class TStagedFiles {
 public:
@@ -50,6 +54,7 @@ private:
         QString Target;   // both relative to the user's data folder
     };
     std::vector<TMove> moves_;
+    std::vector<std::unique_ptr<TWholeFileWriter>> files_;
     bool committed_ = false;
 };
 
@@ -57,9 +62,11 @@ private:
 // and the stand-alone designer's room files and pictures. The journal's finish sweeps them for staged files.
 QStringList ScreenFileFolders();
 
-// Whether the name is one of the staged files' own (".staged-" in any letter case): the finish removes such a file
-// as a left-over, so no file a screen names may take it.
+// Whether the name is one of the staged files' own (a building name, or ".staged-" in any letter case as an earlier
+// version named them): the finish removes such a file as a left-over, so no file a screen names may take it.
 bool IsStagedFileName(const QString& name);
+// Registers the journal with the sweep of files being built (zanWholeFile.h): a staged file it records stays.
+void KeepRecordedStagedFiles();
 
 // Puts in place the files of every committed change whose moves are not all done, in the order they were
 // recorded, and removes staged files that no committed change names (left by a program stopped before its

@@ -4,30 +4,56 @@
 #include "foundation/program/zanPathState.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/program/zanRemoveTree.h"
+#include "foundation/program/zanWholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QUuid>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-const QString StagedFolderPrefix = QStringLiteral(".staged-");
-const QString AsideFolderPrefix = QStringLiteral(".aside-");
+// The names an earlier version gave a staged copy and the folder moved aside for it, which share the move's id: a
+// journal it left is still finished.
+const QString LegacyStagedPrefix = QStringLiteral(".staged-");
+const QString LegacyAsidePrefix = QStringLiteral(".aside-");
+const QRegularExpression LegacyMoveFolderName(QStringLiteral("^\\.(staged|aside)-([0-9a-f]{32})$"));
+// A staged copy is a folder being built (".CFG.writing-<id>", zanWholeFile.h); the folder it replaces waits beside it
+// as ".CFG.aside-<id>".
+const QRegularExpression AsideFolderName(QStringLiteral("^\\.(.+)\\.aside-([0-9a-z]+)$"));
 
-// A staged copy's name or that of the folder moved aside for it: the two share the move's id.
-const QRegularExpression MoveFolderName(QStringLiteral("^\\.(staged|aside)-([0-9a-f]{32})$"));
+// The id that ends a staged copy's name.
+QString MoveId(const QString& name)
+{
+    return name.mid(name.lastIndexOf(QLatin1Char('-')) + 1);
+}
 
 // Where the folder that a staged copy replaces waits while the copy takes its place: beside both.
 QString AsideFolderOf(const QString& staged)
 {
     const QFileInfo copy(staged);
-    return copy.path() + QLatin1Char('/') + AsideFolderPrefix + copy.fileName().mid(StagedFolderPrefix.size());
+    const QString name = copy.fileName();
+    const QString aside = name.startsWith(LegacyStagedPrefix)
+                              ? LegacyAsidePrefix + MoveId(name)
+                              : QStringLiteral(".%1.aside-%2").arg(PlaceNameOfBuildingFile(name), MoveId(name));
+    return copy.path() + QLatin1Char('/') + aside;
+}
+
+// Whether a move of the staged copy that `aside` was moved aside for is recorded (paths relative to the user's data).
+bool IsAsideRecorded(const QString& aside, const QSet<QString>& recorded)
+{
+    const QRegularExpressionMatch name = AsideFolderName.match(QFileInfo(aside).fileName());
+    for (const QString& staged : recorded) {
+        const QFileInfo copy(staged);
+        if (copy.path() == QFileInfo(aside).path() && PlaceNameOfBuildingFile(copy.fileName()) == name.captured(1)
+            && MoveId(copy.fileName()) == name.captured(2))
+            return true;
+    }
+    return false;
 }
 
 // Beside each other, on the same file system: the rename is one step. What holds it in *hold when it fails: the
@@ -60,9 +86,19 @@ TMoveHold RenameHold(const QString& place, int error)
 
 QString StagedFolderFor(const QString& folder)
 {
-    const QString parent = QFileInfo(folder).path();
-    const QString name = StagedFolderPrefix + QUuid::createUuid().toString(QUuid::Id128);
-    return parent == QLatin1String(".") ? name : parent + QLatin1Char('/') + name;
+    const QString staged = BuildingNameBeside(folder);
+    return staged.startsWith(QStringLiteral("./")) && !folder.startsWith(QStringLiteral("./")) ? staged.mid(2) : staged;
+}
+
+bool IsStagedCopyName(const QString& name, const QString& placeName)
+{
+    if (LegacyMoveFolderName.match(name).captured(1) == QLatin1String("staged"))
+        return true;
+    for (const char* companion : {"-journal", "-wal", "-shm"})
+        if (name.endsWith(QLatin1String(companion)))
+            return false;   // what SQLite keeps beside a staged database
+    const QString place = PlaceNameOfBuildingFile(name);
+    return !place.isEmpty() && (placeName.isEmpty() || place == placeName);
 }
 
 bool RecordFolderMove(const QString& staged, const QString& folder)
@@ -118,12 +154,26 @@ bool FinishFolderMove(const QString& staged, const QString& place, TMoveHold* ho
 
 bool RemoveUnrecordedStagedFolder(const QString& folder, const QFileInfo& entry, const QSet<QString>& recorded)
 {
-    const QRegularExpressionMatch name = MoveFolderName.match(entry.fileName());
-    if (!name.hasMatch() || !entry.isDir())
+    if (!entry.isDir())
         return false;
+    const QString name = entry.fileName();
+    // A staged copy goes where no run holds it and no journal records it, as every building file does.
+    if (IsBuildingFileName(name)) {
+        RemoveIfAbandonedBuildingFile(entry.filePath());
+        return true;
+    }
+    // A folder moved aside, or an earlier version's copy, goes unless its move is recorded.
     const QDir root(UserFilePath(folder));
-    const QString staged = entry.path() + QLatin1Char('/') + StagedFolderPrefix + name.captured(2);
-    if (!recorded.contains(folder + QLatin1Char('/') + root.relativeFilePath(staged)))
+    const QString relative = folder + QLatin1Char('/') + root.relativeFilePath(entry.filePath());
+    if (const QRegularExpressionMatch legacy = LegacyMoveFolderName.match(name); legacy.hasMatch()) {
+        const QString staged = QFileInfo(relative).path() + QLatin1Char('/') + LegacyStagedPrefix + legacy.captured(2);
+        if (!recorded.contains(staged))
+            RemoveTree(entry.filePath());
+        return true;
+    }
+    if (!AsideFolderName.match(name).hasMatch())
+        return false;
+    if (!IsAsideRecorded(relative, recorded))
         RemoveTree(entry.filePath());
     return true;
 }

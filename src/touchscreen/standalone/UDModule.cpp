@@ -5,13 +5,13 @@
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/program/zanWholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <filesystem>
 
 namespace {
 
@@ -27,28 +27,25 @@ bool BuildDesignerDatabase(const QString& path, QString* error)
     if (!MakeFolder(QFileInfo(path).absolutePath(), error))
         return false;
 
-    const QString building = path + QStringLiteral(".new");
+    // Built in its building file beside it, which takes its place once whole: a failed build leaves nothing.
+    TWholeFileWriter building(path);
+    const QString buildingPath = building.BuildingPath();
+    if (buildingPath.isEmpty())
+        return FailWithReason(error, building.Error());
     const QString buildConnection = DesignerConnectionName + QStringLiteral("-build");
-    QFile::remove(building);
     bool built = false;
+    ForgetSqliteWriteFailure();
     {
         QSqlDatabase db = AddSqliteConnection(buildConnection);
-        db.setDatabaseName(building);
-        built = db.open() ? RunSqlScript(db, script, error) : FailWithReason(error, db.lastError().text());
+        db.setDatabaseName(buildingPath);
+        built = db.open() ? RunSqlScript(db, script, error)
+                          : FailWithReason(error, CannotWriteFile(path, db.lastError().text()));
         db.close();
     }
     QSqlDatabase::removeDatabase(buildConnection);
-    if (!built) {
-        QFile::remove(building);
-        return false;
-    }
-    std::error_code failed;
-    std::filesystem::rename(building.toStdString(), path.toStdString(), failed);
-    if (failed) {
-        QFile::remove(building);
-        return FailWithReason(error, QStringLiteral("%1: %2").arg(path, QString::fromStdString(failed.message())));
-    }
-    return true;
+    if (!built && SqliteWriteFailedOn(buildingPath))
+        FailWithReason(error, CannotWriteDatabase(buildingPath, path, QString()));
+    return built && (building.Commit() || FailWithReason(error, building.Error()));
 }
 
 // Why the open database is not a sound designer database; empty when it is one. Reads only.

@@ -124,24 +124,24 @@ bool TLocationFields::CheckLocationToSave(const QString& caption)
                   {editLatitudeMinute, LocationMinuteMax, GetLanguageText("other", "00054")},
                   {editLongitude, LocationLongitudeMax, GetLanguageText("other", "00054")},
                   {editLongitudeMinute, LocationMinuteMax, GetLanguageText("other", "00055")}};
-    // Every field is checked, so that the user sees all that is wrong at once.
-    bool valid = true;
+    // The first field that is wrong is told, focused and selected: one press, one box.
     for (const auto& field : fields) {
         if (IsNumeric(field.Edit->text().trimmed(), true, 0, field.Maximum, false))
             continue;
         ShowMessageBox(field.Message, caption);
-        valid = false;
+        FocusAndSelect(field.Edit);
+        return false;
     }
     // The zone's minutes: "N/A" as the device may report it is no value to send.
     if (!IsNumeric(editMinuteInTimeZone->text().trimmed(), true, 0, LocationMinuteMax, true)) {
         FocusAndSelect(editMinuteInTimeZone);
-        valid = false;
+        return false;
     }
     if (cboTimeZone->currentIndex() < 0) {
         cboTimeZone->setFocus();
-        valid = false;
+        return false;
     }
-    return valid;
+    return true;
 }
 
 std::optional<TBusLocation> TLocationFields::LocationToSave() const

@@ -59,9 +59,9 @@ struct TLocationFields {
     TTypedLocationNumber CheckTypedDegrees(QLineEdit* degrees);
     TTypedLocationNumber CheckTypedMinutes(QLineEdit* minutes);
 
-    // Every field checked before a save, each failing one told under `caption` (other/00053, 00054, 00054,
-    // 00055; the zone's minutes by the number check's own message, focused and selected; the zone focused when
-    // none is chosen): false when any failed.
+    // The fields checked before a save, in their order, the first failing one told under `caption` (other/00053,
+    // 00054, 00054, 00055; the zone's minutes by the number check's own message), focused and selected (the zone
+    // focused when none is chosen): false when one failed. One box at most.
     bool CheckLocationToSave(const QString& caption);
     // The location as a write sends it; nothing when a field is not a number or no zone is chosen.
     std::optional<TBusLocation> LocationToSave() const;

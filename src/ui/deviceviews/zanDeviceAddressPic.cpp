@@ -79,7 +79,7 @@ void ShowAddressPic(QLabel* image, QLabel* title, quint8 subNetID, quint8 device
     const QString path = PictureFilePath(picName);
     if (picName.isEmpty() || path.isEmpty())
         return;
-    const QPixmap picture = ReadPixmapFile(path);   // none for a missing file
+    const QPixmap picture = ReadPixmapFor(path, image);   // none for a missing file
     if (picture.isNull())
         return;
     title->setText(picName);

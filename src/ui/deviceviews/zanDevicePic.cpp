@@ -10,6 +10,7 @@
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/program/zanProgramDir.h"
+#include "foundation/program/zanWholeFile.h"
 #include "foundation/database/zanPublicConnection.h"
 
 #include <QDir>
@@ -62,6 +63,13 @@ void DeleteUnsharedPicture(const QString& picName, const QString& model, const Q
         throw EZanError(QStringLiteral("Cannot delete the picture %1").arg(path));
 }
 
+// Names the picture in the model's row (PicName), found by its Chinese or its English name.
+bool StorePicName(QSqlQuery& query, const QString& model, const QString& picName)
+{
+    return ExecSQLOnQuery(query, QStringLiteral("update defDeviceType set PicName=? where Model=? or ModelEng=?"),
+                          {picName, model, model});
+}
+
 } // namespace
 
 void SetPictureChooser(TPictureChooser chooser)
@@ -105,19 +113,21 @@ bool UpLoadPic(QSqlQuery& query, QWidget* owner, const QString& model, const QSt
             return false;
         if (QString why; !MakeFolder(PictureFolder(), &why))
             throw EZanError(why);
-        // A file of the same name already in pic/ is kept: models that share it keep their picture.
+        // The chosen picture replaces the file of its name (in any letter case, another model's too once the installer
+        // said so), whole or not at all: written beside it first, named by the model's row, and then put in its
+        // place, so that the picture shown is the one chosen.
         QString why;
         const QString target = PictureFilePath(name, &why);
         if (target.isEmpty())
             throw EZanError(why);
-        const bool copied = !QFileInfo::exists(target);
-        if (copied && !CopyPictureFile(source, target, &why))
-            throw EZanError(why);
-        if (!ExecSQLOnQuery(query, QStringLiteral("update defDeviceType set PicName=? where Model=? or ModelEng=?"),
-                            {name, model, model})) {
-            if (copied)
-                QFile::remove(target);
+        TWholeFileWriter picture(target);
+        if (!CopyPictureFileInto(source, picture, &why) || !picture.Stage())
+            throw EZanError(why.isEmpty() ? picture.Error() : why);
+        if (!StorePicName(query, model, name))
             return false;
+        if (!picture.Commit()) {
+            StorePicName(query, model, currentPicName);
+            throw EZanError(picture.Error());
         }
         // The picture it showed goes only once the new one stands and the model names it.
         if (!currentPicName.isEmpty())
@@ -180,7 +190,7 @@ void zanShowPic(QSqlQuery& query, QLabel* image, QLabel* label, const QString& m
         const QString path = ExistingFileInFolder(PictureFolder(), picName);
         if (path.isEmpty())
             return;
-        const QPixmap picture = ReadPixmapFile(path);
+        const QPixmap picture = ReadPixmapFor(path, image);
         if (picture.isNull())
             throw EZanError(QStringLiteral("Cannot show the picture %1").arg(path));
         image->setPixmap(picture);

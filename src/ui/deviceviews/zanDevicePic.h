@@ -27,9 +27,10 @@ QString ChoosePictureFile(QWidget* owner, const QString& filter);
 QString PictureFolder();
 QString PictureFilePath(const QString& picName, QString* error = nullptr);
 
-// Lets the user choose a picture for the model, copies it into pic/ (an existing file of that name is kept) and
-// stores its name in PicName of the model on the given query. The model's former picture is deleted unless
-// another model uses it. True when the model has the picture afterwards. Error box "(UpLoadPic)".
+// Lets the user choose a picture for the model, copies it into pic/ (in place of a file of that name, in any letter
+// case, whole or not at all) and stores its name in PicName of the model on the given query. The model's former
+// picture is deleted unless another model uses it. True when the model has the chosen picture afterwards. Error box
+// "(UpLoadPic)".
 bool UpLoadPic(QSqlQuery& query, QWidget* owner, const QString& model, const QString& currentPicName);
 // When another model already uses the file name, asks public/99923 (yes/no, with the caption) and gives the
 // answer; otherwise, and on a database error, true.

@@ -2,6 +2,7 @@
 
 #include "foundation/text/zanCheck.h"
 #include "ui/controls/zanComboFill.h"
+#include "ui/controls/zanChoiceKind.h"
 #include "foundation/state/zanLanguageState.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/state/zanProgramState.h"
@@ -36,6 +37,7 @@ void AddDevicesOfArea(QSqlQuery& query, QComboBox* combo, quint8 deviceArea, con
 {
     if (IsAppClosing)
         return;
+    MarkChoosesDevice(combo);
     const QString sql = QStringLiteral("select distinct tmpDevice.* from tmpDevice inner join defDeviceType"
                                        " on tmpDevice.DeviceType=defDeviceType.DeviceType"
                                        " where defDeviceType.DeviceArea=?")
@@ -83,6 +85,7 @@ void FillDeviceComboWithRemark(QComboBox* combo, bool byArea, quint8 deviceArea,
 
 void FillDeviceComboFromTblDevice(QComboBox* combo, quint8 deviceArea)
 {
+    MarkChoosesDevice(combo);
     cboAddItem(combo,
                QStringLiteral("select SubNetID || '-' || DeviceID || '-' || defDeviceType.Model as DeviceInfo,"
                               "SubNetID,DeviceID from tblDevice inner join defDeviceType"

@@ -12,9 +12,10 @@
 
 class QComboBox;
 
-// Appends "SubNetID-DeviceID-Model" for every working-table device of the area, ordered by address. With
-// `useClause` the extra clause (code text such as " and defDeviceType.IsHasFireInterface=1", its values bound
-// from `clauseParams`) narrows the rows. Does nothing while closing; errors leave the combo as it is.
+// Appends "SubNetID-DeviceID-Model" for every working-table device of the area, ordered by address, and marks the
+// list as the page's device list (zanChoiceKind). With `useClause` the extra clause (code text such as
+// " and defDeviceType.IsHasFireInterface=1", its values bound from `clauseParams`) narrows the rows. Does nothing
+// while closing; errors leave the combo as it is.
 void FillDeviceComboByArea(QComboBox* combo, quint8 deviceArea, bool useClause, const QString& extraClause,
                            const TSqlParams& clauseParams = {});
 // The same on the given query, after clearing the combo; the clause is used when it is not empty.
@@ -23,7 +24,7 @@ void FillDeviceComboByAreaOnQuery(QSqlQuery& query, QComboBox* combo, quint8 dev
 // Clears the combo and adds "SubNetID-DeviceID-Model" for every working-table device (of the area when
 // `byArea`), with "(备注:remark)" or "(Remark:remark)" behind it when `withRemark`. Errors are ignored.
 void FillDeviceComboWithRemark(QComboBox* combo, bool byArea, quint8 deviceArea, bool withRemark);
-// Appends "SubNetID-DeviceID-Model" for every stored project device of the area.
+// Appends "SubNetID-DeviceID-Model" for every stored project device of the area; marked as the list above.
 void FillDeviceComboFromTblDevice(QComboBox* combo, quint8 deviceArea);
 
 // The remark of the device at the address, from tblDevice when `fromProject`, else from tmpDevice; empty when

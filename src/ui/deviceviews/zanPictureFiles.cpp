@@ -2,55 +2,93 @@
 
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanFileBounds.h"
+#include "foundation/program/zanWholeFile.h"
+#include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QPixmap>
 #include <algorithm>
 
 namespace {
 
-// The most bytes a pixel takes in a picture file of the kinds offered: four channels of 16 bits.
+// The most bytes a pixel takes in a picture file of the kinds offered, and decoded: four channels of 16 bits.
 constexpr qint64 MostBytesPerPixel = 8;
 // What a picture file holds besides its pixels: headers, a palette, a colour profile, metadata, a thumbnail.
 constexpr qint64 PictureFileExtras = 16 * FileBound::MiB;
 
-// The most pixels a picture may have: as many as the decoder takes at four bytes a pixel (with Qt's own limit
-// when none is set).
-qint64 MostPicturePixels()
-{
-    const int limit = QImageReader::allocationLimit();
-    return qint64(limit > 0 ? limit : 256) * FileBound::MiB / 4;
-}
-
 qint64 PictureFileBound(qint64 pixels)
 {
-    return std::min(pixels, MostPicturePixels()) * MostBytesPerPixel + PictureFileExtras;
+    return std::min(pixels, MostPicturePixels) * MostBytesPerPixel + PictureFileExtras;
+}
+
+// The decoder takes every picture the bound takes, at 8 bytes a pixel (Qt's own limit stops short of a phone's
+// photograph): once, before the first picture is decoded.
+void LetTheDecoderTakeTheBound()
+{
+    static const bool raised = [] {
+        const int needed = int(MostPicturePixels * MostBytesPerPixel / FileBound::MiB);
+        if (QImageReader::allocationLimit() > 0 && QImageReader::allocationLimit() < needed)
+            QImageReader::setAllocationLimit(needed);
+        return true;
+    }();
+    Q_UNUSED(raised);
+}
+
+// other/00489: the picture has more pixels than a picture may have.
+QString TooManyPixels(const QString& path, const QSize& size)
+{
+    // The path goes in last, so that nothing in it is taken for a placeholder.
+    return TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("00489")),
+                         "The picture % was not taken: it is # x & pixels, more than the * pixels a picture may have.")
+        .replace(QLatin1Char('#'), QString::number(size.width()))
+        .replace(QLatin1Char('&'), QString::number(size.height()))
+        .replace(QLatin1Char('*'), QString::number(MostPicturePixels))
+        .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
+}
+
+// other/00490: the file holds no picture of a kind the program shows (its header tells none).
+QString NoPicture(const QString& path)
+{
+    return TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("00490")),
+                         "The file % was not taken: it is no picture the program can show (jpg, jpeg, bmp, png, ico).")
+        .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
+}
+
+QString Refuse(QFile& file, const QString& refusal)
+{
+    file.close();
+    return refusal;
 }
 
 } // namespace
 
 QString OpenPictureFile(const QString& path, QFile& file)
 {
-    if (QString refusal = OpenChosenFile(path, file, PictureFileBound(MostPicturePixels())); !refusal.isEmpty())
+    if (QString refusal = OpenChosenFile(path, file, PictureFileBound(MostPicturePixels)); !refusal.isEmpty())
         return refusal;
-    // The header alone is read; a file whose header tells no size is left to the decoder and the bound above.
-    if (const QSize declared = QImageReader(&file).size(); declared.isValid()) {
-        const qint64 bound = PictureFileBound(qint64(declared.width()) * declared.height());
-        if (file.size() > bound) {
-            const QString refusal = FileTooLarge(path, file.size(), bound);
-            file.close();
-            return refusal;
-        }
-    }
+    // Whoever decodes the picture opened here (a window, the designer) takes every one the bound takes.
+    LetTheDecoderTakeTheBound();
+    // The header alone is read: a file whose header tells no picture would be taken and never shown.
+    const QSize declared = QImageReader(&file).size();
+    if (!declared.isValid())
+        return Refuse(file, NoPicture(path));
+    const qint64 pixels = qint64(declared.width()) * declared.height();
+    if (pixels > MostPicturePixels)
+        return Refuse(file, TooManyPixels(path, declared));
+    if (const qint64 bound = PictureFileBound(pixels); file.size() > bound)
+        return Refuse(file, FileTooLarge(path, file.size(), bound));
     file.seek(0);
     return {};
 }
 
-bool CopyPictureFile(const QString& from, const QString& to, QString* error)
+bool CopyPictureFileInto(const QString& from, TWholeFileWriter& to, QString* error)
 {
     QFile source;
     if (QString refusal = OpenPictureFile(from, source); !refusal.isEmpty()) {
@@ -58,10 +96,16 @@ bool CopyPictureFile(const QString& from, const QString& to, QString* error)
             *error = refusal;
         return false;
     }
-    return CopyOpenedFile(source, to, error);
+    return CopyOpenedFileInto(source, to, error);
 }
 
-QImage ReadShownPicture(const QString& path, QString* refusal)
+bool CopyPictureFile(const QString& from, const QString& to, QString* error)
+{
+    TWholeFileWriter copy(to, NewCopy);
+    return CopyPictureFileInto(from, copy, error) && (copy.Commit() || FailWithReason(error, copy.Error()));
+}
+
+QImage ReadShownPicture(const QString& path, QString* refusal, const QSize& shownSize)
 {
     QFile file;
     if (QString why = OpenPictureFile(path, file); !why.isEmpty()) {
@@ -69,8 +113,17 @@ QImage ReadShownPicture(const QString& path, QString* refusal)
             *refusal = why;
         return QImage();
     }
-    // Decoded from the file as it is read: only the picture takes memory.
-    return QImageReader(&file).read();
+    // Decoded from the file as it is read: only the picture takes memory, and where it is shown smaller than it is,
+    // the decoder makes it at that size (a photograph's JPEG is decoded at a fraction of its size).
+    QImageReader reader(&file);
+    if (shownSize.isValid())
+        reader.setScaledSize(shownSize);
+    return reader.read();
+}
+
+QPixmap ReadPixmapFor(const QString& path, const QLabel* image)
+{
+    return QPixmap::fromImage(ReadShownPicture(path, nullptr, image->hasScaledContents() ? image->size() : QSize()));
 }
 
 QPixmap ReadPixmapFile(const QString& path)

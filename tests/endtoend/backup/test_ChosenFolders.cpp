@@ -373,7 +373,7 @@ TEST_F(TUnprivilegedChildTest, DISABLED_AMessageAboutAFolderInTheWayNamesThatFol
         << "the restored folders are in place";
     EXPECT_EQ(ReadWholeFile(timer + "/Data.dat"), QByteArray("A"));
     QStringList aside;
-    QDirIterator asideFolders(UserFilePath(UserFile::DesignerFolder), {".aside-*"}, QDir::Dirs | QDir::Hidden);
+    QDirIterator asideFolders(UserFilePath(UserFile::DesignerFolder), {".*.aside-*"}, QDir::Dirs | QDir::Hidden);
     while (asideFolders.hasNext())
         aside << asideFolders.next();
     ASSERT_EQ(aside.size(), 1);

@@ -115,7 +115,7 @@ QStringList CopiesLeft()
 {
     QStringList left;
     QDirIterator it(UserDir(), {QStringLiteral(".staged-*"), QStringLiteral(".aside-*"), QStringLiteral("*.staged-*"),
-                                QStringLiteral("*.aside-*")},
+                                QStringLiteral("*.aside-*"), QStringLiteral("*.writing-*")},
                     QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
         left << it.next();

@@ -1,9 +1,11 @@
 // Every kind's own backup restored into devices that each refuse one kind of request (0xF5 where its reply keeps its
 // status): every request the sound restore sends whose reply carries a status (tests/support/StatusReplies.h) is
-// refused once in turn. Where the restore stops at such a refusal, it fails naming the step it was writing; where it
-// goes on past it (the zones' power-on settings and remarks, the change properties, the hotel module's fire targets,
-// the old panel's version), its end names the step and how many requests the device refused. No run ends as a
-// success alone, and each shows the refusal when it comes, without a further try or a time-out.
+// refused once in turn, a reply whose status's place is open once in each layout, and that reply is also confirmed in
+// each layout, which restores as the simulator's own confirmation does. Where the restore stops at such a refusal, it
+// fails naming the step it was writing; where it goes on past it (the zones' power-on settings and remarks, the change
+// properties, the hotel module's fire targets, the old panel's version), its end names the step and how many requests
+// the device refused. No run ends as a success alone, and each shows the refusal when it comes, without a further try
+// or a time-out.
 
 #include "tests/endtoend/backup/EveryKindTestSupport.h"
 #include "tests/endtoend/backup/LogicWalkTestSupport.h"
@@ -96,6 +98,44 @@ protected:
         return payloads;
     }
 
+    // The device refusing the request as `fault` says: the refusal is shown when it comes, and the restore stops
+    // naming its step, or goes on past it and names it at the end.
+    void ExpectRefusalSaid(const TSentRequest& request, const QString& path, TSimDevice& device, const TSimFault& fault)
+    {
+        device.Faults.push_back(fault);
+        TestMessages().Clear();
+        const TRestoreRun refused = RestoreInto(device.DeviceID, path);
+        const std::vector<QByteArray> sent = PayloadsTo(device.DeviceID, request.Op);
+        const auto times = std::ssize(sent);
+        const auto tries = std::count(sent.begin(), sent.end(), sent.empty() ? QByteArray() : sent.front());
+        const QString shown = TestMessages().Messages.join(QStringLiteral(" | "));
+        EXPECT_FALSE(shown.isEmpty()) << "the refusal is shown when it comes";
+        EXPECT_FALSE(shown.contains(QStringLiteral("Time out"), Qt::CaseInsensitive)) << shown.toStdString();
+        EXPECT_NE(refused.Result, TDeviceRestoreResult::Succeeded) << "a refused request ends no restore as a success";
+        if (RestoreGoesOnPast(request.Op)) {
+            EXPECT_EQ(refused.Result, TDeviceRestoreResult::WentOnPastFailures) << refused.Why.toStdString();
+            const QString named = RestoreText(times == 1 ? "06001" : "06002")
+                                      .replace('&', QString::number(times))
+                                      .replace('%', request.Step);
+            EXPECT_TRUE(refused.Why.contains(named)) << refused.Why.toStdString() << " lacks " << named.toStdString();
+        } else {
+            EXPECT_EQ(refused.Result, TDeviceRestoreResult::Failed) << refused.Why.toStdString();
+            EXPECT_EQ(tries, 1) << "no further try after the refusal";
+            EXPECT_TRUE(refused.Why.contains(request.Step)) << refused.Why.toStdString() << " names not "
+                                                            << request.Step.toStdString();
+        }
+    }
+
+    // The device confirming the request as `fault` lays it out: the restore succeeds and says nothing.
+    void ExpectAccepted(const QString& path, TSimDevice& device, const TSimFault& fault)
+    {
+        device.Faults.push_back(fault);
+        TestMessages().Clear();
+        const TRestoreRun accepted = RestoreInto(device.DeviceID, path);
+        EXPECT_EQ(accepted.Result, TDeviceRestoreResult::Succeeded) << accepted.Why.toStdString();
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" | ").toStdString();
+    }
+
     TRestoreRun RestoreInto(quint8 id, const QString& path)
     {
         TRestoreRun run;
@@ -172,36 +212,24 @@ void TRestoreRefusalWalkTest::WalkEveryRefusal()
             ++withoutStatus;
             continue;
         }
-        const std::optional<TStatusPlace> status = StatusPlaceOf(rule->Reply, Kind().Type);
+        const std::optional<TReplyLayouts> status = StatusLayoutsOf(rule->Reply, Kind().Type);
         if (!status) {
             ADD_FAILURE() << named << ": the table of replies says nothing of it";
             continue;
         }
         SCOPED_TRACE(named);
-        const quint8 id = next++;
-        AddBlank(id).Faults.push_back(
-            {.Request = request.Op, .Refuse = true, .EchoBytes = status->Before, .EchoAfterStatus = status->After});
-        TestMessages().Clear();
-        const TRestoreRun refused = RestoreInto(id, path);
         ++walked;
-        const std::vector<QByteArray> sent = PayloadsTo(id, request.Op);
-        const auto times = std::ssize(sent);
-        const auto tries = std::count(sent.begin(), sent.end(), sent.empty() ? QByteArray() : sent.front());
-        const QString shown = TestMessages().Messages.join(QStringLiteral(" | "));
-        EXPECT_FALSE(shown.isEmpty()) << "the refusal is shown when it comes";
-        EXPECT_FALSE(shown.contains(QStringLiteral("Time out"), Qt::CaseInsensitive)) << shown.toStdString();
-        EXPECT_NE(refused.Result, TDeviceRestoreResult::Succeeded) << "a refused request ends no restore as a success";
-        if (RestoreGoesOnPast(request.Op)) {
-            EXPECT_EQ(refused.Result, TDeviceRestoreResult::WentOnPastFailures) << refused.Why.toStdString();
-            const QString named = RestoreText(times == 1 ? "06001" : "06002")
-                                      .replace('&', QString::number(times))
-                                      .replace('%', request.Step);
-            EXPECT_TRUE(refused.Why.contains(named)) << refused.Why.toStdString() << " lacks " << named.toStdString();
-        } else {
-            EXPECT_EQ(refused.Result, TDeviceRestoreResult::Failed) << refused.Why.toStdString();
-            EXPECT_EQ(tries, 1) << "no further try after the refusal";
-            EXPECT_TRUE(refused.Why.contains(request.Step)) << refused.Why.toStdString() << " names not "
-                                                            << request.Step.toStdString();
+        for (const TStatusLayout& layout : status->Layouts) {
+            SCOPED_TRACE(::testing::Message() << "item bytes before the status " << layout.Before << ", after it "
+                                              << layout.After);
+            ExpectRefusalSaid(request, path, AddBlank(next++),
+                              {.Request = request.Op, .Refuse = true, .EchoBytes = layout.Before,
+                               .EchoAfterStatus = layout.After});
+            // A layout the protocol leaves open is taken for a confirmation as well.
+            if (status->Open)
+                ExpectAccepted(path, AddBlank(next++),
+                               {.Request = request.Op, .EchoBytes = layout.Before, .EchoAfterStatus = layout.After,
+                                .Confirm = true});
         }
     }
     // The GPRS module's writes are acknowledged without a status: its walk has nothing to refuse.
@@ -328,27 +356,31 @@ TEST_P(TDayTypeRefusalWalkTest, EveryRefusedRequestStopsItsStepOrIsNamedAtTheEnd
     for (const quint16 op : ops) {
         const TSimRule* rule = blank.RuleFor(op);
         ASSERT_NE(rule, nullptr);
-        const std::optional<TStatusPlace> status = StatusPlaceOf(rule->Reply, Model().Type);
+        const std::optional<TReplyLayouts> status = StatusLayoutsOf(rule->Reply, Model().Type);
         ASSERT_TRUE(status || HoldsNoStatus(rule->Reply)) << std::hex << rule->Reply << ": the table says nothing of it";
         if (!status)
             continue;
         SCOPED_TRACE(QStringLiteral("request %1").arg(op, 4, 16, QLatin1Char('0')).toStdString());
-        blank.Faults = {{.Request = op, .Refuse = true, .EchoBytes = status->Before, .EchoAfterStatus = status->After}};
-        const logic_walk::TOutcome refused = Restore(good);
-        blank.Faults.clear();
-        EXPECT_FALSE(refused.Restored) << "a refused request ends no restore as a success";
-        const QString step = StepOf(op);
-        const QString named = step == RestoreText("06010")
-                                  ? RestoreText("06001").replace('%', step)
-                                  : RestoreText("00056").section('%', 0, 0) + step;
-        EXPECT_TRUE(refused.Why.contains(named)) << refused.Why.toStdString() << " lacks " << named.toStdString();
-        const QString shown = TestMessages().Messages.join(QStringLiteral(" | "));
-        EXPECT_FALSE(shown.contains(QStringLiteral("Time out"), Qt::CaseInsensitive)) << shown.toStdString();
-        if (step == RestoreText("06010")) {
-            // The logic numbers are sent all the same.
-            const auto blocks = std::count_if(refused.Frames.begin(), refused.Frames.end(),
-                                              [](const QByteArray& f) { return TSent(f).View.OperationCode() == 0xDA1A; });
-            EXPECT_GT(blocks, 0) << "the logic tables were not sent after the day type";
+        for (const TStatusLayout& layout : status->Layouts) {
+            blank.Faults = {
+                {.Request = op, .Refuse = true, .EchoBytes = layout.Before, .EchoAfterStatus = layout.After}};
+            const logic_walk::TOutcome refused = Restore(good);
+            blank.Faults.clear();
+            EXPECT_FALSE(refused.Restored) << "a refused request ends no restore as a success";
+            const QString step = StepOf(op);
+            const QString named = step == RestoreText("06010")
+                                      ? RestoreText("06001").replace('%', step)
+                                      : RestoreText("00056").section('%', 0, 0) + step;
+            EXPECT_TRUE(refused.Why.contains(named)) << refused.Why.toStdString() << " lacks " << named.toStdString();
+            const QString shown = TestMessages().Messages.join(QStringLiteral(" | "));
+            EXPECT_FALSE(shown.contains(QStringLiteral("Time out"), Qt::CaseInsensitive)) << shown.toStdString();
+            if (step == RestoreText("06010")) {
+                // The logic numbers are sent all the same.
+                const auto blocks = std::count_if(refused.Frames.begin(), refused.Frames.end(), [](const QByteArray& f) {
+                    return TSent(f).View.OperationCode() == 0xDA1A;
+                });
+                EXPECT_GT(blocks, 0) << "the logic tables were not sent after the day type";
+            }
         }
     }
 }

@@ -25,3 +25,10 @@ inline bool HasDottedCaption(const QPushButton* button)
 {
     return CaptionWithoutDots(button) != button->text().remove(QLatin1Char('&')).trimmed();
 }
+
+// The buttons named as Saves (bitbtnSave..., bitbtnModify..., btnWrite...), in either language.
+inline bool HasSaveName(const QPushButton* button)
+{
+    static const QRegularExpression save(QStringLiteral("Save|Modif|Write"), QRegularExpression::CaseInsensitiveOption);
+    return save.match(button->objectName()).hasMatch();
+}

@@ -8,6 +8,7 @@
 #include "tests/support/WindowPages.h"
 
 #include "comm/requests/zanUserJob.h"
+#include "foundation/state/zanLanguageState.h"
 #include "foundation/text/zanMessage.h"
 #include "mainwindow/zanEditorReadNotice.h"
 
@@ -33,17 +34,21 @@ public:
     TNoticedMessages(const TNoticedMessages&) = delete;
     TNoticedMessages& operator=(const TNoticedMessages&) = delete;
 
-    void ShowMessage(const QString& text, const QString&) override { Shown.push_back({text, ShownReadNotices()}); }
-    bool AskYesNo(QWidget*, const QString& text, const QString&) override
+    void ShowMessage(const QString& text, const QString& caption) override
     {
-        Shown.push_back({text, ShownReadNotices()});
+        Shown.push_back({text, ShownReadNotices(), caption});
+    }
+    bool AskYesNo(QWidget*, const QString& text, const QString& caption) override
+    {
+        Shown.push_back({text, ShownReadNotices(), caption});
         return false;
     }
-    void ShowError(const QString& text) override { Shown.push_back({text, ShownReadNotices()}); }
+    void ShowError(const QString& text) override { Shown.push_back({text, ShownReadNotices(), {}}); }
 
     struct TShown {
         QString Text;
         QStringList Notices;
+        QString Caption;
     };
     std::vector<TShown> Shown;
 };
@@ -55,6 +60,21 @@ bool IsNoticeOf(const QString& notice, quint8 subNetID, quint8 deviceID)
     const QStringList around = GetLanguageText("frmMainZanVelmora", "01112").split('%');
     return around.size() == 2 && notice.startsWith(around[0] + QStringLiteral("%1-%2").arg(subNetID).arg(deviceID))
            && notice.endsWith(around[1]);
+}
+
+// Whether the text holds a Chinese character, which no box of the English window shows.
+bool HasChinese(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2E80 && c.unicode() <= 0x9FFF; });
+}
+
+// A time-out of a page's read names that read: the device and the page ("Reading 1-80 Relay 6ch (Zones) timed
+// out!"), or in the request's own words that it reads ("Reading the zone configuration timed out!"), never another
+// request's (a remark's write).
+bool NamesTheRead(const QString& text, const TSimDevice& device)
+{
+    const QString reading = LanguageType == 0 ? QStringLiteral("读取") : QStringLiteral("Reading ");
+    return text.contains(QStringLiteral("%1-%2").arg(device.SubNetID).arg(device.DeviceID)) || text.startsWith(reading);
 }
 
 // The bare words of a device that did not answer, which name no read.
@@ -107,61 +127,134 @@ private:
 
 class PageReadNoticeBus : public TDemoEditorsTest {};
 
-// Every page of every editor of the demo, entered again with its device silent: whatever the window then says, it
-// says with the notice of the device's read on the screen, and no time-out leaves the read unnamed. The relay
-// module 1/80's Zones page is one of them.
+// Every page of every editor of the demo, entered again with its device silent, in both languages: whatever the
+// window then says, it says with the notice of the device's read on the screen, and every time-out names the read it
+// ends, in the language shown (caption too). The relay module 1/80's Zones page is one of them, and the newer EIB
+// converter's Lighting (1/138), whose read timed out as the device remark's write.
 TEST_F(PageReadNoticeBus, EveryPageReadOfASilentDeviceIsNoticedAndItsTimeOutNamesIt)
 {
-    ShowMainWindow(0, DemoDevices());
-    ASSERT_FALSE(HasFatalFailure());
-    const TDialogsClosedOnTheWay dialogs;
-    QStringList zonesNotices;
-    QString zonesCaption;
-    int timeOuts = 0;
-    for (const TSimDevice& device : bus.Devices()) {
-        const QString where = QStringLiteral("%1/%2").arg(device.SubNetID).arg(device.DeviceID);
-        SCOPED_TRACE(where.toStdString());
-        const TEditorPages editor = OpenEditorWithPages(device);
-        if (!editor.Window)
-            continue;   // a bus switch: no editor; or no pages
-        QWidget* window = editor.Window;
-        QTabWidget* pages = editor.Pages;
-        const int first = pages->currentIndex();
-        bus.FindDevice(device.SubNetID, device.DeviceID)->Silent = true;
-        {
-            const TNoticedMessages seen;
-            for (const int page : ReachablePages(*pages)) {
-                if (page == pages->currentIndex())
-                    continue;
-                const std::size_t before = seen.Shown.size();
-                ClickPage(*pages, page);
-                if (window->objectName() == QLatin1String("frmQueControl") && device.DeviceID == 80
-                    && pages->widget(page)->objectName() == QLatin1String("tabsheetZone")) {
-                    zonesCaption = pages->tabText(page).remove('&');
-                    for (std::size_t i = before; i < seen.Shown.size(); ++i)
-                        zonesNotices << seen.Shown[i].Notices;
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        ShowMainWindow(language, DemoDevices());
+        ASSERT_FALSE(HasFatalFailure());
+        const TDialogsClosedOnTheWay dialogs;
+        QStringList zonesNotices;
+        QString zonesCaption;
+        int timeOuts = 0;
+        for (const TSimDevice& device : bus.Devices()) {
+            const QString where = QStringLiteral("%1/%2").arg(device.SubNetID).arg(device.DeviceID);
+            SCOPED_TRACE(where.toStdString());
+            const TEditorPages editor = OpenEditorWithPages(device);
+            if (!editor.Window)
+                continue;   // a bus switch: no editor; or no pages
+            QWidget* window = editor.Window;
+            QTabWidget* pages = editor.Pages;
+            const int first = pages->currentIndex();
+            bus.FindDevice(device.SubNetID, device.DeviceID)->Silent = true;
+            {
+                const TNoticedMessages seen;
+                for (const int page : ReachablePages(*pages)) {
+                    if (page == pages->currentIndex())
+                        continue;
+                    const std::size_t before = seen.Shown.size();
+                    ClickPage(*pages, page);
+                    if (window->objectName() == QLatin1String("frmQueControl") && device.DeviceID == 80
+                        && pages->widget(page)->objectName() == QLatin1String("tabsheetZone")) {
+                        zonesCaption = pages->tabText(page).remove('&');
+                        for (std::size_t i = before; i < seen.Shown.size(); ++i)
+                            zonesNotices << seen.Shown[i].Notices;
+                    }
+                }
+                ClickPage(*pages, first);
+                for (const auto& shown : seen.Shown) {
+                    SCOPED_TRACE(shown.Text.toStdString());
+                    EXPECT_FALSE(IsBareNoAnswer(shown.Text)) << "a time-out names the read";
+                    EXPECT_TRUE(NamesTheRead(shown.Text, device)) << "a time-out of a page's read names that read";
+                    EXPECT_TRUE(std::any_of(shown.Notices.begin(), shown.Notices.end(), [&](const QString& notice) {
+                        return IsNoticeOf(notice, device.SubNetID, device.DeviceID);
+                    })) << "shown while the read of the device was noticed: " << shown.Notices.join('|').toStdString();
+                    if (language == 1)
+                        EXPECT_FALSE(HasChinese(shown.Text) || HasChinese(shown.Caption))
+                            << "in the English window: " << shown.Caption.toStdString();
+                    timeOuts += shown.Text.contains(QStringLiteral("%1-%2").arg(device.SubNetID).arg(device.DeviceID));
                 }
             }
-            ClickPage(*pages, first);
-            for (const auto& shown : seen.Shown) {
-                SCOPED_TRACE(shown.Text.toStdString());
-                EXPECT_FALSE(IsBareNoAnswer(shown.Text)) << "a time-out names the read";
-                EXPECT_TRUE(std::any_of(shown.Notices.begin(), shown.Notices.end(), [&](const QString& notice) {
-                    return IsNoticeOf(notice, device.SubNetID, device.DeviceID);
-                })) << "shown while the read of the device was noticed: " << shown.Notices.join('|').toStdString();
-                timeOuts += shown.Text.contains(QStringLiteral("%1-%2").arg(device.SubNetID).arg(device.DeviceID));
-            }
+            bus.FindDevice(device.SubNetID, device.DeviceID)->Silent = false;
+            EXPECT_TRUE(QTest::qWaitFor([window] { return window->findChildren<TEditorReadNotice*>().isEmpty(); }))
+                << "the notices go with their reads";
+            CloseEditor(window);
         }
-        bus.FindDevice(device.SubNetID, device.DeviceID)->Silent = false;
-        EXPECT_TRUE(QTest::qWaitFor([window] { return window->findChildren<TEditorReadNotice*>().isEmpty(); }))
-            << "the notices go with their reads";
-        CloseEditor(window);
+        EXPECT_TRUE(dialogs.Names.isEmpty()) << dialogs.Names.join(", ").toStdString();
+        EXPECT_GT(timeOuts, 0) << "time-outs that name their read were met";
+        ASSERT_FALSE(zonesNotices.isEmpty()) << "1/80's Zones page reads its silent device";
+        EXPECT_TRUE(IsNoticeOf(zonesNotices.front(), 1, 80) && zonesNotices.front().contains(zonesCaption))
+            << zonesNotices.front().toStdString();
     }
-    EXPECT_TRUE(dialogs.Names.isEmpty()) << dialogs.Names.join(", ").toStdString();
-    EXPECT_GT(timeOuts, 0) << "time-outs that name their read were met";
-    ASSERT_FALSE(zonesNotices.isEmpty()) << "1/80's Zones page reads its silent device";
-    EXPECT_TRUE(IsNoticeOf(zonesNotices.front(), 1, 80) && zonesNotices.front().contains(zonesCaption))
-        << zonesNotices.front().toStdString();
+}
+
+// Every page of every editor of the demo whose read of the silent device timed out, or was stopped by Esc, reads again
+// when the installer enters it again with the device answering, as choosing the device again would; the relay
+// modules' Zones, Channels and Scenes pages among them.
+TEST_F(PageReadNoticeBus, APageWhoseReadFailedReadsAgainWhenItIsEnteredAgain)
+{
+    TReadStoppingClock clock(quietClock);
+    SetReplyWaitClock(&clock);
+    ShowMainWindow(1, DemoDevices());
+    ASSERT_FALSE(HasFatalFailure());
+    const TDialogsClosedOnTheWay dialogs;
+    QStringList faults;
+    int failedReads = 0;
+    for (const bool stopped : {false, true}) {
+        for (const TSimDevice& listed : bus.Devices()) {
+            TSimDevice& device = *bus.FindDevice(listed.SubNetID, listed.DeviceID);
+            const TEditorPages editor = OpenEditorWithPages(device);
+            if (!editor.Window)
+                continue;
+            const QPointer<QWidget> window(editor.Window);
+            QTabWidget* pages = editor.Pages;
+            const int first = pages->currentIndex();
+            for (const int page : ReachablePages(*pages)) {
+                if (!window || !window->isVisible())
+                    break;
+                if (page == first || !IsReachablePage(*pages, page))
+                    continue;
+                const QString where = QStringLiteral("%1/%2 %3, %4")
+                                          .arg(device.SubNetID)
+                                          .arg(device.DeviceID)
+                                          .arg(pages->widget(page)->objectName(),
+                                               stopped ? QStringLiteral("stopped by Esc") : QStringLiteral("timed out"));
+                device.Silent = true;
+                const int beforeSilent = RequestsTo(device);
+                if (stopped)
+                    clock.Arm(window, TReadStop::EscBeforeTheNotice, {});
+                ClickPage(*pages, page);
+                clock.Disarm();
+                EXPECT_TRUE(WaitUntilBusQuiet());
+                EXPECT_TRUE(LetTheProgramWaitForTheUser());
+                device.Silent = false;
+                if (RequestsTo(device) == beforeSilent || (stopped && !clock.Stopped) || !window)
+                    continue;   // the page read nothing of the device (or nothing long enough to be stopped)
+                ++failedReads;
+                ClickPage(*pages, first);
+                EXPECT_TRUE(WaitUntilBusQuiet());
+                EXPECT_TRUE(LetTheProgramWaitForTheUser());
+                const int beforeAgain = RequestsTo(device);
+                ClickPage(*pages, page);
+                EXPECT_TRUE(WaitUntilBusQuiet());
+                EXPECT_TRUE(LetTheProgramWaitForTheUser());
+                if (RequestsTo(device) == beforeAgain)
+                    faults << where + QLatin1String(": entered again, it read nothing");
+                if (window)
+                    ClickPage(*pages, first);
+            }
+            if (window)
+                CloseEditor(window);
+        }
+    }
+    SetReplyWaitClock(&quietClock);
+    EXPECT_GT(failedReads, 50) << "page reads failed";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << failedReads << ":\n"
+                                  << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // The relay modules' Zones page with the module silent (1/80, then 1/81 in the same window), on the real clock: the

@@ -2,12 +2,14 @@
 // The walk finds every Save itself: every button captioned as one (SaveCaptions.h) on every page a click reaches in
 // every editor of the demo. A Save is lit as the installer lights it: one kept on (KeptOnSaves.h) is pressed as it
 // stands; one that an edit lights, or that sends nothing as it stands, gets one value of its page changed (the
-// controls nearest to it first, PageEdits.h) until it is lit and its press sends the device something. That press
-// goes through once with the device accepting; then, in the editor opened afresh and edited alike, the device holding
-// again what it held then, the Save is pressed once more for each request the press sent whose reply carries a status
-// (tests/support/StatusReplies.h), the device refusing that request (0xF5). Every such press says what the accepted
-// press did not (the refusal), does not end on what that press said ("Saved successfully!") and says nothing of a
-// time-out. A Save the walk cannot light this way fails it unless it is listed below with its reason.
+// controls nearest to it first, PageEdits.h) until it is lit and its press sends the device something. That press goes
+// through once with the device accepting; then, in the editor opened afresh and edited alike, the device holding again
+// what it held then, the Save is pressed once more for each request the press sent whose reply carries a status
+// (tests/support/StatusReplies.h), the device refusing that request (0xF5; where the reply's status's place is open,
+// once in each layout). Every such press says what the accepted press did not (the refusal), does not end on what that
+// press said ("Saved successfully!") and says nothing of a time-out. An open reply confirmed in either layout goes
+// through as the accepted press did. A Save the walk cannot light this way fails it unless it is listed below with its
+// reason.
 
 #include "tests/endtoend/editors/DemoEditorsTest.h"
 #include "tests/endtoend/editors/KeptOnSaves.h"
@@ -295,8 +297,10 @@ protected:
     }
 
     // Presses the Save made to send as `edits` say, once for each request of the accepted press with a status, the
-    // device refusing that one: each refused press says what the accepted press did not (the refusal), does not end
-    // on what that press said ("Saved."), and says nothing of a time-out.
+    // device refusing that one (a reply whose status's place is open, once in each layout): each refused press says
+    // what the accepted press did not (the refusal), does not end on what that press said ("Saved."), and says
+    // nothing of a time-out. An open reply is also confirmed in each layout: that press goes through as the accepted
+    // one did.
     void RefuseEachRequestOf(TSimDevice& device, const QString& name, const TEdits& edits, const TPressed& accepted)
     {
         for (const quint16 op : accepted.Ops) {
@@ -307,35 +311,59 @@ protected:
                                           .arg(op, 4, 16, QLatin1Char('0'))
                                           .arg(rule->Reply, 4, 16, QLatin1Char('0'))
                                           .toStdString();
-            const std::optional<TStatusPlace> status = StatusPlaceOf(rule->Reply, device.DeviceType);
+            const std::optional<TReplyLayouts> status = StatusLayoutsOf(rule->Reply, device.DeviceType);
             if (!status) {
                 ADD_FAILURE() << named << ": the table of replies says nothing of it";
                 continue;
             }
             SCOPED_TRACE(named);
-            // From what the device held at the accepted press: a Save that writes only what differs from the
-            // device sends the same again.
-            device.Memory = accepted.HeldBefore;
-            QPushButton* save = OpenAndEdit(device, name, edits);
-            if (!save) {
-                ADD_FAILURE() << "the Save is not lit again by the same edits";
-                continue;
+            for (const TStatusLayout& layout : status->Layouts) {
+                SCOPED_TRACE(::testing::Message() << "item bytes before the status " << layout.Before << ", after it "
+                                                  << layout.After);
+                const TSimFault refusal{
+                    .Request = op, .Refuse = true, .EchoBytes = layout.Before, .EchoAfterStatus = layout.After};
+                if (const std::optional<TPressed> refused = PressAgain(device, name, edits, accepted, refusal))
+                    ExpectRefusalSaid(refused->Said, accepted);
+                if (!status->Open)
+                    continue;
+                const TSimFault confirmation{
+                    .Request = op, .EchoBytes = layout.Before, .EchoAfterStatus = layout.After, .Confirm = true};
+                if (const std::optional<TPressed> confirmed = PressAgain(device, name, edits, accepted, confirmation)) {
+                    EXPECT_TRUE(confirmed->Accepted()) << "a confirmation taken for a failure: "
+                                                       << confirmed->Said.join(" | ").toStdString();
+                    EXPECT_EQ(confirmed->Said, accepted.Said);
+                }
             }
-            const QStringList shown =
-                Press(save, device,
-                      {{.Request = op, .Refuse = true, .EchoBytes = status->Before, .EchoAfterStatus = status->After}})
-                    .Said;
-            const bool saidMore = std::any_of(shown.begin(), shown.end(),
-                                              [&](const QString& text) { return !accepted.Said.contains(text); });
-            const bool endsAsAccepted = !shown.isEmpty() && accepted.Said.contains(shown.constLast());
-            static const QRegularExpression timeOut(QStringLiteral("time(d)? ?out"),
-                                                    QRegularExpression::CaseInsensitiveOption);
-            const bool timedOut = std::any_of(shown.begin(), shown.end(),
-                                              [](const QString& text) { return text.contains(timeOut); });
-            EXPECT_TRUE(saidMore) << "the refusal is said when it comes: " << shown.join(" | ").toStdString();
-            EXPECT_FALSE(endsAsAccepted) << "ends as when the device took it: " << shown.join(" | ").toStdString();
-            EXPECT_FALSE(timedOut) << "a time-out: " << shown.join(" | ").toStdString();
         }
+    }
+
+    // The Save pressed again from what the device held at the accepted press (a Save that writes only what differs
+    // from the device sends the same again), in the editor opened afresh and edited alike, the device failing as
+    // `fault` says.
+    std::optional<TPressed> PressAgain(TSimDevice& device, const QString& name, const TEdits& edits,
+                                       const TPressed& accepted, const TSimFault& fault)
+    {
+        device.Memory = accepted.HeldBefore;
+        QPushButton* save = OpenAndEdit(device, name, edits);
+        if (!save) {
+            ADD_FAILURE() << "the Save is not lit again by the same edits";
+            return std::nullopt;
+        }
+        return Press(save, device, {fault});
+    }
+
+    static void ExpectRefusalSaid(const QStringList& shown, const TPressed& accepted)
+    {
+        const bool saidMore = std::any_of(shown.begin(), shown.end(),
+                                          [&](const QString& text) { return !accepted.Said.contains(text); });
+        const bool endsAsAccepted = !shown.isEmpty() && accepted.Said.contains(shown.constLast());
+        static const QRegularExpression timeOut(QStringLiteral("time(d)? ?out"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        const bool timedOut =
+            std::any_of(shown.begin(), shown.end(), [](const QString& text) { return text.contains(timeOut); });
+        EXPECT_TRUE(saidMore) << "the refusal is said when it comes: " << shown.join(" | ").toStdString();
+        EXPECT_FALSE(endsAsAccepted) << "ends as when the device took it: " << shown.join(" | ").toStdString();
+        EXPECT_FALSE(timedOut) << "a time-out: " << shown.join(" | ").toStdString();
     }
 
     std::function<void()> closeLast_ = [] {};

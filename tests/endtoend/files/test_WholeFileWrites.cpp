@@ -10,6 +10,7 @@
 #include "tests/devices/room/protocol/AudioTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
 #include "tests/support/FileTestSupport.h"
+#include "tests/support/EarlierLayoutProject.h"
 #include "tests/support/FullDiskChild.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestEnvironment.h"
@@ -31,6 +32,9 @@
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/database/zanWorkTable.h"
+#include "foundation/database/zanProjectTemplate.h"
+#include "foundation/database/zanSchemaSteps.h"
+#include "foundation/database/zanSqliteFiles.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/program/zanProgramDir.h"
@@ -52,7 +56,9 @@
 #include "touchscreen/standalone/zanStandaloneRoomFiles.h"
 #include "touchscreen/standalone/zanStandaloneRooms.h"
 #include "tools/busim/sim/zanSimDimmer.h"
+#include "tools/busim/sim/zanSimLogic.h"
 #include "tools/busim/sim/zanSimMemory.h"
+#include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimTouchScreen.h"
 #include "ui/deviceviews/zanDeviceAddressPic.h"
 #include "ui/deviceviews/zanDevicePic.h"
@@ -93,7 +99,8 @@ TCallSites FoundCalls()
 {
     static const QRegularExpression call(
         QStringLiteral("\\b(WriteWholeFile|CopyChosenFile|CopyOpenedFile|CopyPictureFile|CopyBackupTemplate|"
-                       "BuildBackupDatabase|BuildIniFile)\\s*\\(|\\b(TWholeFileWriter)\\s+[A-Za-z_]\\w*\\s*[({]"));
+                       "BuildBackupDatabase|BuildIniFile)\\s*\\(|"
+                       "\\b(TWholeFileWriter)(?:\\s+[A-Za-z_]\\w*\\s*[({]|>\\s*\\()"));
     TCallSites found;
     QDirIterator it(sourceDir + "/src", {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -217,6 +224,26 @@ std::function<QString()> ProjectRowsOf(const QString& select)
     return [select] { return RowsOf(PublicConnection, select); };
 }
 
+// A connection of its own on a project file for one case's work.
+class TProjectFile {
+public:
+    explicit TProjectFile(const QString& path)
+    {
+        QSqlDatabase db = AddSqliteConnection(name_);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open()) << path.toStdString();
+    }
+    ~TProjectFile()
+    {
+        Database().close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
+
+private:
+    const QString name_ = QStringLiteral("case-project");
+};
+
 // The designer's data of side 'A' or 'B': a row of its tables and a file in each carried folder.
 void MakeDesignerData(char side)
 {
@@ -270,7 +297,7 @@ std::vector<TWriteCase> Cases(TWalk& w)
                           [&w, path, writeForm](QString& said) { return writeForm(w.room, path, &said); }};
     };
     return {
-        {"ui/deviceviews/zanDevicePic.cpp", "CopyPictureFile", "a model's picture",
+        {"ui/deviceviews/zanDevicePic.cpp", "TWholeFileWriter", "a model's picture",
          [&w] {
              MakeFormerPicture(w);
              EXPECT_TRUE(ExecSQL("update defDeviceType set PicName='Former.png' where Model=?", {FirstModel()}));
@@ -318,7 +345,7 @@ std::vector<TWriteCase> Cases(TWalk& w)
              return UserFilePath(UserFile::DesignerTimer);
          },
          [](QString& said) { return WriteTimerForUpload(&said).has_value(); }},
-        {"touchscreen/files/zanStagedFiles.cpp", "WriteWholeFile", "a stand-alone screen's download",
+        {"touchscreen/files/zanStagedFiles.cpp", "TWholeFileWriter", "a stand-alone screen's download",
          [] {
              WriteFile(UserFilePath(UserFile::StandaloneRoomFiles + "/Room.ini"), "the earlier room");
              return UserFilePath(UserFile::StandaloneRoomFiles);
@@ -461,7 +488,7 @@ std::vector<TWriteCase> Cases(TWalk& w)
              const QString carried = BackupHandlerOf(TLibraryPage::ScreenData)->Folders.front().NameInBackup;
              return MakeOversized(w.Home("backups/Villa/" + carried + "/Data.dat"), (qint64(1) << 30) + 1);
          }},
-        {"backup/zanLibraryBackup.cpp", "CopyBackupTemplate", "a library backup",
+        {"backup/zanLibraryBackup.cpp", "BuildBackupDatabase", "a library backup",
          [&w] {
              EXPECT_TRUE(EnsureBackupTemplate() && QDir().mkpath(w.Disk("backups")));
              EXPECT_TRUE(RunLibraryBackup(DatabaseOnlyPage(), w.Disk("backups/Library.db")));
@@ -470,6 +497,46 @@ std::vector<TWriteCase> Cases(TWalk& w)
          [&w](QString& said) {
              return RunLibraryBackup(DatabaseOnlyPage(), w.Disk("backups/Library.db"), {}, &said);
          }},
+        {"backup/zanLibraryFolders.cpp", "TWholeFileWriter", "a new backup of the designer's data",
+         [&w] {
+             MakeDesignerData('A');
+             EXPECT_TRUE(QDir().mkpath(w.Disk("backups")));
+             return w.Disk("backups");
+         },
+         [&w](QString& said) {
+             return RunLibraryFolderBackup(TLibraryPage::ScreenData, w.Disk("backups"), "Villa", {}, &said);
+         },
+         ProjectRowsOf("select Staged, Target from tblTouchScreenFileMoves")},
+        {"foundation/database/zanProjectCopies.cpp", "TWholeFileWriter", "the copy kept before a project's upgrade",
+         [&w] {
+             // An earlier project in the journal mode that reads it without making anything beside it.
+             const QString project = w.Disk("projects/Environment.db");
+             EXPECT_TRUE(MakeEarlierLayoutProject(project, TEarlierLayout::BeforeSteps));
+             TProjectFile earlier(project);
+             EXPECT_TRUE(QSqlQuery(earlier.Database()).exec("pragma journal_mode=delete"));
+             return w.Disk("projects");
+         },
+         [&w](QString& said) {
+             TProjectFile earlier(w.Disk("projects/Environment.db"));
+             return UpgradeProjectDatabase(earlier.Database(), w.Disk("projects/Environment.db"),
+                                           ShippedFilePath("Database/schema"), &said)
+                    == TProjectUpgrade::Upgraded;
+         }},
+        {"foundation/database/zanProjectTemplate.cpp", "TWholeFileWriter", "the new-project template",
+         [&w] {
+             WriteFile(w.Disk("template/NewProject.db"), "the earlier template");
+             return w.Disk("template");
+         },
+         [&w](QString& said) {
+             return WriteProjectTemplate(ShippedFilePath("Database/schema"), w.Disk("template/NewProject.db"), &said);
+         }},
+        {"touchscreen/standalone/UDModule.cpp", "TWholeFileWriter", "the stand-alone designer's database",
+         [] {
+             const QString folder = QFileInfo(UserFilePath(UserFile::DesignerDatabase)).path();
+             EXPECT_TRUE(QDir().mkpath(folder));
+             return folder;
+         },
+         [](QString& said) { return DModule().Open(&said); }},
         {"backup/zanDeviceBackupRun.cpp", "BuildBackupDatabase", "a device's backup",
          [&w] {
              EXPECT_TRUE(EnsureBackupTemplate());
@@ -566,6 +633,50 @@ std::vector<TWriteCase> Cases(TWalk& w)
     };
 }
 
+// A backup whose disk fills once its template was copied: the work gives `fill` to the step it reports after, which
+// fills the disk at its first call.
+struct TLateFullDiskCase {
+    QString Name;
+    QString Target;   // below the disk
+    std::function<void(TWalk&)> Prepare;
+    std::function<bool(TWalk&, const std::function<void()>& fill, QString& said)> Run;
+};
+
+std::vector<TLateFullDiskCase> LateFullDiskCases()
+{
+    return {
+        {"a device's backup", "backups/Panel.db",
+         [](TWalk& w) {
+             RegisterSimPanelKinds();
+             w.Simulated(1, 2, 172);
+             SaveSearchedDevice(1, 2, 172, 0, 0, false, QString(), true);
+         },
+         [](TWalk& w, const std::function<void()>& fill, QString& said) {
+             TDeviceBackupJob job;
+             job.Device = MakeBackupDevice(1, 2, 172, GetDeviceAreaFrmDeviceType(172), "1");
+             job.Path = w.Disk("backups/Panel.db");
+             job.Replace = true;
+             job.ShowStep = [fill](const QString&) { fill(); };
+             return RunDeviceBackup(job, &said) == TDeviceBackupResult::Succeeded;
+         }},
+        {"a logic controller's day types", "backups/DayTypes.db",
+         [](TWalk& w) {
+             RegisterSimLogicKinds();
+             w.Simulated(1, 2, 1102);
+         },
+         [](TWalk& w, const std::function<void()>& fill, QString& said) {
+             return RunLogicDayTypeBackup({.SubNetID = 1, .DeviceID = 2, .DeviceType = 1102, .HolidayNo = 1,
+                                           .LogicNumbers = {1}, .Path = w.Disk("backups/DayTypes.db"),
+                                           .Step = [fill](int) { fill(); }},
+                                          &said);
+         }},
+        {"a library backup", "backups/Library.db", [](TWalk&) {},
+         [](TWalk& w, const std::function<void()>& fill, QString& said) {
+             return RunLibraryBackup(DatabaseOnlyPage(), w.Disk("backups/Library.db"), fill, &said);
+         }},
+    };
+}
+
 // The child: the cases, on the full disk. The user's folder lies on the disk, the project and the child's home beside
 // it.
 class TWholeFileWritesChild : public TCommTest {
@@ -643,6 +754,35 @@ TEST_F(TWholeFileWritesChild, DISABLED_EveryCallOfTheHelpersFailsByNameOnAFullDi
         Walk(write);
 }
 
+// The template is copied, the device answers, and the disk fills while the backup is written: it fails naming the
+// backup (not the file it is built in) and the system's reason, and the earlier backup stays.
+TEST_F(TWholeFileWritesChild, DISABLED_ABackupWhoseDiskFillsAfterItsTemplateNamesTheBackupAndTheReason)
+{
+    for (const TLateFullDiskCase& backup : LateFullDiskCases()) {
+        SCOPED_TRACE(backup.Name.toStdString());
+        ASSERT_TRUE(EnsureBackupTemplate());
+        const QString target = walk.Disk(backup.Target);
+        WriteFile(target, "the earlier backup");
+        backup.Prepare(walk);
+        const QString before = FolderState(QFileInfo(target).path());
+        TestMessages().Clear();
+        std::optional<TFullDisk> full;
+        QString said;
+        const bool done = backup.Run(walk, [&full] { if (!full) full.emplace(); }, said);
+        ASSERT_TRUE(full && full->IsFull()) << "the disk was not filled: the backup reported no step";
+        full.reset();
+        said = Said(said);
+        EXPECT_FALSE(done) << "it took a failed write for whole";
+        EXPECT_TRUE(said.contains(QDir::toNativeSeparators(target)) && said.contains(TFullDisk::Reason()))
+            << "said: " << said.toStdString();
+        EXPECT_FALSE(said.contains(".writing-") || said.contains(".part")) << "said: " << said.toStdString();
+        EXPECT_EQ(FolderState(QFileInfo(target).path()).toStdString(), before.toStdString())
+            << "a cut file stands, or the earlier one went";
+        SetBusTransport(&transport);
+        ASSERT_TRUE(RemoveTree(walk.Disk("user")) && RemoveTree(walk.Disk("backups")));
+    }
+}
+
 // The parent: the calls found against the cases, and the cases in a child on a full disk.
 TEST(TWholeFileWritesTest, EveryCallOfTheCopyAndSaveHelpersHasACase)
 {
@@ -670,7 +810,7 @@ TEST(TWholeFileWritesTest, EveryCallFailsByNameOnAFullDiskOrARefusedSourceAndKee
     QString output;
     EXPECT_EQ(RunFullDiskChild("TWholeFileWritesChild.*", TFullDiskWay::FileSystem, folder.path(), &output), 0)
         << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 2 tests")) << output.toStdString();
 }
 
 } // namespace

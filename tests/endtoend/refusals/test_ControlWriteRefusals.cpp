@@ -158,7 +158,8 @@ TEST_F(WriteRefusalsTest, IRWritesEndOnTheFirstRefusal)
         {"remote", "DeleteRemoteKeyD9E0", Remote, [] { return DeleteRemoteKeyD9E0(Sub, Dev, Remote); }},
         {"remote", "ModifyRemoteRemark", Remote,
          [] { return ModifyRemoteRemark(Sub, Dev, 1, QStringLiteral("Remote"), Remote); }, -1, 1},
-        {"remote", "ModifilyRemoteEditGroupTime", Remote, [] { return ModifilyRemoteEditGroupTime(Sub, Dev, 0, 5); }},
+        {"remote", "ModifilyRemoteEditGroupTime", Remote, [] { return ModifilyRemoteEditGroupTime(Sub, Dev, 0, 5); },
+         -1, 0, {}, 1},
         {"remote", "ModifilyRemoteEditGroup", Remote, [] { return ModifilyRemoteEditGroup(Sub, Dev, 1, 2, 3); }},
         {"remote", "SendRemoteEditGroup", Remote, [] { return SendRemoteEditGroup(Sub, Dev, 1, 2, 3, 4); }},
         // The ultrasonic sensor's key modes, written by the IR mode dialog. (The IR sender page's switch write
@@ -177,9 +178,9 @@ TEST_F(WriteRefusalsTest, MainWindowDeviceWritesEndOnTheFirstRefusal)
         {"main", "ModifyDeviceMAC", Dimmer, [&] { return ModifyDeviceMAC(Sub, Dev, mac); }},
         {"main", "ModifyNetInfo", Dimmer, [] { return ModifyNetInfo(Sub, Dev, TNetInfoBytes{}, 6000, false, 0, 0); }},
         {"main", "ModifyPanelKeyRemark", Panel,
-         [] { return ModifyPanelKeyRemark(Sub, Dev, 1, 0, false, QStringLiteral("Key")); }},
+         [] { return ModifyPanelKeyRemark(Sub, Dev, 1, 0, false, QStringLiteral("Key")); }, -1, 0, {}, 1},
         {"main", "ModifyRemote305KeyRemark", Remote,
-         [] { return ModifyRemote305KeyRemark(Sub, Dev, 0, QStringLiteral("Key")); }},
+         [] { return ModifyRemote305KeyRemark(Sub, Dev, 0, QStringLiteral("Key")); }, -1, 0, {}, 1},
         {"main", "ModifyLogicTimer", Logic, [] { return ModifyLogicTimer(Sub, Dev, 26, 12, 15, 12, 30, 0, 3, 0); }},
         {"main", "ModifyLogicTimer, a meter's clock", Meter,
          [] { return ModifyLogicTimer(Sub, Dev, 26, 12, 15, 12, 30, 0, 3, 1); }},
@@ -212,7 +213,7 @@ TEST_F(WriteRefusalsTest, CircuitWarningAndGroupLevelWritesEndOnTheFirstRefusal)
     ExpectEachEndsOnTheRefusal({
         {"dimmer", "ModifyLoopWarnMode", Dimmer, [] { return ModifyLoopWarnMode(Sub, Dev, 2); }},
         {"dimmer", "Modify96ChannelGroupLevel", Dimmer,
-         [&] { return Modify96ChannelGroupLevel(Sub, Dev, groupLevels); }},
+         [&] { return Modify96ChannelGroupLevel(Sub, Dev, groupLevels); }, -1, 0, {}, 1},
         {"dimmer", "Modify96ChannelGroupLevel, the group repeated", Dimmer,
          [&] { return Modify96ChannelGroupLevel(Sub, Dev, groupLevels); }, -1, 1},
     });

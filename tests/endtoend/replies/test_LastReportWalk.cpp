@@ -268,7 +268,7 @@ public:
     void Started() override {}
     void Waiting(quint8, quint8) override {}
     bool IsStopped() const override { return false; }
-    void Ended() override {}
+    void Ended(bool) override {}
 };
 
 // The command test window's log: each device's frames in the order their handling began.

@@ -182,7 +182,8 @@ QString StandaloneState()
 QStringList StagedFilesLeft()
 {
     QStringList left;
-    QDirIterator it(UserDir(), {QStringLiteral(".staged-*")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(UserDir(), {QStringLiteral(".staged-*"), QStringLiteral(".*.writing-*")}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         left << it.next();
     return left;

@@ -1,5 +1,7 @@
 #include "tools/busim/sim/zanSimDevice.h"
 
+#include <algorithm>
+
 namespace {
 
 std::map<quint16, std::vector<TSimRule>>& KindRules()
@@ -83,40 +85,53 @@ std::optional<TSimAnswer> TSimDevice::Answer(const TFrameView& request)
     if (AnswersLeft > 0)
         --AnswersLeft;
     const QByteArray payload = PayloadOf(request).mid(rule->SkipBytes);
-    const QByteArray key = payload.left(rule->KeyBytes);
-    const auto reply = [rule](const QByteArray& bytes) { return TSimAnswer{rule->Reply, bytes, rule->LongReply}; };
     const int nth = ++RequestCounts[request.OperationCode()];
-    for (const TSimFault& fault : Faults)
-        if (fault.Request == request.OperationCode() && nth >= fault.FromNth
-            && (fault.Times == 0 || nth < fault.FromNth + fault.Times)) {
-            const QByteArray echo =
-                fault.EchoBytes < 0 ? key : payload.left(fault.EchoBytes).leftJustified(fault.EchoBytes, '\0');
-            const QByteArray after = payload.left(fault.EchoAfterStatus).leftJustified(fault.EchoAfterStatus, '\0');
-            return fault.Refuse ? std::optional(reply(echo + char(SimRefused) + after)) : std::nullopt;
-        }
-    if (rule->BuildAnswer) {
-        std::optional<TSimAnswer> built = rule->BuildAnswer(*this, request);
+    const auto fault = std::find_if(Faults.begin(), Faults.end(), [&](const TSimFault& f) {
+        return f.Request == request.OperationCode() && nth >= f.FromNth && (f.Times == 0 || nth < f.FromNth + f.Times);
+    });
+    if (fault == Faults.end())
+        return RuleAnswer(*rule, request, payload);
+    if (!fault->Refuse && !fault->Confirm)
+        return std::nullopt;
+    const QByteArray echo = fault->EchoBytes < 0 ? payload.left(rule->KeyBytes)
+                                                 : payload.left(fault->EchoBytes).leftJustified(fault->EchoBytes, '\0');
+    const QByteArray after = payload.left(fault->EchoAfterStatus).leftJustified(fault->EchoAfterStatus, '\0');
+    if (fault->Refuse)
+        return TSimAnswer{rule->Reply, echo + char(SimRefused) + after, rule->LongReply};
+    std::optional<TSimAnswer> done = RuleAnswer(*rule, request, payload);
+    if (done)
+        done->Payload = echo + char(SimDone) + after;
+    return done;
+}
+
+std::optional<TSimAnswer> TSimDevice::RuleAnswer(const TSimRule& rule, const TFrameView& request,
+                                                 const QByteArray& payload)
+{
+    const QByteArray key = payload.left(rule.KeyBytes);
+    const auto reply = [&rule](const QByteArray& bytes) { return TSimAnswer{rule.Reply, bytes, rule.LongReply}; };
+    if (rule.BuildAnswer) {
+        std::optional<TSimAnswer> built = rule.BuildAnswer(*this, request);
         if (built && built->Op == 0)
-            built->Op = rule->Reply;
+            built->Op = rule.Reply;
         return built;
     }
-    if (rule->Build) {
-        const std::optional<QByteArray> built = rule->Build(*this, request);
+    if (rule.Build) {
+        const std::optional<QByteArray> built = rule.Build(*this, request);
         return built ? std::optional(reply(*built)) : std::nullopt;
     }
-    const QByteArray echo = rule->EchoKey ? key : QByteArray();
-    switch (rule->Kind) {
+    const QByteArray echo = rule.EchoKey ? key : QByteArray();
+    switch (rule.Kind) {
     case TSimRuleKind::Answer:
-        return reply(rule->Answer);
+        return reply(rule.Answer);
     case TSimRuleKind::Read: {
-        const auto stored = Memory.find(rule->Slot + key);
-        return reply(echo + (stored == Memory.end() ? rule->Answer : stored->second));
+        const auto stored = Memory.find(rule.Slot + key);
+        return reply(echo + (stored == Memory.end() ? rule.Answer : stored->second));
     }
     case TSimRuleKind::Write:
         if (RefuseWrites)
             return reply(echo + char(SimRefused));
-        Memory[rule->Slot + key] = payload.mid(rule->KeyBytes);
-        return reply(echo + (rule->Answer.isEmpty() ? QByteArray(1, char(SimDone)) : rule->Answer));
+        Memory[rule.Slot + key] = payload.mid(rule.KeyBytes);
+        return reply(echo + (rule.Answer.isEmpty() ? QByteArray(1, char(SimDone)) : rule.Answer));
     }
     return std::nullopt;
 }

@@ -80,7 +80,8 @@ struct TSimAnswer {
 
 // A fault of a device: from the n-th request of a code on (1: the first), counting every request of that code
 // the device takes, retries included, it stays silent or refuses (the key and 0xF5), and it keeps doing so
-// (or does so `Times` times).
+// (or does so `Times` times). With Confirm it does what its rule does but lays its confirmation out as the
+// refusal would be, with 0xF8 (a device that puts the status elsewhere than the simulator does).
 struct TSimFault {
     quint16 Request = 0;
     int FromNth = 1;
@@ -90,6 +91,7 @@ struct TSimFault {
     // and those it repeats after it (the item named behind the status).
     int EchoBytes = -1;
     int EchoAfterStatus = 0;
+    bool Confirm = false;
 };
 
 class TSimDevice {
@@ -134,6 +136,8 @@ public:
     std::optional<TSimAnswer> Answer(const TFrameView& request);
 
 private:
+    std::optional<TSimAnswer> RuleAnswer(const TSimRule& rule, const TFrameView& request, const QByteArray& payload);
+
     std::map<quint16, TSimRule> rules_;
 };
 

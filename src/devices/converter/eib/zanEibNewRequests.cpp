@@ -34,9 +34,13 @@ bool IsAskedEibNewEntry(quint8 pageKind, quint8 zone, quint8 entryNo, quint8 sce
 
 } // namespace
 
-TDeviceRequestReport EibNewReport(const QString& request)
+TDeviceRequestReport EibNewReport(const QString& request, TEibNewTimeOut timeOut)
 {
-    return {.TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00989")),
+    // The bare words of no answer let the read or the button under way name it; an entry's write names itself.
+    const QString text = timeOut == TEibNewTimeOut::EntryWrite
+                             ? GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("99915"))
+                             : GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"));
+    return {.TimeoutText = text,
             .MainCaption = false,
             .ErrorTag = QStringLiteral("(TfrmEibNew.%1)").arg(request)};
 }
@@ -51,7 +55,7 @@ bool ReadEIBObject(quint8 subNetID, quint8 deviceID, quint8 pageKind, quint8 zon
             request.IsReplied = [=] { return IsAskedEibNewEntry(pageKind, zone, entryNo, sceneNo); };
             return request;
         },
-        EibNewReport(QStringLiteral("ReadEIBObject")));
+        EibNewReport(QStringLiteral("ReadEIBObject"), TEibNewTimeOut::Named));
 }
 
 QByteArray EibNewEntryReply()
@@ -62,7 +66,7 @@ QByteArray EibNewEntryReply()
 bool ReadCurtainMode(quint8 subNetID, quint8 deviceID, quint8 zone)
 {
     return RunDeviceRequest([&] { return DeviceRequest(subNetID, deviceID, 0x0192, BytesOf({zone})); },
-                            EibNewReport(QStringLiteral("ReadCurtainMode")));
+                            EibNewReport(QStringLiteral("ReadCurtainMode"), TEibNewTimeOut::Named));
 }
 
 quint8 EibNewCurtainMode()
@@ -74,5 +78,5 @@ bool ModifyCurtainMode(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 mod
 {
     return RunDeviceRequest(
         [&] { return StopOnRefusal(DeviceRequest(subNetID, deviceID, 0x0194, BytesOf({zone, mode}))); },
-        EibNewReport(QStringLiteral("ModifyCurtainMode")));
+        EibNewReport(QStringLiteral("ModifyCurtainMode"), TEibNewTimeOut::Named));
 }

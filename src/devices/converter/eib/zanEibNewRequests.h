@@ -4,8 +4,9 @@
 // copied whole into RecBuf, 0x0193's mode kept in EibNewReplyByte, 0x0195 confirming with 0xF8 (0xF5 refuses).
 //
 // Each sets the expected source to the converter and sends up to 4 times, waiting 2000 ms for its answer. True on
-// the answer and while the program closes; false on a refusal (public/99917), after the fourth miss
-// (frmMainZanVelmora/00989, without caption) and on an error (shown with "(TfrmEibNew.<request>)").
+// the answer and while the program closes; false on a refusal (public/99917), after the fourth miss (the bare
+// public/99915, which the read or button under way names: "Reading 1-138 ... (Lighting) timed out! ...", without
+// caption) and on an error (shown with "(TfrmEibNew.<request>)").
 //
 // ReadEIBObject: 0x0154 [kind (0 lighting, 1 curtain), zone, entry] or [2, zone, scene, entry]; the answer must echo
 // zone and entry (and the scene) and carry every byte the page reads, else the read keeps waiting:
@@ -33,5 +34,8 @@ bool ReadCurtainMode(quint8 subNetID, quint8 deviceID, quint8 zone);
 quint8 EibNewCurtainMode();
 bool ModifyCurtainMode(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 mode);
 
+// What a time-out of a request says: named by the read or the button under way (the reads, the curtain mode's write),
+// or as the write of an EIB entry (frmMainZanVelmora/99915).
+enum class TEibNewTimeOut { Named, EntryWrite };
 // How the converter's requests report their end: the time-out text without caption, errors under this window.
-TDeviceRequestReport EibNewReport(const QString& request);
+TDeviceRequestReport EibNewReport(const QString& request, TEibNewTimeOut timeOut);

@@ -42,6 +42,18 @@ void TakeEibWriteStatus(quint8 status, quint16 op)
         RefuseEibReply();
 }
 
+// A write's answer that is done only as [F8, the item asked for] (CurObjNo): anything else it says is a refusal,
+// the refused status alone as well.
+void TakeItemConfirmation(const TFrameView& reply, quint16 op)
+{
+    if (!reply.HasPayload(0))
+        return;
+    if (reply.HasPayload(1) && reply.Payload(1) == CurObjNo && reply.Payload(0) == ReplyDone)
+        ConfirmEibReply(op);
+    else
+        RefuseEibReply();
+}
+
 // Payload bytes [from, from + count) of the frame into RecBuf from index 0; a byte the answer does not carry
 // becomes 0, so that neither its CRC nor an earlier answer shows through.
 void KeepEibReplyInRecBuf(const TFrameView& reply, int from, int count)
@@ -88,12 +100,8 @@ void TakeEIBReply(const TFrameView& reply, quint16 op, quint16 context)
             TakeEibWriteStatus(reply.Payload(1), op);
         break;
     case 0xC083:
-        if (context == EibEntryWriteContext && reply.HasPayload(1)) {
-            if (reply.Payload(1) == CurObjNo && reply.Payload(0) == ReplyDone)
-                ConfirmEibReply(op);
-            else
-                RefuseEibReply();
-        }
+        if (context == EibEntryWriteContext)
+            TakeItemConfirmation(reply, op);
         break;
     case 0xF256:
         if (context == EibAddressReadContext && reply.HasPayload(1)) {
@@ -163,12 +171,7 @@ void TakeHaiCmReply(const TFrameView& reply, quint16 op)
         break;
     }
     case 0x023F:
-        if (reply.HasPayload(1)) {
-            if (reply.Payload(1) == CurObjNo && reply.Payload(0) == ReplyDone)
-                ConfirmEibReply(op);
-            else
-                RefuseEibReply();
-        }
+        TakeItemConfirmation(reply, op);
         break;
     case 0x0241:
     case 0x0245: {

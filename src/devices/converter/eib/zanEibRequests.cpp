@@ -28,5 +28,5 @@ bool ModifyEIBObject(quint8 subNetID, quint8 deviceID, quint8 mode, const TListT
             request.StopOnReplyFail = true;   // the converter answers 0xF5 when it keeps its old object
             return request;
         },
-        EibNewReport(QStringLiteral("ModifyEIBObject")));
+        EibNewReport(QStringLiteral("ModifyEIBObject"), TEibNewTimeOut::EntryWrite));
 }

@@ -56,8 +56,8 @@ TfrmLoadCheck::TfrmLoadCheck(QWidget* owner, const TLoadCheckVariant& variant)
       imagePaths_(std::size_t(variant.Channels))
 {
     LoadFormIcon(this, QString::fromLatin1(variant_.IconFile));
-    RefreshesByItself(this);
     CreateControls();
+    RefreshesByItself(this, lblNoAnswer);
     CreateForm();
     cboDevice->BeforeDropDown = [this] { return cboDeviceDropDown(); };
     connect(cboDevice, &QComboBox::activated, this, [this] {
@@ -160,7 +160,10 @@ void TfrmLoadCheck::RefreshLoadStatus()
     if (subNetID && deviceID) {
         TBusy busy(*this);
         try {
-            if (ReadLoadPower(*subNetID, *deviceID, variant_.PowerContext, false) && !IsStopping())
+            const bool answered = ReadLoadPower(*subNetID, *deviceID, variant_.PowerContext, false);
+            if (!IsStopping())
+                NoteRefreshAnswered(this, answered);
+            if (answered && !IsStopping())
                 ReadLoadInfo(*subNetID, *deviceID, variant_.InfoContext, false);
         } catch (...) {
             // An unanswered read leaves the labels as they were.

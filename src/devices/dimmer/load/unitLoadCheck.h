@@ -89,6 +89,7 @@ public:
     QLabel* lblTestStatus;
     QPushButton* bitbtnStartLoadTest;
     QPushButton* bitbtnClose;
+    QLabel* lblNoAnswer;   // shown while the module does not answer the refresh
 
 protected:
     void SetFormCaptions() override;

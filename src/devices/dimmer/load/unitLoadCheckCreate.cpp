@@ -75,6 +75,7 @@ void TfrmLoadCheck::CreateControls()
     lblTestStatus = NewControl<QLabel>("lblTestStatus", this);
     bitbtnStartLoadTest = NewControl<QPushButton>("bitbtnStartLoadTest", this);
     bitbtnClose = NewControl<QPushButton>("bitbtnClose", this);
+    lblNoAnswer = NewControl<QLabel>("lblNoAnswer", this);
     for (QPushButton* button : {bitbtnStartLoadTest, bitbtnClose})
         button->setAutoDefault(false);
 }

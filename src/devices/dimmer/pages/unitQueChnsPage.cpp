@@ -32,6 +32,7 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -88,6 +89,7 @@ TQueChnsPage::TQueChnsPage(IQueDataPageHost& host, QTabWidget* pages) : host_(ho
 {
     AddQuePage(pages, this, "tabsheetChns");
     grpSelWayGetDataInChns = NewControl<QGroupBox>("grpSelWayGetDataInChns", this);
+    MarkChoosesNoSetting(grpSelWayGetDataInChns);
     rdobtnReadFrmDeviceInChns = NewControl<QRadioButton>("rdobtnReadFrmDeviceInChns", grpSelWayGetDataInChns);
     rdobtnReadFrmDBInChns = NewControl<QRadioButton>("rdobtnReadFrmDBInChns", grpSelWayGetDataInChns);
     rdobtnReadFrmDeviceInChns->setChecked(true);
@@ -95,6 +97,7 @@ TQueChnsPage::TQueChnsPage(IQueDataPageHost& host, QTabWidget* pages) : host_(ho
     cboDeviceInChns = NewControl<QComboBox>("cboDeviceInChns", grpSelDeviceInChns);
     lblShowStyleInChns = NewControl<QLabel>("lblShowStyleInChns", grpSelDeviceInChns);
     cboShowStyleInChns = NewControl<QComboBox>("cboShowStyleInChns", grpSelDeviceInChns);
+    MarkChoosesNoSetting(cboShowStyleInChns);
     grpCurtainStatus = NewControl<QGroupBox>("grpCurtainStatus", this);
     lblCurStatus = NewControl<QLabel>("lblCurStatus", grpCurtainStatus);
     lblCurStatusValue = NewControl<QLabel>("lblCurStatusValue", grpCurtainStatus);

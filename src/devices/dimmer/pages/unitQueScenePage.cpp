@@ -37,6 +37,7 @@
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
 #include "devices/dimmer/dialogs/unitEditZone.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -85,6 +86,7 @@ TQueScenePage::TQueScenePage(IQueDataPageHost& host, QTabWidget* pages) : host_(
 {
     AddQuePage(pages, this, "tabsheetQue");
     grpSelWayGetDataInQue = NewControl<QGroupBox>("grpSelWayGetDataInQue", this);
+    MarkChoosesNoSetting(grpSelWayGetDataInQue);
     rdobtnReadFrmDeviceInQue = NewControl<QRadioButton>("rdobtnReadFrmDeviceInQue", grpSelWayGetDataInQue);
     rdobtnReadFrmDBInQue = NewControl<QRadioButton>("rdobtnReadFrmDBInQue", grpSelWayGetDataInQue);
     rdobtnReadFrmDeviceInQue->setChecked(true);
@@ -104,6 +106,7 @@ TQueScenePage::TQueScenePage(IQueDataPageHost& host, QTabWidget* pages) : host_(
     chkIsReadQueRemark = NewControl<QCheckBox>("chkIsReadQueRemark", grpSelQueInQue);
     lblShowStyleInScene = NewControl<QLabel>("lblShowStyleInScene", grpSelQueInQue);
     cboShowStyleInScene = NewControl<QComboBox>("cboShowStyleInScene", grpSelQueInQue);
+    MarkChoosesNoSetting(cboShowStyleInScene);
     editFrmQue->setText(QStringLiteral("0"));
     editToQue->setText(QStringLiteral("3"));
 

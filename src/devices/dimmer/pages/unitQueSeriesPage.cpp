@@ -35,6 +35,7 @@
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
 #include "devices/dimmer/dialogs/unitEditZone.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -90,6 +91,7 @@ TQueSeriesPage::TQueSeriesPage(IQueDataPageHost& host, QTabWidget* pages) : host
 {
     AddQuePage(pages, this, "tabsheetSeries");
     grpSelWayGetDataInSeries = NewControl<QGroupBox>("grpSelWayGetDataInSeries", this);
+    MarkChoosesNoSetting(grpSelWayGetDataInSeries);
     rdobtnReadFrmDeviceInSeries = NewControl<QRadioButton>("rdobtnReadFrmDeviceInSeries", grpSelWayGetDataInSeries);
     rdobtnReadFrmDBInSeries = NewControl<QRadioButton>("rdobtnReadFrmDBInSeries", grpSelWayGetDataInSeries);
     rdobtnReadFrmDeviceInSeries->setChecked(true);

@@ -31,6 +31,7 @@
 #include "ui/events/zanWaitCursor.h"
 #include "foundation/state/zanTransportState.h"
 #include "foundation/database/zanWorkTable.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -58,6 +59,7 @@ TQueZonePage::TQueZonePage(IQueDataPageHost& host, QTabWidget* pages) : host_(ho
 {
     AddQuePage(pages, this, "tabsheetZone");
     grpSelWayGetDataInZone = NewControl<QGroupBox>("grpSelWayGetDataInZone", this);
+    MarkChoosesNoSetting(grpSelWayGetDataInZone);
     rdobtnReadFrmDeviceInZone = NewControl<QRadioButton>("rdobtnReadFrmDeviceInZone", grpSelWayGetDataInZone);
     rdobtnReadFrmDBInZone = NewControl<QRadioButton>("rdobtnReadFrmDBInZone", grpSelWayGetDataInZone);
     rdobtnReadFrmDeviceInZone->setChecked(true);

@@ -87,7 +87,7 @@ bool ModifyZoneRemark(quint8 subNetID, quint8 deviceID, quint8 zone, const QStri
         QStringLiteral("(TfrmMain.ModifyZoneRemark)"), GetLanguageText("frmMainZanVelmora", "00967"),
         [&] {
             return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xF00C, BytesOf({zone}) + QueRemarkField(remark)),
-                                  BytesOf({zone}));
+                                  BytesOf({zone}), TStatusPlace::Open);
         });
 }
 
@@ -168,8 +168,8 @@ bool ModifyChnsLimit(quint8 subNetID, quint8 deviceID, quint16 deviceType, int c
                                             newLayout, table);
         if (deviceType == SlowLimitDeviceType)
             bus.TimeoutMs = SlowLimitTimeoutMs;
-        // The device repeats which limit the table holds (its first byte) before its status.
-        return RefusableWrite(bus, table.left(1));
+        // The device repeats which limit the table holds (its first byte) beside its status.
+        return RefusableWrite(bus, table.left(1), TStatusPlace::Open);
     });
 }
 

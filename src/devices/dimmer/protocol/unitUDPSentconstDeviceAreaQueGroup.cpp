@@ -29,10 +29,10 @@ bool Read96ChannelLevel(quint8 subNetID, quint8 deviceID, quint8 group)
 
 bool Modify96ChannelGroupLevel(quint8 subNetID, quint8 deviceID, const QByteArray& data)
 {
-    // The reply entry takes any answer as done; a refusal, alone or behind the group, is caught before it.
+    // The reply entry takes any answer as done; a refusal, alone or beside the group, is caught before it.
     constexpr int groupByte = 2;
     const QByteArray group = data.size() > groupByte ? data.mid(groupByte, 1) : QByteArray();
-    TBusRequest bus = RefusableWrite(DeviceRequest(subNetID, deviceID, 0xF902, data), group);
+    TBusRequest bus = RefusableWrite(DeviceRequest(subNetID, deviceID, 0xF902, data), group, TStatusPlace::Open);
     bus.IsLong = true;
     return RunModuleRequest(QStringLiteral("(TfrmMain.Modify96ChannelGroupLevel)"), bus, true);
 }

@@ -216,6 +216,6 @@ bool ModifySeriesRemark(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 se
         QStringLiteral("(TfrmMain.ModifySeriesRemark)"), GetLanguageText("frmMainZanVelmora", "00969"), [&] {
             return RefusableWrite(
                 DeviceRequest(subNetID, deviceID, 0xF030, BytesOf({zone, sequence}) + QueRemarkField(remark)),
-                BytesOf({zone, sequence}));
+                BytesOf({zone, sequence}), TStatusPlace::Open);
         });
 }

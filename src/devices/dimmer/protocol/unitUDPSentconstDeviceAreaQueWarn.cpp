@@ -68,7 +68,7 @@ bool ModifyLoadTime(quint8 subNetID, quint8 deviceID, quint8 circuit, quint8 val
     return RunModuleRequest(
         QString(),
         RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE0D3, BytesOf({circuit, value1, value2, value3, value4})),
-                       BytesOf({circuit})),
+                       BytesOf({circuit}), TStatusPlace::Open),
         false);
 }
 

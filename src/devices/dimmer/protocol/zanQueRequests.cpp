@@ -69,7 +69,7 @@ bool ModifyQueRemark(quint8 subNetID, quint8 deviceID, quint8 zone, quint16 scen
             const QByteArray sceneBytes = newProtocol ? WordBytes(scene) : BytesOf({quint8(scene & 0xFF)});
             return RefusableWrite(
                 DeviceRequest(subNetID, deviceID, 0xF026, BytesOf({zone}) + sceneBytes + RemarkField(remark)),
-                BytesOf({zone}) + sceneBytes);
+                BytesOf({zone}) + sceneBytes, TStatusPlace::Open);
         },
         {.Name = QStringLiteral("ModifyQueRemark"),
          .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00968"))});

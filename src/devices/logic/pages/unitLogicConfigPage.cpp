@@ -27,6 +27,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/controls/zanGauge.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,6 +87,7 @@ TLogicConfigPage::TLogicConfigPage(ILogicEditorHost& host, QTabWidget* pages) : 
     grpDayType = NewControl<QGroupBox>("grpDayType", this);
     lblDayType = NewControl<QLabel>("lblDayType", grpDayType);
     cboDayType = NewControl<QComboBox>("cboDayType", grpDayType);
+    MarkChoosesNoSetting(cboDayType);
     trvDay = NewControl<QTreeWidget>("trvDay", this);
     trvDay->setHeaderHidden(true);
     bitbtnCloseInConfig = NewControl<QPushButton>("bitbtnCloseInConfig", this);

@@ -117,7 +117,8 @@ bool SaveLogicNOToCache(int count, quint16 logicNO, quint16 deviceType)
     const TLogicModel* model = FindLogicModel(deviceType);
     if (!model || count < 0 || count > LogicBlockCount)
         return false;
-    TProfileIni cache(LogicBlockCachePath());
+    // The logic number's blocks are saved together, once: a crash leaves the earlier ones or all the new ones.
+    TProfileIni cache(LogicBlockCachePath(), TProfileIni::TSaving::OnFlush);
     const QString section = QString::number(logicNO);
     if (cache.SectionExists(section) && !cache.EraseSection(section))
         return false;
@@ -127,5 +128,5 @@ bool SaveLogicNOToCache(int count, quint16 logicNO, quint16 deviceType)
         if (!cache.WriteString(section, QString::number(k),
                                BlockLine(LogicImageAsDevice(LogicImages[std::size_t(k)], *model), *model)))
             return false;
-    return true;
+    return cache.Flush();
 }

@@ -60,10 +60,11 @@ QString LogicRemarkCacheText(const QString& remark)
 
 bool RenewLogicRemarkInCache(TLogicRemarkCache cache, quint16 number, const QString& remark, QString& why)
 {
-    TProfileIni ini(LogicRemarkCachePath(cache));
+    // The section is renewed in one save.
+    TProfileIni ini(LogicRemarkCachePath(cache), TProfileIni::TSaving::OnFlush);
     const QString section = SectionOf(number);
     const bool written = (!ini.SectionExists(section) || ini.EraseSection(section))
-                         && ini.WriteString(section, RemarkKey, LogicRemarkCacheText(remark));
+                         && ini.WriteString(section, RemarkKey, LogicRemarkCacheText(remark)) && ini.Flush();
     why = WhyNotWritten(ini);
     return written;
 }

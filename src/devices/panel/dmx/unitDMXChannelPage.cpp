@@ -32,6 +32,7 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -75,6 +76,7 @@ TDMXChannelPage::TDMXChannelPage(IDMXEditorHost& host, QTabWidget* pages) : host
     setObjectName(QStringLiteral("tabsheetKeyFun"));
     pages->addTab(this, QString());
     grpSelWayGetDataInKey = NewControl<QGroupBox>("grpSelWayGetDataInKey", this);
+    MarkChoosesNoSetting(grpSelWayGetDataInKey);
     rdobtnReadFrmDeviceInKey = NewControl<QRadioButton>("rdobtnReadFrmDeviceInKey", grpSelWayGetDataInKey);
     rdobtnReadFrmDBInKey = NewControl<QRadioButton>("rdobtnReadFrmDBInKey", grpSelWayGetDataInKey);
     rdobtnReadFrmDeviceInKey->setChecked(true);

@@ -16,6 +16,7 @@
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -133,6 +134,7 @@ TPanelAirPage::TPanelAirPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     gbMoreInfo = NewControl<QGroupBox>("gbMoreInfo", this);
     lblMoreNo = NewControl<QLabel>("lblMoreNo", gbMoreInfo);
     cbMoreNo = NewControl<QComboBox>("cbMoreNo", gbMoreInfo);
+    MarkChoosesNoSetting(cbMoreNo);
     chConnState = NewControl<QCheckBox>("chConnState", gbMoreInfo);
     lblConnSubNetID = NewControl<QLabel>("lblConnSubNetID", gbMoreInfo);
     editConnSubNetID = NewByteBox("editConnSubNetID", gbMoreInfo);

@@ -456,7 +456,7 @@ void TPanelDevicePage::ShowPic()
     const QString path = PictureFilePath(picName);
     if (path.isEmpty())
         return;
-    if (const QPixmap picture = ReadPixmapFile(path); !picture.isNull())
+    if (const QPixmap picture = ReadPixmapFor(path, imgDevice); !picture.isNull())
         imgDevice->setPixmap(picture);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -92,6 +93,7 @@ void ForgetDataSource(QTableView* grid)
 TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanelPage(host, pages, "tabsheetKeyFun")
 {
     grpSelWayGetDataInKey = NewControl<QGroupBox>("grpSelWayGetDataInKey", this);
+    MarkChoosesNoSetting(grpSelWayGetDataInKey);
     rdobtnReadFrmDeviceInKey = NewControl<QRadioButton>("rdobtnReadFrmDeviceInKey", grpSelWayGetDataInKey);
     rdobtnReadFrmDBInKey = NewControl<QRadioButton>("rdobtnReadFrmDBInKey", grpSelWayGetDataInKey);
     rdobtnReadFrmDeviceInKey->setChecked(true);
@@ -102,6 +104,7 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     grpSelRemote = NewControl<QGroupBox>("grpSelRemote", this);
     lblRemoteAddr = NewControl<QLabel>("lblRemoteAddr", grpSelRemote);
     cboRemoteAddr = NewControl<QComboBox>("cboRemoteAddr", grpSelRemote);
+    MarkChoosesNoSetting(cboRemoteAddr);
     grpSelRemote->hide();
 
     grpKeysStatus = NewControl<QGroupBox>("grpKeysStatus", this);
@@ -164,6 +167,7 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     spbtnNextPage = NewControl<QToolButton>("spbtnNextPage", this);
     spbtnNextPage->setArrowType(Qt::RightArrow);
     cboPage = NewControl<QComboBox>("cboPage", this);
+    MarkChoosesNoSetting(cboPage);
     lbDBHint = NewControl<QLabel>("lbDBHint", this);
     lbDBHint->setWordWrap(true);   // shares the bottom row with the buttons, so it may take two lines
     for (QWidget* hidden : std::initializer_list<QWidget*>{spbtnPrePage, spbtnPage, spbtnNextPage, cboPage, lbDBHint})

@@ -15,6 +15,7 @@
 #include "ui/deviceviews/zanStationListBoxes.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -51,6 +52,7 @@ TPanelRadioPage::TPanelRadioPage(IPanelEditorHost& host, QTabWidget* pages) : TP
 {
     lblDeviceInRadio = NewControl<QLabel>("lblDeviceInRadio", this);
     cboDeviceInRadio = NewControl<QComboBox>("cboDeviceInRadio", this);
+    MarkChoosesDevice(cboDeviceInRadio);
     grpPlayList = NewControl<QGroupBox>("grpPlayList", this);
     sgridPlayList = NewControl<TZanStringGrid>("sgridPlayList", grpPlayList);
     // The two boxes belong to the grid's cells: they move with the chosen row.

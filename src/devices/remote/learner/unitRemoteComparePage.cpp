@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -257,7 +258,9 @@ void TfrmRemote::btnStartClick()
 
 void TfrmRemote::SaveCmpCode(const QString& marker)
 {
-    TProfileIni ini(UserFilePath(QStringLiteral("Remote.ini")));
+    // Saved once, when the code's lines are all written, whichever way the save ends.
+    TProfileIni ini(UserFilePath(QStringLiteral("Remote.ini")), TProfileIni::TSaving::OnFlush);
+    const auto save = qScopeGuard([&ini] { ini.Flush(); });
     if (!QFile::exists(ini.FileName()))
         ini.WriteString(QStringLiteral("Remote"), QStringLiteral("Time"),
                         QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
@@ -297,12 +300,14 @@ void TfrmRemote::GroupShow(const QString& fileName, const QString& section, cons
 {
     if (memoResult->toPlainText().isEmpty())
         return;
-    TProfileIni ini(UserFilePath(fileName));
+    TProfileIni ini(UserFilePath(fileName), TProfileIni::TSaving::OnFlush);
     ini.EraseSection(section);
     const QStringList block = CodeBlockLines(memoResult->toPlainText().split(QLatin1Char('\n')), marker);
     for (int i = 0; i < block.size(); ++i)
         ini.WriteString(section, QStringLiteral("Remote") + QString::number(i + 1),
                         block[i].section(QLatin1Char(' '), 1).trimmed());
+    // The group's lines are saved once, together.
+    ini.Flush();
     memoResult->appendPlainText(QString());
     memoResult->appendPlainText(title);
     int number = 1;

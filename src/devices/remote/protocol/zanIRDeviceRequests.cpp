@@ -59,6 +59,7 @@ bool ModifyReceiverKeyMode(quint8 subNetID, quint8 deviceID, quint8 receiverKey,
                 },
             .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
             .WatchRefusal = true,
+            .ItemBytes = 1,   // the receiver key
             .ErrorTag = NoName});
 }
 

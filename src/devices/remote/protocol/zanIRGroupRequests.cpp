@@ -83,9 +83,11 @@ bool ReadRemoteEditGroupTime(quint8 subNetID, quint8 deviceID, quint8 groupIndex
 
 bool ModifilyRemoteEditGroupTime(quint8 subNetID, quint8 deviceID, quint8 groupIndex, quint8 time)
 {
-    return RunIRRequest(subNetID, deviceID,
-        Watched(0xD96C, BytesOf({groupIndex, time}), GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
-            QStringLiteral("(ModifilyRemoteEditGroupTime)")));
+    TIRRequest request = Watched(0xD96C, BytesOf({groupIndex, time}),
+        GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+        QStringLiteral("(ModifilyRemoteEditGroupTime)"));
+    request.ItemBytes = 1;   // the group
+    return RunIRRequest(subNetID, deviceID, request);
 }
 
 bool ReadRemoteEditGroup(quint8 subNetID, quint8 deviceID, quint8 keyIndex)
@@ -105,9 +107,10 @@ bool ModifilyRemoteEditGroup(quint8 subNetID, quint8 deviceID, quint8 group, qui
 
 bool DeleteRemoteEditGroup(quint8 subNetID, quint8 deviceID, quint8 keyIndex)
 {
-    return RunIRRequest(subNetID, deviceID,
-        Watched(0xD976, BytesOf({keyIndex}), GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
-            GroupEnableTag));
+    TIRRequest request = Watched(0xD976, BytesOf({keyIndex}),
+        GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")), GroupEnableTag);
+    request.ItemBytes = 1;   // the key, which may be 0xF5 itself
+    return RunIRRequest(subNetID, deviceID, request);
 }
 
 bool SendRemoteEditGroup(quint8 subNetID, quint8 deviceID, quint8 group, quint8 value, quint8 byte3, quint8 byte4)

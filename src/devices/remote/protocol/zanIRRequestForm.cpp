@@ -25,8 +25,10 @@ bool RunIRRequest(quint8 subNetID, quint8 deviceID, const TIRRequest& ir)
 {
     return RunDeviceRequest(
         [&] {
-            TBusRequest request
-                = DeviceRequest(subNetID, deviceID, ir.Op, ir.Payload ? ir.Payload() : QByteArray());
+            const QByteArray payload = ir.Payload ? ir.Payload() : QByteArray();
+            TBusRequest request = DeviceRequest(subNetID, deviceID, ir.Op, payload);
+            if (ir.ItemBytes > 0)
+                request = RefusableWrite(request, payload.left(ir.ItemBytes), TStatusPlace::Open);
             request.BeforeEachSend = ir.Expect;
             request.StopOnReplyFail = ir.WatchRefusal;
             request.TimeoutMs = ir.TimeoutMs;

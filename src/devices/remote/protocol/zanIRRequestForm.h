@@ -28,6 +28,9 @@ struct TIRRequest {
     std::function<void()> Expect{};      // expected values and echoes, set before each send
     QString TimeoutText{};               // empty: a silent device shows nothing
     bool WatchRefusal = false;
+    // The payload's first bytes that name the item written, which its answer repeats beside its status: the reply
+    // units take any answer but 0xF5 in front as done, so a refusal behind them is read before (RefusalEcho).
+    int ItemBytes = 0;
     QString ErrorTag{};                  // the error box's suffix, "(TfrmMain.ReadRemoteHowManyKeys)"
     bool ResetAfter = true;
     bool ClosingIsSuccess = true;

@@ -21,6 +21,7 @@
 #include "ui/controls/zanGauge.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -77,6 +78,7 @@ TRoomDivisionKeyPage::TRoomDivisionKeyPage(IRoomDivisionHost& host, QTabWidget* 
     gprSelGroupInConfig = NewControl<QGroupBox>("gprSelGroupInConfig", this);
     lblGroup = NewControl<QLabel>("lblGroup", gprSelGroupInConfig);
     cbGroup = NewControl<QComboBox>("cbGroup", gprSelGroupInConfig);
+    MarkChoosesNoSetting(cbGroup);
     lblCurGroupInConfig = NewControl<QLabel>("lblCurGroupInConfig", gprSelGroupInConfig);
     auto* groups = NewControl<TDropDownCombo>("cboGroup", gprSelGroupInConfig);
     groups->BeforeDropDown = [this] {

@@ -2,6 +2,8 @@
 
 #include "comm/requests/zanReplyWait.h"
 
+#include <QPointer>
+
 namespace {
 
 constexpr int MsPerSecond = 1000;
@@ -34,9 +36,10 @@ void TthreadAirCondition::Resume()
 
 void TthreadAirCondition::Tick()
 {
+    const QPointer<TthreadAirCondition> alive(this);
     if (paused_ == 0 && !IsRequestPending() && host_.IsPollWanted())
         host_.RefreshAirConditionStatus();
-    // Stopped while the read waited (the window closing): no further tick.
-    if (running_)
+    // Gone with its window, or stopped while the read waited (the window closing): no further tick.
+    if (alive && running_)
         timer_.start(host_.PollIntervalSeconds() * MsPerSecond);
 }

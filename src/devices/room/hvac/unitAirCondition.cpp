@@ -24,7 +24,7 @@ TfrmAirCondition::TfrmAirCondition(QWidget* owner) : TZanFormOf<QWidget>(owner, 
     page = NewControl<QTabWidget>("page", this);
     tabsheetDevice = new TAirConditionDevicePage(*this, page);
     tabsheetGroup = new TAirConditionControlPage(*this, page);
-    RefreshesByItself(tabsheetGroup);
+    RefreshesByItself(tabsheetGroup, tabsheetGroup->lblNoAnswer);
     CreateForm();
     SetFormIcon(this, AirConditionDeviceArea);
     FillDeviceLists();
@@ -130,7 +130,7 @@ int TfrmAirCondition::PollIntervalSeconds() const
 
 void TfrmAirCondition::RefreshAirConditionStatus()
 {
-    tabsheetGroup->RefreshAirConditionStatus();
+    tabsheetGroup->PollStatus();
 }
 
 void TfrmAirCondition::ShowDeviceRemark(const QString& remark)

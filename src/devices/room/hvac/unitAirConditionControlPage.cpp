@@ -6,6 +6,7 @@
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
+#include "mainwindow/zanPageRefresh.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/controls/zanComboHelpers.h"
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -94,6 +96,7 @@ TAirConditionControlPage::TAirConditionControlPage(IAirConditionHost& host, QTab
     rdoHeat = NewControl<QRadioButton>("rdoHeat", rdogrpColdWay);
     bitbtnSaveControlMode = NewControl<QPushButton>("bitbtnSaveControlMode", grpControlMode);
     bitbtnCloseInConfig = NewControl<QPushButton>("bitbtnCloseInConfig", this);
+    lblNoAnswer = NewControl<QLabel>("lblNoAnswer", this);
     LoadButtonGlyph(bitbtnCloseInConfig, QStringLiteral("Close.bmp"));
     for (QPushButton* save : {bitbtnSaveInterval, bitbtnSaveTemp, bitbtnSaveControlMode}) {
         LoadButtonGlyph(save, QStringLiteral("SAVE.bmp"));
@@ -183,7 +186,26 @@ void TAirConditionControlPage::RefreshAirConditionStatus()
         return;
     ClearStatus();
     const TAirConditionBusy busy(host_);
-    ReadAirConditionStatus(device->SubNetID, device->DeviceID);
+    NoteRefreshAnswered(this, ReadAirConditionStatus(device->SubNetID, device->DeviceID));
+}
+
+void TAirConditionControlPage::PollStatus()
+{
+    if (!IsSilenceTold(this)) {
+        RefreshAirConditionStatus();
+        return;
+    }
+    const std::optional<TChosen> device = ChosenDevice(false);
+    if (!device)
+        return;
+    // No busy hold: the installer may leave or close the window while the quiet read waits.
+    const QPointer<TAirConditionControlPage> alive(this);
+    const TPollRead read = PollAirConditionStatus(device->SubNetID, device->DeviceID);
+    if (!alive || read == TPollRead::Interrupted)
+        return;
+    if (read == TPollRead::Silent)
+        ClearStatus();   // what the device said before is no status of now
+    NoteRefreshAnswered(this, read == TPollRead::Answered);
 }
 
 void TAirConditionControlPage::ShowRealTemperature(const QString& text)

@@ -24,7 +24,11 @@ public:
 
     void Enter(const QString& deviceText);
     void cboDeviceInConfigClick();
+    // The status read again as the installer's read (the device chosen, after a save).
     void RefreshAirConditionStatus();
+    // A turn of the status poll: the installer's read until the page has said that the device does not answer, then
+    // a quiet one (zanPageRefresh).
+    void PollStatus();
     void ShowRealTemperature(const QString& text);
     void editIntervalExit();
     void bitbtnSaveIntervalClick();
@@ -69,6 +73,7 @@ public:
     QRadioButton* rdoHeat;
     QPushButton* bitbtnSaveControlMode;
     QPushButton* bitbtnCloseInConfig;
+    QLabel* lblNoAnswer;   // shown while the device does not answer the status poll
 
 private:
     struct TChosen {

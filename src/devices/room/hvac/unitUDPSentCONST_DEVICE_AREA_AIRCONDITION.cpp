@@ -38,6 +38,11 @@ bool ReadAirConditionStatus(quint8 subNetID, quint8 deviceID)
     return RunAirRequest("ReadAirConditionStatus", DeviceRequest(subNetID, deviceID, 0xEC50), StatusTimeout);
 }
 
+TPollRead PollAirConditionStatus(quint8 subNetID, quint8 deviceID)
+{
+    return RunPollRead(DeviceRequest(subNetID, deviceID, 0xEC50));
+}
+
 bool ModifyAirConditionTemperature(quint8 subNetID, quint8 deviceID, quint8 temperature)
 {
     return RunAirRequest("ModifyAirConditionTemperature",

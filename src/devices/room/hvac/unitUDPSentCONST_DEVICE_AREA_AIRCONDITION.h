@@ -7,10 +7,14 @@
 // program closes; false on a time-out, a refusal, while another request waits, or after an error (shown
 // followed by the request's name in parentheses).
 
+#include "comm/requests/zanPollRead.h"
+
 #include <QtGlobal>
 
 // 0xEC50 -> 0xEC51 (status and the measured temperature).
 bool ReadAirConditionStatus(quint8 subNetID, quint8 deviceID);
+// The same as a turn of the control page's poll: one try, no message (zanPollRead).
+TPollRead PollAirConditionStatus(quint8 subNetID, quint8 deviceID);
 // 0xEC52 [set temperature, whole degrees] -> 0xEC53.
 bool ModifyAirConditionTemperature(quint8 subNetID, quint8 deviceID, quint8 temperature);
 // 0xEC54 [fan speed 0..3, cool/heat flag] -> 0xEC55.

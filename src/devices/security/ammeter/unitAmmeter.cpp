@@ -39,8 +39,8 @@ TfrmAmmeter::TfrmAmmeter(QWidget* owner) : TZanFormOf<QWidget>(owner, AmmeterEdi
     tabsheetDevice = new TAmmeterDevicePage(*this, page);
     tabsheetStatusInfo = new TAmmeterStatusPage(*this, page);
     TabSheetapplication = new TAmmeterApplicationPage(*this, page);
-    RefreshesByItself(tabsheetStatusInfo);
-    RefreshesByItself(TabSheetapplication);
+    RefreshesByItself(tabsheetStatusInfo, tabsheetStatusInfo->lblStatusNoAnswer);
+    RefreshesByItself(TabSheetapplication, TabSheetapplication->lblPeriodsNoAnswer);
     tabsheetAdust = new TAmmeterAdjustPage(*this, page);
     grpVoltageArea = new TAmmeterVoltageArea(*this, tabsheetDevice);
     tabExtraSet = new TAmmeterAlarmPage(*this, *grpVoltageArea, page);

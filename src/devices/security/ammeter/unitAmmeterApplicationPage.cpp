@@ -15,6 +15,7 @@
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "mainwindow/zanPageRefresh.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormRegistry.h"
@@ -89,7 +90,6 @@ TAmmeterApplicationPage::TAmmeterApplicationPage(IAmmeterHost& host, QTabWidget*
     str12Periods->setSelectionBehavior(QAbstractItemView::SelectRows);
     bitbtnCloseInSys = NewControl<QPushButton>("bitbtnCloseInSys", this);
     lblPeriodsNoAnswer = NewControl<QLabel>("lblPeriodsNoAnswer", this);
-    lblPeriodsNoAnswer->hide();
 
     connect(cboDeviceInSys, &QComboBox::activated, this, [this] { cboDeviceInSysClick(); });
     connect(btnModifyTimer, &QPushButton::clicked, this, [this] { btnModifyTimerClick(); });
@@ -222,7 +222,7 @@ void TAmmeterApplicationPage::PollPeriodEnergies(const std::function<bool()>& go
 
 void TAmmeterApplicationPage::ShowMeterAnswers(bool answers)
 {
-    lblPeriodsNoAnswer->setVisible(!answers);
+    NoteRefreshAnswered(this, answers);
     if (answers)
         return;
     // The energies the meter gave before are no count of now.

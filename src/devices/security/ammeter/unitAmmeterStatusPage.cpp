@@ -10,6 +10,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "mainwindow/zanPageRefresh.h"
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/events/zanWaitCursor.h"
@@ -78,7 +79,6 @@ TAmmeterStatusPage::TAmmeterStatusPage(IAmmeterHost& host, QTabWidget* pages)
     lblFreq = NewControl<QLabel>("lblFreq", grpStatus);
     lblFreqValue = NewControl<QLabel>("lblFreqValue", grpStatus);
     lblStatusNoAnswer = NewControl<QLabel>("lblStatusNoAnswer", this);
-    lblStatusNoAnswer->hide();
 
     grpDelay = NewControl<QGroupBox>("grpDelay", this);
     lblDelay = NewControl<QLabel>("lblDelay", grpDelay);
@@ -131,7 +131,7 @@ void TAmmeterStatusPage::SetControlsEnabled(bool enabled)
 
 void TAmmeterStatusPage::ShowMeterAnswers(bool answers)
 {
-    lblStatusNoAnswer->setVisible(!answers);
+    NoteRefreshAnswered(this, answers);
     if (answers)
         return;
     // What the meter said before is no measurement of now.
@@ -186,7 +186,7 @@ void TAmmeterStatusPage::MeterAnswered()
 {
     // An answer that comes late, after the poll said the meter does not answer, is the meter's own: it shows, and the
     // page no longer says that the meter is silent.
-    lblStatusNoAnswer->hide();
+    NoteRefreshAnswered(this, true);
 }
 
 void TAmmeterStatusPage::ShowVoltages(const std::array<QString, 3>& texts)

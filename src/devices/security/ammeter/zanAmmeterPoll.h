@@ -1,9 +1,10 @@
 #pragma once
 // The status page's live reads of one meter: voltages, currents, powers, power factors, energies and frequency,
-// in that order. A poll is a background read: it says nothing when the meter is silent (the next tick tries
-// again; the page shows that the meter does not answer), sends only while no other request waits, gives way to a
-// read the user starts while it waits (that read runs, and the poll's ends), and its chain ends at the first read
-// that got no answer.
+// in that order. A poll is a background read (zanPollRead): it says nothing when the meter is silent (the next tick
+// tries again; the page shows that the meter does not answer), and its chain ends at the first read that got no
+// answer.
+
+#include "comm/requests/zanPollRead.h"
 
 #include <QtGlobal>
 #include <array>
@@ -11,13 +12,9 @@
 
 inline constexpr std::array<quint16, 6> AmmeterPollOrder = {0xD902, 0xD908, 0xD90A, 0xD904, 0xD91A, 0xD90E};
 
-// What a read of the poll, or a tick's chain of them, came to.
-enum class TAmmeterPollRead {
-    Answered,
-    Silent,        // the meter did not answer (or the line is gone)
-    Interrupted,   // it gave way to the user's read, was stopped or found another request waiting, or the window
-                   // went: nothing is known of the meter
-};
+// What a read of the poll, or a tick's chain of them, came to (Interrupted: it gave way to the user's read, was
+// stopped or found another request waiting, or the window went).
+using TAmmeterPollRead = TPollRead;
 
 // One read of the poll (a code of AmmeterPollOrder): one try of 2000 ms, no message.
 TAmmeterPollRead PollAmmeterReading(quint8 subNetID, quint8 deviceID, quint16 op);

@@ -11,6 +11,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -40,7 +41,9 @@ TGPRSSimplePage::TGPRSSimplePage(IGPRSHost& host, QTabWidget* pages) : QWidget(p
     lblDevInsimcon = NewControl<QLabel>("lblDevInsimcon", grpDevInsimcon);
     cboDevInsimcon = NewControl<QComboBox>("cboDevInsimcon", grpDevInsimcon);
     rbtnRead = NewControl<QRadioButton>("rbtnRead", this);
+    MarkChoosesNoSetting(rbtnRead);
     rbtnControl = NewControl<QRadioButton>("rbtnControl", this);
+    MarkChoosesNoSetting(rbtnControl);
     rbtnRead->setChecked(true);
     grpFirstLetter = NewControl<QGroupBox>("grpFirstLetter", this);
     const auto letter = [this](const char* label, QLabel*& caption, const char* edit) {

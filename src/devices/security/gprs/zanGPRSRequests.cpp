@@ -5,6 +5,7 @@
 #include "devices/security/gprs/zanGPRSFields.h"
 #include "devices/security/gprs/zanGPRSRecords.h"
 #include "devices/security/protocol/zanSecurityState.h"
+#include "foundation/text/zanLanguage.h"
 
 #include <exception>
 #include <span>
@@ -53,7 +54,7 @@ QByteArray CodeField(const QString& text, int length)
 
 QString GPRSEditorCaption()
 {
-    return QStringLiteral("GPRS模块");
+    return GetLanguageText(QStringLiteral("frmGPRS"), QStringLiteral("00100"));
 }
 
 bool ReadGPRSControlGroup(quint8 subNetID, quint8 deviceID, quint8 groupIndex, const QString& timeoutText)

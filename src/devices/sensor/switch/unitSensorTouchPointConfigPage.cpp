@@ -27,6 +27,7 @@
 #include "ui/forms/zanFormLayout.h"
 #include "ui/events/zanWaitCursor.h"
 #include "ui/grids/zanStringGrid.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <algorithm>
 #include <QComboBox>
@@ -95,6 +96,7 @@ TSensorTouchPointConfigPage::TSensorTouchPointConfigPage(ISensorTouchPointHost& 
     cboDeviceInSetup = NewControl<QComboBox>("cboDeviceInSetup", grpSelDeviceInConfig);
     grpSelActionType = NewControl<QGroupBox>("grpSelActionType", this);
     cboActionType = NewControl<QComboBox>("cboActionType", grpSelActionType);
+    MarkChoosesNoSetting(cboActionType);
     grpSetDelay = NewControl<QGroupBox>("grpSetDelay", this);
     editDelay = NewControl<QLineEdit>("editDelay", grpSetDelay);
     lblDelay = NewControl<QLabel>("lblDelay", grpSetDelay);

@@ -12,6 +12,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/controls/zanRemarkEdit.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -67,6 +68,7 @@ T12ChannelSensorSecurityPage::T12ChannelSensorSecurityPage(I12ChannelSensorHost&
     grpKey = NewControl<QGroupBox>("grpKey", this);
     lbButtonIndex = NewLabel("lbButtonIndex", grpKey);
     cboButtonIndex = NewControl<QComboBox>("cboButtonIndex", grpKey);
+    MarkChoosesNoSetting(cboButtonIndex);
     for (int key = 1; key <= SecurityKeyCount; ++key)
         cboButtonIndex->addItem(QString::number(key));
     grpStatus = NewControl<QGroupBox>("grpStatus", this);

@@ -23,6 +23,7 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/deviceviews/zanTargetDisplay.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,6 +69,7 @@ TUltrasonicIRReceivePage::TUltrasonicIRReceivePage(ISensorsHEditorHost& host, TU
     cboDeviceInReceiver = NewControl<QComboBox>("cboDeviceInReceiver", this);
     lblPage = NewControl<QLabel>("lblPage", this);
     cboPage = NewControl<QComboBox>("cboPage", this);
+    MarkChoosesNoSetting(cboPage);
     for (int page = 1; page <= Pages; ++page)
         cboPage->addItem(QString::number(page));
     cboPage->setCurrentIndex(0);

@@ -15,6 +15,7 @@
 #include "ui/forms/zanCloseButton.h"
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -93,6 +94,8 @@ TUltrasonicIRSendPage::TUltrasonicIRSendPage(ISensorsHEditorHost& host, QTabWidg
     bitbtnLearnCode = NewControl<QPushButton>("bitbtnLearnCode", grpLibrary);
 
     grpTestSend = NewControl<QGroupBox>("grpTestSend", this);
+
+    MarkChoosesNoSetting(grpTestSend);
     rdobtnPressKeyWay1 = NewControl<QRadioButton>("rdobtnPressKeyWay1", grpTestSend);
     rdobtnPressKeyWay2 = NewControl<QRadioButton>("rdobtnPressKeyWay2", grpTestSend);
     rdobtnPressKeyWay3 = NewControl<QRadioButton>("rdobtnPressKeyWay3", grpTestSend);

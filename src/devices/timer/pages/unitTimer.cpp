@@ -106,7 +106,7 @@ TfrmTimer::TfrmTimer(QWidget* owner) : TZanFormOf<QWidget>(owner, TimerEditorFor
     tabsheetChannelNew = new TTimerChannelNewPage(*this, pageTimer);
     tabsheetSysSetup = new TTimerSysSetupPage(*this, pageTimer);
     tabsheetMonitor = new TTimerMonitorPage(*this, pageTimer);
-    RefreshesByItself(tabsheetMonitor);
+    RefreshesByItself(tabsheetMonitor, tabsheetMonitor->lblMonitorNoAnswer);
     pages_ = {tabsheetDevice, tabsheetChannel, tabsheetChannelNew, tabsheetSysSetup, tabsheetMonitor};
     shownPages_ = EveryTimerPage();
     MonitorPacer = new QTimer(this);

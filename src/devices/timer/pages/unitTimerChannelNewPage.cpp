@@ -19,6 +19,7 @@
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -269,8 +270,10 @@ TTimerChannelNewPage::TTimerChannelNewPage(ITimerEditorHost& host, QTabWidget* p
     cboDeviceInNew = NewControl<QComboBox>("cboDeviceInNew", grpChannelNew);
     lblChannelInNew = NewControl<QLabel>("lblChannelInNew", grpChannelNew);
     cboChannelInNew = NewControl<TTimerNoTypingCombo>("cboChannelInNew", grpChannelNew);
+    MarkChoosesNoSetting(cboChannelInNew);
     lblDayTypeInNew = NewControl<QLabel>("lblDayTypeInNew", grpChannelNew);
     cboDayTypeInNew = NewControl<QComboBox>("cboDayTypeInNew", grpChannelNew);
+    MarkChoosesNoSetting(cboDayTypeInNew);
     trvChannelInInNew = NewControl<QTreeWidget>("trvChannelInInNew", this);
     trvChannelInInNew->setHeaderHidden(true);
     lsvDtlInNew = NewControl<QTreeWidget>("lsvDtlInNew", this);

@@ -19,6 +19,7 @@
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -175,10 +176,13 @@ TTimerChannelPage::TTimerChannelPage(ITimerEditorHost& host, QTabWidget* pages) 
     setObjectName(QStringLiteral("tabsheetChannel"));
     pages->addTab(this, QString());
     rdobtnReadFrmDeviceInChannels = NewControl<QRadioButton>("rdobtnReadFrmDeviceInChannels", this);
+    MarkChoosesNoSetting(rdobtnReadFrmDeviceInChannels);
     rdobtnReadFrmDBInChannels = NewControl<QRadioButton>("rdobtnReadFrmDBInChannels", this);
+    MarkChoosesNoSetting(rdobtnReadFrmDBInChannels);
     rdobtnReadFrmDeviceInChannels->setChecked(true);
     cboDeviceInChannel = NewControl<QComboBox>("cboDeviceInChannel", this);
     cboChannelsInChannels = NewControl<QComboBox>("cboChannelsInChannels", this);
+    MarkChoosesNoSetting(cboChannelsInChannels);
     trvChannelInfo = NewControl<QTreeWidget>("trvChannelInfo", this);
     trvChannelInfo->setHeaderHidden(true);
     trvChannelInfo->setAllColumnsShowFocus(true);

@@ -16,11 +16,14 @@
 #include "foundation/text/zanMessage.h"
 #include "foundation/database/zanPublicConnection.h"
 #include "foundation/database/zanWorkTable.h"
+#include "foundation/state/zanProgramState.h"
+#include "mainwindow/zanPageRefresh.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/controls/zanContextMenu.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -88,6 +91,7 @@ TTimerMonitorPage::TTimerMonitorPage(ITimerEditorHost& host, QTabWidget* pages) 
     cboDeviceInMonitor = NewControl<QComboBox>("cboDeviceInMonitor", grpMonitor);
     lblChannelInMonitor = NewControl<QLabel>("lblChannelInMonitor", grpMonitor);
     cboChannelInMonitor = NewControl<TTimerNoTypingCombo>("cboChannelInMonitor", grpMonitor);
+    MarkChoosesNoSetting(cboChannelInMonitor);
     trvChannelInMonitor = NewControl<QTreeWidget>("trvChannelInMonitor", this);
     trvChannelInMonitor->setHeaderHidden(true);
     lsvInMonitor = NewControl<QTreeWidget>("lsvInMonitor", this);
@@ -100,6 +104,7 @@ TTimerMonitorPage::TTimerMonitorPage(ITimerEditorHost& host, QTabWidget* pages) 
     Image2->setStyleSheet(QStringLiteral("color: #aaaaaa;"));   // the tree's not-running mark
     lblTooltip2 = NewControl<QLabel>("lblTooltip2", grpTooltipInMonitor);
     bitbtnCloseInMonitor = NewControl<QPushButton>("bitbtnCloseInMonitor", this);
+    lblMonitorNoAnswer = NewControl<QLabel>("lblMonitorNoAnswer", this);
     pomnuMonitor = new QMenu(this);
     pomnuMonitor->setObjectName(QStringLiteral("pomnuMonitor"));
     pomnuitemRefreshMonitor = pomnuMonitor->addAction(QString());
@@ -444,7 +449,12 @@ void TTimerMonitorPage::PollMonitor()
     QPointer<TTimerMonitorPage> alive(this);
     {
         const TTimerHostBusy busy(host_);
-        if (!ReadTimerModeLogicOfMonitor(TimerSubNetID, TimerDeviceID, CurChannel, false, TimerMonitorRefreshContext))
+        const bool answered =
+            ReadTimerModeLogicOfMonitor(TimerSubNetID, TimerDeviceID, CurChannel, false, TimerMonitorRefreshContext);
+        if (alive.isNull() || IsAppClosing)
+            return;
+        NoteRefreshAnswered(this, answered);
+        if (!answered)
             return;
     }
     if (alive.isNull())

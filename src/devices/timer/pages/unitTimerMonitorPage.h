@@ -102,6 +102,7 @@ public:
     QLabel* Image2;
     QLabel* lblTooltip2;
     QPushButton* bitbtnCloseInMonitor;
+    QLabel* lblMonitorNoAnswer;   // shown while the timer does not answer the monitor's poll
     QMenu* pomnuMonitor;
     QAction* pomnuitemRefreshMonitor;
 

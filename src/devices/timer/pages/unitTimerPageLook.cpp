@@ -1,12 +1,15 @@
 #include "devices/timer/pages/unitTimerPageLook.h"
 
+#include "ui/controls/zanDigitKeys.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 
 void TTimerNoTypingCombo::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->text().isEmpty()) {
+    // Esc, Tab and Enter type nothing: they go on to the window (Esc closes it).
+    if (TypesACharacter(event)) {
         event->accept();
         return;
     }

@@ -19,6 +19,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -66,6 +67,7 @@ TTimerSysSetupPage::TTimerSysSetupPage(ITimerEditorHost& host, QTabWidget* pages
     pages->addTab(this, QString());
     grpSelDeviceInSys = NewControl<QGroupBox>("grpSelDeviceInSys", this);
     cboDeviceInSys = NewControl<TDropDownCombo>("cboDeviceInSys", grpSelDeviceInSys);
+    MarkChoosesDevice(cboDeviceInSys);
     BuildDate();
     BuildLocation();
     bitbtnCloseInSys = NewControl<QPushButton>("bitbtnCloseInSys", this);

@@ -83,7 +83,8 @@ bool ModifySeason(quint8 subNetID, quint8 deviceID, quint8 season, quint8 channe
                   quint8 monthTo, quint8 dayTo)
 {
     return RunTimerRequest("ModifySeason", GetLanguageText("frmMainZanVelmora", "00967"), [&] {
-        return TimerWrite(subNetID, deviceID, 0xD022, BytesOf({season, channel, monthFrom, dayFrom, monthTo, dayTo}));
+        return TimerWrite(subNetID, deviceID, 0xD022, BytesOf({season, channel, monthFrom, dayFrom, monthTo, dayTo}),
+                          2);
     });
 }
 
@@ -99,7 +100,7 @@ bool ModifyTimerRestDay(quint8 subNetID, quint8 deviceID, quint8 channel, quint8
                         quint8 weekID)
 {
     return RunTimerRequest("ModifyTimerRestDay", TimerTimeOutText(), [&] {
-        return TimerWrite(subNetID, deviceID, 0xD026, BytesOf({channel, season, index, weekID}));
+        return TimerWrite(subNetID, deviceID, 0xD026, BytesOf({channel, season, index, weekID}), 3);
     });
 }
 
@@ -136,7 +137,7 @@ bool ModifyTimerOverDay(quint8 subNetID, quint8 deviceID, quint8 channel, quint8
                         quint8 hour, quint8 minute)
 {
     return RunTimerRequest("ModifyTimerOverDay", TimerNotConfirmedText(), [&] {
-        return TimerWrite(subNetID, deviceID, 0xD06A, BytesOf({channel, position, month, day, hour, minute}));
+        return TimerWrite(subNetID, deviceID, 0xD06A, BytesOf({channel, position, month, day, hour, minute}), 2);
     });
 }
 
@@ -157,7 +158,7 @@ bool ReadChannelRemark(quint8 subNetID, quint8 deviceID, quint8 channel, quint16
 bool ModifyTimerChannelRemark(quint8 subNetID, quint8 deviceID, quint8 channel, const QString& remark)
 {
     return RunTimerRequest("ModifyTimerChannelRemark", TimerNotConfirmedText(), [&] {
-        return TimerWrite(subNetID, deviceID, 0xD052, BytesOf({channel}) + RemarkField(remark));
+        return TimerWrite(subNetID, deviceID, 0xD052, BytesOf({channel}) + RemarkField(remark), 1);
     });
 }
 
@@ -207,7 +208,10 @@ bool ModifyTimerDayRemark(quint8 subNetID, quint8 deviceID, quint8 channel, quin
         return false;
     }
     return RunTimerRequest("ModifyTimerDayRemark", TimerTimeOutText(),
-                           [&] { return TimerWrite(subNetID, deviceID, op, payload + RemarkField(remark)); });
+                           [&] {
+                               return TimerWrite(subNetID, deviceID, op, payload + RemarkField(remark),
+                                                 int(payload.size()));
+                           });
 }
 
 bool ReadTimerCurChannelRunStatus(quint8 subNetID, quint8 deviceID, quint8 channel, quint16 contextCode)

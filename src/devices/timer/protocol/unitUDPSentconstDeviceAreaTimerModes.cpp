@@ -34,7 +34,7 @@ bool ModifyDayModeRemark(quint8 subNetID, quint8 deviceID, quint8 channel, quint
 {
     return RunTimerRequest("ModifyDayModeRemark", TimerTimeOutText(), [&] {
         return TimerWrite(subNetID, deviceID, 0xD042,
-                          BytesOf({dayType, channel, season, dayDtl, mode}) + RemarkField(remark));
+                          BytesOf({dayType, channel, season, dayDtl, mode}) + RemarkField(remark), 5);
     });
 }
 

@@ -151,8 +151,11 @@ bool ModifyTimerGroupMemberNewVersion(quint8 subNetID, quint8 deviceID, const TT
 bool ModifyTimerGroupRemark(quint8 subNetID, quint8 deviceID, quint16 group, const QString& remark)
 {
     return RunDeviceRequest(
-        // The timer's writes put their status first.
-        [&] { return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD080, WordBytes(group) + RemarkField(remark))); },
+        // The answers of these writes are taken whatever they say: a refusal stands beside the item written.
+        [&] {
+            return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD080, WordBytes(group) + RemarkField(remark)),
+                                  WordBytes(group), TStatusPlace::Open);
+        },
         {.Name = QStringLiteral("ModifyTimerGroupRemark"),
          .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))});
 }
@@ -160,7 +163,10 @@ bool ModifyTimerGroupRemark(quint8 subNetID, quint8 deviceID, quint16 group, con
 bool ModifyTimerChannelEnable(quint8 subNetID, quint8 deviceID, quint8 channelIndex, quint8 validCode)
 {
     return RunDeviceRequest(
-        [&] { return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD02E, BytesOf({channelIndex, validCode}))); },
+        [&] {
+            return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD02E, BytesOf({channelIndex, validCode})),
+                                  BytesOf({channelIndex}), TStatusPlace::Open);
+        },
         {.Name = QStringLiteral("ModifyTimerChannelEnable"),
          .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99903"))});
 }
@@ -177,7 +183,8 @@ bool ModifyTimerDayModeContent(quint8 subNetID, quint8 deviceID, quint8 kind, qu
                 payload += data.left(FixedDayModeDataBytes).leftJustified(FixedDayModeDataBytes, '\0');
             else
                 payload += data;
-            return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD046, payload));
+            return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD046, payload), BytesOf({kind, number}),
+                                  TStatusPlace::Open);
         },
         {.Name = QStringLiteral("ModifyTimerDayModeContent"),
          .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99903"))});

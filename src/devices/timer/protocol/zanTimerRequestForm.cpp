@@ -22,10 +22,12 @@ bool RunTimerRequest(const char* name, const QString& failureText, const std::fu
                                     .ShowRefusal = showMessage});
 }
 
-TBusRequest TimerWrite(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload)
+TBusRequest TimerWrite(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload, int itemBytes)
 {
     TBusRequest request = DeviceRequest(subNetID, deviceID, op, payload);
     request.StopOnReplyFail = true;
+    if (itemBytes > 0)
+        request = RefusableWrite(request, payload.left(itemBytes), TStatusPlace::Open);
     return request;
 }
 

@@ -16,8 +16,10 @@ bool RunTimerRequest(const char* name, const QString& failureText, const std::fu
                      bool showMessage = true);
 
 // A write: the reply unit marks a refusal (0xF5 first), which ends the request at once with the refusal text
-// rather than passing for a missing answer three more times.
-TBusRequest TimerWrite(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload);
+// rather than passing for a missing answer three more times. `itemBytes` > 0: the payload's first bytes name the
+// item written, and the answer, whose layout the write's code leaves open, may keep its status behind them as well
+// (RefusableWrite, TStatusPlace::Open).
+TBusRequest TimerWrite(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload, int itemBytes = 0);
 
 // Runs `reset` before the first send of a call only (a busy request touches nothing): an answer to an earlier
 // try still counts.

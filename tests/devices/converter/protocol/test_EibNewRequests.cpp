@@ -134,7 +134,9 @@ TEST_F(EibNewRequestsTest, AnswersThatFailTheirTestsAreIgnoredUntilTheTimeOut)
             ConverterAnswersAt(30 + t * ReplyTimeoutMs, c.reply, c.answer, c.from);
         EXPECT_FALSE(c.run());
         EXPECT_EQ(transport.Frames.size(), 4u);
-        EXPECT_EQ(TestMessages().Messages, QStringList{MainText("00989")}) << "the time-out alone";
+        // An entry's write names itself; the reads and the curtain mode's write leave it to what runs (nothing here).
+        const QString timeOut = c.reply == 0x0157 ? MainText("99915") : Text("public", "99915");
+        EXPECT_EQ(TestMessages().Messages, QStringList{timeOut}) << "the time-out alone";
     }
 }
 

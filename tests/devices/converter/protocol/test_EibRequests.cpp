@@ -230,8 +230,13 @@ TEST_F(EibRequestsTest, RefusalsEndTheRequestAtOnce)
         {"other models' write with a status other than done", write254, Eib254, 0xC083, Bytes("f004")},
         {"physical address write refused", [] { return ModifyEIBPhysicalAddress(Sub, Dev, 1, 1, 1, 1506, Eib60); },
          Eib60, 0xF258, Bytes("f5")},
+        {"other models' write refused by its status alone", write254, Eib254, 0xC083, Bytes("f5")},
         {"HAI remark write echoing the unit instead of the category",
          [] { return ModifyHaiRemark(Sub, Dev, HaiScenes, 7, "x", "HAI"); }, Hai, 0x023F, Bytes("f807")},
+        {"HAI remark write refused by its status alone",
+         [] { return ModifyHaiRemark(Sub, Dev, HaiScenes, 7, "x", "HAI"); }, Hai, 0x023F, Bytes("f5")},
+        {"HAI button remark write refused by its status alone",
+         [] { return ModifyHaiButtonRemark(Sub, Dev, 9, 4, "Door", "HAI"); }, Hai, 0x023F, Bytes("f5")},
         {"CM settings write refused", [] { return ModifyCMSettings(Sub, Dev, {.Number = 3}, "CM"); }, CM, 0x0243,
          Bytes("f5")},
     };

@@ -219,6 +219,47 @@ TEST_F(LoadCheckFromMainMenu, ARefreshTheInstallerStoppedIsTheLastUntilHeReadsAg
     SetReplyWaitClock(&quietClock);
 }
 
+// Each monitor with its module silent for 40 s of the wait clock (its refresh run as its timer runs it): no box, a
+// line that says the module does not answer while it goes on asking it, gone with the module's next answer.
+TEST_F(LoadCheckFromMainMenu, ASilentModuleIsSaidOnTheWindowWhileItIsStillAsked)
+{
+    ShowMainWindow(1);
+    for (const TMonitorCase& monitor : Monitors) {
+        SCOPED_TRACE(monitor.Channels);
+        TSimDevice& module = *bus.FindDevice(1, monitor.DeviceID);
+        bool driven = false;
+        QTimer::singleShot(0, [&] {
+            auto* window = FindFormAs<TfrmLoadCheck>(QStringLiteral("frm%1ChnsLoadCheck").arg(monitor.Channels));
+            if (!window)
+                return;
+            driven = true;
+            window->cboDevice->setCurrentIndex(0);
+            emit window->cboDevice->activated(0);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window->PhaseVolts(1).isEmpty(); }, 5000));
+            EXPECT_FALSE(window->lblNoAnswer->isVisible());
+            module.Silent = true;
+            TestMessages().Clear();
+            const std::size_t before = bus.Requests.size();
+            for (const qint64 start = quietClock.NowMs(); quietClock.NowMs() - start < 40000;) {
+                window->AutoCheckThread()->Execute();
+                EXPECT_TRUE(LetTheProgramWaitForTheUser());
+            }
+            EXPECT_TRUE(WaitUntilBusQuiet());
+            EXPECT_GT(bus.Requests.size(), before + 4) << "asked all along";
+            EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+            EXPECT_TRUE(window->lblNoAnswer->isVisible());
+            EXPECT_FALSE(window->lblNoAnswer->text().isEmpty());
+            module.Silent = false;
+            window->AutoCheckThread()->Execute();
+            EXPECT_FALSE(window->lblNoAnswer->isVisible()) << "the module answers again";
+            window->bitbtnClose->click();
+        });
+        main->MenuItem(monitor.MenuItem)->trigger();
+        EXPECT_TRUE(driven);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 } // namespace
 
 } // namespace test_LoadCheckFromMainMenu

@@ -129,6 +129,60 @@ TEST_F(IRKeyGroupsBus, KeysAreReadAddedRemovedAndSentAsTheSenderKeepsThem)
     }
 }
 
+// A Delete the sender refuses, in each place its answer may keep the status (alone, behind the key or in front of
+// it), leaves the key in its group, its slot set, and says so; key 245 (0xF5 itself) confirmed in either layout goes.
+TEST_F(IRKeyGroupsBus, ARefusedDeleteKeepsTheKeyInItsGroupAndAConfirmedOneFreesIt)
+{
+    constexpr quint8 Key245 = 0xF5;
+    const struct {
+        const char* Name;
+        int GroupRow;
+        quint8 Key;   // the second key of its group
+        TSimFault Answer;
+        bool Refused;
+    } cases[] = {
+        {"refused alone", 1, 2, {.Request = 0xD976, .Refuse = true, .EchoBytes = 0}, true},
+        {"refused behind the key", 1, 2, {.Request = 0xD976, .Refuse = true, .EchoBytes = 1}, true},
+        {"refused in front of the key", 1, 2, {.Request = 0xD976, .Refuse = true, .EchoBytes = 0, .EchoAfterStatus = 1},
+         true},
+        {"key 245 refused", 3, Key245, {.Request = 0xD976, .Refuse = true, .EchoBytes = 1}, true},
+        {"key 245 done behind it", 3, Key245, {.Request = 0xD976, .EchoBytes = 1, .Confirm = true}, false},
+        {"key 245 done in front of it", 3, Key245,
+         {.Request = 0xD976, .EchoBytes = 0, .EchoAfterStatus = 1, .Confirm = true}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        sender->Memory[QByteArray("irgroup") + char(2)] = BytesOf({1, 2});
+        sender->Memory[QByteArray("irgroup") + char(Key245)] = BytesOf({3, Key245});
+        ASSERT_TRUE(ExecSQL("delete from tmpRemoteEditGroup") && ExecSQL("delete from tmpRemoteGroupTime"));
+        auto window = OpenWindow(1);
+        Click(window->bitbtnEnter);
+        ClickRow(window->strGroupTime, c.GroupRow);
+        const QStringList keys = Column(window->strGrd, 1);
+        ASSERT_EQ(keys.size(), 2);
+        ASSERT_EQ(keys[1], QString::number(c.Key));
+        ClickRow(window->strGrd, 2);
+        TestMessages().Clear();
+        sender->Faults = {c.Answer};
+        Click(window->btnDel);
+        sender->Faults.clear();
+        EXPECT_EQ(LastSent(0xD976), BytesOf({c.Key}));
+        if (c.Refused) {
+            EXPECT_EQ(GroupOf(c.Key), BytesOf({quint8(c.GroupRow), c.Key})) << "the sender keeps it";
+            EXPECT_EQ(Column(window->strGrd, 1), keys) << "shown in its group";
+            EXPECT_EQ(RemoteGroupFlags[c.Key], c.Key) << "its slot stays taken";
+            EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99917")});
+        } else {
+            EXPECT_TRUE(GroupOf(c.Key).isEmpty());
+            EXPECT_EQ(Column(window->strGrd, 1), keys.mid(0, 1));
+            EXPECT_EQ(RemoteGroupFlags[c.Key], 0) << "its slot is free";
+            EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+        }
+        window.reset();
+        mainWindow.reset();
+    }
+}
+
 TEST_F(IRKeyGroupsBus, AReadGoesOnWhereTheTablesStopAndNothingIsSentWithoutAKeyToSend)
 {
     sender->FailFrom(0xD968, 40);

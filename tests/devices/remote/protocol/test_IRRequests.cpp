@@ -2,6 +2,7 @@
 // by the family's real reply unit: the frames byte for byte, what ends each wait, the limits, the texts.
 #include "foundation/state/zanProgramState.h"
 #include "tests/support/FamilyRequestTestSupport.h"
+#include "comm/requests/zanKeyRemarkRequests.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanIRGroupRequests.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
@@ -221,6 +222,38 @@ TEST_F(IRRequestsTest, ARefusalEndsAWatchingRequestAtOnceAndIsWaitedThroughOther
         EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")}) << Qt::hex << reply;
     }
 
+}
+
+// The writes whose answer the unit takes as it comes, its layout left open: the status alone, in front of the item
+// the write names or behind it, read whole where the item is itself 0xF5 (key 245).
+TEST_F(IRRequestsTest, AWriteNamingItsItemIsRefusedAndConfirmedInEitherPlace)
+{
+    const struct {
+        const char* Name;
+        quint16 Reply;
+        quint8 Item;
+        std::function<bool()> Write;
+    } writes[] = {
+        {"receiver key mode", 0xD943, 2, [] { return ModifyReceiverKeyMode(Sub, Dev, 2, 1); }},
+        {"receiver key remark", 0xD93D, 4, [] { return ModifyRemote305KeyRemark(Sub, Dev, 4, QStringLiteral("x")); }},
+        {"group time", 0xD96D, 3, [] { return ModifilyRemoteEditGroupTime(Sub, Dev, 3, 40); }},
+        {"key delete", 0xD977, 0xF5, [] { return DeleteRemoteEditGroup(Sub, Dev, 0xF5); }},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.Name);
+        const std::pair<QByteArray, bool> answers[] = {
+            {BytesOf({0xF5}), false},         {BytesOf({0xF5, w.Item}), false}, {BytesOf({w.Item, 0xF5}), false},
+            {BytesOf({0xF8, w.Item}), true}, {BytesOf({w.Item, 0xF8}), true},
+        };
+        for (const auto& [answer, done] : answers) {
+            SCOPED_TRACE(answer.toHex(' ').toStdString());
+            Restart();
+            SenderAnswersAt(30, w.Reply, answer);
+            EXPECT_EQ(w.Write(), done);
+            EXPECT_EQ(transport.Frames.size(), 1u);
+            EXPECT_EQ(TestMessages().Messages, done ? QStringList{} : QStringList{Text("public", "99917")});
+        }
+    }
 }
 
 TEST_F(IRRequestsTest, EchoedItemsEndTheWaitOnlyForTheItemAsked)

@@ -120,35 +120,55 @@ TEST_F(TimerOnBusTest, AMemberWriteConfirmedForAnotherMemberDoesNotEndTheWait)
     EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText(QStringLiteral("public"), QStringLiteral("99903"))});
 }
 
-// The writes whose replies the timer reply unit takes as seen whatever they say: a timer that refuses one
-// (0xF5 first) makes it fail at once with the refusal text after a single send, and keeps what it had.
+// The writes whose replies the timer reply unit takes as seen whatever they say, their layout left open: a timer that
+// refuses one (0xF5 alone, in front of the item the write names or behind it) makes it fail at once with the
+// refusal text after a single send, and keeps what it had; one that confirms it in either place has it taken.
 TEST_F(TimerOnBusTest, EveryWriteATimerRefusesFailsWithTheRefusalText)
 {
     const struct {
         const char* Name;
         quint16 Op;
+        int ItemBytes;   // the write's first bytes, which name what it writes
         std::function<bool()> Write;
     } cases[] = {
-        {"channel enable", 0xD02E, [] { return ModifyTimerChannelEnable(Sub, Newer, 2, 0); }},
-        {"group remark", 0xD080, [] { return ModifyTimerGroupRemark(Sub, Newer, 3, QStringLiteral("Lawn")); }},
-        {"day mode content", 0xD046,
+        {"channel enable", 0xD02E, 1, [] { return ModifyTimerChannelEnable(Sub, Newer, 2, 0); }},
+        {"group remark", 0xD080, 2, [] { return ModifyTimerGroupRemark(Sub, Newer, 3, QStringLiteral("Lawn")); }},
+        {"day mode content", 0xD046, 2,
          [] { return ModifyTimerDayModeContent(Sub, Newer, 1, 2, 3, 4, 5, 1, QByteArray(18, '\1')); }},
+        {"season", 0xD022, 2, [] { return ModifySeason(Sub, Newer, 1, 2, 3, 4, 5, 6); }},
+        {"rest day", 0xD026, 3, [] { return ModifyTimerRestDay(Sub, Newer, 2, 1, 0, 3); }},
+        {"over-day entry", 0xD06A, 2, [] { return ModifyTimerOverDay(Sub, Newer, 2, 1, 3, 4, 5, 6); }},
+        {"channel remark", 0xD052, 1, [] { return ModifyTimerChannelRemark(Sub, Newer, 2, QStringLiteral("Lawn")); }},
+        {"working-day remark", 0xD032, 2,
+         [] { return ModifyTimerDayRemark(Sub, Newer, 2, 1, 0, 0, QStringLiteral("Work")); }},
+        {"rest-day remark", 0xD036, 3,
+         [] { return ModifyTimerDayRemark(Sub, Newer, 2, 1, 1, 0, QStringLiteral("Rest")); }},
+        {"holiday remark", 0xD03C, 2,
+         [] { return ModifyTimerDayRemark(Sub, Newer, 2, 1, 2, 3, QStringLiteral("Feast")); }},
+        {"mode remark", 0xD042, 5, [] { return ModifyDayModeRemark(Sub, Newer, 2, 0, 1, 0, 1, QStringLiteral("M")); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Timer(Newer).RefuseWrites = true;
-        const auto memoryBefore = Timer(Newer).Memory;
-        TestMessages().Clear();
-        const std::size_t before = bus.Requests.size();
-        EXPECT_FALSE(c.Write());
-        ASSERT_EQ(bus.Requests.size(), before + 1) << "no second try after a refusal";
-        EXPECT_EQ(TFrameView(bus.Requests.back()).OperationCode(), c.Op);
-        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99917")});
-        EXPECT_EQ(Timer(Newer).Memory, memoryBefore);
-        Timer(Newer).RefuseWrites = false;
-        TestMessages().Clear();
-        EXPECT_TRUE(c.Write()) << "taken when the timer takes it";
-        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+        // {bytes before the status, after it}: the status alone or first, then behind the item, then in front of it.
+        const std::pair<int, int> layouts[] = {{0, 0}, {c.ItemBytes, 0}, {0, c.ItemBytes}};
+        for (const auto& [before, after] : layouts) {
+            SCOPED_TRACE(::testing::Message() << "item bytes before the status " << before << ", after it " << after);
+            Timer(Newer).Faults = {{.Request = c.Op, .Refuse = true, .EchoBytes = before, .EchoAfterStatus = after}};
+            const auto memoryBefore = Timer(Newer).Memory;
+            TestMessages().Clear();
+            const std::size_t sent = bus.Requests.size();
+            EXPECT_FALSE(c.Write());
+            ASSERT_EQ(bus.Requests.size(), sent + 1) << "no second try after a refusal";
+            EXPECT_EQ(TFrameView(bus.Requests.back()).OperationCode(), c.Op);
+            EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99917")});
+            EXPECT_EQ(Timer(Newer).Memory, memoryBefore);
+
+            Timer(Newer).Faults = {{.Request = c.Op, .EchoBytes = before, .EchoAfterStatus = after, .Confirm = true}};
+            TestMessages().Clear();
+            EXPECT_TRUE(c.Write()) << "taken when the timer takes it";
+            EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+        }
+        Timer(Newer).Faults.clear();
     }
 }
 

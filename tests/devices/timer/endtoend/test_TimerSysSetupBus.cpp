@@ -190,9 +190,15 @@ TEST_F(TimerSysSetupBus, AWrongLocationFieldKeepsEverythingFromBeingSent)
     Choose(page->cboTimeZone, page->cboTimeZone->findText("+01"));   // an edit: the Save comes on
     TestMessages().Clear();
     QTest::mouseClick(page->bitbtnModifyLatitudeLongitude, Qt::LeftButton);
-    EXPECT_EQ(TestMessages().Messages,
-              (QStringList{GetLanguageText("other", "00053"), GetLanguageText("other", "00054"),
-                           GetLanguageText("other", "00054"), GetLanguageText("other", "00055")}));
+    // One press, one box: the first field that is wrong, focused to be typed again.
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("other", "00053")});
+    EXPECT_TRUE(page->editLatitude->hasFocus());
+    EXPECT_TRUE(bus.PayloadsOf(0xD050).empty());
+    page->editLatitude->setText("10");
+    TestMessages().Clear();
+    QTest::mouseClick(page->bitbtnModifyLatitudeLongitude, Qt::LeftButton);
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("other", "00054")});
+    EXPECT_TRUE(page->editLatitudeMinute->hasFocus());
     EXPECT_TRUE(bus.PayloadsOf(0xD050).empty());
 
     // "N/A" as a device may report the zone's minutes is no value to send: told, nothing sent, the save kept on.

@@ -10,6 +10,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,6 +52,7 @@ TSecurityAdvancedPage::TSecurityAdvancedPage(ISecurityModuleHost& host, QTabWidg
     grpTenDefence = NewControl<QGroupBox>("grpTenDefence", this);
     Ten = BuildLine(grpTenDefence, TenNames);
     grpAdvancedCommands = NewControl<QGroupBox>("grpAdvancedCommands", this);
+    MarkChoosesNoSetting(grpAdvancedCommands);
     rbtnNineDefence = NewControl<QRadioButton>("rbtnNineDefence", grpAdvancedCommands);
     rbtnTenDefence = NewControl<QRadioButton>("rbtnTenDefence", grpAdvancedCommands);
     NewControl<QLabel>("lblAdvancedFrom", grpAdvancedCommands);

@@ -17,6 +17,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -85,6 +86,7 @@ void TSecurityArmingPage::BuildModeBox()
     cboAreaNoAS = NewSecurityAreaCombo("cboAreaNoAS", grpModeAS, false);
     NewControl<QLabel>("lblModeAS", grpModeAS);
     cboModeAS = NewControl<QComboBox>("cboModeAS", grpModeAS);
+    MarkChoosesNoSetting(cboModeAS);
     chbExitDelayArming = NewControl<QCheckBox>("chbExitDelayArming", grpModeAS);
     btnSaveExitDelay = NewControl<QPushButton>("btnSaveExitDelay", grpModeAS);
 }
@@ -107,6 +109,7 @@ void TSecurityArmingPage::BuildAutoBox()
 {
     grpAutoAS = NewControl<QGroupBox>("grpAutoAS", this);
     CboArmorDisarm = NewControl<QComboBox>("CboArmorDisarm", grpAutoAS);
+    MarkChoosesNoSetting(CboArmorDisarm);
     btnAutoTime = NewControl<QPushButton>("btnAutoTime", grpAutoAS);
     Panel1 = NewControl<QFrame>("Panel1", grpAutoAS);
     Panel1->hide();

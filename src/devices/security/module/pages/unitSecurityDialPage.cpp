@@ -9,6 +9,7 @@
 #include "ui/events/zanDisabledWhile.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,6 +95,7 @@ void TSecurityDialPage::BuildMessageBox()
     grpMessages = NewControl<QGroupBox>("grpMessages", this);
     NewControl<QLabel>("stextSendMessage", grpMessages);
     cboModeSelect = NewControl<QComboBox>("cboModeSelect", grpMessages);
+    MarkChoosesNoSetting(cboModeSelect);
     Button5 = NewControl<QPushButton>("Button5", grpMessages);
     NewControl<QLabel>("lblMsnColumn", grpMessages);
     NewControl<QLabel>("lblFromColumn", grpMessages);

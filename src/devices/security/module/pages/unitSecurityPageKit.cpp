@@ -4,6 +4,7 @@
 #include "foundation/text/zanCheck.h"
 #include "foundation/text/zanConvert.h"
 #include "ui/forms/zanForm.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,6 +29,7 @@ std::optional<TSecurityModuleAddress> SecurityModuleOf(const QComboBox* devices)
 QComboBox* NewSecurityAreaCombo(const char* name, QWidget* parent, bool editable)
 {
     auto* areas = NewControl<QComboBox>(name, parent);
+    MarkChoosesNoSetting(areas);   // the area whose settings the page shows
     areas->setEditable(editable);
     for (int area = 1; area <= SecurityAreaCount; ++area)
         areas->addItem(QString::number(area));

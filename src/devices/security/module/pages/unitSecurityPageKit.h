@@ -36,7 +36,8 @@ std::optional<TSecurityModuleAddress> SecurityModuleOfText(const QString& device
 // The module of a page's device list; none when it has no text.
 std::optional<TSecurityModuleAddress> SecurityModuleOf(const QComboBox* devices);
 
-// An area list with the items "1" to "8" (editable for the area page, whose text may be typed).
+// An area list with the items "1" to "8" (editable for the area page, whose text may be typed), choosing the area a
+// page shows.
 QComboBox* NewSecurityAreaCombo(const char* name, QWidget* parent, bool editable);
 // The area of a list whose item is chosen (1..8); none without a chosen item.
 std::optional<quint8> ChosenSecurityArea(const QComboBox* areas);

@@ -13,6 +13,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +96,7 @@ void TSecurityVacationPage::BuildTimeBox()
 void TSecurityVacationPage::BuildCommandBox()
 {
     grpVacationCommands = NewControl<QGroupBox>("grpVacationCommands", this);
+    MarkChoosesNoSetting(grpVacationCommands);
     rbtnStatusOn = NewControl<QRadioButton>("rbtnStatusOn", grpVacationCommands);
     rbtnStatusOff = NewControl<QRadioButton>("rbtnStatusOff", grpVacationCommands);
     NewControl<QLabel>("lblFromVa", grpVacationCommands);

@@ -14,6 +14,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,6 +77,7 @@ TNewSecuDialPage::TNewSecuDialPage(ISecurityModuleHost& host, QTabWidget* pages)
     grpMessages = NewControl<QGroupBox>("grpMessages", this);
     NewControl<QLabel>("lblModeSelect", grpMessages);
     cboModeSelect = NewControl<QComboBox>("cboModeSelect", grpMessages);
+    MarkChoosesNoSetting(cboModeSelect);
     for (int mode = 0; mode < AlarmModes; ++mode)
         cboModeSelect->addItem(QString::fromLatin1(NewSecuAlarmTypes[std::size_t(mode)]));
     cboModeSelect->setCurrentIndex(-1);

@@ -16,6 +16,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -102,8 +103,10 @@ TNewSecuVacationPage::TNewSecuVacationPage(ISecurityModuleHost& host, QTabWidget
 
     grpTargetsVacation = NewControl<QGroupBox>("grpTargetsVacation", this);
     rbtnStatusOn = NewControl<QRadioButton>("rbtnStatusOn", grpTargetsVacation);
+    MarkChoosesNoSetting(rbtnStatusOn);
     rbtnStatusOn->setChecked(true);
     rbtnStatusOff = NewControl<QRadioButton>("rbtnStatusOff", grpTargetsVacation);
+    MarkChoosesNoSetting(rbtnStatusOff);
     NewControl<QLabel>("lblFromVa", grpTargetsVacation);
     editFromVa = NewControl<QLineEdit>("editFromVa", grpTargetsVacation);
     editFromVa->setText(QStringLiteral("1"));
