@@ -4,7 +4,7 @@
 // devices/room/switch/zanUniversalSwitch) both end in ShowUniversalSwitchStatus. Header-only, so that a family shows a
 // state without linking the room family.
 
-#include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/dispatch/zanReceiveOrder.h"
 #include "foundation/database/zanDBAccess.h"
 #include "ui/forms/zanFormRegistry.h"
 
@@ -42,10 +42,11 @@ inline bool IsUniversalSwitchOn(int switchNo)
     return tool && tool->SwitchShapeColor(switchNo).rgb() != switchOffColor.rgb();
 }
 
-// What reports the state of universal switch n, or asks for it, is one subject of the receive path
-// (zanReplyRegistry): while the tool is open (it shows the state, keeps it and answers for it) such frames are handled
-// in the order they came, whichever devices sent them, so that what it shows, keeps and answers is the last state
-// reported before. The tool's own frames and the timers' reports name it.
+// What reports the state of universal switch n, or asks for it, is one subject of the receive order
+// (zanReceiveOrder): while the tool is open (it shows the state, keeps it and answers for it) the reports are handled
+// in the order they came, whichever devices sent them, and a question after the reports that came before it, so that
+// what the tool shows, keeps and answers is the last state reported. The tool's own frames and the timers' reports
+// name it.
 inline quint32 UniversalSwitchSubject(quint8 switchNo)
 {
     return FrameSubject(0xE01C, switchNo);

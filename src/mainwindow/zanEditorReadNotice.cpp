@@ -1,5 +1,6 @@
 #include "mainwindow/zanEditorReadNotice.h"
 
+#include "comm/dispatch/zanReceiveOrder.h"
 #include "comm/requests/zanUserJob.h"
 #include "foundation/state/zanProgramState.h"
 #include "foundation/text/zanLanguage.h"
@@ -28,6 +29,9 @@ std::vector<const TReadOnWindow*>& LivingReads()
 
 bool IsReadEndedEarly()
 {
+    // What a frame's handling shows (an answer's time-out) is no part of the installer's read.
+    if (IsHandlingsOwnTurn())
+        return false;
     const std::vector<const TReadOnWindow*>& reads = LivingReads();
     return IsUserJobStopped()
            || std::any_of(reads.begin(), reads.end(), [](const TReadOnWindow* read) { return read->IsStopped(); });

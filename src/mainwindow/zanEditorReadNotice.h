@@ -91,7 +91,7 @@ private:
 
 // Whether a read that ended early is still under way: an opening read or a page's (zanPageReadNotice) that the user
 // stopped, or a page's whose time-out has been told. What its handler would show afterwards is held back
-// (SetMessageHold).
+// (SetMessageHold); what a frame's handling shows meanwhile is not (zanReceiveOrder).
 bool IsReadEndedEarly();
 
 // The first read of an editor, for its life: the read on its window, and its requests stopped with it.

@@ -9,10 +9,11 @@
 // another device waits in that handling, the user's expected source being the handled frame's device.
 #include "tests/support/CommTestSupport.h"
 #include "comm/dispatch/zanCommWindows.h"
-#include "comm/dispatch/zanHeldFrames.h"
+#include "comm/dispatch/zanReceiveOrder.h"
 #include "comm/requests/zanDeviceRequestForm.h"
 #include "comm/requests/zanOnLineCheck.h"
 #include "foundation/state/zanOpenWindows.h"
+#include "foundation/state/zanUserBox.h"
 
 #include <QDeadlineTimer>
 #include <QObject>
@@ -377,6 +378,41 @@ TEST_F(HeldFramesTest, ARequestFromAHandlerTakesOnlyTheAnswerThatCameAfterItsSen
         EXPECT_TRUE(nested.empty()) << "a frame handled while another of its device was";
         EXPECT_EQ(HeldFrameCount(), 0);
         SetBusTransport(&transport);
+    }
+}
+
+// A box a frame's handling opens keeps that device's later frames back while it is open (they are handled after it,
+// in order); a box the installer opens above it (a click in the box's loop) lets them go on in its own loop, as the
+// handling below cannot go on before it closes. Another device's frames go on at once either way.
+TEST_F(HeldFramesTest, AHandlingsOwnBoxHoldsItsDevicesFramesAndABoxTheInstallerOpensAboveItLetsThemOn)
+{
+    for (const bool installersBoxAbove : {false, true}) {
+        SCOPED_TRACE(installersBoxAbove ? "the installer's box above it" : "its own box alone");
+        seen.clear();
+        nested.clear();
+        std::vector<TSeen> inItsBox;
+        std::vector<TSeen> inTheInstallersBox;
+        inBox = [&](const TFrameView&) {
+            const TUserBoxOpen itsBox(TUserBoxKind::Message);
+            Arrive(Asked, Status, 1);
+            Arrive(Other, Status, 2);
+            ReleaseHeldFrames();   // as the box's loop does
+            inItsBox = seen;
+            if (installersBoxAbove) {
+                const TUserBoxOpen installersBox(TUserBoxKind::YesNo);
+                ReleaseHeldFrames();
+                inTheInstallersBox = seen;
+            }
+        };
+        Arrive(Asked, Box, 0);
+        ReleaseHeldFrames();
+        inBox = nullptr;
+        EXPECT_EQ(inItsBox, (std::vector<TSeen>{{Asked, 0, false}, {Other, 2, false}}));
+        if (installersBoxAbove)
+            EXPECT_EQ(inTheInstallersBox, (std::vector<TSeen>{{Asked, 0, false}, {Other, 2, false}, {Asked, 1, false}}));
+        EXPECT_EQ(seen, (std::vector<TSeen>{{Asked, 0, false}, {Other, 2, false}, {Asked, 1, false}}))
+            << "each once, each device's in their order";
+        EXPECT_EQ(HeldFrameCount(), 0);
     }
 }
 

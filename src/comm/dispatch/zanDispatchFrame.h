@@ -23,12 +23,6 @@ struct TDispatchFrame {
     // Payload byte i: frame byte 9 + i; 0 where the frame has no such byte.
     quint8 P(int i) const { return View().At(9 + i); }
     bool FromExpectedSource() const { return S() == CurSubNetID && D() == CurDeviceID; }
-    // From the device the request went to: the expected source, where a part of 255 (a question to every
-    // device, or to every device of a sub-net) matches whatever the sender's part is.
-    bool FromAskedDevice() const
-    {
-        return (CurSubNetID == 0xFF || S() == CurSubNetID) && (CurDeviceID == 0xFF || D() == CurDeviceID);
-    }
     // LastReplyCommand := the frame's operation code.
     void Mark() const { LastReplyCommand = O(); }
 };

@@ -9,6 +9,8 @@
 #include "comm/dispatch/zanDispatchSteps.h"
 #include "foundation/text/zanLanguage.h"
 #include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/dispatch/zanReceiveOrder.h"
+#include "comm/requests/zanPendingRequest.h"
 #include "comm/requests/zanReplyWait.h"
 #include "comm/requests/zanSearchRequests.h"
 
@@ -155,6 +157,7 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
     case 0x000F:
         if (IsSearchMode) {
             AddSearchResult(f);
+            const TReceiveLoop loop;
             ReplyWaitClock().Pass();
             return TResult::End;
         }
@@ -173,7 +176,7 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
         // The start-address answer is taken only while its read waits, only from the device it asked (the read to
         // 255/255 asks whichever device is in address mode), and only the first: a second device's answer must not
         // change the address the read has taken.
-        if (IsAwaitingReply(0xE5F6) && !IsPendingReplyTaken() && f.FromAskedDevice()) {
+        if (IsAnswerOfPendingRequest(f.View()) && !IsPendingReplyTaken()) {
             f.Mark();
             if (ISetAddressLink* window = SetAddressLink())
                 window->ShowReadAddress(f.P(0), f.P(1));

@@ -5,10 +5,11 @@
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/catalogue/zanDeviceCatalogue.h"
 #include "comm/dispatch/zanDispatchSteps.h"
-#include "comm/dispatch/zanHeldFrames.h"
+#include "comm/dispatch/zanReceiveOrder.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanMessage.h"
 #include "comm/dispatch/zanReplyRegistry.h"
+#include "comm/requests/zanPendingRequest.h"
 #include "comm/requests/zanReplyWait.h"
 #include "comm/transport/zanTestLog.h"
 #include "foundation/program/zanPCIdentity.h"
@@ -109,6 +110,14 @@ void Dispatch(const QByteArray& frame, int len, bool isLong, const std::optional
     }
 }
 
+void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong, const QTime& arrivedAt, quint64 arrival,
+                       TFrameSubjects subjects)
+{
+    Dispatch(frame, len, isLong, arrivedAt, arrival, std::move(subjects));
+}
+
+const bool heldFrameHandOnSet = (SetHeldFrameHandOn(DispatchHeldFrame), true);
+
 } // namespace
 
 int DeviceAreaOf(quint16 deviceType)
@@ -127,12 +136,6 @@ void DispatchFrame(const QByteArray& frame, int len, bool isLong)
     // release hands on do not come back here: their release goes on in its own loop, however many there are.
     if (HeldFrameCount() > 0)
         ReleaseHeldFrames();
-}
-
-void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong, const QTime& arrivedAt, quint64 arrival,
-                       const TFrameSubjects& subjects)
-{
-    Dispatch(frame, len, isLong, arrivedAt, arrival, subjects);
 }
 
 bool IsExistOnLineDeviceInLsv(quint8 subNetID, quint8 deviceID, const QString& model, bool compareRemark,

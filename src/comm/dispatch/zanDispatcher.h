@@ -8,21 +8,14 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QTime>
 #include <QtGlobal>
-
-#include <vector>
 
 // frame: from its length byte on; len: its length as the transport determined it; isLong: a long frame,
 // whose CRC is not checked. Never throws; a frame that breaks a handler is lost. A frame that must wait (behind a
-// reply a waiting request has taken, while a frame of its device or of a subject it shares is being handled, while a
-// request takes in what the line holds before its send) is held back and dispatched when it may go on
-// (zanHeldFrames); once a frame handed on here has been handled, what waited for it goes on.
+// reply a waiting request has taken, while a frame of its order is being handled, while a request takes in what the
+// line holds before its send) is held back and handed on when it may go on (zanReceiveOrder); once a frame handed on
+// here has been handled, what waited for it goes on.
 void DispatchFrame(const QByteArray& frame, int len, bool isLong);
-// A frame the hold kept back: dispatched now, as DispatchFrame would have when it came (arrival: its number; subjects:
-// what it reports on, zanReplyRegistry); the command test window's log stamps it with the time it arrived.
-void DispatchHeldFrame(const QByteArray& frame, int len, bool isLong, const QTime& arrivedAt, quint64 arrival,
-                       const std::vector<quint32>& subjects);
 
 // The device area of a device type from the catalogue held in memory; 0 when unknown.
 int DeviceAreaOf(quint16 deviceType);

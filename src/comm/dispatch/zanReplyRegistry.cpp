@@ -2,10 +2,8 @@
 
 #include "foundation/state/zanOpenWindows.h"
 
-#include "comm/frames/zanFrame.h"
+#include "comm/dispatch/zanReceiveOrder.h"
 
-#include <algorithm>
-#include <bitset>
 #include <map>
 
 namespace {
@@ -27,17 +25,6 @@ std::map<quint16, TOwnCodeStep>& OwnCodeSteps()
     return steps;
 }
 
-// The subject rules by the operation code they are asked about, and the codes that have one.
-struct TSubjectRules {
-    std::bitset<65536> Ops;
-    std::vector<std::pair<quint16, TFrameSubjectRule>> Rules;
-};
-
-TSubjectRules& SubjectRules()
-{
-    static TSubjectRules rules;
-    return rules;
-}
 } // namespace
 
 void RegisterReplyEntry(std::initializer_list<int> deviceAreas, TReplyEntry entry, TAfterReplyEntry after)
@@ -97,32 +84,10 @@ std::vector<quint16> RegisteredOwnCodes()
     return codes;
 }
 
-void RegisterFrameSubjectRule(std::initializer_list<quint16> ops, TFrameSubjectRule rule)
-{
-    for (const quint16 op : ops) {
-        SubjectRules().Ops.set(op);
-        SubjectRules().Rules.emplace_back(op, rule);
-    }
-}
-
-std::vector<quint32> FrameSubjectsOf(const TFrameView& frame)
-{
-    std::vector<quint32> subjects;
-    const quint16 op = frame.OperationCode();
-    if (!SubjectRules().Ops.test(op))
-        return subjects;
-    for (const auto& [ruleOp, rule] : SubjectRules().Rules)
-        if (ruleOp == op)
-            rule(frame, subjects);
-    std::sort(subjects.begin(), subjects.end());
-    subjects.erase(std::unique(subjects.begin(), subjects.end()), subjects.end());
-    return subjects;
-}
-
 void ClearReplyEntries()
 {
     Entries().clear();
     FrameHandlers().clear();
     OwnCodeSteps().clear();
-    SubjectRules() = {};
+    ClearFrameSubjectRules();
 }

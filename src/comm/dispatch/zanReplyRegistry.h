@@ -59,20 +59,5 @@ void RegisterOwnCodeStep(std::initializer_list<quint16> ops, TOwnCodeStep step);
 const TOwnCodeStep* FindOwnCodeStep(quint16 op);
 // The operation codes a step is registered for, in order.
 std::vector<quint16> RegisteredOwnCodes();
-// What a frame reports on that frames of other devices report on too (the state of one universal switch): where the
-// handling of such a frame waits, sends or shows what it reports, its family names the frame's subjects, so that the
-// frames of one subject are handled in the order they came, whichever devices sent them, as one device's frames are
-// (zanHeldFrames). A rule adds the subjects of the frames it knows to `subjects`; a subject is FrameSubject() of a
-// kind of the family's own (not 0: a frame's reply code serves) and an item. A rule is asked only about the frames of
-// the operation codes it is registered for, so that every other frame costs the receive path nothing more.
-class TFrameView;
-using TFrameSubjectRule = std::function<void(const TFrameView& frame, std::vector<quint32>& subjects)>;
-constexpr quint32 FrameSubject(quint16 kind, quint16 item)
-{
-    return quint32(kind) << 16 | item;
-}
-void RegisterFrameSubjectRule(std::initializer_list<quint16> ops, TFrameSubjectRule rule);
-// The subjects every registered rule gives the frame.
-std::vector<quint32> FrameSubjectsOf(const TFrameView& frame);
-// Forgets every reply entry, every frame handler, every own-code step and every subject rule.
+// Forgets every reply entry, every frame handler, every own-code step and every subject rule (zanReceiveOrder).
 void ClearReplyEntries();

@@ -1,10 +1,9 @@
 #include "comm/requests/zanReplyWait.h"
 
-#include "comm/requests/zanPendingRequest.h"
 #include "comm/requests/zanRequestFailureWatch.h"
 #include "comm/requests/zanUserJob.h"
 
-#include "comm/dispatch/zanHeldFrames.h"
+#include "comm/dispatch/zanReceiveOrder.h"
 
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanError.h"
@@ -16,57 +15,16 @@
 #include "foundation/state/zanReplyState.h"
 #include "comm/transport/zanLineLoss.h"
 #include "comm/transport/zanSendAddBuf.h"
-#include "comm/requests/zanWaitPaintHold.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 namespace {
 
-constexpr int DrainMs = 5;
-
-class TRealWaitClock final : public IReplyWaitClock {
-public:
-    TRealWaitClock() { timer_.start(); }
-    qint64 NowMs() override { return timer_.elapsed(); }
-    void Pass() override
-    {
-        const TWaitPaintHold hold;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    void PassUntil(qint64 untilMs) override
-    {
-        const qint64 left = untilMs - NowMs();
-        if (left <= 0) {
-            Pass();
-            return;
-        }
-        const TWaitPaintHold hold;
-        // The timer only ends the sleep at the time-out; any other event ends it earlier.
-        QTimer wake;
-        wake.setSingleShot(true);
-        wake.setTimerType(Qt::PreciseTimer);
-        wake.start(int(std::min<qint64>(left, std::numeric_limits<int>::max())));
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        // Then whatever else is ready (for a few milliseconds at most): the event loop gives timers a lower rank
-        // after they ran once, so under a stream of datagrams one pass per wake would leave them behind.
-        QCoreApplication::processEvents(QEventLoop::AllEvents, DrainMs);
-    }
-
-private:
-    QElapsedTimer timer_;   // monotonic: a clock change during a wait neither ends nor stretches it
-};
-
-IReplyWaitClock* installedClock = nullptr;
 TRequestStopScope* innermostStopScope = nullptr;
 int unstoppableDepth = 0;   // TUnstoppableRequests living
 
-// A request or pause that runs, for its life (the user's job ends once neither runs).
+// A request or pause of the installer that runs, for its life (the installer's job ends once neither runs).
 class TRunning {
 public:
     TRunning() { NoteRequestOrPause(true); }
@@ -81,63 +39,6 @@ std::vector<void (*)()>& FamilyEchoResets()
     return resets;
 }
 
-// A bus address; a part 255 stands for any.
-struct TBusAddress {
-    quint8 SubNetID = 0;
-    quint8 DeviceID = 0;
-};
-
-// The one request that waits now.
-struct TPending {
-    bool Active = false;
-    const TBusRequest* Request = nullptr;   // lives while it waits (RunBusRequest)
-    int ReplyOp = -1;
-    bool GivesWay = false;
-    bool GaveWay = false;   // a user's request ran during this wait
-    std::optional<QByteArray> RefusalEcho;
-    QByteArray Payload;     // what the request asked, so that an answer for another item can be told apart
-    std::function<bool()> IsReplied;
-    bool WatchesRefusal = false;
-    bool Sent = false;      // from its send until its wait returns, but while a frame that came before it is handled
-    // The arrival number (zanHeldFrames) of the first frame after the last send: an earlier one came before it.
-    std::optional<quint64> FirstArrivalAfterSend;
-    // The device the request went to and the expected source (a part 255 stands for any): the only senders whose
-    // frames could mark over its reply once it is taken.
-    TBusAddress Target;
-    TBusAddress Expected;
-    // Whether its answer comes from the expected source too: not when it leaves the expected source as it was (the
-    // on-line check, whose answer the dispatcher takes from the device it asks, keeps the user's).
-    bool AnsweredByExpected = true;
-    // The sender of the frame with which the reply was taken, since the send: of a question to several devices (a
-    // part 255), the one device whose frames could mark over it.
-    std::optional<TBusAddress> AnsweredBy;
-} pending;
-
-constexpr quint8 AnyAddress = 0xFF;
-
-bool Covers(const TBusAddress& asked, quint8 subNetID, quint8 deviceID)
-{
-    return (asked.SubNetID == AnyAddress || asked.SubNetID == subNetID)
-           && (asked.DeviceID == AnyAddress || asked.DeviceID == deviceID);
-}
-
-bool NamesOneDevice(const TBusAddress& asked)
-{
-    return asked.SubNetID != AnyAddress && asked.DeviceID != AnyAddress;
-}
-
-// Whether a frame of this sender could undo the reply the pending request has taken: the sender is the device the
-// request went to or the one it expects its answer from; where either stands for several devices, the one of them
-// that answered.
-bool CouldUndoTakenReply(quint8 subNetID, quint8 deviceID)
-{
-    const auto covers = [&](const TBusAddress& asked) {
-        if (NamesOneDevice(asked) || !pending.AnsweredBy)
-            return Covers(asked, subNetID, deviceID);
-        return Covers(*pending.AnsweredBy, subNetID, deviceID);
-    };
-    return covers(pending.Target) || covers(pending.Expected);
-}
 
 // What a request forgets before each send.
 void ResetForSend(const TBusRequest& request)
@@ -155,51 +56,60 @@ void ResetForSend(const TBusRequest& request)
 class TPendingGuard {
 public:
     TPendingGuard(const TBusRequest& request, int replyOp, std::function<bool()> isReplied)
-        : interrupted_(pending)
+        : interrupted_(PendingRequest())
     {
         if (interrupted_.Active)
             interrupted_.GaveWay = true;
-        pending = {.Active = true,
-                   .Request = &request,
-                   .ReplyOp = replyOp,
-                   .GivesWay = request.GivesWay,
-                   .RefusalEcho = request.RefusalEcho,
-                   .Payload = request.Payload,
-                   .IsReplied = std::move(isReplied),
-                   .WatchesRefusal = request.StopOnReplyFail || request.RefusalEcho.has_value()};
+        PendingRequest() = {.Active = true,
+                            .Request = &request,
+                            .ReplyOp = replyOp,
+                            .AwaitsAnswer = request.AwaitsAnswer,
+                            .GivesWay = request.GivesWay,
+                            .RefusalEcho = request.RefusalEcho,
+                            .Payload = request.Payload,
+                            .IsReplied = std::move(isReplied),
+                            .WatchesRefusal = request.StopOnReplyFail || request.RefusalEcho.has_value()};
     }
     ~TPendingGuard()
     {
-        pending = interrupted_;
+        PendingRequest() = interrupted_;
         ScheduleHeldFramesRelease();
     }
     TPendingGuard(const TPendingGuard&) = delete;
     TPendingGuard& operator=(const TPendingGuard&) = delete;
 
 private:
-    TPending interrupted_;
+    TPendingRequest interrupted_;
 };
 
-// A user's read of one device is shown once its job has waited a second (zanUserJob), and ends with its first
+// Whose a request is, as it starts (zanReceiveOrder): the installer's requests make the installer's job.
+struct TRequestOwner {
+    bool Handlings = IsHandlingsOwnTurn();   // a frame's handling's own code starts it
+    bool Installers(const TBusRequest& request) const { return !Handlings && request.Busy == TBusyPolicy::Refuse; }
+};
+
+// An installer's read of one device is shown once its job has waited a second (zanUserJob), and ends with its first
 // time-out told, unless it runs under a notice or a cancel of its own (a stop scope, an unstoppable run, its own
 // cancel, a search) or asks many devices. Scopes live on the stack: what holds as a request begins holds for it.
-bool IsShownAsUserJob(const TBusRequest& request)
+bool IsShownAsUserJob(const TBusRequest& request, const TRequestOwner& owner)
 {
-    return request.Busy == TBusyPolicy::Refuse
+    return owner.Installers(request)
            && !(innermostStopScope != nullptr || unstoppableDepth > 0 || request.IsCancelled
-                || request.StopOnStopSearch || !NamesOneDevice({request.SubNetID, request.DeviceID}));
+                || request.StopOnStopSearch || !TBusAddress{request.SubNetID, request.DeviceID}.NamesOneDevice());
 }
 
-TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool()>& isReplied)
+TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool()>& isReplied,
+                           const TRequestOwner& owner)
 {
     IReplyWaitClock& clock = ReplyWaitClock();
     const qint64 sentAt = clock.NowMs();
     const qint64 deadline = sentAt + request.TimeoutMs;
-    // The wait wakes for the notice of a user's read.
-    const bool shownAsJob = IsShownAsUserJob(request);
+    // The wait wakes for the notice of an installer's read.
+    const bool shownAsJob = IsShownAsUserJob(request, owner);
     std::optional<TUserReadWait> userRead;   // Esc stops it, before its notice shows too
     if (shownAsJob)
         userRead.emplace();
+    const TPendingRequest& pending = PendingRequest();
     for (;;) {
         // Frames held behind an earlier request's reply come first, as they would from the socket.
         ReleaseHeldFrames();
@@ -210,10 +120,13 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
         if (IsLineLost())
             return TWaitOutcome::LineLost;   // no reply can come: end now rather than at the time-out
         const qint64 wakeAt = shownAsJob ? std::min(deadline, UserJobNoticeDueMs()) : deadline;
-        if (request.Pass)
-            request.Pass(wakeAt);
-        else
-            clock.PassUntil(wakeAt);
+        {
+            const TReceiveLoop loop;
+            if (request.Pass)
+                request.Pass(wakeAt);
+            else
+                clock.PassUntil(wakeAt);
+        }
         if (shownAsJob)
             NoteUserRequestWaited(request.SubNetID, request.DeviceID, clock.NowMs());
         // A device that keeps the program waiting does not keep a read's stores uncommitted meanwhile.
@@ -221,7 +134,7 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
             CommitStoreBatch();
         if (pending.GaveWay)
             return TWaitOutcome::Cancelled;
-        if (IsRequestJobStopped())
+        if (!owner.Handlings && IsRequestJobStopped())
             return TWaitOutcome::Abandoned;
         // A stop the user asked for during the wait wins over the time running out meanwhile (the question may
         // have stayed on screen past the time-out): the user stopped the request, it did not time out.
@@ -259,25 +172,17 @@ bool RegisterReplyEchoReset(void (*reset)())
     return true;
 }
 
-void SetReplyWaitClock(IReplyWaitClock* clock)
-{
-    installedClock = clock;
-}
-
-IReplyWaitClock& ReplyWaitClock()
-{
-    static TRealWaitClock realClock;
-    return installedClock ? *installedClock : realClock;
-}
-
 void PauseOnWaitClock(int ms)
 {
     CommitStoreBatch();
-    const TRunning pause;
+    std::optional<TRunning> installers;
+    if (!IsHandlingsOwnTurn())
+        installers.emplace();
     IReplyWaitClock& clock = ReplyWaitClock();
     const qint64 until = clock.NowMs() + ms;
     while (!IsAppClosing && clock.NowMs() < until) {
         ReleaseHeldFrames();
+        const TReceiveLoop loop;
         clock.PassUntil(until);
     }
 }
@@ -313,43 +218,9 @@ bool IsRequestJobStopped()
     return unstoppableDepth == 0 && IsUserJobStopped();
 }
 
-bool IsRequestPending()
-{
-    return pending.Active;
-}
-
-bool IsPendingReplyTaken()
-{
-    if (!pending.Active || !pending.Sent)
-        return false;
-    return (pending.IsReplied && pending.IsReplied()) || (pending.WatchesRefusal && IsReplyFail);
-}
-
-bool MayUndoTakenReply(quint8 subNetID, quint8 deviceID)
-{
-    return IsPendingReplyTaken() && CouldUndoTakenReply(subNetID, deviceID);
-}
-
-void NoteFrameHandled(quint8 subNetID, quint8 deviceID)
-{
-    if (pending.Active && pending.Sent && !pending.AnsweredBy && IsPendingReplyTaken())
-        pending.AnsweredBy = TBusAddress{subNetID, deviceID};
-}
-
-bool PendingMayAnswerFrom(quint8 subNetID, quint8 deviceID)
-{
-    return pending.Active && pending.Request->AwaitsAnswer
-           && (Covers(pending.Target, subNetID, deviceID)
-               || (pending.AnsweredByExpected && Covers(pending.Expected, subNetID, deviceID)));
-}
-
-bool CameBeforePendingSend(quint64 arrival)
-{
-    return pending.Active && pending.FirstArrivalAfterSend && arrival < *pending.FirstArrivalAfterSend;
-}
-
 void HandOnAsBeforeSend(const std::function<void()>& handle)
 {
+    TPendingRequest& pending = PendingRequest();
     const TBusRequest* request = pending.Request;
     const bool sent = std::exchange(pending.Sent, false);
     handle();
@@ -358,22 +229,13 @@ void HandOnAsBeforeSend(const std::function<void()>& handle)
     pending.Sent = sent;
 }
 
-bool IsAwaitingReply(quint16 replyOp)
-{
-    return pending.Active && pending.ReplyOp == replyOp;
-}
-
-QByteArray PendingRequestPayload()
-{
-    return pending.Active ? pending.Payload : QByteArray();
-}
-
 namespace {
 
-// The answer to the waiting write that declares a RefusalEcho, from the expected source or from the device it asked;
-// nothing for any other frame.
+// The answer to the waiting write that declares a RefusalEcho, from a device that may answer it (the expected source,
+// or the device it asked); nothing for any other frame.
 std::optional<TWriteAnswer> PendingWriteAnswer(const TFrameView& frame)
 {
+    const TPendingRequest& pending = PendingRequest();
     if (!pending.Active || !pending.RefusalEcho || frame.OperationCode() != pending.ReplyOp)
         return std::nullopt;
     // The device asked answers a refusal from the address it keeps, also where the write expects its confirmation
@@ -381,9 +243,7 @@ std::optional<TWriteAnswer> PendingWriteAnswer(const TFrameView& frame)
     // confirmation only from the expected source (the reply units see to that).
     const quint8 subNetID = frame.SourceSubNetID();
     const quint8 deviceID = frame.SourceDeviceID();
-    const bool fromExpected = subNetID == CurSubNetID && deviceID == CurDeviceID;
-    const bool fromAsked = NamesOneDevice(pending.Target) && Covers(pending.Target, subNetID, deviceID);
-    if (!fromExpected && !fromAsked)
+    if (!pending.MayAnswerFrom(subNetID, deviceID))
         return std::nullopt;
     return ReadWriteAnswer(frame, *pending.RefusalEcho, pending.Request->StatusPlace);
 }
@@ -407,14 +267,18 @@ bool ConfirmsPendingWrite(const TFrameView& frame)
 
 TWaitOutcome RunBusRequest(const TBusRequest& request)
 {
-    const bool userRequest = request.Busy == TBusyPolicy::Refuse;
-    if (pending.Active && !(pending.GivesWay && userRequest)) {
-        if (userRequest)
+    const TRequestOwner owner;
+    const bool installers = owner.Installers(request);
+    TPendingRequest& pending = PendingRequest();
+    if (pending.Active && !(pending.GivesWay && request.Busy == TBusyPolicy::Refuse)) {
+        if (installers)
             ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99950")));
         return TWaitOutcome::Busy;
     }
-    const TRunning running;
-    if (userRequest)
+    std::optional<TRunning> running;
+    if (!owner.Handlings)
+        running.emplace();
+    if (installers)
         NoteUserRequestBegins(request.SubNetID, request.DeviceID, request.Op);
     const int replyOp = request.ReplyOp >= 0 ? request.ReplyOp : (request.Op + 1) & 0xFFFF;
     const std::function<bool()> isReplied =
@@ -442,7 +306,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
             outcome = TWaitOutcome::LineLost;
             break;
         }
-        if (IsRequestJobStopped()) {
+        if (!owner.Handlings && IsRequestJobStopped()) {
             outcome = TWaitOutcome::Abandoned;
             break;
         }
@@ -458,19 +322,23 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
         pending.AnsweredByExpected = request.SourceRule != TBusRequest::TSource::Unchanged;
         pending.AnsweredBy.reset();
         pending.FirstArrivalAfterSend = FramesArrived();
-        SendAddBuf(request.Payload, request.Op, request.SubNetID, request.DeviceID, request.IsLong);
+        SendAddBuf(request.PayloadOfEachSend ? request.PayloadOfEachSend() : request.Payload, request.Op,
+                   request.SubNetID, request.DeviceID, request.IsLong);
         pending.Sent = true;
-        outcome = WaitAfterSend(request, isReplied);
+        if (request.AfterEachSend)
+            request.AfterEachSend();
+        outcome = WaitAfterSend(request, isReplied, owner);
     }
-    if (outcome == TWaitOutcome::LineLost && userRequest)
+    if (outcome == TWaitOutcome::LineLost && installers)
         ReportLineLostOnce();
-    NoteRequestOutcome(request.Op, outcome);
+    if (!owner.Handlings)
+        NoteRequestOutcome(request.Op, outcome);
     // A request nobody answers by design (a broadcast left to settle) times out as it should.
-    if (outcome == TWaitOutcome::TimedOut && request.AwaitsAnswer && IsShownAsUserJob(request))
+    if (outcome == TWaitOutcome::TimedOut && request.AwaitsAnswer && IsShownAsUserJob(request, owner))
         NoteUserRequestTimedOut();
-    if (outcome == TWaitOutcome::Refused && userRequest)
+    if (outcome == TWaitOutcome::Refused && installers)
         NoteUserRequestRefused();
-    if (userRequest)
+    if (installers)
         NoteUserRequestEnded(outcome == TWaitOutcome::Replied || outcome == TWaitOutcome::Closing);
     return outcome;
 }

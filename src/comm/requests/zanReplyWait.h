@@ -12,6 +12,15 @@
 // state of the waiting one. The one exception is a background check that gives way: a user's request started
 // during its wait runs, and the check's wait then ends as cancelled, so that the user is never kept waiting by
 // it and the check never takes the user's reply state for its own.
+//
+// A request belongs to whoever starts it (zanReceiveOrder): the installer (a click, a key, a window's timer), or a
+// frame's handling, when its own code starts it. Only the installer's requests make the installer's job (zanUserJob),
+// are stopped with it (TRequestStopScope, a job's stop or told time-out), tell their failures to a failure watch and
+// show the busy message: a frame's handling answers the devices whatever the installer does meanwhile.
+
+#include "comm/requests/zanPendingRequest.h"
+#include "comm/requests/zanReplyWaitClock.h"
+#include "comm/requests/zanWaitOutcome.h"
 
 #include "comm/requests/zanWriteAnswer.h"
 
@@ -36,34 +45,9 @@ void ResetReplyState();
 // which ResetReplyState() runs. Returns true.
 bool RegisterReplyEchoReset(void (*reset)());
 
-// The time and the message pump of the wait loop; tests install a fake that advances time.
-class IReplyWaitClock {
-public:
-    virtual ~IReplyWaitClock() = default;
-    virtual qint64 NowMs() = 0;   // monotonic milliseconds
-    // Lets the window messages that wait now run (socket and serial events included), without sleeping.
-    virtual void Pass() = 0;
-    // Sleeps in the event loop until an event arrives and has run, or until NowMs() reaches untilMs. A loop
-    // that waits for something uses this one: it costs nothing while nothing happens. Fakes may keep the
-    // default, one Pass().
-    virtual void PassUntil(qint64 untilMs) { Pass(); }
-};
-void SetReplyWaitClock(IReplyWaitClock* clock);   // nullptr: the real clock
-IReplyWaitClock& ReplyWaitClock();
 // Lets the program run for `ms` milliseconds of the wait clock (a device's pause between two writes); a closing
 // program ends it at once.
 void PauseOnWaitClock(int ms);
-
-enum class TWaitOutcome {
-    Replied,    // the reply (or the echoed item number) was recorded
-    Closing,    // the program began closing; requests count this as success and show nothing
-    TimedOut,   // every try ran out of time
-    Refused,    // IsReplyFail was set while the request watched it
-    Cancelled,  // IsCancelRead or IsStopSearch was set while the request watched it
-    Busy,       // another request was waiting; nothing was sent
-    LineLost,   // the line went away before or during the wait (zanLineLoss); nothing more was sent
-    Abandoned,  // the job that sent it was stopped by its user (TRequestStopScope); nothing more was sent
-};
 
 // How a request behaves when another one is waiting.
 enum class TBusyPolicy {
@@ -90,6 +74,11 @@ struct TBusRequest {
     int ReplyOp = -1;                // the reply's operation code; -1: Op + 1
     std::function<bool()> IsReplied; // default: LastReplyCommand equals ReplyOp
     std::function<void()> BeforeEachSend;   // after the reset, before each send (echo values to clear)
+    // When set, the payload of each send in place of Payload: what may change from one try to the next (the state a
+    // switch state answer tells is the one the tool shows as it goes out).
+    std::function<QByteArray()> PayloadOfEachSend;
+    std::function<void()> AfterEachSend;    // right after each send, before its wait (the switch tool shows the state
+                                            // it has just passed on while the devices take it)
     bool ResetOnlyLastReply = false; // before each send only LastReplyCommand := -1 (the timer monitor's poll
                                      // leaves the rest of the reply state as it is)
     std::function<void(qint64 untilMs)> Pass;   // replaces the clock's PassUntil (a wait that also reads the
@@ -120,8 +109,8 @@ struct TBusRequest {
     bool GivesWay = false;
 };
 
-// While it lives, every request ends as Abandoned as soon as `stopped` says so: before its next send and, checked
-// after each pass of the event loop, during its wait. A window that runs a long job of many requests (a backup,
+// While it lives, every request of the installer ends as Abandoned as soon as `stopped` says so: before its next send
+// and, checked after each pass of the event loop, during its wait. A window that runs a long job of many requests (a backup,
 // a restore) runs it in one, so that its cancel is acted on at once even while a silent device is waited for,
 // not after the request's last try. Scopes nest; the inner one is asked first, then the outer ones.
 class TRequestStopScope {
@@ -158,34 +147,12 @@ private:
 // would have been before it: whatever it marks is forgotten (HandOnAsBeforeSend). So a request sent while a frame is
 // being handled (from its handler, a box it opens, a timer in the loop its wait runs) takes only what came after its
 // send, and the frames behind that frame are still handled after it.
-// Shows no message except the busy one and, for the user's requests, the lost line's (once per loss); each
+// Shows no message except, for the installer's requests, the busy one and the lost line's (once per loss); each
 // request shows its own failure text.
 TWaitOutcome RunBusRequest(const TBusRequest& request);
 
-// Whether a request is waiting now, and whether it waits for this reply code. The dispatcher accepts the
-// replies that change the PC's own settings only from such a wait.
-bool IsRequestPending();
-bool IsAwaitingReply(quint16 replyOp);
-// Whether the waiting request, after its send, already has what ends its wait (its reply, or the refusal it
-// watches for) and has not yet returned: the dispatcher then holds back the frames that could undo it
-// (MayUndoTakenReply, zanHeldFrames), so that nothing marks over the reply or the bytes it left before the request
-// reads them.
-bool IsPendingReplyTaken();
-// Whether the waiting request has taken its reply and a frame of this sender could undo it: the sender is the
-// device the request went to or the one it expects its answer from; where either has a part 255 (a question to
-// every device, or to every device of a sub-net), the device whose frame the reply was taken with. Such a frame is
-// held until the wait has returned; every other sender's frames go on at once.
-bool MayUndoTakenReply(quint8 subNetID, quint8 deviceID);
-// The dispatcher, after each frame it has handled: the first frame after the send with which the waiting request
-// has what ends its wait names the device that answered.
-void NoteFrameHandled(quint8 subNetID, quint8 deviceID);
-// Whether the waiting request may take its answer from this device: the one it asked or the expected source it set (a
-// part 255 standing for any; a request that leaves the expected source as it was, the on-line check, takes its answer
-// only from the device it asked), unless it awaits no answer.
-bool PendingMayAnswerFrom(quint8 subNetID, quint8 deviceID);
-// Whether the frame that arrived as number `arrival` (zanHeldFrames) came before the waiting request's last send.
-bool CameBeforePendingSend(quint64 arrival);
-// Handles such a frame as it would have been handled before the send: the waiting request does not see its reply
+// Handles a frame that came before the waiting request's last send (CameBeforePendingSend) as it would have been
+// handled before the send: the waiting request does not see its reply
 // taken meanwhile, and afterwards its reply state is reset again as before the send, so that nothing the frame marked
 // counts as the answer. (A handler that runs the event loop meanwhile lets later frames in; a reply among them is
 // forgotten too, and the request sends again.)

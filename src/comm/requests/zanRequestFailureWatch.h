@@ -3,7 +3,9 @@
 // watch for its life and is told of every request that ends refused or unanswered meanwhile, so that its end can
 // name them instead of passing for a job that went through whole.
 
-#include "comm/requests/zanReplyWait.h"
+#include "comm/requests/zanWaitOutcome.h"
+
+#include <QtGlobal>
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "comm/requests/zanUserJob.h"
 
-#include "comm/requests/zanReplyWait.h"
+#include "comm/requests/zanReplyWaitClock.h"
 #include "foundation/text/zanMessage.h"
 
 #include <QAbstractEventDispatcher>

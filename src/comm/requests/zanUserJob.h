@@ -1,6 +1,6 @@
 #pragma once
 // The requests that one click or key of the user starts (a page entered, a button pressed, a dialog's entry) make
-// one job: from the first of them until the program is back in its event loop with no request waiting and no pause
+// one job (a request a frame's handling starts is that handling's, zanReceiveOrder, and no part of any job): from the first of them until the program is back in its event loop with no request waiting and no pause
 // running. A device that does not answer keeps the user waiting for seconds, four tries of each request: once such a
 // job has waited UserJobNoticeMs, the watch the main window installs (zanPageReadNotice) shows in the window the job
 // started in what it reads, and the user can stop it there; Esc in that window stops it before the notice shows too.

@@ -1,5 +1,6 @@
 #include "devices/room/zanRoomFamily.h"
 
+#include "comm/dispatch/zanReceiveOrder.h"
 #include "comm/dispatch/zanReplyRegistry.h"
 #include "devices/room/audio/pages/unitTuvradio.h"
 #include "devices/room/audio/protocol/zanAudioRequests.h"
@@ -26,7 +27,9 @@
 void RegisterRoomFamily()
 {
     RegisterOpenWindowFrameHandler(UniversalSwitchFormName, HandleUniversalSwitchFrame);
-    RegisterFrameSubjectRule({0xE01C, 0xE018}, UniversalSwitchFrameSubjects);
+    // A switch change reports on its switch, a state question asks about it (zanReceiveOrder).
+    RegisterFrameSubjectRule({0xE01C}, TSubjectRole::Reports, UniversalSwitchFrameSubjects);
+    RegisterFrameSubjectRule({0xE018}, TSubjectRole::Asks, UniversalSwitchFrameSubjects);
     // The bus switches' entry takes area 3 over from the main window's start-up answer.
     RegisterReplyEntry({3}, ReceiveUDPOfSwitch);
     RegisterReplyEntry({5}, ReceiveUDPOfCurtainCtrl);

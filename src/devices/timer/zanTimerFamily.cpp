@@ -1,5 +1,6 @@
 #include "devices/timer/zanTimerFamily.h"
 
+#include "comm/dispatch/zanReceiveOrder.h"
 #include "comm/dispatch/zanReplyRegistry.h"
 #include "familylinks/zanTimerStatusRequests.h"
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
@@ -31,7 +32,7 @@ void RegisterTimerFamily()
 {
     // The family's values join the program-wide reset on their own (zanTimerState.cpp).
     RegisterReplyEntry({4}, ReceiveUDPOfTimer);
-    RegisterFrameSubjectRule({0xF117, 0xF12F}, TimerUniversalSwitchSubjects);
+    RegisterFrameSubjectRule({0xF117, 0xF12F}, TSubjectRole::Reports, TimerUniversalSwitchSubjects);
     TimerStatusRequests().ReadBroadcastTimerStatus = ReadBroadcastTimerStatus;
     RegisterTimerEditor();
     RegisterGroupManageWindow();

@@ -4,16 +4,16 @@ namespace {
 TUserBoxWatcher userBoxWatcher = nullptr;
 } // namespace
 
-TUserBoxOpen::TUserBoxOpen()
+TUserBoxOpen::TUserBoxOpen(TUserBoxKind kind) : kind_(kind)
 {
     if (userBoxWatcher)
-        userBoxWatcher(true);
+        userBoxWatcher(true, kind_);
 }
 
 TUserBoxOpen::~TUserBoxOpen()
 {
     if (userBoxWatcher)
-        userBoxWatcher(false);
+        userBoxWatcher(false, kind_);
 }
 
 void WatchUserBoxes(TUserBoxWatcher newWatcher)

@@ -1,17 +1,36 @@
 #pragma once
 // A box that waits for the user (a message, a question, an error) while it is open. The layers below the windows
-// cannot see it, so the message helpers announce it: the communication layer watches, so that a box opened inside a
-// frame's handling keeps back only that device's own later frames (comm/dispatch/zanHeldFrames).
+// cannot see it, so the message helpers announce it: the communication layer watches, so that a box keeps back only
+// what the handling or window that opened it started (comm/dispatch).
 
-// While it lives, a box is open.
+#include <array>
+
+// Every kind of box the message helpers open (foundation/text/zanMessage, zanQuestion): each announces its own, so
+// that a walk over the boxes finds every kind the program has.
+enum class TUserBoxKind {
+    Message,             // ShowMessageBox: one OK button
+    Error,               // ShowErrorBox
+    YesNo,               // AskYesNo
+    WithdrawableYesNo,   // AskYesNo with a TQuestionWithdrawal
+    YesNoCancel,         // AskYesNoCancel
+    YesToAll,            // AskYesNoCancelYesToAll
+};
+constexpr std::array<TUserBoxKind, 6> UserBoxKinds = {TUserBoxKind::Message,     TUserBoxKind::Error,
+                                                      TUserBoxKind::YesNo,       TUserBoxKind::WithdrawableYesNo,
+                                                      TUserBoxKind::YesNoCancel, TUserBoxKind::YesToAll};
+
+// While it lives, a box of the kind is open.
 class TUserBoxOpen {
 public:
-    TUserBoxOpen();
+    explicit TUserBoxOpen(TUserBoxKind kind);
     ~TUserBoxOpen();
     TUserBoxOpen(const TUserBoxOpen&) = delete;
     TUserBoxOpen& operator=(const TUserBoxOpen&) = delete;
+
+private:
+    TUserBoxKind kind_;
 };
 
-// Told each time a box opens (true) and closes (false), innermost last. One watcher; nullptr: none.
-using TUserBoxWatcher = void (*)(bool opened);
+// Told each time a box opens (true) and closes (false), innermost last, with its kind. One watcher; nullptr: none.
+using TUserBoxWatcher = void (*)(bool opened, TUserBoxKind kind);
 void WatchUserBoxes(TUserBoxWatcher watcher);

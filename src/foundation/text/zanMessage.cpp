@@ -37,7 +37,7 @@ class TOpenBox {
     TUserBoxOpen announced;
 
 public:
-    TOpenBox()
+    explicit TOpenBox(TUserBoxKind kind) : announced(kind)
     {
         ++boxesShown;
         ++boxesOpen;
@@ -73,7 +73,7 @@ void ShowMessageBox(const QString& text, const QString& caption)
     CommitStoreBatch();
     if (messageHold && messageHold())
         return;
-    const TOpenBox open;
+    const TOpenBox open(TUserBoxKind::Message);
     currentSink->ShowMessage(text, caption);
 }
 
@@ -90,7 +90,7 @@ bool IsMessageBoxOpen()
 bool AskYesNo(QWidget* owner, const QString& text, const QString& caption)
 {
     CommitStoreBatch();
-    const TUserBoxOpen box;
+    const TUserBoxOpen box(TUserBoxKind::YesNo);
     return currentSink->AskYesNo(owner, text, caption);
 }
 
@@ -100,7 +100,7 @@ bool AskYesNo(QWidget* owner, const QString& text, const QString& caption, TQues
     withdrawal.open_ = true;
     withdrawal.withdrawn_ = false;
     const bool yes = [&] {
-        const TUserBoxOpen box;
+        const TUserBoxOpen box(TUserBoxKind::WithdrawableYesNo);
         return currentSink->AskWithdrawableYesNo(owner, text, caption, withdrawal);
     }();
     withdrawal.open_ = false;
@@ -120,7 +120,7 @@ void TQuestionWithdrawal::Withdraw()
 void ShowErrorBox(const QString& message, const QString& tag)
 {
     CommitStoreBatch();
-    const TOpenBox open;
+    const TOpenBox open(TUserBoxKind::Error);
     currentSink->ShowError(message + tag);
 }
 

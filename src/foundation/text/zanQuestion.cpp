@@ -29,7 +29,7 @@ TAnswer AskYesNoCancel(QWidget* owner, const QString& text, const QString& capti
 {
     CommitStoreBatch();   // nothing a read stored waits on the user's answer uncommitted
     if (Asker()) {
-        const TUserBoxOpen box;
+        const TUserBoxOpen box(TUserBoxKind::YesNoCancel);
         return Asker()(owner, text, caption);
     }
     return AskYesNo(owner, text, caption) ? TAnswer::Yes : TAnswer::No;
@@ -44,7 +44,7 @@ TAnswerForAll AskYesNoCancelYesToAll(QWidget* owner, const QString& text, const 
 {
     CommitStoreBatch();
     if (YesToAllAsker()) {
-        const TUserBoxOpen box;
+        const TUserBoxOpen box(TUserBoxKind::YesToAll);
         return YesToAllAsker()(owner, text, caption);
     }
     switch (AskYesNoCancel(owner, text, caption)) {

@@ -171,6 +171,13 @@ public:
     }
     // The program's frames read and answered so far.
     quint64 Handled() const { return handled_; }
+    // Called in the peer's thread each time it has nothing more of its own to send: a test whose program sleeps until
+    // the line is quiet wakes it there (the peer's last frame may have been handled before it was idle).
+    void OnIdle(std::function<void()> idle)
+    {
+        std::lock_guard lock(mutex_);
+        idle_ = std::move(idle);
+    }
     // Nothing of its own left to send.
     bool IsIdle() const
     {
@@ -281,8 +288,19 @@ private:
         if (listener)
             listener(frame);
         ++handled_;
-        std::lock_guard lock(mutex_);
-        busy_ = false;
+        BecomeIdle();
+    }
+    void BecomeIdle()
+    {
+        std::function<void()> idle;
+        {
+            std::lock_guard lock(mutex_);
+            busy_ = false;
+            if (floods_.empty())
+                idle = idle_;
+        }
+        if (idle)
+            idle();
     }
     void SendFlood()
     {
@@ -303,8 +321,7 @@ private:
             while (!flood.CaughtUp(sent) && !stop_ && !limit.hasExpired())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        std::lock_guard lock(mutex_);
-        busy_ = false;
+        BecomeIdle();
     }
 
     const TReplyWay way_;
@@ -315,6 +332,7 @@ private:
     TState state_ = TState::Starting;
     std::map<std::pair<quint16, QByteArray>, std::deque<std::vector<QByteArray>>> script_;
     std::function<void(const QByteArray&)> listener_;
+    std::function<void()> idle_;
     std::deque<TFlood> floods_;
     bool busy_ = false;
     std::map<quint16, int> heard_;

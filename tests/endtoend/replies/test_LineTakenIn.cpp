@@ -6,7 +6,7 @@
 
 #include "tests/endtoend/replies/ReplyPeer.h"
 #include "app/families/zanFamilies.h"
-#include "comm/dispatch/zanHeldFrames.h"
+#include "comm/dispatch/zanReceiveOrder.h"
 #include "comm/dispatch/zanReplyRegistry.h"
 #include "comm/transport/zanCommunicateWay.h"
 #include "comm/transport/zanSerialTransport.h"

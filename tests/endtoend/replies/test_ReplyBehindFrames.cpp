@@ -11,7 +11,7 @@
 #include "tests/endtoend/replies/ReplyPeer.h"
 #include "tests/support/QStringPrinting.h"
 #include "app/families/zanFamilies.h"
-#include "comm/dispatch/zanHeldFrames.h"
+#include "comm/dispatch/zanReceiveOrder.h"
 #include "comm/requests/zanAddressRequests.h"
 #include "comm/requests/zanMACRequests.h"
 #include "comm/requests/zanRemarkRequests.h"

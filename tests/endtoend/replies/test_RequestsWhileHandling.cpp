@@ -12,12 +12,13 @@
 // - nothing that came before a send is taken as its answer: the MAC read returns the answer sent after its send, and
 //   the silent device is not found on line by its old answer;
 // - every frame is handled once, each device's in the order they came, and no frame of a device is handled while
-//   another of that device is, unless a request waits then for an answer of that device: a request takes its answer
-//   from the device it asks (the on-line check from the device it checks), and the universal switch tool's broadcast
-//   awaits none. What the handling of one frame does goes out before what the next one of its device does;
+//   another of that device is, unless a request waits then for an answer of that device (a request takes its answer
+//   from the device it asks, the on-line check from the device it checks, and the universal switch tool's broadcast
+//   awaits none) or the installer's loop (the timer's requests) runs above the one in hand, which cannot go on before
+//   it ends. What the handling of one frame does goes out before what the next one of its device does;
 // - the answers to the place's frames go out in the order the frames came, each told by the frame being handled when
-//   it went out: the second frame's after the first one's, and the twin's too, for the same frame says the same thing
-//   whichever device sends it;
+//   it went out: the second frame's after the first one's, and the twin's too where the frame reports on a subject
+//   (the reports of a switch keep one order whichever device sends them);
 // - what the program shows and keeps once all are handled (every table of the project, and the states the universal
 //   switch tool shows, which its answers read) is what handling the place's three frames one after another, in the
 //   order they came, leaves: a frame handled inside another's wait does not have its state overwritten by the older;
@@ -25,13 +26,14 @@
 //   one before has been handled, and only then its answer, which the read takes at its first try.
 
 #include "tests/endtoend/RegisteredReplies.h"
+#include "tests/endtoend/replies/FamiliesOnTheWay.h"
 #include "tests/endtoend/replies/ReplyPeer.h"
+#include "tests/endtoend/replies/SwitchToolStandIn.h"
+#include "tests/endtoend/replies/WalkBoxSink.h"
 #include "tests/support/SimLoopbackSupport.h"
-#include "app/families/zanFamilies.h"
-#include "comm/dispatch/zanHeldFrames.h"
+#include "comm/dispatch/zanReceiveOrder.h"
 #include "comm/requests/zanMACRequests.h"
 #include "comm/requests/zanOnLineCheck.h"
-#include "familylinks/zanTargetWriters.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
 #include "foundation/database/zanWorkTable.h"
 
@@ -112,20 +114,6 @@ struct TAct {
     }
 };
 
-// A frame the program sent (from its length byte on): code, target and payload.
-QString Fingerprint(const QByteArray& frame)
-{
-    const TFrameView view(frame);
-    QByteArray payload;
-    for (int i = 0; i < view.PayloadLength(); ++i)
-        payload.append(char(view.Payload(i)));
-    return QStringLiteral("%1 %2/%3 %4")
-        .arg(HexCode(view.OperationCode()))
-        .arg(view.TargetSubNetID())
-        .arg(view.TargetDeviceID())
-        .arg(QString::fromLatin1(payload.toHex()));
-}
-
 // Whether a request of the program takes its answer from the device, as the request/wait pattern has it: from the
 // device it asks (the expected source is set to its target before the send; the on-line check's answer is taken from
 // CheckSubNetID/CheckDeviceID, the device it asks; the switch tool's state answer 0xE019 from the address it answers
@@ -138,40 +126,6 @@ bool AwaitsAnswerFrom(const TFrameView& request, quint8 subNetID, quint8 deviceI
     const auto covers = [](quint8 asked, quint8 part) { return asked == 0xFF || asked == part; };
     return covers(request.TargetSubNetID(), subNetID) && covers(request.TargetDeviceID(), deviceID);
 }
-
-// The universal switch tool as the walk opens it with every other window: it shows each switch's state as the program
-// tells it, and the program's answers to a state question read it back; its table holds a row for each of its 24
-// switches, as a user who stored them leaves it.
-class TSwitchToolStandIn final : public TZanFormOf<QWidget>, public IUniversalSwitchLink {
-public:
-    TSwitchToolStandIn() : TZanFormOf<QWidget>(nullptr, UniversalSwitchFormName)
-    {
-        ExecSQL(QStringLiteral("delete from tmpUniversalSwitch"));
-        for (int switchNo = 1; switchNo <= Switches; ++switchNo)
-            ExecSQL(QStringLiteral("insert into tmpUniversalSwitch (SwitchID, Status) values (?, 0)"), {switchNo});
-    }
-    QColor SwitchShapeColor(int switchNo) const override
-    {
-        return on_.count(switchNo) ? QColor(0x00, 0xFF, 0x00) : QColor(0x80, 0x80, 0x80);
-    }
-    void ShowUniversalSwitchStatus(quint8 switchNo, quint8 state) override
-    {
-        if (OnShow)
-            OnShow(switchNo, state);
-        if (state != 0)
-            on_.insert(switchNo);
-        else
-            on_.erase(switchNo);
-    }
-    // The switches shown on.
-    std::set<int> Shown() const { return on_; }
-    void Show(std::set<int> on) { on_ = std::move(on); }
-    std::function<void(quint8 switchNo, quint8 state)> OnShow;   // told of each state the program shows
-
-private:
-    static constexpr int Switches = 24;
-    std::set<int> on_;
-};
 
 // What the program keeps: the rows of every table of the project.
 struct TTable {
@@ -266,16 +220,8 @@ QByteArray Numbered(quint8 deviceID, quint16 type, int number)
 
 // Boxes as the user sees them: one shown while a frame is being handled stays open, running its own event loop,
 // until `mayClose` says so (as a user reads it and closes it); any other is only noted.
-class TModalBoxes final : public IMessageSink {
+class TModalBoxes final : public TWalkBoxSink {
 public:
-    void ShowMessage(const QString& text, const QString&) override { Show(text); }
-    bool AskYesNo(QWidget*, const QString& text, const QString&) override
-    {
-        Show(text);
-        return false;
-    }
-    void ShowError(const QString& text) override { Show(text); }
-
     std::function<bool()> MayClose;
     std::function<void()> Opened;   // inside the box's loop, once it runs
     std::function<void()> Closed;   // as the box's loop ends
@@ -283,7 +229,7 @@ public:
     QTimer* Poll = nullptr;         // the open box's look at MayClose, stopped while a request of the test waits
 
 private:
-    void Show(const QString& text)
+    void Show(const QString& text) override
     {
         Shown << text;
         if (!IsFrameInHand())
@@ -314,7 +260,8 @@ public:
         if (frame.SubNetID != Sub)
             return;
         Handled[frame.DeviceID].push_back({frame.Op, frame.FirstPayloadByte});
-        if (FramesInHandOf(frame.SubNetID, frame.DeviceID) > 1 && !(IsRequestPending() && Asked(frame)))
+        if (FramesInHandOf(frame.SubNetID, frame.DeviceID) > 1 && !(IsRequestPending() && Asked(frame))
+            && !(InstallersLoop && InstallersLoop()))
             Nested << QStringLiteral("%1 of %2").arg(HexCode(frame.Op)).arg(frame.DeviceID);
         DropEnded(frame.DeviceID);
         QString role;
@@ -355,6 +302,9 @@ public:
     std::vector<QByteArray> Requests;   // what the program sent, from the length byte on
     std::atomic<int> PingsHandled{0};   // read by the peer's thread
     std::function<void(const TLoggedFrame&)> OnHandled;
+    // Whether a loop of the installer runs now (the timer's requests): the handling below it cannot go on, and what its
+    // device's frames waited for goes on there.
+    std::function<bool()> InstallersLoop;
 
 private:
     // The frames whose handling has begun and not yet ended, innermost last. The log is written as a frame's handling
@@ -379,24 +329,8 @@ private:
     int placeFramesBegun_ = 0;
 };
 
-class RequestsWhileHandlingTest : public TCommTest {
+class RequestsWhileHandlingTest : public TFamiliesOnTheWayTest {
 protected:
-    void SetUp() override
-    {
-        TCommTest::SetUp();
-        RegisterAllFamilies();
-    }
-    void TearDown() override
-    {
-        SetMessageSink(&TestMessages());
-        SetReplyWaitClock(nullptr);
-        CloseCommunicateWay();
-        SetLocalAddressProvider({});
-        ClearReplyEntries();
-        ClearFamilyTargetWriters();
-        TCommTest::TearDown();
-    }
-
     // The devices as a search found them: most reply units take frames only of listed devices.
     static void ListDevices(quint16 triggerType)
     {
@@ -593,10 +527,12 @@ protected:
             TOnLineAnswer OnLine = TOnLineAnswer::Interrupted;
         } probe;
         TModalBoxes boxes;
+        bool probing = false;
         const auto runProbe = [&] {
             if (probe.Ran || !IsFrameInHand() || IsRequestPending())
                 return;
             probe.Ran = true;
+            probing = true;
             if (boxes.Poll)
                 boxes.Poll->stop();
             const int readsBefore = peer.RequestsOf(0xF003);
@@ -604,9 +540,11 @@ protected:
             probe.MAC = QByteArray(reinterpret_cast<const char*>(RecBuf.data()) + 9, 8);
             probe.Reads = peer.RequestsOf(0xF003) - readsBefore;
             probe.OnLine = AskDeviceOnLine(Sub, Silent, false);
+            probing = false;
             if (boxes.Poll)
                 boxes.Poll->start();
         };
+        log.InstallersLoop = [&probing] { return probing; };
         bool boxOpenedWhileWaiting = false;
         boxes.MayClose = [&] {
             return (probe.Ran || boxOpenedWhileWaiting) && peer.IsIdle() && !peer.ProgramHasUnread();
@@ -675,7 +613,7 @@ protected:
 
         // The answers to the place's frames, in the order the frames came, each told by the frame whose handling sent
         // it: the second frame's after every one of the first's (one device's frames), and so the twin's (the same
-        // frame from another device).
+        // frame from another device) where the frame reports on a subject, whose reports keep one order.
         const std::vector<const TAct*> acts = {&place.FirstAct, &place.SecondAct, &place.TwinAct};
         QStringList answers;
         std::map<QString, std::pair<int, int>> spans;   // role -> the first and last of its answers
@@ -692,8 +630,9 @@ protected:
         const auto answeredBefore = [&spans](const QString& earlier, const QString& later) {
             return !spans.count(earlier) || !spans.count(later) || spans[earlier].second < spans[later].first;
         };
+        const bool reportsOnASubject = FrameSubjectsOf(TFrameView(TriggerFrame(place, place.First).mid(2))).Reports;
         EXPECT_TRUE(answeredBefore(QStringLiteral("first"), QStringLiteral("second"))
-                    && answeredBefore(QStringLiteral("first"), QStringLiteral("twin")))
+                    && (!reportsOnASubject || answeredBefore(QStringLiteral("first"), QStringLiteral("twin"))))
             << "the answers went out in another order than their frames came: "
             << answers.join(QStringLiteral(", ")).toStdString();
         if (!place.FirstAct.Sent.isEmpty() && place.First != place.Second) {
@@ -779,12 +718,6 @@ QByteArray SwitchFrame(quint8 sender, quint16 op, const QByteArray& payload, qui
 QByteArray ReportFrame(const TSwitchReport& report)
 {
     return SwitchFrame(report.Sender, 0xE01C, BytesOf({AskedSwitch, report.Value}));
-}
-
-// How the program's frame of this code, target and payload is listed among the events.
-QString SentEvent(quint16 op, quint8 targetSub, quint8 targetDevice, const QByteArray& payload)
-{
-    return Fingerprint(DeviceFrame(PCSubNetID, PCDeviceID, 0, op, payload, targetSub, targetDevice));
 }
 
 QString ShownEvent(quint8 state)
@@ -903,7 +836,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, SwitchReportsTest, ::testing::Values(TReplyWay::N
 // Nobody confirms: after four tries the box. The other devices' reports, whether they came during the tries or come
 // while the box is open, are passed on and shown while it is open, in the order they came, not once it is closed;
 // also when the question names every device (255/255), whose answer nobody's confirmation can end. The asking device's
-// own report, sent as the box opens, still waits until the box is closed.
+// own report, sent as the box opens, goes on at once too: a report keeps its switch's order, not its device's. Each try
+// tells the state the tool shows as it goes out.
 TEST_P(SwitchReportsTest, ReportsOfTheSwitchAreShownWhileAnotherFramesBoxIsOpen)
 {
     const std::vector<TSwitchReport> reports = {{Reporter, 0}, {SecondReporter, 2}};
@@ -913,7 +847,7 @@ TEST_P(SwitchReportsTest, ReportsOfTheSwitchAreShownWhileAnotherFramesBoxIsOpen)
         reportFrames.push_back(ReportFrame(report));
     const QStringList effects = ReportEffects(reports);
     const QStringList askersEffects = ReportEffects({askersReport});
-    const QStringList expected = effects + QStringList{BoxCloses} + askersEffects;
+    const QStringList expected = effects + askersEffects + QStringList{BoxCloses};
     struct TRow {
         const char* Name;
         quint8 TargetSub;
@@ -935,15 +869,27 @@ TEST_P(SwitchReportsTest, ReportsOfTheSwitchAreShownWhileAnotherFramesBoxIsOpen)
                     peer.Send(reportFrames);
             },
             whenTheBoxOpens, int(reports.size()) + 1);
-        const QString answer = SentEvent(0xE019, row.TargetSub, row.TargetDevice, BytesOf({AskedSwitch, 0}));
-        EXPECT_EQ(Count(events, answer), RequestTries) << "every try of the answer: " << events.join(" / ").toStdString();
+        // Every try, each telling what the tool shows as it goes out.
+        int tries = 0;
+        qsizetype lastTry = -1;
+        quint8 shows = 0;
+        for (qsizetype at = 0; at < events.size(); ++at) {
+            if (events[at] == ShownEvent(0) || events[at] == ShownEvent(1))
+                shows = events[at] == ShownEvent(1) ? 1 : 0;
+            for (const quint8 state : {0, 1})
+                if (events[at] == SentEvent(0xE019, row.TargetSub, row.TargetDevice, BytesOf({AskedSwitch, state}))) {
+                    ++tries;
+                    lastTry = at;
+                    EXPECT_EQ(state, shows) << "try " << tries << ": " << events.join(" / ").toStdString();
+                }
+        }
+        EXPECT_EQ(tries, RequestTries) << "every try of the answer: " << events.join(" / ").toStdString();
         EXPECT_EQ(BoxTexts, QStringList{Text("public", "99915")});
         ASSERT_EQ(Count(events, BoxOpens), 1) << events.join(" / ").toStdString();
         ASSERT_EQ(Count(events, BoxCloses), 1);
         const qsizetype opens = events.indexOf(BoxOpens);
-        EXPECT_LT(events.lastIndexOf(answer), opens) << "the box after the last try";
-        // What the reports made the program do, each in turn: the other devices' before the box closed, the asking
-        // device's after it.
+        EXPECT_LT(lastTry, opens) << "the box after the last try";
+        // What the reports made the program do, each in turn, all before the box closed.
         EXPECT_EQ(Only(events, expected), expected) << events.join(" / ").toStdString();
         if (!row.ReportsDuringTheTries)
             EXPECT_GT(events.indexOf(effects.first()), opens);
@@ -953,8 +899,8 @@ TEST_P(SwitchReportsTest, ReportsOfTheSwitchAreShownWhileAnotherFramesBoxIsOpen)
 
 // The answered device confirms every answer at once: its confirmation ends the wait at the first try, also when it,
 // another device, or both in turn reported the switch just before (each report then passed on and shown, in the order
-// they came). Another device's confirmation, or the answered device's refusal, does not end it: four tries, then the
-// box.
+// they came). Another device's confirmation does not end it: four tries, then the time-out box; the answered device's
+// refusal ends it at once, with the refusal's box.
 TEST_P(SwitchReportsTest, TheAnsweredDevicesConfirmationEndsTheAnswerAtTheFirstTry)
 {
     struct TRow {
@@ -963,14 +909,18 @@ TEST_P(SwitchReportsTest, TheAnsweredDevicesConfirmationEndsTheAnswerAtTheFirstT
         quint8 Confirmer;
         quint8 Status;
         int Tries;
+        QStringList Boxes;
     };
-    for (const TRow& row : {TRow{"it confirms", {}, AnswerDevice, Confirmed, 1},
-                            TRow{"it reported the switch just before", {{AnswerDevice, 2}}, AnswerDevice, Confirmed, 1},
-                            TRow{"another device reported it just before", {{Reporter, 2}}, AnswerDevice, Confirmed, 1},
+    const QStringList timeOut{Text("public", "99915")};
+    for (const TRow& row : {TRow{"it confirms", {}, AnswerDevice, Confirmed, 1, {}},
+                            TRow{"it reported the switch just before", {{AnswerDevice, 2}}, AnswerDevice, Confirmed, 1,
+                                 {}},
+                            TRow{"another device reported it just before", {{Reporter, 2}}, AnswerDevice, Confirmed,
+                                 1, {}},
                             TRow{"another device, then it reported it", {{Reporter, 0}, {AnswerDevice, 2}},
-                                 AnswerDevice, Confirmed, 1},
-                            TRow{"another device confirms", {}, Reporter, Confirmed, RequestTries},
-                            TRow{"it refuses", {}, AnswerDevice, Refused, RequestTries}}) {
+                                 AnswerDevice, Confirmed, 1, {}},
+                            TRow{"another device confirms", {}, Reporter, Confirmed, RequestTries, timeOut},
+                            TRow{"it refuses", {}, AnswerDevice, Refused, 1, {Text("public", "99917")}}}) {
         SCOPED_TRACE(row.Name);
         bool first = true;
         const QStringList events = Run(
@@ -988,12 +938,12 @@ TEST_P(SwitchReportsTest, TheAnsweredDevicesConfirmationEndsTheAnswerAtTheFirstT
             {}, int(row.ReportsFirst.size()));
         const QString answer = SentEvent(0xE019, AnswerSub, AnswerDevice, BytesOf({AskedSwitch, 0}));
         EXPECT_EQ(Count(events, answer), row.Tries) << events.join(" / ").toStdString();
-        EXPECT_EQ(Count(events, BoxOpens), row.Tries == RequestTries ? 1 : 0) << events.join(" / ").toStdString();
+        EXPECT_EQ(BoxTexts, row.Boxes) << events.join(" / ").toStdString();
         const QStringList effects = ReportEffects(row.ReportsFirst);
         EXPECT_EQ(Only(events, effects), effects) << events.join(" / ").toStdString();
         EXPECT_EQ(Kept, row.ReportsFirst.empty() || row.ReportsFirst.back().Value <= 1 ? 0 : 1)
             << "the last report's state is kept";
-        if (row.Tries == 1) {
+        if (row.Status == Confirmed && row.Tries == 1) {
             // The answered device's frames in the order it sent them: its confirmation never before its report.
             std::vector<quint16> answeredDevices;
             for (const TSwitchReport& report : row.ReportsFirst)
@@ -1006,26 +956,41 @@ TEST_P(SwitchReportsTest, TheAnsweredDevicesConfirmationEndsTheAnswerAtTheFirstT
 }
 
 // The confirmation is taken by the program's own reply path from a device of every area, before any area's reply unit
-// (a question may name any address); only the confirmed status [0xF8] ends the answer.
+// (a question may name any address): [0xF8] ends the answer at once, [0xF5] ends it at once as refused (public/99917);
+// any other status leaves it to its four tries and its time-out. An answer to 255/255 (a question for every device)
+// is confirmed by whichever device takes it.
 TEST_F(RequestsWhileHandlingTest, TheConfirmationOfASwitchStateAnswerEndsItFromADeviceOfEveryArea)
 {
     const TSwitchToolStandIn tool;
     const TZanFormOf<QWidget> timerEditor(nullptr, QStringLiteral("frmTimer"));
-    const QString timeOut = Text("public", "99915");
+    struct TRow {
+        const char* Name;
+        quint8 TargetSub;
+        quint8 TargetDevice;
+        quint8 Status;
+        int Tries;
+        QStringList Messages;
+    };
+    const std::vector<TRow> rows = {
+        {"confirmed", AnswerSub, AnswerDevice, Confirmed, 1, {}},
+        {"refused", AnswerSub, AnswerDevice, Refused, 1, {Text("public", "99917")}},
+        {"neither", AnswerSub, AnswerDevice, 0x00, RequestTries, {Text("public", "99915")}},
+        {"every device's, confirmed", 0xFF, 0xFF, Confirmed, 1, {}},
+    };
     for (const TSenderType& type : SenderTypesOfEveryArea()) {
-        for (const quint8 status : {Confirmed, Refused}) {
-            SCOPED_TRACE(QStringLiteral("area %1, status %2").arg(type.Area).arg(HexCode(status)).toStdString());
+        for (const TRow& row : rows) {
+            SCOPED_TRACE(QStringLiteral("area %1, %2").arg(type.Area).arg(QString::fromLatin1(row.Name)).toStdString());
             transport.Frames.clear();
             TestMessages().Clear();
             clock.At(clock.now + 5, [&] {
-                const QByteArray frame = DeviceFrame(AnswerSub, AnswerDevice, type.Type, 0xE01A, BytesOf({status}));
+                const QByteArray frame = DeviceFrame(AnswerSub, AnswerDevice, type.Type, 0xE01A, BytesOf({row.Status}));
                 DispatchFrame(frame, int(frame.size()), false);
             });
             const QByteArray question = DeviceFrame(Sub, TriggerDevice, SwitchHolderType, 0xE018,
-                                                    BytesOf({AskedSwitch}), AnswerSub, AnswerDevice);
+                                                    BytesOf({AskedSwitch}), row.TargetSub, row.TargetDevice);
             DispatchFrame(question, int(question.size()), false);
-            EXPECT_EQ(int(transport.Frames.size()), status == Confirmed ? 1 : RequestTries);
-            EXPECT_EQ(TestMessages().Messages, status == Confirmed ? QStringList{} : QStringList{timeOut});
+            EXPECT_EQ(int(transport.Frames.size()), row.Tries);
+            EXPECT_EQ(TestMessages().Messages, row.Messages);
         }
     }
 }

@@ -92,7 +92,7 @@ void ShowOneUniversalSwitch(const TTimerReply& r)
 {
     // Shown from any timer, but the answer only of the device asked: a timer announcing its switch must not end
     // another device's wait for this code (the logic controller's enable write), nor mark over a reply taken.
-    if (IsAwaitingReply(r.Op) && TimerReplyFromAskedDevice(r))
+    if (IsAnswerOfPendingRequest(r.View))
         r.Seen();
     if (r.Has(1) && UniversalSwitchLink())
         ShowUniversalSwitchStatus(r.P(0), r.P(1));

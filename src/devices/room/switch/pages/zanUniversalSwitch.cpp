@@ -4,6 +4,7 @@
 #include "comm/dispatch/zanDispatchFrame.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
 #include "comm/requests/zanDeviceRequestForm.h"
+#include "comm/requests/zanPendingRequest.h"
 #include "comm/requests/zanReplyWait.h"
 #include "foundation/text/zanError.h"
 #include "ui/forms/zanFormRegistry.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr quint16 AnswerContext = 1;
 constexpr quint16 StateAnswer = 0xE019;
-constexpr quint16 StateAnswerConfirmation = 0xE01A;
+constexpr quint16 SwitchPassedOn = 0xE01D;
 constexpr int BroadcastSettleMs = 100;
 
 // These answers come from inside the dispatcher: a request that is waiting keeps its reply state, and the
@@ -37,6 +38,58 @@ bool IsPCOwnAddress(quint8 subNetID, quint8 deviceID)
     return subNetID == PCSubNetID && deviceID == PCDeviceID;
 }
 
+// The answer of the switch's state to the address: each try tells `state()` as it goes out.
+bool AnswerState(quint8 subNetID, quint8 deviceID, quint8 switchNo, const std::function<quint8()>& state,
+                 quint16 contextCode)
+{
+    const auto payload = [switchNo, &state] { return BytesOf({switchNo, state()}); };
+    if (SendOnlyWhileAnotherWaits(StateAnswer, payload(), subNetID, deviceID))
+        return true;
+    if (IsPCOwnAddress(subNetID, deviceID)) {
+        CurContextCode = contextCode;
+        SendAddBuf(payload(), StateAnswer, subNetID, deviceID);
+        return true;
+    }
+    // Its reply, the code after it, is the confirmation (TakeUniversalSwitchAnswerConfirmation); a refusal ends it.
+    const auto answer = [&] {
+        TBusRequest request = StopOnRefusal(DeviceRequestWithContext(subNetID, deviceID, StateAnswer, contextCode,
+                                                                     payload()));
+        request.PayloadOfEachSend = payload;
+        return request;
+    };
+    return RunDeviceRequest(answer,
+                            {.Name = QStringLiteral("AnswerUniversalSwitchStatus"),
+                             .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+                             .ExceptionIsSuccess = true});
+}
+
+// 0xE01D [switch, state] to the address, then the devices take it for about 100 ms; `whenSent` runs as it has gone
+// out, before that settle.
+bool PassOnSwitchState(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 state, quint16 contextCode,
+                       const std::function<void()>& whenSent)
+{
+    try {
+        const QByteArray payload = BytesOf({switchNo, state});
+        if (SendOnlyWhileAnotherWaits(SwitchPassedOn, payload, subNetID, deviceID)) {
+            if (whenSent)
+                whenSent();
+            return true;
+        }
+        TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, SwitchPassedOn, contextCode, payload);
+        request.Tries = 1;
+        request.TimeoutMs = BroadcastSettleMs;
+        request.IsReplied = [] { return false; };   // nobody confirms a broadcast: let it settle
+        request.AwaitsAnswer = false;
+        request.AfterEachSend = whenSent;
+        if (RunBusRequest(request) != TWaitOutcome::Busy)
+            ResetReplyState();
+        return true;
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QString());
+        return true;
+    }
+}
+
 } // namespace
 
 quint8 GetUniversalSwitchState(int switchNo)
@@ -47,46 +100,18 @@ quint8 GetUniversalSwitchState(int switchNo)
 bool AnswerUniversalSwitchStatus(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 state,
                                  quint16 contextCode)
 {
-    const QByteArray payload = BytesOf({switchNo, state});
-    if (SendOnlyWhileAnotherWaits(StateAnswer, payload, subNetID, deviceID))
-        return true;
-    if (IsPCOwnAddress(subNetID, deviceID)) {
-        CurContextCode = contextCode;
-        SendAddBuf(payload, StateAnswer, subNetID, deviceID);
-        return true;
-    }
-    // Its reply, the code after it, is the confirmation (TakeUniversalSwitchAnswerConfirmation).
-    const auto answer = [&] { return DeviceRequestWithContext(subNetID, deviceID, StateAnswer, contextCode, payload); };
-    return RunDeviceRequest(answer,
-                            {.Name = QStringLiteral("AnswerUniversalSwitchStatus"),
-                             .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
-                             .ExceptionIsSuccess = true});
+    return AnswerState(subNetID, deviceID, switchNo, [state] { return state; }, contextCode);
 }
 
 bool AnswerUniversalSwitchBroadcast(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 state,
                                     quint16 contextCode)
 {
-    try {
-        const QByteArray payload = BytesOf({switchNo, state});
-        if (SendOnlyWhileAnotherWaits(0xE01D, payload, subNetID, deviceID))
-            return true;
-        TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0xE01D, contextCode, payload);
-        request.Tries = 1;
-        request.TimeoutMs = BroadcastSettleMs;
-        request.IsReplied = [] { return false; };   // nobody confirms a broadcast: let it settle
-        request.AwaitsAnswer = false;
-        if (RunBusRequest(request) != TWaitOutcome::Busy)
-            ResetReplyState();
-        return true;
-    } catch (const std::exception& e) {
-        ShowErrorBox(ExceptionMessage(e), QString());
-        return true;
-    }
+    return PassOnSwitchState(subNetID, deviceID, switchNo, state, contextCode, {});
 }
 
 TOwnCodeResult TakeUniversalSwitchAnswerConfirmation(const TDispatchFrame& frame)
 {
-    if (!IsAwaitingReply(StateAnswerConfirmation) || !frame.FromExpectedSource())
+    if (!IsAnswerOfPendingRequest(frame.View()))
         return TOwnCodeResult::Route;
     TakeConfirmation(frame);
     return TOwnCodeResult::End;
@@ -107,14 +132,15 @@ void HandleUniversalSwitchFrame(const QByteArray& frame, quint16 op)
         if (!view.HasPayload(0) || !IsFormOpen(QStringLiteral("frmTimer")))
             return;
         const quint8 switchNo = view.Payload(0);
-        AnswerUniversalSwitchStatus(view.TargetSubNetID(), view.TargetDeviceID(), switchNo,
-                                    GetUniversalSwitchState(switchNo), AnswerContext);
+        // Each try tells the state the tool shows as it goes out: a report handled meanwhile is not told back.
+        AnswerState(view.TargetSubNetID(), view.TargetDeviceID(), switchNo,
+                    [switchNo] { return GetUniversalSwitchState(switchNo); }, AnswerContext);
         return;
     }
     case 0xE019:
         // Seen by the tool from any device, but the answer only of the device asked: another switch's status must
         // not end a wait for this code (a sensor's switch read), nor mark over a reply taken.
-        if (IsAwaitingReply(0xE019) && view.SourceSubNetID() == CurSubNetID && view.SourceDeviceID() == CurDeviceID)
+        if (IsAnswerOfPendingRequest(view))
             LastReplyCommand = 0xE019;
         return;
     case 0xE01C: {
@@ -122,8 +148,10 @@ void HandleUniversalSwitchFrame(const QByteArray& frame, quint16 op)
             return;
         const quint8 switchNo = view.Payload(0);
         const quint8 state = view.Payload(1) > 1 ? 1 : 0;
-        AnswerUniversalSwitchBroadcast(255, 255, switchNo, state, AnswerContext);
-        ShowUniversalSwitchStatus(switchNo, state);
+        // Shown as soon as every device has been told, not after the settle: a question or report handled in the
+        // settle then reads and follows this state.
+        PassOnSwitchState(255, 255, switchNo, state, AnswerContext,
+                          [switchNo, state] { ShowUniversalSwitchStatus(switchNo, state); });
         return;
     }
     default:
