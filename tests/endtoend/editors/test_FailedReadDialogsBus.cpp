@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -138,7 +139,13 @@ void SetShownControls(QWidget* dialog)
         return true;
     };
     QSet<const QWidget*> radioGroups;
-    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+    // A value given may rebuild part of the dialog: a control gone meanwhile is passed over.
+    QList<QPointer<QWidget>> controls;
+    for (QWidget* control : dialog->findChildren<QWidget*>())
+        controls.append(control);
+    for (QWidget* control : controls) {
+        if (!control)
+            continue;
         if (auto* grid = qobject_cast<QTableWidget*>(control); grid && grid->isVisible() && grid->isEnabled()) {
             SetEmptyCells(grid);
             continue;
