@@ -11,6 +11,7 @@
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanEditorEdits.h"
 #include "mainwindow/zanPageReadNotice.h"
+#include "mainwindow/zanReadGuard.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/deviceviews/zanDevicePic.h"
 #include "mainwindow/tools/zanDeviceVersionMenu.h"
@@ -159,7 +160,9 @@ TfrmMainZanVelmora::TfrmMainZanVelmora(QWidget* parent)
     lblCountDeviceValueInDB = NewControl<QLabel>("lblCountDeviceValueInDB", TabSheet2);
 
     SkinData1 = new TSkinData(this);
-    new TPageReadWatch(this);   // a page's or a button's read that waits names itself and can be stopped
+    // A page's or a button's read that waits names itself and can be stopped; what a failed read did not bring shows
+    // no value, and a Save asks for it before it sends.
+    new TPageReadWatch(this, new TReadGuard(this));
     new TEditorEditsWatch(this);   // an editor holding the installer's unsaved edits asks before it closes
     CreateMainMenus(this, lsvDeviceOnLine);
     CreateStatusBar();

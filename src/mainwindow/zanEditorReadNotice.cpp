@@ -169,6 +169,6 @@ TReadOnWindow::~TReadOnWindow()
 // ---- The first read ---------------------------------------------------------------------------------------------
 
 TEditorFirstRead::TEditorFirstRead(QWidget* window, const QString& read)
-    : read_(window, read, TReadCloses::StopAndHold), stopScope_([this] { return read_.IsStopped(); })
+    : reading_(window), read_(window, read, TReadCloses::StopAndHold), stopScope_([this] { return read_.IsStopped(); })
 {
 }

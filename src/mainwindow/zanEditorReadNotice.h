@@ -16,6 +16,7 @@
 
 #include "comm/requests/zanReplyWait.h"
 #include "foundation/text/zanReadName.h"
+#include "ui/forms/zanReadingFor.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -101,6 +102,7 @@ public:
     TEditorFirstRead& operator=(const TEditorFirstRead&) = delete;
 
 private:
+    TReadingFor reading_;         // what the read brings is the window's
     TReadOnWindow read_;          // gone after the stop scope: a close held back runs with the requests free again
     TRequestStopScope stopScope_;
 };

@@ -6,6 +6,7 @@
 #include "mainwindow/zanEditorReadNotice.h"
 #include "mainwindow/zanPageReadAgain.h"
 #include "mainwindow/zanPageRefresh.h"
+#include "mainwindow/zanReadGuard.h"
 #include "foundation/text/zanMessage.h"
 
 #include <QAbstractButton>
@@ -90,7 +91,7 @@ QString ReadPartOf(const QWidget* window)
 
 } // namespace
 
-TPageReadWatch::TPageReadWatch(QObject* owner) : QObject(owner)
+TPageReadWatch::TPageReadWatch(QObject* owner, TReadGuard* guard) : QObject(owner), guard_(guard)
 {
     SetUserJobWatch(this);
     SetMessageHold(&IsReadEndedEarly);
@@ -139,11 +140,14 @@ void TPageReadWatch::Started()
     window_ = inputWindow_ ? inputWindow_.data() : WindowInUse();
     button_ = inputWindow_ ? inputButton_ : std::nullopt;
     stoppedEarly_ = false;
+    asked_ = false;
     pages_.clear();
     if (window_)
         for (QTabWidget* tabs : window_->findChildren<QTabWidget*>())
             if (tabs->isVisible() && tabs->currentWidget())
                 pages_ << tabs->currentWidget();
+    if (guard_)
+        guard_->JobStarts();
     // A read the user began (not a page's refresh by itself) lets the window's pages refresh again.
     if (std::exchange(inputSinceJob_, false))
         ReleaseRefresh(window_);
@@ -171,13 +175,16 @@ void TPageReadWatch::Waiting(quint8 subNetID, quint8 deviceID)
 
 bool TPageReadWatch::IsStopped() const
 {
-    return stoppedEarly_ || (read_ && read_->IsStopped());
+    return asked_ || stoppedEarly_ || (read_ && read_->IsStopped());
 }
 
 void TPageReadWatch::Ended(bool failed)
 {
-    if (IsStopped())
+    const bool stopped = stoppedEarly_ || (read_ && read_->IsStopped());
+    if (stopped)
         HoldRefresh(window_);
+    if (guard_)
+        guard_->JobEnded(stopped);
     // A read that did not end whole, begun by entering a page or a choice: its pages read again when entered again.
     // A button's failed work (a Save) leaves the page as it is, with what the installer typed.
     if (failed && !button_)
@@ -189,4 +196,17 @@ void TPageReadWatch::Ended(bool failed)
     window_ = nullptr;
     button_.reset();
     stoppedEarly_ = false;
+    asked_ = false;
+}
+
+void TPageReadWatch::RequestBegins(quint8 subNetID, quint8 deviceID, quint16 op)
+{
+    if (guard_ && !asked_ && !guard_->RequestMaySend(subNetID, deviceID, op))
+        asked_ = true;
+}
+
+void TPageReadWatch::RequestEnded(bool answered)
+{
+    if (guard_)
+        guard_->RequestEnded(answered);
 }

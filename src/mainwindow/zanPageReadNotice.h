@@ -19,17 +19,22 @@
 #include <optional>
 
 class QWidget;
+class TReadGuard;
 class TReadOnWindow;
 
 class TPageReadWatch final : public QObject, public IUserJobWatch {
 public:
-    explicit TPageReadWatch(QObject* owner);   // installed for its life
+    // Installed for its life; `guard` hears of the jobs and may stop one before a request goes out (a Save that
+    // would send what a failed read did not bring).
+    TPageReadWatch(QObject* owner, TReadGuard* guard);
     ~TPageReadWatch() override;
 
     void Started() override;
     void Waiting(quint8 subNetID, quint8 deviceID) override;
     bool IsStopped() const override;
     void Ended(bool failed) override;
+    void RequestBegins(quint8 subNetID, quint8 deviceID, quint16 op) override;
+    void RequestEnded(bool answered) override;
 
 private:
     // The user's clicks and keys: each ends the job before it, and its window is the one the next job is for.
@@ -42,5 +47,7 @@ private:
     std::optional<QString> button_;         // the button that began it
     QList<QPointer<QWidget>> pages_;        // the pages the window showed as it began
     bool stoppedEarly_ = false;             // by Esc before the notice showed
+    bool asked_ = false;                    // stopped before a write: the installer was asked first
+    QPointer<TReadGuard> guard_;
     std::unique_ptr<TReadOnWindow> read_;
 };

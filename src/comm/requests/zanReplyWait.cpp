@@ -279,7 +279,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     if (!owner.Handlings)
         running.emplace();
     if (installers)
-        NoteUserRequestBegins();
+        NoteUserRequestBegins(request.SubNetID, request.DeviceID, request.Op);
     const int replyOp = request.ReplyOp >= 0 ? request.ReplyOp : (request.Op + 1) & 0xFFFF;
     const std::function<bool()> isReplied =
         request.IsReplied ? request.IsReplied : [replyOp] { return LastReplyCommand == replyOp; };
@@ -338,6 +338,8 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
         NoteUserRequestTimedOut();
     if (outcome == TWaitOutcome::Refused && installers)
         NoteUserRequestRefused();
+    if (installers)
+        NoteUserRequestEnded(outcome == TWaitOutcome::Replied || outcome == TWaitOutcome::Closing);
     return outcome;
 }
 

@@ -110,18 +110,26 @@ void NoteUserInput()
         EndJob();
 }
 
-void NoteUserRequestBegins()
+void NoteUserRequestBegins(quint8 subNetID, quint8 deviceID, quint16 op)
 {
     if (job.Active) {
         // A time-out the handler went on from without telling it: a probe, or a step whose failure it tells later.
         if (!IsTimeOutTold())
             job.TimedOutAtBox.reset();
-        return;
+    } else {
+        job = {.Active = true, .StartMs = ReplyWaitClock().NowMs()};
+        WatchIdle();
+        if (installedWatch)
+            installedWatch->Started();
     }
-    job = {.Active = true, .StartMs = ReplyWaitClock().NowMs()};
-    WatchIdle();
     if (installedWatch)
-        installedWatch->Started();
+        installedWatch->RequestBegins(subNetID, deviceID, op);
+}
+
+void NoteUserRequestEnded(bool answered)
+{
+    if (job.Active && installedWatch)
+        installedWatch->RequestEnded(answered);
 }
 
 qint64 UserJobNoticeDueMs()

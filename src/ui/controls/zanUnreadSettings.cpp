@@ -8,10 +8,17 @@
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 
 #include <optional>
@@ -20,20 +27,192 @@ namespace {
 
 // The spin box's own lowest value, kept while it shows none one below it.
 const char* const ReadMinimum = "UnreadSettingsMinimum";
+// The place a slider kept when it was marked not read: it shows none until it has another.
+const char* const UnreadPlace = "UnreadSettingsPlace";
 
 // Whether the control shows a value by what it shows: a list a selection, a box or spin box text, a check box one
-// of its two states; nothing for the kinds that always show one (a slider).
+// of its two states, a list of check items none partly checked; nothing for the kinds that always show one (a
+// slider).
 std::optional<bool> ShowsAValue(const QWidget* control)
 {
     if (const auto* list = qobject_cast<const QComboBox*>(control))
         return list->currentIndex() >= 0;
     if (const auto* box = qobject_cast<const QLineEdit*>(control))
         return !box->text().trimmed().isEmpty();
-    if (const auto* spin = qobject_cast<const QSpinBox*>(control))
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
         return !spin->text().trimmed().isEmpty();
     if (const auto* check = qobject_cast<const QCheckBox*>(control))
         return check->checkState() != Qt::PartiallyChecked;
+    if (const auto* items = qobject_cast<const QListWidget*>(control)) {
+        for (int item = 0; item < items->count(); ++item)
+            if (items->item(item)->checkState() == Qt::PartiallyChecked)
+                return false;
+        return true;
+    }
     return std::nullopt;
+}
+
+// A spin box (a date or time box too) shows nothing: its lowest value goes one step down and shows a blank.
+void ShowNoNumber(QAbstractSpinBox* spin)
+{
+    const bool kept = spin->property(ReadMinimum).isValid();
+    spin->setSpecialValueText(QStringLiteral(" "));
+    if (auto* whole = qobject_cast<QSpinBox*>(spin)) {
+        if (!kept)
+            spin->setProperty(ReadMinimum, whole->minimum());
+        whole->setMinimum(spin->property(ReadMinimum).toInt() - 1);
+        whole->setValue(whole->minimum());
+    } else if (auto* real = qobject_cast<QDoubleSpinBox*>(spin)) {
+        if (!kept)
+            spin->setProperty(ReadMinimum, real->minimum());
+        real->setMinimum(spin->property(ReadMinimum).toDouble() - real->singleStep());
+        real->setValue(real->minimum());
+    } else if (auto* time = qobject_cast<QDateTimeEdit*>(spin)) {
+        if (!kept)
+            spin->setProperty(ReadMinimum, time->minimumDateTime());
+        // A box of times alone keeps its day, which a time set keeps: its blank is its lowest time itself.
+        if (time->displayedSections() & QDateTimeEdit::DateSections_Mask)
+            time->setMinimumDateTime(spin->property(ReadMinimum).toDateTime().addSecs(-1));
+        time->setDateTime(time->minimumDateTime());
+    }
+}
+
+// The spin box's own lowest value back: it shows a number again.
+void ShowNumberAgain(QAbstractSpinBox* spin)
+{
+    const QVariant minimum = spin->property(ReadMinimum);
+    if (!minimum.isValid())
+        return;
+    spin->setSpecialValueText(QString());
+    if (auto* whole = qobject_cast<QSpinBox*>(spin))
+        whole->setMinimum(minimum.toInt());
+    else if (auto* real = qobject_cast<QDoubleSpinBox*>(spin))
+        real->setMinimum(minimum.toDouble());
+    else if (auto* time = qobject_cast<QDateTimeEdit*>(spin))
+        time->setMinimumDateTime(minimum.toDateTime());
+    spin->setProperty(ReadMinimum, QVariant());
+}
+
+// Whether the spin box shows its own lowest value.
+bool IsAtItsLowest(const QAbstractSpinBox* spin)
+{
+    if (const auto* whole = qobject_cast<const QSpinBox*>(spin))
+        return whole->value() == whole->minimum();
+    if (const auto* real = qobject_cast<const QDoubleSpinBox*>(spin))
+        return real->value() == real->minimum();
+    if (const auto* time = qobject_cast<const QDateTimeEdit*>(spin))
+        return time->dateTime() == time->minimumDateTime();
+    return false;
+}
+
+void SetToItsLowest(QAbstractSpinBox* spin)
+{
+    if (auto* whole = qobject_cast<QSpinBox*>(spin))
+        whole->setValue(whole->minimum());
+    else if (auto* real = qobject_cast<QDoubleSpinBox*>(spin))
+        real->setValue(real->minimum());
+    else if (auto* time = qobject_cast<QDateTimeEdit*>(spin))
+        time->setDateTime(time->minimumDateTime());
+}
+
+// Whether what the control shows without a value is none of the values a read shows in it (a spin box's blank below
+// its range, a check box or check item neither ticked nor clear, a slider without its handle): a read that went
+// through and left it so did not fill it. A list without an item, an empty box and options none chosen may be what
+// the read found.
+bool HasADistinctBlank(const QWidget* control)
+{
+    return qobject_cast<const QAbstractSpinBox*>(control) || qobject_cast<const QCheckBox*>(control)
+           || qobject_cast<const QAbstractSlider*>(control) || qobject_cast<const QListWidget*>(control);
+}
+
+// What the control shows, to be shown again (ShowAgain).
+QVariant ShownValue(const QWidget* control)
+{
+    if (const auto* list = qobject_cast<const QComboBox*>(control))
+        return list->currentIndex();
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    if (const auto* whole = qobject_cast<const QSpinBox*>(control))
+        return whole->value();
+    if (const auto* real = qobject_cast<const QDoubleSpinBox*>(control))
+        return real->value();
+    if (const auto* time = qobject_cast<const QDateTimeEdit*>(control))
+        return time->dateTime();
+    if (const auto* check = qobject_cast<const QCheckBox*>(control))
+        return int(check->checkState());
+    if (const auto* radio = qobject_cast<const QRadioButton*>(control))
+        return radio->isChecked();
+    if (const auto* items = qobject_cast<const QListWidget*>(control)) {
+        QVariantList states;
+        for (int item = 0; item < items->count(); ++item)
+            states << int(items->item(item)->checkState());
+        return states;
+    }
+    return {};
+}
+
+void ShowAgain(QWidget* control, const QVariant& shown)
+{
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        list->setCurrentIndex(shown.toInt());
+    else if (auto* box = qobject_cast<QLineEdit*>(control))
+        box->setText(shown.toString());
+    else if (auto* whole = qobject_cast<QSpinBox*>(control))
+        whole->setValue(shown.toInt());
+    else if (auto* real = qobject_cast<QDoubleSpinBox*>(control))
+        real->setValue(shown.toDouble());
+    else if (auto* time = qobject_cast<QDateTimeEdit*>(control))
+        time->setDateTime(shown.toDateTime());
+    else if (auto* check = qobject_cast<QCheckBox*>(control))
+        check->setCheckState(Qt::CheckState(shown.toInt()));
+    else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+        const bool exclusive = radio->autoExclusive();
+        radio->setAutoExclusive(false);
+        radio->setChecked(shown.toBool());
+        radio->setAutoExclusive(exclusive);
+    } else if (auto* items = qobject_cast<QListWidget*>(control)) {
+        const QVariantList states = shown.toList();
+        for (int item = 0; item < items->count() && item < states.size(); ++item)
+            items->item(item)->setCheckState(Qt::CheckState(states[item].toInt()));
+    }
+}
+
+// A slider without a place: its groove alone, no handle.
+void PaintWithoutHandle(QAbstractSlider* slider)
+{
+    QPainter painter(slider);
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    // No place: a groove filled up to a value would show the one it keeps.
+    option.sliderPosition = slider->minimum();
+    option.sliderValue = slider->minimum();
+    option.upsideDown = slider->invertedAppearance() != (slider->orientation() == Qt::Vertical);
+    if (qobject_cast<QScrollBar*>(slider)) {
+        option.subControls = QStyle::SC_ScrollBarAddLine | QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddPage
+                             | QStyle::SC_ScrollBarSubPage;
+        slider->style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, slider);
+        return;
+    }
+    option.subControls = QStyle::SC_SliderGroove;
+    if (const auto* bar = qobject_cast<QSlider*>(slider); bar && bar->tickPosition() != QSlider::NoTicks) {
+        option.subControls |= QStyle::SC_SliderTickmarks;
+        option.tickPosition = bar->tickPosition();
+        option.tickInterval = bar->tickInterval();
+    }
+    slider->style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, slider);
+}
+
+// Whether the window keeps the control from the installer: it is hidden, or shut by itself or by what holds it
+// within its page. A page or window shut while it reads or sends shuts nothing.
+bool IsKeptShut(const QWidget* control)
+{
+    const QWidget* page = PageHolding(control);
+    for (const QWidget* outer = page; outer; outer = PageHolding(outer))
+        page = outer;
+    return control->isHidden() || !control->isEnabledTo(page ? page : control->window());
 }
 
 // Whether the installer can see the control, once its pages are shown: it and what holds it are not hidden, save a
@@ -72,25 +251,32 @@ QString CaptionText(const QWidget* caption, const QWidget* dialog)
 
 TUnreadSettings::TUnreadSettings(QWidget* dialog) : QObject(dialog), dialog_(dialog) {}
 
-void TUnreadSettings::NotRead(const QWidget* caption, const QList<QWidget*>& controls)
+void TUnreadSettings::NotRead(const QWidget* caption, const QList<QWidget*>& controls, const QWidget* read)
 {
     ++lastNumber_;
     for (QWidget* control : controls) {
         if (!settings_.contains(control))
             Watch(control);
-        settings_[control] = {caption, lastNumber_, true};
+        const auto earlier = settings_.constFind(control);
+        // Without a value already, it keeps what it showed before it had none.
+        const QVariant before =
+            earlier != settings_.constEnd() && earlier->Unread ? earlier->Before : ShownValue(control);
+        settings_[control] = {.Caption = caption, .Number = lastNumber_, .Unread = true, .Read = read, .Before = before};
         const QSignalBlocker quiet(control);
         if (auto* list = qobject_cast<QComboBox*>(control)) {
             list->setCurrentIndex(-1);
         } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
             box->clear();
-        } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
-            if (!spin->property(ReadMinimum).isValid())
-                spin->setProperty(ReadMinimum, spin->minimum());
-            const int minimum = spin->property(ReadMinimum).toInt();
-            spin->setSpecialValueText(QStringLiteral(" "));
-            spin->setMinimum(minimum - 1);
-            spin->setValue(minimum - 1);
+        } else if (IsKeptShut(control)
+                   && (qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QCheckBox*>(control))) {
+            // Held at its lowest, or clear, until it can be set: it shows no value then.
+            settings_[control].Held = true;
+            if (auto* check = qobject_cast<QCheckBox*>(control))
+                check->setCheckState(Qt::Unchecked);
+            else
+                SetToItsLowest(static_cast<QAbstractSpinBox*>(control));
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+            ShowNoNumber(spin);
         } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
             check->setTristate(true);
             check->setCheckState(Qt::PartiallyChecked);
@@ -100,6 +286,13 @@ void TUnreadSettings::NotRead(const QWidget* caption, const QList<QWidget*>& con
             radio->setAutoExclusive(false);
             radio->setChecked(false);
             radio->setAutoExclusive(exclusive);
+        } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
+            slider->setProperty(UnreadPlace, slider->value());
+            slider->update();
+        } else if (auto* items = qobject_cast<QListWidget*>(control)) {
+            for (int item = 0; item < items->count(); ++item)
+                if (items->item(item)->flags() & Qt::ItemIsUserCheckable)
+                    items->item(item)->setCheckState(Qt::PartiallyChecked);
         }
     }
 }
@@ -110,25 +303,59 @@ void TUnreadSettings::Read(const QList<QWidget*>& controls)
         if (auto found = settings_.find(control); found != settings_.end())
             found->Unread = false;
         const QSignalBlocker quiet(control);
-        if (auto* spin = qobject_cast<QSpinBox*>(control); spin && spin->property(ReadMinimum).isValid()) {
-            spin->setSpecialValueText(QString());
-            spin->setMinimum(spin->property(ReadMinimum).toInt());
-            spin->setProperty(ReadMinimum, QVariant());
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+            ShowNumberAgain(spin);
         } else if (auto* check = qobject_cast<QCheckBox*>(control); check && check->isTristate()) {
             if (check->checkState() == Qt::PartiallyChecked)
                 check->setCheckState(Qt::Unchecked);
             check->setTristate(false);
+        } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
+            slider->setProperty(UnreadPlace, QVariant());
+            slider->update();
+        } else if (auto* items = qobject_cast<QListWidget*>(control)) {
+            for (int item = 0; item < items->count(); ++item)
+                if (items->item(item)->checkState() == Qt::PartiallyChecked)
+                    items->item(item)->setCheckState(Qt::Unchecked);
         }
+    }
+}
+
+void TUnreadSettings::ShowAsBefore(const QWidget* read)
+{
+    if (!read)
+        return;
+    for (auto setting = settings_.begin(); setting != settings_.end(); ++setting) {
+        auto* control = const_cast<QWidget*>(setting.key());
+        if (!setting->Unread || setting->Typed || setting->Read != read || !HasADistinctBlank(control))
+            continue;
+        setting->Held = false;
+        Read({control});
+        const QSignalBlocker quiet(control);
+        ShowAgain(control, setting->Before);
+        if (auto* slider = qobject_cast<QAbstractSlider*>(control))
+            slider->update();
     }
 }
 
 bool TUnreadSettings::HasValue(const QWidget* control) const
 {
+    const auto setting = settings_.constFind(control);
+    if (setting != settings_.constEnd() && setting->Typed)
+        return true;
+    // What it shows while it cannot be set is held, no value, until a read gives it another.
+    if (setting != settings_.constEnd() && setting->Unread && setting->Held) {
+        if (const auto* check = qobject_cast<const QCheckBox*>(control))
+            return check->checkState() != Qt::Unchecked;
+        if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
+            return !IsAtItsLowest(spin);
+    }
     if (const std::optional<bool> shown = ShowsAValue(control))
         return *shown;
-    const auto setting = settings_.constFind(control);
     if (setting == settings_.constEnd() || !setting->Unread)
         return true;
+    // A slider has a place once it was moved or given one.
+    if (const auto* slider = qobject_cast<const QAbstractSlider*>(control))
+        return !IsWithoutPlace(slider);
     // Radio buttons show one choice of their setting checked, or none.
     if (qobject_cast<const QRadioButton*>(control))
         for (auto other = settings_.constBegin(); other != settings_.constEnd(); ++other)
@@ -136,6 +363,11 @@ bool TUnreadSettings::HasValue(const QWidget* control) const
                 && static_cast<const QRadioButton*>(other.key())->isChecked())
                 return true;
     return false;
+}
+
+bool TUnreadSettings::IsMarkedNotRead(const QWidget* control) const
+{
+    return settings_.contains(control) && !HasValue(control);
 }
 
 bool TUnreadSettings::AskFor(const QList<QWidget*>& controls) const
@@ -161,12 +393,81 @@ void TUnreadSettings::Watch(QWidget* control)
     if (auto* list = qobject_cast<QComboBox*>(control))
         connect(list, &QComboBox::activated, this, set);
     else if (auto* box = qobject_cast<QLineEdit*>(control))
-        connect(box, &QLineEdit::textEdited, this, set);
+        connect(box, &QLineEdit::textEdited, this, [this, control] {
+            if (auto typed = settings_.find(control); typed != settings_.end())
+                typed->Typed = true;
+            SetByInstaller(control);
+        });
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         connect(button, &QAbstractButton::clicked, this, set);
-    else if (auto* slider = qobject_cast<QAbstractSlider*>(control))
+    else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
         connect(slider, &QAbstractSlider::actionTriggered, this, set);
-    // A spin box shows its value or none: a value typed or stepped to is the installer's.
+        slider->installEventFilter(this);
+    } else if (auto* items = qobject_cast<QListWidget*>(control)) {
+        connect(items, &QListWidget::itemChanged, this, set);
+    }
+    // A spin box shows its value or none: a value typed or stepped to is the installer's. A box of times alone
+    // shows none at its lowest time: his key or wheel on it makes that a time.
+    else if (auto* time = qobject_cast<QDateTimeEdit*>(control);
+             time && !(time->displayedSections() & QDateTimeEdit::DateSections_Mask))
+        time->installEventFilter(this);
+    // A check box or spin box without a value that the window hides or shuts holds what it held before: what is sent
+    // for a setting the installer cannot set is the window's to decide, never a tick or a number below its range.
+    if (qobject_cast<QCheckBox*>(control) || qobject_cast<QAbstractSpinBox*>(control))
+        control->installEventFilter(this);
+}
+
+bool TUnreadSettings::IsWithoutPlace(const QAbstractSlider* slider)
+{
+    const QVariant place = slider->property(UnreadPlace);
+    return place.isValid() && place.toInt() == slider->value();
+}
+
+void TUnreadSettings::HoldWhileNotSettable(QWidget* control)
+{
+    const auto setting = settings_.find(control);
+    if (setting == settings_.end() || !setting->Unread)
+        return;
+    const QSignalBlocker quiet(control);
+    auto* check = qobject_cast<QCheckBox*>(control);
+    auto* spin = qobject_cast<QAbstractSpinBox*>(control);
+    const bool settable = !IsKeptShut(control);
+    if (!settable && !setting->Held && ((check && check->checkState() == Qt::PartiallyChecked)
+                                        || (spin && spin->property(ReadMinimum).isValid()))) {
+        setting->Held = true;
+        if (check)
+            check->setCheckState(Qt::Unchecked);
+        else
+            ShowNumberAgain(spin);
+    } else if (settable && setting->Held) {
+        setting->Held = false;
+        // What it holds still, nobody gave it: it shows no value again.
+        if (check && check->checkState() == Qt::Unchecked) {
+            check->setTristate(true);
+            check->setCheckState(Qt::PartiallyChecked);
+        } else if (spin && IsAtItsLowest(spin)) {
+            ShowNoNumber(spin);
+        }
+    }
+}
+
+bool TUnreadSettings::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent
+        || event->type() == QEvent::EnabledChange) {
+        HoldWhileNotSettable(static_cast<QWidget*>(watched));
+        return false;
+    }
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel)
+        && qobject_cast<QDateTimeEdit*>(watched)) {
+        SetByInstaller(static_cast<QWidget*>(watched));
+        return false;
+    }
+    auto* slider = qobject_cast<QAbstractSlider*>(watched);
+    if (event->type() != QEvent::Paint || !slider || !IsWithoutPlace(slider))
+        return false;
+    PaintWithoutHandle(slider);
+    return true;
 }
 
 void TUnreadSettings::SetByInstaller(const QWidget* control)

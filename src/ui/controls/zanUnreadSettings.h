@@ -1,8 +1,8 @@
 #pragma once
 // A dialog (or a page) that reads the device as it opens cannot show what a read that failed did not bring. A
 // setting not read shows no value (a list no item, a box or spin box nothing, radio buttons none chosen, a check box
-// neither ticked nor clear) until the installer sets it, by a choice, a typed value, a click or a move of its slider,
-// or a later read brings it; a Save that would send it first asks for it by the caption that names it (a label's, a
+// or check item neither ticked nor clear, a slider no place) until the installer sets it, by a choice, a typed
+// value, a click or a move of its slider, or a later read brings it; a Save that would send it first asks for it by the caption that names it (a label's, a
 // group box's, a button's or a page's) and sends nothing.
 //
 //     unread_.NotRead(grpSetTime, {cboStatus});      // at the entry, before the read
@@ -15,13 +15,15 @@
 //
 // All the controls one NotRead names are one setting: the installer setting any of them sets it (the fan speeds a
 // panel offers, ticked or not, are one choice). A list, box or spin box the Save sends that shows no value is asked
-// for whether it was read or not.
+// for whether it was read or not, but a box the installer emptied himself (a remark he wants blank).
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QVariant>
 
+class QAbstractSlider;
 class QWidget;
 
 class TUnreadSettings final : public QObject {
@@ -29,26 +31,45 @@ public:
     // `dialog`: the dialog or page whose controls these are (messages go under its window's caption).
     explicit TUnreadSettings(QWidget* dialog);
 
-    // The setting `caption` names was not read: its controls show no value until it is set.
-    void NotRead(const QWidget* caption, const QList<QWidget*>& controls);
+    // The setting `caption` names was not read: its controls show no value until it is set. `read`: what began the
+    // read that failed (the page or window entered, or the control chosen), which may go through later
+    // (ShowAsBefore).
+    void NotRead(const QWidget* caption, const QList<QWidget*>& controls, const QWidget* read = nullptr);
     // The read brought the setting: what the dialog shows in these controls from now on is the device's.
     void Read(const QList<QWidget*>& controls);
+    // The read `read` began went through: what it left without a value when it failed and did not bring now shows
+    // what it showed before, as after a read that went through at once.
+    void ShowAsBefore(const QWidget* read);
     // Whether the control shows a value, one the device gave or the installer set: a list a selection, a box or
-    // spin box text, a check box ticked or clear, a radio button of its setting chosen; a slider once read or moved.
+    // spin box text, a check box ticked or clear, a radio button of its setting chosen; a slider once read, moved or
+    // given another place.
     bool HasValue(const QWidget* control) const;
+    // Whether the control was marked not read and shows no value yet.
+    bool IsMarkedNotRead(const QWidget* control) const;
     // Whether a Save of these controls must stop: one of them that the installer can see (once its page is shown)
     // shows no value. Names it (the first) in a message, shows its page and focuses it. A control hidden from him
     // never stops a Save: the dialog decides what goes for it.
     bool AskFor(const QList<QWidget*>& controls) const;
+
+    // Whether the slider, marked not read, still has the place it kept then (drawn without its handle).
+    static bool IsWithoutPlace(const QAbstractSlider* slider);
 
 private:
     struct TSetting {
         QPointer<const QWidget> Caption;
         int Number = 0;      // the NotRead that named it: the controls of one setting
         bool Unread = false;
+        bool Typed = false;  // a box the installer typed into: emptied so, it is his value, no text
+        bool Held = false;   // hidden or shut while without a value: it holds what it held, none once settable
+        QPointer<const QWidget> Read;   // what began the failed read that left it without a value
+        QVariant Before;                // what it showed then
     };
 
     void Watch(QWidget* control);
+    // The window hid, showed, shut or opened a control without a value.
+    void HoldWhileNotSettable(QWidget* control);
+    // Paints a slider without a place as its groove alone.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The installer set the control: its whole setting is the installer's now.
     void SetByInstaller(const QWidget* control);
 

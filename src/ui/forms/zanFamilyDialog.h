@@ -5,6 +5,7 @@
 
 #include "foundation/text/zanReadName.h"
 #include "ui/forms/zanFormRegistry.h"
+#include "ui/forms/zanReadingFor.h"
 
 #include <QDialog>
 #include <QString>
@@ -30,9 +31,10 @@ std::pair<std::unique_ptr<QDialog>, TEntry*> OpenFamilyDialog(const char* formNa
 // Calls the dialog's entry with `receive(entry)`: what the entry reads from the device is the dialog's read, named
 // by its caption when it times out. What `receive` returns (whether the entry accepted).
 template <typename TEntry, typename TReceive>
-decltype(auto) ReceiveIntoDialog(const QDialog& dialog, TEntry& entry, TReceive&& receive)
+decltype(auto) ReceiveIntoDialog(QDialog& dialog, TEntry& entry, TReceive&& receive)
 {
     const TNamedRead read(dialog.windowTitle(), TWaitKind::DialogRead);
+    const TReadingFor reading(&dialog);
     return std::forward<TReceive>(receive)(entry);
 }
 

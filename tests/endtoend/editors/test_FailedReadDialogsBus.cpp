@@ -5,6 +5,8 @@
 // sends and asks for nothing: the dialog can always be finished, and what he cannot see never stops it.
 
 #include "tests/endtoend/editors/EditorButtonWalk.h"
+#include "tests/endtoend/editors/FailedReadSupport.h"
+#include "tests/support/ClickAsUser.h"
 #include "tests/support/ModalDialogShows.h"
 #include "tests/support/QStringPrinting.h"
 #include "comm/frames/zanFrame.h"
@@ -22,9 +24,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -33,22 +34,6 @@
 namespace test_FailedReadDialogsBus {
 
 namespace {
-
-bool IsTo(const QByteArray& request, const TSimDevice& device)
-{
-    const TFrameView frame(request);
-    return frame.TargetSubNetID() == device.SubNetID && frame.TargetDeviceID() == device.DeviceID;
-}
-
-// The frames the device was sent since the bus had seen `from` requests.
-std::vector<QByteArray> SentSince(const TSimBus& bus, std::size_t from, const TSimDevice& device)
-{
-    std::vector<QByteArray> sent;
-    for (std::size_t i = from; i < bus.Requests.size(); ++i)
-        if (IsTo(bus.Requests[i], device))
-            sent.push_back(bus.Requests[i]);
-    return sent;
-}
 
 // The item of the device a request reads or writes, as the simulated device keeps it; empty when it does not say.
 QByteArray ItemOf(const TSimDevice& device, const QByteArray& request)
@@ -106,81 +91,6 @@ QString WithoutAValue(const QWidget* dialog)
     return {};
 }
 
-// The frames as the command test window shows them: code and payload in hex.
-QString Frames(const std::vector<QByteArray>& frames)
-{
-    QStringList shown;
-    for (const QByteArray& request : frames) {
-        const TFrameView frame(request);
-        QByteArray payload;
-        for (int byte = 0; byte < frame.PayloadLength(); ++byte)
-            payload.append(char(frame.Payload(byte)));
-        shown << QStringLiteral("0x%1 [%2]")
-                     .arg(frame.OperationCode(), 4, 16, QLatin1Char('0'))
-                     .arg(QString::fromLatin1(payload.toHex(' ')));
-    }
-    return shown.join(QLatin1String(", "));
-}
-
-// A caption as a message quotes it: without its accelerator mark and the colon after it.
-QString Plain(QString caption)
-{
-    caption = caption.remove(QLatin1Char('&')).trimmed();
-    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xFF1A)))
-        caption.chop(1);
-    return caption.trimmed();
-}
-
-// What the dialog names its settings by, as the installer sees them: the captions of its labels, group boxes, check
-// boxes and radio buttons, page tabs and grid columns.
-QStringList CaptionsOf(const QWidget* dialog)
-{
-    QStringList captions;
-    for (const QLabel* label : dialog->findChildren<QLabel*>())
-        captions << Plain(label->text());
-    for (const QGroupBox* group : dialog->findChildren<QGroupBox*>())
-        captions << Plain(group->title());
-    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
-        if (button->isCheckable())
-            captions << Plain(button->text());
-    for (const QTabWidget* pages : dialog->findChildren<QTabWidget*>())
-        for (int page = 0; page < pages->count(); ++page)
-            captions << Plain(pages->tabText(page));
-    for (const QTableWidget* grid : dialog->findChildren<QTableWidget*>())
-        for (int column = 0; column < grid->columnCount(); ++column)
-            if (const QTableWidgetItem* title = grid->horizontalHeaderItem(column))
-                captions << Plain(title->text());
-    // Short texts ("ID", a unit, a number) name nothing of their own.
-    captions.removeIf([](const QString& caption) {
-        bool number = false;
-        (void)caption.toDouble(&number);
-        return number || caption.size() < 2 || (caption.size() < 4 && caption.at(0).unicode() < 0x80);
-    });
-    return captions;
-}
-
-// Whether the message names a setting of the dialog by its caption.
-bool NamesACaption(const QString& message, const QStringList& captions)
-{
-    return std::any_of(captions.begin(), captions.end(),
-                       [&](const QString& caption) { return message.contains(caption, Qt::CaseInsensitive); });
-}
-
-// The question for a setting a failed read did not bring: "..." could not be read from the device: set it first.
-bool AsksToSetFirst(const QString& message)
-{
-    const QStringList around = GetLanguageText("public", "99967").split(QStringLiteral("%1"));
-    return around.size() == 2 && message.startsWith(around[0]) && message.endsWith(around[1]);
-}
-
-// A click on the box or circle of a check box or radio button, which a click beside its caption misses.
-void ClickIndicator(QAbstractButton* button, QStyle::SubElement indicator)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->style()->subElementRect(indicator, &option, button).center());
-}
-
 // A control laid over a grid's cell to edit it, given a value where it shows none: a list a choice, a box "1".
 void SetCellEditors(const QTableWidget* grid)
 {
@@ -229,7 +139,13 @@ void SetShownControls(QWidget* dialog)
         return true;
     };
     QSet<const QWidget*> radioGroups;
-    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+    // A value given may rebuild part of the dialog: a control gone meanwhile is passed over.
+    QList<QPointer<QWidget>> controls;
+    for (QWidget* control : dialog->findChildren<QWidget*>())
+        controls.append(control);
+    for (QWidget* control : controls) {
+        if (!control)
+            continue;
         if (auto* grid = qobject_cast<QTableWidget*>(control); grid && grid->isVisible() && grid->isEnabled()) {
             SetEmptyCells(grid);
             continue;
@@ -247,7 +163,7 @@ void SetShownControls(QWidget* dialog)
                 QTest::keyClicks(box, QStringLiteral("1"));
         } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
             if (check->checkState() == Qt::PartiallyChecked)
-                ClickIndicator(check, QStyle::SE_CheckBoxIndicator);
+                ClickIndicator(check);
         } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
             const QWidget* group = radio->parentWidget();
             if (radioGroups.contains(group))
@@ -256,7 +172,7 @@ void SetShownControls(QWidget* dialog)
             const QList<QRadioButton*> choices = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
             if (std::none_of(choices.begin(), choices.end(),
                              [](const QRadioButton* choice) { return choice->isChecked(); }))
-                ClickIndicator(radio, QStyle::SE_RadioButtonIndicator);
+                ClickIndicator(radio);
         } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
             QTest::keyClick(slider, slider->value() < slider->maximum() ? Qt::Key_Right : Qt::Key_Left);
         }

@@ -18,6 +18,7 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -67,6 +68,7 @@ TCM2ZanMapPage::TCM2ZanMapPage(IEIBEditorHost& host, QTabWidget* pages)
     editFrmQue = NewControl<QLineEdit>("editFrmQue", grpSelDeviceInConfig);
     lblToQue = NewControl<QLabel>("lblToQue", grpSelDeviceInConfig);
     editToQue = NewControl<QLineEdit>("editToQue", grpSelDeviceInConfig);
+    ReadsLeaveAlone({editFrmQue, editToQue});   // the range the page reads
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpSelDeviceInConfig);
     strgrdCMD = NewControl<TZanStringGrid>("strgrdCMD", this);
     lblCMDMode = NewControl<QLabel>("lblCMDMode", this);

@@ -10,6 +10,7 @@
 #include "foundation/text/zanMessage.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -86,6 +87,7 @@ void TEIBDevicePage::AddOwnControls(TDeviceInfoPart after)
     grpCheckAddend = NewControl<QGroupBox>("grpCheckAddend", this);
     lblCheckAddend = NewControl<QLabel>("lblCheckAddend", grpCheckAddend);
     editCheckAddend = NewControl<QLineEdit>("editCheckAddend", grpCheckAddend);
+    ReadsLeaveAlone(editCheckAddend);   // the addend the project keeps
     bitbtnSaveCheckAddend = NewControl<QPushButton>("bitbtnSaveCheckAddend", grpCheckAddend);
     editZoneAddr->setMaxLength(2);
     editLineAddr->setMaxLength(2);

@@ -11,6 +11,7 @@
 #include "ui/forms/zanCloseButton.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -64,6 +65,7 @@ TEIBNewEntryPage::TEIBNewEntryPage(IEIBEditorHost& host, QTabWidget* pages, quin
     editFrom = NewControl<QLineEdit>(n.From, grpSelDevice);
     lblTo = NewControl<QLabel>(n.ToLabel, grpSelDevice);
     editTo = NewControl<QLineEdit>(n.To, grpSelDevice);
+    ReadsLeaveAlone({editZone, editFrom, editTo});   // the zone and the entries the page reads
     btnRead = NewControl<QPushButton>(n.Read, grpSelDevice);
     btnSave = NewControl<QPushButton>(n.Save, grpSelDevice);
     if (IsCurtainPage()) {

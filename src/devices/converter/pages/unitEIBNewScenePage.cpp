@@ -18,6 +18,7 @@
 #include "ui/grids/zanStringGrid.h"
 #include "ui/deviceviews/zanTargetDisplay.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -85,6 +86,7 @@ TEIBNewScenePage::TEIBNewScenePage(IEIBEditorHost& host, QTabWidget* pages)
     editSceneFrom = NewControl<QLineEdit>("editSceneFrom", grpSelScene);
     lblSceneTo = NewControl<QLabel>("lblSceneTo", grpSelScene);
     editSceneTo = NewControl<QLineEdit>("editSceneTo", grpSelScene);
+    ReadsLeaveAlone({editSceneZone, editSceneNo, editSceneFrom, editSceneTo});   // the scene and entries it reads
     btnSceneRead = NewControl<QPushButton>("btnSceneRead", grpSelScene);
     strVacation = NewControl<TZanStringGrid>("strVacation", this);
     btnCloseScene = NewCloseButton(host.Window(), this, "btnCloseScene");

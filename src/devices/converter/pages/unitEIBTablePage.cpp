@@ -20,6 +20,7 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -71,6 +72,7 @@ TEIBTablePage::TEIBTablePage(IEIBEditorHost& host, QTabWidget* pages)
     editFrm = NewControl<QLineEdit>("editFrm", grpSelDeviceInConfig);
     lblTo = NewControl<QLabel>("lblTo", grpSelDeviceInConfig);
     editTo = NewControl<QLineEdit>("editTo", grpSelDeviceInConfig);
+    ReadsLeaveAlone({editFrm, editTo});   // the range the page reads
     bitbtnOK = NewControl<QPushButton>("bitbtnOK", grpSelDeviceInConfig);
     strgrdEIB = NewControl<TZanStringGrid>("strgrdEIB", this);
     lblCurEIBTableID = NewControl<QLabel>("lblCurEIBTableID", this);

@@ -18,6 +18,7 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -68,11 +69,13 @@ THaiButtonPage::THaiButtonPage(IEIBEditorHost& host, QTabWidget* pages)
     edtUnitFrm = NewControl<QLineEdit>("edtUnitFrm", grpSelDevBtn);
     lblUnitTo = NewControl<QLabel>("lblUnitTo", grpSelDevBtn);
     edtUnitTo = NewControl<QLineEdit>("edtUnitTo", grpSelDevBtn);
+    ReadsLeaveAlone({edtUnitFrm, edtUnitTo});   // the range the page reads
     bibtnReadbtn = NewControl<QPushButton>("bibtnReadbtn", grpSelDevBtn);
     asdButtons = NewControl<TZanStringGrid>("asdButtons", this);
     asdBtnInfos = NewControl<TZanStringGrid>("asdBtnInfos", this);
     lblNote = NewControl<QLabel>("lblNote", this);
     chbSameCol = NewControl<QCheckBox>("chbSameCol", this);
+    ReadsLeaveAlone(chbSameCol);   // how the grid is edited
     btnStatusSave = NewControl<QPushButton>("btnStatusSave", this);
     BitBtn1 = NewCloseButton(host.Window(), this, "BitBtn1");
     pomnuitemRefresh = NewRefreshAction(this, asdButtons);

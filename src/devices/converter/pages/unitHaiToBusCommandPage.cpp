@@ -23,6 +23,7 @@
 #include "ui/grids/zanStringGrid.h"
 #include "ui/deviceviews/zanTargetDisplay.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -103,6 +104,7 @@ THaiCommandPage::THaiCommandPage(IEIBEditorHost& host, QTabWidget* pages, quint8
     editFrm = NewControl<QLineEdit>(names.From, grpSelDevice);
     lblTo = NewControl<QLabel>(category == HaiScenes ? "lblRs232To" : "lblToCMD", grpSelDevice);
     editTo = NewControl<QLineEdit>(names.To, grpSelDevice);
+    ReadsLeaveAlone({editFrm, editTo});   // the range the page reads
     bitbtnRead = NewControl<QPushButton>(names.Read, grpSelDevice);
     strgrdCommands = NewControl<TZanStringGrid>(names.Commands, this);
     lblNumber = NewControl<QLabel>(names.NumberLabel, this);

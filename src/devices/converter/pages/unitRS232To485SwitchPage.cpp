@@ -18,6 +18,7 @@
 #include "ui/controls/zanGauge.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -64,6 +65,7 @@ TRs485SwitchPage::TRs485SwitchPage(IRs485EditorHost& host, QTabWidget* pages) : 
     editFrmSwitch = NewControl<QLineEdit>("editFrmSwitch", grpRange);
     lblToSwitch = NewControl<QLabel>("lblToSwitch", grpRange);
     editToSwitch = NewControl<QLineEdit>("editToSwitch", grpRange);
+    ReadsLeaveAlone({editFrmSwitch, editToSwitch});   // the range the page reads
     lblRange = NewControl<QLabel>("lblRange", grpRange);
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpRange);
     grpCOMSetting = NewControl<QGroupBox>("grpCOMSetting", this);
@@ -76,6 +78,7 @@ TRs485SwitchPage::TRs485SwitchPage(IRs485EditorHost& host, QTabWidget* pages) : 
     bitbtnSaveCOMRate = NewControl<QPushButton>("bitbtnSaveCOMRate", grpCOMSetting);
     chkSynStatus = NewControl<QCheckBox>("chkSynStatus", this);
     chkSynShowStyle = NewControl<QCheckBox>("chkSynShowStyle", this);
+    ReadsLeaveAlone({chkSynStatus, chkSynShowStyle});   // how the grid is edited
     lblTooltip2 = NewControl<QLabel>("lblTooltip2", this);
     strgrdUniversalSwitch = NewControl<TZanStringGrid>("strgrdUniversalSwitch", this);
     strgrdUniversalSwitch->SetColCount(SwitchGridCols);

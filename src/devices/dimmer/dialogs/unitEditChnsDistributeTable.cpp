@@ -25,6 +25,7 @@
 #include "ui/events/zanQuietly.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -65,6 +66,7 @@ TfrmEditChnsDistributeTable::TfrmEditChnsDistributeTable(QWidget* owner)
     editFrmDimmer = NewControl<QLineEdit>("editFrmDimmer", grpInputDimmer);
     lblToDimmer = NewControl<QLabel>("lblToDimmer", grpInputDimmer);
     editToDimmer = NewControl<QLineEdit>("editToDimmer", grpInputDimmer);
+    ReadsLeaveAlone({editFrmDimmer, editToDimmer});   // the range the dialog reads
     bitbtnOk = NewControl<QPushButton>("bitbtnOk", grpInputDimmer);
     for (QLineEdit* box : {editFrmDimmer, editToDimmer})
         box->setMaxLength(3);

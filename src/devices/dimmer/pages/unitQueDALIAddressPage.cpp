@@ -26,6 +26,7 @@
 #include "foundation/state/zanTransportState.h"
 #include "comm/requests/zanReplyWait.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -96,6 +97,8 @@ TQueDALIAddressPage::TQueDALIAddressPage(IQueEditorHost& host, QTabWidget* pages
     lblNewAddrDL = NewControl<QLabel>("lblNewAddrDL", gbDALIAddrNew);
     edtNewAddrDL = NewControl<QLineEdit>("edtNewAddrDL", gbDALIAddrNew);
     bitbtnModifyDL = NewControl<QPushButton>("bitbtnModifyDL", gbDALIAddrNew);
+    // The addresses the tools act on: no read fills them.
+    ReadsLeaveAlone({edtRDLAddr, edtAddrDLNew, edtOldDLAddr, edtNewAddrDL});
     bibtnDLDel->setProperty("Tag", 0);
     bitbtnModifyDL->setProperty("Tag", 1);
 

@@ -8,6 +8,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,6 +33,8 @@ TQueDALIFlashBox::TQueDALIFlashBox(IQueEditorHost& host, IQueDALIModuleChoice& c
     cboNewDLArea = NewControl<QComboBox>("cboNewDLArea", this);
     lbNewDLAddr = NewControl<QLabel>("lbNewDLAddr", this);
     edtNewDLAddr = NewControl<QLineEdit>("edtNewDLAddr", this);
+    // A tool to find a ballast on the line: nothing of it is a setting a read brings.
+    ReadsLeaveAlone({rbtnNewDL1, rbtnNewDL2, rbtnNewDL3, cboNewDLArea, edtNewDLAddr});
     // The zone list and the address box share one place; only the one of the chosen mode shows.
     host_.DeclarePageOverlap(lbNewDLArea, lbNewDLAddr);
     host_.DeclarePageOverlap(cboNewDLArea, edtNewDLAddr);

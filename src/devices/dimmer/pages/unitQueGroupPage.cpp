@@ -33,6 +33,7 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/events/zanWaitCursor.h"
 #include "foundation/database/zanWorkTable.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -95,6 +96,7 @@ TQueGroupPage::TQueGroupPage(IQueEditorHost& host, QTabWidget* pages) : host_(ho
     editFrmGroup = NewControl<QLineEdit>("editFrmGroup", grpRangeInGroup);
     lblToGroup = NewControl<QLabel>("lblToGroup", grpRangeInGroup);
     editToGroup = NewControl<QLineEdit>("editToGroup", grpRangeInGroup);
+    ReadsLeaveAlone({editFrmGroup, editToGroup});   // the range the page reads
     bitbtnOkInGroup = NewControl<QPushButton>("bitbtnOkInGroup", grpRangeInGroup);
     editFrmGroup->setText(QStringLiteral("1"));
     editToGroup->setText(QStringLiteral("3"));

@@ -38,6 +38,7 @@
 #include "ui/events/zanWaitCursor.h"
 #include "devices/dimmer/dialogs/unitEditZone.h"
 #include "ui/controls/zanChoiceKind.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -95,6 +96,7 @@ TQueScenePage::TQueScenePage(IQueDataPageHost& host, QTabWidget* pages) : host_(
     cboDeviceInQue = NewControl<QComboBox>("cboDeviceInQue", grpSelDeviceInQue);
     lblZoneInQue = NewControl<QLabel>("lblZoneInQue", grpSelDeviceInQue);
     cboZoneInQue = NewControl<QComboBox>("cboZoneInQue", grpSelDeviceInQue);
+    ReadsLeaveAlone(cboZoneInQue);   // the zone whose scenes the page reads
     lblCountZoneInQue = NewControl<QLabel>("lblCountZoneInQue", grpSelDeviceInQue);
     lblCountZoneValueInQue = NewControl<QLabel>("lblCountZoneValueInQue", grpSelDeviceInQue);
     grpSelQueInQue = NewControl<QGroupBox>("grpSelQueInQue", this);
@@ -102,8 +104,10 @@ TQueScenePage::TQueScenePage(IQueDataPageHost& host, QTabWidget* pages) : host_(
     editFrmQue = NewControl<QLineEdit>("editFrmQue", grpSelQueInQue);
     lblInputToQueInQue = NewControl<QLabel>("lblInputToQueInQue", grpSelQueInQue);
     editToQue = NewControl<QLineEdit>("editToQue", grpSelQueInQue);
+    ReadsLeaveAlone({editFrmQue, editToQue});   // the range the page reads
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpSelQueInQue);
     chkIsReadQueRemark = NewControl<QCheckBox>("chkIsReadQueRemark", grpSelQueInQue);
+    ReadsLeaveAlone(chkIsReadQueRemark);   // how the page reads
     lblShowStyleInScene = NewControl<QLabel>("lblShowStyleInScene", grpSelQueInQue);
     cboShowStyleInScene = NewControl<QComboBox>("cboShowStyleInScene", grpSelQueInQue);
     MarkChoosesNoSetting(cboShowStyleInScene);

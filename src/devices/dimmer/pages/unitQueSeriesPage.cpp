@@ -36,6 +36,7 @@
 #include "ui/events/zanWaitCursor.h"
 #include "devices/dimmer/dialogs/unitEditZone.h"
 #include "ui/controls/zanChoiceKind.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -99,6 +100,7 @@ TQueSeriesPage::TQueSeriesPage(IQueDataPageHost& host, QTabWidget* pages) : host
     cboDeviceInSeries = NewControl<QComboBox>("cboDeviceInSeries", grpSelDeviceInSeries);
     grpSelZoneInSeries = NewControl<QGroupBox>("grpSelZoneInSeries", this);
     cboZoneInSeries = NewControl<QComboBox>("cboZoneInSeries", grpSelZoneInSeries);
+    ReadsLeaveAlone(cboZoneInSeries);   // the zone whose series the page reads
     lblCountZoneInSeries = NewControl<QLabel>("lblCountZoneInSeries", grpSelZoneInSeries);
     lblCountZoneValueInSeries = NewControl<QLabel>("lblCountZoneValueInSeries", grpSelZoneInSeries);
     grpRangeInSeries = NewControl<QGroupBox>("grpRangeInSeries", this);
@@ -106,6 +108,7 @@ TQueSeriesPage::TQueSeriesPage(IQueDataPageHost& host, QTabWidget* pages) : host
     editFrmSeries = NewControl<QLineEdit>("editFrmSeries", grpRangeInSeries);
     lblInputSeriesTo = NewControl<QLabel>("lblInputSeriesTo", grpRangeInSeries);
     editToSeries = NewControl<QLineEdit>("editToSeries", grpRangeInSeries);
+    ReadsLeaveAlone({editFrmSeries, editToSeries});   // the range the page reads
     bitbtnOKInSeries = NewControl<QPushButton>("bitbtnOKInSeries", grpRangeInSeries);
     editFrmSeries->setText(QStringLiteral("1"));
     editToSeries->setText(QStringLiteral("3"));

@@ -3,6 +3,7 @@
 #include "devices/dimmer/pages/unitQueDALITable.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueDALI.h"
 #include "foundation/text/zanLanguage.h"
+#include "ui/controls/zanSettingControls.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanQuietly.h"
 #include "ui/events/zanWaitCursor.h"
@@ -33,6 +34,9 @@ TWiringFlashBox::TWiringFlashBox(QWidget* parent) : QGroupBox(parent)
     editInterval->setValidator(new QIntValidator(1, 255, editInterval));
     BitBtn1 = NewControl<QPushButton>("BitBtn1", this);
     lbResult = NewControl<QLabel>("lbResult", this);
+    // A tool to find a ballast on the line: nothing of it is a setting a read brings.
+    for (QWidget* tool : std::initializer_list<QWidget*>{spineditChns, chbTime, editInterval})
+        ReadsLeaveAlone(tool);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(IdleIntervalMs);

@@ -22,6 +22,7 @@
 #include "ui/controls/zanRemarkEdit.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -66,6 +67,7 @@ TfrmsetAllcontrollgroup::TfrmsetAllcontrollgroup(QWidget* owner)
     editFrmSeries = NewControl<QLineEdit>("editFrmSeries", this);
     lblToSeries = NewControl<QLabel>("lblToSeries", this);
     editToSeries = NewControl<QLineEdit>("editToSeries", this);
+    ReadsLeaveAlone({editFrmSeries, editToSeries});   // the range the dialog reads
     bitbtnOKInSeries = NewDialogButton("bitbtnOKInSeries", this);
     strgrdSeriesInSeries = NewControl<TZanStringGrid>("strgrdSeriesInSeries", this);
     editRemark = NewControl<QLineEdit>("editRemark", strgrdSeriesInSeries->viewport());
@@ -77,6 +79,7 @@ TfrmsetAllcontrollgroup::TfrmsetAllcontrollgroup(QWidget* owner)
     editFrmQue = NewControl<QLineEdit>("editFrmQue", this);
     lblToQue = NewControl<QLabel>("lblToQue", this);
     editToQue = NewControl<QLineEdit>("editToQue", this);
+    ReadsLeaveAlone({editFrmQue, editToQue});   // the range the dialog reads
     bitbtnEnter = NewDialogButton("bitbtnEnter", this);
     strgrdStepInSeries = NewControl<TZanStringGrid>("strgrdStepInSeries", this);
     bitbtnClose = NewCloseButton(this);

@@ -6,6 +6,7 @@
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanForm.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,10 +27,12 @@ TLogicGroupPage::TLogicGroupPage(ILogicEditorHost& host, QTabWidget* pages) : ho
     editFrmQue = NewControl<QLineEdit>("editFrmQue", grpSelDeviceAndZoneInQue);
     lblToQue = NewControl<QLabel>("lblToQue", grpSelDeviceAndZoneInQue);
     editToQue = NewControl<QLineEdit>("editToQue", grpSelDeviceAndZoneInQue);
+    ReadsLeaveAlone({editFrmQue, editToQue});   // the range the page reads
     lblFrmObject = NewControl<QLabel>("lblFrmObject", grpSelDeviceAndZoneInQue);
     editFrmObject = NewControl<QLineEdit>("editFrmObject", grpSelDeviceAndZoneInQue);
     lblToObject = NewControl<QLabel>("lblToObject", grpSelDeviceAndZoneInQue);
     editToObject = NewControl<QLineEdit>("editToObject", grpSelDeviceAndZoneInQue);
+    ReadsLeaveAlone({editFrmObject, editToObject});   // the range the page reads
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpSelDeviceAndZoneInQue);
     BitBtn1 = NewControl<QPushButton>("BitBtn1", grpSelDeviceAndZoneInQue);
     grdQueInQue = NewControl<QTableWidget>("grdQueInQue", this);

@@ -33,6 +33,7 @@
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
 #include "ui/controls/zanChoiceKind.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -102,6 +103,7 @@ TDMXChannelPage::TDMXChannelPage(IDMXEditorHost& host, QTabWidget* pages) : host
     editFrmObject = NewControl<QLineEdit>("editFrmObject", grpKeyFun);
     lblInputObjectIDTo = NewControl<QLabel>("lblInputObjectIDTo", grpKeyFun);
     editToObject = NewControl<QLineEdit>("editToObject", grpKeyFun);
+    ReadsLeaveAlone({editFrmObject, editToObject});   // the range the page reads
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpKeyFun);
     for (QLineEdit* edit : {editFrmObject, editToObject})
         edit->setMaxLength(3);

@@ -192,6 +192,8 @@ private:
     QString ModeNote(int id) const;
     QString WindNote(int id) const;
     bool ShowsModeOfFixedSpeed() const;
+
+    bool baseRead_ = false;   // the page's read brought the panel's base block
 };
 
 // The object numbers read for one HVAC object type: temperatures 1, 5, 6, 7 one per step of the bar (the newer

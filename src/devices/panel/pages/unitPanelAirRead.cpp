@@ -188,10 +188,12 @@ void TPanelAirPage::ReadAirPage()
     } else {
         FillNumberCombo(cbMoreNo, ConnectionsOfOthers);
     }
+    baseRead_ = false;
     if (AirSignInBase[4] == 0 && !ReadSignINBase(sub, dev))
         return;
     if (!alive)
         return;
+    baseRead_ = true;
     chAirStateInBase->setChecked(AirSignInBase[0] == 1);
     if (newModel) {
         if (!ReadAirOptionTemTypeIR(sub, dev) || !ReadAirIRAutoControl(sub, dev) || !alive)

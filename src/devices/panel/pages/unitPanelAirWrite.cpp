@@ -83,8 +83,17 @@ void TPanelAirPage::RunWrite(QPushButton* button, TWrite&& write)
 void TPanelAirPage::btnSignINBaseClick()
 {
     bool saved = false;
+    // The voice panels' HVAC switch is the panel's own, shown and not set here: it goes back as the panel holds it,
+    // read first when the page's read did not bring it.
+    const bool panelsOwnSwitch = !chAirStateInBase->isEnabled();
     RunWrite(btnSignINBase, [&] {
         const TPanelWindowState& state = host_.State();
+        if (panelsOwnSwitch && !baseRead_) {
+            if (!ReadSignINBase(state.PanelSubNetID, state.PanelDeviceID))
+                return false;
+            baseRead_ = true;
+            chAirStateInBase->setChecked(AirSignInBase[0] == 1);
+        }
         AirSignInBase[0] = Flag(chAirStateInBase);
         AirSignInBase[1] = ShownByte(editSubNetID->text());
         AirSignInBase[2] = ShownByte(editDeviceID->text());

@@ -120,20 +120,25 @@ void TPanelBasicPage::CreateTimeSheet()
 
 // ---- Showing ------------------------------------------------------------------------------------------------------
 
+void TPanelBasicPage::ShowLampSheetOf(quint16 type)
+{
+    const bool voicePanel = IsVoicePanelFamily(type);
+    lbPageJump->setVisible(!voicePanel);
+    Panel2->setVisible(!voicePanel);
+    // 83 shows the panel's voice option; 274 has the box but keeps what it shows; the others have none.
+    chbVoice->setVisible(type == 83 || type == 274);
+}
+
 void TPanelBasicPage::ShowLampDelayInfo()
 {
     const quint16 type = Type();
     editTime->setText(QString::number(PanelLampBytes[1]));
     scrLevel->setValue(PanelLampBytes[2]);
-    const bool voicePanel = IsVoicePanelFamily(type);
-    lbPageJump->setVisible(!voicePanel);
-    Panel2->setVisible(!voicePanel);
-    if (voicePanel) {
+    ShowLampSheetOf(type);
+    if (IsVoicePanelFamily(type)) {
         const bool delay = PanelLampBytes[1] != VoiceNoDelay;
         (delay ? rdoSpecifyTime : rdoNoDelayLamp)->setChecked(true);
         delay ? rdoSpecifyTimeClick() : rdoNoDelayLampClick();
-        // 83 shows the panel's voice option; 274 has the box but keeps what it shows; the others have none.
-        chbVoice->setVisible(type == 83 || type == 274);
         if (type == 83)
             chbVoice->setChecked(PanelLampBytes[3] == 1);
         return;
@@ -141,7 +146,6 @@ void TPanelBasicPage::ShowLampDelayInfo()
     const bool delay = PanelLampBytes[1] != NoDelay;
     (delay ? rdoSpecifyTime : rdoNoDelayLamp)->setChecked(true);
     delay ? rdoSpecifyTimeClick() : rdoNoDelayLampClick();
-    chbVoice->hide();
     if (PanelLampBytes[3] == 0) {
         rdoNoJump->setChecked(true);
         rdoNoJumpClick();

@@ -196,6 +196,8 @@ void TPanelBasicPage::Enter()
     SetSheetVisible(tabhotelCard, false);
     SetSheetVisible(tabShowPage, !HasNoPageFlags(type));
 
+    ShowLampSheetOf(type);
+
     const TWaitCursor hourglass;
     const TPanelHostBusy busy(host_);
     if (!HasNoPageFlags(type)) {
@@ -267,31 +269,36 @@ QCheckBox* TPanelBasicPage::PageBox(int k) const
     return k >= 1 && k <= PageFlagCount ? boxes[k - 1] : nullptr;
 }
 
+void TPanelBasicPage::ShowPageBoxesOf(quint16 deviceType)
+{
+    const int pages = ScreenPagesOfType(deviceType);
+    if (pages == PageFlagCount && !PageCheckBox7) {
+        // The form has six boxes; the seventh page's is made once, below the sixth.
+        PageCheckBox7 = new QCheckBox(gbpanelpage);
+        PageCheckBox7->setGeometry(chbPage6->x(), chbPage6->y() + SeventhBoxBelowSixth, SeventhBoxWidth,
+                                   chbPage6->height());
+        PageCheckBox7->setFont(chbPage6->font());
+        PageCheckBox7->setAutoFillBackground(true);
+        PageCheckBox7->setBackgroundRole(QPalette::Light);
+        PageCheckBox7->setProperty("Tag", PageFlagCount);
+        PageCheckBox7->setText(GetLanguageText("frmAirOptionFor75", "00041"));
+    }
+    // A box of a page the panel lacks is not shown, also after a panel that had it.
+    for (int k = 1; k <= PageFlagCount; ++k)
+        if (QCheckBox* box = PageBox(k))
+            box->setVisible(k <= pages);
+}
+
 void TPanelBasicPage::ShowPageShowInfo(quint16 deviceType)
 {
     try {
+        // The boxes the panel's type has, before the read: a read that fails leaves each without a value.
+        ShowPageBoxesOf(deviceType);
         if (!ReadPageShowInfo(host_.State().PanelSubNetID, host_.State().PanelDeviceID))
             return;
-        const int pages = ScreenPagesOfType(deviceType);
-        if (pages == PageFlagCount && !PageCheckBox7) {
-            // The form has six boxes; the seventh page's is made once, below the sixth.
-            PageCheckBox7 = new QCheckBox(gbpanelpage);
-            PageCheckBox7->setGeometry(chbPage6->x(), chbPage6->y() + SeventhBoxBelowSixth, SeventhBoxWidth,
-                                       chbPage6->height());
-            PageCheckBox7->setFont(chbPage6->font());
-            PageCheckBox7->setAutoFillBackground(true);
-            PageCheckBox7->setBackgroundRole(QPalette::Light);
-            PageCheckBox7->setProperty("Tag", PageFlagCount);
-            PageCheckBox7->setText(GetLanguageText("frmAirOptionFor75", "00041"));
-        }
-        // A box of a page the panel lacks is not shown, also after a panel that had it.
-        for (int k = 1; k <= PageFlagCount; ++k) {
-            if (QCheckBox* box = PageBox(k)) {
-                box->setVisible(k <= pages);
-                if (k <= pages)
-                    box->setChecked(PanelPageFlags[std::size_t(k)] != 0);
-            }
-        }
+        for (int k = 1; k <= ScreenPagesOfType(deviceType); ++k)
+            if (QCheckBox* box = PageBox(k))
+                box->setChecked(PanelPageFlags[std::size_t(k)] != 0);
     } catch (const std::exception&) {
         // The design shows nothing for a failed show; the request has said what went wrong.
     }

@@ -43,6 +43,8 @@ public:
     // Reads the flags and shows a box for each page the type has (7 for 149, 6 for 79, 84, 86, 87, 88, 604,
     // else 5); the seventh box is made the first time a panel needs it.
     void ShowPageShowInfo(quint16 deviceType);
+    // The boxes of the pages the type has shown, the others hidden (before the read).
+    void ShowPageBoxesOf(quint16 deviceType);
     void btnModifilyShowPageClick();
     // The box of page k (1..7); the seventh is nullptr until made.
     QCheckBox* PageBox(int k) const;
@@ -50,6 +52,9 @@ public:
     // ---- Lamp delay and page jump -----------------------------------------------------------------------------
     // Shows PanelLampBytes as the panel's type reads them.
     void ShowLampDelayInfo();
+    // The page jump of the lamp panels or the voice option of the voice panels, as the type has them (before the
+    // read).
+    void ShowLampSheetOf(quint16 type);
     void bitbtnSaveLampClick();
     void rdoNoDelayLampClick();
     void rdoSpecifyTimeClick();

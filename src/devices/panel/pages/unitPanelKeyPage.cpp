@@ -13,6 +13,7 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/controls/zanChoiceKind.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -124,6 +125,7 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     editFrmObject = NewControl<QLineEdit>("editFrmObject", grpKeyFun);
     lblInputObjectIDTo = NewControl<QLabel>("lblInputObjectIDTo", grpKeyFun);
     editToObject = NewControl<QLineEdit>("editToObject", grpKeyFun);
+    ReadsLeaveAlone({editFrmObject, editToObject});   // the range the page reads
     // The target range boxes show only for panels with 99 key targets.
     for (QWidget* range : std::initializer_list<QWidget*>{lblInputObjectIDFrm, editFrmObject, lblInputObjectIDTo,
                                                           editToObject})

@@ -163,6 +163,7 @@ void TPanelMusicPage::ReadZoneMusic()
     const TPanelWindowState& state = host_.State();
     const TWaitCursor hourglass;
     const TPanelHostBusy busy(host_);
+    targetsRead_ = false;
     if (!ReadMusicZoneState(state.PanelSubNetID, state.PanelDeviceID))
         return;
     const bool open = RecBuf[0] == 1;
@@ -170,7 +171,22 @@ void TPanelMusicPage::ReadZoneMusic()
     cboZoonAddress->setCurrentIndex(GetItemIndexIncboCtrl(cboZoonAddress, QString::number(RecBuf[1]), true, 0));
     if (!ReadMusicZoneTargets(state.PanelSubNetID, state.PanelDeviceID))
         return;
+    targetsRead_ = true;
     ShowZoneTarget();
+}
+
+bool TPanelMusicPage::ReadZoneTableIfUnread()
+{
+    const TPanelWindowState& state = host_.State();
+    if (targetsRead_)
+        return true;
+    if (!ReadMusicZoneTargets(state.PanelSubNetID, state.PanelDeviceID))
+        return false;
+    targetsRead_ = true;
+    // What the installer typed for the shown zone stays his.
+    TargetBoxChange(edtSubIDMusic, 0);
+    TargetBoxChange(edtDevIDMusic, 1);
+    return true;
 }
 
 void TPanelMusicPage::ShowMusicInfo()
@@ -254,7 +270,7 @@ void TPanelMusicPage::btnSaveForMusicClick()
         bool saved = false;
         if (IsZoneMusicPanel(Type())) {
             // A zone list that shows nothing has no zone to send.
-            if (const std::optional<int> zone = ShownZone(cboZoonAddress))
+            if (const std::optional<int> zone = ShownZone(cboZoonAddress); zone && ReadZoneTableIfUnread())
                 saved = ModifyMusicZoneState(state.PanelSubNetID, state.PanelDeviceID, on, quint8(*zone))
                         && ModifyMusicZoneTargets(state.PanelSubNetID, state.PanelDeviceID);
         } else {

@@ -66,6 +66,10 @@ private:
     // Zone panels: the state (switch and zone), then both halves of the zone table, then the shown zone's target.
     // Stops at the first unanswered frame.
     void ReadZoneMusic();
+    // A zone panel's save writes the whole zone table, of which the page shows one zone: a table the page's read
+    // did not bring is read first, the panel answering now, so that nothing goes back that the panel does not hold
+    // (what the installer typed for the zone shown stays his). False when the read failed.
+    bool ReadZoneTableIfUnread();
     // The target of the zone the list shows into the two boxes (empty when no zone is shown).
     void ShowZoneTarget();
     // A target box changed: checked 0..255 (else "0"), and on a zone panel kept for the shown zone at `offset`
@@ -73,4 +77,6 @@ private:
     void TargetBoxChange(QLineEdit* box, int offset);
     // Sets both radio buttons from code (both may be unchecked), then runs the open/close rule.
     void SetSwitch(bool open, bool close);
+
+    bool targetsRead_ = false;   // the zone table read from the panel shown
 };

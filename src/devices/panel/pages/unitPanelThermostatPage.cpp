@@ -354,9 +354,11 @@ void TPanelThermostatPage::cboDevInthClick()
         const quint8 dev = state.PanelDeviceID;
         const QString caption = host_.Caption();
         // Each step needs the one before; a failure ends the reading where it was.
+        baseRead_ = false;
         const auto read = [&] {
             if (!panel || !ReadSignINBase(sub, dev) || !alive)
                 return;
+            baseRead_ = true;
             TbThTem->setValue(AirSignInBase[3]);
             lblTHValue->setText(QString::number(TbThTem->value() - 10));
             QByteArray settings;
@@ -519,6 +521,11 @@ void TPanelThermostatPage::BitBtn1Click()
         const TPanelWindowState& state = host_.State();
         if (!ModifilyAirTemTypeOption(state.PanelSubNetID, state.PanelDeviceID, quint8(cboThType->currentIndex())))
             return;
+        // The offset goes in the base block, whose other settings only a read brings: one the page's read did not
+        // bring is read first, so that nothing goes back that the panel does not hold.
+        if (!baseRead_ && !ReadSignINBase(state.PanelSubNetID, state.PanelDeviceID))
+            return;
+        baseRead_ = true;
         AirSignInBase[3] = quint8(TbThTem->value());
         saved = ModifySignINBase(state.PanelSubNetID, state.PanelDeviceID, state.DeviceType);
     });

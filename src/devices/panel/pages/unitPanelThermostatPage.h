@@ -118,4 +118,6 @@ private:
     void ShowStatus(const QByteArray& reply);
     void chbThClick(int j);
     void NumberBoxChange(QLineEdit* box, int maximum);
+
+    bool baseRead_ = false;   // the page's read brought the panel's base block
 };

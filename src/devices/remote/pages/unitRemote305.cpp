@@ -30,6 +30,7 @@
 #include "ui/events/zanQuietly.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -107,6 +108,7 @@ void Tfrmremote305::CreateControls()
     grpEditObject = NewControl<QGroupBox>("grpEditObject", this);
     editFrmObject = NewControl<QLineEdit>("editFrmObject", grpEditObject);
     editToObject = NewControl<QLineEdit>("editToObject", grpEditObject);
+    ReadsLeaveAlone({editFrmObject, editToObject});   // the range the page reads
     strgrdObject = NewControl<TZanStringGrid>("strgrdObject", grpEditObject);
     pomnuRefresh = new QMenu(this);
     pomnuitemRefreshDevice = pomnuRefresh->addAction(QString());

@@ -18,6 +18,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -56,6 +57,7 @@ TRemoteCodeUploadBox::TRemoteCodeUploadBox(IRemoteEditorHost& host, TRemoteSende
     cboDeviceForRemote = NewControl<QComboBox>("cboDeviceForRemote", this);
     lblCodeForRemote = NewControl<QLabel>("lblCodeForRemote", this);
     cboCode = NewControl<QComboBox>("cboCode", this);
+    ReadsLeaveAlone({cboDeviceForRemote, cboCode});   // the library's codes to upload, no setting a read brings
     lblDeviceForRemote->setBuddy(cboDeviceForRemote);
     lblCodeForRemote->setBuddy(cboCode);
     bitbtnUploadCode = NewControl<QPushButton>("bitbtnUploadCode", this);

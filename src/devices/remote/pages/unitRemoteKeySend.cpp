@@ -11,6 +11,7 @@
 #include "ui/events/zanDisabledWhile.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -43,6 +44,7 @@ TRemoteKeySendBox::TRemoteKeySendBox(IRemoteEditorHost& host, TRemoteSenderPage&
     rdobtnPressKeyWay2 = NewControl<QRadioButton>("rdobtnPressKeyWay2", this);
     rdobtnPressKeyWay3 = NewControl<QRadioButton>("rdobtnPressKeyWay3", this);
     rdobtnPressKeyWay1->setChecked(true);
+    ReadsLeaveAlone({rdobtnPressKeyWay1, rdobtnPressKeyWay2, rdobtnPressKeyWay3});   // how a key is tried out
     bitbtnSend = NewControl<QPushButton>("bitbtnSend", this);
     bitbtnStop = NewControl<QPushButton>("bitbtnStop", this);
     lblPress = NewControl<QLabel>("lblPress", this);

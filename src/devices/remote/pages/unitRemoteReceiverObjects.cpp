@@ -23,6 +23,7 @@
 #include "ui/events/zanQuietly.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -61,6 +62,7 @@ void TRemoteReceiverPage::CreateObjectControls()
     editFrmObject = NewControl<QLineEdit>("editFrmObject", grpObjectInReceiver);
     lblTo = NewControl<QLabel>("lblTo", grpObjectInReceiver);
     editToObject = NewControl<QLineEdit>("editToObject", grpObjectInReceiver);
+    ReadsLeaveAlone({editFrmObject, editToObject});   // the range the page reads
     bitbtnOKInReceiver = NewControl<QPushButton>("bitbtnOKInReceiver", grpObjectInReceiver);
     strgrdObject = NewControl<TZanStringGrid>("strgrdObject", grpObjectInReceiver);
     probarReceiver = NewControl<QProgressBar>("probarReceiver", grpObjectInReceiver);

@@ -35,6 +35,7 @@
 #include "ui/events/zanQuietly.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -94,6 +95,7 @@ TRemoteSenderPage::TRemoteSenderPage(IRemoteEditorHost& host, QTabWidget* pages)
     editFrmKey = NewControl<QLineEdit>("editFrmKey", grpKey);
     lblToKey = NewControl<QLabel>("lblToKey", grpKey);
     editToKey = NewControl<QLineEdit>("editToKey", grpKey);
+    ReadsLeaveAlone({editFrmKey, editToKey});   // the range the page reads
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpKey);
     strgrdKey = NewControl<TZanStringGrid>("strgrdKey", grpKey);
     lblCurKey = NewControl<QLabel>("lblCurKey", grpKey);

@@ -218,8 +218,10 @@ QList<QWidget*> TCurtainModulePage::StatusControls() const
 void TCurtainModulePage::MarkStatusNotRead()
 {
     unread_->NotRead(lblSensor, {edtSensorID1, edtSensorID2});
-    for (std::size_t bar = 0; bar < Bars.size(); ++bar)
+    for (std::size_t bar = 0; bar < Bars.size(); ++bar) {
         unread_->NotRead(BarTitles[bar], {Bars[bar]});
+        ShowBarValue(int(bar));
+    }
     unread_->NotRead(lblWindSpeed, {cboWindSpeed});
     unread_->NotRead(lblMode, {cboMode});
     lblCurTem->clear();
@@ -287,7 +289,10 @@ void TCurtainModulePage::SetBarRanges()
 
 void TCurtainModulePage::ShowBarValue(int bar)
 {
-    BarValues[std::size_t(bar)]->setText(QString::number(Bars[std::size_t(bar)]->value()) + cboTempType->currentText());
+    // A bar without a place (a status not read) shows no temperature beside it either.
+    QSlider* slider = Bars[std::size_t(bar)];
+    BarValues[std::size_t(bar)]->setText(
+        unread_->HasValue(slider) ? QString::number(slider->value()) + cboTempType->currentText() : QString());
 }
 
 void TCurtainModulePage::SensorEdited(QLineEdit* edit)

@@ -22,6 +22,7 @@
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
 #include "ui/controls/zanChoiceKind.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -86,6 +87,7 @@ TRoomDivisionKeyPage::TRoomDivisionKeyPage(IRoomDivisionHost& host, QTabWidget* 
         return true;
     };
     cboGroup = groups;
+    ReadsLeaveAlone(cboGroup);   // the group whose keys the page reads
     strgrdKey = NewControl<TZanStringGrid>("strgrdKey", this);
     lblCurKey = NewControl<QLabel>("lblCurKey", this);
     lblCurKeyValue = NewControl<QLabel>("lblCurKeyValue", this);
@@ -95,6 +97,7 @@ TRoomDivisionKeyPage::TRoomDivisionKeyPage(IRoomDivisionHost& host, QTabWidget* 
     editFrmObject = NewControl<QLineEdit>("editFrmObject", this);
     lblTo = NewControl<QLabel>("lblTo", this);
     editToObject = NewControl<QLineEdit>("editToObject", this);
+    ReadsLeaveAlone({editFrmObject, editToObject});   // the range the page reads
     bitbtnOK = NewControl<QPushButton>("bitbtnOK", this);
     gatwo = NewControl<TGauge>("gatwo", this);
     strgrdObject = NewControl<TZanStringGrid>("strgrdObject", this);

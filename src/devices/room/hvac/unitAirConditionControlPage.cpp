@@ -13,6 +13,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -79,6 +80,7 @@ TAirConditionControlPage::TAirConditionControlPage(IAirConditionHost& host, QTab
     grpInterval = NewControl<QGroupBox>("grpInterval", this);
     lblInterval = NewControl<QLabel>("lblInterval", grpInterval);
     editInterval = NewControl<QLineEdit>("editInterval", grpInterval);
+    ReadsLeaveAlone(editInterval);   // the refresh interval the project keeps
     bitbtnSaveInterval = NewControl<QPushButton>("bitbtnSaveInterval", grpInterval);
     grpTemp = NewControl<QGroupBox>("grpTemp", this);
     lblTemp = NewControl<QLabel>("lblTemp", grpTemp);

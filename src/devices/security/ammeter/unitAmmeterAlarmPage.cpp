@@ -18,6 +18,7 @@
 #include "ui/grids/zanStringGrid.h"
 #include "ui/deviceviews/zanTargetDisplay.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -65,6 +66,7 @@ TAmmeterAlarmPage::TAmmeterAlarmPage(IAmmeterHost& host, TAmmeterVoltageArea& ra
     lbStatusInExtraValue = NewControl<QLabel>("lbStatusInExtraValue", this);
     EditOutPutFrm = NewControl<QLineEdit>("EditOutPutFrm", this);
     EditOutPutTo = NewControl<QLineEdit>("EditOutPutTo", this);
+    ReadsLeaveAlone({EditOutPutFrm, EditOutPutTo});   // the range the page reads
     for (QLineEdit* edit : {EditOutPutFrm, EditOutPutTo})
         edit->setMaxLength(2);
     EditOutPutFrm->setText(QStringLiteral("1"));

@@ -7,6 +7,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "ui/grids/zanCellEditors.h"
 #include "ui/controls/zanDigitKeys.h"
+#include "ui/controls/zanSettingControls.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanWaitCursor.h"
@@ -36,6 +37,7 @@ TfrmEditSensorMaxLevel::TfrmEditSensorMaxLevel(QWidget* owner) : TLinearSensorDi
     editMaxLevel->setMaxLength(MaxLevelDigits);
     editMaxLevel->setText(QStringLiteral("20000"));
     AcceptDigitKeysOnly(editMaxLevel);
+    ReadsLeaveAlone(editMaxLevel);   // shown from the editor's read; the dialog reads the current level only
     lblCurLevel = NewControl<QLabel>("lblCurLevel", grpMaxLevel);
     lblCurLevelValue = NewControl<QLabel>("lblCurLevelValue", grpMaxLevel);
     bitbtnRefresh = NewDialogButton("bitbtnRefresh", grpMaxLevel);

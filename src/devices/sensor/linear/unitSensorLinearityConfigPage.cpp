@@ -27,6 +27,7 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,6 +105,7 @@ TSensorLinearityConfigPage::TSensorLinearityConfigPage(ISensorLinearityHost& hos
     editFrmObject = NewControl<QLineEdit>("editFrmObject", grpObjectInfo);
     lblInputObjectIDTo = NewControl<QLabel>("lblInputObjectIDTo", grpObjectInfo);
     editToObject = NewControl<QLineEdit>("editToObject", grpObjectInfo);
+    ReadsLeaveAlone({editFrmObject, editToObject});   // the range the page reads
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpObjectInfo);
     strgrdObject = NewControl<TZanStringGrid>("strgrdObject", grpObjectInfo);
     lblCurObject = NewControl<QLabel>("lblCurObject", grpObjectInfo);

@@ -24,6 +24,7 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -66,6 +67,7 @@ TSensorTouchPointTargets::TSensorTouchPointTargets(ISensorTouchPointHost& host, 
     editFrmObject = NewControl<QLineEdit>("editFrmObject", this);
     lblToObject = NewControl<QLabel>("lblToObject", this);
     editToObject = NewControl<QLineEdit>("editToObject", this);
+    ReadsLeaveAlone({editFrmObject, editToObject});   // the range the page reads
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", this);
     bitbtnEditObject = NewControl<QPushButton>("bitbtnEditObject", this);
     btnCopyData = NewControl<QPushButton>("btnCopyData", this);

@@ -22,6 +22,7 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -101,6 +102,7 @@ T12ChannelSensorInputsPage::T12ChannelSensorInputsPage(I12ChannelSensorHost& hos
     editFrmObject = NewControl<QLineEdit>("editFrmObject", grpEditObject);
     lblToObject = NewLabel("lblToObject", grpEditObject);
     editToObject = NewControl<QLineEdit>("editToObject", grpEditObject);
+    ReadsLeaveAlone({editFrmObject, editToObject});   // the range the page reads
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpEditObject);
     strgrdObject = NewControl<TZanStringGrid>("strgrdObject", grpEditObject);
     bitbtnEditObject = NewControl<QPushButton>("bitbtnEditObject", grpEditObject);

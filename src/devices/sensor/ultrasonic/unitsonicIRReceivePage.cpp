@@ -24,6 +24,7 @@
 #include "ui/grids/zanStringGrid.h"
 #include "ui/deviceviews/zanTargetDisplay.h"
 #include "ui/controls/zanChoiceKind.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,6 +103,7 @@ TUltrasonicIRReceivePage::TUltrasonicIRReceivePage(ISensorsHEditorHost& host, TU
     editFrmObject->setText(QStringLiteral("1"));
     lblToObject = NewControl<QLabel>("lblToObject", grpObjectInReceiver);
     editToObject = NewControl<QLineEdit>("editToObject", grpObjectInReceiver);
+    ReadsLeaveAlone({editFrmObject, editToObject});   // the range the page reads
     editToObject->setMaxLength(2);
     editToObject->setText(QStringLiteral("1"));
     bitbtnOKInReceiver = NewControl<QPushButton>("bitbtnOKInReceiver", grpObjectInReceiver);

@@ -16,6 +16,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/controls/zanChoiceKind.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -63,6 +64,7 @@ TUltrasonicIRSendPage::TUltrasonicIRSendPage(ISensorsHEditorHost& host, QTabWidg
     editFrmKey->setText(QString::number(DefaultFrom));
     lblToKey = NewControl<QLabel>("lblToKey", this);
     editToKey = NewControl<QLineEdit>("editToKey", this);
+    ReadsLeaveAlone({editFrmKey, editToKey});   // the range the page reads
     editToKey->setMaxLength(3);
     editToKey->setText(QString::number(DefaultTo));
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", this);
@@ -90,6 +92,7 @@ TUltrasonicIRSendPage::TUltrasonicIRSendPage(ISensorsHEditorHost& host, QTabWidg
     cboDeviceForRemote = NewControl<QComboBox>("cboDeviceForRemote", grpLibrary);
     lblCode = NewControl<QLabel>("lblCode", grpLibrary);
     cboCode = NewControl<QComboBox>("cboCode", grpLibrary);
+    ReadsLeaveAlone({cboDeviceForRemote, cboCode});   // the library's codes to upload, no setting a read brings
     bitbtnUploadCode = NewControl<QPushButton>("bitbtnUploadCode", grpLibrary);
     bitbtnLearnCode = NewControl<QPushButton>("bitbtnLearnCode", grpLibrary);
 

@@ -19,6 +19,7 @@
 #include "ui/events/zanQuietly.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QLabel>
@@ -47,6 +48,7 @@ TfrmGroupManage::TfrmGroupManage(QWidget* owner)
     editFrmGroup = NewControl<QLineEdit>("editFrmGroup", this);
     lblToGroup = NewControl<QLabel>("lblToGroup", this);
     editToGroup = NewControl<QLineEdit>("editToGroup", this);
+    ReadsLeaveAlone({editFrmGroup, editToGroup});   // the range the dialog reads
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", this);
     lblGroup = NewControl<QLabel>("lblGroup", this);
     editGroup = NewControl<QLineEdit>("editGroup", this);

@@ -2,6 +2,7 @@
 // loopback: opened from the IR editor's logic page and by name, in both languages; the six input flags read
 // into their boxes and written back as the universal switches 251, 252, 253, 255, 254, 250, in that order.
 #include "tests/endtoend/ModalDialogShows.h"
+#include "tests/support/ClickAsUser.h"
 #include "tests/endtoend/EditorBusTest.h"
 #include "devices/remote/dialogs/unitsetRemote305InTotal.h"
 #include "devices/remote/pages/unitRemoteLogicPage.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace test_IRInputEnablingBus {
 
@@ -141,17 +143,28 @@ TEST_F(IRInputEnablingBus, FromTheLogicPageAChangedBoxIsKeptAndReadBack)
     }
 }
 
-// A device that does not answer: the boxes stay as they were, and after the first write nothing else is sent.
+// A device that does not answer: no box shows a value (none was read), and a Save with a box not set names it and
+// sends nothing. Once every box is set, the Save writes; the device still silent, after the first write, tried
+// again, nothing else is sent.
 TEST_F(IRInputEnablingBus, ASilentDeviceGetsNoWriteAfterTheFirst)
 {
     sensor->Silent = true;
     TestMessages().Clear();
     const std::size_t before = bus.PayloadsOf(0xE01C).size();
-    ASSERT_TRUE(ThroughDialog(1, [](TfrmsetRemote305InTotal& dialog) {
+    ASSERT_TRUE(ThroughDialog(1, [&](TfrmsetRemote305InTotal& dialog) {
         for (QCheckBox* box : Boxes(dialog))
-            EXPECT_FALSE(box->isChecked()) << "nothing read: the boxes as the dialog opened";
-        dialog.CheckBox2->setChecked(true);
-        dialog.bitbtnSave->click();
+            EXPECT_EQ(box->checkState(), Qt::PartiallyChecked) << "nothing read: no box ticked or clear";
+        ClickIndicator(dialog.CheckBox2);
+        TestMessages().Clear();
+        QTest::mouseClick(dialog.bitbtnSave, Qt::LeftButton);
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+        EXPECT_TRUE(TestMessages().Messages.value(0).contains(dialog.CheckBox1->text().remove('&')))
+            << TestMessages().Messages.join('|').toStdString();
+        EXPECT_EQ(WritesSince(before).size(), 0u) << "nothing was sent";
+        for (QCheckBox* box : Boxes(dialog))
+            for (int click = 0; click < 2 && box->checkState() != Qt::Unchecked; ++click)
+                ClickIndicator(box);
+        QTest::mouseClick(dialog.bitbtnSave, Qt::LeftButton);
         EXPECT_TRUE(dialog.bitbtnSave->isEnabled());
     }));
     const std::vector<QByteArray> writes = WritesSince(before);

@@ -6,6 +6,7 @@
 
 #include "devices/room/protocol/zanCurtainRecords.h"
 #include "comm/frames/zanFrame.h"
+#include "ui/controls/zanUnreadSettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -336,6 +337,10 @@ TEST_F(CurtainModuleBus, AStatusNotReadShowsNoValueAndItsWriteAsksForItFirst)
     EXPECT_TRUE(page->edtSensorID1->text().isEmpty() && page->edtSensorID2->text().isEmpty());
     EXPECT_EQ(page->cboWindSpeed->currentIndex(), -1);
     EXPECT_TRUE(page->lblCurTem->text().isEmpty()) << "no temperature from before";
+    for (std::size_t bar = 0; bar < page->Bars.size(); ++bar) {
+        EXPECT_TRUE(TUnreadSettings::IsWithoutPlace(page->Bars[bar])) << "no set temperature at the least of its range";
+        EXPECT_TRUE(page->BarValues[bar]->text().isEmpty()) << page->BarValues[bar]->text().toStdString();
+    }
     TestMessages().Clear();
     QTest::mouseClick(page->btnSignINMode, Qt::LeftButton);
     const QString sensor = page->lblSensor->text().section(':', 0, 0).trimmed();

@@ -1,6 +1,7 @@
 // The air-quality parameters dialog: the corrections of what the device keeps, the write's wire form, the base
 // value check, the rights, and its opening from the settings page.
 #include "tests/devices/sensor/editor/SensorsHEditorTestSupport.h"
+#include "ui/controls/zanUnreadSettings.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -93,7 +94,9 @@ TEST_F(AirParams, ABaseValueOutOfRangeIsPutBackTo1000AndNotSent)
     EXPECT_EQ(dialog->edtBasicValue->text(), "1000");
 }
 
-TEST_F(AirParams, ATimeOutKeepsWhatTheDialogShowedAndWithoutTheRightNothingIsWritten)
+// A read that times out is named; the bars it did not bring have no place and no number beside them (not the least
+// of their range); without the modify right nothing is written.
+TEST_F(AirParams, ATimeOutShowsNoValueNotReadAndWithoutTheRightNothingIsWritten)
 {
     CurUserIsAdmin = false;
     CurUserIsCanModify = false;
@@ -102,16 +105,20 @@ TEST_F(AirParams, ATimeOutKeepsWhatTheDialogShowedAndWithoutTheRightNothingIsWri
     dialog->ReceiveValueFrmSrcForm("Air", Entry(First), 307);
     EXPECT_EQ(TestMessages().Messages, QStringList{"Air: reading from the device timed out!"}) << "the read named";
     EXPECT_EQ(TestMessages().Captions, QStringList{"Air"});
-    EXPECT_EQ(dialog->lbPowOnvalue->text(), "10");
+    EXPECT_TRUE(TUnreadSettings::IsWithoutPlace(dialog->trbarPowerOn));
+    EXPECT_EQ(dialog->lbPowOnvalue->text(), QString()) << "no power-on delay read";
+    for (QLabel* label : dialog->trbarvalue)
+        EXPECT_EQ(label->text(), QString()) << "no threshold read";
     EXPECT_TRUE(dialog->cboDeviceInfo->isEnabled());
     EXPECT_FALSE(dialog->btnSaveInfo->isEnabled());
     dialog->btnSaveInfoClick();
     EXPECT_EQ(Sent(0x162E), 0);
 }
 
-// After a read that did not answer, a Save names the first setting still to set and sends nothing; once the installer
-// has moved every bar and chosen the automatic base, what he set is sent, with the shut base box as 1000. A specified
-// base is asked for until it is typed.
+// After a read that did not answer, a Save names the first setting still to set and sends nothing; with every bar
+// moved, the kind of base left unchosen is asked for (nobody chose the specified one); once the installer has chosen
+// the automatic base, what he set is sent, with the shut base box as 1000. A specified base is asked for until it is
+// typed.
 TEST_F(AirParams, AfterAFailedReadTheSaveAsksForWhatIsUnsetThenSendsWhatWasSet)
 {
     Sensor(First).Memory["air"] = QByteArray::fromHex("1e0a4d45414b504801" "0fa0");
@@ -128,6 +135,13 @@ TEST_F(AirParams, AfterAFailedReadTheSaveAsksForWhatIsUnsetThenSendsWhatWasSet)
                           + "\" could not be read from the device: set it first. Nothing was sent."});
     for (QSlider* bar : dialog->findChildren<QSlider*>())
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    TestMessages().Clear();
+    dialog->btnSaveInfoClick();
+    EXPECT_EQ(TestMessages().Messages,
+              QStringList{"\"" + dialog->grpBasic->title().remove(':').trimmed()
+                          + "\" could not be read from the device: set it first. Nothing was sent."})
+        << "the bars set, the kind of base is not";
+    EXPECT_EQ(Sent(0x162E), 0);
     dialog->rbtnSepecial->click();
     TestMessages().Clear();
     dialog->btnSaveInfoClick();

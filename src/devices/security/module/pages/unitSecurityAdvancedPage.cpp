@@ -11,6 +11,7 @@
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
 #include "ui/controls/zanChoiceKind.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +61,7 @@ TSecurityAdvancedPage::TSecurityAdvancedPage(ISecurityModuleHost& host, QTabWidg
     editAdvancedFrom->setText(QStringLiteral("1"));
     NewControl<QLabel>("lblAdvancedTo", grpAdvancedCommands);
     editAdvancedTo = NewControl<QLineEdit>("editAdvancedTo", grpAdvancedCommands);
+    ReadsLeaveAlone({editAdvancedFrom, editAdvancedTo});   // the range the page reads
     editAdvancedTo->setText(QStringLiteral("10"));
     strGridAdvanced = NewControl<TZanStringGrid>("strGridAdvanced", grpAdvancedCommands);
     host_.RegisterTargetGrid(TTargetCallerGrid::SecurityList3, strGridAdvanced);

@@ -8,6 +8,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -40,6 +41,7 @@ TSecurityAlarmPage::TSecurityAlarmPage(ISecurityModuleHost& host, QTabWidget* pa
     editAlarmFrm->setText(QStringLiteral("1"));
     NewControl<QLabel>("lblAlarmTo", grpAlarmCommands);
     editAlarmTo = NewControl<QLineEdit>("editAlarmTo", grpAlarmCommands);
+    ReadsLeaveAlone({editAlarmFrm, editAlarmTo});   // the range the page reads
     editAlarmTo->setText(QStringLiteral("10"));
     BitBtn1 = NewControl<QPushButton>("BitBtn1", grpAlarmCommands);
     strAlarmCommands = NewControl<TZanStringGrid>("strAlarmCommands", grpAlarmCommands);

@@ -18,6 +18,7 @@
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
 #include "ui/controls/zanChoiceKind.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -99,6 +100,7 @@ void TSecurityArmingPage::BuildTargetBox()
     editFrmQue->setText(QStringLiteral("1"));
     NewControl<QLabel>("lblToQue", grpTargetsAS);
     editToQue = NewControl<QLineEdit>("editToQue", grpTargetsAS);
+    ReadsLeaveAlone({editFrmQue, editToQue});   // the range the page reads
     editToQue->setText(QStringLiteral("10"));
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpTargetsAS);
     strgrdQueInQue = NewControl<TZanStringGrid>("strgrdQueInQue", grpTargetsAS);

@@ -92,6 +92,8 @@ void TSecurityBypassPage::cboAreaNobypassChange()
     const TSecurityHostBusy busy(host_);
     const TDisabledWhile<QComboBox> off(cboAreaNobypass);
     listBypassSet->clear();
+    // Until the flag is read, the module's switch is not known: a Save then writes the one the installer set.
+    SecurityBypass[SecurityBypassAreaAt] = 0;
     // The flag (entry 0) and the 40 entries come first: the list shows nothing of a read that failed.
     for (int entry = 0; entry <= SecurityBypassEntries; ++entry)
         if (!ReadSecurity012E(module->SubNetID, module->DeviceID, *area, quint8(entry)))

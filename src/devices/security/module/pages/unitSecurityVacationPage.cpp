@@ -14,6 +14,7 @@
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
 #include "ui/controls/zanChoiceKind.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,6 +105,7 @@ void TSecurityVacationPage::BuildCommandBox()
     editFromVa->setText(QStringLiteral("1"));
     NewControl<QLabel>("lblToVa", grpVacationCommands);
     editToVa = NewControl<QLineEdit>("editToVa", grpVacationCommands);
+    ReadsLeaveAlone({editFromVa, editToVa});   // the range the page reads
     editToVa->setText(QStringLiteral("10"));
     strVacation = NewControl<TZanStringGrid>("strVacation", grpVacationCommands);
     host_.RegisterTargetGrid(TTargetCallerGrid::SecurityList4, strVacation);

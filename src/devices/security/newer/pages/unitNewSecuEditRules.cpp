@@ -2,6 +2,7 @@
 
 #include "foundation/text/zanCheck.h"
 #include "ui/forms/zanForm.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QLineEdit>
 
@@ -57,6 +58,8 @@ quint8 NewSecuEditByte(TNewSecuEdit edit, const QString& text)
 
 void AttachNewSecuEditRule(QLineEdit* edit, TNewSecuEdit kind)
 {
+    if (kind == TNewSecuEdit::DialRange || kind == TNewSecuEdit::TargetRange)
+        ReadsLeaveAlone(edit);   // the range a page reads
     // The delays are checked when the edit is left: checking on entering would judge the old value.
     if (kind == TNewSecuEdit::Delay)
         QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, kind] { CheckEdit(edit, kind); });

@@ -136,7 +136,7 @@ TAirParams TfrmairParams::ShownParams() const
     params.SwitchTime = trbarswitch->value();
     for (std::size_t n = 0; n < AirThresholds; ++n)
         params.Thresholds[n] = trbar[n]->value();
-    params.SpecifiedBase = !rbtnAuto->isChecked();
+    params.SpecifiedBase = rbtnSepecial->isChecked();   // a kind nobody chose is not the specified one
     // An automatic base leaves the box shut, perhaps without a value: it goes as a read shows one out of range.
     bool number = false;
     const int base = edtBasicValue->text().trimmed().toInt(&number);
@@ -201,6 +201,10 @@ void TfrmairParams::MarkNothingRead()
     unread_->NotRead(grpBasic, {rbtnAuto, rbtnSepecial});
     unread_->NotRead(lblBasicValue, {edtBasicValue});
     rbtnAutoClick();
+    trbarPowerOnChange();
+    trbarswitchChange();
+    for (int tag = 1; tag <= AirThresholds; ++tag)
+        trbar1Change(tag);
 }
 
 void TfrmairParams::btnReadInfoClick()
@@ -245,18 +249,24 @@ void TfrmairParams::btnSaveInfoClick()
 
 void TfrmairParams::trbarPowerOnChange()
 {
-    lbPowOnvalue->setText(QString::number(trbarPowerOn->value()));
+    lbPowOnvalue->setText(BarValueText(trbarPowerOn));
 }
 
 void TfrmairParams::trbarswitchChange()
 {
-    lbswitchValue->setText(QString::number(trbarswitch->value()));
+    lbswitchValue->setText(BarValueText(trbarswitch));
 }
 
 void TfrmairParams::trbar1Change(int tag)
 {
     if (tag >= 1 && tag <= AirThresholds)
-        trbarvalue[std::size_t(tag - 1)]->setText(QString::number(trbar[std::size_t(tag - 1)]->value()));
+        trbarvalue[std::size_t(tag - 1)]->setText(BarValueText(trbar[std::size_t(tag - 1)]));
+}
+
+QString TfrmairParams::BarValueText(const QSlider* bar) const
+{
+    // A bar without a place (not read) shows no number beside it either.
+    return unread_->HasValue(bar) ? QString::number(bar->value()) : QString();
 }
 
 void TfrmairParams::rbtnAutoClick()

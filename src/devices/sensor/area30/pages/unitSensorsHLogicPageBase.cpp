@@ -20,6 +20,7 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "foundation/state/zanTransportState.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,6 +73,7 @@ void TSensorsHLogicPageBase::BuildControls()
     edtFrm->setText(QStringLiteral("1"));
     lblTo = NewControl<QLabel>("lblTo", grpLogicInfo);
     edtTo = NewControl<QLineEdit>("edtTo", grpLogicInfo);
+    ReadsLeaveAlone({edtFrm, edtTo});   // the range the page reads
     edtTo->setText(QLatin1String(shape_.LastListedText));
     if (shape_.RangeMaxLength > 0)
         for (QLineEdit* edit : {edtFrm, edtTo})

@@ -1,0 +1,280 @@
+#include "mainwindow/zanReadGuard.h"
+
+#include "comm/requests/zanUserJob.h"
+#include "foundation/state/zanOpenWindows.h"
+#include "foundation/text/zanMessage.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "ui/controls/zanSettingControls.h"
+#include "ui/controls/zanUnreadSettings.h"
+#include "ui/forms/zanPageHolding.h"
+#include "ui/forms/zanReadingFor.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <utility>
+
+namespace {
+
+TReadGuard* installedGuard = nullptr;
+
+// A push button whose presses the guard hears of once its window has handled them.
+const char* const PressWatched = "zanReadGuardPressWatched";
+// A window whose entry read its device (a dialog opened anywhere).
+const char* const ReadForMark = "zanReadGuardReadFor";
+// The operation codes a read of the window sent: what asks them again reads, and writes nothing.
+const char* const ReadOperations = "zanReadGuardReadOperations";
+
+// The windows the guard looks at: the device editors, the dialogs they open (and those these open), and every
+// window whose entry reads its device.
+bool IsGuarded(const QWidget* window)
+{
+    for (const QWidget* owner = window; owner; owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr)
+        if (IsDeviceEditorForm(owner->objectName()) || owner->property(ReadForMark).toBool())
+            return true;
+    return false;
+}
+
+// The page shown of the window's own page control, else the window.
+QWidget* PageShownOf(QWidget* window)
+{
+    for (QTabWidget* pages : window->findChildren<QTabWidget*>())
+        if (PageHolding(pages) == nullptr && pages->window() == window && pages->currentWidget())
+            return pages->currentWidget();
+    return window;
+}
+
+// What a read reads: the page an editor's entry shows, a dialog whole; the page a tab entered; the part of the
+// window holding the control that began it.
+QWidget* PartRead(QWidget* window, QWidget* began)
+{
+    if (auto* tabs = qobject_cast<QTabBar*>(began); tabs && qobject_cast<QTabWidget*>(tabs->parentWidget()))
+        return static_cast<QTabWidget*>(tabs->parentWidget())->currentWidget();
+    if (!began || began->window()->windowType() == Qt::Popup || began->window() != window)
+        return IsDeviceEditorForm(window->objectName()) ? PageShownOf(window) : window;
+    return PartOfWindow(began);
+}
+
+} // namespace
+
+TReadGuard::TReadGuard(QObject* owner) : QObject(owner)
+{
+    installedGuard = this;
+    WatchReadingFor(&TReadGuard::NoteReadingFor);
+    QApplication::instance()->installEventFilter(this);
+}
+
+TReadGuard::~TReadGuard()
+{
+    QApplication::instance()->removeEventFilter(this);
+    if (installedGuard == this) {
+        WatchReadingFor(nullptr);
+        installedGuard = nullptr;
+    }
+}
+
+void TReadGuard::NoteReadingFor(QWidget* window, bool begins)
+{
+    if (!installedGuard || !window)
+        return;
+    TReadGuard& guard = *installedGuard;
+    if (!begins) {
+        // The window's read is over: the requests that follow are the job's again.
+        if (!guard.reads_.empty() && guard.reads_.back().Window() == window && guard.reads_.size() > 1) {
+            guard.reads_.back().Finish(IsUserJobStopped());
+            guard.reads_.pop_back();
+        }
+        return;
+    }
+    window->setProperty(ReadForMark, true);
+    guard.shownAtReadingFor_.insert(window, ShownIn(window));
+    if (guard.jobRuns_)
+        guard.BeginRead(window, nullptr, PartRead(window, nullptr));
+}
+
+bool TReadGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (type == QEvent::Show && widget && widget->isWindow()) {
+        ++windowsShown_;
+        if (IsGuarded(widget))
+            for (QPushButton* button : widget->findChildren<QPushButton*>())
+                WatchButton(button);
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress
+        && type != QEvent::Wheel && type != QEvent::Shortcut)
+        return false;
+    if (!widget || IsMessageBoxOpen() || IsRequestOrPauseRunning())
+        return false;
+    QWidget* window = widget->window();
+    if (window->windowType() == Qt::Popup) {
+        // A list's pop-up chooses for its list; a menu's item acts on the window in use.
+        if (QWidget* control = SettingControlOf(widget))
+            window = control->window();
+        else if (QWidget* active = QApplication::activeWindow())
+            window = active;
+    }
+    if (!IsGuarded(window))
+        return false;
+    NoteInput(window, widget);
+    if (QWidget* control = SettingControlOf(widget))
+        NoteInstallerWorks(control);
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        WatchButton(button);
+    return false;
+}
+
+void TReadGuard::NoteInput(QWidget* window, QWidget* widget)
+{
+    if (jobRuns_ || IsRequestOrPauseRunning())
+        return;
+    inputWindow_ = window;
+    inputWidget_ = widget;
+    inputShown_ = ShownIn(window);
+    shownAtReadingFor_.clear();
+    windowsAtInput_.clear();
+    for (QObject* open : OpenWindows())
+        windowsAtInput_ << open;
+}
+
+void TReadGuard::WatchButton(QPushButton* button)
+{
+    if (button->property(PressWatched).toBool())
+        return;
+    button->setProperty(PressWatched, true);
+    // A press from the code (a menu's item, a double click that presses the button) is a press too.
+    connect(button, &QAbstractButton::pressed, this, [this, button] {
+        if (jobRuns_ || IsRequestOrPauseRunning() || IsMessageBoxOpen())
+            return;
+        NoteInput(button->window(), button);
+        press_ = {button, requests_, MessageBoxesShown(), windowsShown_, ShownIn(button->window()), UnsetOf(button)};
+    });
+    // Connected after the window's own handler (its window has been shown, or the installer pressed it): what the
+    // press did is known when this runs.
+    connect(button, &QAbstractButton::clicked, this, [this, button] { Pressed(button); });
+}
+
+void TReadGuard::Pressed(QWidget* button)
+{
+    const TPress press = std::exchange(press_, {});
+    if (press.Button != button || requests_ != press.Requests || MessageBoxesShown() != press.Boxes
+        || windowsShown_ != press.WindowsShown || ShownIn(button->window()) != press.Shown)
+        return;
+    // Nothing went out: a setting the window keeps shut is named too (set once what opens it is set).
+    AskForFirstOf(button, UnsetOf(button, true));
+}
+
+TReadGuard::TUnset TReadGuard::UnsetOf(QWidget* button, bool shutToo)
+{
+    // Open to the installer as he presses (the window's handler may shut its page while it waits): one the window
+    // keeps shut holds what it held, and what goes out for it is the window's to decide.
+    const TUnreadSettings& unread = UnreadSettingsOf(button->window());
+    TUnset unset;
+    for (QWidget* control : SettingControlsIn(PartOfWindow(button)))
+        if ((shutToo || control->isEnabled()) && unread.IsMarkedNotRead(control))
+            unset << control;
+    return unset;
+}
+
+bool TReadGuard::AskForFirstOf(QWidget* button, const TUnset& unset)
+{
+    QList<QWidget*> still;
+    for (const QPointer<QWidget>& control : unset)
+        if (control)
+            still << control;
+    return UnreadSettingsOf(button->window()).AskFor(still);
+}
+
+void TReadGuard::JobStarts()
+{
+    jobRuns_ = true;
+    reads_.clear();
+    gate_.reset();
+    QWidget* input = inputWindow_;
+    QWidget* began = inputWidget_;
+    // A window built since the installer's input reads for itself: a dialog's entry, an editor's opening read.
+    QWidget* entered = WindowReadFor();
+    if (!entered)
+        for (QObject* open : OpenWindows())
+            if (auto* window = qobject_cast<QWidget*>(open);
+                window && window != input && !windowsAtInput_.contains(open) && IsGuarded(window))
+                entered = window;
+    if (entered && entered != input) {
+        BeginRead(entered, nullptr, PartRead(entered, nullptr));
+        return;
+    }
+    if (!input || !IsGuarded(input))
+        return;
+    auto* button = qobject_cast<QPushButton*>(began);
+    if (!button || IsReadOfWhatIsShown(button)) {
+        BeginRead(input, began, PartRead(input, began));
+        return;
+    }
+    // A button that may write: no read, but what its re-read brings is brought all the same. What its part showed
+    // without a value as it was pressed is asked for before its first write.
+    BeginRead(input, began, input);
+    reads_.back().BlanksNothing();
+    gate_ = TGate{button, press_.Button == button ? press_.Unset : UnsetOf(button)};
+}
+
+bool TReadGuard::RequestMaySend(quint8 subNetID, quint8 deviceID, quint16 op)
+{
+    ++requests_;
+    if (!reads_.empty()) {
+        reads_.back().RequestBegins(subNetID, deviceID, IsUserJobStopped());
+        if (reads_.back().Reads())
+            NoteReadOperation(reads_.back().Window(), op);
+    }
+    if (!gate_ || !gate_->Button)
+        return true;
+    // What reads the window goes out (the page read again first); the first write waits for what is unset.
+    if (IsReadOperationOf(gate_->Button->window(), op))
+        return true;
+    const TGate gate = *std::exchange(gate_, std::nullopt);
+    return !AskForFirstOf(gate.Button, gate.Unset);
+}
+
+void TReadGuard::NoteReadOperation(QWidget* window, quint16 op)
+{
+    if (!window)
+        return;
+    QVariantList ops = window->property(ReadOperations).toList();
+    if (!ops.contains(op)) {
+        ops << op;
+        window->setProperty(ReadOperations, ops);
+    }
+}
+
+bool TReadGuard::IsReadOperationOf(const QWidget* window, quint16 op)
+{
+    return window->property(ReadOperations).toList().contains(op);
+}
+
+void TReadGuard::BeginRead(QWidget* window, QWidget* began, QWidget* part)
+{
+    const auto before = shownAtReadingFor_.constFind(window);
+    const TShownValues shownBefore = before != shownAtReadingFor_.constEnd() ? *before
+                                     : window == inputWindow_                 ? inputShown_
+                                                                              : ShownIn(window);
+    reads_.emplace_back(window, began ? SettingControlOf(began) : nullptr, part, shownBefore);
+}
+
+void TReadGuard::RequestEnded(bool answered)
+{
+    if (!reads_.empty())
+        reads_.back().RequestEnded(answered);
+}
+
+void TReadGuard::JobEnded(bool stopped)
+{
+    jobRuns_ = false;
+    gate_.reset();
+    while (!reads_.empty()) {
+        reads_.back().Finish(stopped);
+        reads_.pop_back();
+    }
+}

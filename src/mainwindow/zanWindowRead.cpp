@@ -1,0 +1,228 @@
+#include "mainwindow/zanWindowRead.h"
+
+#include "foundation/text/zanMessage.h"
+#include "ui/controls/zanSettingControls.h"
+#include "ui/controls/zanUnreadSettings.h"
+#include "ui/forms/zanPageHolding.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+// What a control showed as the installer first worked it since a read last brought its value.
+const char* const ShownBeforeInstaller = "zanWindowReadBeforeInstaller";
+
+// What changed between two views of a window: controls whose value differs, and those shown only in the later one.
+QList<const QWidget*> ChangedBetween(const TShownValues& before, const TShownValues& after)
+{
+    QList<const QWidget*> changed;
+    for (auto now = after.constBegin(); now != after.constEnd(); ++now)
+        if (const auto then = before.constFind(now.key()); then == before.constEnd() || *then != *now)
+            changed << now.key();
+    return changed;
+}
+
+// A list, box or radio button that shows a value by what it shows: an item, a text, a choice.
+bool ShowsAChoice(const QWidget* control)
+{
+    if (const auto* list = qobject_cast<const QComboBox*>(control))
+        return list->currentIndex() >= 0;
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return !box->text().trimmed().isEmpty();
+    if (const auto* radio = qobject_cast<const QRadioButton*>(control))
+        return radio->isChecked();
+    return false;
+}
+
+// A list whose item names a device read ("1-80-Relay 6ch"): it chooses the device.
+bool NamesADevice(const QWidget* control, const QList<std::pair<quint8, quint8>>& devices)
+{
+    const auto* list = qobject_cast<const QComboBox*>(control);
+    if (!list)
+        return false;
+    const QString shown = list->currentText().trimmed();
+    return std::any_of(devices.begin(), devices.end(), [&](const std::pair<quint8, quint8>& device) {
+        return shown.startsWith(QStringLiteral("%1-%2-").arg(device.first).arg(device.second));
+    });
+}
+
+// The outermost page holding the widget, else its window.
+QWidget* OutermostPageOf(QWidget* widget)
+{
+    QWidget* outermost = widget->window();
+    for (QWidget* page = PageHolding(widget); page; page = PageHolding(page))
+        outermost = page;
+    return outermost;
+}
+
+// A radio button's setting: the buttons of its group (the radio buttons beside it).
+QList<QWidget*> RadioGroupOf(QWidget* radio)
+{
+    QList<QWidget*> group;
+    for (QRadioButton* button : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        group << button;
+    return group;
+}
+
+// What names a radio buttons' setting: their group box, else the label beside the first, else its own caption.
+const QWidget* RadioCaption(QWidget* radio)
+{
+    if (qobject_cast<QGroupBox*>(radio->parentWidget()))
+        return radio->parentWidget();
+    return CaptionWidgetOf(radio);
+}
+
+} // namespace
+
+TShownValues ShownIn(const QWidget* window)
+{
+    TShownValues shown;
+    if (window)
+        for (const QWidget* control : SettingControlsIn(window))
+            shown.insert(control, ShownValueKey(control));
+    return shown;
+}
+
+QWidget* PartOfWindow(QWidget* control)
+{
+    for (QWidget* above = control->parentWidget(); above; above = above->parentWidget()) {
+        if (!qobject_cast<QGroupBox*>(above) && !PageControlOf(above) && !above->isWindow())
+            continue;
+        const QList<QWidget*> settings = SettingControlsIn(above);
+        if (above->isWindow() || settings.size() > (settings.contains(control) ? 1 : 0))
+            return above;
+    }
+    return control->window();
+}
+
+TUnreadSettings& UnreadSettingsOf(QWidget* window)
+{
+    static const QString name = QStringLiteral("zanWindowReadSettings");
+    auto* unread = window->findChild<TUnreadSettings*>(name, Qt::FindDirectChildrenOnly);
+    if (!unread) {
+        unread = new TUnreadSettings(window);
+        unread->setObjectName(name);
+    }
+    return *unread;
+}
+
+void NoteInstallerWorks(QWidget* control)
+{
+    if (!control->property(ShownBeforeInstaller).isValid())
+        control->setProperty(ShownBeforeInstaller, QVariant::fromValue(quint64(ShownValueKey(control))));
+}
+
+TWindowRead::TWindowRead(QWidget* window, QWidget* began, QWidget* part, const TShownValues& shownBefore)
+    : window_(window), began_(began), part_(part), page_(OutermostPageOf(part)), stretchStart_(ShownIn(window))
+{
+    // What the handler showed before asking the device: the device, area or range chosen to read, or cleared.
+    for (const QWidget* control : ChangedBetween(shownBefore, stretchStart_)) {
+        if (ShowsAChoice(control))
+            setUp_ << control;
+        else
+            changed_ << control;
+    }
+}
+
+void TWindowRead::RequestBegins(quint8 subNetID, quint8 deviceID, bool stopped)
+{
+    if (!devices_.contains(std::pair{subNetID, deviceID}))
+        devices_ << std::pair{subNetID, deviceID};
+    // The handler went on past a failure (a quiet probe, or a step whose failure it told): a read again.
+    if (!answering_ && !stopped) {
+        NoteFailureTold();
+        EndStretch();
+        answering_ = true;
+    }
+}
+
+void TWindowRead::RequestEnded(bool answered)
+{
+    (answered ? answered_ : unanswered_) = true;
+    if (answered || !answering_)
+        return;
+    EndStretch();
+    answering_ = false;
+    failedAtBox_ = MessageBoxesShown();
+}
+
+void TWindowRead::EndStretch()
+{
+    const TShownValues now = ShownIn(window_);
+    for (const QWidget* control : ChangedBetween(stretchStart_, now)) {
+        if (answering_) {
+            brought_ << control;
+            changed_.remove(control);
+        } else if (!brought_.contains(control)) {
+            changed_ << control;
+        }
+    }
+    stretchStart_ = now;
+}
+
+void TWindowRead::NoteFailureTold()
+{
+    if (failedAtBox_ && MessageBoxesShown() > *failedAtBox_)
+        told_ = true;
+    failedAtBox_.reset();
+}
+
+void TWindowRead::Finish(bool stopped)
+{
+    if (!window_)
+        return;   // gone with its window
+    EndStretch();
+    NoteFailureTold();
+    QList<QWidget*> brought;
+    for (const QWidget* control : std::as_const(brought_)) {
+        auto* shown = const_cast<QWidget*>(control);
+        shown->setProperty(ShownBeforeInstaller, QVariant());
+        brought << shown;
+    }
+    TUnreadSettings& settings = UnreadSettingsOf(window_);
+    settings.Read(brought);
+    if (part_ && (stopped || told_))
+        ShowNothingUnread();
+    else if (part_ && answered_ && !unanswered_)
+        settings.ShowAsBefore(Began());
+}
+
+bool TWindowRead::IsKeptAsShown(const QWidget* control) const
+{
+    if (brought_.contains(control) || setUp_.contains(control) || control == began_ || IsLeftAloneByReads(control)
+        || NamesADevice(control, devices_))
+        return true;
+    const QVariant before = control->property(ShownBeforeInstaller);
+    return before.isValid() && before.value<quint64>() != quint64(ShownValueKey(control));
+}
+
+void TWindowRead::ShowNothingUnread()
+{
+    QList<QWidget*> unread = SettingControlsIn(part_);
+    for (const QWidget* control : std::as_const(changed_))
+        if (!unread.contains(control) && page_ && page_->isAncestorOf(control))
+            unread << const_cast<QWidget*>(control);
+    TUnreadSettings& settings = UnreadSettingsOf(window_);
+    QSet<const QWidget*> done;
+    for (QWidget* control : std::as_const(unread)) {
+        if (done.contains(control))
+            continue;
+        if (qobject_cast<QRadioButton*>(control)) {
+            const QList<QWidget*> group = RadioGroupOf(control);
+            for (const QWidget* radio : group)
+                done << radio;
+            if (std::none_of(group.begin(), group.end(), [this](const QWidget* radio) { return IsKeptAsShown(radio); }))
+                settings.NotRead(RadioCaption(control), group, Began());
+            continue;
+        }
+        done << control;
+        if (!IsKeptAsShown(control))
+            settings.NotRead(CaptionWidgetOf(control), {control}, Began());
+    }
+}

@@ -1,0 +1,585 @@
+// A page whose read failed, as an installer meets it: every page of every editor of the demo that has a Save (the
+// editors as they are registered for the demo's devices, their pages and the sheets of their inner page controls as
+// clicks reach them, each button captioned as a Save), entered with its device silent, which answers again once the
+// read has failed. Pressed with nothing touched, no Save sends anything to the device, and each names what to set
+// (a caption of the page, or the design's "Please enter a valid number!"): whatever it sent would be a value nobody
+// read or chose (a Save that sends nothing after a good read either, one that writes only the rows edited, needs to
+// name nothing). Then every setting the page shows is given, as the installer gives it, the value the page shows
+// after a read that went through (taken in the editor opened afresh with the device answering), and each Save sends
+// exactly what it writes there: what was set, and nothing else of the record (what reads the page may be read again
+// on the way). A Save that opens a window, or that the
+// good read does not make send, is judged by the first half only.
+
+#include "tests/endtoend/editors/DemoEditorsTest.h"
+#include "tests/endtoend/editors/FailedReadSupport.h"
+#include "tests/endtoend/editors/KeptOnSaves.h"
+#include "tests/endtoend/editors/SaveCaptions.h"
+#include "tests/endtoend/editors/ShownSettings.h"
+#include "tests/support/ClickAsUser.h"
+
+#include <QDialog>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QListWidget>
+#include <QAbstractSpinBox>
+
+#include <map>
+
+namespace test_FailedReadPagesBus {
+
+namespace {
+
+// The Saves that work on what only their page's read lists, so that a page whose read failed has nothing for them
+// to write even with every setting it shows given: each sends nothing then (the first half of the walk still judges
+// them), and the installer enters the page again to read it.
+const TKeptSave WorkOnWhatOnlyAReadLists[] = {
+    // The ultrasonic sensor's logic block and relay chosen in the grids of blocks and relays, which its read fills.
+    {"frmUltrasonic", "btnSaveInLogic"}, {"frmUltrasonic", "btnRelays"},
+    // The zone music panel switched off: its zone list is shut, so a zone no read brought is chosen with the panel
+    // switched on (the Save names it).
+    {"frmPanel", "btnSaveForMusic"},
+    // The GPRS module's control and report groups chosen in their grids, with their numbers and targets; its network
+    // settings, whose record holds the MAC address the page shows and does not let the installer type.
+    {"frmGPRS", "btnWPhone"}, {"frmGPRS", "btnwReport"}, {"frmGPRS", "bitbtnModifyNetInfo"},
+};
+
+// The Saves that send only what the installer types into boxes of their own, which no read fills: with nothing
+// typed they do nothing and say nothing, after a read that went through as after one that failed.
+const TKeptSave SendOnlyWhatIsTyped[] = {
+    // The DALI line's address change, from its old and new address boxes.
+    {"frmQueControl", "bitbtnModifyDL"},
+};
+
+// The settings of a page that its own read does not fill, read when their own choice is made: entered again after a
+// failed read, they show no value until it is (the security modules' message windows, read for the alarm mode
+// chosen, whose numbers show 1 to 4 before any).
+const TKeptSave ReadByAChoiceOfTheirOwn[] = {
+    {"frmsecurityModule", "MSnOne"}, {"frmsecurityModule", "MsnTwo"}, {"frmsecurityModule", "MsnThree"},
+    {"frmsecurityModule", "MsnFour"}, {"frmNewSecu", "MSn1"}, {"frmNewSecu", "MSn2"}, {"frmNewSecu", "MSn3"},
+    {"frmNewSecu", "MSn4"},
+};
+
+// Whether the table names the control (or Save) of the form.
+template <std::size_t N>
+bool IsNamedIn(const TKeptSave (&table)[N], const QString& form, const QString& name)
+{
+    return std::any_of(std::begin(table), std::end(table), [&](const TKeptSave& kept) {
+        return form == QLatin1String(kept.Form) && name == QLatin1String(kept.Save);
+    });
+}
+
+// What the Saves of the pages installers met sending what they never read write once every setting is given as the
+// demo's device holds it, as each record's layout lays it out (the write's payload in its order):
+const std::map<QString, QString>& ExpectedWrites()
+{
+    static const std::map<QString, QString> writes = {
+        // The HVAC base block: on (1), the HVAC device 1-50, the offset position 10; the long HVAC panel (149) adds
+        // its HVAC number 1 and control type 1. The route state and the remote options, both off.
+        {"1/44 frmPanel tabAirFun btnSignINBase", "0xe0e6 [01 01 32 0a]"},
+        {"1/43 frmPanel tabAirFun btnSignINBase", "0xe0e6 [01 01 32 0a 01 01]"},
+        {"1/44 frmPanel tabAirFun btnSave", "0xe0f2 [00]"},
+        {"1/44 frmPanel tabAirFun btnsaveset", "0x1908 [00]"},
+        // The shown pages: one flag a page, six on type 79, seven on 149, every page shown.
+        {"1/44 frmPanel tabBasicSetting btnModifilyShowPage", "0xe12e [01 01 01 01 01 01]"},
+        {"1/43 frmPanel tabBasicSetting btnModifilyShowPage", "0xe12e [01 01 01 01 01 01 01]"},
+        // The floor heating's 46 bytes as held (all clear), and its status: unit C, on, mode 1, the four mode
+        // temperatures 20.
+        {"1/43 frmPanel tabTh BitBtn16", "0x1942 [" + QByteArray(46, '\0').toHex(' ') + "]"},
+        {"1/43 frmPanel tabTh btnThtest", "0x1946 [00 01 01 14 14 14 14]"},
+        // The multi-function sensor: the two dry contacts' remarks (blank), the nine enable flags (off), the five
+        // compensations 0 and the five tolerances, which a value out of range (0) shows at their least: 2, 5, 2, 2, 2.
+        {"2/9 frmSensorsH tabdetail btnSaveIndetail",
+         "0x1626 [01" + QByteArray(" 20").repeated(20) + "], 0x1626 [02" + QByteArray(" 20").repeated(20)
+             + "], 0x161e [00 00 00 00 00 00 00 00 00], 0x1602 [00 00 00 00 00 02 05 02 02 02]"},
+        // The newer security module's area 1: enabled, blank remark; its delays: siren delay off, the three delays
+        // at their least (10 s, the device's 0 being out of range), reset after 1 min, more-people-leave off.
+        {"1/111 frmNewSecu TabSheet1 btnSaveBasic",
+         "0x024a [01 00" + QByteArray(" 20").repeated(20) + "], 0x0252 [01 00 0a 0a 0a 01 00]"},
+        // The older security module's automatic arming, area 1, slots 1 to 3: off (0xF5), 00:00, no mode.
+        {"1/110 frmsecurityModule TabSheet4 btnAutoTime",
+         "0x0110 [01 01 f5 00 00 00], 0x0110 [01 02 f5 00 00 00], 0x0110 [01 03 f5 00 00 00]"},
+    };
+    return writes;
+}
+
+// "1/44 frmPanel tabAirFun" of where a page is walked (in either language).
+QString PageKey(const QString& where)
+{
+    return where.section(QLatin1Char(' '), 0, 2);
+}
+
+// A sheet of a page: the page of the editor's page control and, where the page holds a page control of its own,
+// the sheet of it shown.
+struct TSheet {
+    int Page = -1;
+    TControlName Inner;   // the inner page control; empty name for the page itself
+    int InnerPage = -1;
+};
+
+// What a Save did: the frames the device was sent, what was said, whether a window opened.
+struct TPressed {
+    std::vector<QByteArray> Sent;
+    QStringList Said;
+    bool OpenedAWindow = false;
+};
+
+// The frames that write: what reads the page (the operation codes its read sent) may be asked again on the way.
+std::vector<QByteArray> WritesOf(const std::vector<QByteArray>& frames, const QSet<quint16>& reads)
+{
+    std::vector<QByteArray> writes;
+    std::copy_if(frames.begin(), frames.end(), std::back_inserter(writes),
+                 [&](const QByteArray& frame) { return !reads.contains(TFrameView(frame).OperationCode()); });
+    return writes;
+}
+
+bool IsSave(const QPushButton* button)
+{
+    return button->isVisible() && HasSaveCaption(button) && !HasDottedCaption(button);
+}
+
+class FailedReadPagesBus : public TDemoEditorsTest {
+protected:
+    // The sheets of the page a click shows: the page, and each sheet of each page control it holds.
+    static std::vector<TSheet> SheetsOf(QWidget* editor, QTabWidget& pages, int page)
+    {
+        std::vector<TSheet> sheets{{page, {}, -1}};
+        for (QTabWidget* inner : pages.widget(page)->findChildren<QTabWidget*>())
+            if (inner->isVisible())
+                for (const int innerPage : ReachablePages(*inner))
+                    sheets.push_back({page, NameOf(editor, inner), innerPage});
+        return sheets;
+    }
+
+    static QWidget* Show(QWidget* editor, const TSheet& sheet)
+    {
+        QTabWidget* pages = PagesOf(editor);
+        if (!pages)
+            return editor;
+        if (pages->currentIndex() != sheet.Page)
+            ClickPage(*pages, sheet.Page);
+        if (!sheet.Inner.Name.isEmpty())
+            if (auto* inner = qobject_cast<QTabWidget*>(ControlNamed(editor, sheet.Inner));
+                inner && inner->currentIndex() != sheet.InnerPage && IsReachablePage(*inner, sheet.InnerPage))
+                ClickPage(*inner, sheet.InnerPage);
+        return pages->widget(sheet.Page);
+    }
+
+    static QStringList SavesOn(QWidget* page)
+    {
+        QStringList saves;
+        for (QPushButton* button : page->findChildren<QPushButton*>())
+            if (IsSave(button))
+                saves << button->objectName();
+        return saves;
+    }
+
+    // The Save pressed as the installer presses it: a question answered yes, a window it opens closed.
+    TPressed Press(QPushButton* save, const TSimDevice& device)
+    {
+        TPressed pressed;
+        const std::size_t before = bus.Requests.size();
+        TestMessages().Clear();
+        TestMessages().DefaultAnswer = true;
+        QTimer modalWatch;
+        modalWatch.setInterval(10);
+        QObject::connect(&modalWatch, &QTimer::timeout, [&pressed] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && !modal->inherits("QMessageBox")) {
+                pressed.OpenedAWindow = true;
+                modal->close();
+            }
+        });
+        modalWatch.start();
+        QTest::mouseClick(save, Qt::LeftButton);
+        modalWatch.stop();
+        EXPECT_TRUE(WaitUntilBusQuiet());
+        EXPECT_TRUE(LetTheInstallerGoOn());
+        TestMessages().DefaultAnswer = false;
+        pressed.Sent = SentSince(bus, before, device);
+        pressed.Said = TestMessages().Messages + TestMessages().Errors + TestMessages().Questions;
+        return pressed;
+    }
+
+    // The editor opened on the device with the page entered: the device answering, or silent until the page's read
+    // has failed.
+    QWidget* OpenOnPage(TSimDevice& device, int page, bool silent)
+    {
+        device.Silent = silent && page == FirstPage(device);
+        QWidget* editor = OpenEditorOf(device);
+        EXPECT_TRUE(WaitUntilBusQuiet());
+        EXPECT_TRUE(LetTheInstallerGoOn());
+        QTabWidget* pages = editor ? PagesOf(editor) : nullptr;
+        if (pages && pages->currentIndex() != page) {
+            device.Silent = silent;
+            ClickPage(*pages, page);
+            EXPECT_TRUE(WaitUntilBusQuiet());
+            EXPECT_TRUE(LetTheInstallerGoOn());
+        }
+        device.Silent = false;
+        return editor;
+    }
+
+    int FirstPage(const TSimDevice& device)
+    {
+        if (!firstPages_.contains(device.DeviceType)) {
+            QWidget* editor = OpenEditorOf(device);
+            QTabWidget* pages = editor ? PagesOf(editor) : nullptr;
+            firstPages_[device.DeviceType] = pages ? pages->currentIndex() : -1;
+            if (editor)
+                CloseEditor(editor);
+        }
+        return firstPages_[device.DeviceType];
+    }
+
+    // The Save pressed after every setting was given, as the installer goes on when it asks or does nothing. Asked for
+    // what the good read showed no value of or did not let him set (a list without an item, a value out of its
+    // range; a box the read left shut; radio buttons none of which it chose), he sets it: a list to its first item, a
+    // radio group to its first button (what goes out for them is his choice then, not what the read showed,
+    // `chosenAnew`), a check box clear. A press that sent nothing may wait for a row chosen in a grid the page lists:
+    // the first of each is chosen (it reads that row) and the settings given again.
+    TPressed PressAsTheInstallerGoesOn(QWidget* editor, QPushButton* save, TSimDevice& device, bool& chosenAnew)
+    {
+        TPressed pressed = Press(save, device);
+        if (pressed.Sent.empty() && !pressed.OpenedAWindow && ChooseFirstRows(editor)) {
+            GiveEverySheet(editor, *sheets_, *shown_);
+            Show(editor, *sheet_);
+            pressed = Press(save, device);
+        }
+        if (std::none_of(pressed.Said.begin(), pressed.Said.end(), AsksToSetFirst))
+            return pressed;
+        bool set = false;
+        for (QComboBox* list : editor->findChildren<QComboBox*>())
+            if (IsShownSetting(list) && list->currentIndex() < 0 && list->count() > 0) {
+                ChooseByKeys(list, 0);
+                LetTheInstallerGoOn();
+                chosenAnew = set = true;
+            }
+        QSet<const QWidget*> groups;
+        for (QRadioButton* radio : editor->findChildren<QRadioButton*>()) {
+            const QList<QRadioButton*> group =
+                radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+            if (!IsShownSetting(radio) || groups.contains(radio->parentWidget())
+                || std::any_of(group.begin(), group.end(), [](const QRadioButton* one) { return one->isChecked(); }))
+                continue;
+            groups << radio->parentWidget();
+            ClickIndicator(radio);
+            LetTheInstallerGoOn();
+            chosenAnew = set = true;
+        }
+        for (QCheckBox* box : editor->findChildren<QCheckBox*>())
+            if (IsShownSetting(box) && box->checkState() == Qt::PartiallyChecked) {
+                GiveShownSetting(editor, {NameOf(editor, box), {}, int(Qt::Unchecked), {}});
+                LetTheInstallerGoOn();
+                set = true;
+            }
+        return set ? Press(save, device) : pressed;
+    }
+
+    // The first row of each grid shown that lists rows chosen; false when there is none.
+    static bool ChooseFirstRows(QWidget* editor)
+    {
+        bool chosen = false;
+        for (QTableWidget* grid : editor->findChildren<QTableWidget*>())
+            if (grid->isVisible() && grid->isEnabled() && grid->rowCount() > 0 && grid->columnCount() > 0) {
+                const int column = grid->columnCount() - 1;
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                  grid->visualRect(grid->model()->index(0, column)).center());
+                LetTheInstallerGoOn();
+                chosen = true;
+            }
+        return chosen;
+    }
+
+    // Every sheet of the page shown in turn and given the settings it showed after a good read.
+    static bool GiveEverySheet(QWidget* editor, const std::vector<TSheet>& sheets,
+                               const std::vector<std::vector<TShownSetting>>& shown)
+    {
+        // Twice: what one setting's handler changed in another (a check box clearing a radio button) is given again.
+        bool asShown = true;
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t at = 0; at < sheets.size(); ++at) {
+                Show(editor, sheets[at]);
+                asShown = GiveShownSettings(editor, shown[at]) && asShown;
+            }
+        return asShown;
+    }
+
+    // The faults of one page of the device's editor.
+    QStringList FaultsOfPage(TSimDevice& device, int page, const std::vector<TSheet>& sheets, const QString& where)
+    {
+        QStringList faults;
+        // After a read that went through: what each sheet shows, and what each Save sends once it is given again.
+        std::map<QString, TPressed> sentAfterGoodRead;
+        std::vector<std::vector<TShownSetting>> shown;
+        const std::size_t openedAt = bus.Requests.size();
+        const auto held = device.Memory;   // what the device holds again once the good read's Saves are done
+        QWidget* editor = OpenOnPage(device, page, false);
+        if (!editor)
+            return {where + QStringLiteral(": the editor did not open")};
+        // What reads the page: a Save may read again what the page reads, before its write or after it.
+        QSet<quint16> reads;
+        for (const QByteArray& frame : SentSince(bus, openedAt, device))
+            reads << TFrameView(frame).OperationCode();
+        for (const TSheet& sheet : sheets)
+            shown.push_back(ShownSettingsIn(Show(editor, sheet)));
+        for (const TSheet& sheet : sheets)
+            for (const QString& name : SavesOn(Show(editor, sheet))) {
+                GiveEverySheet(editor, sheets, shown);
+                auto* save = editor->findChild<QPushButton*>(name);
+                if (Show(editor, sheet) && save && save->isVisible() && save->isEnabled())
+                    sentAfterGoodRead[name] = Press(save, device);
+            }
+        CloseEditor(editor);
+        device.Memory = held;
+
+        // A page that reads nothing as it is entered has no read to fail: what its Saves send is the installer's.
+        if (reads.isEmpty())
+            return faults;
+        // After the read failed: nothing touched, then every setting given.
+        editor = OpenOnPage(device, page, true);
+        if (!editor)
+            return {where + QStringLiteral(": the editor did not open")};
+        const QStringList captions = CaptionsOf(editor);
+        for (const TSheet& sheet : sheets) {
+            QWidget* area = Show(editor, sheet);
+            for (const QString& name : SavesOn(area)) {
+                auto* save = editor->findChild<QPushButton*>(name);
+                if (!save || !save->isEnabled())
+                    continue;
+                const TPressed pressed = Press(save, device);
+                const QString at = where + QLatin1Char(' ') + name + QStringLiteral(", nothing touched,");
+                if (pressed.OpenedAWindow)
+                    continue;
+                const auto good = sentAfterGoodRead.find(name);
+                const bool sendsAfterGoodRead = good != sentAfterGoodRead.end() && !good->second.Sent.empty();
+                if (!WritesOf(pressed.Sent, reads).empty())
+                    faults << at + QStringLiteral(" sent ") + Frames(pressed.Sent) + QStringLiteral(" (said: ")
+                                  + pressed.Said.join(QStringLiteral(" | ")) + QLatin1Char(')');
+                else if (sendsAfterGoodRead && !IsNamedIn(SendOnlyWhatIsTyped, editor->objectName(), name)
+                         && std::none_of(pressed.Said.begin(), pressed.Said.end(), [&](const QString& said) {
+                             return NamesACaption(said, captions) || said == GetLanguageText("public", "99904");
+                         }))
+                    faults << at + QStringLiteral(" named nothing to set: ") + pressed.Said.join(QStringLiteral(" | "));
+            }
+        }
+        sheets_ = &sheets;
+        shown_ = &shown;
+        for (const TSheet& sheet : sheets) {
+            sheet_ = &sheet;
+            for (const QString& name : SavesOn(Show(editor, sheet))) {
+                const auto good = sentAfterGoodRead.find(name);
+                if (good == sentAfterGoodRead.end() || good->second.OpenedAWindow || good->second.Sent.empty()
+                    || IsNamedIn(WorkOnWhatOnlyAReadLists, editor->objectName(), name))
+                    continue;
+                bool chosenAnew = !GiveEverySheet(editor, sheets, shown);
+                Show(editor, sheet);
+                auto* save = editor->findChild<QPushButton*>(name);
+                const QString where2 = where + QLatin1Char(' ') + name + QStringLiteral(", every setting given,");
+                if (!save || !save->isVisible() || !save->isEnabled()) {
+                    faults << where2 + QStringLiteral(" the Save is not lit");
+                    continue;
+                }
+                const TPressed pressed = PressAsTheInstallerGoesOn(editor, save, device, chosenAnew);
+                for (const QString& said : pressed.Said)
+                    if (AsksToSetFirst(said)) {
+                        const QWidget* focus = editor->focusWidget();
+                        faults << where2 + QStringLiteral(" asked: ") + said + QStringLiteral(" (")
+                                      + (focus ? focus->objectName() : QString()) + QLatin1Char(')');
+                    }
+                // What the installer had to choose anew goes out as he chose: the Save writes, what exactly is his.
+                const bool wrongWrites = chosenAnew ? WritesOf(pressed.Sent, reads).empty()
+                                                    : Frames(WritesOf(pressed.Sent, reads))
+                                                          != Frames(WritesOf(good->second.Sent, reads));
+                if (const auto layout = ExpectedWrites().find(PageKey(where) + QLatin1Char(' ') + name);
+                    layout != ExpectedWrites().end()) {
+                    laidOut_ << layout->first;
+                    if (Frames(WritesOf(pressed.Sent, reads)) != layout->second)
+                        faults << where2 + QStringLiteral(" wrote ") + Frames(WritesOf(pressed.Sent, reads))
+                                      + QStringLiteral(", the record's layout gives ") + layout->second;
+                }
+                if (wrongWrites)
+                    faults << where2 + QStringLiteral(" sent ") + Frames(pressed.Sent)
+                                  + QStringLiteral(", after a good read ") + Frames(good->second.Sent)
+                                  + QStringLiteral(" (said: ") + pressed.Said.join(QStringLiteral(" | "))
+                                  + QLatin1Char(')');
+            }
+        }
+        CloseEditor(editor);
+        return faults;
+    }
+
+    // The settings of the page that show no value (an empty box, a list without an item, a check box neither ticked
+    // nor clear, options none of which is chosen) where the page showed one after a read that went through.
+    static QStringList NoValueWhereAGoodReadShowsOne(QWidget* editor, const std::vector<TShownSetting>& good,
+                                                     const std::vector<TShownSetting>& now)
+    {
+        QStringList lost;
+        for (const TShownSetting& after : now) {
+            const auto before = std::find_if(good.begin(), good.end(), [&](const TShownSetting& setting) {
+                return setting.Control.Name == after.Control.Name && setting.Control.Nth == after.Control.Nth;
+            });
+            if (before == good.end())
+                continue;
+            QWidget* control = ControlNamed(editor, after.Control);
+            bool none = false;
+            if (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractSpinBox*>(control))
+                none = after.Text.trimmed().isEmpty() && !before->Text.trimmed().isEmpty();
+            else if (qobject_cast<QComboBox*>(control))
+                none = after.Number < 0 && before->Number >= 0;
+            else if (qobject_cast<QCheckBox*>(control))
+                none = after.Number == int(Qt::PartiallyChecked) && before->Number != int(Qt::PartiallyChecked);
+            else if (qobject_cast<QRadioButton*>(control)) {
+                const QList<QRadioButton*> group =
+                    control->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+                none = before->Number == 1
+                       && std::none_of(group.begin(), group.end(), [](const QRadioButton* one) { return one->isChecked(); });
+            } else if (qobject_cast<QListWidget*>(control))
+                none = std::count(after.Items.begin(), after.Items.end(), int(Qt::PartiallyChecked))
+                       > std::count(before->Items.begin(), before->Items.end(), int(Qt::PartiallyChecked));
+            if (none && !IsNamedIn(ReadByAChoiceOfTheirOwn, editor->objectName(), after.Control.Name))
+                lost << after.Control.Name;
+        }
+        return lost;
+    }
+
+    std::map<quint16, int> firstPages_;
+    QSet<QString> laidOut_;   // the Saves whose writes were held against their record's layout
+    // The page walked: its sheets, what they showed after a good read, the sheet whose Save is pressed.
+    const std::vector<TSheet>* sheets_ = nullptr;
+    const std::vector<std::vector<TShownSetting>>* shown_ = nullptr;
+    const TSheet* sheet_ = nullptr;
+};
+
+TEST_F(FailedReadPagesBus, APageWhoseReadFailedSendsNothingUnreadAndOnceSetSendsWhatWasSet)
+{
+    QStringList faults;
+    QStringList walked;
+    for (const quint8 language : {quint8(1), quint8(0)}) {
+        SCOPED_TRACE(int(language));
+        ShowMainWindow(language, DemoDevices());
+        ASSERT_FALSE(HasFatalFailure());
+        firstPages_.clear();
+        for (const TSimDevice& listed : bus.Devices()) {
+            TSimDevice& device = *bus.FindDevice(listed.SubNetID, listed.DeviceID);
+            const QString at = QStringLiteral("%1/%2").arg(device.SubNetID).arg(device.DeviceID);
+            SCOPED_TRACE(at.toStdString());
+            QWidget* editor = OpenEditorOf(device);
+            if (!editor)
+                continue;   // a bus switch: it has no editor
+            QTabWidget* pages = PagesOf(editor);
+            struct TPageWithSaves {
+                int Page;
+                QString Name;
+                std::vector<TSheet> Sheets;
+            };
+            std::vector<TPageWithSaves> withSaves;
+            for (const int page : pages ? ReachablePages(*pages) : QList<int>{-1}) {
+                if (pages)
+                    ClickPage(*pages, page);
+                (void)WaitUntilBusQuiet();
+                const std::vector<TSheet> sheets =
+                    pages ? SheetsOf(editor, *pages, page) : std::vector<TSheet>{{-1, {}, -1}};
+                if (std::any_of(sheets.begin(), sheets.end(),
+                                [&](const TSheet& sheet) { return !SavesOn(Show(editor, sheet)).isEmpty(); }))
+                    withSaves.push_back({page, pages ? pages->widget(page)->objectName() : QString(), sheets});
+            }
+            const QString form = editor->objectName();
+            CloseEditor(editor);
+            for (const TPageWithSaves& page : withSaves) {
+                const QString where = at + QLatin1Char(' ') + form + QLatin1Char(' ') + page.Name;
+                if (language == 1)
+                    walked << where;
+                faults << FaultsOfPage(device, page.Page, page.Sheets,
+                                       where + (language == 0 ? QStringLiteral(" (Chinese)") : QString()));
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+    for (const auto& [save, layout] : ExpectedWrites())
+        EXPECT_TRUE(laidOut_.contains(save)) << save.toStdString() << " was not held against its layout";
+    // The walk meets the pages installers met sending what they never read.
+    for (const char* page : {"1/44 frmPanel tabAirFun", "1/44 frmPanel tabBasicSetting", "2/9 frmSensorsH tabdetail",
+                             "1/43 frmPanel tabTh", "1/43 frmPanel tabAirFun", "1/111 frmNewSecu TabSheet1",
+                             "1/111 frmNewSecu TabSheet3", "1/110 frmsecurityModule TabSheet1",
+                             "1/110 frmsecurityModule TabSheet3", "1/110 frmsecurityModule TabSheet4"})
+        EXPECT_TRUE(walked.contains(QLatin1String(page))) << page << " was not met: " << walked.join(", ").toStdString();
+}
+
+// What a read that failed left without a value, a read that goes through gives one: every page of every editor of the
+// demo entered with its device silent, then entered again with the device answering, shows a value wherever it shows
+// one entered with the device answering at once. A control no read fills (a range, a zone or a number the page reads,
+// a tool's box) never shows none: the page's read, its Read button and the installer go on with what it showed.
+TEST_F(FailedReadPagesBus, APageReadAgainAfterAFailedReadShowsEveryValueAGoodReadShows)
+{
+    ShowMainWindow(1, DemoDevices());
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList faults;
+    int failedReads = 0;
+    for (const TSimDevice& listed : bus.Devices()) {
+        TSimDevice& device = *bus.FindDevice(listed.SubNetID, listed.DeviceID);
+        QWidget* editor = OpenEditorOf(device);
+        QTabWidget* pages = editor ? PagesOf(editor) : nullptr;
+        if (!pages) {
+            if (editor)
+                CloseEditor(editor);
+            continue;   // no editor, or one without pages (its read is walked as a dialog's)
+        }
+        const QList<int> reachable = ReachablePages(*pages);
+        const int first = pages->currentIndex();
+        CloseEditor(editor);
+        for (const int page : reachable) {
+            const auto held = device.Memory;
+            editor = OpenOnPage(device, page, false);
+            if (!editor)
+                continue;
+            const std::vector<TShownSetting> good = ShownSettingsIn(PagesOf(editor)->widget(page));
+            const QString where = QStringLiteral("%1/%2 %3 %4")
+                                      .arg(device.SubNetID)
+                                      .arg(device.DeviceID)
+                                      .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
+            CloseEditor(editor);
+            const int before = RequestsTo(device);
+            const QPointer<QWidget> failed = OpenOnPage(device, page, true);
+            if (!failed || !failed->isVisible()) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                continue;   // an editor that needs its first read closes again without it
+            }
+            editor = failed;
+            QTabWidget* shown = PagesOf(editor);
+            const auto another = std::find_if(reachable.begin(), reachable.end(), [&](int one) { return one != page; });
+            const int other = page != first ? first : another != reachable.end() ? *another : page;
+            if (RequestsTo(device) > before && shown && other != page) {
+                ++failedReads;
+                // The editor's first page is read again as the device is opened again from the list; another, as it
+                // is entered again.
+                if (page == first) {
+                    DoubleClick<QWidget>(device.SubNetID, device.DeviceID, QString());
+                } else {
+                    ClickPage(*shown, other);
+                    EXPECT_TRUE(WaitUntilBusQuiet());
+                    EXPECT_TRUE(LetTheInstallerGoOn());
+                    ClickPage(*shown, page);
+                }
+                EXPECT_TRUE(WaitUntilBusQuiet());
+                EXPECT_TRUE(LetTheInstallerGoOn());
+                const QStringList lost =
+                    NoValueWhereAGoodReadShowsOne(editor, good, ShownSettingsIn(shown->widget(page)));
+                if (!lost.isEmpty())
+                    faults << where + QStringLiteral(": ") + lost.join(QStringLiteral(", "));
+            }
+            CloseEditor(editor);
+            device.Memory = held;
+        }
+    }
+    EXPECT_GT(failedReads, 50) << "page reads failed";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " pages show no value where a good read shows one:\n"
+                                  << faults.join('\n').toStdString();
+}
+
+} // namespace
+
+} // namespace test_FailedReadPagesBus
