@@ -2,6 +2,7 @@
 // What the walks over reads that failed look at: the frames a device was sent and how they show, and whether a
 // message names a setting of a window by its caption or asks for one that a read did not bring.
 
+#include "tests/support/FramePayload.h"
 #include "comm/frames/zanFrame.h"
 #include "foundation/text/zanLanguage.h"
 #include "tools/busim/sim/zanSimBus.h"
@@ -36,9 +37,7 @@ inline std::vector<QByteArray> SentSince(const TSimBus& bus, std::size_t from, c
 inline QString FrameText(const QByteArray& request)
 {
     const TFrameView frame(request);
-    QByteArray payload;
-    for (int byte = 0; byte < frame.PayloadLength(); ++byte)
-        payload.append(char(frame.Payload(byte)));
+    const QByteArray payload = PayloadOf(frame);
     return QStringLiteral("0x%1 [%2]")
         .arg(frame.OperationCode(), 4, 16, QLatin1Char('0'))
         .arg(QString::fromLatin1(payload.toHex(' ')));

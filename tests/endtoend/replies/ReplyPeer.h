@@ -5,6 +5,7 @@
 // thread of its own, so that it answers while the program is busy; its frames of one batch go out at once (datagram
 // after datagram, or one block on the serial line). The program opens its way through SetCommunicateWay, as it does.
 
+#include "tests/support/FramePayload.h"
 #include "tests/support/CommTestSupport.h"
 #include "comm/dispatch/zanCommWindows.h"
 #include "comm/transport/zanBusTransport.h"
@@ -270,9 +271,7 @@ private:
             busy_ = true;
             const quint16 op = request.OperationCode();
             ++heard_[op];
-            QByteArray payload;
-            for (int i = 0; i < request.PayloadLength(); ++i)
-                payload.append(char(request.Payload(i)));
+            const QByteArray payload = PayloadOf(request);
             auto answers = script_.find({op, payload});
             if (answers == script_.end())
                 answers = script_.find({op, QByteArray()});

@@ -1,6 +1,7 @@
 #pragma once
 // The universal switch tool as the reply-path walks open it, and how they name a frame the program sent.
 
+#include "tests/support/FramePayload.h"
 #include "tests/endtoend/RegisteredReplies.h"
 #include "tests/support/CommTestSupport.h"
 #include "comm/frames/zanFrame.h"
@@ -19,9 +20,7 @@
 inline QString Fingerprint(const QByteArray& frame)
 {
     const TFrameView view(frame);
-    QByteArray payload;
-    for (int i = 0; i < view.PayloadLength(); ++i)
-        payload.append(char(view.Payload(i)));
+    const QByteArray payload = PayloadOf(view);
     return QStringLiteral("%1 %2/%3 %4")
         .arg(HexCode(view.OperationCode()))
         .arg(view.TargetSubNetID())

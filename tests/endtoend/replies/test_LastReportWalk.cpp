@@ -20,6 +20,7 @@
 // - every device's frames are handled once each, in the order they came;
 // - the installer's job goes on after a time-out it did not tell: its last request is sent.
 
+#include "tests/support/FramePayload.h"
 #include "tests/endtoend/RegisteredReplies.h"
 #include "tests/endtoend/replies/FamiliesOnTheWay.h"
 #include "tests/endtoend/replies/ReplyPeer.h"
@@ -583,9 +584,7 @@ protected:
             const QByteArray bytes = frame.mid(2);
             const TFrameView view(bytes);
             const quint16 op = view.OperationCode();
-            QByteArray payload;
-            for (int i = 0; i < view.PayloadLength(); ++i)
-                payload.append(char(view.Payload(i)));
+            const QByteArray payload = PayloadOf(view);
             sent[sender].push_back({op, view.HasPayload(0) ? view.Payload(0) : quint8(0)});
             if (op == 0xE018 && sender == LateAsker)
                 beforeLateQuestion = expected.count(Switch) ? expected[Switch] : 0;
