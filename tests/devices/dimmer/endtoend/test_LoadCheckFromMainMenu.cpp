@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace test_LoadCheckFromMainMenu {
@@ -83,6 +84,14 @@ void Drive(TfrmLoadCheck* window, const TMonitorCase& monitor, TSimDevice& modul
     }
 }
 
+// The installer chooses the monitor's one module: it is read.
+void ChooseTheModule(TfrmLoadCheck* window)
+{
+    window->cboDevice->setCurrentIndex(0);
+    emit window->cboDevice->activated(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->PhaseVolts(1).isEmpty(); }, 5000));
+}
+
 class LoadCheckFromMainMenu : public TSimLoopbackTest {
 protected:
     void SetUp() override
@@ -122,6 +131,24 @@ protected:
             SaveSearchedDevice(1, monitor.DeviceID, monitor.DeviceType, 0, 0, false, QString(), true);
     }
 
+    // Opens the monitor from the main menu and runs `work` in it as the installer would, then closes it (whatever
+    // the checks found, so that the modal window never keeps the test waiting).
+    void InMonitor(const TMonitorCase& monitor, const std::function<void(TfrmLoadCheck*)>& work)
+    {
+        bool driven = false;
+        QTimer::singleShot(0, [&] {
+            auto* window = FindFormAs<TfrmLoadCheck>(QStringLiteral("frm%1ChnsLoadCheck").arg(monitor.Channels));
+            if (!window)
+                return;
+            driven = true;
+            work(window);
+            window->bitbtnClose->click();
+        });
+        main->MenuItem(monitor.MenuItem)->trigger();
+        EXPECT_TRUE(driven);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     TSimBus bus;
     std::unique_ptr<TSimUdpLink> udp;
     std::unique_ptr<TfrmMainZanVelmora> main;
@@ -139,19 +166,7 @@ TEST_F(LoadCheckFromMainMenu, EachMonitorShowsItsModuleRunsALoadTestAndClosesInB
             state.Volts = {230, 231, 229};
             SetSimLoadState(module, state);
 
-            bool driven = false;
-            QTimer::singleShot(0, [&] {
-                auto* window = FindFormAs<TfrmLoadCheck>(QStringLiteral("frm%1ChnsLoadCheck").arg(monitor.Channels));
-                if (!window)
-                    return;
-                Drive(window, monitor, module, state);
-                // Closed whatever the checks found, so that the modal window never keeps the test waiting.
-                window->bitbtnClose->click();
-                driven = true;
-            });
-            main->MenuItem(monitor.MenuItem)->trigger();
-            EXPECT_TRUE(driven);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            InMonitor(monitor, [&](TfrmLoadCheck* window) { Drive(window, monitor, module, state); });
             EXPECT_EQ(FindForm(QStringLiteral("frm%1ChnsLoadCheck").arg(monitor.Channels)), nullptr)
                 << "the window frees itself when it closes";
             EXPECT_EQ(bus.PayloadsOf(0xE029).size(), 1u);
@@ -181,15 +196,8 @@ TEST_F(LoadCheckFromMainMenu, ARefreshTheInstallerStoppedIsTheLastUntilHeReadsAg
         for (const TReadStop stop : {TReadStop::EscBeforeTheNotice, TReadStop::CancelOnTheNotice}) {
             SCOPED_TRACE(QStringLiteral("%1, %2").arg(monitor.Channels).arg(ReadStopName(stop)).toStdString());
             TSimDevice& module = *bus.FindDevice(1, monitor.DeviceID);
-            bool driven = false;
-            QTimer::singleShot(0, [&] {
-                auto* window = FindFormAs<TfrmLoadCheck>(QStringLiteral("frm%1ChnsLoadCheck").arg(monitor.Channels));
-                if (!window)
-                    return;
-                driven = true;
-                window->cboDevice->setCurrentIndex(0);
-                emit window->cboDevice->activated(0);
-                EXPECT_TRUE(QTest::qWaitFor([&] { return !window->PhaseVolts(1).isEmpty(); }, 5000));
+            InMonitor(monitor, [&](TfrmLoadCheck* window) {
+                ChooseTheModule(window);
                 module.Silent = true;
                 TestMessages().Clear();
                 qint64 atStop = -1;
@@ -210,11 +218,7 @@ TEST_F(LoadCheckFromMainMenu, ARefreshTheInstallerStoppedIsTheLastUntilHeReadsAg
                 const qint64 reread = requestsTo(monitor.DeviceID);
                 FireRunningTimersTwice(window);
                 EXPECT_GT(requestsTo(monitor.DeviceID), reread) << "refreshed again";
-                window->bitbtnClose->click();
             });
-            main->MenuItem(monitor.MenuItem)->trigger();
-            EXPECT_TRUE(driven);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     SetReplyWaitClock(&quietClock);
 }
@@ -227,15 +231,8 @@ TEST_F(LoadCheckFromMainMenu, ASilentModuleIsSaidOnTheWindowWhileItIsStillAsked)
     for (const TMonitorCase& monitor : Monitors) {
         SCOPED_TRACE(monitor.Channels);
         TSimDevice& module = *bus.FindDevice(1, monitor.DeviceID);
-        bool driven = false;
-        QTimer::singleShot(0, [&] {
-            auto* window = FindFormAs<TfrmLoadCheck>(QStringLiteral("frm%1ChnsLoadCheck").arg(monitor.Channels));
-            if (!window)
-                return;
-            driven = true;
-            window->cboDevice->setCurrentIndex(0);
-            emit window->cboDevice->activated(0);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !window->PhaseVolts(1).isEmpty(); }, 5000));
+        InMonitor(monitor, [&](TfrmLoadCheck* window) {
+            ChooseTheModule(window);
             EXPECT_FALSE(window->lblNoAnswer->isVisible());
             module.Silent = true;
             TestMessages().Clear();
@@ -252,11 +249,7 @@ TEST_F(LoadCheckFromMainMenu, ASilentModuleIsSaidOnTheWindowWhileItIsStillAsked)
             module.Silent = false;
             window->AutoCheckThread()->Execute();
             EXPECT_FALSE(window->lblNoAnswer->isVisible()) << "the module answers again";
-            window->bitbtnClose->click();
         });
-        main->MenuItem(monitor.MenuItem)->trigger();
-        EXPECT_TRUE(driven);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
