@@ -23,7 +23,6 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -54,7 +53,6 @@ TSumSung485ToBusPage::TSumSung485ToBusPage(IConverterEditorHost& host, QTabWidge
     editFrm485Bus = NewControl<QLineEdit>("editFrm485Bus", grp485Bus);
     lblTo485Bus = NewControl<QLabel>("lblTo485Bus", grp485Bus);
     editTo485Bus = NewControl<QLineEdit>("editTo485Bus", grp485Bus);
-    ReadsLeaveAlone({editFrm485Bus, editTo485Bus});   // the range the page reads
     bibtnCMD485Bus = NewControl<QPushButton>("bibtnCMD485Bus", grp485Bus);
     strgrdCMD485Bus = NewControl<TZanStringGrid>("strgrdCMD485Bus", this);
     grpCMDs4b = NewControl<QGroupBox>("grpCMDs4b", this);
@@ -62,7 +60,6 @@ TSumSung485ToBusPage::TSumSung485ToBusPage(IConverterEditorHost& host, QTabWidge
     editCMDsFrm4b = NewControl<QLineEdit>("editCMDsFrm4b", grpCMDs4b);
     lblCMDsTo4b = NewControl<QLabel>("lblCMDsTo4b", grpCMDs4b);
     editCMDsTo4b = NewControl<QLineEdit>("editCMDsTo4b", grpCMDs4b);
-    ReadsLeaveAlone({editCMDsFrm4b, editCMDsTo4b});   // the range the page reads
     bibtnCMDsOK = NewControl<QPushButton>("bibtnCMDsOK", grpCMDs4b);
     lbCMD4BNo = NewControl<QLabel>("lbCMD4BNo", grpCMDs4b);
     lbCMD4BNoValue = NewControl<QLabel>("lbCMD4BNoValue", grpCMDs4b);

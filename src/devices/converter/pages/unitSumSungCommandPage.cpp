@@ -29,7 +29,6 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -58,7 +57,6 @@ TSumSungCommandPage::TSumSungCommandPage(IConverterEditorHost& host, QTabWidget*
     editFrmCMD = NewControl<QLineEdit>("editFrmCMD", grpCMD);
     lblCMDID = NewControl<QLabel>("lblCMDID", grpCMD);
     editToCMD = NewControl<QLineEdit>("editToCMD", grpCMD);
-    ReadsLeaveAlone({editFrmCMD, editToCMD});   // the range the page reads
     bitbtnOKInCMD = NewControl<QPushButton>("bitbtnOKInCMD", grpCMD);
     strgrdCMD = NewControl<TZanStringGrid>("strgrdCMD", this);
     grpObject = NewControl<QGroupBox>("grpObject", this);
@@ -66,7 +64,6 @@ TSumSungCommandPage::TSumSungCommandPage(IConverterEditorHost& host, QTabWidget*
     editFrmObject = NewControl<QLineEdit>("editFrmObject", grpObject);
     lblToObject = NewControl<QLabel>("lblToObject", grpObject);
     editToObject = NewControl<QLineEdit>("editToObject", grpObject);
-    ReadsLeaveAlone({editFrmObject, editToObject});   // the range the page reads
     bitbtnOKInObject = NewControl<QPushButton>("bitbtnOKInObject", grpObject);
     lblCurCMDID = NewControl<QLabel>("lblCurCMDID", grpObject);
     lblCurCMDIDValue = NewControl<QLabel>("lblCurCMDIDValue", grpObject);

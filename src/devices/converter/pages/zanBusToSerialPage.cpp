@@ -18,7 +18,6 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -52,7 +51,6 @@ TBusToSerialPage::TBusToSerialPage(IConverterEditorHost& host, QTabWidget* pages
     StringFrom = NewControl<QLineEdit>(n.StringFrom, StringGroup);
     StringToLabel = NewControl<QLabel>(n.StringToLabel, StringGroup);
     StringTo = NewControl<QLineEdit>(n.StringTo, StringGroup);
-    ReadsLeaveAlone({CommandFrom, CommandTo, StringFrom, StringTo});   // the ranges the page reads
     ReadStrings = NewControl<QPushButton>(n.ReadStrings, StringGroup);
     CommandLabel = NewControl<QLabel>(n.CommandLabel, StringGroup);
     CommandValue = NewControl<QLabel>(n.CommandValue, StringGroup);

@@ -12,6 +12,7 @@
 #include "ui/grids/zanColumnWidths.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/controls/zanGauge.h"
+#include "ui/controls/zanSettingControls.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
 
@@ -54,6 +55,7 @@ void SelectAllOf(QLineEdit* edit)
 
 void WireRangeEdits(QLineEdit* from, QLineEdit* to, QPushButton* read, const std::function<int()>& top)
 {
+    ReadsLeaveAlone({from, to});
     for (QLineEdit* edit : {from, to})
         QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, top] {
             const int last = top();

@@ -23,7 +23,8 @@ bool CheckConverterCommandRange(QLineEdit* from, QLineEdit* to, int top, bool sh
 bool CheckConverterObjectRange(QLineEdit* from, QLineEdit* to, int top, bool show, const QString& caption);
 
 // The keys of a From/To range: a number typed outside 1..top() is selected at once (nothing is checked while
-// top() is 0), Enter in From moves to To and Enter in To presses the read button.
+// top() is 0), Enter in From moves to To and Enter in To presses the read button. The range chooses what the page
+// reads: no read fills it (ReadsLeaveAlone).
 void WireRangeEdits(QLineEdit* from, QLineEdit* to, QPushButton* read, const std::function<int()>& top);
 
 // A page entered with the device list's entry of the window's converter: the page's own device list chooses

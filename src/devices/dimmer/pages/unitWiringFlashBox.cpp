@@ -35,8 +35,7 @@ TWiringFlashBox::TWiringFlashBox(QWidget* parent) : QGroupBox(parent)
     BitBtn1 = NewControl<QPushButton>("BitBtn1", this);
     lbResult = NewControl<QLabel>("lbResult", this);
     // A tool to find a ballast on the line: nothing of it is a setting a read brings.
-    for (QWidget* tool : std::initializer_list<QWidget*>{spineditChns, chbTime, editInterval})
-        ReadsLeaveAlone(tool);
+    ReadsLeaveAlone({spineditChns, chbTime, editInterval});
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(IdleIntervalMs);

@@ -19,7 +19,6 @@
 #include "ui/grids/zanStringGrid.h"
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,7 +57,6 @@ TGPRSControlPage::TGPRSControlPage(IGPRSHost& host, QTabWidget* pages) : QWidget
     edtFrmGrpNo = NewControl<QLineEdit>("edtFrmGrpNo", this);
     lblGroupTo = NewControl<QLabel>("lblGroupTo", this);
     edtToGrpNo = NewControl<QLineEdit>("edtToGrpNo", this);
-    ReadsLeaveAlone({edtFrmGrpNo, edtToGrpNo});   // the range the page reads
     edtFrmGrpNo->setText(QStringLiteral("1"));
     edtToGrpNo->setText(QStringLiteral("3"));
     KeepGPRSGroupNumber(edtFrmGrpNo, GPRSControlGroups);

@@ -2,6 +2,7 @@
 
 #include "foundation/text/zanCheck.h"
 #include "foundation/text/zanConvert.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QLineEdit>
 
@@ -19,6 +20,7 @@ void CheckGroupNumber(QLineEdit* edit, int maximum)
 
 void KeepGPRSGroupNumber(QLineEdit* edit, int maximum)
 {
+    ReadsLeaveAlone(edit);
     edit->setMaxLength(3);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, maximum] { CheckGroupNumber(edit, maximum); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The "from … to" group number edits of the SMS control and SMS report pages: a text that is not a group
-// number (1..maximum, or "N/A") becomes "1", selected, as it is typed.
+// number (1..maximum, or "N/A") becomes "1", selected, as it is typed. They choose the groups a page reads: no read
+// fills them (ReadsLeaveAlone).
 
 #include <optional>
 #include <utility>

@@ -16,7 +16,6 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,7 +50,6 @@ TGPRSReportPage::TGPRSReportPage(IGPRSHost& host, QTabWidget* pages) : QWidget(p
     editFrmQue = NewControl<QLineEdit>("editFrmQue", this);
     lblReportTo = NewControl<QLabel>("lblReportTo", this);
     editToQue = NewControl<QLineEdit>("editToQue", this);
-    ReadsLeaveAlone({editFrmQue, editToQue});   // the range the page reads
     editFrmQue->setText(QStringLiteral("1"));
     editToQue->setText(QStringLiteral("1"));
     KeepGPRSGroupNumber(editFrmQue, GPRSReportGroups);

@@ -26,7 +26,6 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -74,7 +73,6 @@ T12ChannelSensorAnalogPage::T12ChannelSensorAnalogPage(I12ChannelSensorHost& hos
     editAnalogFrm = NewControl<QLineEdit>("editAnalogFrm", grpObjectInTest);
     lbAnalogTo = NewControl<QLabel>("lbAnalogTo", grpObjectInTest);
     editAnalogTo = NewControl<QLineEdit>("editAnalogTo", grpObjectInTest);
-    ReadsLeaveAlone({editAnalogFrm, editAnalogTo});   // the range the page reads
     bibtnAnalogEnter = NewControl<QPushButton>("bibtnAnalogEnter", grpObjectInTest);
     sgridObjectTest = NewControl<TZanStringGrid>("sgridObjectTest", grpObjectInTest);
     bibtnEditObject = NewControl<QPushButton>("bibtnEditObject", grpObjectInTest);

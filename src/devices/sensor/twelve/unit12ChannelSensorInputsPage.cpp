@@ -22,7 +22,6 @@
 #include "ui/grids/zanGridHelpers.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -102,7 +101,6 @@ T12ChannelSensorInputsPage::T12ChannelSensorInputsPage(I12ChannelSensorHost& hos
     editFrmObject = NewControl<QLineEdit>("editFrmObject", grpEditObject);
     lblToObject = NewLabel("lblToObject", grpEditObject);
     editToObject = NewControl<QLineEdit>("editToObject", grpEditObject);
-    ReadsLeaveAlone({editFrmObject, editToObject});   // the range the page reads
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpEditObject);
     strgrdObject = NewControl<TZanStringGrid>("strgrdObject", grpEditObject);
     bitbtnEditObject = NewControl<QPushButton>("bitbtnEditObject", grpEditObject);

@@ -8,6 +8,7 @@
 #include "foundation/text/zanMessage.h"
 #include "foundation/database/zanTargetCells.h"
 #include "ui/controls/zanContextMenu.h"
+#include "ui/controls/zanSettingControls.h"
 #include "ui/grids/zanStringGrid.h"
 
 #include <QAction>
@@ -59,6 +60,7 @@ void Connect12SensorPageControls(QWidget* page, I12ChannelSensorHost& host, cons
 
 void Prepare12SensorTargetRange(QLineEdit* first, QLineEdit* last)
 {
+    ReadsLeaveAlone({first, last});
     for (QLineEdit* edit : {first, last})
         edit->setMaxLength(3);
     first->setText(QStringLiteral("1"));

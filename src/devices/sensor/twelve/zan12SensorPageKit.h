@@ -20,7 +20,8 @@ class TZanStringGrid;
 // The highest target number of an input or analog channel (type 113 keeps fewer).
 inline constexpr int LastTargetNumber = 99;
 
-// Both grids with their columns and rows; the target range starts at 1 to 10 (three digits at most).
+// Both grids with their columns and rows; the target range starts at 1 to 10 (three digits at most) and, choosing
+// what the page reads, is filled by no read (ReadsLeaveAlone).
 void Prepare12SensorPageGrids(TZanStringGrid* list, int listCols, int listRows, TZanStringGrid* targets,
                               int targetCols);
 void Prepare12SensorTargetRange(QLineEdit* first, QLineEdit* last);

@@ -457,8 +457,6 @@ void TTimerMonitorPage::PollMonitor()
         if (!answered)
             return;
     }
-    if (alive.isNull())
-        return;
     if (TimerMonitorChanged) {
         TimerMonitorChanged = false;
         // The timer runs another day: the tree is built anew for it, with no sensor group chosen.

@@ -7,6 +7,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "devices/timer/protocol/zanTimerMemberRecord.h"
+#include "devices/timer/protocol/zanTimerRequestForm.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "foundation/state/zanReplyState.h"
 #include "comm/transport/zanSendAddBuf.h"
@@ -148,46 +149,35 @@ bool ModifyTimerGroupMemberNewVersion(quint8 subNetID, quint8 deviceID, const TT
                            "ModifyTimerGroupMemberNewVersion");
 }
 
+// The answers of these writes are taken whatever they say: a refusal stands beside the item written (the group, the
+// channel, the day mode).
 bool ModifyTimerGroupRemark(quint8 subNetID, quint8 deviceID, quint16 group, const QString& remark)
 {
-    return RunDeviceRequest(
-        // The answers of these writes are taken whatever they say: a refusal stands beside the item written.
-        [&] {
-            return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD080, WordBytes(group) + RemarkField(remark)),
-                                  WordBytes(group), TStatusPlace::Open);
-        },
-        {.Name = QStringLiteral("ModifyTimerGroupRemark"),
-         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))});
+    return RunTimerRequest("ModifyTimerGroupRemark", TimerTimeOutText(), [&] {
+        return TimerWrite(subNetID, deviceID, 0xD080, WordBytes(group) + RemarkField(remark), 2);
+    });
 }
 
 bool ModifyTimerChannelEnable(quint8 subNetID, quint8 deviceID, quint8 channelIndex, quint8 validCode)
 {
-    return RunDeviceRequest(
-        [&] {
-            return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD02E, BytesOf({channelIndex, validCode})),
-                                  BytesOf({channelIndex}), TStatusPlace::Open);
-        },
-        {.Name = QStringLiteral("ModifyTimerChannelEnable"),
-         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99903"))});
+    return RunTimerRequest("ModifyTimerChannelEnable", TimerNotConfirmedText(), [&] {
+        return TimerWrite(subNetID, deviceID, 0xD02E, BytesOf({channelIndex, validCode}), 1);
+    });
 }
 
 bool ModifyTimerDayModeContent(quint8 subNetID, quint8 deviceID, quint8 kind, quint8 number, quint8 a, quint8 b,
                                quint8 c, quint8 fixedSizeFlag, const QByteArray& data)
 {
-    return RunDeviceRequest(
-        [&] {
-            QByteArray payload = BytesOf({kind, number});
-            payload += kind == DayModeKindWithoutA ? BytesOf({b, 0}) : BytesOf({a, b});
-            payload += BytesOf({c, fixedSizeFlag});
-            if (fixedSizeFlag != 0)
-                payload += data.left(FixedDayModeDataBytes).leftJustified(FixedDayModeDataBytes, '\0');
-            else
-                payload += data;
-            return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD046, payload), BytesOf({kind, number}),
-                                  TStatusPlace::Open);
-        },
-        {.Name = QStringLiteral("ModifyTimerDayModeContent"),
-         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99903"))});
+    return RunTimerRequest("ModifyTimerDayModeContent", TimerNotConfirmedText(), [&] {
+        QByteArray payload = BytesOf({kind, number});
+        payload += kind == DayModeKindWithoutA ? BytesOf({b, 0}) : BytesOf({a, b});
+        payload += BytesOf({c, fixedSizeFlag});
+        if (fixedSizeFlag != 0)
+            payload += data.left(FixedDayModeDataBytes).leftJustified(FixedDayModeDataBytes, '\0');
+        else
+            payload += data;
+        return TimerWrite(subNetID, deviceID, 0xD046, payload, 2);
+    });
 }
 
 bool ReadTimerSensorLogicOfMonitor(quint8 subNetID, quint8 deviceID, quint8 byte1, quint8 byte2, quint8 byte3,

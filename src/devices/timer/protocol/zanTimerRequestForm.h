@@ -1,6 +1,6 @@
 #pragma once
-// The form the timer unit's requests share (unitUDPSentconstDeviceAreaTimer*.cpp): their texts, the write that
-// a refusal ends at once, and the echo reset that happens once per call.
+// The form the timer unit's requests share (unitUDPSentconstDeviceAreaTimer*.cpp, zanTimerGroupRequests.cpp): their
+// texts, the write that a refusal ends at once, and the echo reset that happens once per call.
 
 #include "comm/requests/zanDeviceRequestForm.h"
 

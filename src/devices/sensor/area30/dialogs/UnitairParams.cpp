@@ -93,10 +93,7 @@ TfrmairParams::TfrmairParams(QWidget* owner)
     setWindowTitle(GetLanguageText("frmairParams", "00001"));
     SetFormIcon(this, SensorsHDeviceArea);
     // The value labels show the track bars' positions (the layout file gives them no caption).
-    trbarPowerOnChange();
-    trbarswitchChange();
-    for (int tag = 1; tag <= AirThresholds; ++tag)
-        trbar1Change(tag);
+    ShowBarValues();
     rbtnAutoClick();
     FillSensorsHDeviceList(cboDeviceInfo, QString(), QString());
     btnSaveInfo->setEnabled(CanModify());
@@ -147,13 +144,10 @@ TAirParams TfrmairParams::ShownParams() const
 void TfrmairParams::ShowParams(const TAirParams& params)
 {
     trbarPowerOn->setValue(params.PowerOnDelay);
-    trbarPowerOnChange();
     trbarswitch->setValue(params.SwitchTime);
-    trbarswitchChange();
-    for (int tag = 1; tag <= AirThresholds; ++tag) {
-        trbar[std::size_t(tag - 1)]->setValue(params.Thresholds[std::size_t(tag - 1)]);
-        trbar1Change(tag);
-    }
+    for (std::size_t n = 0; n < AirThresholds; ++n)
+        trbar[n]->setValue(params.Thresholds[n]);
+    ShowBarValues();
     (params.SpecifiedBase ? rbtnSepecial : rbtnAuto)->setChecked(true);
     rbtnAutoClick();
     edtBasicValue->setText(QString::number(params.BaseValue));
@@ -201,10 +195,7 @@ void TfrmairParams::MarkNothingRead()
     unread_->NotRead(grpBasic, {rbtnAuto, rbtnSepecial});
     unread_->NotRead(lblBasicValue, {edtBasicValue});
     rbtnAutoClick();
-    trbarPowerOnChange();
-    trbarswitchChange();
-    for (int tag = 1; tag <= AirThresholds; ++tag)
-        trbar1Change(tag);
+    ShowBarValues();
 }
 
 void TfrmairParams::btnReadInfoClick()
@@ -261,6 +252,14 @@ void TfrmairParams::trbar1Change(int tag)
 {
     if (tag >= 1 && tag <= AirThresholds)
         trbarvalue[std::size_t(tag - 1)]->setText(BarValueText(trbar[std::size_t(tag - 1)]));
+}
+
+void TfrmairParams::ShowBarValues()
+{
+    trbarPowerOnChange();
+    trbarswitchChange();
+    for (int tag = 1; tag <= AirThresholds; ++tag)
+        trbar1Change(tag);
 }
 
 QString TfrmairParams::BarValueText(const QSlider* bar) const

@@ -73,6 +73,8 @@ protected:
 
 private:
     bool IsDeviceListed() const;
+    // The number beside each bar, as BarValueText gives it.
+    void ShowBarValues();
     // The number beside a bar: its place, none while it has no place.
     QString BarValueText(const QSlider* bar) const;
     // The controls of each setting the read brings: the delays, the thresholds, the base value's kind.
