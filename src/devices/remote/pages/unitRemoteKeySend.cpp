@@ -11,7 +11,7 @@
 #include "ui/events/zanDisabledWhile.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
+#include "ui/controls/zanChoiceKind.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,7 +44,7 @@ TRemoteKeySendBox::TRemoteKeySendBox(IRemoteEditorHost& host, TRemoteSenderPage&
     rdobtnPressKeyWay2 = NewControl<QRadioButton>("rdobtnPressKeyWay2", this);
     rdobtnPressKeyWay3 = NewControl<QRadioButton>("rdobtnPressKeyWay3", this);
     rdobtnPressKeyWay1->setChecked(true);
-    ReadsLeaveAlone({rdobtnPressKeyWay1, rdobtnPressKeyWay2, rdobtnPressKeyWay3});   // how a key is tried out
+    MarkChoosesNoSetting(this);   // how a key is tried out, no setting
     bitbtnSend = NewControl<QPushButton>("bitbtnSend", this);
     bitbtnStop = NewControl<QPushButton>("bitbtnStop", this);
     lblPress = NewControl<QLabel>("lblPress", this);
