@@ -9,6 +9,18 @@ constexpr quint8 AnyAddress = 0xFF;
 
 TPendingRequest pending;
 
+// The answer to the waiting write that declares a RefusalEcho, from a device that may answer it; nothing for any other
+// frame. The device asked answers a refusal from the address it keeps, also where the write expects its confirmation
+// from elsewhere (an address change is confirmed from the new address): the refusal counts from both, a confirmation
+// only from the expected source (the reply units see to that).
+std::optional<TWriteAnswer> PendingWriteAnswer(const TFrameView& frame)
+{
+    if (!pending.Active || !pending.RefusalEcho || frame.OperationCode() != pending.ReplyOp
+        || !pending.MayAnswerFrom(frame.SourceSubNetID(), frame.SourceDeviceID()))
+        return std::nullopt;
+    return ReadWriteAnswer(frame, *pending.RefusalEcho, pending.StatusPlace);
+}
+
 } // namespace
 
 bool TBusAddress::Covers(quint8 subNetID, quint8 deviceID) const
@@ -94,4 +106,19 @@ bool CameBeforePendingSend(quint64 arrival)
 QByteArray PendingRequestPayload()
 {
     return pending.Active ? pending.Payload : QByteArray();
+}
+
+bool StopsAtPendingWrite(const TFrameView& frame)
+{
+    const std::optional<TWriteAnswer> answer = PendingWriteAnswer(frame);
+    if (answer == TWriteAnswer::Refused)
+        IsReplyFail = true;
+    // The same code answers the writes of the other items (the other limit table, another zone's remark): an
+    // answer that names another item beside its status is another write's, of this program or another.
+    return answer == TWriteAnswer::Refused || answer == TWriteAnswer::OtherItem;
+}
+
+bool ConfirmsPendingWrite(const TFrameView& frame)
+{
+    return PendingWriteAnswer(frame) == TWriteAnswer::Done;
 }

@@ -3,6 +3,8 @@
 // about it: what it asked, of whom, whether it has its answer, and who may answer it. The request wait writes it;
 // everything else only reads it.
 
+#include "comm/requests/zanWriteAnswer.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -29,6 +31,7 @@ struct TPendingRequest {
     bool GivesWay = false;
     bool GaveWay = false;   // a user's request ran during this wait
     std::optional<QByteArray> RefusalEcho;
+    TStatusPlace StatusPlace = TStatusPlace::AfterItem;   // where the answer beside that echo keeps its status
     QByteArray Payload;     // what the request asked, so that an answer for another item can be told apart
     std::function<bool()> IsReplied;
     bool WatchesRefusal = false;
@@ -81,6 +84,13 @@ bool PendingMayAnswerFrom(quint8 subNetID, quint8 deviceID);
 bool CameBeforePendingSend(quint64 arrival);
 // The payload the waiting request sent; empty when none waits.
 QByteArray PendingRequestPayload();
+// The dispatcher's test of every frame while a write that declares a RefusalEcho waits, for its reply from a device
+// that may answer it (MayAnswerFrom: also the device it asked, which refuses from the address it keeps where the write
+// expects its confirmation from another, an address change): the refusal (0xF5 beside the echo where StatusPlace
+// allows, or alone) sets IsReplyFail; an answer that names another item beside its status (0xF8 or 0xF5) is another
+// write's. Either goes no further (true). A confirmation goes on to the reply units, which take it from the expected
+// source only.
+bool StopsAtPendingWrite(const TFrameView& frame);
 // Whether the frame is the confirmation of the waiting write that declares a RefusalEcho, read as the dispatcher
 // reads it (StopsAtPendingWrite): a reply unit that takes 0xF5 in front for a refusal leaves it alone there, since
 // the item itself may be 0xF5.

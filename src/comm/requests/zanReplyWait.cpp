@@ -10,7 +10,6 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/text/zanReadName.h"
-#include "comm/frames/zanFrame.h"
 #include "foundation/state/zanProgramState.h"
 #include "foundation/state/zanReplyState.h"
 #include "comm/transport/zanLineLoss.h"
@@ -39,7 +38,6 @@ std::vector<void (*)()>& FamilyEchoResets()
     return resets;
 }
 
-
 // What a request forgets before each send.
 void ResetForSend(const TBusRequest& request)
 {
@@ -66,6 +64,7 @@ public:
                             .AwaitsAnswer = request.AwaitsAnswer,
                             .GivesWay = request.GivesWay,
                             .RefusalEcho = request.RefusalEcho,
+                            .StatusPlace = request.StatusPlace,
                             .Payload = request.Payload,
                             .IsReplied = std::move(isReplied),
                             .WatchesRefusal = request.StopOnReplyFail || request.RefusalEcho.has_value()};
@@ -227,42 +226,6 @@ void HandOnAsBeforeSend(const std::function<void()>& handle)
     if (pending.Active && pending.Request == request)
         ResetForSend(*request);
     pending.Sent = sent;
-}
-
-namespace {
-
-// The answer to the waiting write that declares a RefusalEcho, from a device that may answer it (the expected source,
-// or the device it asked); nothing for any other frame.
-std::optional<TWriteAnswer> PendingWriteAnswer(const TFrameView& frame)
-{
-    const TPendingRequest& pending = PendingRequest();
-    if (!pending.Active || !pending.RefusalEcho || frame.OperationCode() != pending.ReplyOp)
-        return std::nullopt;
-    // The device asked answers a refusal from the address it keeps, also where the write expects its confirmation
-    // from elsewhere (an address change is confirmed from the new address): the refusal counts from both, a
-    // confirmation only from the expected source (the reply units see to that).
-    const quint8 subNetID = frame.SourceSubNetID();
-    const quint8 deviceID = frame.SourceDeviceID();
-    if (!pending.MayAnswerFrom(subNetID, deviceID))
-        return std::nullopt;
-    return ReadWriteAnswer(frame, *pending.RefusalEcho, pending.Request->StatusPlace);
-}
-
-} // namespace
-
-bool StopsAtPendingWrite(const TFrameView& frame)
-{
-    const std::optional<TWriteAnswer> answer = PendingWriteAnswer(frame);
-    if (answer == TWriteAnswer::Refused)
-        IsReplyFail = true;
-    // The same code answers the writes of the other items (the other limit table, another zone's remark): an
-    // answer that names another item beside its status is another write's, of this program or another.
-    return answer == TWriteAnswer::Refused || answer == TWriteAnswer::OtherItem;
-}
-
-bool ConfirmsPendingWrite(const TFrameView& frame)
-{
-    return PendingWriteAnswer(frame) == TWriteAnswer::Done;
 }
 
 TWaitOutcome RunBusRequest(const TBusRequest& request)

@@ -158,15 +158,6 @@ TWaitOutcome RunBusRequest(const TBusRequest& request);
 // forgotten too, and the request sends again.)
 void HandOnAsBeforeSend(const std::function<void()>& handle);
 
-class TFrameView;
-// The dispatcher's test of every frame while a write that declares a RefusalEcho waits, for its reply from the
-// expected source or from the device it asked (which refuses from the address it keeps where the write expects its
-// confirmation from another, an address change): the refusal (0xF5 beside the echo where StatusPlace allows, or
-// alone) sets IsReplyFail; an answer that names another item beside its status (0xF8 or 0xF5) is another write's.
-// Either goes no further (true). A confirmation goes on to the reply units, which take it from the expected source
-// only.
-bool StopsAtPendingWrite(const TFrameView& frame);
-
 // The generic request: sends Op with the first Count bytes of Data (behind the two-byte long-frame count of
 // the data bytes when IsLong) to the device and waits for Op + 1. True on the reply or when the program
 // began closing; false on a refusal (public/99917 at once), after four time-outs (Text + " Time out!" under
