@@ -34,6 +34,7 @@
 #include "comm/dispatch/zanReceiveOrder.h"
 #include "comm/requests/zanMACRequests.h"
 #include "comm/requests/zanOnLineCheck.h"
+#include "comm/transport/zanLineLoss.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
 #include "foundation/database/zanWorkTable.h"
 
@@ -993,6 +994,23 @@ TEST_F(RequestsWhileHandlingTest, TheConfirmationOfASwitchStateAnswerEndsItFromA
             EXPECT_EQ(TestMessages().Messages, row.Messages);
         }
     }
+}
+
+// A report that cannot be passed on (the line went away, nothing goes out) is still shown and kept: the tool shows
+// what the device reported, whatever became of the broadcast.
+TEST_F(RequestsWhileHandlingTest, AReportThatCannotBePassedOnIsStillShownAndKept)
+{
+    TSwitchToolStandIn tool;
+    MarkLineLost(QStringLiteral("/dev/ttyUSB0"));
+    transport.Frames.clear();
+    const QByteArray report = DeviceFrame(Sub, Reporter, SwitchHolderType, 0xE01C, BytesOf({AskedSwitch, 2}), 0xFF, 0xFF);
+    DispatchFrame(report, int(report.size()), false);
+    ClearLineLost();
+    EXPECT_TRUE(transport.Frames.empty()) << "nothing into a lost line";
+    EXPECT_EQ(tool.Shown(), std::set<int>{AskedSwitch});
+    EXPECT_EQ(GetIntFrmSQL(QStringLiteral("select Status from tmpUniversalSwitch where SwitchID=%1").arg(AskedSwitch),
+                           QStringLiteral("Status")),
+              1);
 }
 
 } // namespace

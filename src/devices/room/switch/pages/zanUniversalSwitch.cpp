@@ -15,6 +15,8 @@
 #include "foundation/state/zanReplyState.h"
 #include "comm/transport/zanSendAddBuf.h"
 
+#include <utility>
+
 namespace {
 
 constexpr quint16 AnswerContext = 1;
@@ -64,15 +66,19 @@ bool AnswerState(quint8 subNetID, quint8 deviceID, quint8 switchNo, const std::f
 }
 
 // 0xE01D [switch, state] to the address, then the devices take it for about 100 ms; `whenSent` runs as it has gone
-// out, before that settle.
+// out, before that settle, or once nothing could go out (a lost line, a failed send): what was reported still holds.
 bool PassOnSwitchState(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 state, quint16 contextCode,
                        const std::function<void()>& whenSent)
 {
+    bool told = false;
+    const auto tell = [&] {
+        if (whenSent && !std::exchange(told, true))
+            whenSent();
+    };
     try {
         const QByteArray payload = BytesOf({switchNo, state});
         if (SendOnlyWhileAnotherWaits(SwitchPassedOn, payload, subNetID, deviceID)) {
-            if (whenSent)
-                whenSent();
+            tell();
             return true;
         }
         TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, SwitchPassedOn, contextCode, payload);
@@ -80,14 +86,14 @@ bool PassOnSwitchState(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8
         request.TimeoutMs = BroadcastSettleMs;
         request.IsReplied = [] { return false; };   // nobody confirms a broadcast: let it settle
         request.AwaitsAnswer = false;
-        request.AfterEachSend = whenSent;
+        request.AfterEachSend = tell;
         if (RunBusRequest(request) != TWaitOutcome::Busy)
             ResetReplyState();
-        return true;
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QString());
-        return true;
     }
+    tell();
+    return true;
 }
 
 } // namespace
