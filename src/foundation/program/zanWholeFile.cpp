@@ -410,6 +410,8 @@ bool TWholeFileWriter::Write(const char* data, qint64 size)
 {
     if (!error_.isEmpty() || committed_ || (descriptor_ < 0 && !Open()))
         return false;
+    if (size > 0)
+        staged_ = false;
     while (size > 0) {
         const ssize_t written = ::write(descriptor_, data, std::size_t(size));
         if (written < 0 && errno == EINTR)
@@ -464,7 +466,8 @@ bool TWholeFileWriter::Stage()
         return false;
     if (options_.Synced && ::fdatasync(descriptor_) != 0)
         return Fail(errno);
-    return !BuildingPath().isEmpty();
+    staged_ = !BuildingPath().isEmpty();
+    return staged_;
 }
 
 bool TWholeFileWriter::Commit()
@@ -473,7 +476,8 @@ bool TWholeFileWriter::Commit()
         return true;
     if (!error_.isEmpty() || handedOver_ || (descriptor_ < 0 && !Open()))
         return false;
-    if (options_.Synced && ::fdatasync(descriptor_) != 0)
+    // A staged file is on the disk already.
+    if (options_.Synced && !staged_ && ::fdatasync(descriptor_) != 0)
         return Fail(errno);
     if (named_.isEmpty() && !Name(true))
         return false;
