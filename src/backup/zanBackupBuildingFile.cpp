@@ -9,36 +9,19 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
-namespace {
-
-// Why the fill of a backup failed where a write of its file failed (SQLite says only that the disk is full): the
-// target and the system's reason, in place of what was said.
-void NameFailedWrite(const QString& building, const QString& target, QString* why)
-{
-    if (SqliteWriteFailedOn(building))
-        FailWithReason(why, CannotWriteDatabase(building, target, QString()));
-}
-
-} // namespace
-
 bool BuildBackupInto(TWholeFileWriter& building, const std::function<bool(QSqlDatabase db)>& write, QString* why)
 {
-    if (!CopyBackupTemplateInto(building, why))
-        return false;
-    const QString path = building.BuildingPath();
-    if (path.isEmpty())
-        return FailWithReason(why, building.Error());
-    ForgetSqliteWriteFailure();
-    bool written = false;
-    {
-        TBackupConnection backup(path);
-        QString notOpened;
-        written = backup.Open(&notOpened) || FailWithReason(why, CannotWriteFile(building.Target(), notOpened));
-        written = written && write(backup.Database());
-    }
-    if (!written)
-        NameFailedWrite(path, building.Target(), why);
-    return written;
+    return CopyBackupTemplateInto(building, why)
+           && FillBuildingDatabase(
+               building,
+               [&](const QString& path) {
+                   TBackupConnection backup(path);
+                   QString notOpened;
+                   return (backup.Open(&notOpened)
+                           || FailWithReason(why, CannotWriteFile(building.Target(), notOpened)))
+                          && write(backup.Database());
+               },
+               why);
 }
 
 bool BuildBackupDatabase(const QString& target, const std::function<bool(QSqlDatabase db)>& write, QString* why)

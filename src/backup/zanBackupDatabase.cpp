@@ -112,14 +112,15 @@ bool EnsureBackupTemplate(QString* error)
         return false;
     // Built in its building file beside it, which takes its place once whole: a failed build leaves the old one.
     TWholeFileWriter building(templatePath);
-    const QString buildingPath = building.BuildingPath();
-    if (buildingPath.isEmpty())
-        return FailWithReason(error, building.Error());
-    // A template that cannot be made (a full disk) names its file with the system's reason.
-    ForgetSqliteWriteFailure();
-    if (QString why; !BuildTemplate(buildingPath, schema, &why))
-        return FailWithReason(error, CannotWriteDatabase(buildingPath, templatePath, why));
-    return building.Commit() || FailWithReason(error, building.Error());
+    // A template that cannot be made names its file, with the system's reason where it is a full disk.
+    const bool built = FillBuildingDatabase(
+        building,
+        [&](const QString& path) {
+            QString why;
+            return BuildTemplate(path, schema, &why) || FailWithReason(error, CannotWriteFile(templatePath, why));
+        },
+        error);
+    return built && (building.Commit() || FailWithReason(error, building.Error()));
 }
 
 bool CopyBackupTemplateInto(TWholeFileWriter& building, QString* error)

@@ -71,22 +71,22 @@ bool KeepStepCopy(QSqlDatabase db, const QString& databaseFile, int step, QStrin
     // Made in a building file of the copy's name, so an interrupted copy is never taken for a kept one.
     const QString path = BackupPathForStep(databaseFile, step);
     TWholeFileWriter copy(path, {.ReplaceExisting = false});
-    const QString fresh = copy.BuildingPath();
-    if (fresh.isEmpty())
-        return FailWithReason(error, copy.Error());
-    ForgetSqliteWriteFailure();
-    QSqlQuery query(db);
-    bool copied = query.prepare(QStringLiteral("vacuum into ?"));
-    if (copied) {
-        query.addBindValue(fresh);
-        copied = query.exec();
-    }
-    const QString reason = query.lastError().text();
-    query.finish();
+    const bool copied = FillBuildingDatabase(
+        copy,
+        [&](const QString& fresh) {
+            QSqlQuery query(db);
+            if (query.prepare(QStringLiteral("vacuum into ?"))) {
+                query.addBindValue(fresh);
+                if (query.exec())
+                    return true;
+            }
+            return FailWithReason(error, QStringLiteral("Cannot copy the project to %1: %2")
+                                             .arg(path, query.lastError().text()));
+        },
+        error);
     if (!copied)
-        return FailWithReason(error, SqliteWriteFailedOn(fresh) ? CannotWriteDatabase(fresh, path, reason)
-                                                                : QStringLiteral("Cannot copy the project to %1: %2")
-                                                                      .arg(path, reason));
+        return false;
+    const QString fresh = copy.BuildingPath();
     // A folder that cannot be read hides the copies kept before: a new one is kept, and none is lost.
     for (const TKeptCopy& kept : ListKeptCopies(databaseFile)) {
         if (kept.Step == step && SameContent(kept.Path, fresh)) {

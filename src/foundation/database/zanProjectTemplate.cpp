@@ -41,6 +41,33 @@ bool IsWholeTemplate(const QByteArray& header, qint64 fileSize, int step)
            && HeaderField(header, 60) == quint32(step);
 }
 
+// Creates the new project from every step of `schemaDir` in the file `made` that becomes the template `path`.
+bool CreateTemplateIn(const QString& made, const QString& path, const QString& schemaDir, QString* error)
+{
+    const QString connection = QStringLiteral("ProjectTemplate");
+    TProjectUpgrade result = TProjectUpgrade::Failed;
+    {
+        QSqlDatabase db = AddSqliteConnection(connection);
+        db.setDatabaseName(made);
+        if (!db.open()) {
+            FailWithReason(error, CannotWriteFile(path, db.lastError().text()));
+        } else {
+            result = UpgradeProjectDatabase(db, made, schemaDir, error);
+            // In the journal mode every project is opened in, as a clean close leaves it: a first start then has
+            // no mode to change (which writes and syncs the file again).
+            if (result == TProjectUpgrade::Created && !QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+                result = TProjectUpgrade::Failed;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (result == TProjectUpgrade::Created)
+        return true;
+    if (error && error->isEmpty())
+        *error = QStringLiteral("%1 made no new project").arg(schemaDir);
+    return false;
+}
+
 } // namespace
 
 QString ShippedProjectTemplatePath()
@@ -72,33 +99,7 @@ bool WriteProjectTemplate(const QString& schemaDir, const QString& path, QString
     // Built in its building file beside it, which replaces a template made before in one step: there is always a
     // whole one.
     TWholeFileWriter building(path);
-    const QString made = building.BuildingPath();
-    if (made.isEmpty())
-        return FailWithReason(error, building.Error());
-    const QString connection = QStringLiteral("ProjectTemplate");
-    TProjectUpgrade result = TProjectUpgrade::Failed;
-    ForgetSqliteWriteFailure();
-    {
-        QSqlDatabase db = AddSqliteConnection(connection);
-        db.setDatabaseName(made);
-        if (!db.open()) {
-            FailWithReason(error, CannotWriteFile(path, db.lastError().text()));
-        } else {
-            result = UpgradeProjectDatabase(db, made, schemaDir, error);
-            // In the journal mode every project is opened in, as a clean close leaves it: a first start then has
-            // no mode to change (which writes and syncs the file again).
-            if (result == TProjectUpgrade::Created && !QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-                result = TProjectUpgrade::Failed;
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    if (result != TProjectUpgrade::Created) {
-        if (SqliteWriteFailedOn(made))
-            return FailWithReason(error, CannotWriteDatabase(made, path, QString()));
-        if (error && error->isEmpty())
-            *error = QStringLiteral("%1 made no new project").arg(schemaDir);
-        return false;
-    }
-    return building.Commit() || FailWithReason(error, building.Error());
+    return FillBuildingDatabase(
+               building, [&](const QString& made) { return CreateTemplateIn(made, path, schemaDir, error); }, error)
+           && (building.Commit() || FailWithReason(error, building.Error()));
 }

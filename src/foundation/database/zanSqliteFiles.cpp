@@ -2,6 +2,7 @@
 
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanWholeFile.h"
+#include "foundation/text/zanError.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,11 +11,18 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
 
+// A write SQLite's files failed on: the file and the system's error (ENOSPC for a write that took nothing).
+struct TSqliteWriteFailure {
+    QString Path;
+    int Error = 0;
+};
+// The last one of this thread since a fill began.
 thread_local std::optional<TSqliteWriteFailure> lastWriteFailure;
 
 // Notes the failure of a write of `size` bytes on the descriptor that gave `written`; gives `written` back. A write
@@ -66,6 +74,17 @@ void Watch(sqlite3_vfs* layer, const char* name, TCall watched, TCall* own)
     }
 }
 
+// Whether the last failure was a write of `file` or of what SQLite keeps beside it.
+bool WriteFailedOn(const QString& file)
+{
+    if (!lastWriteFailure)
+        return false;
+    // The failure names the file as the system does: by its folder's real path.
+    const QFileInfo info(file);
+    const QString folder = QFileInfo(info.path()).canonicalFilePath();
+    return lastWriteFailure->Path.startsWith(folder + QLatin1Char('/') + info.fileName());
+}
+
 // SQLite's open as its Unix layer calls it: its flags always ask for a blocking open.
 int CheckedSqliteOpen(const char* path, int flags, int mode)
 {
@@ -98,28 +117,16 @@ QSqlDatabase AddSqliteConnection(const QString& connectionName)
     return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
 }
 
-std::optional<TSqliteWriteFailure> LastSqliteWriteFailure()
+bool FillBuildingDatabase(TWholeFileWriter& building, const std::function<bool(const QString& path)>& fill,
+                          QString* error)
 {
-    return lastWriteFailure;
-}
-
-void ForgetSqliteWriteFailure()
-{
+    const QString path = building.BuildingPath();
+    if (path.isEmpty())
+        return FailWithReason(error, building.Error());
     lastWriteFailure.reset();
-}
-
-bool SqliteWriteFailedOn(const QString& file)
-{
-    if (!lastWriteFailure || file.isEmpty())
-        return false;
-    // The failure names the file as the system does: by its folder's real path.
-    const QFileInfo info(file);
-    const QString folder = QFileInfo(info.path()).canonicalFilePath();
-    return lastWriteFailure->Path.startsWith(folder + QLatin1Char('/') + info.fileName());
-}
-
-QString CannotWriteDatabase(const QString& file, const QString& shownAs, const QString& sqliteWords)
-{
-    return SqliteWriteFailedOn(file) ? CannotWriteFile(shownAs, lastWriteFailure->Error)
-                                     : CannotWriteFile(shownAs, sqliteWords);
+    if (fill(path))
+        return true;
+    if (WriteFailedOn(path))
+        FailWithReason(error, CannotWriteFile(building.Target(), lastWriteFailure->Error));
+    return false;
 }

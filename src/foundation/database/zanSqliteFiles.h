@@ -6,26 +6,21 @@
 // folder is opened (and the system's random source, which SQLite reads for its seed), without waiting, and what was
 // opened is looked at once more. A connection is added through here, so that no database is opened before.
 // SQLite's writes are watched too: where one fails (a full disk), SQLite says only "database or disk is full", so
-// the file and the system's reason are kept for the work that meets the failure to name them.
+// the work that fills a file being built (FillBuildingDatabase) names the file and the system's reason instead.
 
 #include <QSqlDatabase>
 #include <QString>
-#include <optional>
+#include <functional>
+
+class TWholeFileWriter;
 
 // A new connection of the SQLite driver under `connectionName` (QSqlDatabase::addDatabase), with SQLite's opens
 // checked from the first.
 QSqlDatabase AddSqliteConnection(const QString& connectionName);
 
-// A write SQLite's files failed on: the file and the system's error (ENOSPC for a write that took nothing).
-struct TSqliteWriteFailure {
-    QString Path;
-    int Error = 0;
-};
-// The last write failure of this thread since ForgetSqliteWriteFailure; nullopt when none.
-std::optional<TSqliteWriteFailure> LastSqliteWriteFailure();
-void ForgetSqliteWriteFailure();
-// Whether that failure was a write of `file` (a database SQLite fills) or of what SQLite keeps beside it.
-bool SqliteWriteFailedOn(const QString& file);
-// Why SQLite could not write `file`, as other/06100 naming `shownAs` (the file it becomes): the system's reason where a
-// write of it failed since ForgetSqliteWriteFailure (a full disk), else SQLite's own words.
-QString CannotWriteDatabase(const QString& file, const QString& shownAs, const QString& sqliteWords);
+// Has SQLite fill the database file `building` builds (zanWholeFile.h): `fill` is given the file's name, and says why
+// it failed in *error. Where a write of that file, or of what SQLite keeps beside it, failed meanwhile (a full disk),
+// *error is other/06100 naming the writer's target and the system's reason instead. False when the file cannot be
+// made or `fill` fails; the caller puts the file in place.
+bool FillBuildingDatabase(TWholeFileWriter& building, const std::function<bool(const QString& path)>& fill,
+                          QString* error);

@@ -39,14 +39,6 @@ QString BuildingPrefixFor(const QFileInfo& target)
     return QStringLiteral(".") + target.fileName() + BuildingMark;
 }
 
-// A name beside the target that nothing else uses.
-QString BuildingNameFor(const QString& target)
-{
-    const QFileInfo info(target);
-    return info.path() + QLatin1Char('/') + BuildingPrefixFor(info)
-           + QString::number(QRandomGenerator::global()->generate64(), 36);
-}
-
 // The building files this process holds, by file: the sweep never opens one (closing that descriptor would drop the
 // locks SQLite keeps on it), and never takes one for abandoned.
 struct TFileId {
@@ -247,7 +239,10 @@ QString CannotWriteFile(const QString& path, int error)
 
 QString BuildingNameBeside(const QString& place)
 {
-    return BuildingNameFor(place);
+    // A name that nothing else uses.
+    const QFileInfo info(place);
+    return info.path() + QLatin1Char('/') + BuildingPrefixFor(info)
+           + QString::number(QRandomGenerator::global()->generate64(), 36);
 }
 
 TBuildingFolderHold::TBuildingFolderHold(const QString& folder)
@@ -382,7 +377,7 @@ bool TWholeFileWriter::Open()
     if (descriptor_ < 0)
         RemoveAbandonedBuildingFiles(place_);
     while (descriptor_ < 0) {
-        const QString name = BuildingNameFor(place_);
+        const QString name = BuildingNameBeside(place_);
         const QByteArray encoded = Encoded(name);
         const int made = ::open(encoded.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (made < 0 && errno == EEXIST)
@@ -410,6 +405,8 @@ bool TWholeFileWriter::Write(const char* data, qint64 size)
 {
     if (!error_.isEmpty() || committed_ || (descriptor_ < 0 && !Open()))
         return false;
+    if (size > 0)
+        staged_ = false;
     while (size > 0) {
         const ssize_t written = ::write(descriptor_, data, std::size_t(size));
         if (written < 0 && errno == EINTR)
@@ -441,7 +438,7 @@ bool TWholeFileWriter::Name(bool mayTakePlace)
             return Fail(errno);
     }
     for (;;) {
-        const QString name = BuildingNameFor(place_);
+        const QString name = BuildingNameBeside(place_);
         if (::linkat(AT_FDCWD, own.constData(), AT_FDCWD, Encoded(name).constData(), AT_SYMLINK_FOLLOW) == 0) {
             named_ = name;
             return true;
@@ -464,7 +461,8 @@ bool TWholeFileWriter::Stage()
         return false;
     if (options_.Synced && ::fdatasync(descriptor_) != 0)
         return Fail(errno);
-    return !BuildingPath().isEmpty();
+    staged_ = !BuildingPath().isEmpty();
+    return staged_;
 }
 
 bool TWholeFileWriter::Commit()
@@ -473,7 +471,8 @@ bool TWholeFileWriter::Commit()
         return true;
     if (!error_.isEmpty() || handedOver_ || (descriptor_ < 0 && !Open()))
         return false;
-    if (options_.Synced && ::fdatasync(descriptor_) != 0)
+    // A staged file is on the disk already.
+    if (options_.Synced && !staged_ && ::fdatasync(descriptor_) != 0)
         return Fail(errno);
     if (named_.isEmpty() && !Name(true))
         return false;

@@ -48,7 +48,8 @@ public:
     // Commit; empty when it cannot be made (Error() says why).
     QString BuildingPath();
     // The file synced (unless the options say otherwise) under its building name, for a journal that puts it in
-    // place later; false when it cannot be (Error()).
+    // place later, or for a Commit that then only puts it in place; false when it cannot be (Error()). Work that fills
+    // it by name does so before.
     bool Stage();
     // The journal has taken the staged file over: this writer leaves it under its name (its lock goes with it).
     void HandOver() { handedOver_ = true; }
@@ -72,6 +73,7 @@ private:
     int descriptor_ = -1;
     QString named_;        // the building file's name, once it has one
     bool committed_ = false;
+    bool staged_ = false;   // synced under its building name, and nothing written since
     bool handedOver_ = false;
     QString error_;
 };

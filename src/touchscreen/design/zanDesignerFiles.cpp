@@ -29,10 +29,13 @@ namespace {
 
 // Whether the file at `path` is a cut copy of the shipped one (empty, or its first bytes only), as a copy that was
 // stopped part way left it: written again whole. A whole picture that differs is one the user or a screen put there.
-bool IsCutCopyOf(const QString& path, const QString& shipped)
+// Only a file shorter than the shipped one is read: a whole copy, the one met at every call, is not.
+bool IsCutCopyOf(const QString& path, const QFileInfo& shipped)
 {
+    if (QFileInfo(path).size() >= shipped.size())
+        return false;
     const std::optional<QByteArray> there = ReadChosenFile(path, FileBound::ScreenFile);
-    const std::optional<QByteArray> whole = ReadChosenFile(shipped, FileBound::ScreenFile);
+    const std::optional<QByteArray> whole = ReadChosenFile(shipped.filePath(), FileBound::ScreenFile);
     return there && whole && there->size() < whole->size() && whole->startsWith(*there);
 }
 
@@ -56,7 +59,7 @@ bool CopyMissingShippedFiles(const QString& folder, QString* error)
         const std::optional<QString> existing = FindInFolder(target, file.fileName(), error);
         if (!existing)
             return false;
-        if (!existing->isEmpty() && !IsCutCopyOf(*existing, file.filePath()))
+        if (!existing->isEmpty() && !IsCutCopyOf(*existing, file))
             continue;
         // Each written whole, the copy flushed to the disk at its end.
         const QString place = existing->isEmpty() ? target + '/' + file.fileName() : *existing;

@@ -29,22 +29,22 @@ bool BuildDesignerDatabase(const QString& path, QString* error)
 
     // Built in its building file beside it, which takes its place once whole: a failed build leaves nothing.
     TWholeFileWriter building(path);
-    const QString buildingPath = building.BuildingPath();
-    if (buildingPath.isEmpty())
-        return FailWithReason(error, building.Error());
-    const QString buildConnection = DesignerConnectionName + QStringLiteral("-build");
-    bool built = false;
-    ForgetSqliteWriteFailure();
-    {
-        QSqlDatabase db = AddSqliteConnection(buildConnection);
-        db.setDatabaseName(buildingPath);
-        built = db.open() ? RunSqlScript(db, script, error)
-                          : FailWithReason(error, CannotWriteFile(path, db.lastError().text()));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(buildConnection);
-    if (!built && SqliteWriteFailedOn(buildingPath))
-        FailWithReason(error, CannotWriteDatabase(buildingPath, path, QString()));
+    const bool built = FillBuildingDatabase(
+        building,
+        [&](const QString& buildingPath) {
+            const QString buildConnection = DesignerConnectionName + QStringLiteral("-build");
+            bool filled = false;
+            {
+                QSqlDatabase db = AddSqliteConnection(buildConnection);
+                db.setDatabaseName(buildingPath);
+                filled = db.open() ? RunSqlScript(db, script, error)
+                                   : FailWithReason(error, CannotWriteFile(path, db.lastError().text()));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(buildConnection);
+            return filled;
+        },
+        error);
     return built && (building.Commit() || FailWithReason(error, building.Error()));
 }
 

@@ -1,8 +1,8 @@
 // A save syncs once: a folder's copy (a backup of the designer's data and its restore, the designer's first copy of
-// its shipped icons) flushes its files at its end, once all stand whole, not each as it is written; the settings a save writes key by key are saved and
-// flushed once, together; a settings file an installer keeps elsewhere through a link keeps its link. Flushes are
-// counted where the program asks for them (tests/support/SyncCounters.h), saves by the names the file system gives
-// the file (inotify).
+// its shipped icons) flushes its files at its end, once all stand whole, not each as it is written; a model's picture
+// chosen is flushed once, before its row names it; the settings a save writes key by key are saved and flushed once,
+// together; a settings file an installer keeps elsewhere through a link keeps its link. Flushes are counted where the
+// program asks for them (tests/support/SyncCounters.h), saves by the names the file system gives the file (inotify).
 
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/QStringPrinting.h"
@@ -13,16 +13,19 @@
 #include "backup/zanLibraryFolders.h"
 #include "devices/logic/protocol/zanLogicBlockCache.h"
 #include "devices/logic/protocol/zanLogicRemarkCache.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "foundation/program/zanProfileIni.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/program/zanRemoveTree.h"
 #include "mainwindow/tools/unitModifyMAC.h"
 #include "touchscreen/design/zanDesignerFiles.h"
+#include "ui/deviceviews/zanDevicePic.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -131,6 +134,30 @@ TEST_F(TSyncsTest, AFoldersCopyFlushesItsFilesAtItsEndOnceEachStandsWhole)
     }
     EXPECT_EQ(FolderEntries(rooms).size(), Files);
     EXPECT_EQ(FolderEntries(icons), shippedIcons);
+}
+
+// A model's picture chosen is on the disk before the model's row names it, and is then only put in its place: it is
+// flushed once, whatever name it had then.
+TEST_F(TSyncsTest, AModelsChosenPictureIsFlushedOnce)
+{
+    const QTemporaryDir chosen;
+    ASSERT_TRUE(chosen.isValid());
+    const QString picture = chosen.filePath("Photo.png");
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    SetPictureChooser([picture](QWidget*, const QString&) { return picture; });
+    ForgetSyncedFiles();
+    const bool uploaded = UpLoadPic(PublicQuery2, nullptr, QStringLiteral("12路继电器"), QString());
+    SetPictureChooser(nullptr);
+    ASSERT_TRUE(uploaded) << TestMessages().Errors.join('\n').toStdString();
+    const QString folder = QDir(PictureFolder()).canonicalPath();
+    QStringList flushed;
+    for (const QString& file : SyncedFiles())
+        if (QFileInfo(file).path() == folder)
+            flushed << file;
+    EXPECT_EQ(flushed.size(), 1) << flushed.join(", ").toStdString();
+    EXPECT_EQ(FolderEntries(PictureFolder()), QStringList{"Photo.png"});
 }
 
 TEST_F(TSyncsTest, TheSettingsASaveWritesKeyByKeyAreSavedAndFlushedOnce)
