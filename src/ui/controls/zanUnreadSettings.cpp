@@ -209,10 +209,7 @@ void PaintWithoutHandle(QAbstractSlider* slider)
 // within its page. A page or window shut while it reads or sends shuts nothing.
 bool IsKeptShut(const QWidget* control)
 {
-    const QWidget* page = PageHolding(control);
-    for (const QWidget* outer = page; outer; outer = PageHolding(outer))
-        page = outer;
-    return control->isHidden() || !control->isEnabledTo(page ? page : control->window());
+    return control->isHidden() || !control->isEnabledTo(OutermostPageHolding(control));
 }
 
 // Whether the installer can see the control, once its pages are shown: it and what holds it are not hidden, save a
