@@ -52,47 +52,6 @@ std::optional<bool> ShowsAValue(const QWidget* control)
     return std::nullopt;
 }
 
-// A spin box (a date or time box too) shows nothing: its lowest value goes one step down and shows a blank.
-void ShowNoNumber(QAbstractSpinBox* spin)
-{
-    const bool kept = spin->property(ReadMinimum).isValid();
-    spin->setSpecialValueText(QStringLiteral(" "));
-    if (auto* whole = qobject_cast<QSpinBox*>(spin)) {
-        if (!kept)
-            spin->setProperty(ReadMinimum, whole->minimum());
-        whole->setMinimum(spin->property(ReadMinimum).toInt() - 1);
-        whole->setValue(whole->minimum());
-    } else if (auto* real = qobject_cast<QDoubleSpinBox*>(spin)) {
-        if (!kept)
-            spin->setProperty(ReadMinimum, real->minimum());
-        real->setMinimum(spin->property(ReadMinimum).toDouble() - real->singleStep());
-        real->setValue(real->minimum());
-    } else if (auto* time = qobject_cast<QDateTimeEdit*>(spin)) {
-        if (!kept)
-            spin->setProperty(ReadMinimum, time->minimumDateTime());
-        // A box of times alone keeps its day, which a time set keeps: its blank is its lowest time itself.
-        if (time->displayedSections() & QDateTimeEdit::DateSections_Mask)
-            time->setMinimumDateTime(spin->property(ReadMinimum).toDateTime().addSecs(-1));
-        time->setDateTime(time->minimumDateTime());
-    }
-}
-
-// The spin box's own lowest value back: it shows a number again.
-void ShowNumberAgain(QAbstractSpinBox* spin)
-{
-    const QVariant minimum = spin->property(ReadMinimum);
-    if (!minimum.isValid())
-        return;
-    spin->setSpecialValueText(QString());
-    if (auto* whole = qobject_cast<QSpinBox*>(spin))
-        whole->setMinimum(minimum.toInt());
-    else if (auto* real = qobject_cast<QDoubleSpinBox*>(spin))
-        real->setMinimum(minimum.toDouble());
-    else if (auto* time = qobject_cast<QDateTimeEdit*>(spin))
-        time->setMinimumDateTime(minimum.toDateTime());
-    spin->setProperty(ReadMinimum, QVariant());
-}
-
 // Whether the spin box shows its own lowest value.
 bool IsAtItsLowest(const QAbstractSpinBox* spin)
 {
@@ -113,6 +72,45 @@ void SetToItsLowest(QAbstractSpinBox* spin)
         real->setValue(real->minimum());
     else if (auto* time = qobject_cast<QDateTimeEdit*>(spin))
         time->setDateTime(time->minimumDateTime());
+}
+
+// A spin box (a date or time box too) shows nothing: its lowest value goes one step down and shows a blank.
+void ShowNoNumber(QAbstractSpinBox* spin)
+{
+    const bool kept = spin->property(ReadMinimum).isValid();
+    spin->setSpecialValueText(QStringLiteral(" "));
+    if (auto* whole = qobject_cast<QSpinBox*>(spin)) {
+        if (!kept)
+            spin->setProperty(ReadMinimum, whole->minimum());
+        whole->setMinimum(spin->property(ReadMinimum).toInt() - 1);
+    } else if (auto* real = qobject_cast<QDoubleSpinBox*>(spin)) {
+        if (!kept)
+            spin->setProperty(ReadMinimum, real->minimum());
+        real->setMinimum(spin->property(ReadMinimum).toDouble() - real->singleStep());
+    } else if (auto* time = qobject_cast<QDateTimeEdit*>(spin)) {
+        if (!kept)
+            spin->setProperty(ReadMinimum, time->minimumDateTime());
+        // A box of times alone keeps its day, which a time set keeps: its blank is its lowest time itself.
+        if (time->displayedSections() & QDateTimeEdit::DateSections_Mask)
+            time->setMinimumDateTime(spin->property(ReadMinimum).toDateTime().addSecs(-1));
+    }
+    SetToItsLowest(spin);
+}
+
+// The spin box's own lowest value back: it shows a number again.
+void ShowNumberAgain(QAbstractSpinBox* spin)
+{
+    const QVariant minimum = spin->property(ReadMinimum);
+    if (!minimum.isValid())
+        return;
+    spin->setSpecialValueText(QString());
+    if (auto* whole = qobject_cast<QSpinBox*>(spin))
+        whole->setMinimum(minimum.toInt());
+    else if (auto* real = qobject_cast<QDoubleSpinBox*>(spin))
+        real->setMinimum(minimum.toDouble());
+    else if (auto* time = qobject_cast<QDateTimeEdit*>(spin))
+        time->setMinimumDateTime(minimum.toDateTime());
+    spin->setProperty(ReadMinimum, QVariant());
 }
 
 // Whether what the control shows without a value is none of the values a read shows in it (a spin box's blank below
