@@ -448,21 +448,27 @@ void TUnreadSettings::HoldWhileNotSettable(QWidget* control)
 
 bool TUnreadSettings::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent
-        || event->type() == QEvent::EnabledChange) {
+    // Every event of the control passes here (its paints too): only the few kinds below look at it.
+    switch (event->type()) {
+    case QEvent::HideToParent:
+    case QEvent::ShowToParent:
+    case QEvent::EnabledChange:
         HoldWhileNotSettable(static_cast<QWidget*>(watched));
         return false;
-    }
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel)
-        && qobject_cast<QDateTimeEdit*>(watched)) {
-        SetByInstaller(static_cast<QWidget*>(watched));
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        if (qobject_cast<QDateTimeEdit*>(watched))
+            SetByInstaller(static_cast<QWidget*>(watched));
+        return false;
+    case QEvent::Paint:
+        if (auto* slider = qobject_cast<QAbstractSlider*>(watched); slider && IsWithoutPlace(slider)) {
+            PaintWithoutHandle(slider);
+            return true;
+        }
+        return false;
+    default:
         return false;
     }
-    auto* slider = qobject_cast<QAbstractSlider*>(watched);
-    if (event->type() != QEvent::Paint || !slider || !IsWithoutPlace(slider))
-        return false;
-    PaintWithoutHandle(slider);
-    return true;
 }
 
 void TUnreadSettings::SetByInstaller(const QWidget* control)
