@@ -260,10 +260,7 @@ protected:
             }
         QSet<const QWidget*> groups;
         for (QRadioButton* radio : editor->findChildren<QRadioButton*>()) {
-            const QList<QRadioButton*> group =
-                radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-            if (!IsShownSetting(radio) || groups.contains(radio->parentWidget())
-                || std::any_of(group.begin(), group.end(), [](const QRadioButton* one) { return one->isChecked(); }))
+            if (!IsShownSetting(radio) || groups.contains(radio->parentWidget()) || !NoOptionChosenBeside(radio))
                 continue;
             groups << radio->parentWidget();
             ClickIndicator(radio);
@@ -432,12 +429,9 @@ protected:
                 none = after.Number < 0 && before->Number >= 0;
             else if (qobject_cast<QCheckBox*>(control))
                 none = after.Number == int(Qt::PartiallyChecked) && before->Number != int(Qt::PartiallyChecked);
-            else if (qobject_cast<QRadioButton*>(control)) {
-                const QList<QRadioButton*> group =
-                    control->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-                none = before->Number == 1
-                       && std::none_of(group.begin(), group.end(), [](const QRadioButton* one) { return one->isChecked(); });
-            } else if (qobject_cast<QListWidget*>(control))
+            else if (auto* radio = qobject_cast<QRadioButton*>(control))
+                none = before->Number == 1 && NoOptionChosenBeside(radio);
+            else if (qobject_cast<QListWidget*>(control))
                 none = std::count(after.Items.begin(), after.Items.end(), int(Qt::PartiallyChecked))
                        > std::count(before->Items.begin(), before->Items.end(), int(Qt::PartiallyChecked));
             if (none && !IsNamedIn(ReadByAChoiceOfTheirOwn, editor->objectName(), after.Control.Name))
