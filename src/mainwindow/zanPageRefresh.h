@@ -5,7 +5,6 @@
 // page of the window again. The main window's watch of the user's reads (zanPageReadNotice) holds and releases it.
 // While it is held, each page that refreshes by itself says so on its tab ("Control (paused)"; a window without
 // pages in its caption), so that what it shows is not taken for what the device holds now.
-
 //
 // A device that does not answer such a page is told once: the first turn that gets no answer may show its box (the
 // page's read times out as a read the installer began), after which `noAnswer`, the page's own line, says that the

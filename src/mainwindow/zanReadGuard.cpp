@@ -150,8 +150,8 @@ void TReadGuard::WatchButton(QPushButton* button)
     connect(button, &QAbstractButton::pressed, this, [this, button] {
         if (jobRuns_ || IsRequestOrPauseRunning() || IsMessageBoxOpen())
             return;
-        NoteInput(button->window(), button);
-        press_ = {button, requests_, MessageBoxesShown(), windowsShown_, ShownIn(button->window()), UnsetOf(button)};
+        NoteInput(button->window(), button);   // takes down what the window shows
+        press_ = {button, requests_, MessageBoxesShown(), windowsShown_, inputShown_, UnsetOf(button)};
     });
     // Connected after the window's own handler (its window has been shown, or the installer pressed it): what the
     // press did is known when this runs.

@@ -52,15 +52,6 @@ bool NamesADevice(const QWidget* control, const QList<std::pair<quint8, quint8>>
     });
 }
 
-// The outermost page holding the widget, else its window.
-QWidget* OutermostPageOf(QWidget* widget)
-{
-    QWidget* outermost = widget->window();
-    for (QWidget* page = PageHolding(widget); page; page = PageHolding(page))
-        outermost = page;
-    return outermost;
-}
-
 // A radio button's setting: the buttons of its group (the radio buttons beside it).
 QList<QWidget*> RadioGroupOf(QWidget* radio)
 {
@@ -119,7 +110,7 @@ void NoteInstallerWorks(QWidget* control)
 }
 
 TWindowRead::TWindowRead(QWidget* window, QWidget* began, QWidget* part, const TShownValues& shownBefore)
-    : window_(window), began_(began), part_(part), page_(OutermostPageOf(part)), stretchStart_(ShownIn(window))
+    : window_(window), began_(began), part_(part), page_(OutermostPageHolding(part)), stretchStart_(ShownIn(window))
 {
     // What the handler showed before asking the device: the device, area or range chosen to read, or cleared.
     for (const QWidget* control : ChangedBetween(shownBefore, stretchStart_)) {

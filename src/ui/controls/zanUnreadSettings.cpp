@@ -52,47 +52,6 @@ std::optional<bool> ShowsAValue(const QWidget* control)
     return std::nullopt;
 }
 
-// A spin box (a date or time box too) shows nothing: its lowest value goes one step down and shows a blank.
-void ShowNoNumber(QAbstractSpinBox* spin)
-{
-    const bool kept = spin->property(ReadMinimum).isValid();
-    spin->setSpecialValueText(QStringLiteral(" "));
-    if (auto* whole = qobject_cast<QSpinBox*>(spin)) {
-        if (!kept)
-            spin->setProperty(ReadMinimum, whole->minimum());
-        whole->setMinimum(spin->property(ReadMinimum).toInt() - 1);
-        whole->setValue(whole->minimum());
-    } else if (auto* real = qobject_cast<QDoubleSpinBox*>(spin)) {
-        if (!kept)
-            spin->setProperty(ReadMinimum, real->minimum());
-        real->setMinimum(spin->property(ReadMinimum).toDouble() - real->singleStep());
-        real->setValue(real->minimum());
-    } else if (auto* time = qobject_cast<QDateTimeEdit*>(spin)) {
-        if (!kept)
-            spin->setProperty(ReadMinimum, time->minimumDateTime());
-        // A box of times alone keeps its day, which a time set keeps: its blank is its lowest time itself.
-        if (time->displayedSections() & QDateTimeEdit::DateSections_Mask)
-            time->setMinimumDateTime(spin->property(ReadMinimum).toDateTime().addSecs(-1));
-        time->setDateTime(time->minimumDateTime());
-    }
-}
-
-// The spin box's own lowest value back: it shows a number again.
-void ShowNumberAgain(QAbstractSpinBox* spin)
-{
-    const QVariant minimum = spin->property(ReadMinimum);
-    if (!minimum.isValid())
-        return;
-    spin->setSpecialValueText(QString());
-    if (auto* whole = qobject_cast<QSpinBox*>(spin))
-        whole->setMinimum(minimum.toInt());
-    else if (auto* real = qobject_cast<QDoubleSpinBox*>(spin))
-        real->setMinimum(minimum.toDouble());
-    else if (auto* time = qobject_cast<QDateTimeEdit*>(spin))
-        time->setMinimumDateTime(minimum.toDateTime());
-    spin->setProperty(ReadMinimum, QVariant());
-}
-
 // Whether the spin box shows its own lowest value.
 bool IsAtItsLowest(const QAbstractSpinBox* spin)
 {
@@ -113,6 +72,45 @@ void SetToItsLowest(QAbstractSpinBox* spin)
         real->setValue(real->minimum());
     else if (auto* time = qobject_cast<QDateTimeEdit*>(spin))
         time->setDateTime(time->minimumDateTime());
+}
+
+// A spin box (a date or time box too) shows nothing: its lowest value goes one step down and shows a blank.
+void ShowNoNumber(QAbstractSpinBox* spin)
+{
+    const bool kept = spin->property(ReadMinimum).isValid();
+    spin->setSpecialValueText(QStringLiteral(" "));
+    if (auto* whole = qobject_cast<QSpinBox*>(spin)) {
+        if (!kept)
+            spin->setProperty(ReadMinimum, whole->minimum());
+        whole->setMinimum(spin->property(ReadMinimum).toInt() - 1);
+    } else if (auto* real = qobject_cast<QDoubleSpinBox*>(spin)) {
+        if (!kept)
+            spin->setProperty(ReadMinimum, real->minimum());
+        real->setMinimum(spin->property(ReadMinimum).toDouble() - real->singleStep());
+    } else if (auto* time = qobject_cast<QDateTimeEdit*>(spin)) {
+        if (!kept)
+            spin->setProperty(ReadMinimum, time->minimumDateTime());
+        // A box of times alone keeps its day, which a time set keeps: its blank is its lowest time itself.
+        if (time->displayedSections() & QDateTimeEdit::DateSections_Mask)
+            time->setMinimumDateTime(spin->property(ReadMinimum).toDateTime().addSecs(-1));
+    }
+    SetToItsLowest(spin);
+}
+
+// The spin box's own lowest value back: it shows a number again.
+void ShowNumberAgain(QAbstractSpinBox* spin)
+{
+    const QVariant minimum = spin->property(ReadMinimum);
+    if (!minimum.isValid())
+        return;
+    spin->setSpecialValueText(QString());
+    if (auto* whole = qobject_cast<QSpinBox*>(spin))
+        whole->setMinimum(minimum.toInt());
+    else if (auto* real = qobject_cast<QDoubleSpinBox*>(spin))
+        real->setMinimum(minimum.toDouble());
+    else if (auto* time = qobject_cast<QDateTimeEdit*>(spin))
+        time->setMinimumDateTime(minimum.toDateTime());
+    spin->setProperty(ReadMinimum, QVariant());
 }
 
 // Whether what the control shows without a value is none of the values a read shows in it (a spin box's blank below
@@ -209,10 +207,7 @@ void PaintWithoutHandle(QAbstractSlider* slider)
 // within its page. A page or window shut while it reads or sends shuts nothing.
 bool IsKeptShut(const QWidget* control)
 {
-    const QWidget* page = PageHolding(control);
-    for (const QWidget* outer = page; outer; outer = PageHolding(outer))
-        page = outer;
-    return control->isHidden() || !control->isEnabledTo(page ? page : control->window());
+    return control->isHidden() || !control->isEnabledTo(OutermostPageHolding(control));
 }
 
 // Whether the installer can see the control, once its pages are shown: it and what holds it are not hidden, save a
@@ -453,21 +448,27 @@ void TUnreadSettings::HoldWhileNotSettable(QWidget* control)
 
 bool TUnreadSettings::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent
-        || event->type() == QEvent::EnabledChange) {
+    // Every event of the control passes here (its paints too): only the few kinds below look at it.
+    switch (event->type()) {
+    case QEvent::HideToParent:
+    case QEvent::ShowToParent:
+    case QEvent::EnabledChange:
         HoldWhileNotSettable(static_cast<QWidget*>(watched));
         return false;
-    }
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel)
-        && qobject_cast<QDateTimeEdit*>(watched)) {
-        SetByInstaller(static_cast<QWidget*>(watched));
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        if (qobject_cast<QDateTimeEdit*>(watched))
+            SetByInstaller(static_cast<QWidget*>(watched));
+        return false;
+    case QEvent::Paint:
+        if (auto* slider = qobject_cast<QAbstractSlider*>(watched); slider && IsWithoutPlace(slider)) {
+            PaintWithoutHandle(slider);
+            return true;
+        }
+        return false;
+    default:
         return false;
     }
-    auto* slider = qobject_cast<QAbstractSlider*>(watched);
-    if (event->type() != QEvent::Paint || !slider || !IsWithoutPlace(slider))
-        return false;
-    PaintWithoutHandle(slider);
-    return true;
 }
 
 void TUnreadSettings::SetByInstaller(const QWidget* control)

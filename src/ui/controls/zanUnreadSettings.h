@@ -2,8 +2,8 @@
 // A dialog (or a page) that reads the device as it opens cannot show what a read that failed did not bring. A
 // setting not read shows no value (a list no item, a box or spin box nothing, radio buttons none chosen, a check box
 // or check item neither ticked nor clear, a slider no place) until the installer sets it, by a choice, a typed
-// value, a click or a move of its slider, or a later read brings it; a Save that would send it first asks for it by the caption that names it (a label's, a
-// group box's, a button's or a page's) and sends nothing.
+// value, a click or a move of its slider, or a later read brings it; a Save that would send it first asks for it by
+// the caption that names it (a label's, a group box's, a button's or a page's) and sends nothing.
 //
 //     unread_.NotRead(grpSetTime, {cboStatus});      // at the entry, before the read
 //     if (ReadSensorShortTimeStatus(...)) {

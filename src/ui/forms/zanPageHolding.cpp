@@ -19,6 +19,14 @@ QWidget* PageHolding(const QWidget* widget)
     return nullptr;
 }
 
+QWidget* OutermostPageHolding(const QWidget* widget)
+{
+    QWidget* outermost = widget->window();
+    for (QWidget* page = PageHolding(widget); page; page = PageHolding(page))
+        outermost = page;
+    return outermost;
+}
+
 void ShowPagesHolding(QWidget* widget)
 {
     for (QWidget* page = widget; page; page = page->parentWidget())

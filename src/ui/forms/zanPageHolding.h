@@ -10,6 +10,8 @@ class QWidget;
 QTabWidget* PageControlOf(const QWidget* page);
 // The nearest page holding the widget; nullptr when it lies on none.
 QWidget* PageHolding(const QWidget* widget);
+// The outermost page holding the widget (the page of the window's own page control); its window when it lies on none.
+QWidget* OutermostPageHolding(const QWidget* widget);
 // The page controls holding the widget show the pages that hold it, the nearest first.
 void ShowPagesHolding(QWidget* widget);
 // The caption of the page's tab (without its accelerator mark); empty for a widget that is no page.

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -49,6 +50,13 @@ inline QString Frames(const std::vector<QByteArray>& frames)
     for (const QByteArray& request : frames)
         shown << FrameText(request);
     return shown.join(QLatin1String(", "));
+}
+
+// Whether none of the options beside the radio button (the radio buttons of the widget holding it) is chosen.
+inline bool NoOptionChosenBeside(const QRadioButton* radio)
+{
+    const QList<QRadioButton*> group = radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    return std::none_of(group.begin(), group.end(), [](const QRadioButton* option) { return option->isChecked(); });
 }
 
 // A caption as a message quotes it: without its accelerator mark and the colon after it.

@@ -6,10 +6,9 @@
 // lights a Save.
 
 #include "tests/endtoend/editors/PageEdits.h"
+#include "tests/mainwindow/StoppedReadSupport.h"
 #include "tests/support/ClickAsUser.h"
 #include "tests/support/TypeAsUser.h"
-#include "tests/support/WhenTheProgramWaits.h"
-#include "comm/requests/zanUserJob.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -176,12 +175,6 @@ inline bool GiveShownSetting(QWidget* window, const TShownSetting& setting)
     return true;
 }
 
-// The program has done what the installer's last click or key began and waits for him again.
-inline bool LetTheInstallerGoOn()
-{
-    return RunEventLoopUntil([] { return !IsUserJobRunning(); });
-}
-
 // Every setting given as shown: lists first, then radio buttons, then the rest. False when one could not be given
 // as it showed (a text the box does not take from the keyboard: another is typed).
 inline bool GiveShownSettings(QWidget* window, const std::vector<TShownSetting>& settings)
@@ -197,7 +190,7 @@ inline bool GiveShownSettings(QWidget* window, const std::vector<TShownSetting>&
         for (const TShownSetting& setting : settings)
             if (QWidget* widget = ControlNamed(window, setting.Control); widget && pass(widget)) {
                 asShown = GiveShownSetting(window, setting) && asShown;
-                LetTheInstallerGoOn();
+                LetTheProgramWaitForTheUser();
             }
     return asShown;
 }

@@ -6,6 +6,7 @@
 #include "tests/endtoend/editors/EditorButtonWalk.h"
 #include "tests/endtoend/editors/PageEdits.h"
 #include "tests/endtoend/editors/SaveCaptions.h"
+#include "tests/support/ClickAsUser.h"
 #include "tests/support/TypeAsUser.h"
 #include "foundation/text/zanLanguage.h"
 #include "mainwindow/zanEditorEdits.h"
@@ -99,13 +100,6 @@ QList<QList<QPointer<QRadioButton>>> OptionGroups(const QWidget* page)
     }
     groups.removeIf([](const QList<QPointer<QRadioButton>>& group) { return group.size() < 2; });
     return groups;
-}
-
-// A click on the option's round mark, as the installer clicks it (its middle may lie beyond its caption, where a click
-// chooses nothing).
-void ClickOption(QRadioButton* option)
-{
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
 }
 
 class EditorEscapeBus : public TEditorButtonWalk {
@@ -316,10 +310,10 @@ protected:
                     (option->isChecked() ? chosenBefore : other) = option;
             if (!other || !other->isVisible() || !other->isEnabled())
                 continue;
-            Choose(editor, device, other, where, putBack, [&] { ClickOption(other); }, [&] {
+            Choose(editor, device, other, where, putBack, [&] { ClickIndicator(other); }, [&] {
                 if (!chosenBefore || !chosenBefore->isVisible() || !chosenBefore->isEnabled())
                     return false;
-                ClickOption(chosenBefore);
+                ClickIndicator(chosenBefore);
                 return chosenBefore->isChecked();
             });
         }

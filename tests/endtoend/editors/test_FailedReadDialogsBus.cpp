@@ -169,9 +169,7 @@ void SetShownControls(QWidget* dialog)
             if (radioGroups.contains(group))
                 continue;
             radioGroups << group;
-            const QList<QRadioButton*> choices = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-            if (std::none_of(choices.begin(), choices.end(),
-                             [](const QRadioButton* choice) { return choice->isChecked(); }))
+            if (NoOptionChosenBeside(radio))
                 ClickIndicator(radio);
         } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
             QTest::keyClick(slider, slider->value() < slider->maximum() ? Qt::Key_Right : Qt::Key_Left);

@@ -197,7 +197,7 @@ protected:
         QTest::mouseClick(save, Qt::LeftButton);
         modalWatch.stop();
         EXPECT_TRUE(WaitUntilBusQuiet());
-        EXPECT_TRUE(LetTheInstallerGoOn());
+        EXPECT_TRUE(LetTheProgramWaitForTheUser());
         TestMessages().DefaultAnswer = false;
         pressed.Sent = SentSince(bus, before, device);
         pressed.Said = TestMessages().Messages + TestMessages().Errors + TestMessages().Questions;
@@ -211,13 +211,13 @@ protected:
         device.Silent = silent && page == FirstPage(device);
         QWidget* editor = OpenEditorOf(device);
         EXPECT_TRUE(WaitUntilBusQuiet());
-        EXPECT_TRUE(LetTheInstallerGoOn());
+        EXPECT_TRUE(LetTheProgramWaitForTheUser());
         QTabWidget* pages = editor ? PagesOf(editor) : nullptr;
         if (pages && pages->currentIndex() != page) {
             device.Silent = silent;
             ClickPage(*pages, page);
             EXPECT_TRUE(WaitUntilBusQuiet());
-            EXPECT_TRUE(LetTheInstallerGoOn());
+            EXPECT_TRUE(LetTheProgramWaitForTheUser());
         }
         device.Silent = false;
         return editor;
@@ -255,25 +255,22 @@ protected:
         for (QComboBox* list : editor->findChildren<QComboBox*>())
             if (IsShownSetting(list) && list->currentIndex() < 0 && list->count() > 0) {
                 ChooseByKeys(list, 0);
-                LetTheInstallerGoOn();
+                LetTheProgramWaitForTheUser();
                 chosenAnew = set = true;
             }
         QSet<const QWidget*> groups;
         for (QRadioButton* radio : editor->findChildren<QRadioButton*>()) {
-            const QList<QRadioButton*> group =
-                radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-            if (!IsShownSetting(radio) || groups.contains(radio->parentWidget())
-                || std::any_of(group.begin(), group.end(), [](const QRadioButton* one) { return one->isChecked(); }))
+            if (!IsShownSetting(radio) || groups.contains(radio->parentWidget()) || !NoOptionChosenBeside(radio))
                 continue;
             groups << radio->parentWidget();
             ClickIndicator(radio);
-            LetTheInstallerGoOn();
+            LetTheProgramWaitForTheUser();
             chosenAnew = set = true;
         }
         for (QCheckBox* box : editor->findChildren<QCheckBox*>())
             if (IsShownSetting(box) && box->checkState() == Qt::PartiallyChecked) {
                 GiveShownSetting(editor, {NameOf(editor, box), {}, int(Qt::Unchecked), {}});
-                LetTheInstallerGoOn();
+                LetTheProgramWaitForTheUser();
                 set = true;
             }
         return set ? Press(save, device) : pressed;
@@ -288,7 +285,7 @@ protected:
                 const int column = grid->columnCount() - 1;
                 QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                                   grid->visualRect(grid->model()->index(0, column)).center());
-                LetTheInstallerGoOn();
+                LetTheProgramWaitForTheUser();
                 chosen = true;
             }
         return chosen;
@@ -432,12 +429,9 @@ protected:
                 none = after.Number < 0 && before->Number >= 0;
             else if (qobject_cast<QCheckBox*>(control))
                 none = after.Number == int(Qt::PartiallyChecked) && before->Number != int(Qt::PartiallyChecked);
-            else if (qobject_cast<QRadioButton*>(control)) {
-                const QList<QRadioButton*> group =
-                    control->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-                none = before->Number == 1
-                       && std::none_of(group.begin(), group.end(), [](const QRadioButton* one) { return one->isChecked(); });
-            } else if (qobject_cast<QListWidget*>(control))
+            else if (auto* radio = qobject_cast<QRadioButton*>(control))
+                none = before->Number == 1 && NoOptionChosenBeside(radio);
+            else if (qobject_cast<QListWidget*>(control))
                 none = std::count(after.Items.begin(), after.Items.end(), int(Qt::PartiallyChecked))
                        > std::count(before->Items.begin(), before->Items.end(), int(Qt::PartiallyChecked));
             if (none && !IsNamedIn(ReadByAChoiceOfTheirOwn, editor->objectName(), after.Control.Name))
@@ -561,11 +555,11 @@ TEST_F(FailedReadPagesBus, APageReadAgainAfterAFailedReadShowsEveryValueAGoodRea
                 } else {
                     ClickPage(*shown, other);
                     EXPECT_TRUE(WaitUntilBusQuiet());
-                    EXPECT_TRUE(LetTheInstallerGoOn());
+                    EXPECT_TRUE(LetTheProgramWaitForTheUser());
                     ClickPage(*shown, page);
                 }
                 EXPECT_TRUE(WaitUntilBusQuiet());
-                EXPECT_TRUE(LetTheInstallerGoOn());
+                EXPECT_TRUE(LetTheProgramWaitForTheUser());
                 const QStringList lost =
                     NoValueWhereAGoodReadShowsOne(editor, good, ShownSettingsIn(shown->widget(page)));
                 if (!lost.isEmpty())

@@ -26,9 +26,9 @@ QList<QLineEdit*> BoxesOf(QWidget* area)
     return boxes;
 }
 
-// Every Save of the demo's editors (named as one: bitbtnSave..., bitbtnModify...), its page's boxes emptied and the first typed: one press
-// shows at most one message or error box. Among them the logic controller's Location Save (1/90), which showed one
-// box for each field it lacked.
+// Every Save of the demo's editors (named as one: bitbtnSave..., bitbtnModify...), its page's boxes emptied and the
+// first typed: one press shows at most one message or error box. Among them the logic controller's Location Save
+// (1/90), which showed one box for each field it lacked.
 TEST_F(OneBoxAPressBus, ASaveWithItsBoxesPartlyTypedShowsAtMostOneBox)
 {
     for (const quint8 language : {quint8(1), quint8(0)}) {
