@@ -63,6 +63,15 @@ bool IsSave(const QPushButton* button)
            && !caption.endsWith(QChar(0x2026));
 }
 
+// A button that reads what its dialog shows again, by its caption in either language: Read and its kin.
+bool IsRead(const QPushButton* button)
+{
+    static const QRegularExpression read(QStringLiteral("^Read( .*)?$|读"));
+    const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
+    return read.match(caption).hasMatch() && !caption.endsWith(QLatin1String("..."))
+           && !caption.endsWith(QChar(0x2026));
+}
+
 // A time-out that names no read: it says only that the device did not answer, or that nothing was transferred.
 bool NamesNoRead(const QString& message)
 {
@@ -200,22 +209,23 @@ protected:
         for (const QString& message : told)
             if (NamesNoRead(message))
                 faults << met.What + QLatin1String(" names no read: ") + message;
-        PressEverySave(met, [&](QPushButton* save) { faults << FaultsOfSaveWithNothingSet(met, save); });
+        PressEvery(met, IsSave, [&](QPushButton* save) { faults << FaultsOfSaveWithNothingSet(met, save); });
+        PressEvery(met, IsRead, [&](QPushButton* read) { faults << FaultsOfReadAfterTheFailedRead(met, read); });
         if (!met.Dialog->isVisible())
             return faults;
         ForEveryPage(met.Dialog, [&] { SetShownControls(met.Dialog); });
-        PressEverySave(met, [&](QPushButton* save) { faults << FaultsOfSaveWithEverythingSet(met, save); });
+        PressEvery(met, IsSave, [&](QPushButton* save) { faults << FaultsOfSaveWithEverythingSet(met, save); });
         return faults;
     }
 
-    // Every Save of the dialog, on every page a click reaches, pressed once (with its page shown).
-    void PressEverySave(const TMet& met, const std::function<void(QPushButton*)>& press)
+    // Every Save (or Read) of the dialog, on every page a click reaches, pressed once (with its page shown).
+    void PressEvery(const TMet& met, bool (*kind)(const QPushButton*), const std::function<void(QPushButton*)>& press)
     {
         QSet<const QPushButton*> pressed;
         ForEveryPage(met.Dialog, [&] {
             QList<QPointer<QPushButton>> saves;
             for (QPushButton* button : met.Dialog->findChildren<QPushButton*>())
-                if (IsSave(button) && !pressed.contains(button))
+                if (kind(button) && !pressed.contains(button))
                     saves << button;
             for (const QPointer<QPushButton>& save : saves)
                 if (met.Dialog->isVisible() && save && save->isVisible() && save->isEnabled()) {
@@ -258,6 +268,23 @@ protected:
             return {where + QLatin1String(" sent ") + Frames(sent) + QLatin1String(", what the failed read was for")};
         if (!withoutAValue.isEmpty() && told.isEmpty())
             return {where + QLatin1String(" did not ask for ") + withoutAValue};
+        return {};
+    }
+
+    // A Read pressed after the failed read, the device answering again: a Read writes nothing, so it is never asked
+    // to have a setting set first.
+    QStringList FaultsOfReadAfterTheFailedRead(const TMet& met, QPushButton* read)
+    {
+        TSimDevice& device = *bus.FindDevice(met.Device.SubNetID, met.Device.DeviceID);
+        const qsizetype toldBefore = TestMessages().Messages.size();
+        device.Silent = false;
+        QTest::mouseClick(read, Qt::LeftButton);
+        EXPECT_TRUE(WaitUntilBusQuiet());
+        device.Silent = true;
+        const QStringList told = TestMessages().Messages.mid(toldBefore);
+        for (const QString& message : told)
+            if (AsksToSetFirst(message))
+                return {met.What + QLatin1Char(' ') + read->objectName() + QLatin1String(", a Read, asked: ") + message};
         return {};
     }
 

@@ -574,6 +574,83 @@ TEST_F(FailedReadPagesBus, APageReadAgainAfterAFailedReadShowsEveryValueAGoodRea
                                   << faults.join('\n').toStdString();
 }
 
+// A page's Read button after its read failed, the device answering again: it is never asked to have a setting set
+// first (a Read writes nothing), whatever the page shows without a value; what the page itself asks for before it
+// reads (a key or row chosen) stays its own. Every button captioned Read of every page of every editor of the demo
+// that sends anything after a read that went through.
+TEST_F(FailedReadPagesBus, AReadButtonAfterAFailedReadIsNeverAskedForASetting)
+{
+    static const QRegularExpression read(QStringLiteral("^Read( .*)?$"));
+    const auto readsOn = [](QWidget* page) {
+        QStringList reads;
+        for (QPushButton* button : page->findChildren<QPushButton*>())
+            if (button->isVisible() && read.match(CaptionWithoutDots(button)).hasMatch() && !HasDottedCaption(button))
+                reads << button->objectName();
+        return reads;
+    };
+    ShowMainWindow(1, DemoDevices());
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList faults;
+    int pressed = 0;
+    for (const TSimDevice& listed : bus.Devices()) {
+        TSimDevice& device = *bus.FindDevice(listed.SubNetID, listed.DeviceID);
+        QWidget* editor = OpenEditorOf(device);
+        QTabWidget* pages = editor ? PagesOf(editor) : nullptr;
+        if (!pages) {
+            if (editor)
+                CloseEditor(editor);
+            continue;
+        }
+        const QList<int> reachable = ReachablePages(*pages);
+        CloseEditor(editor);
+        for (const int page : reachable) {
+            const auto held = device.Memory;
+            editor = OpenOnPage(device, page, false);
+            if (!editor)
+                continue;
+            const std::vector<TSheet> sheets = SheetsOf(editor, *PagesOf(editor), page);
+            const QString where = QStringLiteral("%1/%2 %3 %4")
+                                      .arg(device.SubNetID)
+                                      .arg(device.DeviceID)
+                                      .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
+            std::map<QString, bool> readsAfterGoodRead;
+            for (const TSheet& sheet : sheets)
+                for (const QString& name : readsOn(Show(editor, sheet))) {
+                    const TPressed good = Press(editor->findChild<QPushButton*>(name), device);
+                    readsAfterGoodRead[name] = !good.Sent.empty() && !good.OpenedAWindow;
+                }
+            CloseEditor(editor);
+            device.Memory = held;
+            if (std::none_of(readsAfterGoodRead.begin(), readsAfterGoodRead.end(),
+                             [](const auto& reads) { return reads.second; }))
+                continue;
+            const int before = RequestsTo(device);
+            editor = OpenOnPage(device, page, true);
+            if (!editor || RequestsTo(device) == before) {
+                if (editor)
+                    CloseEditor(editor);
+                continue;   // nothing read as the page was entered: no read to fail
+            }
+            for (const TSheet& sheet : sheets)
+                for (const QString& name : readsOn(Show(editor, sheet))) {
+                    auto* button = editor->findChild<QPushButton*>(name);
+                    if (!readsAfterGoodRead[name] || !button->isEnabled())
+                        continue;
+                    ++pressed;
+                    const TPressed again = Press(button, device);
+                    if (std::any_of(again.Said.begin(), again.Said.end(), AsksToSetFirst))
+                        faults << where + QLatin1Char(' ') + name + QStringLiteral(" sent ") + Frames(again.Sent)
+                                      + QStringLiteral(" (said: ") + again.Said.join(QStringLiteral(" | "))
+                                      + QLatin1Char(')');
+                }
+            CloseEditor(editor);
+            device.Memory = held;
+        }
+    }
+    EXPECT_GT(pressed, 0) << "Read buttons pressed after a failed read";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " Read buttons:\n" << faults.join('\n').toStdString();
+}
+
 } // namespace
 
 } // namespace test_FailedReadPagesBus

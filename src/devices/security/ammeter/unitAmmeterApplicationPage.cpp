@@ -21,6 +21,7 @@
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -76,6 +77,7 @@ TAmmeterApplicationPage::TAmmeterApplicationPage(IAmmeterHost& host, QTabWidget*
     lblWeekInSys = NewControl<QLabel>("lblWeekInSys", grpClock);
     bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpClock);
     bitbtnRefreshDate = NewControl<QPushButton>("bitbtnRefreshDate", grpClock);
+    ReadsWhatIsShown(bitbtnRefreshDate);
     grpPeriods = NewControl<QGroupBox>("grpPeriods", this);
     str12Periods = NewControl<TZanStringGrid>("str12Periods", grpPeriods);
     str12Periods->SetFixedRows(1);

@@ -12,6 +12,7 @@
 #include "ui/events/zanDisabledWhile.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -20,6 +21,7 @@
 
 void SetUpHistoryDates(QDateEdit* start, QDateEdit* end)
 {
+    ReadsLeaveAlone({start, end});   // the days whose history is read
     for (QDateEdit* date : {start, end}) {
         date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         date->setCalendarPopup(true);
@@ -52,6 +54,7 @@ TSecurityHistoryBox::TSecurityHistoryBox(ISecurityModuleHost& host, QWidget* pag
     DateEnd = NewControl<QDateEdit>("DateEnd", this);
     SetUpHistoryDates(DateStart, DateEnd);
     BitBtnReadHistory = NewControl<QPushButton>("BitBtnReadHistory", this);
+    ReadsWhatIsShown(BitBtnReadHistory);
     BitBtnClearAll = NewControl<QPushButton>("BitBtnClearAll", this);
     listHistory = NewHistoryList(this);
     connect(BitBtnReadHistory, &QPushButton::clicked, this, [this] { BitBtnReadHistoryClick(); });

@@ -79,6 +79,7 @@ void TSensorsHLogicPageBase::BuildControls()
         for (QLineEdit* edit : {edtFrm, edtTo})
             edit->setMaxLength(shape_.RangeMaxLength);
     btnReadInlogic = NewControl<QPushButton>("btnReadInlogic", grpLogicInfo);
+    ReadsWhatIsShown(btnReadInlogic);
     chbEable = NewControl<QCheckBox>("chbEable", grpLogicInfo);
     strgdLogicInfo = NewControl<TZanStringGrid>("strgdLogicInfo", grpLogicInfo);
     strgdLogicInfo->SetColCount(shape_.BlockColumns);
