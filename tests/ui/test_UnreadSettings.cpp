@@ -197,10 +197,23 @@ TEST_F(UnreadSettings, EveryKindShowsNoValueUntilAReadBringsOne)
     EXPECT_EQ(time->text(), "07:30") << "a read shows its time";
     unread.NotRead(time, {time});
     EXPECT_FALSE(unread.HasValue(time));
+    // Passed through by Tab, it still shows none, as a date box does: only a step or a digit is his.
+    auto* date = new QDateEdit(QDate(2026, 5, 1), &dialog);
+    date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    unread.NotRead(date, {date});
+    for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{time, date}) {
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTest::keyClick(box, Qt::Key_Backtab);
+        EXPECT_FALSE(unread.HasValue(box)) << box->metaObject()->className();
+        EXPECT_TRUE(box->text().trimmed().isEmpty()) << box->text().toStdString();
+    }
     QTest::keyClick(time, Qt::Key_Up);
     QTest::keyClick(time, Qt::Key_Down);
     EXPECT_EQ(time->text(), "00:00");
     EXPECT_TRUE(unread.HasValue(time));
+    QTest::keyClick(date, Qt::Key_Up);
+    EXPECT_TRUE(unread.HasValue(date)) << "a date stepped to is his";
+    EXPECT_FALSE(date->text().trimmed().isEmpty());
 }
 
 // A check box or spin box without a value that its window hides or shuts holds what it held before, so that what goes

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -95,6 +96,31 @@ void ShowNoNumber(QAbstractSpinBox* spin)
             time->setMinimumDateTime(spin->property(ReadMinimum).toDateTime().addSecs(-1));
     }
     SetToItsLowest(spin);
+}
+
+// A box of times alone: its blank is its lowest time itself, so only the installer's step or digit tells it set.
+bool IsBoxOfTimesAlone(const QObject* control)
+{
+    const auto* time = qobject_cast<const QDateTimeEdit*>(control);
+    return time && !(time->displayedSections() & QDateTimeEdit::DateSections_Mask);
+}
+
+// A wheel turn, a step key or a digit typed: not a key that only moves the focus or the cursor (Tab, Enter, arrows
+// across the sections).
+bool StepsOrTypes(const QEvent* event)
+{
+    if (event->type() == QEvent::Wheel)
+        return true;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return !key->text().isEmpty() && key->text().at(0).isDigit();
+    }
 }
 
 // The spin box's own lowest value back: it shows a number again.
@@ -402,10 +428,7 @@ void TUnreadSettings::Watch(QWidget* control)
         connect(items, &QListWidget::itemChanged, this, set);
     }
     // A spin box shows its value or none: a value typed or stepped to is the installer's. A box of times alone
-    // shows none at its lowest time: his key or wheel on it makes that a time.
-    else if (auto* time = qobject_cast<QDateTimeEdit*>(control);
-             time && !(time->displayedSections() & QDateTimeEdit::DateSections_Mask))
-        time->installEventFilter(this);
+    // shows none at its lowest time: his step or digit on it makes that a time (the filter below).
     // A check box or spin box without a value that the window hides or shuts holds what it held before: what is sent
     // for a setting the installer cannot set is the window's to decide, never a tick or a number below its range.
     if (qobject_cast<QCheckBox*>(control) || qobject_cast<QAbstractSpinBox*>(control))
@@ -457,7 +480,7 @@ bool TUnreadSettings::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::KeyPress:
     case QEvent::Wheel:
-        if (qobject_cast<QDateTimeEdit*>(watched))
+        if (IsBoxOfTimesAlone(watched) && StepsOrTypes(event))
             SetByInstaller(static_cast<QWidget*>(watched));
         return false;
     case QEvent::Paint:
