@@ -248,13 +248,13 @@ void TfrmAmmeter::Timer1Timer()
     // The window may close and go while a read waits: the chain asks before each read, and nothing of the
     // window is touched afterwards unless it is still there.
     const QPointer<TfrmAmmeter> self(this);
-    const TAmmeterPollRead read =
+    const TPollRead read =
         RunAmmeterStatusPoll(meter->SubNetID, meter->DeviceID, [self] { return self && self->Timer1->isActive(); });
     if (!self)
         return;
     polling_ = false;
-    if (read != TAmmeterPollRead::Interrupted)
-        tabsheetStatusInfo->ShowMeterAnswers(read == TAmmeterPollRead::Answered);
+    if (read != TPollRead::Interrupted)
+        tabsheetStatusInfo->ShowMeterAnswers(read == TPollRead::Answered);
 }
 
 void TfrmAmmeter::EnterBusy()

@@ -211,12 +211,12 @@ void TAmmeterApplicationPage::PollPeriodEnergies(const std::function<bool()>& go
         AmmeterScratch = {};
         if (!goOn())
             return;
-        const TAmmeterPollRead read = PollAmmeterPeriodEnergy(quint8(*subNetID), quint8(*deviceID), quint8(period));
+        const TPollRead read = PollAmmeterPeriodEnergy(quint8(*subNetID), quint8(*deviceID), quint8(period));
         // The window may have closed while the read waited: nothing of it is touched then.
-        if (read == TAmmeterPollRead::Interrupted || !goOn())
+        if (read == TPollRead::Interrupted || !goOn())
             return;
-        ShowMeterAnswers(read == TAmmeterPollRead::Answered);
-        if (read == TAmmeterPollRead::Silent)
+        ShowMeterAnswers(read == TPollRead::Answered);
+        if (read == TPollRead::Silent)
             return;
         ShowPeriodEnergy(period);
     }

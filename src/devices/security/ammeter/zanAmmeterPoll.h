@@ -12,17 +12,14 @@
 
 inline constexpr std::array<quint16, 6> AmmeterPollOrder = {0xD902, 0xD908, 0xD90A, 0xD904, 0xD91A, 0xD90E};
 
-// What a read of the poll, or a tick's chain of them, came to (Interrupted: it gave way to the user's read, was
-// stopped or found another request waiting, or the window went).
-using TAmmeterPollRead = TPollRead;
-
 // One read of the poll (a code of AmmeterPollOrder): one try of 2000 ms, no message.
-TAmmeterPollRead PollAmmeterReading(quint8 subNetID, quint8 deviceID, quint16 op);
+TPollRead PollAmmeterReading(quint8 subNetID, quint8 deviceID, quint16 op);
 
 // A period's energy as the application page's poll reads it (0xDB04 [period] into AmmeterScratch): one try,
 // no message.
-TAmmeterPollRead PollAmmeterPeriodEnergy(quint8 subNetID, quint8 deviceID, quint8 period);
+TPollRead PollAmmeterPeriodEnergy(quint8 subNetID, quint8 deviceID, quint8 period);
 
 // The six reads of a tick. `goOn` is asked before each read (the window closing or the timer switched off ends
-// the chain, Interrupted). Answered when all six were; else what ended the chain.
-TAmmeterPollRead RunAmmeterStatusPoll(quint8 subNetID, quint8 deviceID, const std::function<bool()>& goOn);
+// the chain, Interrupted: as a read that gave way to the user's read, was stopped or found another request
+// waiting). Answered when all six were; else what ended the chain.
+TPollRead RunAmmeterStatusPoll(quint8 subNetID, quint8 deviceID, const std::function<bool()>& goOn);

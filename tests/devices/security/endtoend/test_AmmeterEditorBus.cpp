@@ -264,7 +264,7 @@ TEST_F(AmmeterEditorBus, ALateAnswerShownClearsTheSignThatTheMeterIsSilent)
     ASSERT_TRUE(status->lblStatusNoAnswer->isVisible());
     ASSERT_TRUE(status->lblU[0]->text().isEmpty());
     bus.FindDevice(Sub, Meter)->Silent = false;
-    EXPECT_EQ(PollAmmeterReading(Sub, Meter, 0xD902), TAmmeterPollRead::Answered);
+    EXPECT_EQ(PollAmmeterReading(Sub, Meter, 0xD902), TPollRead::Answered);
     EXPECT_FALSE(status->lblU[0]->text().isEmpty()) << "the voltages answered";
     EXPECT_FALSE(status->lblStatusNoAnswer->isVisible()) << "under no sign that the meter is silent";
     editor->close();
