@@ -440,6 +440,30 @@ protected:
         return lost;
     }
 
+    // Every page of every editor of the demo that has pages (one without is walked as a dialog), handed with the
+    // editor's pages and the one it opens on; what the device holds is put back after each.
+    void ForEveryEditorPage(const std::function<void(TSimDevice&, int page, const QList<int>& pages, int first)>& walk)
+    {
+        for (const TSimDevice& listed : bus.Devices()) {
+            TSimDevice& device = *bus.FindDevice(listed.SubNetID, listed.DeviceID);
+            QWidget* editor = OpenEditorOf(device);
+            QTabWidget* pages = editor ? PagesOf(editor) : nullptr;
+            if (!pages) {
+                if (editor)
+                    CloseEditor(editor);
+                continue;
+            }
+            const QList<int> reachable = ReachablePages(*pages);
+            const int first = pages->currentIndex();
+            CloseEditor(editor);
+            for (const int page : reachable) {
+                const auto held = device.Memory;
+                walk(device, page, reachable, first);
+                device.Memory = held;
+            }
+        }
+    }
+
     std::map<quint16, int> firstPages_;
     QSet<QString> laidOut_;   // the Saves whose writes were held against their record's layout
     // The page walked: its sheets, what they showed after a good read, the sheet whose Save is pressed.
@@ -513,62 +537,47 @@ TEST_F(FailedReadPagesBus, APageReadAgainAfterAFailedReadShowsEveryValueAGoodRea
     ASSERT_FALSE(HasFatalFailure());
     QStringList faults;
     int failedReads = 0;
-    for (const TSimDevice& listed : bus.Devices()) {
-        TSimDevice& device = *bus.FindDevice(listed.SubNetID, listed.DeviceID);
-        QWidget* editor = OpenEditorOf(device);
-        QTabWidget* pages = editor ? PagesOf(editor) : nullptr;
-        if (!pages) {
-            if (editor)
-                CloseEditor(editor);
-            continue;   // no editor, or one without pages (its read is walked as a dialog's)
-        }
-        const QList<int> reachable = ReachablePages(*pages);
-        const int first = pages->currentIndex();
+    ForEveryEditorPage([&](TSimDevice& device, int page, const QList<int>& reachable, int first) {
+        QWidget* editor = OpenOnPage(device, page, false);
+        if (!editor)
+            return;
+        const std::vector<TShownSetting> good = ShownSettingsIn(PagesOf(editor)->widget(page));
+        const QString where = QStringLiteral("%1/%2 %3 %4")
+                                  .arg(device.SubNetID)
+                                  .arg(device.DeviceID)
+                                  .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
         CloseEditor(editor);
-        for (const int page : reachable) {
-            const auto held = device.Memory;
-            editor = OpenOnPage(device, page, false);
-            if (!editor)
-                continue;
-            const std::vector<TShownSetting> good = ShownSettingsIn(PagesOf(editor)->widget(page));
-            const QString where = QStringLiteral("%1/%2 %3 %4")
-                                      .arg(device.SubNetID)
-                                      .arg(device.DeviceID)
-                                      .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
-            CloseEditor(editor);
-            const int before = RequestsTo(device);
-            const QPointer<QWidget> failed = OpenOnPage(device, page, true);
-            if (!failed || !failed->isVisible()) {
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                continue;   // an editor that needs its first read closes again without it
-            }
-            editor = failed;
-            QTabWidget* shown = PagesOf(editor);
-            const auto another = std::find_if(reachable.begin(), reachable.end(), [&](int one) { return one != page; });
-            const int other = page != first ? first : another != reachable.end() ? *another : page;
-            if (RequestsTo(device) > before && shown && other != page) {
-                ++failedReads;
-                // The editor's first page is read again as the device is opened again from the list; another, as it
-                // is entered again.
-                if (page == first) {
-                    DoubleClick<QWidget>(device.SubNetID, device.DeviceID, QString());
-                } else {
-                    ClickPage(*shown, other);
-                    EXPECT_TRUE(WaitUntilBusQuiet());
-                    EXPECT_TRUE(LetTheProgramWaitForTheUser());
-                    ClickPage(*shown, page);
-                }
+        const int before = RequestsTo(device);
+        const QPointer<QWidget> failed = OpenOnPage(device, page, true);
+        if (!failed || !failed->isVisible()) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return;   // an editor that needs its first read closes again without it
+        }
+        editor = failed;
+        QTabWidget* shown = PagesOf(editor);
+        const auto another = std::find_if(reachable.begin(), reachable.end(), [&](int one) { return one != page; });
+        const int other = page != first ? first : another != reachable.end() ? *another : page;
+        if (RequestsTo(device) > before && shown && other != page) {
+            ++failedReads;
+            // The editor's first page is read again as the device is opened again from the list; another, as it
+            // is entered again.
+            if (page == first) {
+                DoubleClick<QWidget>(device.SubNetID, device.DeviceID, QString());
+            } else {
+                ClickPage(*shown, other);
                 EXPECT_TRUE(WaitUntilBusQuiet());
                 EXPECT_TRUE(LetTheProgramWaitForTheUser());
-                const QStringList lost =
-                    NoValueWhereAGoodReadShowsOne(editor, good, ShownSettingsIn(shown->widget(page)));
-                if (!lost.isEmpty())
-                    faults << where + QStringLiteral(": ") + lost.join(QStringLiteral(", "));
+                ClickPage(*shown, page);
             }
-            CloseEditor(editor);
-            device.Memory = held;
+            EXPECT_TRUE(WaitUntilBusQuiet());
+            EXPECT_TRUE(LetTheProgramWaitForTheUser());
+            const QStringList lost =
+                NoValueWhereAGoodReadShowsOne(editor, good, ShownSettingsIn(shown->widget(page)));
+            if (!lost.isEmpty())
+                faults << where + QStringLiteral(": ") + lost.join(QStringLiteral(", "));
         }
-    }
+        CloseEditor(editor);
+    });
     EXPECT_GT(failedReads, 50) << "page reads failed";
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " pages show no value where a good read shows one:\n"
                                   << faults.join('\n').toStdString();
@@ -592,61 +601,48 @@ TEST_F(FailedReadPagesBus, AReadButtonAfterAFailedReadIsNeverAskedForASetting)
     ASSERT_FALSE(HasFatalFailure());
     QStringList faults;
     int pressed = 0;
-    for (const TSimDevice& listed : bus.Devices()) {
-        TSimDevice& device = *bus.FindDevice(listed.SubNetID, listed.DeviceID);
-        QWidget* editor = OpenEditorOf(device);
-        QTabWidget* pages = editor ? PagesOf(editor) : nullptr;
-        if (!pages) {
+    ForEveryEditorPage([&](TSimDevice& device, int page, const QList<int>&, int) {
+        const auto held = device.Memory;
+        QWidget* editor = OpenOnPage(device, page, false);
+        if (!editor)
+            return;
+        const std::vector<TSheet> sheets = SheetsOf(editor, *PagesOf(editor), page);
+        const QString where = QStringLiteral("%1/%2 %3 %4")
+                                  .arg(device.SubNetID)
+                                  .arg(device.DeviceID)
+                                  .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
+        std::map<QString, bool> readsAfterGoodRead;
+        for (const TSheet& sheet : sheets)
+            for (const QString& name : readsOn(Show(editor, sheet))) {
+                const TPressed good = Press(editor->findChild<QPushButton*>(name), device);
+                readsAfterGoodRead[name] = !good.Sent.empty() && !good.OpenedAWindow;
+            }
+        CloseEditor(editor);
+        device.Memory = held;   // as the good read's presses found it
+        if (std::none_of(readsAfterGoodRead.begin(), readsAfterGoodRead.end(),
+                         [](const auto& reads) { return reads.second; }))
+            return;
+        const int before = RequestsTo(device);
+        editor = OpenOnPage(device, page, true);
+        if (!editor || RequestsTo(device) == before) {
             if (editor)
                 CloseEditor(editor);
-            continue;
+            return;   // nothing read as the page was entered: no read to fail
         }
-        const QList<int> reachable = ReachablePages(*pages);
-        CloseEditor(editor);
-        for (const int page : reachable) {
-            const auto held = device.Memory;
-            editor = OpenOnPage(device, page, false);
-            if (!editor)
-                continue;
-            const std::vector<TSheet> sheets = SheetsOf(editor, *PagesOf(editor), page);
-            const QString where = QStringLiteral("%1/%2 %3 %4")
-                                      .arg(device.SubNetID)
-                                      .arg(device.DeviceID)
-                                      .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
-            std::map<QString, bool> readsAfterGoodRead;
-            for (const TSheet& sheet : sheets)
-                for (const QString& name : readsOn(Show(editor, sheet))) {
-                    const TPressed good = Press(editor->findChild<QPushButton*>(name), device);
-                    readsAfterGoodRead[name] = !good.Sent.empty() && !good.OpenedAWindow;
-                }
-            CloseEditor(editor);
-            device.Memory = held;
-            if (std::none_of(readsAfterGoodRead.begin(), readsAfterGoodRead.end(),
-                             [](const auto& reads) { return reads.second; }))
-                continue;
-            const int before = RequestsTo(device);
-            editor = OpenOnPage(device, page, true);
-            if (!editor || RequestsTo(device) == before) {
-                if (editor)
-                    CloseEditor(editor);
-                continue;   // nothing read as the page was entered: no read to fail
+        for (const TSheet& sheet : sheets)
+            for (const QString& name : readsOn(Show(editor, sheet))) {
+                auto* button = editor->findChild<QPushButton*>(name);
+                if (!readsAfterGoodRead[name] || !button->isEnabled())
+                    continue;
+                ++pressed;
+                const TPressed again = Press(button, device);
+                if (std::any_of(again.Said.begin(), again.Said.end(), AsksToSetFirst))
+                    faults << where + QLatin1Char(' ') + name + QStringLiteral(" sent ") + Frames(again.Sent)
+                                  + QStringLiteral(" (said: ") + again.Said.join(QStringLiteral(" | "))
+                                  + QLatin1Char(')');
             }
-            for (const TSheet& sheet : sheets)
-                for (const QString& name : readsOn(Show(editor, sheet))) {
-                    auto* button = editor->findChild<QPushButton*>(name);
-                    if (!readsAfterGoodRead[name] || !button->isEnabled())
-                        continue;
-                    ++pressed;
-                    const TPressed again = Press(button, device);
-                    if (std::any_of(again.Said.begin(), again.Said.end(), AsksToSetFirst))
-                        faults << where + QLatin1Char(' ') + name + QStringLiteral(" sent ") + Frames(again.Sent)
-                                      + QStringLiteral(" (said: ") + again.Said.join(QStringLiteral(" | "))
-                                      + QLatin1Char(')');
-                }
-            CloseEditor(editor);
-            device.Memory = held;
-        }
-    }
+        CloseEditor(editor);
+    });
     EXPECT_GT(pressed, 0) << "Read buttons pressed after a failed read";
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " Read buttons:\n" << faults.join('\n').toStdString();
 }
