@@ -76,6 +76,7 @@ TBusRequest RefusableWrite(TBusRequest request, const QByteArray& echo, TStatusP
 {
     request.RefusalEcho = echo;
     request.StatusPlace = place;
+    request.Writes = true;
     return request;
 }
 

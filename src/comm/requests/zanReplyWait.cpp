@@ -1,6 +1,7 @@
 #include "comm/requests/zanReplyWait.h"
 
 #include "comm/requests/zanRequestFailureWatch.h"
+#include "comm/requests/zanRequestKind.h"
 #include "comm/requests/zanUserJob.h"
 
 #include "comm/dispatch/zanReceiveOrder.h"
@@ -226,6 +227,11 @@ void HandOnAsBeforeSend(const std::function<void()>& handle)
     if (pending.Active && pending.Request == request)
         ResetForSend(*request);
     pending.Sent = sent;
+}
+
+bool RequestWrites(const TBusRequest& request)
+{
+    return request.Writes.value_or(IsWriteOperation(request.Op));
 }
 
 TWaitOutcome RunBusRequest(const TBusRequest& request)

@@ -83,6 +83,8 @@ struct TBusRequest {
                                      // leaves the rest of the reply state as it is)
     std::function<void(qint64 untilMs)> Pass;   // replaces the clock's PassUntil (a wait that also reads the
                                                 // socket itself)
+    // Whether it writes to the device (zanRequestKind): by its operation code unless it says.
+    std::optional<bool> Writes;
     bool AwaitsAnswer = true;        // false: nobody answers (a broadcast the devices only take in); the wait lets
                                      // them take it, and no device's frame is kept from waiting behind the frame
                                      // being handled
@@ -108,6 +110,9 @@ struct TBusRequest {
     // runs, and this wait then ends as Cancelled.
     bool GivesWay = false;
 };
+
+// Whether the request writes to its device: as it says, else as its operation code is registered.
+bool RequestWrites(const TBusRequest& request);
 
 // While it lives, every request of the installer ends as Abandoned as soon as `stopped` says so: before its next send
 // and, checked after each pass of the event loop, during its wait. A window that runs a long job of many requests (a backup,
