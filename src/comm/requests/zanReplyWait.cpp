@@ -248,7 +248,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     if (!owner.Handlings)
         running.emplace();
     if (installers)
-        NoteUserRequestBegins(request.SubNetID, request.DeviceID, request.Op);
+        NoteUserRequestBegins(request.SubNetID, request.DeviceID, RequestWrites(request));
     const int replyOp = request.ReplyOp >= 0 ? request.ReplyOp : (request.Op + 1) & 0xFFFF;
     const std::function<bool()> isReplied =
         request.IsReplied ? request.IsReplied : [replyOp] { return LastReplyCommand == replyOp; };

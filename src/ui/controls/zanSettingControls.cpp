@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -18,7 +19,7 @@
 namespace {
 
 const char* const LeftAloneMark = "zanReadsLeaveAlone";
-const char* const ReadMark = "zanReadsWhatIsShown";
+const char* const FilledMark = "zanFilledByRead";
 
 // A view's own parts (a grid's cell editors) and a scroll area's scroll bars move or edit what they show: no control
 // of the window's.
@@ -167,12 +168,24 @@ bool IsLeftAloneByReads(const QWidget* control)
     return control->property(LeftAloneMark).toBool() || ChoosesNoSetting(control);
 }
 
-void ReadsWhatIsShown(QWidget* button)
+void NoteFilledByRead(QWidget* control)
 {
-    button->setProperty(ReadMark, true);
+    control->setProperty(FilledMark, true);
 }
 
-bool IsReadOfWhatIsShown(const QWidget* button)
+void ShowReadTime(QDateTimeEdit* box, const QTime& time)
 {
-    return button->property(ReadMark).toBool();
+    box->setTime(time);
+    NoteFilledByRead(box);
+}
+
+bool WasFilledByRead(const QWidget* control)
+{
+    return control->property(FilledMark).toBool();
+}
+
+void ForgetFilledByRead(QWidget* control)
+{
+    if (WasFilledByRead(control))
+        control->setProperty(FilledMark, QVariant());
 }

@@ -15,6 +15,7 @@
 #include "ui/events/zanQuietly.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -407,8 +408,8 @@ void TPanelThermostatPage::ShowSettings(const QByteArray& block)
     for (int k = 0; k < CheckListBox1->count(); ++k)
         CheckListBox1->item(k)->setCheckState((at(39) >> k) & 1 ? Qt::Checked : Qt::Unchecked);
     chbLockctrl->setChecked(at(40) == 1);
-    DateStartth->setTime(QTime(std::min<int>(at(41), 23), std::min<int>(at(42), 59)));
-    DateEndth->setTime(QTime(std::min<int>(at(43), 23), std::min<int>(at(44), 59)));
+    ShowReadTime(DateStartth, QTime(std::min<int>(at(41), 23), std::min<int>(at(42), 59)));
+    ShowReadTime(DateEndth, QTime(std::min<int>(at(43), 23), std::min<int>(at(44), 59)));
     edtMaxTemp->setText(QString::number(at(45)));
 }
 

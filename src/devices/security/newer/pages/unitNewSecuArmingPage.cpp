@@ -15,6 +15,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -198,7 +199,7 @@ void TNewSecuArmingPage::cboArmModeChange()
             return;
         chbAuto[row]->setChecked(RecBuf[SlotEnabledAt] == 1);
         const QTime time(RecBuf[SlotHourAt], RecBuf[SlotMinuteAt]);
-        dtAuto[row]->setTime(time.isValid() ? time : QTime(0, 0));
+        ShowReadTime(dtAuto[row], time.isValid() ? time : QTime(0, 0));
         ShowSlotModeBits(row, RecBuf[SlotModesAt]);
     }
 }
