@@ -1,5 +1,7 @@
 #include "mainwindow/zanWindowRead.h"
 
+#include "mainwindow/zanPageReadAgain.h"
+
 #include "foundation/text/zanMessage.h"
 #include "ui/controls/zanSettingControls.h"
 #include "ui/controls/zanUnreadSettings.h"
@@ -203,12 +205,18 @@ void TWindowRead::Finish(bool stopped)
     settings.Read(brought);
     for (QWidget* control : SettingControlsIn(window_))
         ForgetFilledByRead(control);
-    if (stopped || told_) {
+    // A read that ended on a request left unanswered failed, told or not (one the handler went on from, a quiet
+    // probe, did not).
+    if (stopped || told_ || !answering_) {
         QList<QWidget*> unread = blanked_ && part_ ? SettingControlsIn(part_) : QList<QWidget*>{};
         for (const QWidget* control : std::as_const(changed_))
             if (!unread.contains(control) && page_ && page_->isAncestorOf(control))
                 unread << const_cast<QWidget*>(control);
         ShowNothingUnread(unread);
+        // Entered again, the page reads again (an editor's opening page too).
+        if (kind_ == TKind::Read && blanked_ && part_)
+            if (QWidget* page = PageControlOf(part_) ? part_.data() : PageHolding(part_))
+                NoteReadEndedEarly(page);
     } else if (blanked_) {
         settings.GiveBack(number_);
     }

@@ -206,20 +206,32 @@ protected:
 
     // The editor opened on the device with the page entered: the device answering, or silent until the page's read
     // has failed.
-    QWidget* OpenOnPage(TSimDevice& device, int page, bool silent)
+    // How a device fails the page's read: it says nothing, or it answers each request once the program has stopped
+    // waiting for it (a slow device or gateway).
+    enum class TFailure { Silent, Late };
+
+    QWidget* OpenOnPage(TSimDevice& device, int page, bool silent, TFailure failure = TFailure::Silent)
     {
-        device.Silent = silent && page == FirstPage(device);
+        const auto fail = [&](bool fails) {
+            (failure == TFailure::Late ? device.Late : device.Silent) = fails;
+        };
+        fail(silent && page == FirstPage(device));
         QWidget* editor = OpenEditorOf(device);
         EXPECT_TRUE(WaitUntilBusQuiet());
         EXPECT_TRUE(LetTheProgramWaitForTheUser());
         QTabWidget* pages = editor ? PagesOf(editor) : nullptr;
         if (pages && pages->currentIndex() != page) {
-            device.Silent = silent;
+            fail(silent);
             ClickPage(*pages, page);
             EXPECT_TRUE(WaitUntilBusQuiet());
             EXPECT_TRUE(LetTheProgramWaitForTheUser());
         }
         device.Silent = false;
+        if (failure == TFailure::Late) {
+            udp->Send(bus.AnswerLate(device));
+            EXPECT_TRUE(WaitUntilBusQuiet());
+            EXPECT_TRUE(LetTheProgramWaitForTheUser());
+        }
         return editor;
     }
 
@@ -529,58 +541,89 @@ TEST_F(FailedReadPagesBus, APageWhoseReadFailedSendsNothingUnreadAndOnceSetSends
 
 // What a read that failed left without a value, a read that goes through gives one: every page of every editor of the
 // demo entered with its device silent, then entered again with the device answering, shows a value wherever it shows
-// one entered with the device answering at once. A control no read fills (a range, a zone or a number the page reads,
-// a tool's box) never shows none: the page's read, its Read button and the installer go on with what it showed.
+// one entered with the device answering at once, and each of its Saves pressed untouched writes what it writes there
+// (a good read brings what it shows, the value a control showed already too). A control no read fills (a range, a
+// zone or a number the page reads, a tool's box) never shows none: the page's read, its Read button and the installer
+// go on with what it showed.
 TEST_F(FailedReadPagesBus, APageReadAgainAfterAFailedReadShowsEveryValueAGoodReadShows)
 {
     ShowMainWindow(1, DemoDevices());
     ASSERT_FALSE(HasFatalFailure());
-    QStringList faults;
-    int failedReads = 0;
-    ForEveryEditorPage([&](TSimDevice& device, int page, const QList<int>& reachable, int first) {
-        QWidget* editor = OpenOnPage(device, page, false);
-        if (!editor)
-            return;
-        const std::vector<TShownSetting> good = ShownSettingsIn(PagesOf(editor)->widget(page));
-        const QString where = QStringLiteral("%1/%2 %3 %4")
-                                  .arg(device.SubNetID)
-                                  .arg(device.DeviceID)
-                                  .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
-        CloseEditor(editor);
-        const int before = RequestsTo(device);
-        const QPointer<QWidget> failed = OpenOnPage(device, page, true);
-        if (!failed || !failed->isVisible()) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return;   // an editor that needs its first read closes again without it
-        }
-        editor = failed;
-        QTabWidget* shown = PagesOf(editor);
-        const auto another = std::find_if(reachable.begin(), reachable.end(), [&](int one) { return one != page; });
-        const int other = page != first ? first : another != reachable.end() ? *another : page;
-        if (RequestsTo(device) > before && shown && other != page) {
-            ++failedReads;
-            // The editor's first page is read again as the device is opened again from the list; another, as it
-            // is entered again.
-            if (page == first) {
-                DoubleClick<QWidget>(device.SubNetID, device.DeviceID, QString());
-            } else {
+    for (const TFailure failure : {TFailure::Silent, TFailure::Late}) {
+        SCOPED_TRACE(failure == TFailure::Late ? "answered late" : "silent");
+        QStringList faults;
+        int failedReads = 0;
+        int savesCompared = 0;
+        ForEveryEditorPage([&](TSimDevice& device, int page, const QList<int>& reachable, int first) {
+            const std::size_t openedAt = bus.Requests.size();
+            const auto held = device.Memory;
+            QWidget* editor = OpenOnPage(device, page, false);
+            if (!editor)
+                return;
+            QSet<quint16> reads;
+            for (const QByteArray& frame : SentSince(bus, openedAt, device))
+                reads << TFrameView(frame).OperationCode();
+            const std::vector<TSheet> sheets = SheetsOf(editor, *PagesOf(editor), page);
+            const std::vector<TShownSetting> good = ShownSettingsIn(PagesOf(editor)->widget(page));
+            const QString where = QStringLiteral("%1/%2 %3 %4")
+                                      .arg(device.SubNetID)
+                                      .arg(device.DeviceID)
+                                      .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
+            // What each Save pressed untouched writes after a read that went through at once.
+            const auto untouchedSaves = [&](QWidget* window) {
+                std::map<QString, QString> written;
+                for (const TSheet& sheet : sheets)
+                    for (const QString& name : SavesOn(Show(window, sheet))) {
+                        auto* save = window->findChild<QPushButton*>(name);
+                        if (!save || !save->isEnabled())
+                            continue;
+                        const TPressed pressed = Press(save, device);
+                        device.Memory = held;
+                        if (!pressed.OpenedAWindow)
+                            written[name] = Frames(WritesOf(pressed.Sent, reads));
+                        Show(window, sheets.front());
+                    }
+                return written;
+            };
+            const std::map<QString, QString> writtenAfterGoodRead = untouchedSaves(editor);
+            CloseEditor(editor);
+            const int before = RequestsTo(device);
+            const QPointer<QWidget> failed = OpenOnPage(device, page, true, failure);
+            if (!failed || !failed->isVisible()) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return;   // an editor that needs its first read closes again without it
+            }
+            editor = failed;
+            QTabWidget* shown = PagesOf(editor);
+            const auto another = std::find_if(reachable.begin(), reachable.end(), [&](int one) { return one != page; });
+            const int other = page != first ? first : another != reachable.end() ? *another : page;
+            if (RequestsTo(device) > before && shown && other != page) {
+                ++failedReads;
+                // The page is read again as it is entered again (the editor's first page too).
                 ClickPage(*shown, other);
                 EXPECT_TRUE(WaitUntilBusQuiet());
                 EXPECT_TRUE(LetTheProgramWaitForTheUser());
                 ClickPage(*shown, page);
+                EXPECT_TRUE(WaitUntilBusQuiet());
+                EXPECT_TRUE(LetTheProgramWaitForTheUser());
+                const QStringList lost =
+                    NoValueWhereAGoodReadShowsOne(editor, good, ShownSettingsIn(shown->widget(page)));
+                if (!lost.isEmpty())
+                    faults << where + QStringLiteral(": ") + lost.join(QStringLiteral(", "));
+                for (const auto& [name, written] : untouchedSaves(editor)) {
+                    ++savesCompared;
+                    if (const auto good = writtenAfterGoodRead.find(name);
+                        good != writtenAfterGoodRead.end() && good->second != written)
+                        faults << where + QLatin1Char(' ') + name + QStringLiteral(" untouched wrote ") + written
+                                      + QStringLiteral(", after a good read at once ") + good->second;
+                }
             }
-            EXPECT_TRUE(WaitUntilBusQuiet());
-            EXPECT_TRUE(LetTheProgramWaitForTheUser());
-            const QStringList lost =
-                NoValueWhereAGoodReadShowsOne(editor, good, ShownSettingsIn(shown->widget(page)));
-            if (!lost.isEmpty())
-                faults << where + QStringLiteral(": ") + lost.join(QStringLiteral(", "));
-        }
-        CloseEditor(editor);
-    });
-    EXPECT_GT(failedReads, 50) << "page reads failed";
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " pages show no value where a good read shows one:\n"
-                                  << faults.join('\n').toStdString();
+            CloseEditor(editor);
+        });
+        EXPECT_GT(failedReads, 50) << "page reads failed";
+        EXPECT_GT(savesCompared, 50) << "Saves pressed after the page was read again";
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+    }
 }
 
 // A page's Read button after its read failed, the device answering again: it is never asked to have a setting set

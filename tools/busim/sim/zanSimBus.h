@@ -27,6 +27,9 @@ public:
         QByteArray Frame;
     };
     std::vector<TTimedFrame> TakeLaterFrames();
+    // The answers a late device (TSimDevice::Late) owes, in the order it took the requests, as whole frames; it
+    // answers in time again from now on.
+    std::vector<QByteArray> AnswerLate(TSimDevice& device);
 
     // Requests the bus has seen (frames from their length byte on, as received), for tests to inspect.
     std::vector<QByteArray> Requests;
@@ -34,6 +37,9 @@ public:
     std::vector<QByteArray> PayloadsOf(quint16 op) const;
 
 private:
+    // The device's answer to the request, and what it sends later, as whole frames.
+    void AnswerAsDevice(TSimDevice& device, const TFrameView& request, std::vector<QByteArray>& replies);
+
     std::deque<TSimDevice> devices_;
     std::vector<TTimedFrame> later_;
 };

@@ -104,6 +104,10 @@ public:
     quint8 SwitchID = 0;     // the bus switch and port it hangs on, as the search answer tells
     quint8 SwitchPort = 0;
     bool Silent = false;     // answers nothing (a device that is off)
+    // Answers nothing now: keeps each request it takes, to answer it late (TSimBus::AnswerLate), as a device or a
+    // gateway answering after the program has stopped waiting.
+    bool Late = false;
+    std::vector<QByteArray> KeptForLate;
     int AnswersLeft = -1;    // answers that many more requests, then nothing (it goes off in the middle of a read);
                              // -1: no such end
     bool RefuseWrites = false; // answers every write with 0xF5 and keeps what it has

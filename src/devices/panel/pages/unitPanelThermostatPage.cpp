@@ -12,6 +12,7 @@
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanForm.h"
 #include "ui/controls/zanGauge.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/events/zanQuietly.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
@@ -511,14 +512,16 @@ void TPanelThermostatPage::BitBtn1Click()
 {
     if (!IsPanelChosen() || !MayModifyDevices(host_.Caption()))
         return;
+    // The unit goes with the offset: one nobody read or chose is asked for, never taken as Celsius.
+    if (cboThType->currentIndex() < 0) {
+        AskToSetFirst(lbThType->text(), this);
+        cboThType->setFocus();
+        return;
+    }
     bool saved = false;
     Quietly([&] {
         const TWaitCursor hourglass;
         const TPanelHostBusy busy(host_);
-        if (cboThType->currentIndex() < 0) {
-            cboThType->setCurrentIndex(0);
-            cboThTypeChange();
-        }
         const TPanelWindowState& state = host_.State();
         if (!ModifilyAirTemTypeOption(state.PanelSubNetID, state.PanelDeviceID, quint8(cboThType->currentIndex())))
             return;

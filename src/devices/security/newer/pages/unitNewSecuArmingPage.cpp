@@ -15,6 +15,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
 #include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
@@ -79,6 +80,7 @@ TNewSecuArmingPage::TNewSecuArmingPage(ISecurityModuleHost& host, QTabWidget* pa
     for (const char* mode : ArmModeTexts)
         cboArmMode->addItem(QString::fromLatin1(mode));
     cboArmMode->setCurrentIndex(-1);
+    MarkChoosesNoSetting(cboArmMode);   // which slots the page shows: arming or disarming
     for (int row = 0; row < AutoSlots; ++row) {
         chbAuto[row] = NewControl<QCheckBox>(SecurityControlName("chbAuto", row).constData(), grpAutoAS);
         dtAuto[row] = NewControl<QTimeEdit>(SecurityControlName("dtAuto", row).constData(), grpAutoAS);
