@@ -13,7 +13,6 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -21,19 +20,6 @@ struct TInUseId {
     dev_t Device;
     ino_t Inode;
     bool operator==(const TInUseId&) const = default;
-};
-
-// Where a file is or would be: its folder's identity and its name.
-struct TInUsePlace {
-    TInUseId Folder;
-    QByteArray Name;
-    bool operator==(const TInUsePlace&) const = default;
-};
-
-struct TFileInUse {
-    QString Path;                    // as the refusal names it
-    std::optional<TInUseId> Id;      // what stands there, when anything does
-    std::optional<TInUsePlace> Place;
 };
 
 std::optional<TInUseId> InUseIdAt(const QByteArray& path)
@@ -44,49 +30,64 @@ std::optional<TInUseId> InUseIdAt(const QByteArray& path)
     return TInUseId{info.st_dev, info.st_ino};
 }
 
-// The place a path names once the links at its end are followed (to a name that may not be there yet).
-std::optional<TInUsePlace> InUsePlaceOf(QByteArray path)
+// A path's folder and its own name.
+std::pair<QByteArray, QByteArray> SplitInUsePath(const QByteArray& path)
 {
-    for (int links = 0; links < 40; ++links) {
-        struct stat own {};
-        char target[PATH_MAX];
-        if (::lstat(path.constData(), &own) != 0 || !S_ISLNK(own.st_mode))
-            break;
-        const ssize_t length = ::readlink(path.constData(), target, sizeof target);
-        if (length <= 0)
-            break;
-        const QByteArray named(target, length);
-        const qsizetype slash = path.lastIndexOf('/');
-        path = named.startsWith('/') || slash < 0 ? named : path.left(slash + 1) + named;
-    }
     const qsizetype slash = path.lastIndexOf('/');
-    const QByteArray name = path.mid(slash + 1);
-    const std::optional<TInUseId> folder = InUseIdAt(slash < 0 ? QByteArray(".") : slash == 0 ? "/" : path.left(slash));
-    if (!folder || name.isEmpty() || name == "." || name == "..")
-        return std::nullopt;
-    return TInUsePlace{*folder, name};
+    return {slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
 }
 
-TFileInUse FileInUseAt(const QByteArray& path)
-{
-    return {QFile::decodeName(path), InUseIdAt(path), InUsePlaceOf(path)};
-}
+// What a write to `target` would replace: what stands there (through its links), and where the file is or would be
+// once the links at the path's end are followed (to a name that may not be there yet): its folder's identity and
+// its name.
+struct TWriteTarget {
+    std::optional<TInUseId> Id;
+    std::optional<TInUseId> Folder;
+    QByteArray Name;
 
-// What SQLite keeps or may make beside a database file at `path`.
-void AddCompanionsInUse(std::vector<TFileInUse>& files, const QByteArray& path)
-{
-    for (const char* ending : {"-journal", "-wal", "-shm"})
-        files.push_back(FileInUseAt(path + ending));
-}
+    explicit TWriteTarget(QByteArray path) : Id(InUseIdAt(path))
+    {
+        for (int links = 0; links < 40; ++links) {
+            struct stat own {};
+            char named[PATH_MAX];
+            if (::lstat(path.constData(), &own) != 0 || !S_ISLNK(own.st_mode))
+                break;
+            const ssize_t length = ::readlink(path.constData(), named, sizeof named);
+            if (length <= 0)
+                break;
+            const QByteArray link(named, length);
+            path = link.startsWith('/') || !path.contains('/') ? link : SplitInUsePath(path).first + '/' + link;
+        }
+        const auto [folder, name] = SplitInUsePath(path);
+        if (!name.isEmpty() && name != "." && name != "..") {
+            Folder = InUseIdAt(folder);
+            Name = name;
+        }
+    }
 
-// Every regular file this process holds open for writing, but for those its writers build.
-void AddFilesOpenForWriting(std::vector<TFileInUse>& files)
+    // The file it is when it is the file at `path` (a database's path, as the system names it, of identity `id`) or
+    // a file SQLite keeps or may make beside it: told by what stands there, or by its name in that folder. Empty when
+    // it is neither.
+    QByteArray FileInUse(const QByteArray& path, const std::optional<TInUseId>& id) const
+    {
+        if (Id && id == Id)
+            return path;
+        const auto [folder, name] = SplitInUsePath(path);
+        const bool named = Name == name || Name == name + "-journal" || Name == name + "-wal" || Name == name + "-shm";
+        return named && Folder && InUseIdAt(folder) == Folder ? folder + '/' + Name : QByteArray();
+    }
+};
+
+// The file this process holds open for writing that `target` is (or lies beside), by the name the system gives it;
+// empty when none. A file its own writers build is left out.
+QString OpenFileAt(const TWriteTarget& target)
 {
     DIR* descriptors = ::opendir("/proc/self/fd");
     if (!descriptors)
-        return;
+        return {};
     const int own = ::dirfd(descriptors);
-    while (const dirent* entry = ::readdir(descriptors)) {
+    QString found;
+    while (const dirent* entry = found.isEmpty() ? ::readdir(descriptors) : nullptr) {
         char* end = nullptr;
         const long descriptor = std::strtol(entry->d_name, &end, 10);
         struct stat info {};
@@ -96,19 +97,17 @@ void AddFilesOpenForWriting(std::vector<TFileInUse>& files)
         const int flags = ::fcntl(int(descriptor), F_GETFL);
         if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY)
             continue;
-        char target[PATH_MAX];
+        char named[PATH_MAX];
         const QByteArray link = QByteArrayLiteral("/proc/self/fd/") + entry->d_name;
-        const ssize_t length = ::readlink(link.constData(), target, sizeof target);
-        const QByteArray path = length > 0 ? QByteArray(target, length) : QByteArray();
-        // A file removed meanwhile still counts by what it is; only a name that is a path brings a place and
-        // companions.
-        const bool named = path.startsWith('/') && !path.endsWith(" (deleted)");
-        files.push_back({QFile::decodeName(path.isEmpty() ? link : path), TInUseId{info.st_dev, info.st_ino},
-                         named ? InUsePlaceOf(path) : std::nullopt});
-        if (named)
-            AddCompanionsInUse(files, path);
+        const ssize_t length = ::readlink(link.constData(), named, sizeof named);
+        // A file removed meanwhile is told by what it is only.
+        QByteArray path = length > 0 ? QByteArray(named, length) : link;
+        if (!path.startsWith('/') || path.endsWith(" (deleted)"))
+            path = link;
+        found = QFile::decodeName(target.FileInUse(path, TInUseId{info.st_dev, info.st_ino}));
     }
     ::closedir(descriptors);
+    return found;
 }
 
 } // namespace
@@ -117,23 +116,18 @@ QString FileInUseRefusal(const QString& target)
 {
     if (target.isEmpty())
         return {};
-    const QByteArray encoded = QFile::encodeName(target);
-    const std::optional<TInUseId> id = InUseIdAt(encoded);
-    const std::optional<TInUsePlace> place = InUsePlaceOf(encoded);
-    std::vector<TFileInUse> files;
+    const TWriteTarget write(QFile::encodeName(target));
     const QByteArray backupTemplate = QFile::encodeName(UserFilePath(UserFile::BackupTemplate));
-    files.push_back(FileInUseAt(backupTemplate));
-    AddCompanionsInUse(files, backupTemplate);
-    AddFilesOpenForWriting(files);
-    for (const TFileInUse& file : files) {
-        if ((id && file.Id == id) || (place && file.Place == place))
-            return FillPlaceholders(
-                TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("06120")),
-                              "The file % was not written: it is &, which the program has in use (the open "
-                              "project, a file SQLite keeps beside it, the backup template or another file the "
-                              "program holds open). Choose another file; nothing was written."),
-                {{QLatin1Char('%'), QDir::toNativeSeparators(target)},
-                 {QLatin1Char('&'), QDir::toNativeSeparators(file.Path)}});
-    }
-    return {};
+    QString inUse = QFile::decodeName(write.FileInUse(backupTemplate, InUseIdAt(backupTemplate)));
+    if (inUse.isEmpty())
+        inUse = OpenFileAt(write);
+    if (inUse.isEmpty())
+        return {};
+    return FillPlaceholders(TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("06120")),
+                                          "The file % was not written: it is &, which the program has in use (the "
+                                          "open project, a file SQLite keeps beside it, the backup template or "
+                                          "another file the program holds open). Choose another file; nothing was "
+                                          "written."),
+                            {{QLatin1Char('%'), QDir::toNativeSeparators(target)},
+                             {QLatin1Char('&'), QDir::toNativeSeparators(inUse)}});
 }
