@@ -1,6 +1,7 @@
 // The download window against the simulated modules in this process (fake clock): a project dimmer and relay
 // downloaded into blank modules and read back by the editor, the channel rows that decide the delays, the
-// project data a download needs, a panel, cancel, and the other direction's window.
+// project data a download needs, a module that does not take a write half-way, a panel, cancel, and the other
+// direction's window.
 
 #include "tests/devices/dimmer/backup/ProjectDownloadSupport.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
@@ -195,6 +196,47 @@ TEST_F(TDBToNetTest, MissingProjectDataFailsWithoutFurtherWrites)
         }
         // Nothing after the step that failed: no scene of zone 2, no sequence.
         EXPECT_EQ(Sent(0x0018) + Sent(0xF069), 0);
+        delete window;
+    }
+}
+
+// A module that does not take its maximum levels, half-way through the channel writes: the download says why and
+// that it failed, and the module gets nothing after that write (no delays, scenes or sequences).
+TEST_F(TDBToNetTest, AModuleThatDoesNotTakeItsMaximumLevelsEndsTheDownloadThere)
+{
+    const struct {
+        const char* Name;
+        bool Refuse;
+        std::size_t Tries;
+        QString Why;
+    } cases[] = {
+        {"refused", true, 1, GetLanguageText("public", "99917")},
+        {"silent", false, 4, GetLanguageText("frmMainZanVelmora", "00974")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const char* table : {"tblDevice", "tblZone", "tblChns", "tblQue", "tblQueBright", "tblSeries", "tblStep"})
+            ASSERT_TRUE(ExecSQL(QStringLiteral("delete from %1").arg(QLatin1String(table))));
+        ProjectOfDimmer();
+        TSimDevice& module = *bus.FindDevice(1, Dimmer);
+        module.Faults.clear();
+        module.RequestCounts.clear();
+        module.FailFrom(0xF022, 1, c.Refuse);
+        bus.Requests.clear();
+        TestMessages().Clear();
+        TfrmDBToNet* window = OpenWindow();
+        ASSERT_TRUE(Download(window, 1, Dimmer));
+        EXPECT_EQ(window->lblTitle->text(), Text("03128"));
+        EXPECT_EQ(window->probarLoadData->value(), 0);
+        EXPECT_EQ(TestMessages().Messages, (QStringList{c.Why, Text("03128")}));
+        std::vector<quint16> fromTheLevels;
+        for (const QByteArray& frame : bus.Requests) {
+            const quint16 op = TFrameView(frame).OperationCode();
+            if (op == 0xF022 || !fromTheLevels.empty())
+                fromTheLevels.push_back(op);
+        }
+        EXPECT_EQ(fromTheLevels, std::vector<quint16>(c.Tries, 0xF022)) << "nothing after the levels' write";
+        EXPECT_EQ(Sent(0xF018), 2) << "the limits before it went out";
         delete window;
     }
 }
