@@ -82,6 +82,40 @@ TEST_F(QueControlDevicePage, ValidNetworkSettingsGoToTheModuleAndTheWorkingTable
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
 }
 
+TEST_F(QueControlDevicePage, NetworkSettingsTheModuleDoesNotTakeLeaveTheWorkingTableAsItWas)
+{
+    const struct {
+        const char* Name;
+        bool Refuse;
+        int Tries;
+        QString Why;
+    } cases[] = {
+        {"refused", true, 1, Text("public", "99917")},
+        {"silent", false, 4, Text("frmMainZanVelmora", "00966")},
+    };
+    const char* row = "select IP, Port, IPMAC1, DMXChannels, IsHadUpdatedNetInfo from tmpDevice where DeviceID=12";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TfrmQueControl* editor = OpenShowController();
+        const QStringList before = Rows(row);
+        TSimDevice& module = *bus.FindDevice(1, Show512);
+        module.Faults.clear();
+        module.RequestCounts.clear();
+        module.FailFrom(0xF039, 1, c.Refuse);
+        bus.Requests.clear();
+        editor->tabsheetDevice->maskeditIP->setText("10.0.0.8");
+        editor->tabsheetDevice->editIPMAC1->setText("Y");
+        editor->tabsheetDevice->editDMXChannels->setText("40");
+        editor->tabsheetDevice->bitbtnModifyNetInfo->setEnabled(true);
+        editor->tabsheetDevice->bitbtnModifyNetInfoClick();
+        EXPECT_EQ(Sent(0xF039), c.Tries);
+        EXPECT_EQ(TestMessages().Messages, QStringList{c.Why});
+        EXPECT_EQ(Rows(row), before);
+        EXPECT_TRUE(editor->tabsheetDevice->bitbtnModifyNetInfo->isEnabled()) << "still to be saved";
+        delete editor;
+    }
+}
+
 TEST_F(QueControlDevicePage, TheDatabaseWayShowsAndSavesTheStoredRowOnly)
 {
     ExecSQL("insert into tblDevice (DIndex, SubNetID, DeviceID, DeviceType, Remark, MAC, IP, RouteIP, IPMAC1, IPMAC4,"

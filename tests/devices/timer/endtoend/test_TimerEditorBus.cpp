@@ -115,6 +115,48 @@ TEST_F(TimerEditorBus, NetworkSettingsAreWrittenAndReadBackAfterTheRefresh)
     EXPECT_EQ(page->pomnuDevice->objectName(), "pomnuRefreshDevice");
 }
 
+// The shared network settings box: settings the timer does not take stay out of the working table, and the Save
+// stays lit so that they can be sent again.
+TEST_F(TimerEditorBus, NetworkSettingsTheTimerDoesNotTakeLeaveTheWorkingTableAsItWas)
+{
+    const struct {
+        const char* Name;
+        bool Refuse;
+        std::size_t Tries;
+        QString Why;
+    } cases[] = {
+        {"refused", true, 1, GetLanguageText("public", "99917")},
+        {"silent", false, 4, GetLanguageText("frmMainZanVelmora", "00966")},
+    };
+    TfrmTimer* editor = Open(1, Newer);
+    ASSERT_NE(editor, nullptr);
+    TDeviceNetInfoBox* net = editor->tabsheetDevice->grpNetInfo;
+    const auto row = [] {
+        QString kept;
+        GetSearchResultFrmDB(QStringLiteral("select IP || '|' || Port || '|' || IPMAC5 || '|' || IsHadUpdatedNetInfo "
+                                            "as Kept from tmpDevice where SubNetID=? and DeviceID=?"),
+                             QStringLiteral("Kept"), QString(), kept, {Sub, Newer});
+        return kept;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString before = row();
+        TSimDevice& timer = *bus.FindDevice(Sub, Newer);
+        timer.Faults.clear();
+        timer.RequestCounts.clear();
+        timer.FailFrom(0xF039, 1, c.Refuse);
+        Retype(net->maskeditIP, "192.168.1.10");
+        Retype(net->editIPMAC5, "1");
+        const std::size_t sent = Sent(0xF039);
+        TestMessages().Clear();
+        QTest::mouseClick(net->bitbtnModifyNetInfo, Qt::LeftButton);
+        EXPECT_EQ(Sent(0xF039) - sent, c.Tries);
+        EXPECT_EQ(TestMessages().Messages, QStringList{c.Why});
+        EXPECT_EQ(row(), before);
+        EXPECT_TRUE(net->bitbtnModifyNetInfo->isEnabled());
+    }
+}
+
 TEST_F(TimerEditorBus, AFieldThatIsNoSettingIsNamedAndNothingIsSent)
 {
     const struct {
