@@ -218,7 +218,8 @@ TEST_F(TransportTest, APtyOpenedByItsOwnNameIsNotHeldByALockOnItsNumber)
     const QString device = QFileInfo(name).canonicalFilePath();
     ASSERT_TRUE(device.startsWith(QStringLiteral("/dev/pts/"))) << device.toStdString();
     // Held here, or already by another process: either way the lock of the number is taken.
-    QLockFile numbersLock(QStringLiteral("/var/lock/LCK..") + device.mid(5).replace(QLatin1Char('/'), QLatin1Char('_')));
+    QLockFile numbersLock(QStringLiteral("/var/lock/LCK..")
+                          + device.mid(5).replace(QLatin1Char('/'), QLatin1Char('_')));
     if (!numbersLock.tryLock(0) && numbersLock.error() != QLockFile::LockFailedError)
         GTEST_SKIP() << "no lock can be held in /var/lock here";
 

@@ -3,6 +3,7 @@
 
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "tests/support/TypeAsUser.h"
+#include "tests/support/WritesNotTaken.h"
 #include "ui/deviceviews/zanDevicePic.h"
 
 #include <QFile>
@@ -84,24 +85,12 @@ TEST_F(QueControlDevicePage, ValidNetworkSettingsGoToTheModuleAndTheWorkingTable
 
 TEST_F(QueControlDevicePage, NetworkSettingsTheModuleDoesNotTakeLeaveTheWorkingTableAsItWas)
 {
-    const struct {
-        const char* Name;
-        bool Refuse;
-        int Tries;
-        QString Why;
-    } cases[] = {
-        {"refused", true, 1, Text("public", "99917")},
-        {"silent", false, 4, Text("frmMainZanVelmora", "00966")},
-    };
     const char* row = "select IP, Port, IPMAC1, DMXChannels, IsHadUpdatedNetInfo from tmpDevice where DeviceID=12";
-    for (const auto& c : cases) {
+    for (const TWriteNotTaken& c : WaysAWriteIsNotTaken("frmMainZanVelmora", "00966")) {
         SCOPED_TRACE(c.Name);
         TfrmQueControl* editor = OpenShowController();
         const QStringList before = Rows(row);
-        TSimDevice& module = *bus.FindDevice(1, Show512);
-        module.Faults.clear();
-        module.RequestCounts.clear();
-        module.FailFrom(0xF039, 1, c.Refuse);
+        FailWriteFromNow(*bus.FindDevice(1, Show512), 0xF039, c);
         bus.Requests.clear();
         editor->tabsheetDevice->maskeditIP->setText("10.0.0.8");
         editor->tabsheetDevice->editIPMAC1->setText("Y");

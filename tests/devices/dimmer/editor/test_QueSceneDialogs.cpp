@@ -7,6 +7,7 @@
 
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "tests/devices/dimmer/protocol/QueWindowFakes.h"
+#include "tests/support/WritesNotTaken.h"
 #include "devices/dimmer/dialogs/unitEditQueRemark.h"
 #include "devices/dimmer/dialogs/unitSetPowerOnResumeQue.h"
 #include "comm/dispatch/zanCommWindows.h"
@@ -319,27 +320,16 @@ TEST_F(QueSceneDialogs, PowerOnAfterAFailedReadListsTheZonesToSetAndSendsWhatWas
 // The kinds go first: a module that does not take them gets none of the scenes, and the save stays to be done.
 TEST_F(QueSceneDialogs, PowerOnKindsNotTakenEndTheSaveBeforeTheScenes)
 {
-    const struct {
-        const char* Name;
-        bool Refuse;
-        std::size_t Tries;
-        QString Why;
-    } cases[] = {
-        {"refused", true, 1, GetLanguageText("public", "99917")},
-        {"silent", false, 4, GetLanguageText("frmMainZanVelmora", "00940")},
-    };
-    for (const auto& c : cases) {
+    for (const TWriteNotTaken& c : WaysAWriteIsNotTaken("frmMainZanVelmora", "00940")) {
         SCOPED_TRACE(c.Name);
-        Module(Dimmer12).Faults.clear();
-        Module(Dimmer12).RequestCounts.clear();
         auto dialog = PowerOn(Dimmer12, 3);
         ChooseKind(*dialog, 2, 1);
         TypeScene(*dialog, "6");
-        Module(Dimmer12).FailFrom(0xF053, 1, c.Refuse);
+        FailWriteFromNow(Module(Dimmer12), 0xF053, c);
         bus.Requests.clear();
         TestMessages().Clear();
         dialog->bitbtnSaveClick();
-        EXPECT_EQ(bus.PayloadsOf(0xF053), std::vector<QByteArray>(c.Tries, QByteArray("\x00\x01\x00", 3)));
+        EXPECT_EQ(bus.PayloadsOf(0xF053), std::vector<QByteArray>(std::size_t(c.Tries), QByteArray("\x00\x01\x00", 3)));
         EXPECT_EQ(Sent(0xF057), 0) << "no scene after kinds the module did not take";
         EXPECT_EQ(TestMessages().Messages, QStringList{c.Why});
         EXPECT_TRUE(dialog->bitbtnSave->isEnabled()) << "the save is still to be done";

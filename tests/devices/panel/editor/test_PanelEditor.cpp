@@ -4,6 +4,7 @@
 
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
 #include "tests/support/TypeAsUser.h"
+#include "tests/support/WritesNotTaken.h"
 
 #include "foundation/state/zanUserState.h"
 #include "ui/controls/zanGauge.h"
@@ -342,31 +343,19 @@ TEST_F(TPanelEditorTest, NetworkSaveSendsTheSettingsAndKeepsThem)
 
 TEST_F(TPanelEditorTest, NetworkSettingsThePanelDoesNotTakeLeaveTheWorkingTableAsItWas)
 {
-    const struct {
-        const char* Name;
-        bool Refuse;
-        int Tries;
-        QString Why;
-    } cases[] = {
-        {"refused", true, 1, Text("public", "99917")},
-        {"silent", false, 4, Text("frmMainZanVelmora", "00966")},
-    };
     const QString row = QStringLiteral("select IP || '|' || Port || '|' || IPMAC1 || '|' || IsHadUpdatedNetInfo from "
                                        "tmpDevice where DeviceID=%1")
                             .arg(int(NetPanel));
     TfrmPanel* editor = Open(NetPanel);
     TPanelNetInfoBox* box = editor->tabsheetPanel->grpNetInfo;
-    for (const auto& c : cases) {
+    for (const TWriteNotTaken& c : WaysAWriteIsNotTaken("frmMainZanVelmora", "00966")) {
         SCOPED_TRACE(c.Name);
         ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedNetInfo=0")));
         const QStringList before = Rows(row);
         box->ShowNetInfo({QStringLiteral("192.168.10.250"), QStringLiteral("192.168.10.1"),
                           {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, {0, 1, 2}, 6000});
         box->editIPMAC1->setText(QStringLiteral("Q"));
-        TSimDevice& panel = *bus.FindDevice(1, NetPanel);
-        panel.Faults.clear();
-        panel.RequestCounts.clear();
-        panel.FailFrom(0xF039, 1, c.Refuse);
+        FailWriteFromNow(*bus.FindDevice(1, NetPanel), 0xF039, c);
         const int sent = Sent(0xF039);
         TestMessages().Clear();
         box->bitbtnModifyNetInfoClick();

@@ -3,6 +3,7 @@
 // the device receives, and what the device keeps is shown again after the refresh.
 
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
+#include "tests/support/WritesNotTaken.h"
 
 namespace test_TimerEditorBus {
 
@@ -119,15 +120,6 @@ TEST_F(TimerEditorBus, NetworkSettingsAreWrittenAndReadBackAfterTheRefresh)
 // stays lit so that they can be sent again.
 TEST_F(TimerEditorBus, NetworkSettingsTheTimerDoesNotTakeLeaveTheWorkingTableAsItWas)
 {
-    const struct {
-        const char* Name;
-        bool Refuse;
-        std::size_t Tries;
-        QString Why;
-    } cases[] = {
-        {"refused", true, 1, GetLanguageText("public", "99917")},
-        {"silent", false, 4, GetLanguageText("frmMainZanVelmora", "00966")},
-    };
     TfrmTimer* editor = Open(1, Newer);
     ASSERT_NE(editor, nullptr);
     TDeviceNetInfoBox* net = editor->tabsheetDevice->grpNetInfo;
@@ -138,19 +130,16 @@ TEST_F(TimerEditorBus, NetworkSettingsTheTimerDoesNotTakeLeaveTheWorkingTableAsI
                              QStringLiteral("Kept"), QString(), kept, {Sub, Newer});
         return kept;
     };
-    for (const auto& c : cases) {
+    for (const TWriteNotTaken& c : WaysAWriteIsNotTaken("frmMainZanVelmora", "00966")) {
         SCOPED_TRACE(c.Name);
         const QString before = row();
-        TSimDevice& timer = *bus.FindDevice(Sub, Newer);
-        timer.Faults.clear();
-        timer.RequestCounts.clear();
-        timer.FailFrom(0xF039, 1, c.Refuse);
+        FailWriteFromNow(*bus.FindDevice(Sub, Newer), 0xF039, c);
         Retype(net->maskeditIP, "192.168.1.10");
         Retype(net->editIPMAC5, "1");
         const std::size_t sent = Sent(0xF039);
         TestMessages().Clear();
         QTest::mouseClick(net->bitbtnModifyNetInfo, Qt::LeftButton);
-        EXPECT_EQ(Sent(0xF039) - sent, c.Tries);
+        EXPECT_EQ(Sent(0xF039) - sent, std::size_t(c.Tries));
         EXPECT_EQ(TestMessages().Messages, QStringList{c.Why});
         EXPECT_EQ(row(), before);
         EXPECT_TRUE(net->bitbtnModifyNetInfo->isEnabled());
