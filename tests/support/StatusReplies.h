@@ -104,8 +104,8 @@ inline constexpr TStatusReply StatusReplies[] = {
     // Timers and energy meters: the timer's writes, the meter's clock and a phase's limits (behind the phase).
     {0xD003, 0}, {0xD007, 0}, {0xD009, 0}, {0xD019, 0}, {0xD01D, 0}, {0xD01F, 0}, {0xF71F, 0}, {0xD99D, 0},
     {0xD957, 1},
-    // Curtain and fresh-air controllers, audio players.
-    {0x017F, 0}, {0x0183, 0}, {0x0187, 0}, {0x018F, 0}, Open(0xE3F1, 0), {0xE3F7, 0}, {0xE3FB, 0}, {0xE3FF, 0},
+    // Curtain and fresh-air controllers (the fresh-air control beside the control it writes), audio players.
+    {0x017F, 0}, {0x0183, 0}, {0x0187, 0}, {0x018F, 0}, Open(0xE3F1, 1), {0xE3F7, 0}, {0xE3FB, 0}, {0xE3FF, 0},
     {0x0203, 0}, {0x0205, 0}, {0x020D, 0}, {0x0221, 0}, {0x0225, 0}, {0x022D, 0},
     // The multi-function and ultrasonic sensors (area 30): 0xF8 done, anything else refused.
     {0x1603, 0}, {0x1611, 0}, {0x161B, 0}, {0x161F, 0}, {0x1627, 0}, {0x162B, 0}, {0x1653, 0}, {0x165D, 0},

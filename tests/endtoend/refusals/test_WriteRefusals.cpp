@@ -104,7 +104,7 @@ TEST_F(WriteRefusalsTest, EveryFamilysWritesEndOnTheFirstRefusal)
          1},
         {"room", "ModifyCurtainCloseDelay", Curtain, [] { return ModifyCurtainCloseDelay(Sub, Dev, 1, 5); }, -1, 0, {},
          1},
-        {"room", "SaveNewAirControl", Curtain, [] { return SaveNewAirControl(Sub, Dev, 0x12); }},
+        {"room", "SaveNewAirControl", Curtain, [] { return SaveNewAirControl(Sub, Dev, 0x12); }, -1, 0, {}, 1},
         {"room", "ModifyAirConditionTemperature", 60021,
          [] {
              const TZanFormOf<QWidget> window(nullptr, AirConditionFormName);   // its replies count while it is open
