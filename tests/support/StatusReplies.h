@@ -65,10 +65,10 @@ inline constexpr TStatusReply StatusReplies[] = {
     // Open, the writes of a whole table.
     Open(0xF015, 0), Open(0x1107, 0), Open(0xF023, 0), Open(0x110F, 0),
     // Open: the wall panels' key remark and alarm clock (beside the key), the IR receivers' key remark and key mode,
-    // the IR senders' group time and key delete, the logic controllers' enable (beside its number), the bus
-    // switches' remark (beside the port).
+    // the IR senders' group time, key delete and control object's keys (beside which key), the logic controllers'
+    // enable (beside its number), the bus switches' remark (beside the port).
     Open(0xE007, 1), Open(0x1925, 1), Open(0xD93D, 1), Open(0xD943, 1), Open(0xD96D, 1), Open(0xD977, 1),
-    Open(0xF117, 1), Open(0xFF09, 1),
+    Open(0xD961, 1), Open(0xF117, 1), Open(0xFF09, 1),
     // Open: the timers' calendar and remark writes, each beside the day, channel or entry it names (a season and
     // channel; a channel, season and rest day; a holiday and channel; a channel and over-day entry; a channel; a
     // mode's day type, channel, season, day and mode), the channel enable, the mode content (the mode's key and the
@@ -155,7 +155,7 @@ inline constexpr quint16 RepliesWithoutStatus[] = {
     // Sensors: the writes confirmed by their reply code, the universal switch's number and state.
     0xD208, 0xD233, 0xD80D, 0xD827, 0xD833, 0xD95D, 0xE01D,
     // IR modules: the replies that are seen as they come.
-    0xD911, 0xD961, 0xD967, 0xD973, 0xD98D, 0xE019, 0xE3D1,
+    0xD911, 0xD967, 0xD973, 0xD98D, 0xE019, 0xE3D1,
     // Audio players: a text command's answer (not waited for) and a setting's answer, which repeats the kind asked.
     0x192F, 0x0227,
     // The GPRS module's acknowledgements: their payload is not examined.

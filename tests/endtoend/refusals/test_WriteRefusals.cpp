@@ -96,7 +96,7 @@ TEST_F(WriteRefusalsTest, EveryFamilysWritesEndOnTheFirstRefusal)
         {"panel", "SetAirIRAutoControl", Panel, [] { return SetAirIRAutoControl(Sub, Dev, 1); }},
         {"remote", "ModifyReceiverKeyMode", Remote, [] { return ModifyReceiverKeyMode(Sub, Dev, 1, 2); }, -1, 0, {}, 1},
         {"remote", "ModifyRemoteDB30", Remote, [] { return ModifyRemoteDB30(Sub, Dev, 1, 1); }, -1, 2},
-        {"remote", "ModifyRemoteD960", Remote, [] { return ModifyRemoteD960(Sub, Dev, Remote, 1, 2); }},
+        {"remote", "ModifyRemoteD960", Remote, [] { return ModifyRemoteD960(Sub, Dev, Remote, 1, 2); }, -1, 0, {}, 1},
         {"remote", "ModifyNewAirControlD972", Remote, [] { return ModifyNewAirControlD972(Sub, Dev, 1, 2); }},
         {"remote", "DeleteRemoteEditGroup", Remote, [] { return DeleteRemoteEditGroup(Sub, Dev, 1); }, -1, 0, {}, 1},
         {"remote", "DeleteRemoteKey", Remote, [] { return DeleteRemoteKey(Sub, Dev, Remote, 1); }},
