@@ -5,6 +5,7 @@
 #include "backup/zanIniBackup.h"
 #include "backup/zanBackupWindowParts.h"
 #include "backup/zanObjectRange.h"
+#include "foundation/program/zanFilesInUse.h"
 #include "foundation/text/zanConvert.h"
 #include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanLanguage.h"
@@ -258,10 +259,20 @@ bool TfrmDataBackup::CheckBackupFile(const QString& path)
         ShowMessageBox(GetLanguageText("frmDataBackup", "00037"), Caption());
         return false;
     }
+    if (SaysFileInUse(path))
+        return false;
     // The file stays until the new backup is complete and takes its place.
     if (!QFileInfo::exists(path))
         return true;
     return AskYesNo(this, GetLanguageText("frmDataBackup", "00038"), Caption());
+}
+
+bool TfrmDataBackup::SaysFileInUse(const QString& path)
+{
+    const QString refusal = FileInUseRefusal(path);
+    if (!refusal.isEmpty())
+        ShowMessageBox(refusal, Caption());
+    return !refusal.isEmpty();
 }
 
 void TfrmDataBackup::SetStartsEnabled(bool enabled)

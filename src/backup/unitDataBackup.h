@@ -106,9 +106,11 @@ private:
     void ShowStep(const QString& otherKey);
     // Area and device chosen, the device split from its item; false after 03111 / 03112.
     bool TakeChosenDevice();
-    // The file checks of every backup: a path, the extension .db or .ini exactly, an existing file deleted only
-    // after the user agrees. False: no backup.
+    // The file checks of every backup: a path, the extension .db or .ini exactly, no file the program has in use
+    // (its open project, the backup template), an existing file deleted only after the user agrees. False: no backup.
     bool CheckBackupFile(const QString& path);
+    // Whether the path is a file the program has in use (zanFilesInUse.h): the refusal naming it is then shown.
+    bool SaysFileInUse(const QString& path);
     // Every start, the scene choice and the device lists enabled or not.
     void SetStartsEnabled(bool enabled);
     void EndDeviceBackup(TDeviceBackupResult result, const QString& why);
@@ -122,7 +124,8 @@ private:
     void ChooseLibraryBackupFile(TLibraryPage page);
     void BackUpLibrary(TLibraryPage page);
     // Runs a library or touch-screen backup under the window's run, every start disabled, and says how it ended.
-    void RunLibraryJob(const std::function<bool(const TLibraryStep& step)>& job);
+    // A job that fails says why in *why where it can.
+    void RunLibraryJob(const std::function<bool(const TLibraryStep& step, QString* why)>& job);
     // A device kind without a backup here: says so, writes nothing.
     void SayNotAvailable();
     // The range edits' label names what they count for the kind of `area`.

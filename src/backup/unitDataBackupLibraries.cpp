@@ -116,7 +116,9 @@ void TfrmDataBackup::BackUpLibrary(TLibraryPage page)
     if (!BacksUpIntoFolder(page)) {
         if (!CheckBackupFile(target))
             return;
-        RunLibraryJob([page, target](const TLibraryStep& step) { return RunLibraryBackup(page, target, step); });
+        RunLibraryJob([page, target](const TLibraryStep& step, QString* why) {
+            return RunLibraryBackup(page, target, step, why);
+        });
         return;
     }
     const QString name = folderNames_.value(page);
@@ -125,26 +127,29 @@ void TfrmDataBackup::BackUpLibrary(TLibraryPage page)
         return;
     }
     // An earlier backup of that name is replaced as a whole, never added to.
-    if (QFileInfo::exists(QDir(target).filePath(name + QStringLiteral(".db")))
-        && !AskYesNo(this, GetLanguageText("frmDataBackup", "00038"), Caption()))
+    const QString database = QDir(target).filePath(name + QStringLiteral(".db"));
+    if (SaysFileInUse(database)
+        || (QFileInfo::exists(database) && !AskYesNo(this, GetLanguageText("frmDataBackup", "00038"), Caption())))
         return;
     const QString dir = QFileInfo(QDir::cleanPath(target)).path();
-    RunLibraryJob([page, dir, name](const TLibraryStep& step) { return RunLibraryFolderBackup(page, dir, name, step); });
+    RunLibraryJob([page, dir, name](const TLibraryStep& step, QString* why) {
+        return RunLibraryFolderBackup(page, dir, name, step, why);
+    });
 }
 
-void TfrmDataBackup::RunLibraryJob(const std::function<bool(const TLibraryStep& step)>& job)
+void TfrmDataBackup::RunLibraryJob(const std::function<bool(const TLibraryStep& step, QString* why)>& job)
 {
     SetStartsEnabled(false);
     bool succeeded = false;
+    QString why;
     const TProgressPanel progress = progress_;
-    if (!run_.Run(this, [&] { succeeded = job([progress] { StepProgress(progress, 1); }); }))
+    if (!run_.Run(this, [&] { succeeded = job([progress] { StepProgress(progress, 1); }, &why); }))
         return;
-    run_.TakeCancel();
+    const bool cancelled = run_.TakeCancel();
     SetStartsEnabled(true);
     if (succeeded)
         ShowProgressFull(progress_);
     else
         ResetProgress();
-    ShowMessageBox(succeeded ? GetLanguageText("frmDataBackup", "00041") : GetLanguageText("frmDataBackup", "00042"),
-                   Caption());
+    ShowMessageBox(succeeded ? GetLanguageText("frmDataBackup", "00041") : NotBackedUpText(cancelled, why), Caption());
 }

@@ -95,7 +95,7 @@ bool BuildTemplate(const QString& path, const QByteArray& schema, QString* error
 
 QString BackupTemplatePath()
 {
-    return UserFilePath(BackupTemplateFile);
+    return UserFilePath(UserFile::BackupTemplate);
 }
 
 bool EnsureBackupTemplate(QString* error)
@@ -111,7 +111,7 @@ bool EnsureBackupTemplate(QString* error)
     if (!MakeFolder(QFileInfo(templatePath).absolutePath(), error))
         return false;
     // Built in its building file beside it, which takes its place once whole: a failed build leaves the old one.
-    TWholeFileWriter building(templatePath);
+    TWholeFileWriter building(templatePath, {.OwnFileInUse = true});
     // A template that cannot be made names its file, with the system's reason where it is a full disk.
     const bool built = FillBuildingDatabase(
         building,

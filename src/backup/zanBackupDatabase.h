@@ -11,8 +11,7 @@ class TWholeFileWriter;
 
 // The shipped schema of the template, relative to the shipped folder.
 inline const QString BackupTemplateSchema = QStringLiteral("Database/Backup.sql");
-// The template: a user file (UserFilePath), beside the project database.
-inline const QString BackupTemplateFile = QStringLiteral("Database/Backup.db");
+// The template: a user file (UserFile::BackupTemplate), beside the project database.
 QString BackupTemplatePath();
 
 // Builds the template from the shipped schema when it is missing or was built from another text of the schema

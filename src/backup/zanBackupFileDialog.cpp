@@ -18,7 +18,7 @@ std::optional<QString> ChooseBackupFile(QWidget* parent, const TBackupFileChoice
         return std::nullopt;
     const QString file = dialog.selectedFiles().constFirst();
     RememberFileDialogFolder(TFileKind::Backup, file);
-    if (!IsUsableChoice(file))
+    if (choice.Save ? !IsUsableSaveChoice(file) : !IsUsableChoice(file))
         return std::nullopt;
     return file;
 }

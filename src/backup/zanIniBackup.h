@@ -64,7 +64,7 @@ QString IniFileRefusal(const QString& path);
 QString IniReadRefusal(const TProfileIni& ini);
 
 // Builds an INI file at `target` through `write` in a building file beside it, saved once when `write` is done
-// (TProfileIni::TSaving::OnFlush); the target is replaced only when `write` succeeded and the save with it. False
+// (TProfileIni::TSaving::BuiltWhole); the target is replaced only when `write` succeeded and the save with it. False
 // leaves the target as it was and no building file behind; when a file could not be written, why, naming it, in
 // *why.
 bool BuildIniFile(const QString& target, const std::function<bool(TProfileIni&)>& write, QString* why = nullptr);

@@ -33,6 +33,7 @@
 #include "mainwindow/zanMenuWindowOpen.h"
 #include "foundation/text/zanMessage.h"
 #include "ui/deviceviews/zanOnlineList.h"
+#include "foundation/program/zanDataFolderLock.h"
 #include "foundation/program/zanPrivateCopies.h"
 #include "foundation/program/zanProgramDir.h"
 #include "ui/deviceviews/zanOnlineList.h"
@@ -257,9 +258,15 @@ bool TfrmMainZanVelmora::FormCreate()
         if (!PrepareUserDir(&why))
             throw EZanError(why);
         qCInfo(lcStartUp).noquote() << "shipped files:" << ShippedDir() << "user's files:" << UserDir();
+        SetLanguage();
+        // One program to a data folder: a second start on it says which program holds it and opens nothing.
+        if (QString refusal; !dataFolderLock_.Take(UserDir(), &refusal)) {
+            ShowMessageBox(refusal);
+            FormCloseQuery();
+            return false;
+        }
         // Copies that a stopped run left in the temporary folder (a restore's copy of a backup) go.
         RemoveLeftoverPrivateCopies();
-        SetLanguage();
         // Without its project database (refused as newer, or not opened or upgraded) the program cannot work:
         // the reason has been shown, and nothing may touch the file.
         if (!OpenProject()) {
@@ -350,6 +357,8 @@ void TfrmMainZanVelmora::FormCloseQuery()
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.FormCloseQuery)"));
     }
+    // Once the project is closed: a start after this one finds the folder free.
+    dataFolderLock_.Release();
 }
 
 void TfrmMainZanVelmora::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "comm/dispatch/zanCommWindows.h"
 #include "ui/forms/zanForm.h"
+#include "foundation/program/zanDataFolderLock.h"
 #include "mainwindow/zanMainDeviceLists.h"
 
 #include <QMainWindow>
@@ -26,7 +27,8 @@ public:
     explicit TfrmMainZanVelmora(QWidget* parent = nullptr);
     ~TfrmMainZanVelmora() override;
 
-    // Start-up in its fixed order: language, database, skin, window settings, login; then layout, captions,
+    // Start-up in its fixed order: language, the data folder's lock (zanDataFolderLock.h: held by another running
+    // program, the start says so and opens nothing), database, skin, window settings, login; then layout, captions,
     // reply state, PC identity, devices off line, communication way, the bus switch question, the automatic
     // check, menus by language and rights, the designer's data. False when the login failed: the program has been
     // shut down.
@@ -36,7 +38,7 @@ public:
     void ShowStarted();
     // Shut-down: empties this run's working tables, sets IsAppClosing (every wait and database helper returns at
     // once), stops the automatic check and the receive pacing, closes the socket and the serial port and the
-    // database when this window opened it. Runs once.
+    // database when this window opened it, and frees the data folder. Runs once.
     void FormCloseQuery();
 
     // ---- Main-window link -----------------------------------------------------------------------------------
@@ -136,6 +138,8 @@ private:
     bool isStarted_ = false;
     bool openedConnection_ = false;
     bool isShutDown_ = false;
+    // Held from start-up to shut-down: no second program starts on the data folder meanwhile.
+    TDataFolderLock dataFolderLock_;
 };
 
 // Title of the main window: the product name followed by the version.

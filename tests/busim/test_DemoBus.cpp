@@ -1,4 +1,4 @@
-// The demo installation busim simulates: every device at an address (and with a MAC) of its own, and the README's
+// The demo installation busim simulates: every device at an address (and with a MAC) of its own, and the guide's
 // table of the demo's devices listing exactly them.
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDemo.h"
@@ -39,15 +39,15 @@ TEST_F(DemoBus, EveryDeviceHasAnAddressAndAMACOfItsOwn)
     EXPECT_TRUE(bus.Requests.empty()) << "the presets leave no requests behind";
 }
 
-TEST_F(DemoBus, TheReadmeListsEveryDeviceWithItsTypeAndRemark)
+TEST_F(DemoBus, TheGuideListsEveryDeviceWithItsTypeAndRemark)
 {
-    QFile readme(QStringLiteral(TAVIX_README_PATH));
-    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    QFile guide(QStringLiteral(TAVIX_GUIDE_PATH));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
     // Rows "| sub-net/device | type | remark | what it is |" of the demo's table.
     const QRegularExpression row(QStringLiteral("^\\| (\\d+/\\d+) \\| (\\d+) \\| ([^|]+) \\|"),
                                  QRegularExpression::MultilineOption);
     QStringList listed;
-    for (auto match = row.globalMatch(QString::fromUtf8(readme.readAll())); match.hasNext();) {
+    for (auto match = row.globalMatch(QString::fromUtf8(guide.readAll())); match.hasNext();) {
         const QRegularExpressionMatch m = match.next();
         listed << m.captured(1) + " " + m.captured(2) + " " + m.captured(3).trimmed();
     }

@@ -13,6 +13,8 @@
 #include "comm/transport/zanUDPReceive.h"
 #include "comm/transport/zanUDPTransport.h"
 
+#include <QFileInfo>
+#include <QLockFile>
 #include <QNetworkDatagram>
 #include <QTest>
 #include <QUdpSocket>
@@ -202,6 +204,32 @@ TEST_F(TransportTest, SerialPortOverAPtyCarriesFramesBothWays)
     serial.SendFrame(frame);   // dropped without a word
     EXPECT_TRUE(TestMessages().Errors.isEmpty());
     EXPECT_THROW(serial.Open(QStringLiteral("/dev/tavix-no-such-port")), std::exception);
+}
+
+// A serial port's lock is named after the name the port is opened by. Another process whose pty had this number a
+// moment ago may still hold the lock named after the number: opened by the pair's own name, the port is not kept from
+// its line, and the name goes with the pair, so that nothing opens by it a number taken since.
+TEST_F(TransportTest, APtyOpenedByItsOwnNameIsNotHeldByALockOnItsNumber)
+{
+    TSimBus bus;
+    auto link = std::make_unique<TSimSerialLink>(bus);
+    ASSERT_TRUE(link->IsOpen());
+    const QString name = link->PortName();
+    const QString device = QFileInfo(name).canonicalFilePath();
+    ASSERT_TRUE(device.startsWith(QStringLiteral("/dev/pts/"))) << device.toStdString();
+    // Held here, or already by another process: either way the lock of the number is taken.
+    QLockFile numbersLock(QStringLiteral("/var/lock/LCK..")
+                          + device.mid(5).replace(QLatin1Char('/'), QLatin1Char('_')));
+    if (!numbersLock.tryLock(0) && numbersLock.error() != QLockFile::LockFailedError)
+        GTEST_SKIP() << "no lock can be held in /var/lock here";
+
+    TSerialTransport serial;
+    serial.Open(name);
+    EXPECT_TRUE(serial.IsOpen());
+    serial.Close();
+    numbersLock.unlock();
+    link.reset();
+    EXPECT_FALSE(QFileInfo::exists(name)) << name.toStdString();
 }
 
 TEST_F(TransportTest, AHungUpSerialLineIsClosedOnceAndNotPolledAgain)

@@ -30,6 +30,7 @@
 #include "foundation/text/zanMessage.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "mainwindow/accounts/zanUserAccounts.h"
+#include "foundation/program/zanDataFolderLock.h"
 #include "foundation/program/zanPasswordHash.h"
 #include "foundation/program/zanProgramDir.h"
 #include "mainwindow/zanStoredDevices.h"
@@ -42,6 +43,7 @@
 #include "foundation/database/zanWorkTable.h"
 
 #include <algorithm>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -61,6 +63,7 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStringEncoder>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -198,6 +201,23 @@ protected:
         AnswerLogIn(answer);
         return main->FormCreate();
     }
+    // A start that is to end before its log-in: a log-in dialog it shows all the same is cancelled and noted.
+    bool StartWithoutLogIn()
+    {
+        UserLevel = 3;
+        TestMessages().Clear();
+        logInShown = false;
+        main = std::make_unique<TfrmMainZanVelmora>();
+        QTimer::singleShot(0, main.get(), [this] {
+            if (auto* dialog = dynamic_cast<TfrmLogIn*>(FindForm("frmLogIn"))) {
+                logInShown = true;
+                dialog->bitbtnCancel->click();
+            }
+        });
+        const bool started = main->FormCreate();
+        QCoreApplication::processEvents();
+        return started;
+    }
     // Rows of a table of the project file, read through a connection of its own after the program closed it.
     int RowsInProjectFile(const QString& table)
     {
@@ -227,6 +247,7 @@ protected:
     std::unique_ptr<TSimUdpLink> simulator;
     std::unique_ptr<TTempUserDir> userDir;
     std::unique_ptr<TfrmMainZanVelmora> main;
+    bool logInShown = false;
 };
 
 TEST_F(TStartUpTest, FirstStartLogsInOpensTheWayOnLoopbackAndShutsDownCleanly)
@@ -544,6 +565,91 @@ TEST_F(TStartUpTest, AStartRemovesTheCopyAKilledRestoreLeftAndKeepsThoseOfARunni
     EXPECT_EQ(copies(), QStringList{QFileInfo(QFileInfo(running.Path()).path()).fileName()});
     EXPECT_TRUE(QFileInfo::exists(running.Path()));
     main->close();
+}
+
+// The child: takes the data folder's lock as a running program does and holds it until killed ("hold") or ends
+// ("end"), or finds it held by its parent ("held") or free ("free"); its result says whether it found so.
+TEST(DataFolderChild, DISABLED_TakesTheDataFolderLock)
+{
+    const QStringList argument = KilledChildArgument().split('|');
+    ASSERT_EQ(argument.size(), 2) << "run by the data folder's starts only";
+    TDataFolderLock lock;
+    QString refusal;
+    const bool taken = lock.Take(argument[0], &refusal);
+    TellParentReady();
+    if (argument[1] == "held") {
+        EXPECT_FALSE(taken);
+        EXPECT_TRUE(refusal.contains(QStringLiteral("(process %1 on ").arg(::getppid()))) << refusal.toStdString();
+        return;
+    }
+    ASSERT_TRUE(taken) << refusal.toStdString();
+    if (argument[1] == "hold")
+        for (;;)
+            QThread::msleep(100);
+}
+
+const QString DataFolderChild = QStringLiteral("DataFolderChild.DISABLED_TakesTheDataFolderLock");
+
+// A start on a data folder that another running program holds says so, naming the folder and that program, and
+// opens nothing: no project is made or opened, no log-in is asked, nothing reaches the bus. Killed, that program
+// leaves its lock file, which the next start takes over.
+TEST_F(TStartUpTest, ASecondStartOnAFolderAnotherProgramHoldsSaysSoAndOpensNothing)
+{
+    {
+        TRunningChild holder(DataFolderChild, userDir->Path() + "|hold");
+        ASSERT_TRUE(holder.IsReady());
+        EXPECT_TRUE(FileBytes(userDir->Path() + "/tavix.lock").startsWith(QByteArray::number(holder.ProcessId()) + ' '));
+        EXPECT_FALSE(StartWithoutLogIn());
+        ASSERT_EQ(TestMessages().Messages.size(), 1);
+        EXPECT_TRUE(TestMessages().Messages.front().startsWith(
+            QStringLiteral("Another program already works on the data folder %1 (process %2 on %3). This start opens "
+                           "nothing")
+                .arg(QDir::toNativeSeparators(userDir->Path()))
+                .arg(holder.ProcessId())
+                .arg(QSysInfo::machineHostName())))
+            << TestMessages().Messages.front().toStdString();
+        EXPECT_FALSE(logInShown);
+        EXPECT_FALSE(QFile::exists(EnvironmentDatabasePath()));
+        EXPECT_FALSE(PublicConnection.isOpen());
+        EXPECT_TRUE(bus.Requests.empty());
+        main.reset();
+        ASSERT_TRUE(holder.Kill());
+    }
+    TestMessages().Clear();
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}))
+        << (TestMessages().Messages + TestMessages().Errors).join('\n').toStdString();
+    main->close();
+}
+
+// A running start holds the folder (another program finds it held, naming this one) until it shuts down; a program
+// that ended by itself leaves the folder free.
+TEST_F(TStartUpTest, AStartHoldsItsFolderUntilItEndsAndAProgramThatEndedLeavesItFree)
+{
+    TRunningChild ended(DataFolderChild, userDir->Path() + "|end");
+    ASSERT_TRUE(ended.IsReady() && ended.WaitUntilEnded());
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}))
+        << (TestMessages().Messages + TestMessages().Errors).join('\n').toStdString();
+    TRunningChild second(DataFolderChild, userDir->Path() + "|held");
+    EXPECT_TRUE(second.IsReady() && second.WaitUntilEnded()) << "another program found the folder free";
+    main->close();
+    TRunningChild after(DataFolderChild, userDir->Path() + "|free");
+    EXPECT_TRUE(after.IsReady() && after.WaitUntilEnded()) << "the folder stayed held";
+}
+
+// A lock file that cannot be used (a folder stands there) ends the start with its reason, opening nothing.
+TEST_F(TStartUpTest, ALockFileThatCannotBeUsedEndsTheStartNamingWhy)
+{
+    ASSERT_TRUE(QDir().mkpath(userDir->Path() + "/tavix.lock"));
+    EXPECT_FALSE(StartWithoutLogIn());
+    ASSERT_EQ(TestMessages().Messages.size(), 1);
+    const QString said = TestMessages().Messages.front();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The program does not start on the data folder %1: its lock file cannot "
+                                               "be used. The file %2 was not opened: it is no plain file")
+                                    .arg(QDir::toNativeSeparators(userDir->Path()),
+                                         QDir::toNativeSeparators(userDir->Path() + "/tavix.lock"))))
+        << said.toStdString();
+    EXPECT_FALSE(logInShown);
+    EXPECT_FALSE(QFile::exists(EnvironmentDatabasePath()));
 }
 
 class ANewProject : public TStartUpTest, public ::testing::WithParamInterface<bool> {};

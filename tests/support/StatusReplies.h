@@ -55,7 +55,7 @@ inline constexpr TStatusReply StatusReplies[] = {
     // target and its first byte).
     {0xE3E1, 2}, {0xEA0D, 2},
     // The writes about one item whose answer names the item before the status: a channel's remark (two bytes on the
-    // 512-channel model), a 96-channel group's remark.
+    // 512-channel model; open on the curtain controllers, OpenForTypes), a 96-channel group's remark.
     {0xF011, 1, 0, {21, 0}, 2}, {0xF907, 1},
     // Open, beside the item written: a zone's remark, a scene's (its zone, then the scene in two bytes on the show
     // controllers), a sequence's, a limit table (its kind), a curtain's times, a 96-channel group's levels, a
@@ -64,15 +64,17 @@ inline constexpr TStatusReply StatusReplies[] = {
     Open(0xE808, 1), Open(0xE80C, 1), Open(0xF903, 1), Open(0xE0D4, 1),
     // Open, the writes of a whole table.
     Open(0xF015, 0), Open(0x1107, 0), Open(0xF023, 0), Open(0x110F, 0),
-    // Open: the wall panels' key remark, the IR receivers' key remark and key mode, the IR senders' group time and
-    // key delete.
-    Open(0xE007, 1), Open(0xD93D, 1), Open(0xD943, 1), Open(0xD96D, 1), Open(0xD977, 1),
+    // Open: the wall panels' key remark and alarm clock (beside the key), the IR receivers' key remark and key mode,
+    // the IR senders' group time, key delete and control object's keys (beside which key), the logic controllers'
+    // enable (beside its number), the bus switches' remark (beside the port).
+    Open(0xE007, 1), Open(0x1925, 1), Open(0xD93D, 1), Open(0xD943, 1), Open(0xD96D, 1), Open(0xD977, 1),
+    Open(0xD961, 1), Open(0xF117, 1), Open(0xFF09, 1),
     // Open: the timers' calendar and remark writes, each beside the day, channel or entry it names (a season and
     // channel; a channel, season and rest day; a holiday and channel; a channel and over-day entry; a channel; a
-    // mode's day type, channel, season, day and mode), the channel enable, the mode content (its kind and number),
-    // the group remark (its number in two bytes); the location, which names none.
+    // mode's day type, channel, season, day and mode), the channel enable, the mode content (the mode's key and the
+    // item of it written), the group remark (its number in two bytes); the location, which names none.
     Open(0xD023, 2), Open(0xD027, 3), Open(0xD033, 2), Open(0xD037, 3), Open(0xD03D, 2), Open(0xD06B, 2),
-    Open(0xD053, 1), Open(0xD043, 5), Open(0xD02F, 1), Open(0xD047, 2), Open(0xD081, 2), Open(0xD051, 0),
+    Open(0xD053, 1), Open(0xD043, 5), Open(0xD02F, 1), Open(0xD047, 6), Open(0xD081, 2), Open(0xD051, 0),
     // Wall panels: the confirmations by status, status first.
     {0x1903, 0}, {0x1909, 0}, {0x190E, 0}, {0x1912, 0}, {0x1916, 0}, {0x191C, 0}, {0x1933, 0}, {0x1935, 0},
     {0x1937, 0}, {0x1943, 0}, {0x2003, 0}, {0x2005, 0}, {0x2007, 0}, {0x2009, 0}, {0x200B, 0}, {0x200D, 0},
@@ -102,8 +104,8 @@ inline constexpr TStatusReply StatusReplies[] = {
     // Timers and energy meters: the timer's writes, the meter's clock and a phase's limits (behind the phase).
     {0xD003, 0}, {0xD007, 0}, {0xD009, 0}, {0xD019, 0}, {0xD01D, 0}, {0xD01F, 0}, {0xF71F, 0}, {0xD99D, 0},
     {0xD957, 1},
-    // Curtain and fresh-air controllers, audio players.
-    {0x017F, 0}, {0x0183, 0}, {0x0187, 0}, {0x018F, 0}, Open(0xE3F1, 0), {0xE3F7, 0}, {0xE3FB, 0}, {0xE3FF, 0},
+    // Curtain and fresh-air controllers (the fresh-air control beside the control it writes), audio players.
+    {0x017F, 0}, {0x0183, 0}, {0x0187, 0}, {0x018F, 0}, Open(0xE3F1, 1), {0xE3F7, 0}, {0xE3FB, 0}, {0xE3FF, 0},
     {0x0203, 0}, {0x0205, 0}, {0x020D, 0}, {0x0221, 0}, {0x0225, 0}, {0x022D, 0},
     // The multi-function and ultrasonic sensors (area 30): 0xF8 done, anything else refused.
     {0x1603, 0}, {0x1611, 0}, {0x161B, 0}, {0x161F, 0}, {0x1627, 0}, {0x162B, 0}, {0x1653, 0}, {0x165D, 0},
@@ -123,6 +125,20 @@ inline constexpr TStatusReply StatusReplies[] = {
     {0xF80F, 0}, {0xF813, 0}, {0xF803, 2}, {0xF807, 1}, {0xF80B, 1},
 };
 
+// Replies whose layout one family's reply table gives and another's leaves open (it takes the answer whatever it
+// holds): for that other family's device types the reply is open, beside the item of `ItemBytes`.
+struct TOpenForTypes {
+    quint16 Reply;
+    int ItemBytes;
+    quint16 Types[3];
+};
+
+inline constexpr TOpenForTypes OpenForTypes[] = {
+    // A channel's remark: the dimmer's table reads the channel first, the curtain controllers' (701, 702, 703) takes
+    // any answer.
+    {0xF011, 1, {701, 702, 703}},
+};
+
 // Replies whose payload holds no status: a read's data, an answer that repeats what it was asked, a write confirmed
 // by its reply code alone.
 inline constexpr quint16 RepliesWithoutStatus[] = {
@@ -139,9 +155,7 @@ inline constexpr quint16 RepliesWithoutStatus[] = {
     // Sensors: the writes confirmed by their reply code, the universal switch's number and state.
     0xD208, 0xD233, 0xD80D, 0xD827, 0xD833, 0xD95D, 0xE01D,
     // IR modules: the replies that are seen as they come.
-    0xD911, 0xD961, 0xD967, 0xD973, 0xD98D, 0xE019, 0xE3D1,
-    // Logic controllers: the universal switch's status.
-    0xF117,
+    0xD911, 0xD967, 0xD973, 0xD98D, 0xE019, 0xE3D1,
     // Audio players: a text command's answer (not waited for) and a setting's answer, which repeats the kind asked.
     0x192F, 0x0227,
     // The GPRS module's acknowledgements: their payload is not examined.
@@ -165,6 +179,10 @@ struct TReplyLayouts {
 // Where the reply of a device of the type may keep its status; nothing for a reply the table lacks.
 inline std::optional<TReplyLayouts> StatusLayoutsOf(quint16 reply, quint16 deviceType)
 {
+    for (const TOpenForTypes& open : OpenForTypes)
+        if (open.Reply == reply && std::find(std::begin(open.Types), std::end(open.Types), deviceType)
+                                       != std::end(open.Types))
+            return TReplyLayouts{{{open.ItemBytes, 0}, {0, open.ItemBytes}}, true};
     const auto* found = std::find_if(std::begin(StatusReplies), std::end(StatusReplies),
                                      [reply](const TStatusReply& r) { return r.Reply == reply; });
     if (found == std::end(StatusReplies))

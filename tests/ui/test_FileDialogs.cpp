@@ -1,7 +1,9 @@
 // Qt's file dialog as the program opens it: large enough for its contents, its buttons wide enough for their
 // icons and labels under every shipped skin, in both languages, centred over the window it belongs to, and its
-// columns whole once a folder's rows are there. Qt's own dialogs speak the program's language.
+// columns whole once a folder's rows are there. Qt's own dialogs speak the program's language. A file to write that
+// the program has in use is refused as it is chosen.
 #include "foundation/program/zanProgramDir.h"
+#include "tests/support/FileTestSupport.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WhenReady.h"
@@ -176,8 +178,40 @@ void AnswerFileDialog(QObject* context, TDialogSeen* seen, const QString& file)
         }
         dialog->setDirectory(QFileInfo(file).absolutePath());
         name->setText(QFileInfo(file).fileName());
+        // An existing file to write: the installer has agreed to replace it.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
         static_cast<QDialog*>(dialog)->accept();   // as the dialog's own button does
     });
+}
+
+// A file to write that the program has in use (here the backup template) is refused as it is chosen, by a message
+// naming it; a file of the installer's own is handed on.
+TEST_F(FileDialogs, AFileToWriteThatTheProgramHasInUseIsRefusedAsItIsChosen)
+{
+    const TTempUserDir user;
+    const QString backupTemplate = UserFilePath(UserFile::BackupTemplate);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(backupTemplate).path()));
+    QFile file(backupTemplate);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("the template") > 0);
+    file.close();
+    QWidget owner;
+    owner.show();
+    TDialogSeen seen;
+    TestMessages().Clear();
+    AnswerFileDialog(&owner, &seen, backupTemplate);
+    EXPECT_EQ(ChooseSaveFileName(&owner, QString(), TFileKind::Song, QString(), QStringLiteral("*.db")), QString());
+    ASSERT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_TRUE(TestMessages().Messages.front().startsWith(
+        QStringLiteral("The file %1 was not written: it is %1, which the program has in use")
+            .arg(QDir::toNativeSeparators(backupTemplate))))
+        << TestMessages().Messages.front().toStdString();
+    EXPECT_EQ(FileBytes(backupTemplate), "the template");
+
+    const QString own = QDir(user.Path()).filePath(QStringLiteral("Song.mp3"));
+    TestMessages().Clear();
+    AnswerFileDialog(&owner, &seen, own);
+    EXPECT_EQ(ChooseSaveFileName(&owner, QString(), TFileKind::Song, QString(), QStringLiteral("*.mp3")), own);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
 }
 
 // Each kind of file has its own folder: its dialog opens where a file of the kind was last chosen, at first in the

@@ -83,10 +83,9 @@ TBenchBus::~TBenchBus()
     if (wayOpen_)
         CloseCommunicateWay();
     CloseDatabase();
-    for (QProcess* child : {&echo_, &simulator_}) {
-        child->kill();
-        child->waitForFinished();
-    }
+    echo_.kill();
+    echo_.waitForFinished();
+    StopSimulator(simulator_);
 }
 
 bool TBenchBus::Start()

@@ -33,8 +33,7 @@ int RunIdle(int seconds, int devices)
                 program.MainWindow().isActiveWindow() ? "active" : "NOT ACTIVE");
     std::printf("  idle, main window on line, %4d devices announcing:    %.2f %% of a core (%d s)\n", expected,
                 100.0 * ShareWhileIdle(seconds), seconds);
-    simulator.kill();
-    simulator.waitForFinished();
+    StopSimulator(simulator);
     std::printf("  idle, the on-line check waiting for %4d silent devices: %.2f %% of a core (%d s)\n", expected,
                 100.0 * ShareWhileIdle(seconds), seconds);
     return 0;

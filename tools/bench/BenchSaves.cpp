@@ -1,11 +1,14 @@
 // What the program's saves of many files or keys cost on the disk it writes to (the temporary folder's): a backup of
 // the designer's data holding 200 files and its restore (each file copied whole into a staged folder), the designer's
-// first copy of its shipped icons, and the settings a save writes key by key (a logic number's 24 blocks in the block
-// cache, the MAC editor's counter). The median of the rounds, each counted; every file and key is flushed to the disk
+// first copy of its shipped icons, its store of an icon library downloaded from a screen (200 pictures, each staged
+// beside its place), and the settings a save writes key by key (a logic number's 24 blocks in the block cache, the
+// MAC editor's counter). The median of the rounds, each counted; every file and key is flushed to the disk
 // before it is done, so the wall time follows the disk's flushes.
 
 #include "tools/bench/BenchPhases.h"
 #include "tools/bench/BenchSupport.h"
+
+#include "tests/touchscreen/ScreenIconLibrary.h"
 
 #include "app/families/zanFamilies.h"
 #include "backup/zanLibraryBackup.h"
@@ -30,6 +33,7 @@
 namespace {
 
 constexpr int DesignerFiles = 200;
+constexpr int DownloadedIcons = 100;   // an on and an off picture each, of 4 kB
 
 bool MakeDesignerFiles()
 {
@@ -94,6 +98,10 @@ int RunSaves(int rounds)
     MeasureSaves(QStringLiteral("the designer's first copy of its %1 shipped icons")
                      .arg(QDir(ShippedFilePath(UserFile::DesignerIcons)).entryList(QDir::Files).size()),
                  rounds, [&icons] { RemoveTree(icons); }, [] { return PrepareDesignerFolders(); });
+    const QByteArray iconList = ScreenIconList(DownloadedIcons);
+    const QList<RoomDownloadStore::TReceivedIconPicture> iconPictures = ScreenIconPictures(DownloadedIcons, 4096);
+    MeasureSaves(QStringLiteral("the store of %1 icon pictures downloaded from a screen").arg(iconPictures.size()),
+                 rounds, {}, [&] { return RoomDownloadStore::StoreReceivedIcons(iconList, iconPictures); });
     MeasureSaves(QStringLiteral("a logic number's 24 blocks into the block cache"), rounds, {},
                  [] { return SaveLogicNOToCache(24, 7, 1102); });
     MeasureSaves(QStringLiteral("the MAC editor's counter"), rounds, {},

@@ -50,7 +50,6 @@ int RunSearch(int devices)
     std::printf("  %-16s %4d devices into the main window's list in %.3f s of processor time\n", "add all:",
                 MainOnlineList() ? MainOnlineList()->topLevelItemCount() : 0, CpuSeconds() - addBefore);
     window->close();
-    simulator.kill();
-    simulator.waitForFinished();
+    StopSimulator(simulator);
     return 0;
 }

@@ -196,7 +196,7 @@ bool StartSimulator(QProcess& simulator, int devices, const QStringList& extra)
     if (benchWay == TBenchWay::Network)
         return StartChild(simulator, QCoreApplication::applicationDirPath() + QStringLiteral("/busim"), arguments,
                           "busim:");
-    // "busim: serial port /dev/pts/N" once the pseudo-terminal is open.
+    // "busim: serial port <name>" once the pseudo-terminal is open.
     static constexpr char portLine[] = "serial port ";
     QByteArray output;
     arguments << QStringLiteral("--pty");
@@ -210,6 +210,15 @@ bool StartSimulator(QProcess& simulator, int devices, const QStringList& extra)
     return !simulatorSerialPort.isEmpty();
 }
 
+void StopSimulator(QProcess& simulator)
+{
+    simulator.terminate();
+    if (!simulator.waitForFinished(5000)) {
+        simulator.kill();
+        simulator.waitForFinished();
+    }
+}
+
 int DemoDeviceCount()
 {
     QProcess simulator;
@@ -220,8 +229,7 @@ int DemoDeviceCount()
     int count = 0;
     if (simulator.waitForStarted(5000) && simulator.waitForReadyRead(5000))
         count = QString::fromLatin1(simulator.readAllStandardOutput()).section(' ', 1, 1).toInt();
-    simulator.kill();
-    simulator.waitForFinished();
+    StopSimulator(simulator);
     return count;
 }
 

@@ -81,6 +81,9 @@ bool StoreBenchWay();
 // 1, 2, ... with device IDs 1-250 each), with the extra arguments; on the serial way it answers on a
 // pseudo-terminal too.
 bool StartSimulator(QProcess& simulator, int devices, const QStringList& extra = {});
+// Asks the simulator to end, as the demo ends it, so that it removes the name of its pseudo-terminal; killed only when
+// it does not end.
+void StopSimulator(QProcess& simulator);
 // How many devices the demo installation holds.
 int DemoDeviceCount();
 

@@ -24,8 +24,9 @@
 //                                      filled to its size; the median of the rounds;
 //                                      --file demo|memory|logic: only those
 //   tavix_bench --saves ROUNDS         saves of many files or keys: a backup of the designer's data holding 200
-//                                      files and its restore, the designer's first copy of its shipped icons, a
-//                                      logic number's blocks into the block cache, the MAC editor's counter
+//                                      files and its restore, the designer's first copy of its shipped icons, its
+//                                      store of 200 icon pictures downloaded from a screen, a logic number's
+//                                      blocks into the block cache, the MAC editor's counter
 //
 // It binds the bus port: run it where no other program uses the port (scripts/run-bench.sh gives it a network
 // namespace of its own).

@@ -10,10 +10,11 @@ bool ModifyChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const Q
     return RunDeviceRequest(
         [&] {
             const QByteArray number = twoByteChannel ? WordBytes(channel) : BytesOf({quint8(channel)});
-            // The answer repeats the channel before its status: 0xF5 there is a refusal, whatever step takes the
-            // answer as done.
-            TBusRequest request =
-                RefusableWrite(DeviceRequest(subNetID, deviceID, 0xF010, number + RemarkField(remark)), number);
+            // The dimmer's reply unit reads the channel first, its status behind it; the curtain controllers' unit
+            // and the load output test take the answer whatever it holds, so there the status may also come first.
+            // 0xF5 beside the channel, or alone, is a refusal, whatever step takes the answer as done.
+            TBusRequest request = RefusableWrite(
+                DeviceRequest(subNetID, deviceID, 0xF010, number + RemarkField(remark)), number, TStatusPlace::Open);
             request.BeforeEachSend = [channel] {
                 CurObjNo = channel;
                 CurChnsNo = channel;

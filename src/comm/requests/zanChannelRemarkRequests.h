@@ -9,9 +9,9 @@
 // Writes one channel's remark: 0xF010 [channel, 20-byte remark] (21 bytes), or [channel high, channel low,
 // remark] (22 bytes) with `twoByteChannel` (the 512-channel models), reply 0xF011. The remark is trimmed, cut at
 // 20 bytes without splitting a character and filled with blanks. CurObjNo and CurChnsNo := the channel (the
-// dimmer reply entry matches the answer's channel against it). The answer [channel, status] (two channel bytes on
-// the 512-channel models) with 0xF5 is a refusal: public/99917 at once, false. Time-out frmMainZanVelmora/00970
-// without a caption; an error gives false.
+// dimmer reply entry matches the answer's channel against it). 0xF5 in the answer behind the channel (two channel
+// bytes on the 512-channel models), in front of it or alone is a refusal: public/99917 at once, false. Time-out
+// frmMainZanVelmora/00970 without a caption; an error gives false.
 bool ModifyChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const QString& remark, bool twoByteChannel);
 
 // The channel-remark read both families send: 0xF00E [channel] (or [channel high, channel low] with

@@ -36,6 +36,8 @@ QString UserFilePath(const QString& relative);
 namespace UserFile {
 inline const QString ProjectDatabase = QStringLiteral("Database/Environment.db");
 inline const QString DesignerDatabase = QStringLiteral("Database/Vesk.db");
+// The template every backup database is a copy of, built from the shipped schema when first needed.
+inline const QString BackupTemplate = QStringLiteral("Database/Backup.db");
 inline const QString LanguageChoice = QStringLiteral("language/Default.ini");
 inline const QString MACLogFolder = QStringLiteral("MAC");
 inline const QString MACLog = QStringLiteral("MAC/MAC.txt");

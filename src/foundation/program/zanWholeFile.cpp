@@ -1,5 +1,6 @@
 #include "foundation/program/zanWholeFile.h"
 
+#include "foundation/program/zanFilesInUse.h"
 #include "foundation/program/zanRemoveTree.h"
 #include "foundation/text/zanLanguage.h"
 
@@ -223,6 +224,14 @@ QString PlaceOf(const QString& target, bool throughLink)
 
 } // namespace
 
+bool IsHeldByAWriterHere(dev_t device, ino_t inode)
+{
+    struct stat info {};
+    info.st_dev = device;
+    info.st_ino = inode;
+    return IsHeldHere(info);
+}
+
 QString CannotWriteFile(const QString& path, const QString& why)
 {
     // The path goes in last, so that nothing in it is taken for a placeholder.
@@ -362,8 +371,19 @@ bool TWholeFileWriter::Fail(int error)
     return false;
 }
 
+bool TWholeFileWriter::RefusesFileInUse()
+{
+    if (options_.OwnFileInUse || !error_.isEmpty())
+        return !error_.isEmpty();
+    error_ = FileInUseRefusal(target_);
+    return !error_.isEmpty();
+}
+
 bool TWholeFileWriter::Open()
 {
+    // Before anything is made beside it.
+    if (RefusesFileInUse())
+        return false;
     const QByteArray folder = Encoded(QFileInfo(place_).path());
     // Without a name, where the system can name it later (through /proc): a killed program leaves nothing. Nobody
     // else can reach it, so it is held before it has a name.
@@ -469,7 +489,8 @@ bool TWholeFileWriter::Commit()
 {
     if (committed_)
         return true;
-    if (!error_.isEmpty() || handedOver_ || (descriptor_ < 0 && !Open()))
+    // Checked once more before it takes the place: a file the program opened since the first byte is kept too.
+    if (!error_.isEmpty() || handedOver_ || (descriptor_ < 0 && !Open()) || RefusesFileInUse())
         return false;
     // A staged file is on the disk already.
     if (options_.Synced && !staged_ && ::fdatasync(descriptor_) != 0)

@@ -6,7 +6,9 @@
 // target stays as it was: a file is replaced only once its replacement stands whole. What stands at the target is
 // replaced as it stands, a link as a link: nothing it names is written (but for the program's own settings files,
 // whose link stays, TWholeFileOptions::ThroughLink). A failure is told by other/06100, which names the file and the
-// reason ("No space left on device", "Permission denied").
+// reason ("No space left on device", "Permission denied"). A target that is a file the program has in use (its open
+// project, the backup template: zanFilesInUse.h), through a link or spelt otherwise too, is refused by other/06120
+// before anything is written, and again before the file takes its place.
 //
 // A file being built has one name wherever it is built, hidden beside its target: ".<name>.writing-<id>" (a
 // database SQLite fills by name, a backup, a template, a staged file waiting for its journal all take it, and what
@@ -19,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <sys/types.h>
 
 struct TWholeFileOptions {
     // Whether a file standing at the target is replaced; when not, the write fails should one stand there when the
@@ -31,6 +34,9 @@ struct TWholeFileOptions {
     // settings files, which an installer may keep elsewhere. Only a link naming a regular file of the user's own is
     // followed; any other is replaced as it stands.
     bool ThroughLink = false;
+    // The program's own file in use (the backup template, zanFilesInUse.h) rebuilt in its place: not refused as one.
+    // Every other write refuses a target the program has in use before it writes a byte.
+    bool OwnFileInUse = false;
 };
 
 class TWholeFileWriter {
@@ -63,6 +69,8 @@ public:
 
 private:
     bool Open();
+    // Whether the target is a file the program has in use (zanFilesInUse.h): the refusal is then the error.
+    bool RefusesFileInUse();
     bool Fail(int error);
     bool Name(bool mayTakePlace);
     void Close();
@@ -105,6 +113,10 @@ public:
 private:
     int descriptor_ = -1;
 };
+
+// Whether a writer of this process holds the file of that identity: the file it builds, also once a journal has put
+// it in place.
+bool IsHeldByAWriterHere(dev_t device, ino_t inode);
 
 // Whether `name` is one of a file being built (".<name>.writing-<id>", or what SQLite keeps beside one).
 bool IsBuildingFileName(const QString& name);

@@ -9,10 +9,21 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 QString GetLanguageText(const QString& section, const QString& key)
 {
     return LanguageIni ? LanguageIni->ReadString(section, key) : QString();
+}
+
+QString FillPlaceholders(const QString& text, std::initializer_list<std::pair<QChar, QString>> values)
+{
+    QString filled;
+    for (const QChar c : text) {
+        const auto value = std::find_if(values.begin(), values.end(), [c](const auto& one) { return one.first == c; });
+        filled += value == values.end() ? QString(c) : value->second;
+    }
+    return filled;
 }
 
 QStringList LanguageFilePaths(quint8 language)

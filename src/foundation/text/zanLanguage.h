@@ -7,7 +7,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class TProfileIni;
 
@@ -19,6 +21,9 @@ inline QString TextOrEnglish(const QString& text, const char* english)
 {
     return text.isEmpty() ? QString::fromLatin1(english) : text;
 }
+// The text with each of its placeholders (% and & in "The file % ... &") replaced by its value in one pass, so that
+// a value holding a placeholder character (a path with % in it) is taken as it stands.
+QString FillPlaceholders(const QString& text, std::initializer_list<std::pair<QChar, QString>> values);
 
 // The shipped files that hold a language's texts: language/ZanChn.ini (0) or language/ZanEng.ini (1) with the
 // texts shared by the whole program, then the file of that name in each subfolder of language/, one per device

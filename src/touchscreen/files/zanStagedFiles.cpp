@@ -220,9 +220,9 @@ bool TStagedFiles::Add(const QString& folder, const QString& name, const QByteAr
             *error = QStringLiteral("\"%1\" is no safe file name").arg(name);
         return false;
     }
-    // Written whole and synced to disk under its building name beside its place before the change can commit, and
-    // held by this set until then.
-    auto file = std::make_unique<TWholeFileWriter>(place);
+    // Written whole under its building name beside its place, and held by this set until the change commits; the
+    // commit flushes it with the others first.
+    auto file = std::make_unique<TWholeFileWriter>(place, TWholeFileOptions{.Synced = false});
     if (!file->Write(bytes) || !file->Stage()) {
         if (error)
             *error = file->Error();
@@ -241,8 +241,15 @@ void TStagedFiles::Remove(const QString& folder, const QString& name)
         moves_.push_back({QString(), folder + QLatin1Char('/') + QFileInfo(existing).fileName()});
 }
 
-bool TStagedFiles::CommitWithRows(const std::function<bool()>& writeRows)
+bool TStagedFiles::CommitWithRows(const std::function<bool()>& writeRows, QString* error)
 {
+    // Every file stands whole under its building name: on the disk before the journal names any of them, so that
+    // a power cut after the commit never puts a file in place that the disk lost.
+    QStringList staged;
+    for (const std::unique_ptr<TWholeFileWriter>& file : files_)
+        staged << file->BuildingPath();
+    if (!SyncWrittenFiles(staged, error))
+        return false;
     QSet<QString> replaced;
     for (const TMove& move : moves_)
         if (!move.Staged.isEmpty())
@@ -274,9 +281,9 @@ bool TStagedFiles::CommitWithRows(const std::function<bool()>& writeRows)
     return !AreMovesRecorded(own);
 }
 
-bool TStagedFiles::Commit()
+bool TStagedFiles::Commit(QString* error)
 {
-    return CommitWithRows([] { return true; });
+    return CommitWithRows([] { return true; }, error);
 }
 
 bool IsStagedFileName(const QString& name)

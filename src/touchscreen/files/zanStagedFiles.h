@@ -4,7 +4,8 @@
 // wherever the program stops (a crash, a kill, a power cut).
 //
 // Each file is first written whole under its building name beside its place (".<name>.writing-<id>", hidden,
-// zanWholeFile.h), held by the set until the journal has put it in place. The rows and
+// zanWholeFile.h), held by the set until the journal has put it in place; once all stand, they are flushed to the
+// disk, each once, before anything names them (no file waits for the disk while the next is written). The rows and
 // the list of the pending moves (tblTouchScreenFileMoves: staged file -> place, or a place to empty) are committed
 // in one transaction; only then are the files renamed into their places, and the list is emptied once they are
 // there. A program stopped before the commit leaves the old rows and files (its staged files are removed at the
@@ -37,14 +38,15 @@ public:
     // set takes its place.
     void Remove(const QString& folder, const QString& name);
 
-    // Runs `writeRows` and records the moves in one transaction of the project database; once that is committed,
-    // puts the files in place. False, with every staged file removed and nothing changed, when the rows or the
-    // record fail; false too when the change was committed but its files could not all be put in place (a message
-    // named them; they wait for the next start): Committed() tells the two apart. Called outside any transaction,
-    // once.
-    bool CommitWithRows(const std::function<bool()>& writeRows);
+    // Flushes the staged files to the disk, then runs `writeRows` and records the moves in one transaction of the
+    // project database; once that is committed, puts the files in place. False, with every staged file removed and
+    // nothing changed, when a file cannot be flushed (other/06100 naming it and the reason in *error), or the rows or
+    // the record fail; false too when the change was committed but its files could not all be put in place (a
+    // message named them; they wait for the next start): Committed() tells the two apart. Called outside any
+    // transaction, once.
+    bool CommitWithRows(const std::function<bool()>& writeRows, QString* error = nullptr);
     // The same for files that no rows name.
-    bool Commit();
+    bool Commit(QString* error = nullptr);
     // Whether the change was committed (its rows and the record of its moves).
     bool Committed() const { return committed_; }
 

@@ -51,8 +51,8 @@ bool StoreIconRow(const TScreenIcon& icon, int orderNO)
                    {icon.ID, icon.OnPicture, icon.OffPicture, orderNO, icon.Type});
 }
 
-// A file of the download that cannot be staged (a folder that cannot be read or made, a file that cannot be
-// written) is said by name; the window then says that nothing was stored.
+// A file of the download that cannot be staged or flushed (a folder that cannot be read or made, a file that cannot
+// be written) is said by name; the window then says that nothing was stored.
 void SayWhyNotStored(const QString& why)
 {
     if (!why.isEmpty())
@@ -105,12 +105,15 @@ std::optional<int> StoreReceivedRoom(const QString& roomName, const QByteArray& 
         files.Remove(UserFile::DesignerRoomPictures, *oldPicture);
     }
     std::optional<int> roomID;
-    const bool stored = files.CommitWithRows([&] {
-        if (replacedRoom && !TRoomStore::DeleteRoomRows(*replacedRoom))
-            return false;
-        roomID = TRoomStore::NewRoom(pictureName);
-        return roomID && ReadConfig(*roomID, config, form);
-    });
+    const bool stored = files.CommitWithRows(
+        [&] {
+            if (replacedRoom && !TRoomStore::DeleteRoomRows(*replacedRoom))
+                return false;
+            roomID = TRoomStore::NewRoom(pictureName);
+            return roomID && ReadConfig(*roomID, config, form);
+        },
+        &why);
+    SayWhyNotStored(why);
     return stored ? roomID : std::nullopt;
 }
 
@@ -132,14 +135,18 @@ bool StoreReceivedIcons(const QByteArray& list, const QList<TReceivedIconPicture
             SayWhyNotStored(why);
             return false;
         }
-    return files.CommitWithRows([&] {
-        if (!ExecSQL(QStringLiteral("delete from defTouchScreenIcon where ID<>0")))
-            return false;
-        for (int line = 0; line < icons.size(); ++line)
-            if (!StoreIconRow(icons[line], line + 1))
+    const bool stored = files.CommitWithRows(
+        [&] {
+            if (!ExecSQL(QStringLiteral("delete from defTouchScreenIcon where ID<>0")))
                 return false;
-        return true;
-    });
+            for (int line = 0; line < icons.size(); ++line)
+                if (!StoreIconRow(icons[line], line + 1))
+                    return false;
+            return true;
+        },
+        &why);
+    SayWhyNotStored(why);
+    return stored;
 }
 
 } // namespace RoomDownloadStore

@@ -1,6 +1,7 @@
 #include "ui/forms/zanFileDialog.h"
 
 #include "foundation/program/zanChosenFile.h"
+#include "foundation/program/zanFilesInUse.h"
 #include "foundation/program/zanProgramDir.h"
 #include "foundation/text/zanMessage.h"
 
@@ -42,7 +43,7 @@ QStringList RunFileDialog(QWidget* owner, const QString& caption, TFileKind kind
     const QStringList chosen = dialog.selectedFiles();
     RememberFileDialogFolder(kind, chosen.constFirst());
     for (const QString& file : chosen)
-        if (!IsUsableChoice(file))
+        if (acceptMode == QFileDialog::AcceptSave ? !IsUsableSaveChoice(file) : !IsUsableChoice(file))
             return {};
     return chosen;
 }
@@ -154,6 +155,17 @@ bool IsUsableChoice(const QString& path)
     if (!IsSpecialFile(path))
         return true;
     ShowMessageBox(ChosenFileRefusal(path));
+    return false;
+}
+
+bool IsUsableSaveChoice(const QString& path)
+{
+    if (!IsUsableChoice(path))
+        return false;
+    const QString refusal = FileInUseRefusal(path);
+    if (refusal.isEmpty())
+        return true;
+    ShowMessageBox(refusal);
     return false;
 }
 

@@ -38,10 +38,13 @@ void RememberFileDialogFolder(TFileKind kind, const QString& chosenFile);
 // refused with a message (zanChosenFile.h), whether it is to be read or written; a missing file or a folder is
 // left to the caller's own checks.
 bool IsUsableChoice(const QString& path);
+// The same for a file to write, which is refused too (with a message naming it) when it is a file the program has in
+// use: its open project, the backup template, a link to one of them (zanFilesInUse.h).
+bool IsUsableSaveChoice(const QString& path);
 
 // An existing file, several existing files, or a file to write, offered under `fileName` (an existing one is asked
-// about first); empty when the dialog was cancelled or the choice is no usable file (IsUsableChoice). The dialog opens in the kind's folder; the folder of the
-// choice becomes it.
+// about first); empty when the dialog was cancelled or the choice is no usable file (IsUsableChoice, for a file to
+// write IsUsableSaveChoice). The dialog opens in the kind's folder; the folder of the choice becomes it.
 QString ChooseOpenFileName(QWidget* owner, const QString& caption, TFileKind kind, const QString& filter);
 QStringList ChooseOpenFileNames(QWidget* owner, const QString& caption, TFileKind kind, const QString& filter);
 QString ChooseSaveFileName(QWidget* owner, const QString& caption, TFileKind kind, const QString& fileName,

@@ -6,11 +6,14 @@
 
 #include "tests/devices/dimmer/backup/BackupEngineTestSupport.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
+#include "tests/support/FileTestSupport.h"
 #include "backup/unitDataBackup.h"
 #include "backup/unitDataRestore.h"
+#include "backup/zanBackupDatabase.h"
 #include "backup/zanBackupForms.h"
 #include "devices/dimmer/backup/zanBackupSelection.h"
 #include "devices/panel/zanPanelFamily.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "foundation/program/zanProgramDir.h"
 #include "devices/panel/protocol/zanPanelKeyModeRequests.h"
 #include "devices/panel/protocol/zanPanelReply.h"
@@ -39,6 +42,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
+#include <unistd.h>
 
 namespace test_DataBackupWindow {
 
@@ -77,16 +82,21 @@ protected:
         return qobject_cast<TfrmDataBackup*>(OpenOrCreateForm(QStringLiteral("frmDataBackup")));
     }
 
-    // The device chosen as the user chooses it: its area, then its item in the device list.
+    // The device chosen as the user chooses it: its area, then its item in the device list (the device page's, or
+    // the lists given).
     static void ChooseDevice(TfrmDataBackup* window, quint8 deviceID)
     {
+        ChooseDeviceIn(window->cboDeviceArea, window->cboDevice, deviceID);
+    }
+    static void ChooseDeviceIn(QComboBox* areas, QComboBox* devices, quint8 deviceID)
+    {
         const int area = GetDeviceAreaFrmDeviceType(TypeOf(deviceID));
-        window->cboDeviceArea->setCurrentIndex(window->cboDeviceArea->findData(area));
-        emit window->cboDeviceArea->activated(window->cboDeviceArea->currentIndex());
-        for (int i = 0; i < window->cboDevice->count(); ++i)
-            if (window->cboDevice->itemText(i).startsWith(DeviceText(deviceID) + '(')) {
-                window->cboDevice->setCurrentIndex(i);
-                emit window->cboDevice->activated(i);
+        areas->setCurrentIndex(areas->findData(area));
+        emit areas->activated(areas->currentIndex());
+        for (int i = 0; i < devices->count(); ++i)
+            if (devices->itemText(i).startsWith(DeviceText(deviceID) + '(')) {
+                devices->setCurrentIndex(i);
+                emit devices->activated(i);
                 return;
             }
         ADD_FAILURE() << "device not listed: " << DeviceText(deviceID).toStdString();
@@ -540,6 +550,90 @@ TEST_F(TDataBackupWindowTest, FileDialogsStartInTheUsersDataFolderAndThenInTheFo
     restore->bitbtnSaveDlgClick();
     EXPECT_EQ(openedIn, folderPath);
     EXPECT_EQ(restore->lblSrcFilePath->text(), Path("kept.db"));
+}
+
+// A file the program has in use (the open project, the backup template, a link to one) is refused on every page as
+// its backup starts, before the overwrite question and before a device is asked anything, and as it is chosen in the
+// page's dialog: the refusal names the file chosen and the file in use, and both stay as they were.
+TEST_F(TDataBackupWindowTest, EveryPageRefusesAFileInUseBeforeItAsksAnything)
+{
+    ASSERT_TRUE(EnsureBackupTemplate());
+    const QString project = PublicConnection.databaseName();
+    const QString realProject = QFileInfo(project).canonicalFilePath();
+    const QString linked = Path("linked.db");
+    ASSERT_EQ(::symlink(QFile::encodeName(project).constData(), QFile::encodeName(linked).constData()), 0);
+    // The touch-screen page backs up into <dir>/<name>/<name>.db.
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Villa"));
+    ASSERT_EQ(::symlink(QFile::encodeName(BackupTemplatePath()).constData(),
+                        QFile::encodeName(Path("Villa/Villa.db")).constData()),
+              0);
+    const auto kept = [&] { return FileBytes(project) + FileBytes(project + "-wal") + FileBytes(BackupTemplatePath()); };
+    const QByteArray before = kept();
+    TfrmDataBackup* window = OpenWindow();
+    window->show();
+    const struct {
+        const char* Name;
+        std::function<void()> Start;
+        QString Chosen;
+        QString InUse;
+    } starts[] = {
+        {"the device page",
+         [&] {
+             ChooseDevice(window, Panel172);
+             window->SetBackupPath(project);
+             window->bitbtnBackup->click();
+         },
+         project, realProject},
+        {"the device page, through a link",
+         [&] {
+             window->SetBackupPath(linked);
+             window->bitbtnBackup->click();
+         },
+         linked, realProject},
+        {"the memory page",
+         [&] {
+             ChooseDeviceIn(window->cboModulesType, window->cboModuleName, Dimmer12);
+             window->SetMemoryBackupPath(BackupTemplatePath());
+             window->bibtnCPUStart->click();
+         },
+         BackupTemplatePath(), BackupTemplatePath()},
+        {"the IR code library's page",
+         [&] {
+             window->SetLibraryBackupPath(TLibraryPage::CodeLibrary, project);
+             window->bitbtnBackupRemote->click();
+         },
+         project, realProject},
+        {"the touch-screen page",
+         [&] {
+             window->SetLibraryBackupPath(TLibraryPage::ScreenData, Path("Villa.db"));
+             window->bitbtnBackupForTS->click();
+         },
+         Path("Villa/Villa.db"), BackupTemplatePath()},
+        {"the device page's dialog",
+         [&] {
+             window->SetBackupPath(QString());
+             QString openedIn;
+             AnswerFileDialog(&openedIn, project);
+             window->bitbtnSaveDlgClick();
+             EXPECT_EQ(window->lblObjFilePath->text(), QString()) << "the choice was taken";
+         },
+         project, realProject},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.Name);
+        TestMessages().Clear();
+        TestMessages().Answers = {true};
+        bus.Requests.clear();
+        start.Start();
+        const QString refusal = QStringLiteral("The file %1 was not written: it is %2, which the program has in use")
+                                    .arg(QDir::toNativeSeparators(start.Chosen), QDir::toNativeSeparators(start.InUse));
+        ASSERT_EQ(TestMessages().Messages.size(), 1);
+        EXPECT_TRUE(TestMessages().Messages.front().startsWith(refusal)) << TestMessages().Messages.front().toStdString();
+        EXPECT_EQ(TestMessages().Questions, QStringList()) << "asked to replace it";
+        EXPECT_TRUE(bus.Requests.empty());
+    }
+    EXPECT_EQ(kept(), before);
+    EXPECT_TRUE(QFileInfo(linked).isSymLink() && QFileInfo(Path("Villa/Villa.db")).isSymLink());
 }
 
 TEST_F(TDataBackupWindowTest, LibraryBackupsWithoutAChosenFileAskForOneAndWriteNothing)

@@ -1,5 +1,6 @@
 // A save syncs once: a folder's copy (a backup of the designer's data and its restore, the designer's first copy of
-// its shipped icons) flushes its files at its end, once all stand whole, not each as it is written; a model's picture
+// its shipped icons) and the designer's store of what it downloaded from a screen (an icon library of 200 pictures)
+// flush their files at their end, once all stand whole, not each as it is written; a model's picture
 // chosen is flushed once, before its row names it; the settings a save writes key by key are saved and flushed once,
 // together; a settings file an installer keeps elsewhere through a link keeps its link. Flushes are counted where the
 // program asks for them (tests/support/SyncCounters.h), saves by the names the file system gives the file (inotify).
@@ -8,6 +9,7 @@
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/SyncCounters.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/touchscreen/ScreenIconLibrary.h"
 #include "app/families/zanFamilies.h"
 #include "backup/zanLibraryBackup.h"
 #include "backup/zanLibraryFolders.h"
@@ -71,6 +73,8 @@ private:
     int count_ = 0;
 };
 
+constexpr int DownloadedIcons = 100;
+
 class TSyncsTest : public TZanTest {
 protected:
     void SetUp() override
@@ -115,6 +119,14 @@ TEST_F(TSyncsTest, AFoldersCopyFlushesItsFilesAtItsEndOnceEachStandsWhole)
          QRegularExpression("^Room\\d+\\.ini$"), Files},
         {"the designer's first copy of its shipped icons", [&icons] { return RemoveTree(icons) && PrepareDesignerFolders(); },
          QRegularExpression("^(" + shippedIcons.join('|').replace('.', "\\.") + ")$"), int(shippedIcons.size())},
+        // Each picture waits beside its place, under a name of its own that holds the picture's, for the journal to
+        // put it there.
+        {"the designer's store of 200 icon pictures downloaded from a screen",
+         [] {
+             return RoomDownloadStore::StoreReceivedIcons(ScreenIconList(DownloadedIcons),
+                                                          ScreenIconPictures(DownloadedIcons, 64));
+         },
+         QRegularExpression("^\\.?(On|Off)\\d+\\.bmp"), DownloadedIcons * 2},
     };
     for (const auto& copy : copies) {
         SCOPED_TRACE(copy.Name);
@@ -133,7 +145,11 @@ TEST_F(TSyncsTest, AFoldersCopyFlushesItsFilesAtItsEndOnceEachStandsWhole)
         EXPECT_EQ(copied.size(), copy.Count) << "a file was flushed twice";
     }
     EXPECT_EQ(FolderEntries(rooms).size(), Files);
-    EXPECT_EQ(FolderEntries(icons), shippedIcons);
+    QStringList iconsThen = shippedIcons;
+    for (const RoomDownloadStore::TReceivedIconPicture& picture : ScreenIconPictures(DownloadedIcons, 64))
+        iconsThen << picture.Name;
+    iconsThen.sort();
+    EXPECT_EQ(FolderEntries(icons), iconsThen) << "every picture in its place, nothing left beside them";
 }
 
 // A model's picture chosen is on the disk before the model's row names it, and is then only put in its place: it is

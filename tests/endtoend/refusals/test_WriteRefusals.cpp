@@ -79,7 +79,8 @@ TEST_F(WriteRefusalsTest, EveryFamilysWritesEndOnTheFirstRefusal)
         {"dimmer", "DeleteSeries", Dimmer, [] { return DeleteSeries(Sub, Dev, 1, 2, false); }},
         {"dimmer", "ModifyCurtainStartDelay", Dimmer, [] { return ModifyCurtainStartDelay(Sub, Dev, 1, 5); }, -1, 0, {},
          1},
-        {"logic", "ModifyLogicDeviceEnable", 60051, [] { return ModifyLogicDeviceEnable(Sub, Dev, 1, 1); }},
+        {"logic", "ModifyLogicDeviceEnable", 60051, [] { return ModifyLogicDeviceEnable(Sub, Dev, 1, 1); }, -1, 0, {},
+         1},
         {"logic", "ModifyLogicTableSize", 60051, [] { return ModifyLogicTableSize(Sub, Dev, 1, 4); }},
         {"logic", "ModifyLogicBroadcastTime", 60051, [] { return ModifyLogicBroadcastTime(Sub, Dev, 1); }},
         {"panel", "ModifyPannelDelayClose", Panel, [] { return ModifyPannelDelayClose(Sub, Dev, 1, 2, 3); }},
@@ -95,7 +96,7 @@ TEST_F(WriteRefusalsTest, EveryFamilysWritesEndOnTheFirstRefusal)
         {"panel", "SetAirIRAutoControl", Panel, [] { return SetAirIRAutoControl(Sub, Dev, 1); }},
         {"remote", "ModifyReceiverKeyMode", Remote, [] { return ModifyReceiverKeyMode(Sub, Dev, 1, 2); }, -1, 0, {}, 1},
         {"remote", "ModifyRemoteDB30", Remote, [] { return ModifyRemoteDB30(Sub, Dev, 1, 1); }, -1, 2},
-        {"remote", "ModifyRemoteD960", Remote, [] { return ModifyRemoteD960(Sub, Dev, Remote, 1, 2); }},
+        {"remote", "ModifyRemoteD960", Remote, [] { return ModifyRemoteD960(Sub, Dev, Remote, 1, 2); }, -1, 0, {}, 1},
         {"remote", "ModifyNewAirControlD972", Remote, [] { return ModifyNewAirControlD972(Sub, Dev, 1, 2); }},
         {"remote", "DeleteRemoteEditGroup", Remote, [] { return DeleteRemoteEditGroup(Sub, Dev, 1); }, -1, 0, {}, 1},
         {"remote", "DeleteRemoteKey", Remote, [] { return DeleteRemoteKey(Sub, Dev, Remote, 1); }},
@@ -103,7 +104,7 @@ TEST_F(WriteRefusalsTest, EveryFamilysWritesEndOnTheFirstRefusal)
          1},
         {"room", "ModifyCurtainCloseDelay", Curtain, [] { return ModifyCurtainCloseDelay(Sub, Dev, 1, 5); }, -1, 0, {},
          1},
-        {"room", "SaveNewAirControl", Curtain, [] { return SaveNewAirControl(Sub, Dev, 0x12); }},
+        {"room", "SaveNewAirControl", Curtain, [] { return SaveNewAirControl(Sub, Dev, 0x12); }, -1, 0, {}, 1},
         {"room", "ModifyAirConditionTemperature", 60021,
          [] {
              const TZanFormOf<QWidget> window(nullptr, AirConditionFormName);   // its replies count while it is open
@@ -115,7 +116,8 @@ TEST_F(WriteRefusalsTest, EveryFamilysWritesEndOnTheFirstRefusal)
              return ModifyAirConditionMode(Sub, Dev, 2, 1);
          }},
         {"room", "ModifyDivisionDeviceValid", 60020, [] { return ModifyDivisionDeviceValid(Sub, Dev, 1); }},
-        {"room", "ModifySwitchRemark", 60003, [] { return ModifySwitchRemark(Dev, 1, QStringLiteral("Hall")); }},
+        {"room", "ModifySwitchRemark", 60003, [] { return ModifySwitchRemark(Dev, 1, QStringLiteral("Hall")); }, -1, 0,
+         {}, 1},
         {"room", "ModifyAudioFunctions", 902, [] { return ModifyAudioFunctions({Sub, Dev, 902}, 1); }},
         {"security", "ModifySecurity0110", Security,
          [&] { return ModifySecurity0110(Sub, Dev, securityRecord); }},
@@ -155,13 +157,14 @@ TEST_F(WriteRefusalsTest, EveryDimmerWriteEndsOnTheFirstRefusal)
         {"dimmer", "ModifyNewAddress", Dimmer, [] { return ModifyNewAddress(Sub, Dev, 1); }},
         {"dimmer", "ModifyZoneRemark", Dimmer, [] { return ModifyZoneRemark(Sub, Dev, 1, QStringLiteral("Hall")); }, -1,
          0, {}, 1},
-        // The channel remark's answer repeats the channel (two bytes on the 512-channel model) before its status.
+        // The channel remark's answer repeats the channel (two bytes on the 512-channel model) before its status; the
+        // curtain controllers' layout is open.
         {"dimmer", "ModifyChnsRemark", Dimmer,
          [] { return ModifyChnsRemark(Sub, Dev, 5, QStringLiteral("Hall"), false); }, -1, 1},
         {"dimmer", "ModifyChnsRemark two-byte", 21,
          [] { return ModifyChnsRemark(Sub, Dev, 300, QStringLiteral("Hall"), true); }, -1, 2},
         {"room", "ModifyChnsRemark curtain", Curtain,
-         [] { return ModifyChnsRemark(Sub, Dev, 3, QStringLiteral("East"), false); }, -1, 1},
+         [] { return ModifyChnsRemark(Sub, Dev, 3, QStringLiteral("East"), false); }, -1, 0, {}, 1},
         {"dimmer", "FreeRoomSeries", Dimmer, [] { return FreeRoomSeries(1, 2, Sub, Dev, false, 0); }},
         {"dimmer", "ModifyChnsLoadType old layout", Dimmer,
          [&] { return ModifyChnsLoadType(Sub, Dev, 12, levels, false); }},
@@ -261,7 +264,7 @@ TEST_F(WriteRefusalsTest, EveryTimerWriteEndsOnTheFirstRefusal)
         {"timer", "ModifyDayModeRemark", Timer,
          [] { return ModifyDayModeRemark(Sub, Dev, 1, 0, 1, 1, 1, QStringLiteral("Morning")); }, -1, 0, {}, 5},
         {"timer", "ModifyTimerDayModeContent", Timer,
-         [] { return ModifyTimerDayModeContent(Sub, Dev, 1, 1, 0, 0, 0, 0, QByteArray(3, '\1')); }, -1, 0, {}, 2},
+         [] { return ModifyTimerDayModeContent(Sub, Dev, 1, 1, 0, 0, 0, 0, QByteArray(3, '\1')); }, -1, 0, {}, 6},
         {"timer", "AddNewTimerGroup", Timer, [] { return AddNewTimerGroup(Sub, Dev, 3, false); }},
         {"timer", "AddNewGroupMember", Timer, [] { return AddNewGroupMember(Sub, Dev, 3, false); }},
         {"timer", "ModifyTimerGroupRemark", Timer,
@@ -317,7 +320,8 @@ TEST_F(WriteRefusalsTest, EveryPanelWriteEndsOnTheFirstRefusal)
         {"panel", "ClearCardHistory", HotelPanel, [] { return ClearCardHistory(Sub, Dev); }},
         {"panel", "ModifyPanelClock", HotelPanel, [] { return ModifyPanelClock(Sub, Dev, QByteArray(6, '\1')); }},
         {"panel", "ModifyRadioName", Panel, [] { return ModifyRadioName(Sub, Dev, 1, QStringLiteral("News")); }},
-        {"panel", "ModifyClockSetting1924", Panel, [&] { return ModifyClockSetting1924(Sub, Dev, alarm); }},
+        {"panel", "ModifyClockSetting1924", Panel, [&] { return ModifyClockSetting1924(Sub, Dev, alarm); }, -1, 0, {},
+         1},
     });
 }
 

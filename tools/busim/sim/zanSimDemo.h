@@ -1,6 +1,6 @@
 #pragma once
 // The demo installation that busim simulates when no --device is given: every family's editor has a device to open,
-// each at an address of its own. README.md lists the devices.
+// each at an address of its own. docs/USER-GUIDE.md lists the devices.
 
 #include "tools/busim/sim/zanSimBus.h"
 

@@ -1,6 +1,8 @@
 #include "tools/busim/sim/zanSimSerialLink.h"
 
+#include <QFile>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cerrno>
@@ -9,6 +11,13 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+
+namespace {
+
+// Under /dev, where the program takes a port path, and on a file system of memory: nothing reaches a disk.
+const QString PtyNameFolderTemplate = QStringLiteral("/dev/shm/tavix-pty-XXXXXX");
+
+} // namespace
 
 TPtyPair::TPtyPair()
 {
@@ -24,6 +33,12 @@ TPtyPair::TPtyPair()
     }
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     slaveName_ = QString::fromLocal8Bit(name);
+    auto folder = std::make_unique<QTemporaryDir>(PtyNameFolderTemplate);
+    const QString link = folder->isValid() ? folder->filePath(QStringLiteral("line")) : QString();
+    if (!link.isEmpty() && QFile::link(slaveName_, link)) {
+        slaveName_ = link;
+        nameFolder_ = std::move(folder);
+    }
 }
 
 TPtyPair::~TPtyPair()
@@ -44,6 +59,7 @@ void TPtyPair::Close()
     if (master_ >= 0)
         close(master_);
     slave_ = master_ = -1;
+    nameFolder_.reset();
 }
 
 TSimSerialLink::TSimSerialLink(TSimBus& bus)

@@ -11,8 +11,11 @@
 #include <memory>
 
 class QSocketNotifier;
+class QTemporaryDir;
 
-// An openpty pair in raw mode (no echo, no line editing, bytes passed unchanged).
+// An openpty pair in raw mode (no echo, no line editing, bytes passed unchanged). The program opens its slave side
+// by a name of the pair's own: a serial port's lock file is named after the name it is opened by, and a pty number
+// one process has just freed is soon another's, whose lock would then stand in the way.
 class TPtyPair {
 public:
     TPtyPair();
@@ -22,16 +25,20 @@ public:
 
     bool IsOpen() const { return master_ >= 0; }
     int MasterFd() const { return master_; }
-    QString SlaveName() const { return slaveName_; }   // the serial port name, /dev/pts/N
+    // The serial port name: a link to /dev/pts/N in a temporary folder of the pair's own under /dev (the program
+    // takes a stored port path only there), or /dev/pts/N itself where no such folder can be made.
+    QString SlaveName() const { return slaveName_; }
     // The bytes written on the master side that the program's port has not read yet.
     int UnreadBySlave() const;
-    // Closes both sides here: the program's open port sees a hang-up, as when a far end goes away.
+    // Closes both sides here and removes the name: the program's open port sees a hang-up, as when a far end goes
+    // away.
     void Close();
 
 private:
     int master_ = -1;
     int slave_ = -1;   // kept open so that the master never sees a hang-up between program runs
     QString slaveName_;
+    std::unique_ptr<QTemporaryDir> nameFolder_;
 };
 
 class TSimSerialLink final : public QObject {

@@ -9,7 +9,9 @@
 // window's channel field is no number from 1 to 255, nothing more (end). Where it names the answer's channel, the
 // window shows the remark. Marks, QueReplyChnsNo := the channel, and the frame goes on to routing as well.
 TOwnCodeResult TakeLoadViewChannelRemark(const TDispatchFrame& frame);
-// 0xF011, a channel remark write's answer: marked from the expected source while the load output test is open.
+// 0xF011, a channel remark write's answer: marked from the expected source while the load output test is open,
+// whatever it holds. Its refusal never gets here while the write waits: the dispatcher reads it first, beside the
+// channel or alone (ModifyChnsRemark).
 TOwnCodeResult TakeLoadViewRemarkWrite(const TDispatchFrame& frame);
 // 0xF052 and 0xF056, the power-on restore answers, from the expected source (else routing): marked, then stored
 // with the context code (SavePowerOnResumeType, SavePowerOnResumeQue).

@@ -80,8 +80,12 @@ bool zanReadLogicDeviceEnable(quint8 subNetID, quint8 deviceID, quint8 no)
 
 bool ModifyLogicDeviceEnable(quint8 subNetID, quint8 deviceID, quint8 no, quint8 flag)
 {
-    return RunLogicRequest(subNetID, deviceID, 0xF116, [no, flag] { return BytesOf({no, flag}); },
-                           "(ModifyLogicDeviceEnable)");
+    // Its answer is taken whatever it holds: a refusal stands beside the number written.
+    return RunLogicRequest(subNetID, deviceID,
+                           {.Op = 0xF116,
+                            .Payload = [no, flag] { return BytesOf({no, flag}); },
+                            .ErrorTag = "(ModifyLogicDeviceEnable)",
+                            .OpenItemBytes = 1});
 }
 
 bool zanReadLogicHolidayDate(quint8 subNetID, quint8 deviceID, quint8 holidayNo)

@@ -31,7 +31,8 @@ bool ModifyLogicSunriseAndSunDown(quint8 subNetID, quint8 deviceID, qint8 latitu
 bool ReadLogicBroadcastTime(quint8 subNetID, quint8 deviceID);
 bool ModifyLogicBroadcastTime(quint8 subNetID, quint8 deviceID, quint8 flag);
 
-// 0xF112 [no] -> 0xF113 (LogicDeviceEnableFlag as answered, and the open window's chkDeviceEnable); 0xF116 [no, flag].
+// 0xF112 [no] -> 0xF113 (LogicDeviceEnableFlag as answered, and the open window's chkDeviceEnable); 0xF116 [no, flag]
+// -> 0xF117, any answer but a refusal (0xF5 behind the number, in front of it or alone: ended at once).
 bool zanReadLogicDeviceEnable(quint8 subNetID, quint8 deviceID, quint8 no);
 bool ModifyLogicDeviceEnable(quint8 subNetID, quint8 deviceID, quint8 no, quint8 flag);
 

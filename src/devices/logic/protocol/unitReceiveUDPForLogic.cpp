@@ -1,5 +1,6 @@
 #include "devices/logic/protocol/unitReceiveUDPForLogic.h"
 
+#include "comm/dispatch/zanWriteConfirmation.h"
 #include "devices/logic/protocol/zanLogicReplyFrame.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/state/zanReplyState.h"
@@ -24,14 +25,11 @@ void AckAlways(const TLogicReply& r)
     r.Ack();
 }
 
-// The enable write's answer has no status of its own: it counts whatever it carries, except a refusal, 0xF5
-// after the item (where the read's answer has the flag, which the window writes as 0 or 255) or alone.
+// The enable write's answer has no status of its own: it counts whatever it carries, except a refusal, which the
+// dispatcher reads beside the number the write named while the write waits (ModifyLogicDeviceEnable).
 void AckEnableWrite(const TLogicReply& r)
 {
-    if (r.Has(0) && r.P(r.Has(1) ? 1 : 0) == LogicRefused)
-        IsReplyFail = true;
-    else
-        r.Ack();
+    MarkUnlessRefused(r.View, r.Op);
 }
 
 void AckByteEcho(const TLogicReply& r)

@@ -13,6 +13,8 @@ bool RunLogicRequest(quint8 subNetID, quint8 deviceID, const TLogicRequest& r)
                                             : DeviceRequest(subNetID, deviceID, r.Op, r.Payload());
             request.BeforeEachSend = r.Echo;
             request.StopOnReplyFail = true;
+            if (r.OpenItemBytes > 0)
+                request = RefusableWrite(request, request.Payload.left(r.OpenItemBytes), TStatusPlace::Open);
             return request;
         },
         {.Name = QString(),

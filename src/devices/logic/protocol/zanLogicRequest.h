@@ -17,6 +17,9 @@ struct TLogicRequest {
     const char* ErrorTag = "";
     std::function<void()> Echo{};          // sets CurObjNo / CurSubObjNo before each send
     std::optional<quint16> Context{};      // CurContextCode, set once before the first send
+    // A write whose answer has no laid-down layout: its payload's first bytes name the item written, and a refusal
+    // may stand behind them, in front of them or alone (RefusableWrite, TStatusPlace::Open). 0: none such.
+    int OpenItemBytes = 0;
 };
 
 bool RunLogicRequest(quint8 subNetID, quint8 deviceID, const TLogicRequest& request);

@@ -32,6 +32,8 @@ enum : quint8 { AirObjNone = 0, AirObjScene = 85, AirObjSwitch = 88, AirObjChann
 
 // The parameter bytes the panel takes for the function; nothing when a value lies outside its range (a
 // number 0-255, a level 0-100, a run time up to 3600 s, a group position 1-250) or the function is unknown.
+// A group target's (96) two numbers go as typed up to 255, as the working table keeps them: put to 0 above 250
+// the panel would hold another value than the table and the page show.
 std::optional<std::array<quint8, 4>> AirObjParms(quint8 function, const TAirObjInput& input);
 
 // Writes what the panel took into its tmpAirObjInfo row (every value bound).

@@ -128,9 +128,12 @@ bool ModifyClockSetting1924(quint8 subNetID, quint8 deviceID, const TAlarmClock&
                        MainWindowCaption());
         return false;
     }
+    const QByteArray record = AlarmClockRecord(alarm);
     TPanelRequest request = PanelBlockRequest(subNetID, deviceID, WriteOp, TPanelRequestVariant::Plain,
-                                              "(TfrmClocksetting.ModifyClockSetting1924)", AlarmClockRecord(alarm));
+                                              "(TfrmClocksetting.ModifyClockSetting1924)", record);
     request.TimeoutText = GiveUpText();
-    request.RefusalEcho = QByteArray();   // its reply unit releases any answer; the refused status alone is told apart
+    // Its reply unit releases any answer: a refusal stands beside the key the record names, or alone.
+    request.RefusalEcho = record.left(1);
+    request.StatusPlace = TStatusPlace::Open;
     return RunPanelRequest(request);
 }

@@ -55,5 +55,5 @@ bool IsAlarmClockWritable(const TAlarmClock& alarm);
 // request waits, on an error or when the program began closing.
 std::optional<TAlarmClock> ReadClockSetting1922(quint8 subNetID, quint8 deviceID, quint8 key, quint8 page);
 // 0x1924 [record] -> 0x1925. An alarm the panel cannot take is refused with the range message before anything
-// is sent.
+// is sent; 0xF5 in the answer behind the key index, in front of it or alone is the panel's refusal (public/99917).
 bool ModifyClockSetting1924(quint8 subNetID, quint8 deviceID, const TAlarmClock& alarm);

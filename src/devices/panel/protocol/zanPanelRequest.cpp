@@ -18,6 +18,7 @@ TBusRequest BusRequestOf(const TPanelRequest& panel)
     request.StopOnReplyFail = panel.Variant != TPanelRequestVariant::Plain;
     request.StopOnCancelRead = panel.StopOnCancelRead;
     request.RefusalEcho = panel.RefusalEcho;
+    request.StatusPlace = panel.StatusPlace;
     if (panel.TimeoutMs > 0)
         request.TimeoutMs = panel.TimeoutMs;
     return request;

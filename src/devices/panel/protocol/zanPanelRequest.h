@@ -6,6 +6,8 @@
 // says otherwise, after an error (shown with the request's error suffix). The reply state is reset once more at
 // the end.
 
+#include "comm/requests/zanWriteAnswer.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -41,8 +43,10 @@ struct TPanelRequest {
     bool StopOnCancelRead = false;             // a set IsCancelRead ends the wait as done
     int TimeoutMs = 0;                         // the wait of a try; 0: the usual 2000 ms
     // A write whose reply is released whatever it says: its refusal, after these echoed bytes (the item the
-    // write named) or alone, ends it with the refusal text (TBusRequest::RefusalEcho).
+    // write named) or alone, ends it with the refusal text (TBusRequest::RefusalEcho); with StatusPlace Open (a
+    // reply without a laid-down layout) also in front of them.
     std::optional<QByteArray> RefusalEcho{};
+    TStatusPlace StatusPlace = TStatusPlace::AfterItem;
 };
 
 bool RunPanelRequest(const TPanelRequest& request);

@@ -50,9 +50,10 @@ bool ReadRemoteD964(quint8 subNetID, quint8 deviceID, quint16 deviceType)
 
 bool ModifyRemoteD960(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 which, quint8 value)
 {
-    return RunIRRequest(subNetID, deviceID,
-        ControlKeys(0xD960, BytesOf({which, value}),
-            GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03850")), deviceType));
+    TIRRequest request = ControlKeys(0xD960, BytesOf({which, value}),
+        GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03850")), deviceType);
+    request.ItemBytes = 1;   // which of the control object's keys
+    return RunIRRequest(subNetID, deviceID, request);
 }
 
 bool ReadNewAirControlD970(quint8 subNetID, quint8 deviceID)

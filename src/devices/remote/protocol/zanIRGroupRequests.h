@@ -9,6 +9,8 @@
 // Control object. The key reads and write set CurDeviceType := the type and IRSenderKeyCount := 0.
 bool ReadRemoteD962(quint8 subNetID, quint8 deviceID, quint16 deviceType);   // -> ControlKeyNo1/2; frmRemoteSender/03849
 bool ReadRemoteD964(quint8 subNetID, quint8 deviceID, quint16 deviceType);   // -> ControlObjState...; 03850
+// The key write's answer is taken whatever it holds but a refusal beside `which` (behind it or in front of it) or
+// alone.
 bool ModifyRemoteD960(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 which, quint8 value); // 03850
 // Waiting time and standby current (public/99915); their replies come from the type CurDeviceType names.
 bool ReadNewAirControlD970(quint8 subNetID, quint8 deviceID);                // -> ControlObjTimeValue, ...EleValue

@@ -6,7 +6,8 @@
 //
 // - the module-control and fresh-air writes and the relay and module reads that carry a status: 0xF8 seen,
 //   0xF5 refused (IsReplyFail, which ends the requests that watch it), anything else ignored;
-// - 0xE3F1, 0x0191 and the curtain writes' 0xE803, 0xE808, 0xE80C, 0xF011: seen whatever they carry;
+// - 0xE3F1, 0x0191 and the curtain writes' 0xE803, 0xE808, 0xE80C, 0xF011: seen whatever they carry (a refusal
+//   of a waiting write, beside its channel or alone, the dispatcher has read first: comm/requests/zanWriteAnswer);
 // - the curtain times 0xE801 (run time), 0xE806 (switching-on delay), 0xE80A (off delay) [channel, seconds
 //   high, low]: seen, and written as minutes ":" seconds into columns 3, 4, 5 of the channel's row of the
 //   curtain window's grid when that window is open;

@@ -50,10 +50,14 @@ constexpr quint8 RelayQuestion = 0xF8;   // the relay requests carry the confirm
 
 bool SaveNewAirControl(quint8 subNetID, quint8 deviceID, quint8 value)
 {
-    // Bytes 2 to 9 are fixed: the controller expects them as they stand and nothing reads them back.
+    // Bytes 2 to 9 are fixed: the controller expects them as they stand and nothing reads them back. Byte 0 is the
+    // control written (the one its read asks for), beside which a refusal may stand in the answer the reply entry
+    // takes whatever it holds.
     const QByteArray payload = BytesOf({0x01, value, 0x30, 0x19, 0x12, 0xFF, 0x00, 0x00, 0x18, 0x19});
-    return RunCurtainCtrlRequest("SaveNewAirControl", DeviceRequest(subNetID, deviceID, 0xE3F0, payload),
-                                 TRefusal::Watched);
+    return RunCurtainCtrlRequest(
+        "SaveNewAirControl",
+        RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE3F0, payload), payload.left(1), TStatusPlace::Open),
+        TRefusal::Watched);
 }
 
 bool ReadNewAirControl(quint8 subNetID, quint8 deviceID, quint8 item)

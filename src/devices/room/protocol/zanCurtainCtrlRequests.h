@@ -13,7 +13,8 @@
 #include <array>
 
 // Fresh air. Refusal: all but ReadNewRelayFunction.
-// 0xE3F0 [0x01, value, 0x30, 0x19, 0x12, 0xFF, 0x00, 0x00, 0x18, 0x19] -> 0xE3F1; value = mode x 16 + state.
+// 0xE3F0 [0x01, value, 0x30, 0x19, 0x12, 0xFF, 0x00, 0x00, 0x18, 0x19] -> 0xE3F1; value = mode x 16 + state. Its
+// answer is taken whatever it holds but 0xF5 beside the control 0x01 (behind it or in front of it) or alone.
 bool SaveNewAirControl(quint8 subNetID, quint8 deviceID, quint8 value);
 // 0xE3F2 [item] -> 0xE3F3 (NewAirControlNo, NewAirControlValue).
 bool ReadNewAirControl(quint8 subNetID, quint8 deviceID, quint8 item);

@@ -19,6 +19,8 @@ namespace {
 constexpr int GroupsPerPage = 30;
 constexpr quint8 DayModeKindWithoutA = 2;
 constexpr int FixedDayModeDataBytes = 18;
+// The content's key: day type, channel, season and day (a holiday's day, then 0), mode, item.
+constexpr int DayModeContentKeyBytes = 6;
 
 QByteArray RunTimeBytes(quint8 minutes, quint8 seconds)
 {
@@ -150,7 +152,7 @@ bool ModifyTimerGroupMemberNewVersion(quint8 subNetID, quint8 deviceID, const TT
 }
 
 // The answers of these writes are taken whatever they say: a refusal stands beside the item written (the group, the
-// channel, the day mode).
+// channel, the day mode's content).
 bool ModifyTimerGroupRemark(quint8 subNetID, quint8 deviceID, quint16 group, const QString& remark)
 {
     return RunTimerRequest("ModifyTimerGroupRemark", TimerTimeOutText(), [&] {
@@ -176,7 +178,7 @@ bool ModifyTimerDayModeContent(quint8 subNetID, quint8 deviceID, quint8 kind, qu
             payload += data.left(FixedDayModeDataBytes).leftJustified(FixedDayModeDataBytes, '\0');
         else
             payload += data;
-        return TimerWrite(subNetID, deviceID, 0xD046, payload, 2);
+        return TimerWrite(subNetID, deviceID, 0xD046, payload, DayModeContentKeyBytes);
     });
 }
 

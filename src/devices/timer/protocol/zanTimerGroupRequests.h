@@ -50,7 +50,9 @@ bool ModifyTimerChannelEnable(quint8 subNetID, quint8 deviceID, quint8 channelIn
 
 // The content of a day mode: 0xD046 [kind, number, a, b, c, flag, data], reply 0xD047; for kind 2 the bytes
 // a, b are sent as b, 0. With the fixed-size flag (not 0) the data is always 18 bytes (cut or zero-filled, 24
-// in all); without it the data goes as given. Time-out public/99903; an error gives false.
+// in all); without it the data goes as given. The first six bytes are the content's key (the mode's key, as 0xD042
+// names the mode, and the item: the mode's own content or one of its sensor groups); a refusal (0xF5 behind them,
+// in front of them or alone) public/99917. Time-out public/99903; an error gives false.
 bool ModifyTimerDayModeContent(quint8 subNetID, quint8 deviceID, quint8 kind, quint8 number, quint8 a, quint8 b,
                                quint8 c, quint8 fixedSizeFlag, const QByteArray& data);
 

@@ -113,10 +113,13 @@ bool StoreDownload(const QString& folder, const QList<StandaloneWire::TWireFile>
         offset += file.Size;
         paths << path;
     }
-    if (!staged.Commit())
-        return fail(staged.Committed()
-                        ? QStringLiteral("the files could not all be put in place: they wait for the next start")
-                        : QStringLiteral("the files' moves cannot be recorded in the project database"));
+    if (QString why; !staged.Commit(&why)) {
+        if (why.isEmpty())
+            why = staged.Committed()
+                      ? QStringLiteral("the files could not all be put in place: they wait for the next start")
+                      : QStringLiteral("the files' moves cannot be recorded in the project database");
+        return fail(why);
+    }
     if (written)
         *written = paths;
     return true;

@@ -1,9 +1,11 @@
 // The download window against the simulated modules in this process (fake clock): a project dimmer and relay
 // downloaded into blank modules and read back by the editor, the channel rows that decide the delays, the
-// project data a download needs, a panel, cancel, and the other direction's window.
+// project data a download needs, a module that does not take a write half-way, a panel, cancel, and the other
+// direction's window.
 
 #include "tests/devices/dimmer/backup/ProjectDownloadSupport.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
+#include "tests/support/WritesNotTaken.h"
 #include "devices/dimmer/backup/unitDBToNet.h"
 #include "backup/unitNetToDB.h"
 #include "backup/zanBackupForms.h"
@@ -73,6 +75,24 @@ protected:
         return slot;
     }
     static QString Text(const char* key) { return GetLanguageText("frmDBToNet", key); }
+    // The dimmer project alone in the project tables.
+    static void OnlyTheDimmerProject()
+    {
+        for (const char* table : {"tblDevice", "tblZone", "tblChns", "tblQue", "tblQueBright", "tblSeries", "tblStep"})
+            ASSERT_TRUE(ExecSQL(QStringLiteral("delete from %1").arg(QLatin1String(table))));
+        ProjectOfDimmer();
+    }
+    // The dimmer downloaded from a fresh window, as it must end when a step fails: "Download failed", the bar at 0.
+    TfrmDBToNet* FailedDownload()
+    {
+        bus.Requests.clear();
+        TestMessages().Clear();
+        TfrmDBToNet* window = OpenWindow();
+        EXPECT_TRUE(Download(window, 1, Dimmer));
+        EXPECT_EQ(window->lblTitle->text(), Text("03128"));
+        EXPECT_EQ(window->probarLoadData->value(), 0);
+        return window;
+    }
 };
 
 TEST_F(TDBToNetTest, DimmerProjectLandsInTheModuleAndTheEditorReadsItBack)
@@ -179,22 +199,38 @@ TEST_F(TDBToNetTest, MissingProjectDataFailsWithoutFurtherWrites)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        for (const char* table : {"tblDevice", "tblZone", "tblChns", "tblQue", "tblQueBright", "tblSeries", "tblStep"})
-            ASSERT_TRUE(ExecSQL(QStringLiteral("delete from %1").arg(QLatin1String(table))));
-        ProjectOfDimmer();
+        OnlyTheDimmerProject();
         ASSERT_TRUE(ExecSQL(QString::fromLatin1(c.Statement)));
-        bus.Requests.clear();
-        TestMessages().Clear();
-        TfrmDBToNet* window = OpenWindow();
-        ASSERT_TRUE(Download(window, 1, Dimmer));
-        EXPECT_EQ(window->lblTitle->text(), Text("03128"));
-        EXPECT_EQ(window->probarLoadData->value(), 0);
+        TfrmDBToNet* window = FailedDownload();
         EXPECT_EQ(TestMessages().Messages.constLast(), Text("03128"));
         if (c.NothingSent) {
             EXPECT_TRUE(bus.Requests.empty());
         }
         // Nothing after the step that failed: no scene of zone 2, no sequence.
         EXPECT_EQ(Sent(0x0018) + Sent(0xF069), 0);
+        delete window;
+    }
+}
+
+// A module that does not take its maximum levels, half-way through the channel writes: the download says why and
+// that it failed, and the module gets nothing after that write (no delays, scenes or sequences).
+TEST_F(TDBToNetTest, AModuleThatDoesNotTakeItsMaximumLevelsEndsTheDownloadThere)
+{
+    for (const TWriteNotTaken& c : WaysAWriteIsNotTaken("frmMainZanVelmora", "00974")) {
+        SCOPED_TRACE(c.Name);
+        OnlyTheDimmerProject();
+        FailWriteFromNow(*bus.FindDevice(1, Dimmer), 0xF022, c);
+        TfrmDBToNet* window = FailedDownload();
+        EXPECT_EQ(TestMessages().Messages, (QStringList{c.Why, Text("03128")}));
+        std::vector<quint16> fromTheLevels;
+        for (const QByteArray& frame : bus.Requests) {
+            const quint16 op = TFrameView(frame).OperationCode();
+            if (op == 0xF022 || !fromTheLevels.empty())
+                fromTheLevels.push_back(op);
+        }
+        EXPECT_EQ(fromTheLevels, std::vector<quint16>(std::size_t(c.Tries), 0xF022))
+            << "nothing after the levels' write";
+        EXPECT_EQ(Sent(0xF018), 2) << "the limits before it went out";
         delete window;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "tests/support/TypeAsUser.h"
+#include "tests/support/WritesNotTaken.h"
 #include "ui/deviceviews/zanDevicePic.h"
 
 #include <QFile>
@@ -80,6 +81,28 @@ TEST_F(QueControlDevicePage, ValidNetworkSettingsGoToTheModuleAndTheWorkingTable
                    " where DeviceID=12"),
               QStringList{"10.0.0.7|10.0.0.1|6001|Z|255|32|6454|1"});
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
+}
+
+TEST_F(QueControlDevicePage, NetworkSettingsTheModuleDoesNotTakeLeaveTheWorkingTableAsItWas)
+{
+    const char* row = "select IP, Port, IPMAC1, DMXChannels, IsHadUpdatedNetInfo from tmpDevice where DeviceID=12";
+    for (const TWriteNotTaken& c : WaysAWriteIsNotTaken("frmMainZanVelmora", "00966")) {
+        SCOPED_TRACE(c.Name);
+        TfrmQueControl* editor = OpenShowController();
+        const QStringList before = Rows(row);
+        FailWriteFromNow(*bus.FindDevice(1, Show512), 0xF039, c);
+        bus.Requests.clear();
+        editor->tabsheetDevice->maskeditIP->setText("10.0.0.8");
+        editor->tabsheetDevice->editIPMAC1->setText("Y");
+        editor->tabsheetDevice->editDMXChannels->setText("40");
+        editor->tabsheetDevice->bitbtnModifyNetInfo->setEnabled(true);
+        editor->tabsheetDevice->bitbtnModifyNetInfoClick();
+        EXPECT_EQ(Sent(0xF039), c.Tries);
+        EXPECT_EQ(TestMessages().Messages, QStringList{c.Why});
+        EXPECT_EQ(Rows(row), before);
+        EXPECT_TRUE(editor->tabsheetDevice->bitbtnModifyNetInfo->isEnabled()) << "still to be saved";
+        delete editor;
+    }
 }
 
 TEST_F(QueControlDevicePage, TheDatabaseWayShowsAndSavesTheStoredRowOnly)

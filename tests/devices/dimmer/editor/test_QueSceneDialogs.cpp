@@ -1,11 +1,13 @@
 // The scene remark and power-on restore dialogs against the simulated modules: which scenes can be named, the
 // marked remarks written in order (quotes dropped, cut to 20 bytes, two scene bytes for area 7), a module falling
 // silent half-way, the database way saved only by Yes on closing; the restore kinds and scenes read on entry and
-// written on saving (one or two scene bytes a zone), the synchronous kind, the change marks that stay set, and
-// both dialogs reached from the editor's scene page in both languages.
+// written on saving (one or two scene bytes a zone), the synchronous kind, the change marks that stay set, kinds
+// the module does not take and scenes it does not answer, and both dialogs reached from the editor's scene page in
+// both languages.
 
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "tests/devices/dimmer/protocol/QueWindowFakes.h"
+#include "tests/support/WritesNotTaken.h"
 #include "devices/dimmer/dialogs/unitEditQueRemark.h"
 #include "devices/dimmer/dialogs/unitSetPowerOnResumeQue.h"
 #include "comm/dispatch/zanCommWindows.h"
@@ -313,6 +315,45 @@ TEST_F(QueSceneDialogs, PowerOnAfterAFailedReadListsTheZonesToSetAndSendsWhatWas
     dialog->bitbtnSaveClick();
     EXPECT_EQ(bus.PayloadsOf(0xF053), std::vector<QByteArray>{QByteArray("\x00\x01\x00", 3)});
     EXPECT_EQ(bus.PayloadsOf(0xF057), std::vector<QByteArray>{QByteArray("\x00\x04\x00", 3)});
+}
+
+// The kinds go first: a module that does not take them gets none of the scenes, and the save stays to be done.
+TEST_F(QueSceneDialogs, PowerOnKindsNotTakenEndTheSaveBeforeTheScenes)
+{
+    for (const TWriteNotTaken& c : WaysAWriteIsNotTaken("frmMainZanVelmora", "00940")) {
+        SCOPED_TRACE(c.Name);
+        auto dialog = PowerOn(Dimmer12, 3);
+        ChooseKind(*dialog, 2, 1);
+        TypeScene(*dialog, "6");
+        FailWriteFromNow(Module(Dimmer12), 0xF053, c);
+        bus.Requests.clear();
+        TestMessages().Clear();
+        dialog->bitbtnSaveClick();
+        EXPECT_EQ(bus.PayloadsOf(0xF053), std::vector<QByteArray>(std::size_t(c.Tries), QByteArray("\x00\x01\x00", 3)));
+        EXPECT_EQ(Sent(0xF057), 0) << "no scene after kinds the module did not take";
+        EXPECT_EQ(TestMessages().Messages, QStringList{c.Why});
+        EXPECT_TRUE(dialog->bitbtnSave->isEnabled()) << "the save is still to be done";
+    }
+}
+
+// The kinds answered, the fixed scenes not: the dialog says which read failed, keeps the kinds it read and, left
+// untouched, sends nothing over the scenes it could not read.
+TEST_F(QueSceneDialogs, PowerOnScenesNotReadAreNamedAndAnUntouchedSaveSendsNothing)
+{
+    Module(Dimmer12).Memory["poweronflag"] = QByteArray("\x01\x00\x01", 3);
+    Module(Dimmer12).Memory["poweronque"] = QByteArray("\x07\x00\x09", 3);
+    Module(Dimmer12).FailFrom(0xF055, 1);
+    auto dialog = PowerOn(Dimmer12, 3);
+    EXPECT_EQ(Sent(0xF055), 4);
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmMainZanVelmora", "00939")});
+    ASSERT_EQ(dialog->QueRowCount(), 4);
+    QStringList kinds;
+    for (int row = 1; row <= 3; ++row)
+        kinds << QString::number(GetPoweronResumeQueIDFrmNote(dialog->QueCell(2, row)));
+    EXPECT_EQ(kinds, (QStringList{"1", "0", "1"}));
+    TestMessages().Clear();
+    dialog->bitbtnSaveClick();
+    EXPECT_EQ(Sent(0xF053) + Sent(0xF057), 0);
 }
 
 TEST_F(QueSceneDialogs, PowerOnDialogOfADALIModuleEndsItsCaptionsWithTheDALISuffix)

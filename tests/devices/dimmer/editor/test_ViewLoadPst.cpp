@@ -2,6 +2,7 @@
 // the channel's wrap-around, the switching steps (one channel, every channel), a step or switch-off the module
 // leaves unanswered, a module off line, the switch-off on closing, the channel remark and the saved values.
 #include "tests/devices/dimmer/protocol/DimmerDecoderSupport.h"
+#include "tests/support/OpenLayoutAnswers.h"
 #include "devices/dimmer/load/unitViewLoadPst.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/state/zanUserState.h"
@@ -256,14 +257,32 @@ TEST_F(ViewLoadPstWindow, ReadsAndWritesTheChannelRemark)
     window->bibtnReadChnsRemarkClick();
     EXPECT_EQ(window->editChnsRemark->text().trimmed(), "Stage left");
     EXPECT_TRUE(window->bibtnReadChnsRemark->isEnabled());
+}
 
-    // A remark the module refuses (the channel, then 0xF5) is said so, not saved.
-    bus.FindDevice(1, Dimmer12)->Faults.push_back({.Request = 0xF010, .Refuse = true, .EchoBytes = 1});
-    TestMessages().Clear();
-    window->editChnsRemark->setText("Refused");
-    window->bitbtnModifyChnsRemarkClick();
-    EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")});
-    EXPECT_EQ(bus.PayloadsOf(0xF010).size(), 2u) << "no further try";
+// The window takes the remark write's answer whatever it holds, so the module may put its status first, behind the
+// channel or alone: refused in any of them the window says so and the module keeps its remark; confirmed in any of
+// them it says "Saved." and the module holds the new one.
+TEST_F(ViewLoadPstWindow, TheRemarkWriteIsRefusedOrConfirmedInEachLayoutOfItsAnswer)
+{
+    TfrmViewLoadPst* window = OpenOn(Dimmer12, 3);
+    ASSERT_NE(window, nullptr);
+    TSimDevice& module = *bus.FindDevice(1, Dimmer12);
+    for (const TOpenLayoutAnswer& c : OpenLayoutAnswers(0xF010, 1)) {
+        SCOPED_TRACE(c.Name);
+        window->editChnsRemark->setText("Kept");
+        window->bitbtnModifyChnsRemarkClick();
+        const std::size_t sent = bus.PayloadsOf(0xF010).size();
+        module.Faults = {c.Answer};
+        TestMessages().Clear();
+        window->editChnsRemark->setText("Written");
+        window->bitbtnModifyChnsRemarkClick();
+        module.Faults.clear();
+        EXPECT_EQ(bus.PayloadsOf(0xF010).size(), sent + 1) << "one send, no further try";
+        const QString said = c.Answer.Refuse ? Text("public", "99917") : Text("frmViewLoadPst", "00017");
+        EXPECT_EQ(TestMessages().Messages, QStringList{said});
+        window->bibtnReadChnsRemarkClick();
+        EXPECT_EQ(window->editChnsRemark->text().trimmed(), c.Answer.Refuse ? "Kept" : "Written");
+    }
 }
 
 TEST_F(ViewLoadPstWindow, SavesTheAddressAndTheIntervalAsTyped)

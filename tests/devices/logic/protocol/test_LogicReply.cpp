@@ -165,7 +165,8 @@ const std::vector<TAcceptCase>& AcceptCases()
         {0xDA43, Hex("F8"), 0, 0, TOutcome::Acked, "broadcast-time write"},
         {0xF113, Hex("0007"), 0, 0, TOutcome::Acked, "enable read: no status, any flag"},
         {0xF117, Hex("00"), 0, 0, TOutcome::Acked, "enable write: no status"},
-        {0xF117, Hex("01F5"), 0, 0, TOutcome::Refused, "enable write refused after the item"},
+        // Behind the number the write named, a refusal is read by the dispatcher beside the waiting write.
+        {0xF117, Hex("F501"), 0, 0, TOutcome::Refused, "enable write refused, the status first"},
         {0xF117, Hex("F5"), 0, 0, TOutcome::Refused, "enable write refused, the status alone"},
         {0xF117, Hex("01FF"), 0, 0, TOutcome::Acked, "enable write: the flag echoed"},
         {0xDA0B, Hex("F505"), 5, 0, TOutcome::Refused, "a refusal"},

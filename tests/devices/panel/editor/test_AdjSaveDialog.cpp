@@ -112,6 +112,8 @@ TEST_F(TAdjSaveDialogTest, WirelessPanelNamesItsRemoteAddressAndWritesOnlyItsSev
     QByteArray adjust(17, '\0');
     adjust[8] = char(0x11);
     adjust[9] = char(0x05);   // a code the list does not name: shown empty, kept on writing
+    adjust[10] = char(0x21);  // enables the list does not name (2 and 15): shown empty, kept on writing
+    adjust[11] = char(0xF0);
     Stored(AdjSaveWireless, "adjustsave") = adjust;
 
     TfrmAdjSave dialog;
@@ -123,6 +125,8 @@ TEST_F(TAdjSaveDialogTest, WirelessPanelNamesItsRemoteAddressAndWritesOnlyItsSev
     EXPECT_EQ(dialog.strgrd->Cells(2, 1), Note("tmpStateSaveInfo", 1));
     EXPECT_EQ(dialog.strgrd->Cells(3, 1), Note("defValid", 1));
     EXPECT_TRUE(dialog.strgrd->Cells(2, 2).isEmpty());
+    EXPECT_EQ(dialog.strgrd->Cells(2, 3), Note("tmpStateSaveInfo", 1));
+    EXPECT_TRUE(dialog.strgrd->Cells(3, 3).isEmpty() && dialog.strgrd->Cells(3, 4).isEmpty());
     dialog.SelectCell(2);
     EXPECT_FALSE(dialog.cboSave->isVisibleTo(&dialog)) << "a row without its texts takes no list";
 

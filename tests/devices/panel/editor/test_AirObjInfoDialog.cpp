@@ -23,7 +23,7 @@ namespace test_AirObjInfoDialog {
 
 namespace {
 
-enum : quint8 { LcdPanel = 60, LongPanel = 61 };
+enum : quint8 { LcdPanel = 60, LongPanel = 61, AirPanel75 = 62 };
 
 class TAirObjInfoDialogTest : public TPanelEditorTest {
 protected:
@@ -133,6 +133,28 @@ TEST_F(TAirObjInfoDialogTest, TemperatureObjectsAreWrittenUnderTheirTemperature)
     EXPECT_EQ(quint8(write[1]), temperature + 1);
     EXPECT_EQ(quint8(write[4]), 9);
     EXPECT_EQ(Sent(0xE0F6), 1);
+}
+
+// Function 96 on a panel outside the HVAC-page models: its first two numbers go to the panel as typed up to 255,
+// and the working table, which the page shows, keeps what the panel got.
+TEST_F(TAirObjInfoDialogTest, AGroupTargetsNumbersAbove250ReachThePanelAsTheTableKeepsThem)
+{
+    AddPanel(AirPanel75, 75);
+    TPanelAirPage* page = AirPageOfType(AirPanel75, 2);
+    ASSERT_TRUE(InDialog(page, [&](TfrmAirObjInfo& dialog) {
+        dialog.strgrdSelectCell(1);
+        Type(dialog.editAirObjSubNetID, QStringLiteral("1"));
+        Type(dialog.editAirObjDeviceID, QStringLiteral("30"));
+        ChooseFunction(dialog, AirObjGroup);
+        Type(dialog.editParOne, QStringLiteral("251"));
+        Type(dialog.editGRPS, QStringLiteral("255"));
+        Type(dialog.editGroupPos, QStringLiteral("250"));
+        dialog.btnSaveClick();
+    }));
+    ASSERT_EQ(bus.PayloadsOf(0xE0F6), std::vector<QByteArray>{QByteArray::fromHex("020160011efbfffa00")});
+    EXPECT_EQ(Panel(AirPanel75).Memory[Key(2, 1)], QByteArray::fromHex("60011efbfffa00"));
+    EXPECT_EQ(Rows("select Parm1||','||Parm2||','||Parm3 from tmpAirObjInfo where Type=2 and OrderID=1"),
+              QStringList{QStringLiteral("251,255,250")});
 }
 
 TEST_F(TAirObjInfoDialogTest, OutOfRangeInputIsRefusedAndNothingIsSent)

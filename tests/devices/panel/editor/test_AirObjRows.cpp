@@ -50,6 +50,7 @@ TEST(AirObjRows, ParametersFollowTheFunctionAndItsRanges)
         {AirObjSwitch, {.Parm1 = 7, .Parm2 = 1}, TParms{7, 1, 0, 0}},
         {AirObjSentCount, {.Parm1 = 1, .Parm2 = 2, .Parm3 = 3}, TParms{1, 2, 3, 0}},
         {AirObjGroup, {.Parm1 = 1, .Parm2 = 2, .Parm3 = 250}, TParms{1, 2, 250, 0}},
+        {AirObjGroup, {.Parm1 = 251, .Parm2 = 255, .Parm3 = 1}, TParms{251, 255, 1, 0}},   // as the table keeps them
         {AirObjGroup, {.Parm1 = 1, .Parm2 = 2, .Parm3 = 255}, std::nullopt},
         {AirObjGroup, {.Parm1 = 1, .Parm2 = 2, .Parm3 = 0}, std::nullopt},
         {AirObjNone, {.Parm1 = 9, .Parm2 = 9}, TParms{0, 0, 0, 0}},

@@ -4,6 +4,7 @@
 
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
 #include "tests/support/TypeAsUser.h"
+#include "tests/support/WritesNotTaken.h"
 
 #include "foundation/state/zanUserState.h"
 #include "ui/controls/zanGauge.h"
@@ -338,6 +339,30 @@ TEST_F(TPanelEditorTest, NetworkSaveSendsTheSettingsAndKeepsThem)
                    {int(NetPanel)}),
               QStringList{QStringLiteral("1|6000|A")});
     EXPECT_TRUE(box->bitbtnModifyNetInfo->isEnabled());
+}
+
+TEST_F(TPanelEditorTest, NetworkSettingsThePanelDoesNotTakeLeaveTheWorkingTableAsItWas)
+{
+    const QString row = QStringLiteral("select IP || '|' || Port || '|' || IPMAC1 || '|' || IsHadUpdatedNetInfo from "
+                                       "tmpDevice where DeviceID=%1")
+                            .arg(int(NetPanel));
+    TfrmPanel* editor = Open(NetPanel);
+    TPanelNetInfoBox* box = editor->tabsheetPanel->grpNetInfo;
+    for (const TWriteNotTaken& c : WaysAWriteIsNotTaken("frmMainZanVelmora", "00966")) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedNetInfo=0")));
+        const QStringList before = Rows(row);
+        box->ShowNetInfo({QStringLiteral("192.168.10.250"), QStringLiteral("192.168.10.1"),
+                          {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, {0, 1, 2}, 6000});
+        box->editIPMAC1->setText(QStringLiteral("Q"));
+        FailWriteFromNow(*bus.FindDevice(1, NetPanel), 0xF039, c);
+        const int sent = Sent(0xF039);
+        TestMessages().Clear();
+        box->bitbtnModifyNetInfoClick();
+        EXPECT_EQ(Sent(0xF039) - sent, c.Tries);
+        EXPECT_EQ(TestMessages().Messages, QStringList{c.Why});
+        EXPECT_EQ(Rows(row), before);
+    }
 }
 
 TEST_F(TPanelEditorTest, NetworkFieldsAreCheckedBeforeSending)

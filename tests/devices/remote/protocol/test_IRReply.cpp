@@ -267,17 +267,19 @@ TEST_F(IRReplyTest, GroupKeyReadStoresTheKeyTheDeviceNames)
     // Key 6 was never answered; key 7's row is still its own.
     Receive(0xD969, BytesOf({21, 4, 7}));
     EXPECT_EQ(RemoteGroupFlags[7], 0) << "a group above 20 is none";
+    Receive(0xD969, BytesOf({20, 1, 8}));
+    EXPECT_EQ(RemoteGroupFlags[8], 8) << "group 20 is the last group";
     // The last key of the editor has no flag but its row.
     Receive(0xD969, BytesOf({2, 1, 253}));
     // A key read again keeps one row.
     Receive(0xD969, BytesOf({4, 2, 5}));
     EXPECT_EQ(Rows("select KeyIndex, GroupNo, GroupMember from tmpRemoteEditGroup order by KeyIndex"),
-              (QStringList{"5|4|2", "7|21|4", "253|2|1"}));
+              (QStringList{"5|4|2", "7|21|4", "8|20|1", "253|2|1"}));
 
     Expect(Sender, 302);
     Receive(0xD969, BytesOf({3, 1}));
     EXPECT_FALSE(Seen(0xD969));
-    EXPECT_EQ(Rows("select count(*) from tmpRemoteEditGroup"), QStringList{"3"});
+    EXPECT_EQ(Rows("select count(*) from tmpRemoteEditGroup"), QStringList{"4"});
 }
 
 TEST_F(IRReplyTest, DeviceValuesGoToTheOpenWindowThatAsked)

@@ -78,6 +78,24 @@ TEST_F(AudioFileTreeTest, AFolderIsExpandedByItsPathAndItsChildrenKeptOneLevelDo
     }
 }
 
+// The tree shows a 902 folder by its long name; the player is asked for it by the short name its entry keeps.
+TEST_F(AudioFileTreeTest, A902FolderShownByItsLongNameIsAskedForByItsShortName)
+{
+    AddSimAudioFolder(Sim(Player902), "SONGS\\LIVECO~1", QStringLiteral("Live concerts"));
+    AddSimAudioFile(Sim(Player902), "SONGS\\LIVECO~1\\B.WAV", QByteArray(100, 'b'));
+    TAudioRootListing root;
+    ASSERT_TRUE(ReadAudioRoot(Player902, DIndex, root));
+    TAudioFolderListing songs;
+    ASSERT_TRUE(ExpandAudioFolder(Player902, DIndex, {"SONGS"}, songs));
+    EXPECT_TRUE(Texts(songs.Children).contains("Live concerts 0+")) << Texts(songs.Children).join(", ").toStdString();
+
+    TAudioFolderListing live;
+    ASSERT_TRUE(ExpandAudioFolder(Player902, DIndex, {"SONGS", "Live concerts"}, live));
+    EXPECT_EQ(Texts(live.Children), QStringList{"B.WAV 52"});
+    const QByteArray asked = bus.PayloadsOf(0x0208).back();
+    EXPECT_TRUE(asked.endsWith(QByteArray("SONGS\0\x5C\0LIVECO~1\0\0", 18))) << asked.toHex(' ').toStdString();
+}
+
 TEST_F(AudioFileTreeTest, AFolderTextOfMoreThan12BytesIsNotExpandedOnA901)
 {
     TAudioFolderListing listing;

@@ -1,11 +1,14 @@
 // The curtain controllers' requests against the simulated 701, 702, 112 and 117 on the fake clock: the bytes
 // each one puts on the bus, how refusals, silence, bad input and errors end them.
 #include "tests/devices/room/protocol/CurtainSimTestSupport.h"
+#include "tests/support/OpenLayoutAnswers.h"
 #include "comm/requests/zanChannelRemarkRequests.h"
 #include "comm/requests/zanCurtainRequests.h"
 #include "devices/room/protocol/zanCurtainCtrlRequests.h"
 #include "devices/room/protocol/zanCurtainRecords.h"
+#include "foundation/catalogue/zanBusConstants.h"
 #include "foundation/text/zanError.h"
+#include "tools/busim/sim/zanSimItems.h"
 
 #include <functional>
 
@@ -135,6 +138,33 @@ TEST_F(CurtainRequests, ARefusalEndsAWatchingRequestAtOnce)
         EXPECT_EQ(TestMessages().Captions, QStringList{QString()});
         EXPECT_EQ(AutoRunFlag(), flagBefore);
         Device(c.DeviceID).RefuseWrites = false;
+    }
+}
+
+// The remark write's answer has no laid-down layout here: the controller may put its status first, behind the
+// channel or alone. Refused in any of them, the write ends at once as refused and the controller keeps its remark;
+// confirmed in any of them, it is done.
+TEST_F(CurtainRequests, TheRemarkWriteIsRefusedOrConfirmedInEachLayoutOfItsAnswer)
+{
+    const QByteArray key = SimItemKey(SimCurtainRemark, {3});
+    for (const TOpenLayoutAnswer& c : OpenLayoutAnswers(0xF010, 1)) {
+        SCOPED_TRACE(c.Name);
+        Restart();
+        TSimDevice& device = Device(Curtains);
+        device.Memory[key] = QByteArray("Kept").leftJustified(RemarkBusBytes, ' ');
+        device.Faults = {c.Answer};
+        const bool done = ModifyChnsRemark(Sub, Curtains, 3, QStringLiteral("East"), false);
+        device.Faults.clear();
+        EXPECT_EQ(loop.Frames.size(), 1u);
+        if (c.Answer.Refuse) {
+            EXPECT_FALSE(done);
+            EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")});
+            EXPECT_EQ(device.Memory[key].trimmed(), "Kept");
+        } else {
+            EXPECT_TRUE(done);
+            EXPECT_EQ(TestMessages().Messages, QStringList());
+            EXPECT_EQ(device.Memory[key].trimmed(), "East");
+        }
     }
 }
 

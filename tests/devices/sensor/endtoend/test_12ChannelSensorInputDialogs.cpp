@@ -136,6 +136,29 @@ TEST_F(TwelveSensorInputDialogsTest, RemarksFromTheAnalogGridGoToTheChannelsInpu
     EXPECT_EQ(analog.rows[1][3], "Low");
 }
 
+// The inputs page of a 116 lists its analog inputs beside its contacts: a contact's remark goes with its switch
+// state, an analog input's (shown 5 on: input 4 on) with state 2 whatever its row shows.
+TEST_F(TwelveSensorInputDialogsTest, RemarksFromTheInputListKeepAnAnalogInputInState2)
+{
+    T12ChannelSensorInputsPage* page = OpenInputs(Analog);
+    ASSERT_NE(page, nullptr);
+    const int contactOff = InputRow(page, 1, "OFF");
+    int analog = -1;
+    for (int row = 1; row < page->strgrdOnOffInfo->RowCount() && analog < 0; ++row)
+        if (page->strgrdOnOffInfo->Cells(1, row) == "5")
+            analog = row;
+    ASSERT_GT(contactOff, 0);
+    ASSERT_GT(analog, contactOff);
+    ASSERT_TRUE(ThroughModalDialog<TfrmEdit12SensorOnOffRemark>(page->bitbtnEditOnOffRemark, [&](auto& dialog) {
+        TypeRemark(dialog, contactOff, "Door");
+        TypeRemark(dialog, analog, "Boiler");
+        dialog.bitbtnModifyDevice->click();
+        EXPECT_FALSE(dialog.bitbtnModifyDevice->isEnabled());
+    }));
+    EXPECT_EQ(Sent(0xD220), (std::vector<QByteArray>{QByteArray::fromHex("0000") + Remark20("Door"),
+                                                     QByteArray::fromHex("0402") + Remark20("Boiler")}));
+}
+
 TEST_F(TwelveSensorInputDialogsTest, ProjectWayLoadsNothingAndSavesNeedTheModifyRight)
 {
     OpenInputs(Keys4);

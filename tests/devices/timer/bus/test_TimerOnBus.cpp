@@ -133,7 +133,7 @@ TEST_F(TimerOnBusTest, EveryWriteATimerRefusesFailsWithTheRefusalText)
     } cases[] = {
         {"channel enable", 0xD02E, 1, [] { return ModifyTimerChannelEnable(Sub, Newer, 2, 0); }},
         {"group remark", 0xD080, 2, [] { return ModifyTimerGroupRemark(Sub, Newer, 3, QStringLiteral("Lawn")); }},
-        {"day mode content", 0xD046, 2,
+        {"day mode content", 0xD046, 6,
          [] { return ModifyTimerDayModeContent(Sub, Newer, 1, 2, 3, 4, 5, 1, QByteArray(18, '\1')); }},
         {"season", 0xD022, 2, [] { return ModifySeason(Sub, Newer, 1, 2, 3, 4, 5, 6); }},
         {"rest day", 0xD026, 3, [] { return ModifyTimerRestDay(Sub, Newer, 2, 1, 0, 3); }},

@@ -3,6 +3,7 @@
 // the device receives, and what the device keeps is shown again after the refresh.
 
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
+#include "tests/support/WritesNotTaken.h"
 
 namespace test_TimerEditorBus {
 
@@ -113,6 +114,36 @@ TEST_F(TimerEditorBus, NetworkSettingsAreWrittenAndReadBackAfterTheRefresh)
     EXPECT_EQ(net->editPort->text(), "6000");
     EXPECT_EQ(net->editIPMAC5->text(), "1");
     EXPECT_EQ(page->pomnuDevice->objectName(), "pomnuRefreshDevice");
+}
+
+// The shared network settings box: settings the timer does not take stay out of the working table, and the Save
+// stays lit so that they can be sent again.
+TEST_F(TimerEditorBus, NetworkSettingsTheTimerDoesNotTakeLeaveTheWorkingTableAsItWas)
+{
+    TfrmTimer* editor = Open(1, Newer);
+    ASSERT_NE(editor, nullptr);
+    TDeviceNetInfoBox* net = editor->tabsheetDevice->grpNetInfo;
+    const auto row = [] {
+        QString kept;
+        GetSearchResultFrmDB(QStringLiteral("select IP || '|' || Port || '|' || IPMAC5 || '|' || IsHadUpdatedNetInfo "
+                                            "as Kept from tmpDevice where SubNetID=? and DeviceID=?"),
+                             QStringLiteral("Kept"), QString(), kept, {Sub, Newer});
+        return kept;
+    };
+    for (const TWriteNotTaken& c : WaysAWriteIsNotTaken("frmMainZanVelmora", "00966")) {
+        SCOPED_TRACE(c.Name);
+        const QString before = row();
+        FailWriteFromNow(*bus.FindDevice(Sub, Newer), 0xF039, c);
+        Retype(net->maskeditIP, "192.168.1.10");
+        Retype(net->editIPMAC5, "1");
+        const std::size_t sent = Sent(0xF039);
+        TestMessages().Clear();
+        QTest::mouseClick(net->bitbtnModifyNetInfo, Qt::LeftButton);
+        EXPECT_EQ(Sent(0xF039) - sent, std::size_t(c.Tries));
+        EXPECT_EQ(TestMessages().Messages, QStringList{c.Why});
+        EXPECT_EQ(row(), before);
+        EXPECT_TRUE(net->bitbtnModifyNetInfo->isEnabled());
+    }
 }
 
 TEST_F(TimerEditorBus, AFieldThatIsNoSettingIsNamedAndNothingIsSent)

@@ -63,6 +63,10 @@ TAudioDownload DownloadAudioSong(const TAudioDevice& device, const QString& dInd
 {
     if (texts.isEmpty())
         return TAudioDownload::Failed;
+    // A file that cannot be written here (a file the program has in use, a folder it may not write in) is named
+    // before the player is asked for the song.
+    if (!CanWriteWholeFile(fileName, writeError))
+        return TAudioDownload::Failed;
     QByteArray path;
     if (device.Is902()) {
         path = AudioShortPath(dIndex, texts, false);

@@ -23,7 +23,8 @@ QByteArray AudioShortPath(const QString& dIndex, const QStringList& texts, bool 
 
 // Reads the song at `texts` (a 902 by its short-name path, a 901 by its texts) and writes it to `fileName`,
 // replacing the file only once the whole song came. `progress` gets the block number after each block. A file that
-// cannot be written fails it, with why (other/06100) in *writeError. Throws EZanError (as AudioShortPath) for a 902
+// cannot be written fails it, with why (other/06100, or other/06120 for a file the program has in use, told before
+// the player is asked) in *writeError. Throws EZanError (as AudioShortPath) for a 902
 // item whose short name tmpAudio does not keep.
 enum class TAudioDownload { Done, Failed, Empty };
 TAudioDownload DownloadAudioSong(const TAudioDevice& device, const QString& dIndex, const QStringList& texts,

@@ -1,5 +1,6 @@
 #include "devices/room/switch/protocol/unitRecUDPconstDeviceAreaSwitch.h"
 
+#include "comm/dispatch/zanWriteConfirmation.h"
 #include "comm/frames/zanFrame.h"
 #include "comm/requests/zanReplyWait.h"
 #include "devices/room/switch/protocol/unitUDPSentconstDeviceAreaSwitch.h"
@@ -50,17 +51,6 @@ void TakeConfirmation(const TFrameView& view, quint16 op)
         IsReplyFail = true;
 }
 
-// The remark write's answer carries nothing the program needs, so any answer confirms it, except a refusal:
-// 0xF5 first, as the switch's other writes answer, or after the port the write named.
-void TakeRemarkConfirmation(const TFrameView& view, quint16 op)
-{
-    const bool refused = (view.HasPayload(0) && view.Payload(0) == ReplyRefused)
-                         || (view.HasPayload(1) && view.Payload(0) <= SwitchPorts && view.Payload(1) == ReplyRefused);
-    if (refused)
-        IsReplyFail = true;
-    else
-        LastReplyCommand = op;
-}
 
 void TakeVersion(const QByteArray& frame, const TFrameView& view)
 {
@@ -182,8 +172,10 @@ void ReceiveUDPOfSwitch(const QByteArray& frame, quint16 op, quint16 contextCode
             }
             break;
         case 0xFF09:
+            // The remark write's answer carries nothing the program needs, so any answer confirms it but a
+            // refusal, which the dispatcher reads beside the port the write named while it waits.
             if (fromAsked)
-                TakeRemarkConfirmation(view, op);
+                MarkUnlessRefused(view, op);
             break;
         case 0xFF0B:
             if (fromAsked && view.HasPayload(NetInfoBytes - 1)) {

@@ -7,8 +7,9 @@
 // 0xFF01 (a sub-net 0-254 only) -> SaveSystemSubNetID; 0xFF03 -> ShowSwitchConfig; from the switch asked only
 // (source device = CurDeviceID): 0xFF05, 0xFF07 (into RecBuf), 0xFF09, 0xFF0B (into RecBuf, ShowSwitchNetInfo),
 // 0xFF11 (ReplyText := "(" the text's last 10 characters ")"); 0xFF0D and 0xFF0F only while their request waits,
-// from the switch it was sent to (0xFF0F also from SwitchOldID). 0xF5 in a write's answer is a refusal (in the
-// remark write's 0xFF09 also after the port echoed; any other answer of it confirms the write).
+// from the switch it was sent to (0xFF0F also from SwitchOldID). 0xF5 first in a write's answer is a refusal; any
+// other answer of the remark write's 0xFF09 confirms it (its refusal beside the port, behind or in front of it, the
+// dispatcher reads while the write waits).
 void ReceiveUDPOfSwitch(const QByteArray& frame, quint16 op, quint16 contextCode);
 
 // The switch's row (MAC, type) and its ports' sub-nets, for context 200 only, in one transaction: false when

@@ -71,9 +71,12 @@ bool ModifySwitchRemark(quint8 switchID, quint8 port, const QString& remark)
 {
     const QString timeout = port == 0 ? GetLanguageText("frmMainZanVelmora", "00972")
                                       : GetLanguageText("frmMainZanVelmora", "00973");
+    // Its answer is taken whatever it holds: a refusal stands beside the port written.
+    const QByteArray item(1, char(port));
     return RunSwitchRequest(
-        DeviceRequest(AllSubNets, switchID, 0xFF08, QByteArray(1, char(port)) + RemarkField(remark)), timeout,
-        QStringLiteral("(TfrmMain.ModifyQueRemark)"));
+        RefusableWrite(DeviceRequest(AllSubNets, switchID, 0xFF08, item + RemarkField(remark)), item,
+                       TStatusPlace::Open),
+        timeout, QStringLiteral("(TfrmMain.ModifyQueRemark)"));
 }
 
 bool ReadSwitchNetInfo(quint8 switchID, quint16 contextCode)

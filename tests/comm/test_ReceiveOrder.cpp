@@ -25,7 +25,7 @@
 #include <memory>
 #include <ostream>
 
-namespace test_HeldFrames {
+namespace test_ReceiveOrder {
 
 namespace {
 
@@ -418,4 +418,4 @@ TEST_F(HeldFramesTest, AHandlingsOwnBoxHoldsItsDevicesFramesAndABoxTheInstallerO
 
 } // namespace
 
-} // namespace test_HeldFrames
+} // namespace test_ReceiveOrder
