@@ -206,17 +206,24 @@ protected:
 
     // The editor opened on the device with the page entered: the device answering, or silent until the page's read
     // has failed.
-    // How a device fails the page's read: it says nothing, or it answers each request once the program has stopped
-    // waiting for it (a slow device or gateway).
-    enum class TFailure { Silent, Late };
+    // How a device fails the page's read: it says nothing, it answers each request once the program has stopped
+    // waiting for it (a slow device or gateway), or it answers the read's first request and nothing after.
+    enum class TFailure { Silent, Late, AfterItsFirstAnswer };
 
     QWidget* OpenOnPage(TSimDevice& device, int page, bool silent, TFailure failure = TFailure::Silent)
     {
         const auto fail = [&](bool fails) {
-            (failure == TFailure::Late ? device.Late : device.Silent) = fails;
+            if (failure == TFailure::AfterItsFirstAnswer)
+                device.AnswersLeft = fails ? 1 : -1;
+            else
+                (failure == TFailure::Late ? device.Late : device.Silent) = fails;
+            if (fails)
+                pageReadFrom_ = RequestsTo(device);
         };
+        pageReadFrom_ = -1;
         fail(silent && page == FirstPage(device));
-        QWidget* editor = OpenEditorOf(device);
+        // An editor that needs its first read closes again without it.
+        const QPointer<QWidget> editor = OpenEditorOf(device);
         EXPECT_TRUE(WaitUntilBusQuiet());
         EXPECT_TRUE(LetTheProgramWaitForTheUser());
         QTabWidget* pages = editor ? PagesOf(editor) : nullptr;
@@ -226,7 +233,9 @@ protected:
             EXPECT_TRUE(WaitUntilBusQuiet());
             EXPECT_TRUE(LetTheProgramWaitForTheUser());
         }
+        pageReadRequests_ = pageReadFrom_ < 0 ? 0 : RequestsTo(device) - pageReadFrom_;
         device.Silent = false;
+        device.AnswersLeft = -1;
         if (failure == TFailure::Late) {
             udp->Send(bus.AnswerLate(device));
             EXPECT_TRUE(WaitUntilBusQuiet());
@@ -477,6 +486,8 @@ protected:
     }
 
     std::map<quint16, int> firstPages_;
+    int pageReadFrom_ = -1;      // the requests the device had taken as the page's failing read began
+    int pageReadRequests_ = 0;   // the requests it took from then until the page was read
     QSet<QString> laidOut_;   // the Saves whose writes were held against their record's layout
     // The page walked: its sheets, what they showed after a good read, the sheet whose Save is pressed.
     const std::vector<TSheet>* sheets_ = nullptr;
@@ -624,6 +635,87 @@ TEST_F(FailedReadPagesBus, APageReadAgainAfterAFailedReadShowsEveryValueAGoodRea
         EXPECT_GT(savesCompared, 50) << "Saves pressed after the page was read again";
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
     }
+}
+
+// A page read only in part, its device answering the read's first request and nothing after: no Save of it pressed
+// untouched writes what it does not write after a read that went through, nor anything else over what the device
+// holds (what goes out for a setting the read did not bring is a value nobody read or chose: a list at no item taken
+// for its first, an empty box sent as 0). The living room panel's floor heating is in Fahrenheit, so that a unit
+// nobody read written as Celsius shows.
+TEST_F(FailedReadPagesBus, APageReadInPartWritesNothingOverWhatTheDeviceHolds)
+{
+    ShowMainWindow(1, DemoDevices());
+    ASSERT_FALSE(HasFatalFailure());
+    TSimDevice& panel = *bus.FindDevice(1, 43);
+    panel.Memory["airtemtype"] = QByteArray(1, '\x01');
+    panel.Memory["thstatus"] = QByteArray::fromHex("01010132323232");
+    QStringList faults;
+    int partReads = 0;
+    ForEveryEditorPage([&](TSimDevice& device, int page, const QList<int>&, int) {
+        const auto held = device.Memory;
+        const std::size_t openedAt = bus.Requests.size();
+        QWidget* editor = OpenOnPage(device, page, false);
+        if (!editor)
+            return;
+        QSet<quint16> reads;
+        for (const QByteArray& frame : SentSince(bus, openedAt, device))
+            reads << TFrameView(frame).OperationCode();
+        const std::vector<TSheet> sheets = SheetsOf(editor, *PagesOf(editor), page);
+        // Each Save pressed untouched: what it writes (after a good read, taken down).
+        const auto pressSaves = [&](QWidget* window, const std::function<void(const QString&, const TPressed&)>& met) {
+            for (const TSheet& sheet : sheets)
+                for (const QString& name : SavesOn(Show(window, sheet))) {
+                    auto* save = window->findChild<QPushButton*>(name);
+                    if (!save || !save->isEnabled())
+                        continue;
+                    const TPressed pressed = Press(save, device);
+                    met(name, pressed);
+                    device.Memory = held;
+                    Show(window, sheets.front());
+                }
+        };
+        std::map<QString, std::vector<QByteArray>> goodWrites;
+        std::map<QString, std::map<QByteArray, QByteArray>> goodHolds;   // what the device holds after each
+        pressSaves(editor, [&](const QString& name, const TPressed& pressed) {
+            goodWrites[name] = WritesOf(pressed.Sent, reads);
+            goodHolds[name] = device.Memory;
+        });
+        const QString where = QStringLiteral("%1/%2 %3 %4")
+                                  .arg(device.SubNetID)
+                                  .arg(device.DeviceID)
+                                  .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
+        CloseEditor(editor);
+        editor = OpenOnPage(device, page, true, TFailure::AfterItsFirstAnswer);
+        if (!editor || !editor->isVisible() || pageReadRequests_ < 2) {
+            if (editor)
+                CloseEditor(editor);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return;
+        }
+        ++partReads;
+        pressSaves(editor, [&](const QString& name, const TPressed& pressed) {
+            const std::vector<QByteArray>& good = goodWrites[name];
+            std::vector<QByteArray> unread;
+            for (const QByteArray& frame : WritesOf(pressed.Sent, reads))
+                if (std::find(good.begin(), good.end(), frame) == good.end())
+                    unread.push_back(frame);
+            // What it changed of what the device holds, the Save changes the same way after a good read (a record
+            // the device keeps in another form than it is sent, an empty number field, is no change of its own).
+            QStringList changed;
+            const auto& goodHeld = goodHolds[name];
+            for (const auto& [slot, bytes] : device.Memory)
+                if (const auto was = held.find(slot); was != held.end() && was->second != bytes)
+                    if (const auto good = goodHeld.find(slot); good == goodHeld.end() || good->second != bytes)
+                        changed << QString::fromLatin1(slot);
+            if (!unread.empty() || !changed.isEmpty())
+                faults << where + QLatin1Char(' ') + name + QStringLiteral(" wrote ") + Frames(unread)
+                              + QStringLiteral(" (after a good read ") + Frames(good)
+                              + QStringLiteral("), over what the device holds of ") + changed.join(QStringLiteral(", "));
+        });
+        CloseEditor(editor);
+    });
+    EXPECT_GT(partReads, 30) << "pages read in part";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
 }
 
 // A page's Read button after its read failed, the device answering again: it is never asked to have a setting set
