@@ -110,17 +110,19 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
         userRead.emplace();
     const TPendingRequest& pending = PendingRequest();
     for (;;) {
-        // Frames held behind an earlier request's reply come first, as they would from the socket.
-        ReleaseHeldFrames();
-        if (isReplied())
-            return TWaitOutcome::Replied;
-        if (IsAppClosing)
-            return TWaitOutcome::Closing;
-        if (IsLineLost())
-            return TWaitOutcome::LineLost;   // no reply can come: end now rather than at the time-out
-        const qint64 wakeAt = shownAsJob ? std::min(deadline, UserJobNoticeDueMs()) : deadline;
         {
+            // The pass's loop opens first: what a handling below held back and this loop lifts (it is the
+            // installer's, or another handling's) goes on now, with the frames held behind an earlier request's
+            // reply, as they would from the socket.
             const TReceiveLoop loop;
+            ReleaseHeldFrames();
+            if (isReplied())
+                return TWaitOutcome::Replied;
+            if (IsAppClosing)
+                return TWaitOutcome::Closing;
+            if (IsLineLost())
+                return TWaitOutcome::LineLost;   // no reply can come: end now rather than at the time-out
+            const qint64 wakeAt = shownAsJob ? std::min(deadline, UserJobNoticeDueMs()) : deadline;
             if (request.Pass)
                 request.Pass(wakeAt);
             else
@@ -180,8 +182,8 @@ void PauseOnWaitClock(int ms)
     IReplyWaitClock& clock = ReplyWaitClock();
     const qint64 until = clock.NowMs() + ms;
     while (!IsAppClosing && clock.NowMs() < until) {
+        const TReceiveLoop loop;   // open before the release, as a wait's pass
         ReleaseHeldFrames();
-        const TReceiveLoop loop;
         clock.PassUntil(until);
     }
 }
