@@ -235,7 +235,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     const TRequestOwner owner;
     const bool installers = owner.Installers(request);
     TPendingRequest& pending = PendingRequest();
-    if (pending.Active && !(pending.GivesWay && request.Busy == TBusyPolicy::Refuse)) {
+    if (pending.Active && !pending.GivesWayTo(request.Busy == TBusyPolicy::Refuse, ReplyWaitClock().NowMs())) {
         if (installers)
             ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99950")));
         return TWaitOutcome::Busy;
@@ -277,6 +277,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
         }
         pending.Sent = false;
         pending.FirstArrivalAfterSend.reset();
+        pending.OverAtMs.reset();
         // A frame that reached the program before this send cannot be its answer (a copy of the last reply, the
         // answer to another program's question, the rest of the block whose frame's handler sends it): what the line
         // holds is taken in now and handled after the send, before anything later, as if before the send.
@@ -287,9 +288,12 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
         pending.AnsweredByExpected = request.SourceRule != TBusRequest::TSource::Unchanged;
         pending.AnsweredBy.reset();
         pending.FirstArrivalAfterSend = FramesArrived();
+        const qint64 sendsAtMs = ReplyWaitClock().NowMs();
         SendAddBuf(request.PayloadOfEachSend ? request.PayloadOfEachSend() : request.Payload, request.Op,
                    request.SubNetID, request.DeviceID, request.IsLong);
         pending.Sent = true;
+        if (!request.AwaitsAnswer && attempt + 1 == request.Tries)
+            pending.OverAtMs = sendsAtMs + request.TimeoutMs;   // its time counts from the send
         if (request.AfterEachSend)
             request.AfterEachSend();
         outcome = WaitAfterSend(request, isReplied, owner);
