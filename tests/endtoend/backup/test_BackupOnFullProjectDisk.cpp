@@ -33,26 +33,6 @@ protected:
     virtual void Empty() { refused_.reset(); }
     virtual QString Reason() const { return TFullProjectDisk::Reason(); }
 
-    // The backup of the device into `path` as the window runs it: whether it went through; its reason in *why.
-    bool BackUpSaying(quint8 id, const QString& path, QString* why)
-    {
-        TDeviceBackupJob job;
-        job.Device = DeviceOf(id);
-        job.Device.FirstObject = Kind().From;
-        job.Device.LastObject = Kind().To;
-        job.Path = path;
-        job.Replace = true;
-        job.Selective = !Kind().Scenes.empty();
-        switch (Kind().File) {
-        case TFile::Database:
-            return RunDeviceBackup(job, why) == TDeviceBackupResult::Succeeded;
-        case TFile::Ini:
-            return RunIniBackup(job, why) == TDeviceBackupResult::Succeeded;
-        case TFile::Memory:
-            return RunMemoryBackup(job.Device, path, why);
-        }
-        return false;
-    }
     QString Contents(const QString& path) const
     {
         return Kind().File == TFile::Database ? DumpBackupFile(path) : QString::fromUtf8(FileBytes(path));
@@ -71,7 +51,7 @@ protected:
         QString why;
         bool done = false;
         ASSERT_TRUE(Fill());
-        done = BackUpSaying(Configured, path, &why);
+        done = BackUp(Configured, path, &why);
         Empty();
         QStringList said = TestMessages().Messages + TestMessages().Errors;
         if (!why.isEmpty())
@@ -98,7 +78,7 @@ protected:
         const QString room = Path(Kind().File == TFile::Database ? "room.db" : "room.ini");
         TestMessages().Clear();
         why.clear();
-        ASSERT_TRUE(BackUpSaying(Configured, room, &why)) << why.toStdString() << TestMessages().Messages.join(QChar(10)).toStdString();
+        ASSERT_TRUE(BackUp(Configured, room, &why)) << why.toStdString() << TestMessages().Messages.join(QChar(10)).toStdString();
         if (done)
             EXPECT_EQ(Contents(path).toStdString(), Contents(room).toStdString());
     }
