@@ -6,6 +6,7 @@
 #include "comm/requests/zanWriteAnswer.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -49,6 +50,8 @@ struct TPendingRequest {
     // The sender of the frame with which the reply was taken, since the send: of a question to several devices (a
     // part 255), the one device whose frames could mark over it.
     std::optional<TBusAddress> AnsweredBy;
+    // What a handler of its answer could not store in the project (zanReplyStoreFailure): the wait ends with it.
+    std::optional<QString> StoreFailure;
 
     // Who may answer it, the one rule every place that asks reads: the device it asked or, where it set the expected
     // source, that one (a part 255 standing for any); nobody when it awaits no answer (a broadcast left to settle).

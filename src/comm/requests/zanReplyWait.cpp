@@ -1,5 +1,6 @@
 #include "comm/requests/zanReplyWait.h"
 
+#include "comm/requests/zanReplyStoreFailure.h"
 #include "comm/requests/zanRequestFailureWatch.h"
 #include "comm/requests/zanRequestKind.h"
 #include "comm/requests/zanUserJob.h"
@@ -117,6 +118,9 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
             // reply, as they would from the socket.
             const TReceiveLoop loop;
             ReleaseHeldFrames();
+            // An answer the project could not store is no answer taken: the disk's failure ends the wait.
+            if (pending.StoreFailure)
+                return TWaitOutcome::StoreFailed;
             if (isReplied())
                 return TWaitOutcome::Replied;
             if (IsAppClosing)
@@ -134,6 +138,8 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
         // A device that keeps the program waiting does not keep a read's stores uncommitted meanwhile.
         if (clock.NowMs() - sentAt >= StoreBatchWaitMs)
             CommitStoreBatch();
+        if (pending.StoreFailure)
+            return TWaitOutcome::StoreFailed;
         if (pending.GaveWay)
             return TWaitOutcome::Cancelled;
         if (!owner.Handlings && IsRequestJobStopped())
@@ -246,6 +252,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
             ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99950")));
         return TWaitOutcome::Busy;
     }
+    ListenForReplyStoreFailures();
     std::optional<TRunning> running;
     if (!owner.Handlings)
         running.emplace();
@@ -306,6 +313,8 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     }
     if (outcome == TWaitOutcome::LineLost && installers)
         ReportLineLostOnce();
+    if (outcome == TWaitOutcome::StoreFailed)
+        TellReplyStoreFailure(*pending.StoreFailure, installers);
     if (!owner.Handlings)
         NoteRequestOutcome(request.Op, outcome);
     // A request nobody answers by design (a broadcast left to settle) times out as it should.
@@ -351,6 +360,7 @@ bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, 
         case TWaitOutcome::Busy:
         case TWaitOutcome::LineLost:
         case TWaitOutcome::Abandoned:
+        case TWaitOutcome::StoreFailed:
             return false;
         }
         return false;
