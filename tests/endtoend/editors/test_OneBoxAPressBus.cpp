@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDebug>
 
 namespace test_OneBoxAPressBus {
 
@@ -59,6 +60,37 @@ TEST_F(OneBoxAPressBus, ASaveWithItsBoxesPartlyTypedShowsAtMostOneBox)
         });
         EXPECT_GT(pressed, 20) << "Saves were pressed";
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(OneBoxAPressBus, ScratchOutOfRange)
+{
+    for (const char* value : {"0", "999"}) {
+        ShowMainWindow(1, DemoDevices());
+        ASSERT_FALSE(HasFatalFailure());
+        const TDialogsClosedOnTheWay dialogs;
+        QStringList faults;
+        int pressed = 0;
+        WalkEveryButton([&](const TPress& press) {
+            if (!HasSaveName(press.Button))
+                return;
+            const QList<QLineEdit*> boxes = BoxesOf(AreaOf(press.Button));
+            if (boxes.size() < 2)
+                return;
+            for (QLineEdit* box : boxes)
+                Retype(box, QString::fromLatin1(value));
+            if (!press.Button->isVisible() || !press.Button->isEnabled())
+                return;
+            ++pressed;
+            TestMessages().Clear();
+            QTest::mouseClick(press.Button, Qt::LeftButton);
+            EXPECT_TRUE(WaitUntilBusQuiet());
+            const QStringList shown = TestMessages().Messages + TestMessages().Errors;
+            if (shown.size() > 1)
+                faults << press.Where + QLatin1String(": ") + shown.join(QLatin1String(" | "));
+        });
+        qDebug() << value << pressed;
+        for (auto& f : faults) qDebug().noquote() << "FAULT" << f;
     }
 }
 
