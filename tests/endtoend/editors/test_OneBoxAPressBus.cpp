@@ -1,15 +1,16 @@
-// A Save pressed with what its page asks for only partly typed, as an installer presses it: it names what is wrong
-// in one box, never in a box for each field. Walked over every Save of every page of the demo's editors, in both
-// languages, with the page's boxes emptied and the first of them typed.
+// A Save pressed with what its page asks for only partly typed, or with its boxes out of range as a read leaves them,
+// as an installer presses it: it names what is wrong in one box, never in a box for each field. Walked over every
+// Save of every page of the demo's editors, in both languages.
 
 #include "tests/endtoend/editors/EditorButtonWalk.h"
 #include "tests/endtoend/editors/PageEdits.h"
 #include "tests/endtoend/editors/SaveCaptions.h"
+#include "tests/mainwindow/StoppedReadSupport.h"
 #include "tests/support/TypeAsUser.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QDebug>
+#include <QSet>
 
 namespace test_OneBoxAPressBus {
 
@@ -63,34 +64,48 @@ TEST_F(OneBoxAPressBus, ASaveWithItsBoxesPartlyTypedShowsAtMostOneBox)
     }
 }
 
-TEST_F(OneBoxAPressBus, ScratchOutOfRange)
+// Every Save of the demo's editors whose page holds two boxes or more, in both languages, with every box of its page
+// holding a value out of range as a read leaves it (the device's 0, or 999; no check has seen it, as typing would),
+// the first box focused, and the boxes on the screen waiting for the installer's OK: one press shows at most one box,
+// the boxes' own checks on leaving them included: a Save that checks its boxes names the first that is wrong, never
+// each of them. Among them the newer security modules' area settings (1/111, 4/1), whose three delays may hold values
+// out of their range.
+TEST_F(OneBoxAPressBus, ASaveWithItsBoxesOutOfRangeAsReadShowsAtMostOneBox)
 {
-    for (const char* value : {"0", "999"}) {
-        ShowMainWindow(1, DemoDevices());
+    for (const quint8 language : {quint8(1), quint8(0)}) {
+        SCOPED_TRACE(int(language));
+        ShowMainWindow(language, DemoDevices());
         ASSERT_FALSE(HasFatalFailure());
         const TDialogsClosedOnTheWay dialogs;
         QStringList faults;
-        int pressed = 0;
-        WalkEveryButton([&](const TPress& press) {
-            if (!HasSaveName(press.Button))
-                return;
-            const QList<QLineEdit*> boxes = BoxesOf(AreaOf(press.Button));
-            if (boxes.size() < 2)
-                return;
-            for (QLineEdit* box : boxes)
-                Retype(box, QString::fromLatin1(value));
-            if (!press.Button->isVisible() || !press.Button->isEnabled())
-                return;
-            ++pressed;
-            TestMessages().Clear();
-            QTest::mouseClick(press.Button, Qt::LeftButton);
-            EXPECT_TRUE(WaitUntilBusQuiet());
-            const QStringList shown = TestMessages().Messages + TestMessages().Errors;
-            if (shown.size() > 1)
-                faults << press.Where + QLatin1String(": ") + shown.join(QLatin1String(" | "));
-        });
-        qDebug() << value << pressed;
-        for (auto& f : faults) qDebug().noquote() << "FAULT" << f;
+        QSet<QString> pressed;
+        for (const char* value : {"0", "999"})
+            WalkEveryButton([&](const TPress& press) {
+                if (!HasSaveName(press.Button))
+                    return;
+                const QList<QLineEdit*> boxes = BoxesOf(AreaOf(press.Button));
+                if (boxes.size() < 2)
+                    return;
+                for (QLineEdit* box : boxes)
+                    box->setText(QString::fromLatin1(value));
+                GiveFocus(boxes.front());
+                if (!press.Button->isVisible() || !press.Button->isEnabled())
+                    return;
+                pressed << press.Where.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + press.Button->objectName();
+                QStringList shown;
+                {
+                    const TBoxesTheUserAnswers boxesOnTheScreen([&](const QString& text) { shown << text; });
+                    QTest::mouseClick(press.Button, Qt::LeftButton);
+                    EXPECT_TRUE(WaitUntilBusQuiet());
+                    EXPECT_TRUE(LetTheProgramWaitForTheUser());
+                }
+                if (shown.size() > 1)
+                    faults << press.Where + QStringLiteral(" (%1): ").arg(QLatin1String(value))
+                                  + shown.join(QLatin1String(" | "));
+            });
+        EXPECT_GT(pressed.size(), 20) << "Saves were pressed";
+        EXPECT_TRUE(pressed.contains(QStringLiteral("1/111 btnSaveBasic"))) << "the area settings were saved";
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 
