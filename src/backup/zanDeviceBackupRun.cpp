@@ -5,6 +5,7 @@
 #include "backup/zanBackupHandlers.h"
 #include "backup/zanUpload.h"
 #include "comm/requests/zanRemarkRequests.h"
+#include "foundation/database/zanDBAccess.h"
 #include "foundation/state/zanTransportState.h"
 #include "mainwindow/zanReplyDisplay.h"
 
@@ -56,6 +57,7 @@ TDeviceBackupResult RunDeviceBackup(const TDeviceBackupJob& job, QString* why)
         return TDeviceBackupResult::NoSceneChosen;
     if (!job.Replace && QFileInfo::exists(job.Path))
         return TDeviceBackupResult::Failed;
+    const quint64 stores = StoreFailureCount();
     const bool built = BuildBackupDatabase(
         job.Path,
         [&](QSqlDatabase db) {
@@ -70,5 +72,8 @@ TDeviceBackupResult RunDeviceBackup(const TDeviceBackupJob& job, QString* why)
             return false;
         },
         why);
+    // What the device answered and the project could not store is the reason, where no request told it.
+    if (!built)
+        NameUntoldStoreFailure(stores, why);
     return built ? TDeviceBackupResult::Succeeded : TDeviceBackupResult::Failed;
 }

@@ -3,6 +3,7 @@
 #include "backup/zanBackupBuildingFile.h"
 #include "backup/zanRestoreFailure.h"
 #include "backup/zanRestoreFields.h"
+#include "foundation/database/zanDBAccess.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanProfileIni.h"
@@ -84,9 +85,13 @@ TDeviceBackupResult RunIniBackup(const TDeviceBackupJob& job, QString* why)
         return TDeviceBackupResult::Failed;
     if (!job.Replace && QFileInfo::exists(job.Path))
         return TDeviceBackupResult::Failed;
+    const quint64 stores = StoreFailureCount();
     const bool built = BuildIniFile(
         job.Path, [&](TProfileIni& ini) { return handler->WriteBackup(job.Device, ini) && !job.Device.Cancelled(); },
         why);
+    // What the device answered and the project could not store is the reason, where no request told it.
+    if (!built)
+        NameUntoldStoreFailure(stores, why);
     return built ? TDeviceBackupResult::Succeeded : TDeviceBackupResult::Failed;
 }
 

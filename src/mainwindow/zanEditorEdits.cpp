@@ -245,6 +245,7 @@ bool TEditorEditsWatch::eventFilter(QObject* watched, QEvent* event)
     if (!control || !EditorOf(control))
         return false;
     lastInput_ = control;
+    jobsBeforeInput_ = UserJobsBegun();
     // What the control shows as the installer begins to work it, unless an edit of his already lasts.
     if (!EditsOf(EditorOf(control), true)->Controls.contains(control))
         control->setProperty(ValueBeforeProperty, ValueOf(control));
@@ -259,8 +260,8 @@ bool TEditorEditsWatch::eventFilter(QObject* watched, QEvent* event)
         connect(box, &QLineEdit::textEdited, this, [box] { NoteChanged(box); });
         // A box whose Enter or leaving began a read (a range to show) or a write that went through has had its value
         // taken.
-        connect(box, &QLineEdit::editingFinished, this, [box] {
-            if (QWidget* editor = EditorOf(box); editor && IsUserJobRunning() && !HasUserJobFailed())
+        connect(box, &QLineEdit::editingFinished, this, [this, box] {
+            if (QWidget* editor = EditorOf(box); editor && InputWentThrough())
                 EditsHandedOver(editor, PageHolding(box));
         });
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
@@ -287,7 +288,7 @@ void TEditorEditsWatch::Chosen(QWidget* control)
     if (!editor)
         return;
     // A choice that began a read (a device, a zone) shows what was read, one that wrote at once has saved.
-    if (IsUserJobRunning() && !HasUserJobFailed()) {
+    if (InputWentThrough()) {
         EditsHandedOver(editor, PageHolding(control));
         return;
     }
@@ -301,11 +302,16 @@ void TEditorEditsWatch::Pressed(QAbstractButton* button)
     if (!editor || lastInput_ != button || closeAsked_)
         return;   // a way out: the close step has asked
     // A Save that was stopped, timed out or refused has written nothing: what it was to write is still unsaved.
-    if (HasUserJobFailed())
+    if (HasUserJobFailedSince(jobsBeforeInput_))
         return;
     // A press that wrote or read the device, or a Save that went out because it saved, ends its page's edits.
-    if (IsUserJobRunning() || !button->isEnabled())
+    if (InputWentThrough() || !button->isEnabled())
         EditsHandedOver(editor, PageHolding(button));
+}
+
+bool TEditorEditsWatch::InputWentThrough() const
+{
+    return UserJobsBegun() > jobsBeforeInput_ && !HasUserJobFailedSince(jobsBeforeInput_);
 }
 
 bool HoldsUnsavedEdits(const QWidget* editor)

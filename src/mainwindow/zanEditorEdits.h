@@ -9,11 +9,12 @@
 // type, the way of data) is left out; every other one holds a setting. It is no edit any more once the control
 // shows again what it showed before he began (he typed or chose it back), or once a button press, a choice, or a
 // box's Enter or leaving on its page (or on the page holding it) began a bus job, a read or a write, that went
-// through, or put that button out (a Save that went through): the page then shows the device's values or has
-// written the installer's. A job that was stopped, timed out or was refused took nothing: a Save that failed leaves
-// its edits unsaved. A choice that begins a read (a device list) is therefore no edit, nor a range whose Enter loads
-// it. While a request waits the window decides alone (it refuses to close or stops the read), and nothing is asked
-// when the program ends.
+// through (whether its button stays lit or not, and though the job ended before the press was handled, in the loop
+// of the box that says it saved), or put that button out (a Save that went through): the page then shows the
+// device's values or has written the installer's, and what it shows then is what a later edit is told from. A job
+// that was stopped, timed out or was refused took nothing: a Save that failed leaves its edits unsaved. A choice
+// that begins a read (a device list) is therefore no edit, nor a range whose Enter loads it. While a request waits
+// the window decides alone (it refuses to close or stops the read), and nothing is asked when the program ends.
 //
 // The main window installs the watch for its life; it looks at every window registered as a device editor
 // (zanDeviceEditors).
@@ -35,8 +36,11 @@ private:
     void Chosen(QWidget* control);
     // The installer pressed a push button (after the window's own handler).
     void Pressed(QAbstractButton* button);
+    // Whether the installer's last press or key began a bus job and all it began went through.
+    bool InputWentThrough() const;
 
     QPointer<QWidget> lastInput_;   // the control the installer's last press or key went to
+    quint64 jobsBeforeInput_ = 0;   // the bus jobs begun before it (UserJobsBegun)
     bool closeAsked_ = false;       // the press under way led to the close step's question
 };
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace test_PictureReads {
@@ -54,6 +55,44 @@ TEST(PictureReads, EveryPictureReadByNameGoesThroughTheCheckedReader)
     }
     EXPECT_GT(files, 500) << "the sources were not found in " << sourceDir.toStdString();
     EXPECT_TRUE(found.isEmpty()) << "read by name, blocking:\n" << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every picture the installer chooses is asked of the one chooser, ChoosePictureFile, which refuses one that cannot be
+// decoded whole before anything takes it: no other place opens the picture dialog, calls the chooser or makes a file
+// dialog of its own. A new place that does is named here with its file and line.
+TEST(PictureReads, EveryChosenPictureIsAskedOfTheOneChooser)
+{
+    static const QRegularExpression ownChoice(
+        QStringLiteral("TFileKind::Picture|\\bpictureChooser\\s*\\(|\\bQFileDialog\\b"));
+    const QStringList choosers{QStringLiteral("/ui/deviceviews/zanDevicePic.cpp"),
+                               QStringLiteral("/ui/forms/zanFileDialog.cpp"), QStringLiteral("/ui/forms/zanFileDialog.h"),
+                               QStringLiteral("/backup/zanBackupFileDialog.cpp")};
+    QStringList found;
+    int asked = 0;
+    int chooserCalls = 0;   // in its own file: ChoosePictureFile's one call, no other function's
+    QDirIterator it(sourceDir + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        const bool isChooser = std::any_of(choosers.begin(), choosers.end(), [&path](const QString& own) {
+            return path.endsWith(own);
+        });
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString code = lines[i].section(QStringLiteral("//"), 0, 0);
+            asked += int(code.count(QStringLiteral("ChoosePictureFile(")));
+            if (path.endsWith(choosers.first()))
+                chooserCalls += int(code.count(QStringLiteral("pictureChooser(")));
+            if (!isChooser && code.contains(ownChoice))
+                found << QStringLiteral("%1:%2: %3").arg(path.mid(sourceDir.size() + 1)).arg(i + 1).arg(code.trimmed());
+        }
+    }
+    EXPECT_GT(asked, 10) << "the choosers' calls were not found in " << sourceDir.toStdString();
+    EXPECT_EQ(chooserCalls, 1) << "the chooser is called past ChoosePictureFile in its own file";
+    EXPECT_TRUE(found.isEmpty()) << "a picture chosen past the one chooser:\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
 }
 
 // The check itself: it names the ways the program read its pictures before they went through the checked reader,

@@ -6,8 +6,11 @@
 // frames go on in a loop, whatever their number, on a small stack too. A request sent by a frame's handler, while the
 // frames that came with that frame still wait on the line, takes only the answer that comes after its send, and each
 // device's frames are handled once, in their order, one after another: also while the background on-line check of
-// another device waits in that handling, the user's expected source being the handled frame's device.
+// another device waits in that handling, the user's expected source being the handled frame's device. A loop that
+// someone else opened above a handling, announced or not, lets what it held go on as soon as it runs; a report keeps
+// its subject's order rather than its device's, and a request's answer goes on before its device's held frames.
 #include "tests/support/CommTestSupport.h"
+#include "tests/support/WhenTheProgramWaits.h"
 #include "comm/dispatch/zanCommWindows.h"
 #include "comm/dispatch/zanReceiveOrder.h"
 #include "comm/requests/zanDeviceRequestForm.h"
@@ -16,11 +19,14 @@
 #include "foundation/state/zanUserBox.h"
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QObject>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <ostream>
@@ -41,6 +47,10 @@ constexpr quint16 Trigger = 0x1100;   // its handler sends the question to the d
 constexpr quint16 CheckTrigger = 0x1102;   // its handler, the user's expected source being its own device, asks
                                            // the device its payload byte 2 names whether it is on line
 constexpr quint16 Box = 0x1104;       // its handler runs what the test gives it, as inside a box it opens
+// A report on the subject its payload byte 2 names, and a question about it; the report's handler runs what the test
+// gives it.
+constexpr quint16 SubjectReport = 0x1106;
+constexpr quint16 SubjectQuestion = 0x1108;
 
 // Keeps the warnings of the held frames' log category while it lives.
 class TWarningCapture {
@@ -152,13 +162,20 @@ protected:
                 checked = AskDeviceOnLine(Sub, named, false);
             } else if (op == Box && inBox) {
                 inBox(view);
+            } else if (op == SubjectReport && inReport) {
+                inReport(view);
             }
         });
     }
-    static void Arrive(quint8 deviceID, quint16 op, int number)
+    static void Arrive(quint8 deviceID, quint16 op, int number, quint8 subject = 0)
     {
-        const QByteArray frame = RelayFrame(deviceID, op, number);
+        const QByteArray frame = RelayFrame(deviceID, op, number, subject);
         DispatchFrame(frame, int(frame.size()), false);
+    }
+    bool Seen(quint8 deviceID, int number) const
+    {
+        return std::any_of(seen.begin(), seen.end(),
+                           [&](const TSeen& frame) { return frame.DeviceID == deviceID && frame.Number == number; });
     }
 
     std::vector<TSeen> seen;
@@ -169,6 +186,23 @@ protected:
     TWaitOutcome outcome = TWaitOutcome::Busy;
     TOnLineAnswer checked = TOnLineAnswer::Interrupted;
     std::function<void(const TFrameView&)> inBox;
+    std::function<void(const TFrameView&)> inReport;
+};
+
+// While it lives, the test's subject rules: a report's and a question's subject is the item in payload byte 2.
+class TTestSubjects {
+public:
+    TTestSubjects()
+    {
+        const auto item = [](const TFrameView& frame, std::vector<quint32>& subjects) {
+            subjects.push_back(FrameSubject(1, frame.Payload(2)));
+        };
+        RegisterFrameSubjectRule({SubjectReport}, TSubjectRole::Reports, item);
+        RegisterFrameSubjectRule({SubjectQuestion}, TSubjectRole::Asks, item);
+    }
+    ~TTestSubjects() { ClearFrameSubjectRules(); }
+    TTestSubjects(const TTestSubjects&) = delete;
+    TTestSubjects& operator=(const TTestSubjects&) = delete;
 };
 
 // The numbers first..last of a device's frames, as the entry notes them.
@@ -414,6 +448,157 @@ TEST_F(HeldFramesTest, AHandlingsOwnBoxHoldsItsDevicesFramesAndABoxTheInstallerO
             << "each once, each device's in their order";
         EXPECT_EQ(HeldFrameCount(), 0);
     }
+}
+
+// A handling's own code that runs an event loop (a window it shows itself, no helper announcing it) keeps its device's
+// later frames back, as a box it opens does; what runs in that loop, as in a pass of its pause, is the installer's
+// turn. A window the installer opens there lets them go on as soon as its loop waits, before it closes; once it is
+// closed the handling holds its device's frames again. Another device's frames go on at once throughout.
+TEST_F(HeldFramesTest, AWindowTheInstallerOpensAboveAHandlingLetsItsDevicesFramesOn)
+{
+    for (const bool inAPause : {false, true}) {
+        SCOPED_TRACE(inAPause ? "in a pass of the handling's pause" : "in a window of the handling's own");
+        seen.clear();
+        std::optional<bool> installersTurn;
+        bool wentOnInTheWindow = false;
+        std::vector<TSeen> afterTheWindow;
+        const auto aboveTheHandling = [&] {
+            Arrive(Asked, Status, 1);
+            Arrive(Other, Status, 2);
+            installersTurn = !IsHandlingsOwnTurn();
+            // The installer's window: its own event loop, open until the frame has gone on (or a minute).
+            wentOnInTheWindow = RunEventLoopUntil([&] { return Seen(Asked, 1); });
+            Arrive(Asked, Status, 3);
+            afterTheWindow = seen;
+        };
+        inBox = [&](const TFrameView&) {
+            if (inAPause) {
+                clock.At(clock.now + 1, aboveTheHandling);
+                PauseOnWaitClock(5);
+                return;
+            }
+            QEventLoop itsWindow;
+            QTimer::singleShot(0, &itsWindow, [&] {
+                aboveTheHandling();
+                itsWindow.quit();
+            });
+            itsWindow.exec();
+        };
+        Arrive(Asked, Box, 0);
+        inBox = nullptr;
+        EXPECT_EQ(installersTurn, true);
+        EXPECT_TRUE(wentOnInTheWindow) << "the device's frame went on while the installer's window was open";
+        EXPECT_EQ(afterTheWindow, (std::vector<TSeen>{{Asked, 0, false}, {Other, 2, false}, {Asked, 1, false}}))
+            << "held again once it closed";
+        EXPECT_EQ(seen,
+                  (std::vector<TSeen>{{Asked, 0, false}, {Other, 2, false}, {Asked, 1, false}, {Asked, 3, false}}));
+        EXPECT_EQ(HeldFrameCount(), 0);
+    }
+}
+
+// What a handling holds back goes on as soon as a loop that lifts its hold opens its first pass, with nothing more
+// arriving: the installer's pause started in the handling's own pause, and the wait of another frame's handling.
+TEST_F(HeldFramesTest, WhatAHoldKeptGoesOnAsTheLoopThatLiftsItOpensItsPass)
+{
+    constexpr quint8 Third = 12;
+    for (const bool anotherHandlingsWait : {false, true}) {
+        SCOPED_TRACE(anotherHandlingsWait ? "another frame's handling's wait" : "the installer's pause");
+        seen.clear();
+        bool wentOnInTheLoop = false;
+        inBox = [&](const TFrameView&) {
+            clock.At(clock.now + 1, [] { Arrive(Asked, Status, 1); });
+            clock.At(clock.now + 2, [&] {
+                clock.At(clock.now + 1, [&] { wentOnInTheLoop = Seen(Asked, 1); });
+                if (anotherHandlingsWait) {
+                    const QByteArray trigger = RelayFrame(Other, Trigger, 2, Third);
+                    DispatchFrame(trigger, int(trigger.size()), false);
+                } else {
+                    PauseOnWaitClock(5);
+                }
+            });
+            PauseOnWaitClock(10);
+        };
+        Arrive(Asked, Box, 0);
+        inBox = nullptr;
+        EXPECT_TRUE(wentOnInTheLoop) << "the held frame went on at the loop's first pass";
+        EXPECT_TRUE(Seen(Asked, 1));
+        EXPECT_EQ(HeldFrameCount(), 0);
+    }
+}
+
+// A report keeps its subject's order, not its device's: it goes on before its device's held frames that ask about and
+// report on none of its subjects (also once its subject is free again while they still wait) and waits behind one that
+// asks about its subject, and behind another device's held report of it. The answer a handling's request waits for goes
+// on before its device's held frames.
+TEST_F(HeldFramesTest, AReportKeepsItsSubjectsOrderAndAnAnswerPassesItsDevicesHeldFrames)
+{
+    const TTestSubjects subjects;
+    constexpr quint8 Report = 3;
+    constexpr quint8 Asked5 = 5;
+    std::vector<TSeen> duringTheHandling;
+    const auto frames = [](std::initializer_list<std::pair<quint8, int>> numbers) {
+        std::vector<TSeen> all;
+        for (const auto& [device, number] : numbers)
+            all.push_back({device, number, false});
+        return all;
+    };
+    {
+        SCOPED_TRACE("behind its device's held frames");
+        seen.clear();
+        inBox = [&](const TFrameView&) {
+            Arrive(Asked, Status, 1);
+            Arrive(Asked, SubjectQuestion, 2, Asked5);
+            Arrive(Asked, SubjectReport, 3, Report);   // names neither's subject: goes on
+            Arrive(Asked, SubjectReport, 4, Asked5);   // behind the question about its subject
+            Arrive(Other, SubjectReport, 5, Asked5);   // behind that report
+            Arrive(Other, SubjectReport, 6, Report);
+            duringTheHandling = seen;
+        };
+        Arrive(Asked, Box, 0);
+        EXPECT_EQ(duringTheHandling, frames({{Asked, 0}, {Asked, 3}, {Other, 6}}));
+        EXPECT_EQ(seen, frames({{Asked, 0}, {Asked, 3}, {Other, 6}, {Asked, 1}, {Asked, 2}, {Asked, 4}, {Other, 5}}));
+    }
+    {
+        SCOPED_TRACE("its subject free again while its device's frame still waits");
+        seen.clear();
+        inReport = [&](const TFrameView& report) {
+            if (report.SourceDeviceID() != Other)
+                return;
+            Arrive(Asked, SubjectReport, 3, Report);   // behind the report in hand
+        };
+        inBox = [&](const TFrameView&) {
+            Arrive(Asked, Status, 1);
+            Arrive(Other, SubjectReport, 2, Report);
+            duringTheHandling = seen;
+        };
+        Arrive(Asked, Box, 0);
+        EXPECT_EQ(duringTheHandling, frames({{Asked, 0}, {Other, 2}, {Asked, 3}}));
+        EXPECT_EQ(seen, frames({{Asked, 0}, {Other, 2}, {Asked, 3}, {Asked, 1}}));
+    }
+    {
+        SCOPED_TRACE("a request's answer");
+        seen.clear();
+        TLine line(clock);
+        SetBusTransport(&line);
+        TWaitOutcome answered = TWaitOutcome::Busy;
+        inReport = [&](const TFrameView& report) {
+            if (report.SourceDeviceID() != Other)
+                return;
+            Arrive(Asked, SubjectReport, 1, Report);   // behind the report in hand
+            TBusRequest request = DeviceRequest(Sub, Asked, Question);
+            request.Tries = 1;
+            answered = RunBusRequest(request);
+            duringTheHandling = seen;
+        };
+        Arrive(Other, SubjectReport, 0, Report);
+        EXPECT_EQ(answered, TWaitOutcome::Replied);
+        EXPECT_EQ(duringTheHandling, (std::vector<TSeen>{{Other, 0, false}, {Asked, TLine::AnswerNumber, true}}));
+        EXPECT_EQ(seen, (std::vector<TSeen>{{Other, 0, false}, {Asked, TLine::AnswerNumber, true}, {Asked, 1, false}}));
+        SetBusTransport(&transport);
+    }
+    inBox = nullptr;
+    inReport = nullptr;
+    EXPECT_EQ(HeldFrameCount(), 0);
 }
 
 } // namespace

@@ -531,6 +531,50 @@ TEST_F(ReplyWaitTest, BackgroundCheckGivesWayToTheUsersRequest)
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99950")});
 }
 
+// A broadcast left to settle (nobody answers it) is over once its time is, though a window the installer opened in its
+// wait keeps that wait from returning: from then on the requests started in the window run, the user's and a poller's,
+// where before they met the busy box or were skipped as during any wait. The settle ends cancelled once it returns.
+TEST_F(ReplyWaitTest, ASettleThatIsOverGivesWayToTheRequestsStartedAboveItsWait)
+{
+    TBusRequest settle;
+    settle.SubNetID = 255;
+    settle.DeviceID = 255;
+    settle.Op = 0xE01D;
+    settle.Tries = 1;
+    settle.TimeoutMs = 100;
+    settle.AwaitsAnswer = false;
+    settle.IsReplied = [] { return false; };
+    TBusRequest poll = SilentRequest(50);
+    poll.Busy = TBusyPolicy::Skip;
+    bool readInTime = true;
+    bool readAfter = false;
+    TWaitOutcome pollInTime = TWaitOutcome::Replied;
+    TWaitOutcome pollAfter = TWaitOutcome::Busy;
+    clock.At(50, [&] {
+        // The window the installer opened here stays open; its clock goes on.
+        readInTime = Send(0x0031);
+        pollInTime = RunBusRequest(poll);
+        clock.now = 99;
+        EXPECT_EQ(RunBusRequest(poll), TWaitOutcome::Busy) << "one millisecond before the settle is over";
+        clock.now = 100;
+        DeviceAnswersAt(clock.now + 10, 0x0032);
+        readAfter = Send(0x0031);
+        pollAfter = RunBusRequest(poll);
+        EXPECT_TRUE(IsRequestPending()) << "the settle's wait has still to return";
+    });
+    EXPECT_EQ(RunBusRequest(settle), TWaitOutcome::Cancelled);
+    EXPECT_FALSE(readInTime);
+    EXPECT_EQ(pollInTime, TWaitOutcome::Busy);
+    EXPECT_TRUE(readAfter);
+    EXPECT_EQ(pollAfter, TWaitOutcome::TimedOut);
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99950")})
+        << "the busy box once, in the settle's time";
+    ASSERT_EQ(transport.Frames.size(), 3u) << "the settle's broadcast, the read and the poll after it";
+    EXPECT_EQ(TSent(transport.Frames[1]).View.OperationCode(), 0x0031);
+    EXPECT_EQ(TSent(transport.Frames[2]).View.OperationCode(), 0x0031);
+    EXPECT_FALSE(IsRequestPending());
+}
+
 TEST_F(ReplyWaitTest, RequestOptionsShapeTheWait)
 {
     // An echo-based request waits for its item number, and its cancel flag ends it.

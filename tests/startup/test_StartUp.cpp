@@ -7,6 +7,7 @@
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/EarlierLayoutProject.h"
+#include "tests/support/FullProjectDisk.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/TestForms.h"
 #include "mainwindow/tools/unitModifyMAC.h"
@@ -375,6 +376,38 @@ TEST_F(TStartUpTest, AProjectOfANewerProgramEndsTheStartUpAndIsLeftUntouched)
     EXPECT_FALSE(PublicConnection.isOpen());
     ASSERT_TRUE(project.open(QIODevice::ReadOnly));
     EXPECT_EQ(project.readAll(), bytes);
+}
+
+// A project whose disk is full cannot keep its log and shared memory beside it: the start says that, naming the file
+// and the system's reason, not that the project is damaged, ends before the login and leaves the project as it was.
+TEST_F(TStartUpTest, AProjectOnAFullDiskIsNamedAsUnwritableNotDamagedAndLeftAsItWas)
+{
+    PrepareProject([] {});   // a project of this program, which keeps a log beside it
+    const QString project = EnvironmentDatabasePath();
+    const QByteArray bytes = FileBytes(project);
+    const auto loginShown = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [loginShown] {
+        if (auto* dialog = dynamic_cast<TfrmLogIn*>(FindForm("frmLogIn"))) {
+            *loginShown = true;
+            dialog->bitbtnCancel->click();
+        }
+    });
+    {
+        const TFullProjectDisk full(project);
+        ASSERT_TRUE(full.IsFull());
+        main = std::make_unique<TfrmMainZanVelmora>();
+        EXPECT_FALSE(main->FormCreate());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(*loginShown);
+    EXPECT_FALSE(PublicConnection.isOpen());
+    ASSERT_EQ(TestMessages().Errors.size(), 1) << TestMessages().Errors.join('\n').toStdString();
+    const QString said = TestMessages().Errors[0];
+    const QString damaged = GetLanguageText("public", "99962").section('&', 0, 0).replace('%', project);
+    EXPECT_TRUE(said.startsWith(GetLanguageText("other", "06101").section('&', 0, 0).replace('%', project))
+                && said.contains(project + "-") && said.contains(TFullProjectDisk::Reason()) && !said.contains(damaged))
+        << said.toStdString();
+    EXPECT_EQ(FileBytes(project), bytes);
 }
 
 TEST_F(TStartUpTest, InChineseAUserWithoutTheAdminRightNeverSeesTheCommandTest)

@@ -41,6 +41,15 @@ inline bool WriteCorruptJpeg(const QString& path)
            && file.write(QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(500, '\x5A')) == 504;
 }
 
+// A sound JPEG of two colours cut after half its bytes: its header reads, its lower rows are missing.
+inline bool WriteCutJpeg(const QString& path)
+{
+    if (!WriteTwoColourPicture(path, {320, 240}, "JPG"))
+        return false;
+    QFile file(path);
+    return file.resize(file.size() / 2);
+}
+
 // The quantization values of every table of the JPEG (DQT segments), in file order.
 inline QList<int> JpegQuantizationValues(const QByteArray& jpeg)
 {

@@ -6,32 +6,43 @@
 // A frame is handled after the frames of its own device that came before it, and a frame that reports on a subject (a
 // family's subject rule names it: the reports of universal switch n, whichever devices send them) after the reports of
 // that subject that came before it, whoever sent them: a report goes by its subject's order instead of its device's,
-// so it does not wait for a handling of its device that reports on nothing (a question's answer in its tries), while
-// its device's later frames wait for it. A frame that asks about a subject (a question for switch n) keeps its
-// device's order and is handled after the reports of that subject that came before it. A frame waits:
+// so it waits neither for a handling of its device nor for its device's held frames that ask about and report on none
+// of its subjects (a question for another switch), while its device's later frames wait for it. A frame that asks
+// about a subject (a question for switch n) keeps its device's order and is handled after the reports of that subject
+// that came before it. The answer the waiting request waits for, from a device that may give it (PendingMayAnswerFrom),
+// waits neither for its device's order nor for its device's held frames (once the answer is taken, they wait for the
+// wait to return, below). A frame waits, each time with the bound that is kept:
 // - while a request takes in what the line holds before its send (TakeInReceivedFrames): what reached the program
-//   before the send goes on after it, in its order and before anything that comes later, and cannot be the request's
-//   answer (zanReplyWait hands it on as if before the send);
+//   before the send goes on after it, at the top of the request's first pass, in its order and before anything that
+//   comes later, and cannot be the request's answer (zanReplyWait hands it on as if before the send);
 // - behind a reply the waiting request has taken, until its wait has returned, when its sender could undo it (a later
-//   frame of that device would mark over the reply or refill RecBuf before the wait saw it);
+//   frame of that device would mark over the reply or refill RecBuf before the wait saw it): until that wait's next
+//   check, after the pass that took the reply;
 // - while a frame of its order is being handled and that handling holds it: the handling runs its own code, or waits
-//   in a loop of its own (its request's wait, its pause, a box it opened). A loop someone else opened above it (a box
-//   or a wait of the installer, started by a click or a timer in the handling's loop, or of another frame's handling)
-//   lifts its holds while it is open: the handling cannot go on until that loop ends, and what its frames hold back
-//   goes on in that loop. A frame of the device the waiting request may take its answer from (PendingMayAnswerFrom)
-//   does not wait for its device's order;
-// - behind a waiting frame of its device, and of each subject it reports on or asks about, so that each keeps its order.
+//   in a loop of its own (its request's wait, its pause, a box it opened, a window its own code runs). A report waits
+//   so for the report of its subject in hand: the universal switch tool passes a change on and lets it settle 100 ms,
+//   the bound. Another frame waits for its device's handling until that ends: a question's answer has up to four tries
+//   of 2 s and then its time-out box, which stays as long as the installer leaves it open. A loop someone else opened
+//   above the handling lifts its holds while it is open, whether a helper announced it (a box, a wait or pause of the
+//   installer or of another frame's handling) or not (a dialog's, file dialog's, input box's or menu's exec, told by
+//   the event loop level it runs at): the handling cannot go on until that loop ends, and what it held goes on as
+//   that loop opens its pass (a wait or pause at the top of each pass, a box as it opens, any other loop once it
+//   first waits for its events);
+// - behind a waiting frame of its order (of its device, or a report of a subject it reports on or asks about), until
+//   that one goes on.
 // Every other frame goes on at once, so reception never stops, also under a dialog opened inside a wait, and a
 // device's waiting frames cost the others nothing: each device's queue has a bound of its own. Past it that device's
 // oldest waiting frames make room for its newest, and once its queue has gone on the program says once, in the log
 // and on the main window's status line, which device lost how many.
 // The held frames go on, one after another in a loop, when they may: at the top of each pass of a wait or pause, when
-// the handling of a frame that the line handed on ends, when a box opens, and on the next pass of the event loop after
-// a request has ended.
+// the handling of a frame that the line handed on ends, when a box opens, when any other loop first waits, and on the
+// next pass of the event loop after a request has ended.
 //
 // The owner of a request, a wait or a box is the frame's handling whose own code runs as it starts (no loop opened
-// since that handling began), else the installer (a click, a key, a window's timer). A request of a frame's handling
-// belongs to that handling: the installer's job (zanUserJob) neither counts it, nor stops it, nor holds its boxes.
+// since that handling began, announced or not), else the installer (a click, a key, a window's timer). A request of a
+// frame's handling belongs to that handling: the installer's job (zanUserJob) neither counts it, nor stops it, nor
+// holds its boxes. A handling's code that lets the window messages in does so through a wait, a pause or a box, so that
+// an exec in it is told from one of its own.
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -114,7 +125,7 @@ bool IsHandlingsOwnTurn();
 
 // While it lives, a loop runs that lets the window messages in (a pass of a request's wait or of a pause; a box is
 // one too, told by zanUserBox): it belongs to whose turn it is as it opens. What runs in it is not the code of the
-// handling below it.
+// handling below it. A pass runs the events of the loop it is in (processEvents), opening no event loop of its own.
 class TReceiveLoop {
 public:
     TReceiveLoop();

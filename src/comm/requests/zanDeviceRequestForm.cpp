@@ -38,6 +38,9 @@ bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRe
                                caption);
             resetAfter();
             return false;
+        case TWaitOutcome::StoreFailed:   // told by the wait
+            resetAfter();
+            return false;
         case TWaitOutcome::Busy:
         case TWaitOutcome::LineLost:
         case TWaitOutcome::Abandoned:

@@ -46,6 +46,11 @@ bool TPendingRequest::IsReplyTaken() const
     return (IsReplied && IsReplied()) || (WatchesRefusal && IsReplyFail);
 }
 
+bool TPendingRequest::GivesWayTo(bool refuses, qint64 nowMs) const
+{
+    return (GivesWay && refuses) || (OverAtMs && nowMs >= *OverAtMs);
+}
+
 bool TPendingRequest::CouldUndoTakenReply(quint8 subNetID, quint8 deviceID) const
 {
     // An address that stands for several devices is, once one of them answered, that one.

@@ -6,6 +6,7 @@
 #include "comm/requests/zanWriteAnswer.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -29,7 +30,10 @@ struct TPendingRequest {
     int ReplyOp = -1;
     bool AwaitsAnswer = true;
     bool GivesWay = false;
-    bool GaveWay = false;   // a user's request ran during this wait
+    bool GaveWay = false;   // a request ran during this wait (GivesWayTo)
+    // A request that awaits no answer (a broadcast left to settle): when its last try's wait is over. It is over then,
+    // though a loop above its wait (a window the installer opened meanwhile) may keep it from returning for long.
+    std::optional<qint64> OverAtMs;
     std::optional<QByteArray> RefusalEcho;
     TStatusPlace StatusPlace = TStatusPlace::AfterItem;   // where the answer beside that echo keeps its status
     QByteArray Payload;     // what the request asked, so that an answer for another item can be told apart
@@ -46,12 +50,18 @@ struct TPendingRequest {
     // The sender of the frame with which the reply was taken, since the send: of a question to several devices (a
     // part 255), the one device whose frames could mark over it.
     std::optional<TBusAddress> AnsweredBy;
+    // What a handler of its answer could not store in the project (zanReplyStoreFailure): the wait ends with it.
+    std::optional<QString> StoreFailure;
 
     // Who may answer it, the one rule every place that asks reads: the device it asked or, where it set the expected
     // source, that one (a part 255 standing for any); nobody when it awaits no answer (a broadcast left to settle).
     bool MayAnswerFrom(quint8 subNetID, quint8 deviceID) const;
     // Whether, after its send, it already has what ends its wait (its reply, or the refusal it watches for).
     bool IsReplyTaken() const;
+    // Whether a request started during its wait runs at once (the waiting one then ends Cancelled as it returns)
+    // instead of meeting the busy box or being skipped: a background check gives way to the installer's requests
+    // (`refuses`: the busy box would show), a request that is over (OverAtMs, on the wait clock) to any.
+    bool GivesWayTo(bool refuses, qint64 nowMs) const;
     // Whether a frame of this sender could undo the reply it has taken: the device it went to and the expected source
     // (the reply units take the expected source's frames whoever asked); where either stands for several devices,
     // once one of them answered, that one.

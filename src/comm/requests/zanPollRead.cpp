@@ -19,6 +19,9 @@ TPollRead RunPollRead(TBusRequest request)
             return TPollRead::Silent;
         case TWaitOutcome::LineLost:
             return TPollRead::Silent;
+        case TWaitOutcome::StoreFailed:   // it answered, but what it said could not be kept
+            ResetReplyState();
+            break;
         case TWaitOutcome::Closing:
         case TWaitOutcome::Refused:
         case TWaitOutcome::Cancelled:

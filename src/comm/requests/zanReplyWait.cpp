@@ -1,5 +1,6 @@
 #include "comm/requests/zanReplyWait.h"
 
+#include "comm/requests/zanReplyStoreFailure.h"
 #include "comm/requests/zanRequestFailureWatch.h"
 #include "comm/requests/zanRequestKind.h"
 #include "comm/requests/zanUserJob.h"
@@ -111,17 +112,22 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
         userRead.emplace();
     const TPendingRequest& pending = PendingRequest();
     for (;;) {
-        // Frames held behind an earlier request's reply come first, as they would from the socket.
-        ReleaseHeldFrames();
-        if (isReplied())
-            return TWaitOutcome::Replied;
-        if (IsAppClosing)
-            return TWaitOutcome::Closing;
-        if (IsLineLost())
-            return TWaitOutcome::LineLost;   // no reply can come: end now rather than at the time-out
-        const qint64 wakeAt = shownAsJob ? std::min(deadline, UserJobNoticeDueMs()) : deadline;
         {
+            // The pass's loop opens first: what a handling below held back and this loop lifts (it is the
+            // installer's, or another handling's) goes on now, with the frames held behind an earlier request's
+            // reply, as they would from the socket.
             const TReceiveLoop loop;
+            ReleaseHeldFrames();
+            // An answer the project could not store is no answer taken: the disk's failure ends the wait.
+            if (pending.StoreFailure)
+                return TWaitOutcome::StoreFailed;
+            if (isReplied())
+                return TWaitOutcome::Replied;
+            if (IsAppClosing)
+                return TWaitOutcome::Closing;
+            if (IsLineLost())
+                return TWaitOutcome::LineLost;   // no reply can come: end now rather than at the time-out
+            const qint64 wakeAt = shownAsJob ? std::min(deadline, UserJobNoticeDueMs()) : deadline;
             if (request.Pass)
                 request.Pass(wakeAt);
             else
@@ -132,6 +138,8 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
         // A device that keeps the program waiting does not keep a read's stores uncommitted meanwhile.
         if (clock.NowMs() - sentAt >= StoreBatchWaitMs)
             CommitStoreBatch();
+        if (pending.StoreFailure)
+            return TWaitOutcome::StoreFailed;
         if (pending.GaveWay)
             return TWaitOutcome::Cancelled;
         if (!owner.Handlings && IsRequestJobStopped())
@@ -181,8 +189,8 @@ void PauseOnWaitClock(int ms)
     IReplyWaitClock& clock = ReplyWaitClock();
     const qint64 until = clock.NowMs() + ms;
     while (!IsAppClosing && clock.NowMs() < until) {
+        const TReceiveLoop loop;   // open before the release, as a wait's pass
         ReleaseHeldFrames();
-        const TReceiveLoop loop;
         clock.PassUntil(until);
     }
 }
@@ -239,11 +247,12 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     const TRequestOwner owner;
     const bool installers = owner.Installers(request);
     TPendingRequest& pending = PendingRequest();
-    if (pending.Active && !(pending.GivesWay && request.Busy == TBusyPolicy::Refuse)) {
+    if (pending.Active && !pending.GivesWayTo(request.Busy == TBusyPolicy::Refuse, ReplyWaitClock().NowMs())) {
         if (installers)
             ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99950")));
         return TWaitOutcome::Busy;
     }
+    ListenForReplyStoreFailures();
     std::optional<TRunning> running;
     if (!owner.Handlings)
         running.emplace();
@@ -281,6 +290,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
         }
         pending.Sent = false;
         pending.FirstArrivalAfterSend.reset();
+        pending.OverAtMs.reset();
         // A frame that reached the program before this send cannot be its answer (a copy of the last reply, the
         // answer to another program's question, the rest of the block whose frame's handler sends it): what the line
         // holds is taken in now and handled after the send, before anything later, as if before the send.
@@ -291,15 +301,20 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
         pending.AnsweredByExpected = request.SourceRule != TBusRequest::TSource::Unchanged;
         pending.AnsweredBy.reset();
         pending.FirstArrivalAfterSend = FramesArrived();
+        const qint64 sendsAtMs = ReplyWaitClock().NowMs();
         SendAddBuf(request.PayloadOfEachSend ? request.PayloadOfEachSend() : request.Payload, request.Op,
                    request.SubNetID, request.DeviceID, request.IsLong);
         pending.Sent = true;
+        if (!request.AwaitsAnswer && attempt + 1 == request.Tries)
+            pending.OverAtMs = sendsAtMs + request.TimeoutMs;   // its time counts from the send
         if (request.AfterEachSend)
             request.AfterEachSend();
         outcome = WaitAfterSend(request, isReplied, owner);
     }
     if (outcome == TWaitOutcome::LineLost && installers)
         ReportLineLostOnce();
+    if (outcome == TWaitOutcome::StoreFailed)
+        TellReplyStoreFailure(*pending.StoreFailure, installers);
     if (!owner.Handlings)
         NoteRequestOutcome(request.Op, outcome);
     // A request nobody answers by design (a broadcast left to settle) times out as it should.
@@ -345,6 +360,7 @@ bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, 
         case TWaitOutcome::Busy:
         case TWaitOutcome::LineLost:
         case TWaitOutcome::Abandoned:
+        case TWaitOutcome::StoreFailed:
             return false;
         }
         return false;

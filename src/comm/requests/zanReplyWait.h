@@ -9,9 +9,11 @@
 //
 // One request waits at a time. A second request started meanwhile (a click or a timer tick handled inside the
 // wait) is refused with the busy message, or skipped quietly for periodic pollers; it never touches the reply
-// state of the waiting one. The one exception is a background check that gives way: a user's request started
-// during its wait runs, and the check's wait then ends as cancelled, so that the user is never kept waiting by
-// it and the check never takes the user's reply state for its own.
+// state of the waiting one. Two exceptions: a background check that gives way: a user's request started during its
+// wait runs, and the check's wait then ends as cancelled, so that the user is never kept waiting by it and the check
+// never takes the user's reply state for its own; and a request that awaits no answer (a broadcast left to settle)
+// once its last try's time is over: a window the installer opened during its wait keeps that wait from returning as
+// long as the window is open, and every request started meanwhile runs (the settle then ends as cancelled).
 //
 // A request belongs to whoever starts it (zanReceiveOrder): the installer (a click, a key, a window's timer), or a
 // frame's handling, when its own code starts it. Only the installer's requests make the installer's job (zanUserJob),

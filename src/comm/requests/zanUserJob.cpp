@@ -18,6 +18,7 @@ IUserJobWatch* installedWatch = nullptr;
 
 struct TUserJob {
     bool Active = false;
+    quint64 Number = 0;        // its place among the jobs begun (UserJobsBegun)
     qint64 StartMs = 0;        // on the wait clock
     bool Waited = false;       // the watch was told that it waits
     bool ReadsADevice = false; // a request of it has waited for one device (TUserReadWait)
@@ -27,6 +28,8 @@ struct TUserJob {
     bool Refused = false;      // a device refused a request of it
 };
 TUserJob job;
+quint64 jobsBegun = 0;
+quint64 lastFailedJob = 0;  // the number of the last job that ended without going through
 int running = 0;           // requests and pauses
 int readWaits = 0;         // TUserReadWait living
 bool endCheckPosted = false;
@@ -35,6 +38,8 @@ bool endCheckPosted = false;
 void EndJob()
 {
     const bool failed = HasUserJobFailed();
+    if (failed)
+        lastFailedJob = job.Number;
     job = {};
     if (installedWatch)
         installedWatch->Ended(failed);
@@ -117,7 +122,7 @@ void NoteUserRequestBegins(quint8 subNetID, quint8 deviceID, bool writes)
         if (!IsTimeOutTold())
             job.TimedOutAtBox.reset();
     } else {
-        job = {.Active = true, .StartMs = ReplyWaitClock().NowMs()};
+        job = {.Active = true, .Number = ++jobsBegun, .StartMs = ReplyWaitClock().NowMs()};
         WatchIdle();
         if (installedWatch)
             installedWatch->Started();
@@ -187,6 +192,16 @@ bool IsUserJobRunning()
 bool HasUserJobFailed()
 {
     return job.Active && (job.Refused || IsUserJobStopped());
+}
+
+quint64 UserJobsBegun()
+{
+    return jobsBegun;
+}
+
+bool HasUserJobFailedSince(quint64 begun)
+{
+    return lastFailedJob > begun || (job.Number > begun && HasUserJobFailed());
 }
 
 TUserReadWait::TUserReadWait()

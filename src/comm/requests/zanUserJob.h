@@ -78,6 +78,13 @@ bool IsUserJobRunning();
 // Whether the job that runs did not go through: it was stopped, a time-out of it was told, or a device refused one
 // of its requests. What a Save of it was to write is not written.
 bool HasUserJobFailed();
+// The jobs begun so far, a number that only grows. Taken as the user presses or chooses something, it tells
+// afterwards whether what he did began a job and whether that went through, though the job may have ended before the
+// handler returned (a message box's loop lets it end).
+quint64 UserJobsBegun();
+// Whether a job begun since UserJobsBegun() was `begun` did not go through (HasUserJobFailed while it ran or as it
+// ended).
+bool HasUserJobFailedSince(quint64 begun);
 // Whether a request waits or a pause runs now (a read's Esc stops only what waits).
 bool IsRequestOrPauseRunning();
 // Whether a request or pause of a job that waits for one device runs now: Esc stops that job.

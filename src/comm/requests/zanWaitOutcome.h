@@ -11,4 +11,5 @@ enum class TWaitOutcome {
     Busy,       // another request was waiting; nothing was sent
     LineLost,   // the line went away before or during the wait (zanLineLoss); nothing more was sent
     Abandoned,  // the installer's job that sent it was stopped (TRequestStopScope, zanUserJob); nothing more was sent
+    StoreFailed,  // the device answered, but the project could not store the answer (zanReplyStoreFailure): told once
 };

@@ -1,9 +1,11 @@
 #include "foundation/database/zanDBAccess.h"
 
+#include "foundation/database/zanDiskFailure.h"
 #include "foundation/database/zanSqliteFiles.h"
 #include "foundation/catalogue/zanDeviceCatalogue.h"
 #include "foundation/program/zanFolderListing.h"
 #include "foundation/text/zanError.h"
+#include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "foundation/program/zanChosenFile.h"
 #include "foundation/program/zanPathState.h"
@@ -15,6 +17,7 @@
 #include "foundation/database/zanStatementCache.h"
 #include "foundation/database/zanTmpDeviceRow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -27,6 +30,7 @@ namespace {
 const QString connectionName = QStringLiteral("PublicConnection");
 
 void JoinStoreBatch(const QString& sql);
+void NoteIfStoreFailed(const QString& sql, const QSqlError& failure, quint64 writeMark);
 
 // Closes the query, prepares the text (or takes its kept statement on the project database), binds the values
 // and runs it. Returns false with the driver's message.
@@ -36,7 +40,11 @@ bool RunOn(QSqlQuery& query, const QString& sql, const TSqlParams& params, QStri
     NoteTmpDeviceStatement(sql);
     if (PublicConnection.isOpen() && query.driver() == PublicConnection.driver()) {
         JoinStoreBatch(sql);
-        return RunCachedStatement(PublicConnection, query, sql, params, error);
+        const quint64 writeMark = SqliteWriteFailureCount();
+        if (RunCachedStatement(PublicConnection, query, sql, params, error))
+            return true;
+        NoteIfStoreFailed(sql, query.lastError(), writeMark);
+        return false;
     }
     query.finish();
     bool ok = query.prepare(sql);
@@ -516,6 +524,38 @@ void JoinStoreBatch(const QString& sql)
         OpenBatchTransaction();
 }
 
+TStoreFailureListener storeFailureListener = nullptr;
+bool committingBatch = false;   // CommitStoreBatch runs its commit
+
+// The store failures so far, and the last one that nobody told and the last one told, by their numbers.
+struct TStoreFailures {
+    quint64 Count = 0;
+    quint64 LastTold = 0;
+    quint64 LastUntold = 0;
+    QString UntoldText;
+} storeFailures;
+
+// A row write or a commit that the disk refused is told (SetStoreFailureListener), so that the request whose answer it
+// was to store fails with it. A store batch's commit that no request takes loses what a read stored: it is said here.
+// Any other is kept for the job that made it to name (NameUntoldStoreFailure).
+void NoteIfStoreFailed(const QString& sql, const QSqlError& failure, quint64 writeMark)
+{
+    if (!(IsRowWrite(sql) || sql.compare(QLatin1String("commit"), Qt::CaseInsensitive) == 0) || !IsDiskFailure(failure))
+        return;
+    const QString text = StoreFailureText(DiskFailureReason(PublicConnection.databaseName(), failure, writeMark));
+    const bool ofBatch = committingBatch;
+    const quint64 number = ++storeFailures.Count;
+    if (storeFailureListener && storeFailureListener(text, ofBatch)) {
+        storeFailures.LastTold = number;
+    } else if (ofBatch) {
+        storeFailures.LastTold = number;
+        ShowErrorBox(text, QStringLiteral("(CommitStoreBatch)"));
+    } else {
+        storeFailures.LastUntold = number;
+        storeFailures.UntoldText = text;
+    }
+}
+
 // One level of RunInTransaction: begin, then commit or roll back what the body did at this level.
 class TTransactionLevel {
 public:
@@ -574,8 +614,36 @@ void CommitStoreBatch()
         return;
     batch.Open = false;
     transactionDepth = 0;
-    if (!RunTransactionStatement(QStringLiteral("commit")))
+    committingBatch = true;
+    const bool committed = RunTransactionStatement(QStringLiteral("commit"));
+    committingBatch = false;
+    if (!committed)
         RunTransactionStatement(QStringLiteral("rollback"));
+}
+
+QString StoreFailureText(const QString& reason)
+{
+    // The project's path goes in last, so that nothing in it is taken for a placeholder.
+    return TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("06106")),
+                         "The device answered, but its answer cannot be stored: the project % cannot be written (&).")
+        .replace(QLatin1Char('&'), reason)
+        .replace(QLatin1Char('%'), QDir::toNativeSeparators(PublicConnection.databaseName()));
+}
+
+void SetStoreFailureListener(TStoreFailureListener listener)
+{
+    storeFailureListener = listener;
+}
+
+quint64 StoreFailureCount()
+{
+    return storeFailures.Count;
+}
+
+void NameUntoldStoreFailure(quint64 mark, QString* why)
+{
+    if (why && why->isEmpty() && storeFailures.LastUntold > mark && storeFailures.LastTold <= mark)
+        *why = storeFailures.UntoldText;
 }
 
 TStoreBatch::TStoreBatch()

@@ -138,6 +138,21 @@ public:
 // body.
 void CommitStoreBatch();
 
+// A row write or a commit on the project that fails for the disk (zanDiskFailure: full, an I/O error) loses what a
+// device's answer was to store: the listener (the request wait, which sets it) is told other/06106 naming the project
+// and the reason, and whether it was the commit of a store batch, and says whether a waiting request took it as its
+// outcome. A batch's commit that no request takes is said in an error box. Other failures stay with their callers.
+using TStoreFailureListener = bool (*)(const QString& text, bool ofBatch);
+void SetStoreFailureListener(TStoreFailureListener listener);
+// other/06106: the device answered, but the project cannot be written, for `reason`.
+QString StoreFailureText(const QString& reason);
+// The store failures so far: a mark for NameUntoldStoreFailure.
+quint64 StoreFailureCount();
+// A job of its own that stores what devices answer (a backup's read) and failed: when the project refused a store
+// since `mark` that no request or box told, and none was told since either, its text becomes the job's reason in *why
+// (unless the job has a reason of its own there already), so that the job fails naming the disk's reason once.
+void NameUntoldStoreFailure(quint64 mark, QString* why);
+
 // True when the statement may change rows of the table: it is no select and names the table (any case). The
 // catalogue and the device rows kept in memory are forgotten on such a statement, so more is forgotten than
 // strictly needed, never less.

@@ -1,6 +1,8 @@
 #include "foundation/database/zanSchemaSteps.h"
 
 #include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanDiskFailure.h"
+#include "foundation/database/zanSqliteFiles.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
 #include "foundation/database/zanProjectCopies.h"
@@ -45,12 +47,6 @@ bool RunSqlFile(QSqlQuery& query, const QString& path, QString* error)
     return true;
 }
 
-// SQLite's own words for a failed statement (Qt's text adds its driver's).
-QString SqliteReason(const QSqlError& error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
 // What an open project file holds, read before anything is decided or written: its recorded step and the names
 // of its tables (in lower case: SQLite's names ignore case).
 struct TProjectState {
@@ -58,24 +54,24 @@ struct TProjectState {
     QSet<QString> Tables;
 };
 
-// False with SQLite's reason when the file is not a database SQLite can read or its table list cannot be read.
-bool ReadProjectState(QSqlDatabase db, TProjectState& state, QString& reason)
+// False with SQLite's error when the file is not a database SQLite can read or its table list cannot be read.
+bool ReadProjectState(QSqlDatabase db, TProjectState& state, QSqlError& failure)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        reason = SqliteReason(query.lastError());
+        failure = query.lastError();
         return false;
     }
     state.Step = query.value(0).toInt();
     if (!query.exec(QStringLiteral("select name from sqlite_master where type='table'"))) {
-        reason = SqliteReason(query.lastError());
+        failure = query.lastError();
         return false;
     }
     while (query.next())
         state.Tables.insert(query.value(0).toString().toLower());
     // A damaged page of the table list ends the rows early with an error.
     if (query.lastError().isValid()) {
-        reason = SqliteReason(query.lastError());
+        failure = query.lastError();
         return false;
     }
     query.finish();
@@ -181,20 +177,30 @@ QString DamagedMessage(const QString& databaseFile, const QString& reason)
            "\n" + copies.join('\n');
 }
 
+// other/06101: the project cannot be opened because `path` (the file, its folder, its log or shared memory) cannot be
+// written, for the reason `why`.
+QString UnwritableProjectText(const QString& databaseFile, const QString& path, const QString& why)
+{
+    return TextOr(GetLanguageText("other", "06101"), {{'%', databaseFile}, {'&', path}, {'*', why}},
+                  QStringLiteral("The project \"%1\" cannot be opened: %2 cannot be written (%3). It was left as it "
+                                 "was.")
+                      .arg(databaseFile, path, why));
+}
+
 // other/06101 when the project that could not be read cannot be written either, its folder (where SQLite keeps its
-// log and shared memory) or the file itself: that, not damage, is why it was not read. Empty when both can be.
-QString UnwritableProjectText(const QString& databaseFile)
+// log and shared memory) or the file itself, or when SQLite could not write what it keeps beside it as it read (a full
+// disk leaves no room for its log or shared memory): that, not damage, is why it was not read. Empty otherwise.
+QString UnwritableProjectText(const QString& databaseFile, const QSqlError& failure, quint64 writeMark)
 {
     const QString folder = QFileInfo(databaseFile).absolutePath();
     for (const auto& [path, access] : {std::pair{folder, W_OK | X_OK}, std::pair{databaseFile, W_OK}})
-        if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), access, AT_EACCESS) != 0 && errno != ENOENT) {
-            const QString why = QString::fromLocal8Bit(std::strerror(errno));
-            return TextOr(GetLanguageText("other", "06101"), {{'%', databaseFile}, {'&', path}, {'*', why}},
-                          QStringLiteral("The project \"%1\" cannot be opened: %2 cannot be written (%3). It was "
-                                         "left as it was.")
-                              .arg(databaseFile, path, why));
-        }
-    return {};
+        if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), access, AT_EACCESS) != 0 && errno != ENOENT)
+            return UnwritableProjectText(databaseFile, path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!IsDiskFailure(failure))
+        return {};
+    const std::optional<TSqliteWriteFailureOn> write = SqliteWriteFailureOn(databaseFile, writeMark);
+    return UnwritableProjectText(databaseFile, write ? write->Path : databaseFile,
+                                 write ? write->Reason : SqliteReason(failure));
 }
 
 QString NotAProjectReason()
@@ -266,15 +272,16 @@ TProjectUpgrade UpgradeProjectDatabase(QSqlDatabase db, const QString& databaseF
 {
     const int programStep = int(steps.size());
     TProjectState project;
-    QString reason;
-    if (!ReadProjectState(db, project, reason)) {
-        if (const QString unwritable = UnwritableProjectText(databaseFile); !unwritable.isEmpty()) {
+    const quint64 writeMark = SqliteWriteFailureCount();
+    if (QSqlError failure; !ReadProjectState(db, project, failure)) {
+        if (const QString unwritable = UnwritableProjectText(databaseFile, failure, writeMark); !unwritable.isEmpty()) {
             FailWithReason(error, unwritable);
             return TProjectUpgrade::Failed;
         }
-        FailWithReason(error, DamagedMessage(databaseFile, reason));
+        FailWithReason(error, DamagedMessage(databaseFile, SqliteReason(failure)));
         return TProjectUpgrade::Damaged;
     }
+    QString reason;
     if (project.Step > programStep) {
         FailWithReason(error, TextOr(GetLanguageText("public", "99960"), {{'%', databaseFile}},
                            QStringLiteral("The project database %1 is at step %2, newer than this program's step "

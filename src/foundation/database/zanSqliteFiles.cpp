@@ -22,8 +22,9 @@ struct TSqliteWriteFailure {
     QString Path;
     int Error = 0;
 };
-// The last one of this thread since a fill began.
+// The last one of this thread since a fill began, and how many there were on it.
 thread_local std::optional<TSqliteWriteFailure> lastWriteFailure;
+thread_local quint64 writeFailureCount = 0;
 
 // Notes the failure of a write of `size` bytes on the descriptor that gave `written`; gives `written` back. A write
 // cut short is tried again with the rest (which then fails, or not): only a write of nothing is a failure.
@@ -38,6 +39,7 @@ ssize_t NoteWrite(int descriptor, ssize_t written, std::size_t size)
     const QByteArray own = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(descriptor);
     const ssize_t length = ::readlink(own.constData(), path, sizeof path - 1);
     lastWriteFailure = TSqliteWriteFailure{length > 0 ? QFile::decodeName(QByteArray(path, length)) : QString(), error};
+    ++writeFailureCount;
     errno = error;
     return written;
 }
@@ -115,6 +117,18 @@ QSqlDatabase AddSqliteConnection(const QString& connectionName)
 {
     CheckSqliteOpens();
     return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+}
+
+quint64 SqliteWriteFailureCount()
+{
+    return writeFailureCount;
+}
+
+std::optional<TSqliteWriteFailureOn> SqliteWriteFailureOn(const QString& file, quint64 mark)
+{
+    if (writeFailureCount == mark || !WriteFailedOn(file))
+        return std::nullopt;
+    return TSqliteWriteFailureOn{lastWriteFailure->Path, QString::fromLocal8Bit(std::strerror(lastWriteFailure->Error))};
 }
 
 bool FillBuildingDatabase(TWholeFileWriter& building, const std::function<bool(const QString& path)>& fill,

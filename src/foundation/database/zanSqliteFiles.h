@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TWholeFileWriter;
 
@@ -24,3 +25,14 @@ QSqlDatabase AddSqliteConnection(const QString& connectionName);
 // made or `fill` fails; the caller puts the file in place.
 bool FillBuildingDatabase(TWholeFileWriter& building, const std::function<bool(const QString& path)>& fill,
                           QString* error);
+
+// How many writes of SQLite's files failed so far on this thread: a mark to ask about the failures after it.
+quint64 SqliteWriteFailureCount();
+// A write of SQLite's files that failed: the file, and the system's reason.
+struct TSqliteWriteFailureOn {
+    QString Path;
+    QString Reason;
+};
+// The last failed write since `mark` (SqliteWriteFailureCount) when it was one of the database `file` or of what
+// SQLite keeps beside it (its journal, log or shared memory); nothing otherwise.
+std::optional<TSqliteWriteFailureOn> SqliteWriteFailureOn(const QString& file, quint64 mark);

@@ -1,5 +1,6 @@
 #include "foundation/database/zanStatementCache.h"
 
+#include "foundation/database/zanDiskFailure.h"
 #include "foundation/state/zanPublicVariant.h"
 #include "foundation/database/zanPublicConnection.h"
 
@@ -87,9 +88,17 @@ bool RunCachedStatement(const QSqlDatabase& db, QSqlQuery& query, const QString&
         query = kept.lastQuery() == sql ? std::move(kept) : QSqlQuery(db);
     }
     // A kept statement that fails is prepared afresh once: a failed statement changes nothing, and the second
-    // run reports the driver's own message.
-    if (query.lastQuery() == sql && BindAndRun(query, params))
-        return true;
+    // run reports the driver's own message. Not one the disk refused: SQLite may have rolled the open transaction back
+    // with it, and the second run would then write outside it.
+    if (query.lastQuery() == sql) {
+        if (BindAndRun(query, params))
+            return true;
+        if (IsDiskFailure(query.lastError())) {
+            if (error)
+                *error = query.lastError().text();
+            return false;
+        }
+    }
     query = QSqlQuery(db);
     bool ok = query.prepare(sql) && BindAndRun(query, params);
     if (!ok && error)

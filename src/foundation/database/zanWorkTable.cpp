@@ -2,6 +2,7 @@
 
 #include "foundation/catalogue/zanTargetRunTime.h"
 #include "foundation/database/zanDBAccess.h"
+#include "foundation/database/zanPublicConnection.h"
 #include "foundation/text/zanError.h"
 #include "foundation/catalogue/zanLookup.h"
 #include "foundation/text/zanMessage.h"

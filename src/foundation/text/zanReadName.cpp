@@ -27,8 +27,10 @@ bool SaysOnlyThatNothingAnswered(const QString& text)
     const QString trimmed = text.trimmed();
     return trimmed.isEmpty() || trimmed == BareTimeOutWords().trimmed()
            || trimmed == GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")).trimmed()
+           || trimmed == GetLanguageText(QStringLiteral("public"), QStringLiteral("99903")).trimmed()
            || trimmed == GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00959")).trimmed()
-           || trimmed == GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03849")).trimmed();
+           || trimmed == GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03849")).trimmed()
+           || trimmed == GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03850")).trimmed();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // What the user waits for is named while it runs, so that a time-out saying only that the device did not answer
-// ("Time out! The device did not answer.", " Time out!", "Time out! The settings were not transferred.") can say
-// what timed out. Names nest; the innermost is used:
+// ("Time out! The device did not answer.", " Time out!", "Time out! The settings were not transferred.", "The
+// device did not confirm the write!") can say what timed out. Names nest; the innermost is used:
 //   - a read: an editor's opening read or a page's ("Reading 1-80 Relay 6ch (Zones) timed out! The device did not
 //     answer.");
 //   - the work a button began, which may write ("1-80 Relay 6ch (Device, Save) timed out! The device did not answer.");
@@ -41,7 +41,8 @@ QString BareTimeOutWords();
 // language shown after it (public/06352: "Targets Time out!", "目标超时！").
 QString GenericTimeoutText(const QString& text);
 
-// A request's time-out text as it is shown: the bare words that the device did not answer (public/99915,
-// frmMainZanVelmora/00959, frmRemoteSender/03849, or the generic request's " Time out!" after an empty text) name
-// what runs.
+// A request's time-out text as it is shown: the bare words that the device did not answer or did not confirm a
+// write (public/99915 and 99903, frmMainZanVelmora/00959, frmRemoteSender/03849 and 03850, or the generic request's
+// " Time out!" after an empty text) name what runs. A request whose own words would name another one (a text the
+// design gives several requests) gives these instead.
 QString TimeoutTextNamingTheRead(const QString& text);

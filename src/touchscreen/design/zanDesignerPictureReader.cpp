@@ -1,7 +1,7 @@
 #include "touchscreen/design/zanDesignerPictureReader.h"
 
 #include "ui/deviceviews/zanPictureFiles.h"
-#include "touchscreen/pictures/zanJpegErrorManager.h"
+#include "ui/deviceviews/zanJpegErrorManager.h"
 
 #include <QFile>
 

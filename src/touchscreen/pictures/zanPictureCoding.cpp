@@ -1,7 +1,7 @@
 #include "touchscreen/pictures/zanPictureCoding.h"
 
 #include "touchscreen/design/zanDesignerPictureReader.h"
-#include "touchscreen/pictures/zanJpegErrorManager.h"
+#include "ui/deviceviews/zanJpegErrorManager.h"
 
 #include <QFileInfo>
 

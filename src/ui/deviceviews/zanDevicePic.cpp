@@ -79,9 +79,16 @@ void SetPictureChooser(TPictureChooser chooser)
 
 QString ChoosePictureFile(QWidget* owner, const QString& filter)
 {
-    // A picture is read as soon as it is chosen: a FIFO would hold the window for ever.
+    // A picture is read as soon as it is chosen: a FIFO would hold the window for ever. It is decoded whole before
+    // anything takes it, so that no place keeps a picture it cannot show.
     const QString chosen = pictureChooser(owner, filter);
-    return IsUsableChoice(chosen.trimmed()) ? chosen : QString();
+    if (!IsUsableChoice(chosen.trimmed()))
+        return {};
+    if (const QString refusal = NotWholePictureRefusal(chosen.trimmed()); !refusal.isEmpty()) {
+        ShowMessageBox(refusal);
+        return {};
+    }
+    return chosen;
 }
 
 QString PictureFolder()
@@ -103,7 +110,7 @@ bool UpLoadPic(QSqlQuery& query, QWidget* owner, const QString& model, const QSt
 {
     try {
         const QString filter = QStringLiteral("All (*.jpg *.jpeg *.bmp *.png *.ico);;*.jpg;;*.jpeg;;*.bmp;;*.png;;*.ico");
-        const QString source = pictureChooser(owner, filter);
+        const QString source = ChoosePictureFile(owner, filter);
         if (source.isEmpty())
             return false;
         const QString name = QFileInfo(source).fileName();

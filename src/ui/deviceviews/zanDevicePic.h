@@ -18,7 +18,10 @@ class QWidget;
 // offers jpg, jpeg, bmp, png and ico files; tests put their own in place.
 using TPictureChooser = std::function<QString(QWidget* owner, const QString& filter)>;
 void SetPictureChooser(TPictureChooser chooser);
-// Asks through the chooser in place: a file dialog with the given filter ("Icons (*.ico)").
+// Asks through the chooser in place: a file dialog with the given filter ("Icons (*.ico)"). Every place that takes a
+// picture the installer chooses asks here: a FIFO, a socket or a device (IsUsableChoice), or a picture that cannot be
+// decoded whole (NotWholePictureRefusal), is refused in a message naming it, and the answer is empty as when the
+// dialog was cancelled. What the bound on pictures refuses is refused by the place that reads it (zanPictureFiles).
 QString ChoosePictureFile(QWidget* owner, const QString& filter);
 
 // The folder of device pictures and the path of a picture in it (empty for a name that is not a plain file

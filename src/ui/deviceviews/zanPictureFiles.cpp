@@ -5,6 +5,7 @@
 #include "foundation/program/zanWholeFile.h"
 #include "foundation/text/zanError.h"
 #include "foundation/text/zanLanguage.h"
+#include "ui/deviceviews/zanWholePicture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -61,10 +62,38 @@ QString NoPicture(const QString& path)
         .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
 }
 
+// other/00496: the picture cannot be decoded whole.
+QString NotWhole(const QString& path, const QString& reason)
+{
+    return TextOrEnglish(GetLanguageText(QStringLiteral("other"), QStringLiteral("00496")),
+                         "The picture % was not taken: it cannot be read whole, it is cut short or its picture data is "
+                         "damaged (&).")
+        .replace(QLatin1Char('&'), reason)
+        .replace(QLatin1Char('%'), QDir::toNativeSeparators(path));
+}
+
 QString Refuse(QFile& file, const QString& refusal)
 {
     file.close();
     return refusal;
+}
+
+// Whether the picture opened in `file` decodes whole, each picture it holds (an icon holds several); else false with
+// the decoder's reason.
+bool DecodesWhole(QFile& file, QString* reason)
+{
+    if (IsJpegStart(file.peek(3)))
+        return JpegDecodesWhole(file, reason);
+    if (!BmpHoldsItsPixels(file, reason))
+        return false;
+    QImageReader reader(&file);
+    do {
+        if (reader.read().isNull()) {
+            *reason = reader.errorString();
+            return false;
+        }
+    } while (reader.jumpToNextImage());
+    return true;
 }
 
 } // namespace
@@ -86,6 +115,15 @@ QString OpenPictureFile(const QString& path, QFile& file)
         return Refuse(file, FileTooLarge(path, file.size(), bound));
     file.seek(0);
     return {};
+}
+
+QString NotWholePictureRefusal(const QString& path)
+{
+    QFile file;
+    if (!OpenPictureFile(path, file).isEmpty())
+        return {};
+    QString reason;
+    return DecodesWhole(file, &reason) ? QString() : NotWhole(path, reason);
 }
 
 bool CopyPictureFileInto(const QString& from, TWholeFileWriter& to, QString* error)

@@ -11,6 +11,9 @@
 // no picture (other/00490), by name, before a byte of its pixels is read or copied: a picture is refused when it is
 // chosen, never once it was stored. Every picture the bound
 // takes is decoded (the decoder's own limit is raised to the bound), where shown smaller at the size it is shown.
+// A chosen picture is decoded whole before anything takes it (NotWholePictureRefusal, which the one chooser asks,
+// ChoosePictureFile in zanDevicePic.h): one cut short or with damaged picture data is refused by name (other/00496),
+// never stored to show "Cannot show the picture" afterwards.
 
 #include <QSize>
 #include <QString>
@@ -28,6 +31,11 @@ inline constexpr qint64 MostPicturePixels = qint64(8192) * 8192;
 // Opens the picture file at `path` for reading as OpenChosenFile does, within the bound above: the refusal, or an
 // empty text with `file` open at its start.
 QString OpenPictureFile(const QString& path, QFile& file);
+// other/00496 with the decoder's reason when the file at `path` opens as a picture within the bound above but cannot be
+// decoded whole (a PNG or an icon cut short or with damaged data, a JPEG whose decoder would make part of it up, a BMP
+// whose file ends before its pixels do); empty for one that decodes whole, and for a file OpenPictureFile refuses (the
+// place that takes it refuses it by that check, as it reads it).
+QString NotWholePictureRefusal(const QString& path);
 // Copies the picture file at `from` within the bound above into the new file `to`, whole or not at all; false with
 // the refusal or the reason (the source cannot be read, the target cannot be written) in *error.
 bool CopyPictureFile(const QString& from, const QString& to, QString* error);

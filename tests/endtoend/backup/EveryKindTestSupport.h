@@ -285,7 +285,8 @@ protected:
             ASSERT_TRUE(SetSceneChosen(key, zone, scene, true));
     }
 
-    bool BackUp(quint8 id, const QString& path)
+    // The backup as the window runs it: whether it went through, and its reason in *why.
+    bool BackUp(quint8 id, const QString& path, QString* why = nullptr)
     {
         TDeviceBackupJob job;
         job.Device = DeviceOf(id);
@@ -296,11 +297,11 @@ protected:
         job.Selective = !Kind().Scenes.empty();
         switch (Kind().File) {
         case TFile::Database:
-            return RunDeviceBackup(job) == TDeviceBackupResult::Succeeded;
+            return RunDeviceBackup(job, why) == TDeviceBackupResult::Succeeded;
         case TFile::Ini:
-            return RunIniBackup(job) == TDeviceBackupResult::Succeeded;
+            return RunIniBackup(job, why) == TDeviceBackupResult::Succeeded;
         case TFile::Memory:
-            return RunMemoryBackup(job.Device, path);
+            return RunMemoryBackup(job.Device, path, why);
         }
         return false;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Every editor of the demo installation, button by button, as an installer tries them: opened from the on-line
 // list, every page a click reaches shown (and every page of a page control on a page), and on it every push button
-// that is shown and lit pressed once, the ways out of the window aside. What a press opens is the caller's to look
-// at and to close; the walk itself closes nothing.
+// that is shown and lit pressed once (or every one shown, for a walk that lights them), the ways out of the window
+// aside. What a press opens is the caller's to look at and to close; the walk itself closes nothing.
 
 #include "tests/endtoend/editors/DemoEditorsTest.h"
 #include "tests/support/WindowPages.h"
@@ -30,9 +30,11 @@ protected:
     using TOnPress = std::function<void(const TPress&)>;
 
     // Every device of the demo with an editor: opened, `opened` run on it (the device made silent, say), then every
-    // button of it handed to `press`, which presses it. An editor a press closed is left for the next device.
+    // button of it handed to `press`, which presses it; with `offToo` the buttons shown but off as well (the walk
+    // lights them as the installer does). An editor a press closed is left for the next device.
     // The editors met, by form name.
-    QStringList WalkEveryButton(const TOnPress& press, const std::function<void(TSimDevice&)>& opened = {})
+    QStringList WalkEveryButton(const TOnPress& press, const std::function<void(TSimDevice&)>& opened = {},
+                                bool offToo = false)
     {
         QStringList editors;
         for (const TSimDevice& listed : bus.Devices()) {
@@ -46,7 +48,7 @@ protected:
             editors << editor->objectName();
             if (opened)
                 opened(*device);
-            TEditorPresses presses{editor, device, press, {}};
+            TEditorPresses presses{editor, device, press, offToo, {}};
             if (QTabWidget* pages = PagesOf(editor)) {
                 for (const int page : ReachablePages(*pages))
                     if (!presses.PressOnPage({{pages, page}}, where))
@@ -120,6 +122,7 @@ private:
         QPointer<QWidget> Editor;
         TSimDevice* Device;
         const TOnPress& Press;
+        bool OffToo;
         QSet<const QPushButton*> Pressed;
 
         // The pages of the path shown again, as clicks on their tabs show them (a press may have shown another).
@@ -166,7 +169,7 @@ private:
                 if (!Editor || !Editor->isVisible())
                     return false;
                 ShowPath(path);
-                if (!button || !button->isVisible() || !button->isEnabled() || Pressed.contains(button))
+                if (!button || !button->isVisible() || (!OffToo && !button->isEnabled()) || Pressed.contains(button))
                     continue;
                 Pressed << button;
                 SCOPED_TRACE((where + QLatin1String(": ") + button->objectName()).toStdString());

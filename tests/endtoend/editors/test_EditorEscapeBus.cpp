@@ -1,11 +1,15 @@
 // Esc on an editor as an installer meets it, against the demo installation: a value typed on any page and not saved
 // makes Esc ask before the editor closes, as its close button does; No keeps the editor open with the value, and a
 // value typed back to what it was, or saved, is nothing to ask about. So does a setting chosen in a list or by an
-// option, and a value whose Save timed out; a list or option that only chooses what the page shows asks nothing.
+// option, and a value whose Save timed out; a list or option that only chooses what the page shows asks nothing,
+// one whose choice reads the device among them. A Save that went through hands its edits over though its button
+// stays lit, and what it saved is what a later change is told from.
 
 #include "tests/endtoend/editors/EditorButtonWalk.h"
 #include "tests/endtoend/editors/PageEdits.h"
 #include "tests/endtoend/editors/SaveCaptions.h"
+#include "tests/endtoend/editors/ShownSettings.h"
+#include "tests/mainwindow/StoppedReadSupport.h"
 #include "tests/support/ClickAsUser.h"
 #include "tests/support/TypeAsUser.h"
 #include "foundation/text/zanLanguage.h"
@@ -14,6 +18,7 @@
 #include "ui/forms/zanPageHolding.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -101,6 +106,44 @@ QList<QList<QPointer<QRadioButton>>> OptionGroups(const QWidget* page)
     groups.removeIf([](const QList<QPointer<QRadioButton>>& group) { return group.size() < 2; });
     return groups;
 }
+
+// One setting changed as the installer changes it, an option or a check box clicked on its mark, and changed back.
+class TSettingChange {
+public:
+    void Make(QWidget* control)
+    {
+        control_ = control;
+        if (auto* option = qobject_cast<QRadioButton*>(control)) {
+            for (QRadioButton* beside : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                if (beside->isChecked())
+                    chosenBefore_ = beside;
+            ClickIndicator(option);
+        } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            ClickIndicator(check);
+        } else {
+            edit_.Make(control);
+            edit_.Leave();
+        }
+    }
+    void Undo()
+    {
+        if (!control_ || !control_->isVisible() || !control_->isEnabled())
+            return;
+        if (qobject_cast<QRadioButton*>(control_.data())) {
+            if (chosenBefore_)
+                ClickIndicator(chosenBefore_);
+        } else if (auto* check = qobject_cast<QCheckBox*>(control_.data())) {
+            ClickIndicator(check);
+        } else {
+            edit_.Undo();
+        }
+    }
+
+private:
+    QPointer<QWidget> control_;
+    QPointer<QRadioButton> chosenBefore_;
+    TPageEdit edit_;
+};
 
 class EditorEscapeBus : public TEditorButtonWalk {
 protected:
@@ -242,8 +285,10 @@ protected:
 
     // A choice made on the page (`choose`, undone by `undo`, false when it cannot be): a setting makes Esc ask, No
     // keeps the editor, and chosen back it is nothing to ask about; a list or option marked as choosing no setting
-    // (what the page shows) asks nothing and lights no Save. A choice that sent the device something read or wrote
-    // it: nothing to judge.
+    // (what the page shows) asks nothing and lights no Save. So does one whose choice reads the device (it sent the
+    // device something that left what the device holds as it was): it chooses what the page shows, and chosen back
+    // and forth again, where the page shows what it read before without asking the device again, it still asks
+    // nothing. A choice that wrote the device has saved: nothing to judge.
     void Choose(QWidget* editor, TSimDevice& device, QWidget* control, const QString& where, bool& putBack,
                 const std::function<void()>& choose, const std::function<bool()>& undo)
     {
@@ -252,20 +297,38 @@ protected:
         const QSet<QWidget*> offBefore = ControlsOff(page);
         const bool heldBefore = HoldsUnsavedEdits(editor);
         const int sent = RequestsTo(device);
+        const auto heldByDevice = device.Memory;
         const QString what = control->objectName() + QLatin1String(" chosen");
         const QPointer<QWidget> alive(editor);
         const QPointer<QWidget> chosen(control);
+        const auto editorGone = [&] {
+            if (alive && alive->isVisible() && chosen)
+                return false;
+            faults << where + QLatin1String(": the editor closed with ") + what;
+            return true;
+        };
         choose();
         EXPECT_TRUE(WaitUntilBusQuiet());
-        if (!alive || !alive->isVisible() || !chosen) {
-            faults << where + QLatin1String(": the editor closed with ") + what;
+        if (editorGone())
             return;
-        }
-        if (ChoosesNoSetting(control)) {
-            ++viewChoices;
+        const bool reads = RequestsTo(device) > sent && device.Memory == heldByDevice;
+        // A choice of what the page shows is no edit, however often it is made.
+        const auto expectNoEdit = [&](const QString& made) {
             if (!heldBefore && HoldsUnsavedEdits(editor))
-                faults << where + QLatin1String(": ") + what + QLatin1String(" counts as an edit, yet it is marked as "
-                                                                             "choosing no setting");
+                faults << where + QLatin1String(": ") + what + made
+                              + QLatin1String(" counts as an edit, yet it only chooses what the page shows");
+        };
+        if (ChoosesNoSetting(control) || reads) {
+            ++viewChoices;
+            readingChoices += reads;
+            if (reads)
+                readingLists << where.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + control->objectName();
+            // It chooses what the page shows, though the page may show it again without a read (kept from before,
+            // or from the project): the one mark of such a choice says so.
+            if (!ChoosesNoSetting(control))
+                faults << where + QLatin1String(": ") + what
+                              + QLatin1String(" reads what the page shows, yet it is not marked as choosing none");
+            expectNoEdit(QString());
             if (LitAsAnEdit(page, litBefore, offBefore))
                 faults << where + QLatin1String(": ") + what + QLatin1String(" lit a Save, yet it is marked as "
                                                                              "choosing no setting");
@@ -274,20 +337,42 @@ protected:
             if (!ExpectEscAsks(editor, where, what))
                 return;
         }
-        const bool undone = undo();
+        bool undone = undo();
         EXPECT_TRUE(WaitUntilBusQuiet());
+        if (editorGone())
+            return;
         if (undone && !heldBefore && HoldsUnsavedEdits(editor))
             faults << where + QLatin1String(": ") + what + QLatin1String(" and chosen back still counts as an edit");
+        if (reads) {
+            choose();
+            EXPECT_TRUE(WaitUntilBusQuiet());
+            if (editorGone())
+                return;
+            expectNoEdit(QStringLiteral(" again"));
+            undone = undo();
+            EXPECT_TRUE(WaitUntilBusQuiet());
+            if (editorGone())
+                return;
+            expectNoEdit(QStringLiteral(" again and back"));
+        }
         putBack = putBack && undone;
     }
 
-    // Every list and group of options of the page chosen in turn.
-    void ChooseOn(QWidget* window, TSimDevice& device, QWidget* page, const QString& where, bool& putBack)
+    // What a walk chooses on a page: every list and group of options, or only the lists but the page's device list
+    // (another device chosen there, or another way of data, shows the page without its device, its zones unlisted).
+    enum class TChoices { Every, ListsOfTheDevice };
+
+    // The lists and groups of options of the page chosen in turn, the page's device list last.
+    void ChooseOn(QWidget* window, TSimDevice& device, QWidget* page, const QString& where, bool& putBack,
+                  TChoices which = TChoices::Every)
     {
         const QPointer<QWidget> editor(window);
         QList<QPointer<QComboBox>> lists;
         for (QComboBox* list : page->findChildren<QComboBox*>())
-            lists << list;
+            if (which == TChoices::Every || !ChoosesDevice(list))
+                lists << list;
+        std::stable_partition(lists.begin(), lists.end(),
+                              [](const QPointer<QComboBox>& list) { return !ChoosesDevice(list); });
         for (const QPointer<QComboBox>& list : lists) {
             if (!editor || !editor->isVisible() || !list || !IsEditable(list) || ::PageHolding(list) != page)
                 continue;
@@ -298,7 +383,7 @@ protected:
                 return list && list->currentIndex() == shown;
             });
         }
-        if (!editor || !editor->isVisible())
+        if (!editor || !editor->isVisible() || which == TChoices::ListsOfTheDevice)
             return;
         for (const QList<QPointer<QRadioButton>>& group : OptionGroups(page)) {
             if (!editor || !editor->isVisible())
@@ -319,11 +404,122 @@ protected:
         }
     }
 
+    // Every Save of the page that is lit as the page stands (it writes what the page shows, and stays lit after it
+    // saved), pressed once a setting near it is changed, with the device answering and the boxes on the screen
+    // waiting for the installer's OK, as the one that says it saved does: a Save that went through (it wrote the
+    // device, every request it sent answered at the first try) leaves nothing to ask about, and the setting changed
+    // back to what it showed before that Save makes Esc ask, the saved value being what the device holds now.
+    void SaveAsItStandsOn(QWidget* window, TSimDevice& device, QWidget* page, const QString& where, bool& putBack)
+    {
+        const QPointer<QWidget> editor(window);
+        const QSet<QPushButton*> lit = LitSaves(page);
+        QList<QPointer<QPushButton>> saves;
+        for (QPushButton* button : page->findChildren<QPushButton*>())
+            if (lit.contains(button))
+                saves << button;
+        for (const QPointer<QPushButton>& button : saves) {
+            if (!button)
+                continue;
+            for (const QPointer<QWidget>& control : ControlsNear(button)) {
+                if (!editor || !editor->isVisible() || !button || !button->isVisible() || !button->isEnabled())
+                    return;
+                if (HoldsUnsavedEdits(editor))
+                    break;   // an edit that could not be undone: the page's next Save is judged without it
+                if (!control || !IsEditable(control) || ChoosesNoSetting(control))
+                    continue;
+                const int before = RequestsTo(device);
+                TSettingChange edit;
+                edit.Make(control);
+                EXPECT_TRUE(WaitUntilBusQuiet());
+                if (RequestsTo(device) != before || !HoldsUnsavedEdits(editor)) {
+                    edit.Undo();   // no edit of a setting: it read or wrote, or the control took nothing
+                    EXPECT_TRUE(WaitUntilBusQuiet());
+                    continue;
+                }
+                const QString what = button->objectName() + QLatin1String(" pressed with ") + control->objectName()
+                                     + QLatin1String(" changed");
+                const std::size_t from = bus.Requests.size();
+                const auto heldByDevice = device.Memory;
+                if (!PressAsOnTheScreen(editor, button))
+                    return;
+                putBack = false;   // the device holds what was saved
+                if (!WentThroughAtTheFirstTry(device, from) || device.Memory == heldByDevice) {
+                    // It changed nothing the device holds (it refused the value, asked something, read, went
+                    // unanswered, or wrote what the device held): an edit it left is undone, and the next setting
+                    // near the Save tried.
+                    if (HoldsUnsavedEdits(editor)) {
+                        edit.Undo();
+                        EXPECT_TRUE(WaitUntilBusQuiet());
+                    }
+                    continue;
+                }
+                savesThatWentThrough << where.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + button->objectName();
+                if (HoldsUnsavedEdits(editor))
+                    faults << where + QLatin1String(": ") + what + QLatin1String(" went through, yet Esc still asks");
+                const int saved = RequestsTo(device);
+                const std::vector<TShownSetting> shownSaved = ShownSettingsIn(page);
+                edit.Undo();
+                EXPECT_TRUE(WaitUntilBusQuiet());
+                // A change back that reads or writes is no edit, nor one the page no longer takes (it turned the
+                // control off).
+                if (editor && RequestsTo(device) == saved && !SameSettings(ShownSettingsIn(page), shownSaved)
+                    && ExpectEscAsks(editor, where, what + QLatin1String(", then changed back")) && button
+                    && button->isEnabled())
+                    PressAsOnTheScreen(editor, button);   // saved back, the next page judged on its own
+                return;
+            }
+        }
+    }
+
+    // The button pressed with the boxes it shows on the screen, each waiting for the installer's OK, who then goes
+    // on in the editor. False once the editor is gone.
+    static bool PressAsOnTheScreen(QWidget* editor, QPushButton* button)
+    {
+        const QPointer<QWidget> alive(editor);
+        {
+            const TBoxesTheUserAnswers boxes([](const QString&) {});
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(WaitUntilBusQuiet());
+        }
+        if (!alive || !alive->isVisible())
+            return false;
+        alive->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(alive));
+        return true;
+    }
+
+    static bool SameSettings(const std::vector<TShownSetting>& one, const std::vector<TShownSetting>& other)
+    {
+        return std::equal(one.begin(), one.end(), other.begin(), other.end(),
+                          [](const TShownSetting& a, const TShownSetting& b) {
+                              return a.Control.Name == b.Control.Name && a.Control.Nth == b.Control.Nth
+                                     && a.Text == b.Text && a.Number == b.Number && a.Items == b.Items;
+                          });
+    }
+
+    // Whether the requests to the device from the `from`-th on were some and each answered at once: no frame went
+    // out again as a further try.
+    bool WentThroughAtTheFirstTry(const TSimDevice& device, std::size_t from) const
+    {
+        QList<QByteArray> sent;
+        for (std::size_t i = from; i < bus.Requests.size(); ++i)
+            if (TFrameView(bus.Requests[i]).TargetSubNetID() == device.SubNetID
+                && TFrameView(bus.Requests[i]).TargetDeviceID() == device.DeviceID)
+                sent << bus.Requests[i];
+        for (qsizetype i = 1; i < sent.size(); ++i)
+            if (sent[i] == sent[i - 1])
+                return false;
+        return !sent.isEmpty();
+    }
+
     QStringList faults;
+    QSet<QString> savesThatWentThrough;   // "1/45 bitbtnSaveLamp"
     int typed = 0;
     int savesTimedOut = 0;
     int settingsChosen = 0;
     int viewChoices = 0;
+    int readingChoices = 0;
+    QSet<QString> readingLists;   // "1/50 cboZoneInQue": the lists and options whose choice read the device
 };
 
 // The first box of the page shown that takes typing and lies on it (not on a page of a page control on it).
@@ -376,7 +572,54 @@ TEST_F(EditorEscapeBus, EscAsksBeforeAChosenSettingOrAValueWhoseSaveTimedOutIsDr
         });
         EXPECT_GT(settingsChosen, 50) << "settings were chosen on the editors' pages";
         EXPECT_GT(viewChoices, 10) << "lists that choose what a page shows were chosen";
+        EXPECT_GT(readingChoices, 20) << "lists and options whose choice reads the device were chosen";
         EXPECT_GT(savesTimedOut, 10) << "Saves timed out";
+        EXPECT_TRUE(readingLists.contains(QStringLiteral("1/43 cboAirType"))) << "its choice reads the HVAC objects";
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1String("\n")).toStdString();
+}
+
+// The same walk, in both languages, over the lists of every page that choose what it shows of its device, the
+// page's device list left as the editor chose it: a list whose choice reads the device asks nothing, chosen back and
+// forth, though the page then shows again what it read before without asking the device. Among them the dimmers'
+// and relay modules' zone lists of the scenes and sequences (cboZoneInQue, cboZoneInSeries), which asked on every
+// such editor once a zone was chosen back.
+TEST_F(EditorEscapeBus, AListThatChoosesWhatItsPageShowsByReadingAsksNothing)
+{
+    for (const quint8 language : {quint8(1), quint8(0)}) {
+        SCOPED_TRACE(int(language));
+        ShowMainWindow(language, DemoDevices());
+        ASSERT_FALSE(HasFatalFailure());
+        readingChoices = 0;
+        readingLists.clear();
+        WalkEveryPage([this](QWidget* editor, TSimDevice& device, QWidget* page, const QString& where, bool& putBack) {
+            ChooseOn(editor, device, page, where, putBack, TChoices::ListsOfTheDevice);
+        });
+        EXPECT_GT(readingChoices, 20) << "lists whose choice reads the device were chosen";
+        for (const char* list : {"1/50 cboZoneInQue", "1/30 cboZoneInQue", "1/121 cboGroup", "1/20 cboKey"})
+            EXPECT_TRUE(readingLists.contains(QLatin1String(list))) << list << ": its choice reads what the page shows";
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1String("\n")).toStdString();
+}
+
+// The same walk, in both languages, over the Saves that stay lit as their page stands, each pressed with a setting
+// near it changed: once it went through, Esc asks nothing, though its button is still lit and the box that said it
+// saved has been answered; the setting changed back to what it showed before that Save makes Esc ask. Among them the
+// panels' lamp delay (1/45) and shown pages (1/43), which asked after they saved and then dropped a change back.
+TEST_F(EditorEscapeBus, ASaveThatWentThroughHandsOverItsEditsAndALaterChangeBackAsks)
+{
+    for (const quint8 language : {quint8(1), quint8(0)}) {
+        SCOPED_TRACE(int(language));
+        ShowMainWindow(language, DemoDevices());
+        ASSERT_FALSE(HasFatalFailure());
+        savesThatWentThrough.clear();
+        const TDialogsClosedOnTheWay dialogs;
+        WalkEveryPage([this](QWidget* editor, TSimDevice& device, QWidget* page, const QString& where, bool& putBack) {
+            SaveAsItStandsOn(editor, device, page, where, putBack);
+        });
+        EXPECT_GT(savesThatWentThrough.size(), 20) << "Saves that stay lit went through";
+        for (const char* save : {"1/45 bitbtnSaveLamp", "1/43 btnModifilyShowPage", "1/43 btnSaveForMusic"})
+            EXPECT_TRUE(savesThatWentThrough.contains(QLatin1String(save))) << save << " went through";
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1String("\n")).toStdString();
 }

@@ -1,8 +1,12 @@
 // A read that a page or a button starts, with the device silent, as an installer meets it: after a second the window
 // shows the notice an editor's opening read shows, naming the device and the page, and Esc or its Cancel ends the
-// wait at once; a time-out that only says the device did not answer names the read, also of an opening read.
+// wait at once; a time-out that only says the device did not answer names the read, also of an opening read. A
+// time-out names the read or write that timed out, never another request's (a text the design lends several
+// requests), and a press of a silent device says so once.
 
-#include "tests/endtoend/editors/DemoEditorsTest.h"
+#include "tests/endtoend/editors/EditorButtonWalk.h"
+#include "tests/endtoend/editors/PageEdits.h"
+#include "tests/endtoend/editors/SaveCaptions.h"
 #include "tests/mainwindow/StoppedReadSupport.h"
 #include "tests/support/TypeAsUser.h"
 #include "tests/support/WindowPages.h"
@@ -17,9 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace test_PageReadNoticeBus {
@@ -36,21 +43,26 @@ public:
 
     void ShowMessage(const QString& text, const QString& caption) override
     {
-        Shown.push_back({text, ShownReadNotices(), caption});
+        Shown.push_back({text, ShownReadNotices(), caption, LastRequest ? LastRequest() : std::nullopt});
     }
     bool AskYesNo(QWidget*, const QString& text, const QString& caption) override
     {
-        Shown.push_back({text, ShownReadNotices(), caption});
+        Shown.push_back({text, ShownReadNotices(), caption, LastRequest ? LastRequest() : std::nullopt});
         return false;
     }
-    void ShowError(const QString& text) override { Shown.push_back({text, ShownReadNotices(), {}}); }
+    void ShowError(const QString& text) override
+    {
+        Shown.push_back({text, ShownReadNotices(), {}, LastRequest ? LastRequest() : std::nullopt});
+    }
 
     struct TShown {
         QString Text;
         QStringList Notices;
         QString Caption;
+        std::optional<quint16> Request;   // the operation code the device was last sent as it was shown
     };
     std::vector<TShown> Shown;
+    std::function<std::optional<quint16>()> LastRequest;
 };
 
 // The notice of a read of the device (the address as "1-80"): "Reading 1-80 ..., please wait... (Esc or Cancel
@@ -82,6 +94,56 @@ bool IsBareNoAnswer(const QString& text)
 {
     return text == GetLanguageText("public", "99915") || text == GetLanguageText("frmMainZanVelmora", "00959")
            || text.trimmed() == QLatin1String("Time out!");
+}
+
+// The bare words of a time-out, which name nothing that timed out: a device that did not answer, a write it did not
+// confirm, settings not transferred.
+bool NamesNothing(const QString& text)
+{
+    return IsBareNoAnswer(text) || text == GetLanguageText("public", "99903")
+           || text == GetLanguageText("frmRemoteSender", "03849")
+           || text == GetLanguageText("frmRemoteSender", "03850");
+}
+
+// A request's own words for its time-out, as the protocol's request tables give them, with the operation codes of the
+// requests they are given to.
+struct TOwnWords {
+    const char* Section;
+    const char* Key;
+    std::vector<quint16> Requests;
+};
+const std::vector<TOwnWords>& OwnWords()
+{
+    static const std::vector<TOwnWords> words = {
+        // A remark written: the device's, a remote sensor's item or logic function, a key's, a security area's.
+        {"frmMainZanVelmora", "00989", {0x0010, 0xDB08, 0xD988, 0xDB36, 0x014E}},
+        {"frmMainZanVelmora", "00962", {0xF001}},   // the MAC address written
+        {"frmMainZanVelmora", "00966", {0xF039}},   // the network settings written
+        {"frmMainZanVelmora", "00927", {0xF00E}},   // a channel's remark read
+        {"frmMainZanVelmora", "00970", {0xF010}},   // a channel's remark written
+        {"frmMainZanVelmora", "00938", {0xF051}},   // the power-on restore kinds read
+        {"frmMainZanVelmora", "00956", {0xE000}},   // a key's function read
+        {"frmMainZanVelmora", "00957", {0xE008}},   // the key modes read
+        // A key's target written: a wall panel's, a touch-screen converter's command object.
+        {"frmMainZanVelmora", "00984", {0xE002, 0xE407, 0xDA57, 0xE416}},
+        // The dimmers' per-channel tables written: the lower and the upper limits.
+        {"frmMainZanVelmora", "00978", {0xF018, 0x1005, 0x110A}},
+        {"frmMainZanVelmora", "00979", {0xF018, 0x1005, 0x110A}},
+    };
+    return words;
+}
+
+// What is wrong with a time-out's words, `request` having timed out; empty when they name it (its own words, or
+// the read, the press or the dialog under way).
+QString WhatTheTimeOutMisnames(const QString& text, std::optional<quint16> request)
+{
+    if (NamesNothing(text))
+        return QStringLiteral("it names nothing");
+    for (const TOwnWords& words : OwnWords())
+        if (text == GetLanguageText(words.Section, words.Key) && request
+            && std::find(words.Requests.begin(), words.Requests.end(), *request) == words.Requests.end())
+            return QStringLiteral("it names another request than 0x%1").arg(*request, 4, 16, QLatin1Char('0'));
+    return {};
 }
 
 enum class TStop { Cancel, Esc };
@@ -125,12 +187,46 @@ private:
     QElapsedTimer since_;
 };
 
-class PageReadNoticeBus : public TDemoEditorsTest {};
+class PageReadNoticeBus : public TEditorButtonWalk {
+protected:
+    // The button, off, lit as the installer lights it: the settings near it changed one after another (each put
+    // back when it does not light it) until it is lit. False when none lights it.
+    bool LightAsTheInstallerDoes(QPushButton* button)
+    {
+        const QPointer<QPushButton> save(button);
+        for (const QPointer<QWidget>& control : ControlsNear(button)) {
+            if (!control || !IsEditable(control))
+                continue;
+            TPageEdit edit;
+            edit.Make(control);
+            edit.Leave();
+            EXPECT_TRUE(WaitUntilBusQuiet());
+            if (!save || !save->isVisible())
+                return false;
+            if (save->isEnabled())
+                return true;
+            edit.Undo();
+        }
+        return false;
+    }
+
+    // The operation code of the last request the device was sent.
+    std::optional<quint16> LastRequestTo(const TSimDevice& device) const
+    {
+        for (auto frame = bus.Requests.rbegin(); frame != bus.Requests.rend(); ++frame)
+            if (TFrameView(*frame).TargetSubNetID() == device.SubNetID
+                && TFrameView(*frame).TargetDeviceID() == device.DeviceID)
+                return TFrameView(*frame).OperationCode();
+        return std::nullopt;
+    }
+};
 
 // Every page of every editor of the demo, entered again with its device silent, in both languages: whatever the
 // window then says, it says with the notice of the device's read on the screen, and every time-out names the read it
 // ends, in the language shown (caption too). The relay module 1/80's Zones page is one of them, and the newer EIB
-// converter's Lighting (1/138), whose read timed out as the device remark's write.
+// converter's Lighting (1/138), whose read timed out as the device remark's write. The same with the device answering
+// only the first request of each page's read: the time-out of a later one names the read too, not another request
+// (the wall panels' Basic settings, whose lamp delay timed out as the key functions' read).
 TEST_F(PageReadNoticeBus, EveryPageReadOfASilentDeviceIsNoticedAndItsTimeOutNamesIt)
 {
     for (const quint8 language : {quint8(0), quint8(1)}) {
@@ -141,54 +237,128 @@ TEST_F(PageReadNoticeBus, EveryPageReadOfASilentDeviceIsNoticedAndItsTimeOutName
         QStringList zonesNotices;
         QString zonesCaption;
         int timeOuts = 0;
-        for (const TSimDevice& device : bus.Devices()) {
-            const QString where = QStringLiteral("%1/%2").arg(device.SubNetID).arg(device.DeviceID);
-            SCOPED_TRACE(where.toStdString());
-            const TEditorPages editor = OpenEditorWithPages(device);
-            if (!editor.Window)
-                continue;   // a bus switch: no editor; or no pages
-            QWidget* window = editor.Window;
-            QTabWidget* pages = editor.Pages;
-            const int first = pages->currentIndex();
-            bus.FindDevice(device.SubNetID, device.DeviceID)->Silent = true;
-            {
-                const TNoticedMessages seen;
-                for (const int page : ReachablePages(*pages)) {
-                    if (page == pages->currentIndex())
-                        continue;
-                    const std::size_t before = seen.Shown.size();
-                    ClickPage(*pages, page);
-                    if (window->objectName() == QLatin1String("frmQueControl") && device.DeviceID == 80
-                        && pages->widget(page)->objectName() == QLatin1String("tabsheetZone")) {
-                        zonesCaption = pages->tabText(page).remove('&');
-                        for (std::size_t i = before; i < seen.Shown.size(); ++i)
-                            zonesNotices << seen.Shown[i].Notices;
+        int laterTimeOuts = 0;
+        for (const bool firstAnswered : {false, true})
+            for (const TSimDevice& listed : bus.Devices()) {
+                TSimDevice& device = *bus.FindDevice(listed.SubNetID, listed.DeviceID);
+                const QString where = QStringLiteral("%1/%2").arg(device.SubNetID).arg(device.DeviceID);
+                SCOPED_TRACE((where + (firstAnswered ? " first request answered" : " silent")).toStdString());
+                const TEditorPages editor = OpenEditorWithPages(device);
+                if (!editor.Window)
+                    continue;   // a bus switch: no editor; or no pages
+                QWidget* window = editor.Window;
+                QTabWidget* pages = editor.Pages;
+                const int first = pages->currentIndex();
+                device.Silent = !firstAnswered;
+                {
+                    TNoticedMessages seen;
+                    seen.LastRequest = [&] { return LastRequestTo(device); };
+                    const auto enter = [&](int page) {
+                        if (firstAnswered)
+                            device.AnswersLeft = 1;
+                        ClickPage(*pages, page);
+                    };
+                    for (const int page : ReachablePages(*pages)) {
+                        if (page == pages->currentIndex())
+                            continue;
+                        const std::size_t before = seen.Shown.size();
+                        enter(page);
+                        if (!firstAnswered && window->objectName() == QLatin1String("frmQueControl")
+                            && device.DeviceID == 80
+                            && pages->widget(page)->objectName() == QLatin1String("tabsheetZone")) {
+                            zonesCaption = pages->tabText(page).remove('&');
+                            for (std::size_t i = before; i < seen.Shown.size(); ++i)
+                                zonesNotices << seen.Shown[i].Notices;
+                        }
+                    }
+                    enter(first);
+                    for (const auto& shown : seen.Shown) {
+                        SCOPED_TRACE(shown.Text.toStdString());
+                        EXPECT_FALSE(IsBareNoAnswer(shown.Text)) << "a time-out names the read";
+                        EXPECT_TRUE(NamesTheRead(shown.Text, device)) << "a time-out of a page's read names that read";
+                        const QString misnamed = WhatTheTimeOutMisnames(shown.Text, shown.Request);
+                        EXPECT_TRUE(misnamed.isEmpty()) << misnamed.toStdString();
+                        EXPECT_TRUE(std::any_of(shown.Notices.begin(), shown.Notices.end(), [&](const QString& notice) {
+                            return IsNoticeOf(notice, device.SubNetID, device.DeviceID);
+                        })) << "shown while the read of the device was noticed: "
+                            << shown.Notices.join('|').toStdString();
+                        if (language == 1)
+                            EXPECT_FALSE(HasChinese(shown.Text) || HasChinese(shown.Caption))
+                                << "in the English window: " << shown.Caption.toStdString();
+                        const bool named =
+                            shown.Text.contains(QStringLiteral("%1-%2").arg(device.SubNetID).arg(device.DeviceID));
+                        (firstAnswered ? laterTimeOuts : timeOuts) += named;
                     }
                 }
-                ClickPage(*pages, first);
-                for (const auto& shown : seen.Shown) {
-                    SCOPED_TRACE(shown.Text.toStdString());
-                    EXPECT_FALSE(IsBareNoAnswer(shown.Text)) << "a time-out names the read";
-                    EXPECT_TRUE(NamesTheRead(shown.Text, device)) << "a time-out of a page's read names that read";
-                    EXPECT_TRUE(std::any_of(shown.Notices.begin(), shown.Notices.end(), [&](const QString& notice) {
-                        return IsNoticeOf(notice, device.SubNetID, device.DeviceID);
-                    })) << "shown while the read of the device was noticed: " << shown.Notices.join('|').toStdString();
-                    if (language == 1)
-                        EXPECT_FALSE(HasChinese(shown.Text) || HasChinese(shown.Caption))
-                            << "in the English window: " << shown.Caption.toStdString();
-                    timeOuts += shown.Text.contains(QStringLiteral("%1-%2").arg(device.SubNetID).arg(device.DeviceID));
-                }
+                device.Silent = false;
+                device.AnswersLeft = -1;
+                EXPECT_TRUE(QTest::qWaitFor([window] { return window->findChildren<TEditorReadNotice*>().isEmpty(); }))
+                    << "the notices go with their reads";
+                CloseEditor(window);
             }
-            bus.FindDevice(device.SubNetID, device.DeviceID)->Silent = false;
-            EXPECT_TRUE(QTest::qWaitFor([window] { return window->findChildren<TEditorReadNotice*>().isEmpty(); }))
-                << "the notices go with their reads";
-            CloseEditor(window);
-        }
         EXPECT_TRUE(dialogs.Names.isEmpty()) << dialogs.Names.join(", ").toStdString();
         EXPECT_GT(timeOuts, 0) << "time-outs that name their read were met";
+        EXPECT_GT(laterTimeOuts, 0) << "time-outs of a read's later request were met";
         ASSERT_FALSE(zonesNotices.isEmpty()) << "1/80's Zones page reads its silent device";
         EXPECT_TRUE(IsNoticeOf(zonesNotices.front(), 1, 80) && zonesNotices.front().contains(zonesCaption))
             << zonesNotices.front().toStdString();
+    }
+}
+
+// Every button of every page of every editor of the demo, in both languages, pressed with its device silent from the
+// press on (a Save that is off lit first as the installer lights it, by a setting near it changed): the press tells
+// its time-out once at most, in words that name what timed out (the read, the press or the dialog under way, or the
+// request's own words), never in the bare words that the device did not answer or confirm, nor in another request's
+// words. Among them the motion sensor's local control (2/7), whose time-out spoke of the dimmers' lower limits, the
+// panels' lamp delay (1/44), which timed out as the key functions' read, the EIB converters' physical address (1/134),
+// which timed out as a key target's write, and the IR receivers' key read (1/101), which named nothing.
+TEST_F(PageReadNoticeBus, APressOfASilentDeviceTellsItsTimeOutOnceNamingWhatTimedOut)
+{
+    for (const quint8 language : {quint8(1), quint8(0)}) {
+        SCOPED_TRACE(int(language));
+        ShowMainWindow(language, DemoDevices());
+        ASSERT_FALSE(HasFatalFailure());
+        const TDialogsClosedOnTheWay dialogs;
+        QStringList faults;
+        QSet<QString> told;
+        WalkEveryButton(
+            [&](const TPress& press) {
+                if (!press.Button->isEnabled() && !(HasSaveName(press.Button) && LightAsTheInstallerDoes(press.Button)))
+                    return;
+                TSimDevice& device = *press.Device;
+                const int before = RequestsTo(device);
+                TNoticedMessages seen;
+                seen.LastRequest = [&]() -> std::optional<quint16> {
+                    return RequestsTo(device) > before ? LastRequestTo(device) : std::nullopt;
+                };
+                const QList<QPointer<QWidget>> windowsBefore = ShownWindowsBut(nullptr);
+                device.Silent = true;
+                QTest::mouseClick(press.Button, Qt::LeftButton);
+                EXPECT_TRUE(WaitUntilBusQuiet());
+                EXPECT_TRUE(LetTheProgramWaitForTheUser());
+                device.Silent = false;
+                for (const QPointer<QWidget>& opened : ShownWindowsBut(nullptr))
+                    if (opened && !windowsBefore.contains(opened) && opened->isVisible())
+                        opened->close();
+                QStringList timeOuts;
+                for (const auto& shown : seen.Shown) {
+                    if (!shown.Request)
+                        continue;   // said before the device was asked anything
+                    timeOuts << shown.Text;
+                    if (const QString misnamed = WhatTheTimeOutMisnames(shown.Text, shown.Request); !misnamed.isEmpty())
+                        faults << press.Where + QStringLiteral(": ") + shown.Text + QStringLiteral(": ") + misnamed;
+                }
+                if (timeOuts.size() > 1)
+                    faults << press.Where + QStringLiteral(": %1 boxes: ").arg(timeOuts.size())
+                                  + timeOuts.join(QStringLiteral(" | "));
+                if (!timeOuts.isEmpty())
+                    told << press.Where.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + press.Button->objectName();
+            },
+            {}, true);
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+        for (const char* press : {"2/7 bitbtnModifyDeviceEnable", "1/44 bitbtnSaveLamp",
+                                  "1/134 bitbtnSavePhysicalAddress", "1/101 bitbtnEnter"})
+            EXPECT_TRUE(told.contains(QLatin1String(press))) << press << " timed out";
     }
 }
 

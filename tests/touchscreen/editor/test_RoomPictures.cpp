@@ -167,6 +167,7 @@ TEST_F(RoomPicturesTest, ANewRoomIsRefusedBeforeAnythingIsWritten)
     ASSERT_TRUE(WriteTwoColourPicture(Source("photo.jpeg"), {60, 40}, "JPG"));
     ASSERT_TRUE(WriteTwoColourPicture(Source("fake.jpg"), {60, 40}, "BMP"));
     ASSERT_TRUE(WriteCorruptJpeg(Source("broken.jpg")));
+    ASSERT_TRUE(WriteCutJpeg(Source("cut.jpg")));
     {
         QFile big(Source("big.bmp"));
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
@@ -175,6 +176,7 @@ TEST_F(RoomPicturesTest, ANewRoomIsRefusedBeforeAnythingIsWritten)
     ASSERT_TRUE(QDir(source_.path()).mkdir("folder"));
     const QString tooLong = GetLanguageText("2006-10-26", "00001").replace('%', "14");
     const QString unusable = GetLanguageText("other", "00581").section('%', 0, 0);
+    const QString notWhole = GetLanguageText("other", "00496").section('%', 0, 0);
     const struct {
         const char* Chosen;
         QString Message;
@@ -187,6 +189,7 @@ TEST_F(RoomPicturesTest, ANewRoomIsRefusedBeforeAnythingIsWritten)
         {"photo.jpeg", GetLanguageText("other", "00580")},
         {"fake.jpg", unusable},
         {"broken.jpg", unusable},
+        {"cut.jpg", notWhole},   // libjpeg would make its lower half up
         {"folder/", GetLanguageText("frmEditImage", "05334")},
         {".bmp", GetLanguageText("frmEditImage", "05334")},   // a name without a base
         {"", QString()},   // the chooser cancelled
@@ -236,10 +239,12 @@ TEST_F(RoomPicturesTest, ANewPictureOfTheSameNameReplacesTheFileAndRefusalsChang
     ASSERT_TRUE(WriteTwoColourPicture(Source("porch.jpeg"), {60, 40}, "JPG"));
     ASSERT_TRUE(WriteTwoColourPicture(Source("porch.Jpg"), {60, 40}, "JPG"));
     ASSERT_TRUE(WriteCorruptJpeg(Source("broken.JPG")));
+    ASSERT_TRUE(WriteCutJpeg(Source("cut.jpg")));
     Open();
     OpenRoom(hall);
 
     const QString unusable = GetLanguageText("other", "00581").section('%', 0, 0);
+    const QString notWhole = GetLanguageText("other", "00496").section('%', 0, 0);
     const struct {
         const char* Chosen;
         QString Message;
@@ -248,6 +253,7 @@ TEST_F(RoomPicturesTest, ANewPictureOfTheSameNameReplacesTheFileAndRefusalsChang
         {"porch.Jpg", GetLanguageText("other", "00580")},
         {"study.bmp", GetLanguageText("frmEditImage", "05335")},   // another room's picture, in another case
         {"broken.JPG", unusable},
+        {"cut.jpg", notWhole},
         {"folder/", GetLanguageText("frmEditImage", "05342")},
         {".jpg", GetLanguageText("frmEditImage", "05342")},
     };

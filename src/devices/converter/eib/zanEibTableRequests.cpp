@@ -109,5 +109,7 @@ bool ModifyEIBPhysicalAddress(quint8 subNetID, quint8 deviceID, quint8 zone, qui
 {
     return RunEibRequest(subNetID, deviceID, 0xF257, contextCode,
                          BytesOf({quint8((zone & 0x0F) << 4 | (line & 0x0F)), deviceAddress}),
-                         EibReport("ModifyEIBPhysicalAddress", GetLanguageText("frmMainZanVelmora", "00984")));
+                         // The write not confirmed, named by the press: the key targets' words the design lends it
+                         // name another request.
+                         EibReport("ModifyEIBPhysicalAddress", GetLanguageText("public", "99903")));
 }

@@ -1,6 +1,7 @@
 #include "devices/dimmer/pages/unitQueFirePage.h"
 
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
+#include "ui/controls/zanChoiceKind.h"
 #include "ui/forms/zanCloseButton.h"
 #include "ui/forms/zanFamilyDialog.h"
 #include "devices/dimmer/pages/unitQueGridMenu.h"
@@ -52,6 +53,7 @@ TQueFirePage::TQueFirePage(IQueEditorHost& host, QTabWidget* pages) : host_(host
     grpKey = NewControl<QGroupBox>("grpKey", this);
     lblKey = NewControl<QLabel>("lblKey", grpKey);
     cboKey = NewControl<QComboBox>("cboKey", grpKey);
+    MarkChoosesNoSetting(cboKey);   // the key whose fire levels the page reads
     for (int key = 1; key <= HotelFireKeys; ++key)
         cboKey->addItem(QString::number(key));
     cboKey->setCurrentIndex(-1);

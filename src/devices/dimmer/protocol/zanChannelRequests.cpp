@@ -124,6 +124,7 @@ bool SetSingleChannel(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 l
         case TWaitOutcome::Busy:
         case TWaitOutcome::LineLost:
         case TWaitOutcome::Abandoned:
+        case TWaitOutcome::StoreFailed:
             return false;
         }
         return false;

@@ -147,6 +147,7 @@ TPanelAirPage::TPanelAirPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     gbObjects = NewControl<QGroupBox>("gbObjects", this);
     lblAirType = NewControl<QLabel>("lblAirType", gbObjects);
     cboAirType = NewControl<QComboBox>("cboAirType", gbObjects);
+    MarkChoosesNoSetting(cboAirType);   // the kind of objects the grid reads
     btnReadObjInfo = NewControl<QPushButton>("btnReadObjInfo", gbObjects);
     strgrd = NewControl<TZanStringGrid>("strgrd", gbObjects);
     strgrd->SetColCount(ObjectGridColumns);

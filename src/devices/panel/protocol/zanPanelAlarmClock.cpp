@@ -21,9 +21,12 @@ constexpr int DayOrNumberByte = 4;
 constexpr int MonthByte = 5;
 constexpr int FirstWeekdayByte = 4;   // Monday; Sunday is byte 10
 
-QString GiveUpText()
+// The bare words that the panel did not answer (the read) or confirm (the write), which name the dialog's read or
+// the press under way: the key functions' words the design lends the alarm clock name another request.
+QString GiveUpText(bool writes)
 {
-    return GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00956"));
+    return writes ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99903"))
+                  : GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"));
 }
 
 } // namespace
@@ -103,7 +106,7 @@ std::optional<TAlarmClock> ReadClockSetting1922(quint8 subNetID, quint8 deviceID
     std::optional<TAlarmClock> alarm;
     TPanelRequest request = PanelBlockRequest(subNetID, deviceID, ReadOp, TPanelRequestVariant::Plain,
                                               "(TfrmClocksetting.ReadClockSetting1922)", QByteArray(1, char(*index)));
-    request.TimeoutText = GiveUpText();
+    request.TimeoutText = GiveUpText(false);
     // Taken from RecBuf when its reply is seen, before any later reply can overwrite it; the frame's own length
     // says how much of it is the record.
     request.IsReplied = [&alarm] {
@@ -131,7 +134,7 @@ bool ModifyClockSetting1924(quint8 subNetID, quint8 deviceID, const TAlarmClock&
     const QByteArray record = AlarmClockRecord(alarm);
     TPanelRequest request = PanelBlockRequest(subNetID, deviceID, WriteOp, TPanelRequestVariant::Plain,
                                               "(TfrmClocksetting.ModifyClockSetting1924)", record);
-    request.TimeoutText = GiveUpText();
+    request.TimeoutText = GiveUpText(true);
     // Its reply unit releases any answer: a refusal stands beside the key the record names, or alone.
     request.RefusalEcho = record.left(1);
     request.StatusPlace = TStatusPlace::Open;

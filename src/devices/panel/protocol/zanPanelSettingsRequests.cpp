@@ -15,10 +15,13 @@ using enum TPanelRequestVariant;
 constexpr int RoomTextBytes = 5;
 constexpr char HotelCardTag[] = "(TfrmMain.ModifyPannelDelayClose)";
 
-// The lamp-delay requests give up with their own text.
-TPanelRequest WithLampDelayGiveUp(TPanelRequest request)
+// The lamp-delay requests give up with the bare words that the device did not answer (a read) or confirm (a
+// write), which name the read or the press under way: the key functions' words the design lends them name another
+// request.
+TPanelRequest WithLampDelayGiveUp(TPanelRequest request, bool writes)
 {
-    request.TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00956"));
+    request.TimeoutText = writes ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99903"))
+                                 : GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"));
     return request;
 }
 
@@ -114,7 +117,8 @@ bool ReadLampDelayOfCondition(quint8 subNetID, quint8 deviceID, quint8 mode)
     if (mode > 1)
         return false;
     return RunPanelRequest(WithLampDelayGiveUp(PanelBlockRequest(subNetID, deviceID, mode == 0 ? 0xE138 : 0x191E,
-                                                                 Plain, "(ReadLampDelayOfCondition)")));
+                                                                 Plain, "(ReadLampDelayOfCondition)"),
+                                               false));
 }
 
 bool ModifyLampDelayOfCondition(quint8 subNetID, quint8 deviceID, quint8 a, quint8 b, quint8 c, quint8 d,
@@ -122,13 +126,14 @@ bool ModifyLampDelayOfCondition(quint8 subNetID, quint8 deviceID, quint8 a, quin
 {
     const QByteArray payload = deviceType == 83 ? BytesOf({a, b, 0, 20, c}) : BytesOf({a, b, c, d});
     return RunPanelRequest(WithLampDelayGiveUp(
-        PanelBlockRequest(subNetID, deviceID, 0xE13A, WriteWithRefusal, "(ModifyLampDelayOfCondition)", payload)));
+        PanelBlockRequest(subNetID, deviceID, 0xE13A, WriteWithRefusal, "(ModifyLampDelayOfCondition)", payload),
+        true));
 }
 
 bool ModifyLampDelayOfConditionMulti(quint8 subNetID, quint8 deviceID, const QByteArray& data)
 {
     TPanelRequest request = WithLampDelayGiveUp(
-        PanelDataRequest(subNetID, deviceID, 0x1920, Plain, "(ModifyLampDelayOfCondition)", data, 0, 5));
+        PanelDataRequest(subNetID, deviceID, 0x1920, Plain, "(ModifyLampDelayOfCondition)", data, 0, 5), true);
     request.RefusalEcho = QByteArray();
     return RunPanelRequest(request);
 }

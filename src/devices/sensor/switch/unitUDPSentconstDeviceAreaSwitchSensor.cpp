@@ -148,7 +148,8 @@ bool ModifyUniversalSwitchStatus(quint8 subNetID, quint8 deviceID, quint8 switch
             request.BeforeEachSend = [switchNo] { CurSwitchNo = switchNo; };
             return request;
         },
-        {"ModifyUniversalSwitchStatus", GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00978"))});
+        // Not the lower limits' words the design lends it: the write not confirmed, named by what runs.
+        {"ModifyUniversalSwitchStatus", SensorNotConfirmedText()});
 }
 
 bool ModifyMotionSensorObjectEnable(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 status)

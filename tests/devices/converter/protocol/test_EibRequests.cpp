@@ -208,8 +208,9 @@ TEST_F(EibRequestsTest, ReadsReportTheirOwnTimeOutTextAndGiveTheContextBack)
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99915")});
     EXPECT_EQ(CurContextCode, 0);
     Restart();
+    // A write not confirmed, in the bare words the press under way names: not the key targets' write.
     EXPECT_FALSE(ModifyEIBPhysicalAddress(Sub, Dev, 1, 1, 1, 1506, Eib60));
-    EXPECT_EQ(TestMessages().Messages, QStringList{MainText("00984")});
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99903")});
 }
 
 struct TRefusedCase {

@@ -173,7 +173,8 @@ TEST_F(TClocksettingDialogTest, ClocksettingWritesNothingAfterAFailedReadUntilAM
     TfrmClocksetting* dialog = OpenAlarm(LedPanel, 1, 1);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Sent(0x1922), 4);
-    EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmMainZanVelmora", "00956")});
+    // The bare words, which name the dialog's read when it is opened from its editor, not the key functions' read.
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99915")});
     EXPECT_EQ(Shown(*dialog).Mode, AlarmNoMode);
     EXPECT_FALSE(dialog->panDetail->isVisible());
     EXPECT_FALSE(dialog->bitbtnModifyDevice->isEnabled());

@@ -166,7 +166,7 @@ TEST_F(TPanelBlockRequestTest, SilentDevicesAndErrorsShowTheRequestsOwnTexts)
     } cases[] = {
         {"LED block", [] { return ReadPanelLEDLevel(1, LedPanel, 172); }, Text("public", "99915"),
          "lost(TfrmMain.ReadPanelLEDLevel)"},
-        {"lamp delay", [] { return ReadLampDelayOfCondition(1, LedPanel, 0); }, Text("frmMainZanVelmora", "00956"),
+        {"lamp delay", [] { return ReadLampDelayOfCondition(1, LedPanel, 0); }, Text("public", "99915"),
          "lost(ReadLampDelayOfCondition)"},
         {"adjust-save: the message alone", [] { return ReadPanelAdjustSave(1, LedPanel, 172, 0); },
          Text("public", "99915"), "lost"},

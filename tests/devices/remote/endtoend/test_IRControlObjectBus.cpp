@@ -115,7 +115,9 @@ TEST_F(IRControlObjectBus, AFailedOrUnfitWriteSendsNoMoreAndTheOpenerDoesNotRead
 {
     ShowMainWindow(1, {{Sub, Sender, 302}});
     sender->FailFrom(0xD960, 1);
+    QString saveCaption;
     ASSERT_TRUE(ThroughDialog([&](TfrmSetControlObject& dialog) {
+        saveCaption = dialog.btnModifily->text().remove(QLatin1Char('&'));
         QTest::mouseClick(dialog.btnModifily, Qt::LeftButton);
         EXPECT_TRUE(dialog.btnModifily->isEnabled());
         // A field that holds no number gets the message and sends nothing; what was typed stays.
@@ -130,7 +132,10 @@ TEST_F(IRControlObjectBus, AFailedOrUnfitWriteSendsNoMoreAndTheOpenerDoesNotRead
     EXPECT_EQ(Kept(sender, "irctrlkeys"), BytesOf({7, 8}));
     EXPECT_EQ(readsAgain, 0);
     ASSERT_EQ(TestMessages().Messages.size(), 2);
-    EXPECT_EQ(TestMessages().Messages[0], GetLanguageText("frmRemoteSender", "03850"));
+    // The write's time-out names the press that timed out (the sender and the Save), no read of keys.
+    const QString timeOut = TestMessages().Messages[0];
+    EXPECT_TRUE(timeOut.startsWith(QStringLiteral("%1-%2 ").arg(Sub).arg(Sender)) && timeOut.contains(saveCaption))
+        << timeOut.toStdString();
     EXPECT_EQ(TestMessages().Messages[1], GetLanguageText("public", "99904"));
 }
 

@@ -3,6 +3,7 @@
 // conditions, and the target lists handed to the control-target editor (a recording stand-in here).
 #include "foundation/state/zanUserState.h"
 #include "tests/devices/sensor/editor/UltrasonicTestSupport.h"
+#include "tests/support/QStringPrinting.h"
 #include "devices/sensor/ultrasonic/unitsonicLogicPage.h"
 #include "devices/sensor/area30/protocol/zanSensorHState.h"
 #include "familylinks/zanTargetEditorLinks.h"
@@ -400,6 +401,7 @@ TEST_F(UltrasonicLogic, TheTargetButtonsHandTheBlocksListsToTheTargetEditor)
         QPushButton* Button;
         int List;
     };
+    ASSERT_NE(page->Button1->text(), page->btnTargetInlogic->text());
     for (const TCase& c : {TCase{page->Button1, 48}, TCase{page->btnTargetInlogic, 24}}) {
         SCOPED_TRACE(c.List);
         ForgetRequests();
@@ -415,7 +417,8 @@ TEST_F(UltrasonicLogic, TheTargetButtonsHandTheBlocksListsToTheTargetEditor)
         EXPECT_EQ(entry.DeviceType, SimUltrasonicSensorType);
         EXPECT_EQ(entry.DeviceID, UltraID);
         EXPECT_EQ(entry.WayOfData, TWayOfData::Device);
-        EXPECT_EQ(TRecordingTargetEditor::Title, page->btnTargetInlogic->text());
+        // Captioned after the button that opened it: "False targets" for the false list.
+        EXPECT_EQ(TRecordingTargetEditor::Title, c.Button->text());
         ASSERT_EQ(TRecordingTargetEditor::Rows.size(), 21);
         if (c.List == 48)
             EXPECT_EQ(TRecordingTargetEditor::Rows[3].mid(1, 3), (QStringList{"3", "1", "9"}));

@@ -83,16 +83,15 @@ std::vector<TRequest> EveryRequest()
 TEST_F(SensorSettingRequestsTest, SilentDeviceGetsEveryTryThenTheRequestsOwnMessage)
 {
     // Reads, and the writes of re-trigger, modes, tables and short times, time out with 99915 (no answer); the
-    // writes of the delays, sensitivity, levels, blocks and targets with 99903 (the write not confirmed).
+    // writes of the delays, sensitivity, levels, blocks and targets with 99903 (the write not confirmed), and so does
+    // the universal switch's write, whose time-out once spoke of the dimmers' lower limits.
     const QString noAnswer = Text("public", "99915");
     const QString notConfirmed = Text("public", "99903");
     const std::set<quint16> confirmedWrites = {0xD80C, 0xD822, 0xD826, 0xD808, 0xD80A, 0xD816, 0xD81E, 0xD832};
     std::vector<TSilentCase> cases;
     for (const TRequest& r : EveryRequest()) {
-        QString message = confirmedWrites.count(r.op) ? notConfirmed : noAnswer;
-        if (QString(r.name) == "switch write")
-            message = MainText("00978");
-        cases.push_back({r.name, r.run, r.op, message});
+        const bool confirmed = confirmedWrites.count(r.op) || QString(r.name) == "switch write";
+        cases.push_back({r.name, r.run, r.op, confirmed ? notConfirmed : noAnswer});
     }
     cases.push_back({"sensitivity, quietly", [] { return ReadSensorSensitivity(Sub, Dev, 1, false); }, 0xD828, {}});
     ExpectSilentDeviceCases(cases);

@@ -4,6 +4,7 @@
 #include "devices/security/module/pages/unitSecurityTargetGrid.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
 #include "foundation/text/zanLanguage.h"
+#include "ui/controls/zanChoiceKind.h"
 #include "ui/events/zanDisabledWhile.h"
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
@@ -35,6 +36,7 @@ TSecurityAlarmPage::TSecurityAlarmPage(ISecurityModuleHost& host, QTabWidget* pa
     cboAreaNoAlarm = NewSecurityAreaCombo("cboAreaNoAlarm", grpAreaAlarm, false);
     NewControl<QLabel>("lblModeAlarm", grpAreaAlarm);
     cboModeAlarm = NewControl<QComboBox>("cboModeAlarm", grpAreaAlarm);
+    MarkChoosesNoSetting(cboModeAlarm);   // the alarm mode whose message windows the page reads
     grpAlarmCommands = NewControl<QGroupBox>("grpAlarmCommands", this);
     NewControl<QLabel>("lblAlarmFrm", grpAlarmCommands);
     editAlarmFrm = NewControl<QLineEdit>("editAlarmFrm", grpAlarmCommands);

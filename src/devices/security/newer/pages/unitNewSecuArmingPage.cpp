@@ -11,6 +11,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/state/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanChoiceKind.h"
 #include "ui/events/zanDisabledWhile.h"
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
@@ -77,6 +78,7 @@ TNewSecuArmingPage::TNewSecuArmingPage(ISecurityModuleHost& host, QTabWidget* pa
 
     grpAutoAS = NewControl<QGroupBox>("grpAutoAS", this);
     cboArmMode = NewControl<QComboBox>("cboArmMode", grpAutoAS);
+    MarkChoosesNoSetting(cboArmMode);   // arming or disarming: the slots the page reads
     for (const char* mode : ArmModeTexts)
         cboArmMode->addItem(QString::fromLatin1(mode));
     cboArmMode->setCurrentIndex(-1);

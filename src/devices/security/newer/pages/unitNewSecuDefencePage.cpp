@@ -10,6 +10,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/state/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/controls/zanChoiceKind.h"
 #include "ui/events/zanDisabledWhile.h"
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
@@ -61,6 +62,7 @@ TNewSecuDefencePage::TNewSecuDefencePage(ISecurityModuleHost& host, QTabWidget* 
     cboAreaNoadvanced = NewSecurityAreaCombo("cboAreaNoadvanced", grpAreaAdvanced, false);
 
     grpTargetsAdvanced = NewControl<QGroupBox>("grpTargetsAdvanced", this);
+    MarkChoosesNoSetting(grpTargetsAdvanced);   // its options: the line whose targets the page reads
     for (int line = 0; line < Lines; ++line) {
         const TLineNames& names = LineNames[std::size_t(line)];
         TDefenceLine& l = Line[std::size_t(line)];

@@ -409,6 +409,7 @@ void TSensorsHLogicPageBase::btnTargetClick(bool falseList)
     // A block's second list follows the device's first lists.
     const quint8 list = quint8(falseList ? block + SensorLogicBlocks : block);
     QPushButton* button = falseList ? Button1 : btnTargetInlogic;
+    targetsOpenedBy_ = button;
     RunSensorsHAction(host_, button, [this, list, button] { ReadTargetsAndEdit(list, button->text()); });
 }
 

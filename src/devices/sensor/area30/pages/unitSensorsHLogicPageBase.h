@@ -213,11 +213,13 @@ protected:
 
     // TSensorsHTargetCaller
     TZanStringGrid* TargetGrid() const override { return strgridobject; }
-    QPushButton* TargetButton() const override { return btnTargetInlogic; }
+    // The button that opened the target editor on the true or the false list: the editor is captioned after it.
+    QPushButton* TargetButton() const override { return targetsOpenedBy_ ? targetsOpenedBy_ : btnTargetInlogic; }
 
     ISensorsHEditorHost& host_;
     ISensorsHLogicHost& window_;
     TGridCellDelegate* cellEditors_ = nullptr;
+    QPushButton* targetsOpenedBy_ = nullptr;
 
 private:
     void BuildControls();
