@@ -33,7 +33,12 @@ std::vector<QByteArray> TSimBus::Answer(const QByteArray& frame)
     for (TSimDevice& device : devices_) {
         if (!device.TakesRequest(request))
             continue;
+        std::optional<TSimDevice> before;
+        if (Watch)
+            before.emplace(device);
         const std::optional<TSimAnswer> answer = device.Answer(request);
+        if (Watch)
+            Watch({request, *before, device, answer});
         // Built after the answer: a device that has just taken a new address answers from it.
         const auto frameFrom = [&](quint16 op, QByteArray payload, bool isLong) {
             if (isLong)
