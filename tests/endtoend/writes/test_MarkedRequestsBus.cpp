@@ -1,10 +1,12 @@
-// The requests whose code writes on one kind of device and reads on another (or reads and writes on one, told apart
-// by the payload), each sent to a simulated device of its kind over the bus: the device reads with the reading
-// request, and that request says it reads; the writing one writes and says it writes.
+// The requests that say themselves whether they write, where their code alone does not tell: a code that writes on
+// one kind of device and reads on another (or reads and writes on one, told apart by the payload), and a read sent in
+// a write's form. Each is sent to a simulated device of its kind over the bus beside the request it is told from: the
+// device reads with the reading request, and that request says it reads; the writing one writes and says it writes.
 
 #include "tests/endtoend/EditorBusTest.h"
 #include "tests/endtoend/writes/RequestJudge.h"
 
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueWarn.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
@@ -17,7 +19,7 @@
 
 #include <functional>
 
-namespace test_SharedCodeRequestsBus {
+namespace test_MarkedRequestsBus {
 
 namespace {
 
@@ -26,15 +28,16 @@ constexpr quint8 Meter = 98;       // an energy meter, type 898
 constexpr quint8 Sender = 100;     // an IR sender, type 302
 constexpr quint8 Remote = 102;     // a remote sensor, type 305
 constexpr quint8 Player = 96;      // an audio player, type 901
+constexpr quint8 Relays = 10;      // a relay module with circuit warnings, type 423
 
-struct TSharedCodeRequest {
+struct TMarkedRequest {
     const char* Name;
     quint16 Op;
     bool Writes;
     std::function<void()> Send;
 };
 
-class SharedCodeRequestsBus : public TEditorBusTest {
+class MarkedRequestsBus : public TEditorBusTest {
 protected:
     void SetUp() override
     {
@@ -45,12 +48,13 @@ protected:
         bus.AddDevice(Sub, Sender, 302);
         bus.AddDevice(Sub, Remote, 305);
         bus.AddDevice(Sub, Player, 901);
+        bus.AddDevice(Sub, Relays, 423);
     }
 };
 
 const TAudioDevice PlayerDevice{.SubNetID = Sub, .DeviceID = Player, .DeviceType = AudioPlayer901};
 
-const TSharedCodeRequest Requests[] = {
+const TMarkedRequest Requests[] = {
     {"meter power factors", 0xD904, false, [] { ReadAmmeterPowerFactor(Sub, Meter, 0); }},
     {"meter power factors polled", 0xD904, false, [] { PollAmmeterReading(Sub, Meter, 0xD904); }},
     {"sender key deleted", 0xD904, true, [] { DeleteRemoteKey(Sub, Sender, 302, 1); }},
@@ -74,12 +78,16 @@ const TSharedCodeRequest Requests[] = {
      [] { WriteAudioPlaylistIndex(PlayerDevice, 1, QByteArray(21, 'A')); }},
     {"player setting", 0x0226, false, [] { ReadAudioSetting(PlayerDevice, 3); }},
     {"player setting written", 0x0226, true, [] { WriteAudioSetting(PlayerDevice, 3, 1); }},
+    // Named a modify and sent as a write the device may refuse, it reads the warning settings of a mode.
+    {"circuit warning settings of a mode", 0xE0D7, false, [] { ModifyLoopWarnMode(Sub, Relays, 2); }},
+    {"circuit warning table written", 0xE0D9, true,
+     [] { ModifyWarnInfoOne(Sub, Relays, 1, 4, 1, QByteArray::fromHex("05")); }},
 };
 
 // Each request goes out and its device answers it as it says: a read with data, a write by keeping or refusing it.
-TEST_F(SharedCodeRequestsBus, EachSaysWhatItsDeviceDoesWithIt)
+TEST_F(MarkedRequestsBus, EachSaysWhatItsDeviceDoesWithIt)
 {
-    for (const TSharedCodeRequest& request : Requests) {
+    for (const TMarkedRequest& request : Requests) {
         SCOPED_TRACE(request.Name);
         const QString where = QString::fromLatin1(request.Name);
         TRequestJudge judge(bus, where);
@@ -93,4 +101,4 @@ TEST_F(SharedCodeRequestsBus, EachSaysWhatItsDeviceDoesWithIt)
 
 } // namespace
 
-} // namespace test_SharedCodeRequestsBus
+} // namespace test_MarkedRequestsBus
