@@ -328,7 +328,8 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
 }
 
 bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, int count, quint16 op,
-                      bool isLong, const QString& text, const QString& caption, int extraTimeout)
+                      bool isLong, const QString& text, const QString& caption, int extraTimeout,
+                      std::optional<bool> writes)
 {
     try {
         if (count < 0 || count > data.size())
@@ -345,6 +346,7 @@ bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, 
         request.IsLong = isLong;
         request.TimeoutMs = ReplyTimeoutMs + extraTimeout;
         request.StopOnReplyFail = true;
+        request.Writes = writes;
 
         switch (RunBusRequest(request)) {
         case TWaitOutcome::Replied:

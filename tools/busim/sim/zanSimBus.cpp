@@ -43,7 +43,12 @@ std::vector<QByteArray> TSimBus::Answer(const QByteArray& frame)
 
 void TSimBus::AnswerAsDevice(TSimDevice& device, const TFrameView& request, std::vector<QByteArray>& replies)
 {
+    std::optional<TSimDevice> before;
+    if (Watch)
+        before.emplace(device);
     const std::optional<TSimAnswer> answer = device.Answer(request);
+    if (Watch)
+        Watch({request, *before, device, answer});
     // Built after the answer: a device that has just taken a new address answers from it.
     const auto frameFrom = [&](quint16 op, QByteArray payload, bool isLong) {
         if (isLong)

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class TSimBus {
@@ -33,6 +35,16 @@ public:
 
     // Requests the bus has seen (frames from their length byte on, as received), for tests to inspect.
     std::vector<QByteArray> Requests;
+    // One request a device took: the device as it was before and as it is after, and its answer (none: it stayed
+    // silent).
+    struct TExchange {
+        const TFrameView& Request;
+        const TSimDevice& Before;
+        const TSimDevice& After;
+        const std::optional<TSimAnswer>& Answer;
+    };
+    // Told of every request each device takes, once it has answered; while it is empty no device is copied.
+    std::function<void(const TExchange&)> Watch;
     // The payloads of the requests with this operation code, in the order they came.
     std::vector<QByteArray> PayloadsOf(quint16 op) const;
 

@@ -130,6 +130,8 @@ public:
     // Adds or replaces the rule for its request code.
     void AddRule(const TSimRule& rule);
     const TSimRule* RuleFor(quint16 request) const;
+    // The request codes it has rules for, in ascending order.
+    std::vector<quint16> RuleCodes() const;
 
     // Whether a frame to this target reaches the device (255 addresses every sub-net or device).
     bool IsAddressedBy(quint8 targetSubNetID, quint8 targetDeviceID) const;
@@ -167,3 +169,5 @@ std::vector<TSimRule> BusSwitchSimRules();
 // for a type later come on top of the earlier ones (a later rule for the same request code wins).
 void RegisterSimDeviceKind(std::initializer_list<quint16> deviceTypes, const std::vector<TSimRule>& rules);
 std::vector<TSimRule> SimRulesForDeviceType(quint16 deviceType);
+// The device types rules were registered for, in ascending order.
+std::vector<quint16> SimRegisteredDeviceTypes();
