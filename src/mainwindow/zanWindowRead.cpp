@@ -3,6 +3,7 @@
 #include "mainwindow/zanPageReadAgain.h"
 
 #include "foundation/text/zanMessage.h"
+#include "ui/controls/zanChoiceKind.h"
 #include "ui/controls/zanSettingControls.h"
 #include "ui/controls/zanUnreadSettings.h"
 #include "ui/forms/zanPageHolding.h"
@@ -74,7 +75,10 @@ QWidget* PartOfWindow(QWidget* control)
     for (QWidget* above = control->parentWidget(); above; above = above->parentWidget()) {
         if (!qobject_cast<QGroupBox*>(above) && !PageControlOf(above) && !above->isWindow())
             continue;
-        const QList<QWidget*> settings = SettingControlsIn(above);
+        // A group holding only what chooses what the page shows (the area of a Save's record) is no part of its
+        // own: the Save's settings lie around it.
+        QList<QWidget*> settings = SettingControlsIn(above);
+        settings.removeIf([control](const QWidget* setting) { return setting != control && ChoosesNoSetting(setting); });
         if (above->isWindow() || settings.size() > (settings.contains(control) ? 1 : 0))
             return above;
     }
@@ -113,12 +117,13 @@ void TWindowRead::RequestBegins(quint8 subNetID, quint8 deviceID, bool writes, b
 {
     if (!devices_.contains(std::pair{subNetID, deviceID}))
         devices_ << std::pair{subNetID, deviceID};
-    // The handler went on past a failure (a quiet probe, or a step whose failure it told): a read again.
-    if (!answering_ && !stopped) {
-        NoteFailureTold();
+    // What the last request's answer brought (its reply units' and its handler's filling, up to this request), or
+    // what changed though it went unanswered (the handler went on past a quiet probe, or a step it told).
+    if (std::exchange(requests_, requests_ + 1) > 0) {
         EndStretch();
-        answering_ = true;
+        NoteFailureTold();
     }
+    lastAnswered_ = false;
     if (kind_ == TKind::Read && !blanked_ && !writes && !stopped)
         BlankPart();
 }
@@ -148,11 +153,9 @@ void TWindowRead::BlankPart()
 
 void TWindowRead::RequestEnded(bool answered)
 {
-    if (answered || !answering_)
-        return;
-    EndStretch();
-    answering_ = false;
-    failedAtBox_ = MessageBoxesShown();
+    lastAnswered_ = answered;
+    if (!answered)
+        failedAtBox_ = MessageBoxesShown();
 }
 
 void TWindowRead::EndStretch()
@@ -160,18 +163,24 @@ void TWindowRead::EndStretch()
     if (!window_)
         return;
     const TShownValues now = ShownIn(window_);
-    const TUnreadSettings& settings = UnreadSettingsOf(window_);
+    TUnreadSettings& settings = UnreadSettingsOf(window_);
+    // Before the first request nothing was answered: what changed then is the handler's.
+    const bool answered = requests_ > 0 && lastAnswered_;
     for (auto shown = now.constBegin(); shown != now.constEnd(); ++shown) {
-        const QWidget* control = shown.key();
+        auto* control = const_cast<QWidget*>(shown.key());
         const auto then = stretchStart_.constFind(control);
         const bool changed = then == stretchStart_.constEnd() || *then != *shown;
-        if (!changed && !WasFilledByRead(control) && !settings.IsFilledSinceBlank(control))
+        const bool marked = WasFilledByRead(control);
+        if (!changed && !marked && !settings.IsFilledSinceBlank(control))
             continue;
-        if (answering_) {
+        ForgetFilledByRead(control);
+        // A control its filler marked holds what a read brought (an earlier one's, kept in the project, too).
+        if (answered || marked) {
             brought_ << control;
             changed_.remove(control);
         } else if (!brought_.contains(control)) {
             changed_ << control;
+            settings.KeepFootprintOf(control);   // what a later answer puts in shows again
         }
     }
     stretchStart_ = now;
@@ -207,7 +216,7 @@ void TWindowRead::Finish(bool stopped)
         ForgetFilledByRead(control);
     // A read that ended on a request left unanswered failed, told or not (one the handler went on from, a quiet
     // probe, did not).
-    if (stopped || told_ || !answering_) {
+    if (stopped || told_ || (requests_ > 0 && !lastAnswered_)) {
         QList<QWidget*> unread = blanked_ && part_ ? SettingControlsIn(part_) : QList<QWidget*>{};
         for (const QWidget* control : std::as_const(changed_))
             if (!unread.contains(control) && page_ && page_->isAncestorOf(control))

@@ -31,8 +31,8 @@ using TShownValues = QHash<const QWidget*, size_t>;
 
 // What the window's setting controls show now.
 TShownValues ShownIn(const QWidget* window);
-// The part of its window a control works: its nearest group box or page holding a setting control besides it, else
-// the window.
+// The part of its window a control works: its nearest group box or page holding a setting control besides it (one a
+// read fills: not a list that only chooses what the page shows), else the window.
 QWidget* PartOfWindow(QWidget* control);
 // The window's own guard of settings a read did not bring (one, beside any a dialog keeps itself).
 TUnreadSettings& UnreadSettingsOf(QWidget* window);
@@ -66,8 +66,8 @@ public:
 private:
     // The part's settings show no value: its first request that reads goes out.
     void BlankPart();
-    // The stretch that ends now: what was put into a control during it goes to what was brought, or, after a
-    // failure, to what changed otherwise.
+    // The stretch of the last request ends: what was put into a control from its begin (its answer's filling) goes to
+    // what was brought when it was answered, else to what changed otherwise.
     void EndStretch();
     // A failure of the read was told (a box came after it).
     void NoteFailureTold();
@@ -83,8 +83,9 @@ private:
     TKind kind_;
     int number_;                  // of this read, for what it blanked
     bool blanked_ = false;
-    TShownValues stretchStart_;   // what the window showed as the stretch of requests now running began
-    bool answering_ = true;       // the stretch follows an answer or the read's start, not a failure
+    TShownValues stretchStart_;   // what the window showed as the request now running began
+    int requests_ = 0;            // begun
+    bool lastAnswered_ = false;   // the last one begun was answered
     QSet<const QWidget*> brought_;
     QSet<const QWidget*> changed_;
     QList<std::pair<quint8, quint8>> devices_;

@@ -35,13 +35,16 @@ bool LiesInAView(const QWidget* widget)
     return false;
 }
 
+// A list of check items: one shows a check box (a list's items may be checked by default, but show none until given a
+// state).
 bool IsCheckList(const QWidget* widget)
 {
     const auto* list = qobject_cast<const QListWidget*>(widget);
     if (!list)
         return false;
     for (int item = 0; item < list->count(); ++item)
-        if (list->item(item)->flags() & Qt::ItemIsUserCheckable)
+        if ((list->item(item)->flags() & Qt::ItemIsUserCheckable)
+            && list->item(item)->data(Qt::CheckStateRole).isValid())
             return true;
     return false;
 }

@@ -29,8 +29,7 @@ namespace {
 
 // The spin box's own lowest value, kept while it shows none one below it.
 const char* const ReadMinimum = "UnreadSettingsMinimum";
-// A slider marked not read keeps its handle away from its value (and its tracking here, to give back): whatever puts
-// a value into it, even the one it has, puts the handle back on it.
+// A slider marked not read: its own lowest value and the place it kept (it shows none below its range).
 const char* const UnreadPlace = "UnreadSettingsPlace";
 
 // Whether the control shows a value by what it shows: a list a selection, a box or spin box text, a check box one
@@ -170,24 +169,33 @@ void ShowNoText(QLineEdit* box)
     box->setModified(typed);
 }
 
-// A slider shows no place: its handle leaves its value (and does not move the value meanwhile).
+// A slider shows no place: it sits one below its lowest value, which is none of the values a read puts in, and keeps
+// its lowest value, its place and the lowest value of its blank here (the installer's first move starts from that
+// place; a range the window's code gives it meanwhile is its own).
 void ShowNoPlace(QAbstractSlider* slider)
 {
-    if (!slider->property(UnreadPlace).isValid())
-        slider->setProperty(UnreadPlace, slider->hasTracking());
-    slider->setTracking(false);
-    slider->setSliderPosition(slider->value() == slider->minimum() ? slider->maximum() : slider->minimum());
+    const QVariantList place = slider->property(UnreadPlace).toList();
+    if (place.isEmpty() || slider->minimum() != place.value(2).toInt())
+        slider->setProperty(UnreadPlace, QVariantList{slider->minimum(), slider->value(), slider->minimum() - 1});
+    slider->setMinimum(slider->property(UnreadPlace).toList().value(2).toInt());
+    slider->setValue(slider->minimum());
     slider->update();
 }
 
+// Its lowest value back (unless the window's code gave it another range since), and where it still shows none, the
+// place it kept.
 void ShowPlaceAgain(QAbstractSlider* slider)
 {
-    const QVariant tracking = slider->property(UnreadPlace);
-    if (!tracking.isValid())
+    const QVariantList place = slider->property(UnreadPlace).toList();
+    if (place.isEmpty())
         return;
-    // The handle stays where it is: a step of the installer's under way moves it, a value put in puts it back.
     slider->setProperty(UnreadPlace, QVariant());
-    slider->setTracking(tracking.toBool());
+    if (slider->minimum() != place.value(2).toInt())
+        return;
+    const bool blank = slider->value() == slider->minimum();
+    slider->setMinimum(place.value(0).toInt());
+    if (blank)
+        slider->setValue(place.value(1).toInt());
     slider->update();
 }
 
@@ -353,7 +361,8 @@ void TUnreadSettings::NotRead(const QWidget* caption, const QList<QWidget*>& con
             ShowNoPlace(slider);
         } else if (auto* items = qobject_cast<QListWidget*>(control)) {
             for (int item = 0; item < items->count(); ++item)
-                if (items->item(item)->flags() & Qt::ItemIsUserCheckable)
+                if ((items->item(item)->flags() & Qt::ItemIsUserCheckable)
+                    && items->item(item)->data(Qt::CheckStateRole).isValid())
                     items->item(item)->setCheckState(Qt::PartiallyChecked);
         }
     }
@@ -418,6 +427,15 @@ void TUnreadSettings::ForgetRead(int read)
             setting.BlankedBy = 0;
 }
 
+void TUnreadSettings::KeepFootprintOf(QWidget* control)
+{
+    auto* box = qobject_cast<QLineEdit*>(control);
+    if (!box || !box->text().isEmpty() || !IsUnread(control))
+        return;
+    const QSignalBlocker quiet(box);
+    ShowNoText(box);
+}
+
 bool TUnreadSettings::IsFilledSinceBlank(const QWidget* control) const
 {
     const auto setting = settings_.constFind(control);
@@ -444,8 +462,9 @@ bool TUnreadSettings::HasValue(const QWidget* control) const
         if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
             return !IsAtItsLowest(spin);
     }
-    // A box a read filled holds what the device keeps, no text too (a remark left blank).
-    if (setting != settings_.constEnd() && !setting->Unread && qobject_cast<const QLineEdit*>(control))
+    // A read that went through gave it what the device keeps, no text or no item too (a remark left blank, a value
+    // the list does not hold): the read says what it brought, not what it shows.
+    if (setting != settings_.constEnd() && !setting->Unread)
         return true;
     if (const std::optional<bool> shown = ShowsAValue(control))
         return *shown;
@@ -529,8 +548,8 @@ void TUnreadSettings::Watch(QWidget* control)
 
 bool TUnreadSettings::IsWithoutPlace(const QAbstractSlider* slider)
 {
-    return slider->property(UnreadPlace).isValid() && !slider->isSliderDown()
-           && slider->sliderPosition() != slider->value();
+    const QVariantList place = slider->property(UnreadPlace).toList();
+    return !place.isEmpty() && slider->minimum() == place.value(2).toInt() && slider->value() == slider->minimum();
 }
 
 void TUnreadSettings::HoldWhileNotSettable(QWidget* control)
@@ -576,11 +595,11 @@ bool TUnreadSettings::eventFilter(QObject* watched, QEvent* event)
             SetByInstaller(static_cast<QWidget*>(watched));
         [[fallthrough]];
     case QEvent::MouseButtonPress:
-        // The installer moves a slider without a place from the value it keeps, as he would with its handle shown.
+        // The installer moves a slider without a place from the place it kept, as he would with its handle shown.
         if (auto* slider = qobject_cast<QAbstractSlider*>(watched);
             slider && IsWithoutPlace(slider) && (event->type() != QEvent::KeyPress || MovesASlider(event))) {
             const QSignalBlocker quiet(slider);
-            slider->setSliderPosition(slider->value());
+            ShowPlaceAgain(slider);
         }
         return false;
     case QEvent::Paint:

@@ -14,8 +14,8 @@
 //         return false;
 //
 // All the controls one NotRead names are one setting: the installer setting any of them sets it (the fan speeds a
-// panel offers, ticked or not, are one choice). A list, box or spin box the Save sends that shows no value is asked
-// for whether it was read or not, but a box the installer emptied himself (a remark he wants blank).
+// panel offers, ticked or not, are one choice). A setting a read brought holds what it brought, whatever it shows (a
+// remark left blank, a value a list does not hold), as one the installer set does (a remark he emptied himself).
 
 #include <QHash>
 #include <QList>
@@ -51,9 +51,12 @@ public:
     // showed (a box given its empty text again, a slider given its place again, a box of times alone given its
     // lowest time, which the code marks, NoteFilledByRead).
     bool IsFilledSinceBlank(const QWidget* control) const;
-    // Whether the control shows a value, one the device gave or the installer set: a list a selection, a box or
-    // spin box text, a check box ticked or clear, a radio button of its setting chosen; a slider once read, moved or
-    // given another place.
+    // What was put into the control was no read's: a box left without text shows the next value put in again.
+    void KeepFootprintOf(QWidget* control);
+    // Whether the control holds a value, one the device gave or the installer set: brought by a read that went
+    // through, whatever it shows, or set; marked not read, while it shows one: a list a selection, a box or spin box
+    // text, a check box ticked or clear, a radio button of its setting chosen; a slider once moved or given another
+    // place.
     bool HasValue(const QWidget* control) const;
     // Whether the control was marked not read and shows no value yet.
     bool IsMarkedNotRead(const QWidget* control) const;
