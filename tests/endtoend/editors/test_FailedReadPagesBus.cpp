@@ -11,10 +11,12 @@
 // good read does not make send, is judged by the first half only.
 
 #include "tests/endtoend/editors/DemoEditorsTest.h"
+#include "tests/endtoend/editors/EditorButtonWalk.h"
 #include "tests/endtoend/editors/FailedReadSupport.h"
 #include "tests/endtoend/editors/KeptOnSaves.h"
 #include "tests/endtoend/editors/SaveCaptions.h"
 #include "tests/endtoend/editors/ShownSettings.h"
+#include "tests/endtoend/writes/SimWriteEvidence.h"
 #include "tests/support/ClickAsUser.h"
 
 #include <QDialog>
@@ -718,25 +720,32 @@ TEST_F(FailedReadPagesBus, APageReadInPartWritesNothingOverWhatTheDeviceHolds)
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
 }
 
-// A page's Read button after its read failed, the device answering again: it is never asked to have a setting set
-// first (a Read writes nothing), whatever the page shows without a value; what the page itself asks for before it
-// reads (a key or row chosen) stays its own. Every button captioned Read of every page of every editor of the demo
-// that sends anything after a read that went through.
-TEST_F(FailedReadPagesBus, AReadButtonAfterAFailedReadIsNeverAskedForASetting)
+// Every button of every page of every editor of the demo that only reads, found by what it sends after a read that went
+// through (requests each of which its device answers with what it keeps, changing and refusing nothing as a write
+// would), pressed again after the page's read failed, the device answering again: a read is never held back. It is
+// never asked to have a setting set first, it reads again (what it needs the page to show, a key or a row its read
+// lists, aside: it then says so or does nothing), and writes nothing.
+TEST_F(FailedReadPagesBus, EveryButtonThatOnlyReadsReadsAfterAFailedRead)
 {
-    static const QRegularExpression read(QStringLiteral("^Read( .*)?$"));
-    const auto readsOn = [](QWidget* page) {
-        QStringList reads;
-        for (QPushButton* button : page->findChildren<QPushButton*>())
-            if (button->isVisible() && read.match(CaptionWithoutDots(button)).hasMatch() && !HasDottedCaption(button))
-                reads << button->objectName();
-        return reads;
-    };
+    using sim_write_evidence::TEvidence;
     ShowMainWindow(1, DemoDevices());
     ASSERT_FALSE(HasFatalFailure());
     QStringList faults;
     int pressed = 0;
+    // What the device made of the frames a press sent it.
+    std::vector<TEvidence> evidence;
+    const TSimDevice* watched = nullptr;
+    bus.Watch = [&](const TSimBus::TExchange& exchange) {
+        if (watched && exchange.Before.SubNetID == watched->SubNetID && exchange.Before.DeviceID == watched->DeviceID)
+            evidence.push_back(
+                sim_write_evidence::EvidenceOf(exchange.Before, exchange.Request, exchange.Answer, exchange.After));
+    };
+    const auto onlyReads = [&] {
+        return std::any_of(evidence.begin(), evidence.end(), [](TEvidence e) { return e == TEvidence::Reads; })
+               && std::none_of(evidence.begin(), evidence.end(), [](TEvidence e) { return e == TEvidence::Writes; });
+    };
     ForEveryEditorPage([&](TSimDevice& device, int page, const QList<int>&, int) {
+        watched = &device;
         const auto held = device.Memory;
         QWidget* editor = OpenOnPage(device, page, false);
         if (!editor)
@@ -746,40 +755,63 @@ TEST_F(FailedReadPagesBus, AReadButtonAfterAFailedReadIsNeverAskedForASetting)
                                   .arg(device.SubNetID)
                                   .arg(device.DeviceID)
                                   .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
-        std::map<QString, bool> readsAfterGoodRead;
-        for (const TSheet& sheet : sheets)
-            for (const QString& name : readsOn(Show(editor, sheet))) {
-                const TPressed good = Press(editor->findChild<QPushButton*>(name), device);
-                readsAfterGoodRead[name] = !good.Sent.empty() && !good.OpenedAWindow;
-            }
-        CloseEditor(editor);
-        device.Memory = held;   // as the good read's presses found it
-        if (std::none_of(readsAfterGoodRead.begin(), readsAfterGoodRead.end(),
-                         [](const auto& reads) { return reads.second; }))
+        // Every button of the page shown and lit, pressed once on its sheet.
+        const auto pressEach = [&](QWidget* window, const std::function<void(std::size_t, QPushButton*)>& press) {
+            QSet<QString> met;
+            for (std::size_t at = 0; at < sheets.size(); ++at)
+                for (QPushButton* button : Show(window, sheets[at])->findChildren<QPushButton*>())
+                    if (!met.contains(button->objectName()) && button->isVisible() && button->isEnabled()
+                        && !IsWayOut(button)) {
+                        met << button->objectName();
+                        press(at, button);
+                        device.Memory = held;
+                        if (!window->isVisible())
+                            return;
+                        Show(window, sheets[at]);
+                    }
+        };
+        std::map<QString, std::size_t> readers;   // the buttons that only read, and the sheet each lies on
+        pressEach(editor, [&](std::size_t sheet, QPushButton* button) {
+            const QString name = button->objectName();
+            evidence.clear();
+            const TPressed done = Press(button, device);
+            if (!done.OpenedAWindow && onlyReads())
+                readers[name] = sheet;
+        });
+        if (editor->isVisible())
+            CloseEditor(editor);
+        if (readers.empty())
             return;
         const int before = RequestsTo(device);
         editor = OpenOnPage(device, page, true);
-        if (!editor || RequestsTo(device) == before) {
+        if (!editor || RequestsTo(device) == before || !editor->isVisible()) {
             if (editor)
                 CloseEditor(editor);
             return;   // nothing read as the page was entered: no read to fail
         }
-        for (const TSheet& sheet : sheets)
-            for (const QString& name : readsOn(Show(editor, sheet))) {
-                auto* button = editor->findChild<QPushButton*>(name);
-                if (!readsAfterGoodRead[name] || !button->isEnabled())
-                    continue;
-                ++pressed;
-                const TPressed again = Press(button, device);
-                if (std::any_of(again.Said.begin(), again.Said.end(), AsksToSetFirst))
-                    faults << where + QLatin1Char(' ') + name + QStringLiteral(" sent ") + Frames(again.Sent)
-                                  + QStringLiteral(" (said: ") + again.Said.join(QStringLiteral(" | "))
-                                  + QLatin1Char(')');
-            }
-        CloseEditor(editor);
+        for (const auto& [name, sheet] : readers) {
+            Show(editor, sheets[sheet]);
+            auto* button = editor->findChild<QPushButton*>(name);
+            if (!button || !button->isVisible() || !button->isEnabled())
+                continue;
+            ++pressed;
+            evidence.clear();
+            const TPressed again = Press(button, device);
+            device.Memory = held;
+            const QString at = where + QLatin1Char(' ') + name;
+            if (std::any_of(again.Said.begin(), again.Said.end(), AsksToSetFirst))
+                faults << at + QStringLiteral(" was asked: ") + again.Said.join(QStringLiteral(" | "));
+            else if (std::any_of(evidence.begin(), evidence.end(), [](TEvidence e) { return e == TEvidence::Writes; }))
+                faults << at + QStringLiteral(" wrote: ") + Frames(again.Sent);
+            if (!editor->isVisible())
+                break;
+        }
+        if (editor->isVisible())
+            CloseEditor(editor);
     });
-    EXPECT_GT(pressed, 0) << "Read buttons pressed after a failed read";
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " Read buttons:\n" << faults.join('\n').toStdString();
+    bus.Watch = nullptr;
+    EXPECT_GT(pressed, 40) << "buttons that only read pressed after a failed read";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " buttons that only read:\n" << faults.join('\n').toStdString();
 }
 
 } // namespace
