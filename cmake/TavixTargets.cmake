@@ -76,6 +76,49 @@ function(tavix_test_name variable)
   set(${variable} test_${folder} PARENT_SCOPE)
 endfunction()
 
+# tavix_test_write_codes(<name> <variable> <dependencies...>)
+# A source for the test program of a family (one that links family libraries, not the whole program's
+# tavix_families) that registers, as it starts, the write codes of the families it links
+# (src/devices/<family>/protocol/zan<Family>WriteCodes.h, comm/requests/zanRequestKind.h), as the program's start-up
+# does with each family: its tests run the family's requests without registering the whole family. A program that
+# links tavix_families registers the families as the program does (RegisterAllFamilies), which registers their
+# codes. Empty when it links no family library of its own.
+function(tavix_test_write_codes name variable)
+  get_property(families GLOBAL PROPERTY TAVIX_FAMILY_LIBRARIES)
+  set(linked "")
+  foreach(dependency IN LISTS ARGN)
+    if(dependency IN_LIST families)
+      list(APPEND linked ${dependency})
+    endif()
+  endforeach()
+  list(SORT linked)
+  if(NOT linked)
+    set(${variable} "" PARENT_SCOPE)
+    return()
+  endif()
+  set(includes "")
+  set(calls "")
+  foreach(library IN LISTS linked)
+    string(REGEX REPLACE "^tavix_" "" folder ${library})
+    string(SUBSTRING ${folder} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${folder} 1 -1 rest)
+    string(APPEND includes "#include \"devices/${folder}/protocol/zan${first}${rest}WriteCodes.h\"\n")
+    string(APPEND calls "    Register${first}${rest}WriteCodes();\n")
+  endforeach()
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}_write_codes.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT
+"// Made by tavix_test_write_codes: the write codes of the families the test program links.
+${includes}
+namespace {
+const bool linkedFamiliesWriteCodesRegistered = [] {
+${calls}    return true;
+}();
+} // namespace
+" @ONLY)
+  set(${variable} ${source} PARENT_SCOPE)
+endfunction()
+
 # tavix_test(<name> DEPENDS <targets...> [SERIAL] [EACH_PARAMETER <suites...>] [LONG <suites...>])
 # One GoogleTest executable per test folder, named after its folder (tavix_test_name: the name is written out so
 # that a search finds the folder, and a name that breaks the rule stops the configuration). Every test suite
@@ -96,7 +139,8 @@ function(tavix_test name)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_executable(${name} ${sources})
+  tavix_test_write_codes(${name} write_codes ${ARG_DEPENDS})
+  add_executable(${name} ${sources} ${write_codes})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} tavix_testsupport)
   tavix_test_code_options(${name})

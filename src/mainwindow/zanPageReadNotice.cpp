@@ -199,9 +199,9 @@ void TPageReadWatch::Ended(bool failed)
     asked_ = false;
 }
 
-void TPageReadWatch::RequestBegins(quint8 subNetID, quint8 deviceID, quint16 op)
+void TPageReadWatch::RequestBegins(quint8 subNetID, quint8 deviceID, bool writes)
 {
-    if (guard_ && !asked_ && !guard_->RequestMaySend(subNetID, deviceID, op))
+    if (guard_ && !asked_ && !guard_->RequestMaySend(subNetID, deviceID, writes))
         asked_ = true;
 }
 

@@ -33,7 +33,7 @@ public:
     void Waiting(quint8 subNetID, quint8 deviceID) override;
     bool IsStopped() const override;
     void Ended(bool failed) override;
-    void RequestBegins(quint8 subNetID, quint8 deviceID, quint16 op) override;
+    void RequestBegins(quint8 subNetID, quint8 deviceID, bool writes) override;
     void RequestEnded(bool answered) override;
 
 private:

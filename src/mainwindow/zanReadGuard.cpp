@@ -25,8 +25,6 @@ TReadGuard* installedGuard = nullptr;
 const char* const PressWatched = "zanReadGuardPressWatched";
 // A window whose entry read its device (a dialog opened anywhere).
 const char* const ReadForMark = "zanReadGuardReadFor";
-// The operation codes a read of the window sent: what asks them again reads, and writes nothing.
-const char* const ReadOperations = "zanReadGuardReadOperations";
 
 // The windows the guard looks at: the device editors, the dialogs they open (and those these open), and every
 // window whose entry reads its device.
@@ -82,8 +80,9 @@ void TReadGuard::NoteReadingFor(QWidget* window, bool begins)
         return;
     TReadGuard& guard = *installedGuard;
     if (!begins) {
-        // The window's read is over: the requests that follow are the job's again.
-        if (!guard.reads_.empty() && guard.reads_.back().Window() == window && guard.reads_.size() > 1) {
+        // The window's read is over, and shows what it brought (an editor's opening read as it opens): the requests
+        // that follow are the job's again.
+        if (!guard.reads_.empty() && guard.reads_.back().Window() == window) {
             guard.reads_.back().Finish(IsUserJobStopped());
             guard.reads_.pop_back();
         }
@@ -92,7 +91,7 @@ void TReadGuard::NoteReadingFor(QWidget* window, bool begins)
     window->setProperty(ReadForMark, true);
     guard.shownAtReadingFor_.insert(window, ShownIn(window));
     if (guard.jobRuns_)
-        guard.BeginRead(window, nullptr, PartRead(window, nullptr));
+        guard.BeginRead(window, nullptr, PartRead(window, nullptr), TWindowRead::TKind::Read);
 }
 
 bool TReadGuard::eventFilter(QObject* watched, QEvent* event)
@@ -165,7 +164,11 @@ void TReadGuard::Pressed(QWidget* button)
         || windowsShown_ != press.WindowsShown || ShownIn(button->window()) != press.Shown)
         return;
     // Nothing went out: a setting the window keeps shut is named too (set once what opens it is set).
-    AskForFirstOf(button, UnsetOf(button, true));
+    QList<QWidget*> unset;
+    for (const QPointer<QWidget>& control : UnsetOf(button, true))
+        if (control)
+            unset << control;
+    UnreadSettingsOf(button->window()).AskFor(unset);
 }
 
 TReadGuard::TUnset TReadGuard::UnsetOf(QWidget* button, bool shutToo)
@@ -180,13 +183,14 @@ TReadGuard::TUnset TReadGuard::UnsetOf(QWidget* button, bool shutToo)
     return unset;
 }
 
-bool TReadGuard::AskForFirstOf(QWidget* button, const TUnset& unset)
+bool TReadGuard::AskForFirstOf(QWidget* button, const TUnset& unset, const TWindowRead* brought)
 {
+    const TUnreadSettings& unread = UnreadSettingsOf(button->window());
     QList<QWidget*> still;
     for (const QPointer<QWidget>& control : unset)
-        if (control)
+        if (control && unread.IsUnread(control) && !(brought && brought->HasBrought(control)))
             still << control;
-    return UnreadSettingsOf(button->window()).AskFor(still);
+    return unread.AskForFirst(still);
 }
 
 void TReadGuard::JobStarts()
@@ -204,63 +208,40 @@ void TReadGuard::JobStarts()
                 window && window != input && !windowsAtInput_.contains(open) && IsGuarded(window))
                 entered = window;
     if (entered && entered != input) {
-        BeginRead(entered, nullptr, PartRead(entered, nullptr));
+        BeginRead(entered, nullptr, PartRead(entered, nullptr), TWindowRead::TKind::Read);
         return;
     }
     if (!input || !IsGuarded(input))
         return;
     auto* button = qobject_cast<QPushButton*>(began);
-    if (!button || IsReadOfWhatIsShown(button)) {
-        BeginRead(input, began, PartRead(input, began));
+    if (!button) {
+        BeginRead(input, began, PartRead(input, began), TWindowRead::TKind::Read);
         return;
     }
-    // A button that may write: no read, but what its re-read brings is brought all the same. What its part showed
-    // without a value as it was pressed is asked for before its first write.
-    BeginRead(input, began, input);
-    reads_.back().BlanksNothing();
+    // A button's work may read and write: what its reads bring is brought; what its part showed without a value as
+    // it was pressed is asked for before each write.
+    BeginRead(input, began, input, TWindowRead::TKind::ButtonWork);
     gate_ = TGate{button, press_.Button == button ? press_.Unset : UnsetOf(button)};
 }
 
-bool TReadGuard::RequestMaySend(quint8 subNetID, quint8 deviceID, quint16 op)
+bool TReadGuard::RequestMaySend(quint8 subNetID, quint8 deviceID, bool writes)
 {
     ++requests_;
-    if (!reads_.empty()) {
-        reads_.back().RequestBegins(subNetID, deviceID, IsUserJobStopped());
-        if (reads_.back().Reads())
-            NoteReadOperation(reads_.back().Window(), op);
-    }
-    if (!gate_ || !gate_->Button)
+    if (!reads_.empty())
+        reads_.back().RequestBegins(subNetID, deviceID, writes, IsUserJobStopped());
+    if (!writes || !gate_ || !gate_->Button || reads_.empty())
         return true;
-    // What reads the window goes out (the page read again first); the first write waits for what is unset.
-    if (IsReadOperationOf(gate_->Button->window(), op))
-        return true;
-    const TGate gate = *std::exchange(gate_, std::nullopt);
-    return !AskForFirstOf(gate.Button, gate.Unset);
+    reads_.front().CatchUp();
+    return !AskForFirstOf(gate_->Button, gate_->Unset, &reads_.front());
 }
 
-void TReadGuard::NoteReadOperation(QWidget* window, quint16 op)
-{
-    if (!window)
-        return;
-    QVariantList ops = window->property(ReadOperations).toList();
-    if (!ops.contains(op)) {
-        ops << op;
-        window->setProperty(ReadOperations, ops);
-    }
-}
-
-bool TReadGuard::IsReadOperationOf(const QWidget* window, quint16 op)
-{
-    return window->property(ReadOperations).toList().contains(op);
-}
-
-void TReadGuard::BeginRead(QWidget* window, QWidget* began, QWidget* part)
+void TReadGuard::BeginRead(QWidget* window, QWidget* began, QWidget* part, TWindowRead::TKind kind)
 {
     const auto before = shownAtReadingFor_.constFind(window);
     const TShownValues shownBefore = before != shownAtReadingFor_.constEnd() ? *before
                                      : window == inputWindow_                 ? inputShown_
                                                                               : ShownIn(window);
-    reads_.emplace_back(window, began ? SettingControlOf(began) : nullptr, part, shownBefore);
+    reads_.emplace_back(window, began ? SettingControlOf(began) : nullptr, part, kind, shownBefore);
 }
 
 void TReadGuard::RequestEnded(bool answered)

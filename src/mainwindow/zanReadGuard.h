@@ -2,23 +2,23 @@
 // What a read brings to a device editor or to a dialog, and what a read that failed or was stopped did not: the
 // default of every page and dialog, which none has to ask for (a page added later cannot forget it).
 //
-// A read is a job of the user's requests (zanUserJob) that a page entered, an editor's opening read or a dialog's
-// entry began (ui/forms/zanReadingFor: those nest in the job that runs), or a choice in a list, a radio button or a
-// check box, a key in a box, a pop-up menu's item or a button marked as one that reads (ReadsWhatIsShown,
-// ui/controls/zanSettingControls). Each is a TWindowRead (zanWindowRead): what it did not bring, once it failed or was
-// stopped, shows no value; the part it reads is the page entered or the dialog, or the part of the window holding the
-// control that began it.
+// Each job of the user's requests (zanUserJob) is a TWindowRead (zanWindowRead) of the window it works on: a read,
+// when a page entered, an editor's opening read, a dialog's entry (ui/forms/zanReadingFor: those nest in the job that
+// runs), a choice in a list, a radio button or a check box, a key in a box or a pop-up menu's item began it; a button's
+// work otherwise. A read blanks what it reads as it begins and shows what its answers bring; what it did not bring,
+// once it failed or was stopped, shows no value.
 //
-// Any other push button's job may write (a Save): before its first write goes out (a request no read of the window
-// asked: the page read again on the way goes first), a setting of its part of the window (its group, else its page
-// or the window) that a failed read left without a value, open to the installer as he pressed, stops it: the first
-// is asked for by its caption (public/99967), its page shown and it focused, and nothing is sent; one the window
-// keeps shut holds what it held (TUnreadSettings), and what goes out for it is the window's to decide. A dialog the
-// press opens reads for itself and is never stopped so. A press that did nothing at all (no request, box, window or
-// change of what the window shows: a Save that found what it sends without a value) names the first such setting
-// afterwards, one the window keeps shut too. The guard looks at the device editors, the windows they open and every
-// window whose entry reads its device. The main window installs it for its life; its watch of the user's jobs
-// (zanPageReadNotice) tells it of the jobs.
+// Only a write is held back, never a read: whether a request writes its request says (comm/requests/zanRequestKind).
+// Every request of a button's job that reads goes out and shows what it brings; before each write, a setting of the
+// button's part of the window (its group, else its page or the window) that showed no value as he pressed, open to
+// the installer then, that no read of the job brought since, stops it: the first is asked for by its caption
+// (public/99967), its page shown and it focused, and nothing more is sent; one the window keeps shut holds what it
+// held (TUnreadSettings), and what goes out for it is the window's to decide. A dialog the press opens reads for
+// itself and is never stopped so. A press that did nothing at all (no request, box, window or change of what the
+// window shows: a Save that found what it sends without a value) names the first such setting afterwards, one the
+// window keeps shut too. The guard looks at the device editors, the windows they open and every window whose entry
+// reads its device. The main window installs it for its life; its watch of the user's jobs (zanPageReadNotice) tells
+// it of the jobs.
 
 #include "mainwindow/zanWindowRead.h"
 
@@ -38,9 +38,9 @@ public:
 
     // A job begins: its first request is about to go.
     void JobStarts();
-    // Each request of the job is about to go to a device: false when it must not (a Save's first write stopped, the
-    // installer asked); and it ended answered or not.
-    bool RequestMaySend(quint8 subNetID, quint8 deviceID, quint16 op);
+    // Each request of the job is about to go to a device, reading or writing: false when it must not (a Save's write
+    // stopped, the installer asked); and it ended answered or not.
+    bool RequestMaySend(quint8 subNetID, quint8 deviceID, bool writes);
     void RequestEnded(bool answered);
     // The job ended; `stopped`: the installer stopped it.
     void JobEnded(bool stopped);
@@ -75,12 +75,10 @@ private:
     // The settings of the button's part that a failed read left without a value, open to the installer now (or shut
     // too).
     static TUnset UnsetOf(QWidget* button, bool shutToo = false);
-    // Asks for the first of them still without a value; false when none.
-    static bool AskForFirstOf(QWidget* button, const TUnset& unset);
-    static void NoteReadOperation(QWidget* window, quint16 op);
-    static bool IsReadOperationOf(const QWidget* window, quint16 op);
-    // A read of the window begins: what it showed before the handler prepared it.
-    void BeginRead(QWidget* window, QWidget* began, QWidget* part);
+    // Asks for the first of them that no read brought since (`brought`: the job's); false when none.
+    static bool AskForFirstOf(QWidget* button, const TUnset& unset, const TWindowRead* brought = nullptr);
+    // A read or a button's work in the window begins: what it showed before the handler prepared it.
+    void BeginRead(QWidget* window, QWidget* began, QWidget* part, TWindowRead::TKind kind);
 
     std::vector<TWindowRead> reads_;    // the job's, the innermost last
     std::optional<TGate> gate_;

@@ -1,13 +1,15 @@
 #include "mainwindow/zanWindowRead.h"
 
+#include "mainwindow/zanPageReadAgain.h"
+
 #include "foundation/text/zanMessage.h"
+#include "ui/controls/zanChoiceKind.h"
 #include "ui/controls/zanSettingControls.h"
 #include "ui/controls/zanUnreadSettings.h"
 #include "ui/forms/zanPageHolding.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QVariant>
 
@@ -26,18 +28,6 @@ QList<const QWidget*> ChangedBetween(const TShownValues& before, const TShownVal
         if (const auto then = before.constFind(now.key()); then == before.constEnd() || *then != *now)
             changed << now.key();
     return changed;
-}
-
-// A list, box or radio button that shows a value by what it shows: an item, a text, a choice.
-bool ShowsAChoice(const QWidget* control)
-{
-    if (const auto* list = qobject_cast<const QComboBox*>(control))
-        return list->currentIndex() >= 0;
-    if (const auto* box = qobject_cast<const QLineEdit*>(control))
-        return !box->text().trimmed().isEmpty();
-    if (const auto* radio = qobject_cast<const QRadioButton*>(control))
-        return radio->isChecked();
-    return false;
 }
 
 // A list whose item names a device read ("1-80-Relay 6ch"): it chooses the device.
@@ -85,7 +75,10 @@ QWidget* PartOfWindow(QWidget* control)
     for (QWidget* above = control->parentWidget(); above; above = above->parentWidget()) {
         if (!qobject_cast<QGroupBox*>(above) && !PageControlOf(above) && !above->isWindow())
             continue;
-        const QList<QWidget*> settings = SettingControlsIn(above);
+        // A group holding only what chooses what the page shows (the area of a Save's record) is no part of its
+        // own: the Save's settings lie around it.
+        QList<QWidget*> settings = SettingControlsIn(above);
+        settings.removeIf([control](const QWidget* setting) { return setting != control && ChoosesNoSetting(setting); });
         if (above->isWindow() || settings.size() > (settings.contains(control) ? 1 : 0))
             return above;
     }
@@ -109,49 +102,85 @@ void NoteInstallerWorks(QWidget* control)
         control->setProperty(ShownBeforeInstaller, QVariant::fromValue(quint64(ShownValueKey(control))));
 }
 
-TWindowRead::TWindowRead(QWidget* window, QWidget* began, QWidget* part, const TShownValues& shownBefore)
-    : window_(window), began_(began), part_(part), page_(OutermostPageHolding(part)), stretchStart_(ShownIn(window))
+TWindowRead::TWindowRead(QWidget* window, QWidget* began, QWidget* part, TKind kind, const TShownValues& shownBefore)
+    : window_(window), began_(began), part_(part), page_(OutermostPageHolding(part)), kind_(kind),
+      stretchStart_(ShownIn(window))
 {
-    // What the handler showed before asking the device: the device, area or range chosen to read, or cleared.
-    for (const QWidget* control : ChangedBetween(shownBefore, stretchStart_)) {
-        if (ShowsAChoice(control))
-            setUp_ << control;
-        else
-            changed_ << control;
-    }
+    static int reads = 0;
+    number_ = ++reads;
+    // What the handler changed before asking the device (a reset, the range to read): no answer brought it.
+    for (const QWidget* control : ChangedBetween(shownBefore, stretchStart_))
+        changed_ << control;
 }
 
-void TWindowRead::RequestBegins(quint8 subNetID, quint8 deviceID, bool stopped)
+void TWindowRead::RequestBegins(quint8 subNetID, quint8 deviceID, bool writes, bool stopped)
 {
     if (!devices_.contains(std::pair{subNetID, deviceID}))
         devices_ << std::pair{subNetID, deviceID};
-    // The handler went on past a failure (a quiet probe, or a step whose failure it told): a read again.
-    if (!answering_ && !stopped) {
-        NoteFailureTold();
+    // What the last request's answer brought (its reply units' and its handler's filling, up to this request), or
+    // what changed though it went unanswered (the handler went on past a quiet probe, or a step it told).
+    if (std::exchange(requests_, requests_ + 1) > 0) {
         EndStretch();
-        answering_ = true;
+        NoteFailureTold();
     }
+    lastAnswered_ = false;
+    if (kind_ == TKind::Read && !blanked_ && !writes && !stopped)
+        BlankPart();
+}
+
+void TWindowRead::BlankPart()
+{
+    blanked_ = true;
+    if (!window_ || !part_)
+        return;
+    EndStretch();
+    TUnreadSettings& settings = UnreadSettingsOf(window_);
+    QSet<const QWidget*> done;
+    for (QWidget* control : SettingControlsIn(part_)) {
+        if (done.contains(control))
+            continue;
+        const QList<QWidget*> setting = qobject_cast<QRadioButton*>(control) ? RadioGroupOf(control)
+                                                                               : QList<QWidget*>{control};
+        for (const QWidget* member : setting)
+            done << member;
+        if (std::none_of(setting.begin(), setting.end(), [this](const QWidget* one) { return IsKeptAsShown(one); }))
+            settings.BlankForRead(qobject_cast<QRadioButton*>(control) ? RadioCaption(control)
+                                                                       : CaptionWidgetOf(control),
+                                  setting, number_);
+    }
+    stretchStart_ = ShownIn(window_);
 }
 
 void TWindowRead::RequestEnded(bool answered)
 {
-    (answered ? answered_ : unanswered_) = true;
-    if (answered || !answering_)
-        return;
-    EndStretch();
-    answering_ = false;
-    failedAtBox_ = MessageBoxesShown();
+    lastAnswered_ = answered;
+    if (!answered)
+        failedAtBox_ = MessageBoxesShown();
 }
 
 void TWindowRead::EndStretch()
 {
+    if (!window_)
+        return;
     const TShownValues now = ShownIn(window_);
-    for (const QWidget* control : ChangedBetween(stretchStart_, now)) {
-        if (answering_) {
+    TUnreadSettings& settings = UnreadSettingsOf(window_);
+    // Before the first request nothing was answered: what changed then is the handler's.
+    const bool answered = requests_ > 0 && lastAnswered_;
+    for (auto shown = now.constBegin(); shown != now.constEnd(); ++shown) {
+        auto* control = const_cast<QWidget*>(shown.key());
+        const auto then = stretchStart_.constFind(control);
+        const bool changed = then == stretchStart_.constEnd() || *then != *shown;
+        const bool marked = WasFilledByRead(control);
+        if (!changed && !marked && !settings.IsFilledSinceBlank(control))
+            continue;
+        ForgetFilledByRead(control);
+        // A control its filler marked holds what a read brought (an earlier one's, kept in the project, too).
+        if (answered || marked) {
             brought_ << control;
             changed_.remove(control);
         } else if (!brought_.contains(control)) {
             changed_ << control;
+            settings.KeepFootprintOf(control);   // what a later answer puts in shows again
         }
     }
     stretchStart_ = now;
@@ -170,6 +199,11 @@ void TWindowRead::Finish(bool stopped)
         return;   // gone with its window
     EndStretch();
     NoteFailureTold();
+    // Options are one setting: one of them brought brings them all.
+    for (const QWidget* control : QList<const QWidget*>(brought_.begin(), brought_.end()))
+        if (qobject_cast<const QRadioButton*>(control))
+            for (const QWidget* option : RadioGroupOf(const_cast<QWidget*>(control)))
+                brought_ << option;
     QList<QWidget*> brought;
     for (const QWidget* control : std::as_const(brought_)) {
         auto* shown = const_cast<QWidget*>(control);
@@ -178,30 +212,40 @@ void TWindowRead::Finish(bool stopped)
     }
     TUnreadSettings& settings = UnreadSettingsOf(window_);
     settings.Read(brought);
-    if (part_ && (stopped || told_))
-        ShowNothingUnread();
-    else if (part_ && answered_ && !unanswered_)
-        settings.ShowAsBefore(Began());
+    for (QWidget* control : SettingControlsIn(window_))
+        ForgetFilledByRead(control);
+    // A read that ended on a request left unanswered failed, told or not (one the handler went on from, a quiet
+    // probe, did not).
+    if (stopped || told_ || (requests_ > 0 && !lastAnswered_)) {
+        QList<QWidget*> unread = blanked_ && part_ ? SettingControlsIn(part_) : QList<QWidget*>{};
+        for (const QWidget* control : std::as_const(changed_))
+            if (!unread.contains(control) && page_ && page_->isAncestorOf(control))
+                unread << const_cast<QWidget*>(control);
+        ShowNothingUnread(unread);
+        // Entered again, the page reads again (an editor's opening page too).
+        if (kind_ == TKind::Read && blanked_ && part_)
+            if (QWidget* page = PageControlOf(part_) ? part_.data() : PageHolding(part_))
+                NoteReadEndedEarly(page);
+    } else if (blanked_) {
+        settings.GiveBack(number_);
+    }
+    settings.ForgetRead(number_);
 }
 
 bool TWindowRead::IsKeptAsShown(const QWidget* control) const
 {
-    if (brought_.contains(control) || setUp_.contains(control) || control == began_ || IsLeftAloneByReads(control)
+    if (brought_.contains(control) || control == began_ || IsLeftAloneByReads(control)
         || NamesADevice(control, devices_))
         return true;
     const QVariant before = control->property(ShownBeforeInstaller);
     return before.isValid() && before.value<quint64>() != quint64(ShownValueKey(control));
 }
 
-void TWindowRead::ShowNothingUnread()
+void TWindowRead::ShowNothingUnread(const QList<QWidget*>& controls)
 {
-    QList<QWidget*> unread = SettingControlsIn(part_);
-    for (const QWidget* control : std::as_const(changed_))
-        if (!unread.contains(control) && page_ && page_->isAncestorOf(control))
-            unread << const_cast<QWidget*>(control);
     TUnreadSettings& settings = UnreadSettingsOf(window_);
     QSet<const QWidget*> done;
-    for (QWidget* control : std::as_const(unread)) {
+    for (QWidget* control : controls) {
         if (done.contains(control))
             continue;
         if (qobject_cast<QRadioButton*>(control)) {

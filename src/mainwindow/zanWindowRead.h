@@ -1,11 +1,20 @@
 #pragma once
-// One read of a window's device as its requests go (zanReadGuard holds it): what the window's setting controls
-// (ui/controls/zanSettingControls) show is taken down as a stretch of requests begins and ends, so that what changed
-// while the device answered is what the read brought, and what changed otherwise (before its first request, after a
-// failure) is what it cleared. When the read failed or was stopped, every setting control of the part it read that it
-// did not bring shows no value (TUnreadSettings), and so does every control of that page it cleared; what the
-// installer set since his last input, a list, box or radio button given a value before the first request (the device,
-// area or range to read), a list naming the device read and a control its window leaves alone stay as they show.
+// One job of the installer's requests in a window (zanReadGuard holds it), as its requests go: what it brought to the
+// window's setting controls (ui/controls/zanSettingControls), and what it did not.
+//
+// A read (a page or dialog entered, an editor opened, a choice, a key) blanks every setting of the part it reads as its
+// first request that reads goes out (TUnreadSettings::BlankForRead): what the part showed before it (a default, what
+// another window or an earlier read left, a reset of the handler's) is never taken for the device's. What its answers
+// then put into a control, even the value it had, is what it brought (a blank is none of the values a read shows; a
+// box's text or a slider's place shows that it was set, and a box of times alone is marked by the code that fills it).
+// When the read went through, what it brought is read and the rest shows what it showed as the read began; when it
+// failed or was stopped, what it did not bring stays without a value. The control that began it, a list naming the
+// device read, what the installer set since his last input and a control no read fills (ReadsLeaveAlone, a list
+// choosing no setting) stay as they show.
+//
+// A button's work (a Save, a Refresh) may read and write: it blanks nothing as it begins (a Save builds its records
+// from what the window shows), but what its reads put into a control is brought as well, and when it failed what it
+// changed outside its answers (a reset before its requests) shows no value.
 
 #include <QHash>
 #include <QList>
@@ -22,8 +31,8 @@ using TShownValues = QHash<const QWidget*, size_t>;
 
 // What the window's setting controls show now.
 TShownValues ShownIn(const QWidget* window);
-// The part of its window a control works: its nearest group box or page holding a setting control besides it, else
-// the window.
+// The part of its window a control works: its nearest group box or page holding a setting control besides it (one a
+// read fills: not a list that only chooses what the page shows), else the window.
 QWidget* PartOfWindow(QWidget* control);
 // The window's own guard of settings a read did not bring (one, beside any a dialog keeps itself).
 TUnreadSettings& UnreadSettingsOf(QWidget* window);
@@ -33,46 +42,53 @@ void NoteInstallerWorks(QWidget* control);
 
 class TWindowRead {
 public:
-    // `window` is read for; `began`: the control whose input began the read (none for an entry); `part`: what it
-    // reads (the page entered, the dialog, the control's part); `shownBefore`: what the window showed as the read
-    // began, before the handler prepared it.
-    TWindowRead(QWidget* window, QWidget* began, QWidget* part, const TShownValues& shownBefore);
+    enum class TKind {
+        Read,         // what it reads shows no value until its answers bring one
+        ButtonWork,   // a button's: it blanks nothing as it begins
+    };
+    // `window` is worked on; `began`: the control whose input began it (none for an entry); `part`: what it reads
+    // (the page entered, the dialog, the control's part); `shownBefore`: what the window showed as the installer's
+    // input began it, before the handler prepared it.
+    TWindowRead(QWidget* window, QWidget* began, QWidget* part, TKind kind, const TShownValues& shownBefore);
 
     QWidget* Window() const { return window_; }
-    // Each request of the read begins, to this device; `stopped`: the job it runs in was stopped.
-    void RequestBegins(quint8 subNetID, quint8 deviceID, bool stopped);
+    // Each request begins, to this device, reading or writing; `stopped`: the job it runs in was stopped.
+    void RequestBegins(quint8 subNetID, quint8 deviceID, bool writes, bool stopped);
     void RequestEnded(bool answered);
-    // The read ends: what it brought is read; when it failed (`stopped`, or a failure of it told by a box), what it
-    // did not bring shows no value; when every request was answered, what the same read left without a value when it
-    // failed earlier and did not bring now shows what it showed before.
+    // It ends: what it brought is read; see above for the rest. `stopped`: the installer stopped it (a failure told
+    // by a box counts too).
     void Finish(bool stopped);
-    // Only what it brings counts (a Save's re-read): it shows nothing without a value when it fails.
-    void BlanksNothing() { part_ = nullptr; }
-    // Whether it is a read (not a Save's job).
-    bool Reads() const { return part_ != nullptr; }
+    // What the requests answered so far brought, taken in now (before a write asks about it).
+    void CatchUp() { EndStretch(); }
+    // Whether the control shows what a read of this job put into it.
+    bool HasBrought(const QWidget* control) const { return brought_.contains(control); }
 
 private:
-    // The stretch that ends now: what changed during it goes to what was brought, or to what changed otherwise.
+    // The part's settings show no value: its first request that reads goes out.
+    void BlankPart();
+    // The stretch of the last request ends: what was put into a control from its begin (its answer's filling) goes to
+    // what was brought when it was answered, else to what changed otherwise.
     void EndStretch();
     // A failure of the read was told (a box came after it).
     void NoteFailureTold();
-    void ShowNothingUnread();
+    void ShowNothingUnread(const QList<QWidget*>& controls);
     // What began the read: the control, or for an entry the part it reads.
     const QWidget* Began() const { return began_ ? began_.data() : part_.data(); }
     bool IsKeptAsShown(const QWidget* control) const;
 
     QPointer<QWidget> window_;
     QPointer<QWidget> began_;
-    QPointer<QWidget> part_;      // none: blanks nothing
+    QPointer<QWidget> part_;
     QPointer<QWidget> page_;      // the page (or window) holding the part
-    TShownValues stretchStart_;   // what the window showed as the stretch of requests now running began
-    bool answering_ = true;       // the stretch follows an answer or the read's start, not a failure
+    TKind kind_;
+    int number_;                  // of this read, for what it blanked
+    bool blanked_ = false;
+    TShownValues stretchStart_;   // what the window showed as the request now running began
+    int requests_ = 0;            // begun
+    bool lastAnswered_ = false;   // the last one begun was answered
     QSet<const QWidget*> brought_;
     QSet<const QWidget*> changed_;
-    QSet<const QWidget*> setUp_;  // lists, boxes and radios given a value before the first request
     QList<std::pair<quint8, quint8>> devices_;
     std::optional<quint64> failedAtBox_;   // the message boxes shown when its last failed request ended
     bool told_ = false;
-    bool answered_ = false;     // a request of it was answered
-    bool unanswered_ = false;   // one was not
 };

@@ -2,6 +2,7 @@
 // and is named, its page shown; one he cannot see (hidden, or on a page whose tab is hidden) never stops it.
 
 #include "tests/support/TestEnvironment.h"
+#include "ui/controls/zanSettingControls.h"
 #include "ui/controls/zanUnreadSettings.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimeEdit>
 
 #include <functional>
 
@@ -257,49 +259,83 @@ TEST_F(UnreadSettings, AHiddenCheckOrSpinBoxWithoutAValueHoldsWhatItHeld)
     EXPECT_EQ(check->checkState(), Qt::PartiallyChecked);
 }
 
-// A read that failed and then went through: what it did not bring shows again what it showed before, where what it
-// shows without a value is no value a read could show (a spin box, a check box, a slider, a check list). A list or a
-// box stays without one (no item or no text may be what the read found), as does what the installer typed, and what
-// another read left without a value.
-TEST_F(UnreadSettings, AReadThatWentThroughShowsAgainWhatItsFailureLeftWithoutAValue)
+// A read blanks what it reads as it begins: whatever then puts a value into a control shows it was put there, the value
+// the control had before too (the blank is none of the values a read shows; a box given its text, a slider its place,
+// a box of times alone marked by the code that fills it). What the read did not bring, once it went through, shows
+// what it showed with a value last, as if the read had not touched it: what it showed as the read began, or before a
+// failed read left it without a value (a read that went through at once shows that too).
+TEST_F(UnreadSettings, AReadBlanksWhatItReadsAndEveryValuePutInShowsItselfTheOneItHadToo)
 {
     QDialog dialog;
-    auto* page = new QWidget(&dialog);
-    auto* other = new QWidget(&dialog);
-    auto* check = new QCheckBox(QStringLiteral("Enable"), page);
+    auto* check = new QCheckBox(QStringLiteral("Enable"), &dialog);
     check->setChecked(true);
-    auto* spin = new QSpinBox(page);
+    auto* spin = new QSpinBox(&dialog);
     spin->setRange(1, 12);
     spin->setValue(5);
-    auto* slider = new QSlider(page);
+    auto* date = new QDateTimeEdit(QDateTime(QDate(2026, 1, 1), QTime(0, 0)), &dialog);
+    auto* time = new QTimeEdit(QTime(0, 0), &dialog);
+    time->setDisplayFormat(QStringLiteral("HH:mm"));
+    auto* slider = new QSlider(&dialog);
+    slider->setRange(0, 99);
     slider->setValue(30);
-    auto* list = new QComboBox(page);
+    auto* list = new QComboBox(&dialog);
     list->addItems({QStringLiteral("One"), QStringLiteral("Two")});
     list->setCurrentIndex(1);
-    auto* box = new QLineEdit(QStringLiteral("24"), page);
-    auto* typed = new QLineEdit(QStringLiteral("7"), page);
-    auto* elsewhere = new QCheckBox(QStringLiteral("Night"), other);
+    auto* box = new QLineEdit(&dialog);
+    auto* one = new QRadioButton(QStringLiteral("Own"), &dialog);
+    auto* two = new QRadioButton(QStringLiteral("External"), &dialog);
+    one->setChecked(true);
+    auto* modes = new QListWidget(&dialog);
+    auto* mode = new QListWidgetItem(QStringLiteral("Night"), modes);
+    mode->setFlags(mode->flags() | Qt::ItemIsUserCheckable);
+    mode->setCheckState(Qt::Checked);
     dialog.show();
+    // What each puts back into its control, the value it showed before the read.
+    const struct {
+        QWidget* Control;
+        std::function<void()> Fill;
+    } kinds[] = {
+        {check, [&] { check->setChecked(true); }},
+        {spin, [&] { spin->setValue(5); }},
+        {date, [&] { date->setDateTime(QDateTime(QDate(2026, 1, 1), QTime(0, 0))); }},
+        {time, [&] { time->setTime(QTime(0, 0)); NoteFilledByRead(time); }},
+        {slider, [&] { slider->setValue(30); }},
+        {list, [&] { list->setCurrentIndex(1); }},
+        {box, [&] { box->setText(QString()); }},
+        {one, [&] { one->setChecked(true); }},
+        {modes, [&] { mode->setCheckState(Qt::Checked); }},
+    };
     TUnreadSettings unread(&dialog);
-    for (QWidget* control : std::initializer_list<QWidget*>{check, spin, slider, list, box, typed})
-        unread.NotRead(check, {control}, page);
-    unread.NotRead(elsewhere, {elsewhere}, other);
-    QTest::keyClicks(typed, QStringLiteral("3"));
-    QTest::keyClick(typed, Qt::Key_Backspace);
-    unread.ShowAsBefore(page);
-    EXPECT_EQ(check->checkState(), Qt::Checked);
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.Control->metaObject()->className());
+        const QList<QWidget*> controls =
+            kind.Control == one ? QList<QWidget*>{one, two} : QList<QWidget*>{kind.Control};
+        const size_t before = ShownValueKey(kind.Control);
+        unread.BlankForRead(kind.Control, controls, 1);
+        EXPECT_FALSE(unread.HasValue(kind.Control) && kind.Control != box) << "shows the value it had";
+        EXPECT_FALSE(unread.IsFilledSinceBlank(kind.Control));
+        const size_t blank = ShownValueKey(kind.Control);
+        kind.Fill();
+        EXPECT_TRUE(ShownValueKey(kind.Control) != blank || unread.IsFilledSinceBlank(kind.Control))
+            << "a value put in does not show";
+        unread.Read(controls);
+        EXPECT_EQ(ShownValueKey(kind.Control), before);
+        EXPECT_TRUE(unread.HasValue(kind.Control));
+    }
+
+    // Given back: the spin box had its 5 as the read began; the list showed its second item before a failed read left
+    // it without a value, not the first the window's code put into it since.
+    unread.NotRead(list, {list});
+    list->setCurrentIndex(0);
+    unread.BlankForRead(spin, {spin}, 2);
+    unread.BlankForRead(list, {list}, 2);
+    EXPECT_TRUE(unread.IsUnread(list));
+    unread.GiveBack(2);
     EXPECT_EQ(spin->value(), 5);
     EXPECT_EQ(spin->text(), "5");
-    EXPECT_EQ(slider->value(), 30);
-    EXPECT_FALSE(TUnreadSettings::IsWithoutPlace(slider));
-    for (const QWidget* shown : std::initializer_list<const QWidget*>{check, spin, slider, typed})
-        EXPECT_TRUE(unread.HasValue(shown)) << shown->metaObject()->className();
-    EXPECT_EQ(list->currentIndex(), -1);
-    EXPECT_TRUE(box->text().isEmpty());
-    EXPECT_TRUE(typed->text().isEmpty()) << "emptied by the installer";
-    EXPECT_FALSE(unread.HasValue(list));
-    EXPECT_FALSE(unread.HasValue(box));
-    EXPECT_EQ(elsewhere->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(unread.HasValue(spin));
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_FALSE(unread.IsUnread(list));
 }
 
 } // namespace

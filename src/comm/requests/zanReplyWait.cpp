@@ -257,7 +257,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
     if (!owner.Handlings)
         running.emplace();
     if (installers)
-        NoteUserRequestBegins(request.SubNetID, request.DeviceID, request.Op);
+        NoteUserRequestBegins(request.SubNetID, request.DeviceID, RequestWrites(request));
     const int replyOp = request.ReplyOp >= 0 ? request.ReplyOp : (request.Op + 1) & 0xFFFF;
     const std::function<bool()> isReplied =
         request.IsReplied ? request.IsReplied : [replyOp] { return LastReplyCommand == replyOp; };
@@ -328,7 +328,8 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
 }
 
 bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, int count, quint16 op,
-                      bool isLong, const QString& text, const QString& caption, int extraTimeout)
+                      bool isLong, const QString& text, const QString& caption, int extraTimeout,
+                      std::optional<bool> writes)
 {
     try {
         if (count < 0 || count > data.size())
@@ -345,6 +346,7 @@ bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, 
         request.IsLong = isLong;
         request.TimeoutMs = ReplyTimeoutMs + extraTimeout;
         request.StopOnReplyFail = true;
+        request.Writes = writes;
 
         switch (RunBusRequest(request)) {
         case TWaitOutcome::Replied:

@@ -168,6 +168,8 @@ void HandOnAsBeforeSend(const std::function<void()>& handle);
 // The generic request: sends Op with the first Count bytes of Data (behind the two-byte long-frame count of
 // the data bytes when IsLong) to the device and waits for Op + 1. True on the reply or when the program
 // began closing; false on a refusal (public/99917 at once), after four time-outs (Text + " Time out!" under
-// Caption), when another request is waiting, or on an error.
+// Caption), when another request is waiting, or on an error. `writes`: whether it writes, where its code alone does
+// not tell (TBusRequest::Writes).
 bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, int count, quint16 op,
-                      bool isLong, const QString& text, const QString& caption, int extraTimeout);
+                      bool isLong, const QString& text, const QString& caption, int extraTimeout,
+                      std::optional<bool> writes = std::nullopt);

@@ -1,12 +1,15 @@
 #include "comm/requests/zanRequestKind.h"
 
+#include "comm/requests/zanSharedWriteCodes.h"
+
 #include <QSet>
 
 namespace {
 
+// Starts with the shared layers' codes: whoever asks the registry has them, whatever the program registered.
 QSet<quint16>& WriteOperations()
 {
-    static QSet<quint16> ops;
+    static QSet<quint16> ops(SharedWriteCodes().begin(), SharedWriteCodes().end());
     return ops;
 }
 

@@ -5,8 +5,10 @@
 //
 // Each family names the operation codes of its writes once, as it registers itself: a setting or a table written, a
 // remark, an address, and a command that makes the device act (a test press, a scene run, a clock set), since each
-// carries what its window shows. A code it does not name reads. A request whose code means something else on the
-// device it asks says so itself (TBusRequest::Writes).
+// carries what its window shows (devices/<family>/protocol/zan<Family>WriteCodes); the shared layers' own requests
+// are named in zanSharedWriteCodes. A code nobody names reads. A request whose code means something else on the
+// device it asks (another family's write, or a read and a write told apart by the payload) says so itself
+// (TBusRequest::Writes).
 
 #include <QtGlobal>
 

@@ -115,7 +115,7 @@ void NoteUserInput()
         EndJob();
 }
 
-void NoteUserRequestBegins(quint8 subNetID, quint8 deviceID, quint16 op)
+void NoteUserRequestBegins(quint8 subNetID, quint8 deviceID, bool writes)
 {
     if (job.Active) {
         // A time-out the handler went on from without telling it: a probe, or a step whose failure it tells later.
@@ -128,7 +128,7 @@ void NoteUserRequestBegins(quint8 subNetID, quint8 deviceID, quint16 op)
             installedWatch->Started();
     }
     if (installedWatch)
-        installedWatch->RequestBegins(subNetID, deviceID, op);
+        installedWatch->RequestBegins(subNetID, deviceID, writes);
 }
 
 void NoteUserRequestEnded(bool answered)

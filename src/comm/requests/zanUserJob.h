@@ -31,10 +31,10 @@ public:
     virtual bool IsStopped() const = 0;
     // The job ended (after Waiting or not); `failed`: it did not go through (HasUserJobFailed).
     virtual void Ended(bool failed) = 0;
-    // Each request of the job begins (after Started for the first), asking this device with this operation code, and
-    // ends answered or not (timed out, refused, stopped, not sent): what the windows show meanwhile is what its
+    // Each request of the job begins (after Started for the first), asking this device, to write or to read
+    // (zanRequestKind), and ends answered or not (timed out, refused, stopped, not sent): what the windows show meanwhile is what its
     // answers brought. A watch that says the job is stopped once a request began (IsStopped) stops that request too.
-    virtual void RequestBegins(quint8 /*subNetID*/, quint8 /*deviceID*/, quint16 /*op*/) {}
+    virtual void RequestBegins(quint8 /*subNetID*/, quint8 /*deviceID*/, bool /*writes*/) {}
     virtual void RequestEnded(bool /*answered*/) {}
 };
 // nullptr: no watch (the default; a job still ends and begins, unseen).
@@ -49,7 +49,7 @@ void NoteUserInput();
 // ---- For the request wait (zanReplyWait) --------------------------------------------------------------------------
 
 // A user's request of the device begins: a job begins with it unless one runs.
-void NoteUserRequestBegins(quint8 subNetID, quint8 deviceID, quint16 op);
+void NoteUserRequestBegins(quint8 subNetID, quint8 deviceID, bool writes);
 // It ended: answered (or the program closing), or not.
 void NoteUserRequestEnded(bool answered);
 // When the job that runs falls due to be shown (the wait wakes for it); the largest time when no notice is due.

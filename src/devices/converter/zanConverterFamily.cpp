@@ -25,9 +25,11 @@
 #include "devices/converter/rs485/zan485To232Replies.h"
 #include "familylinks/zanTargetWriters.h"
 #include "devices/converter/eib/zanHaiRequests.h"
+#include "devices/converter/protocol/zanConverterWriteCodes.h"
 
 void RegisterConverterFamily()
 {
+    RegisterConverterWriteCodes();
     RegisterReplyEntry({24}, ReceiveUDPOfSumSung);
     RegisterReplyEntry({25, 34, 35}, ReceiveUDPOfEIB);
     RegisterReplyEntry({11}, ReceiveUDPFor485To232);

@@ -40,9 +40,11 @@
 #include "mainwindow/zanDeviceEditors.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "comm/dispatch/zanReplyRegistry.h"
+#include "devices/dimmer/protocol/zanDimmerWriteCodes.h"
 
 void RegisterDimmerFamily()
 {
+    RegisterDimmerWriteCodes();
     RegisterReplyEntry({1, 6, 7, 17, 23}, RecQueReply);
     // Answers taken before the device area is looked at: a channel's level set, the load output test's channel
     // remark read and write, the power-on restore reads.

@@ -19,9 +19,11 @@
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/targets/unitEditMainObj.h"
 #include "familylinks/zanTargetWriters.h"
+#include "devices/logic/protocol/zanLogicWriteCodes.h"
 
 void RegisterLogicFamily()
 {
+    RegisterLogicWriteCodes();
     RegisterReplyEntry({51}, [](const QByteArray& frame, quint16 op, quint16) { RecLogicReply(frame, op); });
     RegisterTargetWriter(TargetWrite::ModifyLogicGroupRemark, ModifyLogicGroupRemark);
     RegisterTargetWriter(TargetWrite::ModifyLogicControlledMember, ModifyLogicControlledMember);

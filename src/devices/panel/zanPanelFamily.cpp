@@ -44,6 +44,7 @@
 #include "mainwindow/zanDeviceEditors.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "foundation/text/zanLanguage.h"
+#include "devices/panel/protocol/zanPanelWriteCodes.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void RegisterRemoteOptionRequests()
 
 void RegisterPanelFamily()
 {
+    RegisterPanelWriteCodes();
     RegisterReplyEntry({2, 14, 22}, ProcessPanelReply);
     // The picture sends' confirmations, taken before the device area is looked at: 0xF8 from the panel asked.
     RegisterOwnCodeStep({0xE033, 0xE119},

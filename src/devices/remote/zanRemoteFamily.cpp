@@ -22,9 +22,11 @@
 #include "devices/remote/protocol/zanRemoteReceiverRemark.h"
 #include "devices/remote/pages/unitRemoteSender.h"
 #include "mainwindow/zanReplyDisplay.h"
+#include "devices/remote/protocol/zanRemoteWriteCodes.h"
 
 void RegisterRemoteFamily()
 {
+    RegisterRemoteWriteCodes();
     // The remote sensor's logic-target write (0xD98D: 0xF8 done, 0xF5 refused) is the shared write
     // confirmation's; every other code goes to the IR reply unit. The universal switch tool still sees every
     // frame of area 13; the on-line list takes these devices from a search only.

@@ -23,9 +23,11 @@
 #include "devices/room/curtain/unitCurtainController.h"
 #include "familylinks/zanTargetWriters.h"
 #include "familylinks/zanUniversalSwitchStatus.h"
+#include "devices/room/protocol/zanRoomWriteCodes.h"
 
 void RegisterRoomFamily()
 {
+    RegisterRoomWriteCodes();
     RegisterOpenWindowFrameHandler(UniversalSwitchFormName, HandleUniversalSwitchFrame);
     // A switch change reports on its switch, a state question asks about it (zanReceiveOrder).
     RegisterFrameSubjectRule({0xE01C}, TSubjectRole::Reports, UniversalSwitchFrameSubjects);

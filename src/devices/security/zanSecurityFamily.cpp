@@ -13,9 +13,11 @@
 #include "devices/security/protocol/zanSecurityReplyEntry.h"
 #include "devices/security/protocol/zanSecurityTargetRequests.h"
 #include "familylinks/zanTargetWriters.h"
+#include "devices/security/protocol/zanSecurityWriteCodes.h"
 
 void RegisterSecurityFamily()
 {
+    RegisterSecurityWriteCodes();
     // The universal switch tool still sees these devices' frames; the on-line list takes them from a search only.
     RegisterReplyEntry({9}, ReceiveUDPOfSecurityModule, TAfterReplyEntry::WatchingWindows);
     RegisterReplyEntry({19}, ReceiveUDPOfAmmeter, TAfterReplyEntry::WatchingWindows);

@@ -17,9 +17,11 @@
 #include "familylinks/zanRemoteOptionLinks.h"
 #include "familylinks/zanSensorTargetReadLinks.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
+#include "devices/sensor/protocol/zanSensorWriteCodes.h"
 
 void RegisterSensorFamily()
 {
+    RegisterSensorWriteCodes();
     // The family's values join the program-wide reset on their own (zanSensorState.cpp); the windows register
     // here as they are built.
     // The reply unit of areas 8, 15 and 16. The universal switch tool still sees their frames (a dry contact

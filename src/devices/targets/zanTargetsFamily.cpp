@@ -6,9 +6,11 @@
 #include "devices/targets/protocol/zanTargetKeyFunWriters.h"
 #include "devices/targets/protocol/zanTargetSensorWriters.h"
 #include "ui/forms/zanFormRegistry.h"
+#include "devices/targets/protocol/zanTargetsWriteCodes.h"
 
 void RegisterTargetsFamily()
 {
+    RegisterTargetsWriteCodes();
     RegisterFormFactory(QString::fromLatin1(TargetEditorFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmEditGroupMember(owner); });
     RegisterFormFactory(QStringLiteral("frmCurModifilyMode"),

@@ -27,9 +27,11 @@
 #include "devices/timer/dialogs/unitViewSunriseAndSundown.h"
 #include "devices/timer/pages/unitTimer.h"
 #include "familylinks/zanTargetWriters.h"
+#include "devices/timer/protocol/zanTimerWriteCodes.h"
 
 void RegisterTimerFamily()
 {
+    RegisterTimerWriteCodes();
     // The family's values join the program-wide reset on their own (zanTimerState.cpp).
     RegisterReplyEntry({4}, ReceiveUDPOfTimer);
     RegisterFrameSubjectRule({0xF117, 0xF12F}, TSubjectRole::Reports, TimerUniversalSwitchSubjects);

@@ -17,6 +17,7 @@
 #include "mainwindow/zanReplyDisplay.h"
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/controls/zanContextMenu.h"
+#include "ui/controls/zanSettingControls.h"
 #include "ui/deviceviews/zanDevicePic.h"
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormLayout.h"
@@ -353,6 +354,7 @@ bool TDeviceInfoPage::ShowStoredRemark(const QString& dIndex)
     if (dIndex.isEmpty() || !GetUpdatedRemark(dIndex))
         return false;
     editDeviceRemark->setText(CurRemark);
+    NoteFilledByRead(editDeviceRemark);   // what the device answered an earlier read, kept in the project
     CurRemark.clear();
     return true;
 }
@@ -363,6 +365,7 @@ bool TDeviceInfoPage::ShowStoredMAC(const QString& dIndex)
     if (dIndex.isEmpty() || !GetUpdatedMAC(query, dIndex))
         return false;
     maskeditMAC->setText(CurMAC);
+    NoteFilledByRead(maskeditMAC);
     CurMAC.clear();
     return true;
 }

@@ -10,6 +10,8 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/forms/zanForm.h"
 
+#include "ui/controls/zanSettingControls.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,6 +147,10 @@ bool TDeviceNetInfoBox::ShowStoredNetInfo(const QString& dIndex)
         const std::array<QLineEdit*, 6> edits{editIPMAC1, editIPMAC2, editIPMAC3, editIPMAC4, editIPMAC5, editIPMAC6};
         for (std::size_t i = 0; i < edits.size(); ++i)
             edits[i]->setText(field(columns[i]));
+        // What the device answered an earlier read, kept in the project.
+        for (QLineEdit* edit : {maskeditIP, maskeditRouteIP, editPort, editIPMAC1, editIPMAC2, editIPMAC3, editIPMAC4,
+                                editIPMAC5, editIPMAC6})
+            NoteFilledByRead(edit);
         return true;
     } catch (...) {
         // A row that cannot be read is read from the device instead.

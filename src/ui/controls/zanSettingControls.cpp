@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -18,7 +19,7 @@
 namespace {
 
 const char* const LeftAloneMark = "zanReadsLeaveAlone";
-const char* const ReadMark = "zanReadsWhatIsShown";
+const char* const FilledMark = "zanFilledByRead";
 
 // A view's own parts (a grid's cell editors) and a scroll area's scroll bars move or edit what they show: no control
 // of the window's.
@@ -34,13 +35,16 @@ bool LiesInAView(const QWidget* widget)
     return false;
 }
 
+// A list of check items: one shows a check box (a list's items may be checked by default, but show none until given a
+// state).
 bool IsCheckList(const QWidget* widget)
 {
     const auto* list = qobject_cast<const QListWidget*>(widget);
     if (!list)
         return false;
     for (int item = 0; item < list->count(); ++item)
-        if (list->item(item)->flags() & Qt::ItemIsUserCheckable)
+        if ((list->item(item)->flags() & Qt::ItemIsUserCheckable)
+            && list->item(item)->data(Qt::CheckStateRole).isValid())
             return true;
     return false;
 }
@@ -167,12 +171,24 @@ bool IsLeftAloneByReads(const QWidget* control)
     return control->property(LeftAloneMark).toBool() || ChoosesNoSetting(control);
 }
 
-void ReadsWhatIsShown(QWidget* button)
+void NoteFilledByRead(QWidget* control)
 {
-    button->setProperty(ReadMark, true);
+    control->setProperty(FilledMark, true);
 }
 
-bool IsReadOfWhatIsShown(const QWidget* button)
+void ShowReadTime(QDateTimeEdit* box, const QTime& time)
 {
-    return button->property(ReadMark).toBool();
+    box->setTime(time);
+    NoteFilledByRead(box);
+}
+
+bool WasFilledByRead(const QWidget* control)
+{
+    return control->property(FilledMark).toBool();
+}
+
+void ForgetFilledByRead(QWidget* control)
+{
+    if (WasFilledByRead(control))
+        control->setProperty(FilledMark, QVariant());
 }

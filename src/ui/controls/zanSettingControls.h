@@ -1,16 +1,17 @@
 #pragma once
 // The controls of a window that show a setting of its device: what a read fills and a Save sends. A box that takes
 // typing (not a list's or a spin box's own box), a spin box (date and time boxes too), a list, a check box, a radio
-// button, a slider or level bar (not a view's scroll bar), a list of check items. A read that failed leaves alone a
-// list or option that chooses no setting (zanChoiceKind) and the controls its window marks (ReadsLeaveAlone): a box
-// that chooses what the page reads, an option of how the window works, a value it shows from an earlier read; and a
-// button that only reads.
+// button, a slider or level bar (not a view's scroll bar), a list of check items. A read leaves alone a list or option
+// that chooses no setting (zanChoiceKind) and the controls its window marks as no read fills (ReadsLeaveAlone): a box
+// that chooses what the page reads, an option of how the window works, a value the project keeps.
 
 #include <QList>
 #include <QtGlobal>
 
 #include <initializer_list>
 
+class QDateTimeEdit;
+class QTime;
 class QWidget;
 
 bool IsSettingControl(const QWidget* widget);
@@ -31,6 +32,10 @@ void ReadsLeaveAlone(QWidget* control);
 // So the boxes of a range, a zone or a number that choose what the page reads.
 void ReadsLeaveAlone(std::initializer_list<QWidget*> controls);
 bool IsLeftAloneByReads(const QWidget* control);
-// The button only reads what its part of the window shows: no Save.
-void ReadsWhatIsShown(QWidget* button);
-bool IsReadOfWhatIsShown(const QWidget* button);
+// A read's answer was put into the control, which may show what it showed without a value (a box of times alone, whose
+// blank is its lowest time): the code that fills such a control says so, so that the read counts it brought.
+void NoteFilledByRead(QWidget* control);
+// A time a read brought shown in a box of times (setTime), so noted.
+void ShowReadTime(QDateTimeEdit* box, const QTime& time);
+bool WasFilledByRead(const QWidget* control);
+void ForgetFilledByRead(QWidget* control);

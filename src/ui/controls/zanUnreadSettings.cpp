@@ -3,6 +3,7 @@
 #include "foundation/text/zanLanguage.h"
 #include "foundation/text/zanMessage.h"
 #include "ui/controls/zanControlKind.h"
+#include "ui/controls/zanSettingControls.h"
 #include "ui/forms/zanPageHolding.h"
 
 #include <QAbstractSlider>
@@ -28,7 +29,7 @@ namespace {
 
 // The spin box's own lowest value, kept while it shows none one below it.
 const char* const ReadMinimum = "UnreadSettingsMinimum";
-// The place a slider kept when it was marked not read: it shows none until it has another.
+// A slider marked not read: its own lowest value and the place it kept (it shows none below its range).
 const char* const UnreadPlace = "UnreadSettingsPlace";
 
 // Whether the control shows a value by what it shows: a list a selection, a box or spin box text, a check box one
@@ -123,6 +124,24 @@ bool StepsOrTypes(const QEvent* event)
     }
 }
 
+// A key that moves a slider's handle.
+bool MovesASlider(const QEvent* event)
+{
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The spin box's own lowest value back: it shows a number again.
 void ShowNumberAgain(QAbstractSpinBox* spin)
 {
@@ -139,14 +158,45 @@ void ShowNumberAgain(QAbstractSpinBox* spin)
     spin->setProperty(ReadMinimum, QVariant());
 }
 
-// Whether what the control shows without a value is none of the values a read shows in it (a spin box's blank below
-// its range, a check box or check item neither ticked nor clear, a slider without its handle): a read that went
-// through and left it so did not fill it. A list without an item, an empty box and options none chosen may be what
-// the read found.
-bool HasADistinctBlank(const QWidget* control)
+// A box shows no text, in a way any text put into it undoes (the empty one too): the undone step it can redo is gone
+// once its text is set. What the installer typed before stays his (its modified mark).
+void ShowNoText(QLineEdit* box)
 {
-    return qobject_cast<const QAbstractSpinBox*>(control) || qobject_cast<const QCheckBox*>(control)
-           || qobject_cast<const QAbstractSlider*>(control) || qobject_cast<const QListWidget*>(control);
+    const bool typed = box->isModified();
+    box->clear();
+    box->insert(QStringLiteral(" "));
+    box->undo();
+    box->setModified(typed);
+}
+
+// A slider shows no place: it sits one below its lowest value, which is none of the values a read puts in, and keeps
+// its lowest value, its place and the lowest value of its blank here (the installer's first move starts from that
+// place; a range the window's code gives it meanwhile is its own).
+void ShowNoPlace(QAbstractSlider* slider)
+{
+    const QVariantList place = slider->property(UnreadPlace).toList();
+    if (place.isEmpty() || slider->minimum() != place.value(2).toInt())
+        slider->setProperty(UnreadPlace, QVariantList{slider->minimum(), slider->value(), slider->minimum() - 1});
+    slider->setMinimum(slider->property(UnreadPlace).toList().value(2).toInt());
+    slider->setValue(slider->minimum());
+    slider->update();
+}
+
+// Its lowest value back (unless the window's code gave it another range since), and where it still shows none, the
+// place it kept.
+void ShowPlaceAgain(QAbstractSlider* slider)
+{
+    const QVariantList place = slider->property(UnreadPlace).toList();
+    if (place.isEmpty())
+        return;
+    slider->setProperty(UnreadPlace, QVariant());
+    if (slider->minimum() != place.value(2).toInt())
+        return;
+    const bool blank = slider->value() == slider->minimum();
+    slider->setMinimum(place.value(0).toInt());
+    if (blank)
+        slider->setValue(place.value(1).toInt());
+    slider->update();
 }
 
 // What the control shows, to be shown again (ShowAgain).
@@ -287,7 +337,7 @@ void TUnreadSettings::NotRead(const QWidget* caption, const QList<QWidget*>& con
         if (auto* list = qobject_cast<QComboBox*>(control)) {
             list->setCurrentIndex(-1);
         } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
-            box->clear();
+            ShowNoText(box);
         } else if (IsKeptShut(control)
                    && (qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QCheckBox*>(control))) {
             // Held at its lowest, or clear, until it can be set: it shows no value then.
@@ -308,11 +358,11 @@ void TUnreadSettings::NotRead(const QWidget* caption, const QList<QWidget*>& con
             radio->setChecked(false);
             radio->setAutoExclusive(exclusive);
         } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
-            slider->setProperty(UnreadPlace, slider->value());
-            slider->update();
+            ShowNoPlace(slider);
         } else if (auto* items = qobject_cast<QListWidget*>(control)) {
             for (int item = 0; item < items->count(); ++item)
-                if (items->item(item)->flags() & Qt::ItemIsUserCheckable)
+                if ((items->item(item)->flags() & Qt::ItemIsUserCheckable)
+                    && items->item(item)->data(Qt::CheckStateRole).isValid())
                     items->item(item)->setCheckState(Qt::PartiallyChecked);
         }
     }
@@ -323,6 +373,7 @@ void TUnreadSettings::Read(const QList<QWidget*>& controls)
     for (QWidget* control : controls) {
         if (auto found = settings_.find(control); found != settings_.end())
             found->Unread = false;
+        ForgetFilledByRead(control);
         const QSignalBlocker quiet(control);
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
             ShowNumberAgain(spin);
@@ -331,8 +382,7 @@ void TUnreadSettings::Read(const QList<QWidget*>& controls)
                 check->setCheckState(Qt::Unchecked);
             check->setTristate(false);
         } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
-            slider->setProperty(UnreadPlace, QVariant());
-            slider->update();
+            ShowPlaceAgain(slider);
         } else if (auto* items = qobject_cast<QListWidget*>(control)) {
             for (int item = 0; item < items->count(); ++item)
                 if (items->item(item)->checkState() == Qt::PartiallyChecked)
@@ -341,21 +391,63 @@ void TUnreadSettings::Read(const QList<QWidget*>& controls)
     }
 }
 
-void TUnreadSettings::ShowAsBefore(const QWidget* read)
+void TUnreadSettings::BlankForRead(const QWidget* caption, const QList<QWidget*>& controls, int read)
 {
-    if (!read)
-        return;
+    // What it showed with a value last: as the read begins, or before a read that failed left it without one.
+    QHash<const QWidget*, QVariant> then;
+    for (const QWidget* control : controls)
+        then.insert(control, IsUnread(control) ? settings_.value(control).Before : ShownValue(control));
+    NotRead(caption, controls);
+    for (QWidget* control : controls) {
+        TSetting& setting = settings_[control];
+        setting.BlankedBy = read;
+        setting.AtRead = then.value(control);
+    }
+}
+
+void TUnreadSettings::GiveBack(int read)
+{
     for (auto setting = settings_.begin(); setting != settings_.end(); ++setting) {
-        auto* control = const_cast<QWidget*>(setting.key());
-        if (!setting->Unread || setting->Typed || setting->Read != read || !HasADistinctBlank(control))
+        if (setting->BlankedBy != read || !setting->Unread || setting->Typed)
             continue;
+        auto* control = const_cast<QWidget*>(setting.key());
         setting->Held = false;
         Read({control});
         const QSignalBlocker quiet(control);
-        ShowAgain(control, setting->Before);
-        if (auto* slider = qobject_cast<QAbstractSlider*>(control))
-            slider->update();
+        ShowAgain(control, setting->AtRead);
+        control->update();
     }
+    ForgetRead(read);
+}
+
+void TUnreadSettings::ForgetRead(int read)
+{
+    for (TSetting& setting : settings_)
+        if (setting.BlankedBy == read)
+            setting.BlankedBy = 0;
+}
+
+void TUnreadSettings::KeepFootprintOf(QWidget* control)
+{
+    auto* box = qobject_cast<QLineEdit*>(control);
+    if (!box || !box->text().isEmpty() || !IsUnread(control))
+        return;
+    const QSignalBlocker quiet(box);
+    ShowNoText(box);
+}
+
+bool TUnreadSettings::IsFilledSinceBlank(const QWidget* control) const
+{
+    const auto setting = settings_.constFind(control);
+    if (setting == settings_.constEnd() || !setting->Unread)
+        return false;
+    if (WasFilledByRead(control))
+        return true;
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return !box->text().isEmpty() || !box->isRedoAvailable();
+    if (const auto* slider = qobject_cast<const QAbstractSlider*>(control))
+        return !IsWithoutPlace(slider);
+    return false;
 }
 
 bool TUnreadSettings::HasValue(const QWidget* control) const
@@ -370,6 +462,10 @@ bool TUnreadSettings::HasValue(const QWidget* control) const
         if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
             return !IsAtItsLowest(spin);
     }
+    // A read that went through gave it what the device keeps, no text or no item too (a remark left blank, a value
+    // the list does not hold): the read says what it brought, not what it shows.
+    if (setting != settings_.constEnd() && !setting->Unread)
+        return true;
     if (const std::optional<bool> shown = ShowsAValue(control))
         return *shown;
     if (setting == settings_.constEnd() || !setting->Unread)
@@ -391,11 +487,26 @@ bool TUnreadSettings::IsMarkedNotRead(const QWidget* control) const
     return settings_.contains(control) && !HasValue(control);
 }
 
+bool TUnreadSettings::IsUnread(const QWidget* control) const
+{
+    const auto setting = settings_.constFind(control);
+    return setting != settings_.constEnd() && setting->Unread && !setting->Typed;
+}
+
 bool TUnreadSettings::AskFor(const QList<QWidget*>& controls) const
+{
+    QList<QWidget*> without;
+    for (QWidget* control : controls)
+        if (!HasValue(control))
+            without << control;
+    return AskForFirst(without);
+}
+
+bool TUnreadSettings::AskForFirst(const QList<QWidget*>& controls) const
 {
     for (QWidget* control : controls) {
         // What the installer cannot see he cannot set: it never stops a Save.
-        if (HasValue(control) || !CanBeSeen(control, dialog_))
+        if (!CanBeSeen(control, dialog_))
             continue;
         const auto found = settings_.constFind(control);
         const QWidget* caption = found != settings_.constEnd() ? found->Caption.data() : nullptr;
@@ -437,8 +548,8 @@ void TUnreadSettings::Watch(QWidget* control)
 
 bool TUnreadSettings::IsWithoutPlace(const QAbstractSlider* slider)
 {
-    const QVariant place = slider->property(UnreadPlace);
-    return place.isValid() && place.toInt() == slider->value();
+    const QVariantList place = slider->property(UnreadPlace).toList();
+    return !place.isEmpty() && slider->minimum() == place.value(2).toInt() && slider->value() == slider->minimum();
 }
 
 void TUnreadSettings::HoldWhileNotSettable(QWidget* control)
@@ -482,6 +593,14 @@ bool TUnreadSettings::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Wheel:
         if (IsBoxOfTimesAlone(watched) && StepsOrTypes(event))
             SetByInstaller(static_cast<QWidget*>(watched));
+        [[fallthrough]];
+    case QEvent::MouseButtonPress:
+        // The installer moves a slider without a place from the place it kept, as he would with its handle shown.
+        if (auto* slider = qobject_cast<QAbstractSlider*>(watched);
+            slider && IsWithoutPlace(slider) && (event->type() != QEvent::KeyPress || MovesASlider(event))) {
+            const QSignalBlocker quiet(slider);
+            ShowPlaceAgain(slider);
+        }
         return false;
     case QEvent::Paint:
         if (auto* slider = qobject_cast<QAbstractSlider*>(watched); slider && IsWithoutPlace(slider)) {

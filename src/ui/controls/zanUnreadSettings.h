@@ -14,8 +14,8 @@
 //         return false;
 //
 // All the controls one NotRead names are one setting: the installer setting any of them sets it (the fan speeds a
-// panel offers, ticked or not, are one choice). A list, box or spin box the Save sends that shows no value is asked
-// for whether it was read or not, but a box the installer emptied himself (a remark he wants blank).
+// panel offers, ticked or not, are one choice). A setting a read brought holds what it brought, whatever it shows (a
+// remark left blank, a value a list does not hold), as one the installer set does (a remark he emptied himself).
 
 #include <QHash>
 #include <QList>
@@ -37,19 +37,38 @@ public:
     void NotRead(const QWidget* caption, const QList<QWidget*>& controls, const QWidget* read = nullptr);
     // The read brought the setting: what the dialog shows in these controls from now on is the device's.
     void Read(const QList<QWidget*>& controls);
-    // The read `read` began went through: what it left without a value when it failed and did not bring now shows
-    // what it showed before, as after a read that went through at once.
-    void ShowAsBefore(const QWidget* read);
-    // Whether the control shows a value, one the device gave or the installer set: a list a selection, a box or
-    // spin box text, a check box ticked or clear, a radio button of its setting chosen; a slider once read, moved or
-    // given another place.
+    // A read of the window begins (`read` numbers it): the setting shows no value until the read puts one into it, so
+    // that what it showed before (a default, what another window or an earlier read left) is never taken for the
+    // device's. What it showed with a value last is kept for GiveBack.
+    void BlankForRead(const QWidget* caption, const QList<QWidget*>& controls, int read);
+    // The read went through without bringing these settings (it reads others of the part, or none of them): each
+    // shows again what it showed with a value last, as if the read had not touched it, the same as after a read that
+    // went through at once.
+    void GiveBack(int read);
+    // The read is over: what it blanked is no longer its own.
+    void ForgetRead(int read);
+    // Whether something put a value into the control since it was marked not read, though it may show what it
+    // showed (a box given its empty text again, a slider given its place again, a box of times alone given its
+    // lowest time, which the code marks, NoteFilledByRead).
+    bool IsFilledSinceBlank(const QWidget* control) const;
+    // What was put into the control was no read's: a box left without text shows the next value put in again.
+    void KeepFootprintOf(QWidget* control);
+    // Whether the control holds a value, one the device gave or the installer set: brought by a read that went
+    // through, whatever it shows, or set; marked not read, while it shows one: a list a selection, a box or spin box
+    // text, a check box ticked or clear, a radio button of its setting chosen; a slider once moved or given another
+    // place.
     bool HasValue(const QWidget* control) const;
     // Whether the control was marked not read and shows no value yet.
     bool IsMarkedNotRead(const QWidget* control) const;
+    // Whether it was marked not read and neither a read nor the installer gave it a value since, whatever it shows (a
+    // value the window's code put into it is none of the device's).
+    bool IsUnread(const QWidget* control) const;
     // Whether a Save of these controls must stop: one of them that the installer can see (once its page is shown)
     // shows no value. Names it (the first) in a message, shows its page and focuses it. A control hidden from him
     // never stops a Save: the dialog decides what goes for it.
     bool AskFor(const QList<QWidget*>& controls) const;
+    // The same for the first of these the installer can see, whatever it shows.
+    bool AskForFirst(const QList<QWidget*>& controls) const;
 
     // Whether the slider, marked not read, still has the place it kept then (drawn without its handle).
     static bool IsWithoutPlace(const QAbstractSlider* slider);
@@ -63,6 +82,8 @@ private:
         bool Held = false;   // hidden or shut while without a value: it holds what it held, none once settable
         QPointer<const QWidget> Read;   // what began the failed read that left it without a value
         QVariant Before;                // what it showed then
+        int BlankedBy = 0;              // the read that blanked it as it began (BlankForRead), while it runs
+        QVariant AtRead;                // what it showed with a value last then
     };
 
     void Watch(QWidget* control);

@@ -17,6 +17,17 @@
 
 #include <functional>
 
+// A button a user takes for the way out of the window: named so, alone or with its page ("bitbtnCloseInKey"), or
+// captioned Close or Exit in either language.
+inline bool IsWayOut(const QPushButton* button)
+{
+    static const QRegularExpression names(
+        QStringLiteral("^(bitbtn|bibtn|btn|tobtn)([Cc]lose|[Ee]xit|[Qq]uit)(In[A-Z]\\w*)?$"));
+    static const QStringList captions = {QStringLiteral("Close"), QStringLiteral("Exit"), QStringLiteral("关闭"),
+                                         QStringLiteral("退出")};
+    return names.match(button->objectName()).hasMatch() || captions.contains(button->text().trimmed());
+}
+
 class TEditorButtonWalk : public TDemoEditorsTest {
 protected:
     // One press: the editor, its device, the button and where it lies, by the names of its pages and its own, the
@@ -93,17 +104,6 @@ private:
         QPointer<QTabWidget> Pages;
         int Page;
     };
-
-    // A button a user takes for the way out of the window: named so, alone or with its page ("bitbtnCloseInKey"),
-    // or captioned Close or Exit in either language.
-    static bool IsWayOut(const QPushButton* button)
-    {
-        static const QRegularExpression names(
-            QStringLiteral("^(bitbtn|bibtn|btn|tobtn)([Cc]lose|[Ee]xit|[Qq]uit)(In[A-Z]\\w*)?$"));
-        static const QStringList captions = {QStringLiteral("Close"), QStringLiteral("Exit"), QStringLiteral("关闭"),
-                                             QStringLiteral("退出")};
-        return names.match(button->objectName()).hasMatch() || captions.contains(button->text().trimmed());
-    }
 
     // The page of a page control that holds the widget, nearest first; nullptr when it lies on none.
     static QWidget* PageHolding(QWidget* widget)

@@ -40,7 +40,8 @@ inline bool IsShownSetting(const QWidget* widget)
     if (auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
         return !spin->isReadOnly();
     if (auto* list = qobject_cast<const QListWidget*>(widget))
-        return list->count() > 0 && (list->item(0)->flags() & Qt::ItemIsUserCheckable);
+        return list->count() > 0 && (list->item(0)->flags() & Qt::ItemIsUserCheckable)
+               && list->item(0)->data(Qt::CheckStateRole).isValid();
     return qobject_cast<const QComboBox*>(widget) || qobject_cast<const QCheckBox*>(widget)
            || qobject_cast<const QRadioButton*>(widget);
 }

@@ -11,10 +11,12 @@
 // good read does not make send, is judged by the first half only.
 
 #include "tests/endtoend/editors/DemoEditorsTest.h"
+#include "tests/endtoend/editors/EditorButtonWalk.h"
 #include "tests/endtoend/editors/FailedReadSupport.h"
 #include "tests/endtoend/editors/KeptOnSaves.h"
 #include "tests/endtoend/editors/SaveCaptions.h"
 #include "tests/endtoend/editors/ShownSettings.h"
+#include "tests/endtoend/writes/SimWriteEvidence.h"
 #include "tests/support/ClickAsUser.h"
 
 #include <QDialog>
@@ -206,20 +208,41 @@ protected:
 
     // The editor opened on the device with the page entered: the device answering, or silent until the page's read
     // has failed.
-    QWidget* OpenOnPage(TSimDevice& device, int page, bool silent)
+    // How a device fails the page's read: it says nothing, it answers each request once the program has stopped
+    // waiting for it (a slow device or gateway), or it answers the read's first request and nothing after.
+    enum class TFailure { Silent, Late, AfterItsFirstAnswer };
+
+    QWidget* OpenOnPage(TSimDevice& device, int page, bool silent, TFailure failure = TFailure::Silent)
     {
-        device.Silent = silent && page == FirstPage(device);
-        QWidget* editor = OpenEditorOf(device);
+        const auto fail = [&](bool fails) {
+            if (failure == TFailure::AfterItsFirstAnswer)
+                device.AnswersLeft = fails ? 1 : -1;
+            else
+                (failure == TFailure::Late ? device.Late : device.Silent) = fails;
+            if (fails)
+                pageReadFrom_ = RequestsTo(device);
+        };
+        pageReadFrom_ = -1;
+        fail(silent && page == FirstPage(device));
+        // An editor that needs its first read closes again without it.
+        const QPointer<QWidget> editor = OpenEditorOf(device);
         EXPECT_TRUE(WaitUntilBusQuiet());
         EXPECT_TRUE(LetTheProgramWaitForTheUser());
         QTabWidget* pages = editor ? PagesOf(editor) : nullptr;
         if (pages && pages->currentIndex() != page) {
-            device.Silent = silent;
+            fail(silent);
             ClickPage(*pages, page);
             EXPECT_TRUE(WaitUntilBusQuiet());
             EXPECT_TRUE(LetTheProgramWaitForTheUser());
         }
+        pageReadRequests_ = pageReadFrom_ < 0 ? 0 : RequestsTo(device) - pageReadFrom_;
         device.Silent = false;
+        device.AnswersLeft = -1;
+        if (failure == TFailure::Late) {
+            udp->Send(bus.AnswerLate(device));
+            EXPECT_TRUE(WaitUntilBusQuiet());
+            EXPECT_TRUE(LetTheProgramWaitForTheUser());
+        }
         return editor;
     }
 
@@ -465,6 +488,8 @@ protected:
     }
 
     std::map<quint16, int> firstPages_;
+    int pageReadFrom_ = -1;      // the requests the device had taken as the page's failing read began
+    int pageReadRequests_ = 0;   // the requests it took from then until the page was read
     QSet<QString> laidOut_;   // the Saves whose writes were held against their record's layout
     // The page walked: its sheets, what they showed after a good read, the sheet whose Save is pressed.
     const std::vector<TSheet>* sheets_ = nullptr;
@@ -529,79 +554,198 @@ TEST_F(FailedReadPagesBus, APageWhoseReadFailedSendsNothingUnreadAndOnceSetSends
 
 // What a read that failed left without a value, a read that goes through gives one: every page of every editor of the
 // demo entered with its device silent, then entered again with the device answering, shows a value wherever it shows
-// one entered with the device answering at once. A control no read fills (a range, a zone or a number the page reads,
-// a tool's box) never shows none: the page's read, its Read button and the installer go on with what it showed.
+// one entered with the device answering at once, and each of its Saves pressed untouched writes what it writes there
+// (a good read brings what it shows, the value a control showed already too). A control no read fills (a range, a
+// zone or a number the page reads, a tool's box) never shows none: the page's read, its Read button and the installer
+// go on with what it showed.
 TEST_F(FailedReadPagesBus, APageReadAgainAfterAFailedReadShowsEveryValueAGoodReadShows)
 {
     ShowMainWindow(1, DemoDevices());
     ASSERT_FALSE(HasFatalFailure());
+    for (const TFailure failure : {TFailure::Silent, TFailure::Late}) {
+        SCOPED_TRACE(failure == TFailure::Late ? "answered late" : "silent");
+        QStringList faults;
+        int failedReads = 0;
+        int savesCompared = 0;
+        ForEveryEditorPage([&](TSimDevice& device, int page, const QList<int>& reachable, int first) {
+            const std::size_t openedAt = bus.Requests.size();
+            const auto held = device.Memory;
+            QWidget* editor = OpenOnPage(device, page, false);
+            if (!editor)
+                return;
+            QSet<quint16> reads;
+            for (const QByteArray& frame : SentSince(bus, openedAt, device))
+                reads << TFrameView(frame).OperationCode();
+            const std::vector<TSheet> sheets = SheetsOf(editor, *PagesOf(editor), page);
+            const std::vector<TShownSetting> good = ShownSettingsIn(PagesOf(editor)->widget(page));
+            const QString where = QStringLiteral("%1/%2 %3 %4")
+                                      .arg(device.SubNetID)
+                                      .arg(device.DeviceID)
+                                      .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
+            // What each Save pressed untouched writes after a read that went through at once.
+            const auto untouchedSaves = [&](QWidget* window) {
+                std::map<QString, QString> written;
+                for (const TSheet& sheet : sheets)
+                    for (const QString& name : SavesOn(Show(window, sheet))) {
+                        auto* save = window->findChild<QPushButton*>(name);
+                        if (!save || !save->isEnabled())
+                            continue;
+                        const TPressed pressed = Press(save, device);
+                        device.Memory = held;
+                        if (!pressed.OpenedAWindow)
+                            written[name] = Frames(WritesOf(pressed.Sent, reads));
+                        Show(window, sheets.front());
+                    }
+                return written;
+            };
+            const std::map<QString, QString> writtenAfterGoodRead = untouchedSaves(editor);
+            CloseEditor(editor);
+            const int before = RequestsTo(device);
+            const QPointer<QWidget> failed = OpenOnPage(device, page, true, failure);
+            if (!failed || !failed->isVisible()) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return;   // an editor that needs its first read closes again without it
+            }
+            editor = failed;
+            QTabWidget* shown = PagesOf(editor);
+            const auto another = std::find_if(reachable.begin(), reachable.end(), [&](int one) { return one != page; });
+            const int other = page != first ? first : another != reachable.end() ? *another : page;
+            if (RequestsTo(device) > before && shown && other != page) {
+                ++failedReads;
+                // The page is read again as it is entered again (the editor's first page too).
+                ClickPage(*shown, other);
+                EXPECT_TRUE(WaitUntilBusQuiet());
+                EXPECT_TRUE(LetTheProgramWaitForTheUser());
+                ClickPage(*shown, page);
+                EXPECT_TRUE(WaitUntilBusQuiet());
+                EXPECT_TRUE(LetTheProgramWaitForTheUser());
+                const QStringList lost =
+                    NoValueWhereAGoodReadShowsOne(editor, good, ShownSettingsIn(shown->widget(page)));
+                if (!lost.isEmpty())
+                    faults << where + QStringLiteral(": ") + lost.join(QStringLiteral(", "));
+                for (const auto& [name, written] : untouchedSaves(editor)) {
+                    ++savesCompared;
+                    if (const auto good = writtenAfterGoodRead.find(name);
+                        good != writtenAfterGoodRead.end() && good->second != written)
+                        faults << where + QLatin1Char(' ') + name + QStringLiteral(" untouched wrote ") + written
+                                      + QStringLiteral(", after a good read at once ") + good->second;
+                }
+            }
+            CloseEditor(editor);
+        });
+        EXPECT_GT(failedReads, 50) << "page reads failed";
+        EXPECT_GT(savesCompared, 50) << "Saves pressed after the page was read again";
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+    }
+}
+
+// A page read only in part, its device answering the read's first request and nothing after: no Save of it pressed
+// untouched writes what it does not write after a read that went through, nor anything else over what the device
+// holds (what goes out for a setting the read did not bring is a value nobody read or chose: a list at no item taken
+// for its first, an empty box sent as 0). The living room panel's floor heating is in Fahrenheit, so that a unit
+// nobody read written as Celsius shows.
+TEST_F(FailedReadPagesBus, APageReadInPartWritesNothingOverWhatTheDeviceHolds)
+{
+    ShowMainWindow(1, DemoDevices());
+    ASSERT_FALSE(HasFatalFailure());
+    TSimDevice& panel = *bus.FindDevice(1, 43);
+    panel.Memory["airtemtype"] = QByteArray(1, '\x01');
+    panel.Memory["thstatus"] = QByteArray::fromHex("01010132323232");
     QStringList faults;
-    int failedReads = 0;
-    ForEveryEditorPage([&](TSimDevice& device, int page, const QList<int>& reachable, int first) {
+    int partReads = 0;
+    ForEveryEditorPage([&](TSimDevice& device, int page, const QList<int>&, int) {
+        const auto held = device.Memory;
+        const std::size_t openedAt = bus.Requests.size();
         QWidget* editor = OpenOnPage(device, page, false);
         if (!editor)
             return;
-        const std::vector<TShownSetting> good = ShownSettingsIn(PagesOf(editor)->widget(page));
+        QSet<quint16> reads;
+        for (const QByteArray& frame : SentSince(bus, openedAt, device))
+            reads << TFrameView(frame).OperationCode();
+        const std::vector<TSheet> sheets = SheetsOf(editor, *PagesOf(editor), page);
+        // Each Save pressed untouched: what it writes (after a good read, taken down).
+        const auto pressSaves = [&](QWidget* window, const std::function<void(const QString&, const TPressed&)>& met) {
+            for (const TSheet& sheet : sheets)
+                for (const QString& name : SavesOn(Show(window, sheet))) {
+                    auto* save = window->findChild<QPushButton*>(name);
+                    if (!save || !save->isEnabled())
+                        continue;
+                    const TPressed pressed = Press(save, device);
+                    met(name, pressed);
+                    device.Memory = held;
+                    Show(window, sheets.front());
+                }
+        };
+        std::map<QString, std::vector<QByteArray>> goodWrites;
+        std::map<QString, std::map<QByteArray, QByteArray>> goodHolds;   // what the device holds after each
+        pressSaves(editor, [&](const QString& name, const TPressed& pressed) {
+            goodWrites[name] = WritesOf(pressed.Sent, reads);
+            goodHolds[name] = device.Memory;
+        });
         const QString where = QStringLiteral("%1/%2 %3 %4")
                                   .arg(device.SubNetID)
                                   .arg(device.DeviceID)
                                   .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
         CloseEditor(editor);
-        const int before = RequestsTo(device);
-        const QPointer<QWidget> failed = OpenOnPage(device, page, true);
-        if (!failed || !failed->isVisible()) {
+        editor = OpenOnPage(device, page, true, TFailure::AfterItsFirstAnswer);
+        if (!editor || !editor->isVisible() || pageReadRequests_ < 2) {
+            if (editor)
+                CloseEditor(editor);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return;   // an editor that needs its first read closes again without it
+            return;
         }
-        editor = failed;
-        QTabWidget* shown = PagesOf(editor);
-        const auto another = std::find_if(reachable.begin(), reachable.end(), [&](int one) { return one != page; });
-        const int other = page != first ? first : another != reachable.end() ? *another : page;
-        if (RequestsTo(device) > before && shown && other != page) {
-            ++failedReads;
-            // The editor's first page is read again as the device is opened again from the list; another, as it
-            // is entered again.
-            if (page == first) {
-                DoubleClick<QWidget>(device.SubNetID, device.DeviceID, QString());
-            } else {
-                ClickPage(*shown, other);
-                EXPECT_TRUE(WaitUntilBusQuiet());
-                EXPECT_TRUE(LetTheProgramWaitForTheUser());
-                ClickPage(*shown, page);
-            }
-            EXPECT_TRUE(WaitUntilBusQuiet());
-            EXPECT_TRUE(LetTheProgramWaitForTheUser());
-            const QStringList lost =
-                NoValueWhereAGoodReadShowsOne(editor, good, ShownSettingsIn(shown->widget(page)));
-            if (!lost.isEmpty())
-                faults << where + QStringLiteral(": ") + lost.join(QStringLiteral(", "));
-        }
+        ++partReads;
+        pressSaves(editor, [&](const QString& name, const TPressed& pressed) {
+            const std::vector<QByteArray>& good = goodWrites[name];
+            std::vector<QByteArray> unread;
+            for (const QByteArray& frame : WritesOf(pressed.Sent, reads))
+                if (std::find(good.begin(), good.end(), frame) == good.end())
+                    unread.push_back(frame);
+            // What it changed of what the device holds, the Save changes the same way after a good read (a record
+            // the device keeps in another form than it is sent, an empty number field, is no change of its own).
+            QStringList changed;
+            const auto& goodHeld = goodHolds[name];
+            for (const auto& [slot, bytes] : device.Memory)
+                if (const auto was = held.find(slot); was != held.end() && was->second != bytes)
+                    if (const auto good = goodHeld.find(slot); good == goodHeld.end() || good->second != bytes)
+                        changed << QString::fromLatin1(slot);
+            if (!unread.empty() || !changed.isEmpty())
+                faults << where + QLatin1Char(' ') + name + QStringLiteral(" wrote ") + Frames(unread)
+                              + QStringLiteral(" (after a good read ") + Frames(good)
+                              + QStringLiteral("), over what the device holds of ") + changed.join(QStringLiteral(", "));
+        });
         CloseEditor(editor);
     });
-    EXPECT_GT(failedReads, 50) << "page reads failed";
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " pages show no value where a good read shows one:\n"
-                                  << faults.join('\n').toStdString();
+    EXPECT_GT(partReads, 30) << "pages read in part";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
 }
 
-// A page's Read button after its read failed, the device answering again: it is never asked to have a setting set
-// first (a Read writes nothing), whatever the page shows without a value; what the page itself asks for before it
-// reads (a key or row chosen) stays its own. Every button captioned Read of every page of every editor of the demo
-// that sends anything after a read that went through.
-TEST_F(FailedReadPagesBus, AReadButtonAfterAFailedReadIsNeverAskedForASetting)
+// Every button of every page of every editor of the demo that only reads, found by what it sends after a read that went
+// through (requests each of which its device answers with what it keeps, changing and refusing nothing as a write
+// would), pressed again after the page's read failed, the device answering again: a read is never held back. It is
+// never asked to have a setting set first, it reads again (what it needs the page to show, a key or a row its read
+// lists, aside: it then says so or does nothing), and writes nothing.
+TEST_F(FailedReadPagesBus, EveryButtonThatOnlyReadsReadsAfterAFailedRead)
 {
-    static const QRegularExpression read(QStringLiteral("^Read( .*)?$"));
-    const auto readsOn = [](QWidget* page) {
-        QStringList reads;
-        for (QPushButton* button : page->findChildren<QPushButton*>())
-            if (button->isVisible() && read.match(CaptionWithoutDots(button)).hasMatch() && !HasDottedCaption(button))
-                reads << button->objectName();
-        return reads;
-    };
+    using sim_write_evidence::TEvidence;
     ShowMainWindow(1, DemoDevices());
     ASSERT_FALSE(HasFatalFailure());
     QStringList faults;
     int pressed = 0;
+    // What the device made of the frames a press sent it.
+    std::vector<TEvidence> evidence;
+    const TSimDevice* watched = nullptr;
+    bus.Watch = [&](const TSimBus::TExchange& exchange) {
+        if (watched && exchange.Before.SubNetID == watched->SubNetID && exchange.Before.DeviceID == watched->DeviceID)
+            evidence.push_back(
+                sim_write_evidence::EvidenceOf(exchange.Before, exchange.Request, exchange.Answer, exchange.After));
+    };
+    const auto onlyReads = [&] {
+        return std::any_of(evidence.begin(), evidence.end(), [](TEvidence e) { return e == TEvidence::Reads; })
+               && std::none_of(evidence.begin(), evidence.end(), [](TEvidence e) { return e == TEvidence::Writes; });
+    };
     ForEveryEditorPage([&](TSimDevice& device, int page, const QList<int>&, int) {
+        watched = &device;
         const auto held = device.Memory;
         QWidget* editor = OpenOnPage(device, page, false);
         if (!editor)
@@ -611,40 +755,63 @@ TEST_F(FailedReadPagesBus, AReadButtonAfterAFailedReadIsNeverAskedForASetting)
                                   .arg(device.SubNetID)
                                   .arg(device.DeviceID)
                                   .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
-        std::map<QString, bool> readsAfterGoodRead;
-        for (const TSheet& sheet : sheets)
-            for (const QString& name : readsOn(Show(editor, sheet))) {
-                const TPressed good = Press(editor->findChild<QPushButton*>(name), device);
-                readsAfterGoodRead[name] = !good.Sent.empty() && !good.OpenedAWindow;
-            }
-        CloseEditor(editor);
-        device.Memory = held;   // as the good read's presses found it
-        if (std::none_of(readsAfterGoodRead.begin(), readsAfterGoodRead.end(),
-                         [](const auto& reads) { return reads.second; }))
+        // Every button of the page shown and lit, pressed once on its sheet.
+        const auto pressEach = [&](QWidget* window, const std::function<void(std::size_t, QPushButton*)>& press) {
+            QSet<QString> met;
+            for (std::size_t at = 0; at < sheets.size(); ++at)
+                for (QPushButton* button : Show(window, sheets[at])->findChildren<QPushButton*>())
+                    if (!met.contains(button->objectName()) && button->isVisible() && button->isEnabled()
+                        && !IsWayOut(button)) {
+                        met << button->objectName();
+                        press(at, button);
+                        device.Memory = held;
+                        if (!window->isVisible())
+                            return;
+                        Show(window, sheets[at]);
+                    }
+        };
+        std::map<QString, std::size_t> readers;   // the buttons that only read, and the sheet each lies on
+        pressEach(editor, [&](std::size_t sheet, QPushButton* button) {
+            const QString name = button->objectName();
+            evidence.clear();
+            const TPressed done = Press(button, device);
+            if (!done.OpenedAWindow && onlyReads())
+                readers[name] = sheet;
+        });
+        if (editor->isVisible())
+            CloseEditor(editor);
+        if (readers.empty())
             return;
         const int before = RequestsTo(device);
         editor = OpenOnPage(device, page, true);
-        if (!editor || RequestsTo(device) == before) {
+        if (!editor || RequestsTo(device) == before || !editor->isVisible()) {
             if (editor)
                 CloseEditor(editor);
             return;   // nothing read as the page was entered: no read to fail
         }
-        for (const TSheet& sheet : sheets)
-            for (const QString& name : readsOn(Show(editor, sheet))) {
-                auto* button = editor->findChild<QPushButton*>(name);
-                if (!readsAfterGoodRead[name] || !button->isEnabled())
-                    continue;
-                ++pressed;
-                const TPressed again = Press(button, device);
-                if (std::any_of(again.Said.begin(), again.Said.end(), AsksToSetFirst))
-                    faults << where + QLatin1Char(' ') + name + QStringLiteral(" sent ") + Frames(again.Sent)
-                                  + QStringLiteral(" (said: ") + again.Said.join(QStringLiteral(" | "))
-                                  + QLatin1Char(')');
-            }
-        CloseEditor(editor);
+        for (const auto& [name, sheet] : readers) {
+            Show(editor, sheets[sheet]);
+            auto* button = editor->findChild<QPushButton*>(name);
+            if (!button || !button->isVisible() || !button->isEnabled())
+                continue;
+            ++pressed;
+            evidence.clear();
+            const TPressed again = Press(button, device);
+            device.Memory = held;
+            const QString at = where + QLatin1Char(' ') + name;
+            if (std::any_of(again.Said.begin(), again.Said.end(), AsksToSetFirst))
+                faults << at + QStringLiteral(" was asked: ") + again.Said.join(QStringLiteral(" | "));
+            else if (std::any_of(evidence.begin(), evidence.end(), [](TEvidence e) { return e == TEvidence::Writes; }))
+                faults << at + QStringLiteral(" wrote: ") + Frames(again.Sent);
+            if (!editor->isVisible())
+                break;
+        }
+        if (editor->isVisible())
+            CloseEditor(editor);
     });
-    EXPECT_GT(pressed, 0) << "Read buttons pressed after a failed read";
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " Read buttons:\n" << faults.join('\n').toStdString();
+    bus.Watch = nullptr;
+    EXPECT_GT(pressed, 40) << "buttons that only read pressed after a failed read";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " buttons that only read:\n" << faults.join('\n').toStdString();
 }
 
 } // namespace

@@ -342,8 +342,11 @@ QByteArray UpdateReport(quint8 state)
     return report;
 }
 
+// A command the player acts on (play, stop, volume, list update); one that refuses writes takes none.
 std::optional<TSimAnswer> TextCommand(TSimDevice& device, const QByteArray& bytes, const TFrameView&)
 {
+    if (device.RefuseWrites)
+        return Status(SimRefused);
     device.Memory["audiocommand"] = bytes;
     if (bytes.endsWith("UPDATELIST\r")) {
         device.Outbox.push_back({UpdateMs, 0x192F, UpdateReport(UpdateFinished)});

@@ -33,20 +33,42 @@ std::vector<QByteArray> TSimBus::Answer(const QByteArray& frame)
     for (TSimDevice& device : devices_) {
         if (!device.TakesRequest(request))
             continue;
-        const std::optional<TSimAnswer> answer = device.Answer(request);
-        // Built after the answer: a device that has just taken a new address answers from it.
-        const auto frameFrom = [&](quint16 op, QByteArray payload, bool isLong) {
-            if (isLong)
-                payload = LongPayloadOf(payload);
-            return BuildFrameFrom({device.SubNetID, device.DeviceID, device.DeviceType},
-                                  reinterpret_cast<const quint8*>(payload.constData()), int(payload.size()), op,
-                                  request.SourceSubNetID(), request.SourceDeviceID(), isLong);
-        };
-        if (answer)
-            replies.push_back(frameFrom(answer->Op, answer->Payload, answer->IsLong));
-        for (const TSimLater& message : std::exchange(device.Outbox, {}))
-            later_.push_back({message.DelayMs, frameFrom(message.Op, message.Payload, false)});
+        if (device.Late)
+            device.KeptForLate.push_back(frame);
+        else
+            AnswerAsDevice(device, request, replies);
     }
+    return replies;
+}
+
+void TSimBus::AnswerAsDevice(TSimDevice& device, const TFrameView& request, std::vector<QByteArray>& replies)
+{
+    std::optional<TSimDevice> before;
+    if (Watch)
+        before.emplace(device);
+    const std::optional<TSimAnswer> answer = device.Answer(request);
+    if (Watch)
+        Watch({request, *before, device, answer});
+    // Built after the answer: a device that has just taken a new address answers from it.
+    const auto frameFrom = [&](quint16 op, QByteArray payload, bool isLong) {
+        if (isLong)
+            payload = LongPayloadOf(payload);
+        return BuildFrameFrom({device.SubNetID, device.DeviceID, device.DeviceType},
+                              reinterpret_cast<const quint8*>(payload.constData()), int(payload.size()), op,
+                              request.SourceSubNetID(), request.SourceDeviceID(), isLong);
+    };
+    if (answer)
+        replies.push_back(frameFrom(answer->Op, answer->Payload, answer->IsLong));
+    for (const TSimLater& message : std::exchange(device.Outbox, {}))
+        later_.push_back({message.DelayMs, frameFrom(message.Op, message.Payload, false)});
+}
+
+std::vector<QByteArray> TSimBus::AnswerLate(TSimDevice& device)
+{
+    device.Late = false;
+    std::vector<QByteArray> replies;
+    for (const QByteArray& frame : std::exchange(device.KeptForLate, {}))
+        AnswerAsDevice(device, TFrameView(frame), replies);
     return replies;
 }
 

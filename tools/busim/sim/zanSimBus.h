@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class TSimBus {
@@ -27,13 +29,29 @@ public:
         QByteArray Frame;
     };
     std::vector<TTimedFrame> TakeLaterFrames();
+    // The answers a late device (TSimDevice::Late) owes, in the order it took the requests, as whole frames; it
+    // answers in time again from now on.
+    std::vector<QByteArray> AnswerLate(TSimDevice& device);
 
     // Requests the bus has seen (frames from their length byte on, as received), for tests to inspect.
     std::vector<QByteArray> Requests;
+    // One request a device took: the device as it was before and as it is after, and its answer (none: it stayed
+    // silent).
+    struct TExchange {
+        const TFrameView& Request;
+        const TSimDevice& Before;
+        const TSimDevice& After;
+        const std::optional<TSimAnswer>& Answer;
+    };
+    // Told of every request each device takes, once it has answered; while it is empty no device is copied.
+    std::function<void(const TExchange&)> Watch;
     // The payloads of the requests with this operation code, in the order they came.
     std::vector<QByteArray> PayloadsOf(quint16 op) const;
 
 private:
+    // The device's answer to the request, and what it sends later, as whole frames.
+    void AnswerAsDevice(TSimDevice& device, const TFrameView& request, std::vector<QByteArray>& replies);
+
     std::deque<TSimDevice> devices_;
     std::vector<TTimedFrame> later_;
 };

@@ -63,6 +63,14 @@ const TSimRule* TSimDevice::RuleFor(quint16 request) const
     return found == rules_.end() ? nullptr : &found->second;
 }
 
+std::vector<quint16> TSimDevice::RuleCodes() const
+{
+    std::vector<quint16> codes;
+    for (const auto& [code, rule] : rules_)
+        codes.push_back(code);
+    return codes;
+}
+
 bool TSimDevice::IsAddressedBy(quint8 targetSubNetID, quint8 targetDeviceID) const
 {
     return (targetSubNetID == SubNetID || targetSubNetID == 255)
@@ -153,4 +161,12 @@ std::vector<TSimRule> SimRulesForDeviceType(quint16 deviceType)
 {
     const auto found = KindRules().find(deviceType);
     return found == KindRules().end() ? std::vector<TSimRule>{} : found->second;
+}
+
+std::vector<quint16> SimRegisteredDeviceTypes()
+{
+    std::vector<quint16> types;
+    for (const auto& [type, rules] : KindRules())
+        types.push_back(type);
+    return types;
 }

@@ -104,6 +104,10 @@ public:
     quint8 SwitchID = 0;     // the bus switch and port it hangs on, as the search answer tells
     quint8 SwitchPort = 0;
     bool Silent = false;     // answers nothing (a device that is off)
+    // Answers nothing now: keeps each request it takes, to answer it late (TSimBus::AnswerLate), as a device or a
+    // gateway answering after the program has stopped waiting.
+    bool Late = false;
+    std::vector<QByteArray> KeptForLate;
     int AnswersLeft = -1;    // answers that many more requests, then nothing (it goes off in the middle of a read);
                              // -1: no such end
     bool RefuseWrites = false; // answers every write with 0xF5 and keeps what it has
@@ -126,6 +130,8 @@ public:
     // Adds or replaces the rule for its request code.
     void AddRule(const TSimRule& rule);
     const TSimRule* RuleFor(quint16 request) const;
+    // The request codes it has rules for, in ascending order.
+    std::vector<quint16> RuleCodes() const;
 
     // Whether a frame to this target reaches the device (255 addresses every sub-net or device).
     bool IsAddressedBy(quint8 targetSubNetID, quint8 targetDeviceID) const;
@@ -163,3 +169,5 @@ std::vector<TSimRule> BusSwitchSimRules();
 // for a type later come on top of the earlier ones (a later rule for the same request code wins).
 void RegisterSimDeviceKind(std::initializer_list<quint16> deviceTypes, const std::vector<TSimRule>& rules);
 std::vector<TSimRule> SimRulesForDeviceType(quint16 deviceType);
+// The device types rules were registered for, in ascending order.
+std::vector<quint16> SimRegisteredDeviceTypes();

@@ -272,13 +272,15 @@ TSimRules PowerOnRules(int sceneBytes)
 }
 
 // A channel's level set at once: [channel, level, ...]; channel 255 sets every channel of the module. The
-// reply repeats the channel and the level after F8.
+// reply repeats the channel and the level after F8; a module that refuses writes answers F5 and keeps its levels.
 TSimRule SingleChannelRule(int channels)
 {
     return SimBuiltRule(0x0031, 0x0032, [channels](TSimDevice& device, const TFrameView& frame) {
         const QByteArray payload = PayloadOf(frame);
         const int channel = SimByte(payload, 0);
         const QByteArray level = payload.mid(1, 1).leftJustified(1, '\0');
+        if (device.RefuseWrites)
+            return QByteArray(1, char(channel)) + SimRefusedReply + level;
         if (channel == SimAllChannels) {
             for (int c = 1; c <= channels; ++c)
                 device.Memory[NumberedSlot("level", c)] = level;

@@ -211,11 +211,13 @@ std::vector<TSimRule> LogicPageRules()
         PlainRead(0xD992, "irlight", BytesOf({0x01, 0x2C})),
         PlainWrite(0xD826, "irsensitivity", 1),
         PlainRead(0xD818, "irdepart", BytesOf({0, 30})),
+        // The leave delay written and echoed; a sensor that refuses writes keeps its own and answers F5.
         SimPayloadRule(0xD80C, 2,
                        [](TSimDevice& device, const QByteArray& payload) {
-                           if (!device.RefuseWrites)
-                               device.Memory["irdepart"] = payload.left(2);
-                           return SimStoredOr(device, "irdepart", payload.left(2));
+                           if (device.RefuseWrites)
+                               return SimRefusedReply;
+                           device.Memory["irdepart"] = payload.left(2);
+                           return payload.left(2);
                        }),
         KeyedRead(0xDB32, "irlogicstatus", BytesOf({0}), true),
         KeyedWrite(0xDB30, "irlogicstatus", 1, [](quint8 logic) { return BytesOf({logic, 0, SimDone}); },
@@ -355,12 +357,13 @@ std::vector<TSimRule> ControlGroupRules()
                            return QByteArray();
                        }),
         SimPayloadRule(0xE3D0, 4, [](TSimDevice&, const QByteArray&) { return QByteArray(); }),
-        // A universal switch: [switch, status] kept and echoed; its state read as [switch, status]. A switch never
-        // written is on (the IR function of a 306 is switch 255).
+        // A universal switch: [switch, status] kept and echoed (a device that refuses writes answers [switch, F5]);
+        // its state read as [switch, status]. A switch never written is on (the IR function of a 306 is switch 255).
         SimPayloadRule(0xE01C, 2,
                        [](TSimDevice& device, const QByteArray& payload) {
-                           if (!device.RefuseWrites)
-                               device.Memory[SimItemKey("irswitch", {At(payload, 0)})] = payload.mid(1, 1);
+                           if (device.RefuseWrites)
+                               return payload.left(1) + SimRefusedReply;
+                           device.Memory[SimItemKey("irswitch", {At(payload, 0)})] = payload.mid(1, 1);
                            return payload.left(1) + SimStoredOr(device, SimItemKey("irswitch", {At(payload, 0)}), BytesOf({SwitchOn}));
                        }),
         SimPayloadRule(0xE017, 1,

@@ -224,7 +224,8 @@ TSimRules IRCodeRules()
             device.Memory.erase("coderemark" + slot + char(1));
             return CodeConfirmation(quint8(slot[0]));
         }),
-        CodeRule(0x169C, false, [](TSimDevice&, const QByteArray& payload) {
+        // A code sent as a test: the sensor acts on it, unless it refuses writes.
+        CodeRule(0x169C, true, [](TSimDevice&, const QByteArray& payload) {
             return CodeConfirmation(SimByte(payload, 0));
         }),
     };

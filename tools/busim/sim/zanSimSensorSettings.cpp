@@ -28,16 +28,16 @@ bool HasWordReadyTime(quint16 type)
     return type == 122 || (type >= 125 && type <= 129) || (type >= 131 && type <= 133);
 }
 
-// The light the sensor sees drifts: after each answer the level moves on by a step, staying below the usual
-// maximum level.
+// The light the sensor sees drifts: each answer gives the level a step on from the one before (the first the level
+// kept), staying below the usual maximum level. A read keeps nothing: the step is counted by the reads.
 std::optional<QByteArray> CurLevelReply(TSimDevice& device, const TFrameView&)
 {
     constexpr int DriftStep = 137;
     constexpr int DriftLimit = 20000;
     const QByteArray level = SimStoredOr(device, CurLevelSlot, WordBytes(0));
-    const int now = (quint8(level[0]) << 8) | quint8(level[1]);
-    device.Memory[CurLevelSlot] = WordBytes(quint16((now + DriftStep) % DriftLimit));
-    return QByteArray(1, '\0') + level;
+    const int first = (quint8(level[0]) << 8) | quint8(level[1]);
+    const int reads = device.RequestCounts[0xD800];   // this one counted
+    return QByteArray(1, '\0') + WordBytes(quint16((first + (reads - 1) * DriftStep) % DriftLimit));
 }
 
 // The key of a target: block and object on types 80 and 81, sensor type, block and object on the others.

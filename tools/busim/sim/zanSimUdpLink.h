@@ -28,6 +28,8 @@ public:
     // Every device sends its search answer unasked, as devices that report themselves on the bus do; the
     // program lists the devices it hears while its main window is active.
     void Announce();
+    // Frames the devices send now, unasked (late answers, TSimBus::AnswerLate).
+    void Send(const std::vector<QByteArray>& frames) { Broadcast(frames); }
 
     // Called with every request frame the link answered and the number of answers (for the command line).
     std::function<void(const QByteArray& request, int answers)> OnTraffic;

@@ -71,6 +71,7 @@ TfrmEditChnsDistributeTable::TfrmEditChnsDistributeTable(QWidget* owner)
     for (QLineEdit* box : {editFrmDimmer, editToDimmer})
         box->setMaxLength(3);
     chkSyn = NewControl<QCheckBox>("chkSyn", this);
+    ReadsLeaveAlone(chkSyn);   // how the grid is edited: every output at once
     bitbtnInitSetup = NewControl<QPushButton>("bitbtnInitSetup", this);
     grpLoadTest = new TWiringFlashBox(this);
     pomenuRefresh = NewGridMenu(this, strgrdChns, "pomenuRefresh");

@@ -292,6 +292,9 @@ void TfrmSetPowerOnResumeQue::editQueExit()
 {
     if (curRow_ == 0 || editQue->isHidden())
         return;
+    // A scene not read and not typed stays without one: passing through its row picks none (the Save asks for it).
+    if (editQue->text().trimmed().isEmpty() && strgrdQue->Cells(SceneCol, curRow_).trimmed().isEmpty())
+        return;
     if (!IsNumericOrNA(editQue->text(), true, 0, MaxQueNo, true))
         editQue->setText(QStringLiteral("0"));
     if (editQue->text() != strgrdQue->Cells(SceneCol, curRow_)) {

@@ -20,7 +20,6 @@
 #include "ui/events/zanQuietly.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -75,7 +74,6 @@ TfrmModifilyHuilu::TfrmModifilyHuilu(QWidget* owner)
     gbReadCurWarn = NewControl<QGroupBox>("gbReadCurWarn", this);
     strgrdWarnMode = NewControl<TZanStringGrid>("strgrdWarnMode", gbReadCurWarn);
     btnReadCurWarn = NewControl<QPushButton>("btnReadCurWarn", gbReadCurWarn);
-    ReadsWhatIsShown(btnReadCurWarn);
     grpInit = NewControl<QGroupBox>("grpInit", this);
     lblPassword = NewControl<QLabel>("lblPassword", grpInit);
     edtPassword = NewControl<QLineEdit>("edtPassword", grpInit);

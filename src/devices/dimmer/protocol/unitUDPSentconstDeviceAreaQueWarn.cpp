@@ -80,9 +80,10 @@ bool ReadLoopInfo(quint8 subNetID, quint8 deviceID)
 bool ModifyLoopWarnMode(quint8 subNetID, quint8 deviceID, quint8 mode)
 {
     // Its answer shares the decoder of the warning read, which takes any reply; the refused status alone is told
-    // apart from it.
-    return RunModuleRequest(QStringLiteral("()"),
-                            RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE0D7, BytesOf({mode}))), true);
+    // apart from it. Named a modify, it reads the warning settings of the mode it names: it says it reads.
+    TBusRequest request = RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE0D7, BytesOf({mode})));
+    request.Writes = false;
+    return RunModuleRequest(QStringLiteral("()"), request, true);
 }
 
 bool ModifyWarnInfoOne(quint8 subNetID, quint8 deviceID, quint8 kind, int circuitCount, int maskByteCount,

@@ -13,7 +13,8 @@ bool ModifyLoadTime(quint8 subNetID, quint8 deviceID, quint8 circuit, quint8 val
                     quint8 value4);
 // 0xE0D5 -> 0xE0D6. Stops on a refusal.
 bool ReadLoopInfo(quint8 subNetID, quint8 deviceID);
-// 0xE0D7 [mode] -> 0xE0D8. Stops on a refusal.
+// 0xE0D7 [mode] -> 0xE0D8: the warning settings of the mode, read (the request says it reads, though named a
+// modify). Stops on a refusal.
 bool ModifyLoopWarnMode(quint8 subNetID, quint8 deviceID, quint8 mode);
 // The three warning writes share 0xE0D9 -> 0xE0DA; their kind byte (1, 2, 3) comes first, then the mask, then
 // one maximum a circuit (kind 2 and 3), then one minimum a circuit (kind 3). A circuit count other than 4, 6, 8,

@@ -65,10 +65,12 @@ void SavePowerOnResumeType(const QByteArray& frame, quint16 contextCode)
         dialog->SetQueRowCount(zones + 1);
         const QString chosen = GetPoweronResumeQueNoteFrmID(ChosenSceneKind);
         const QString before = GetPoweronResumeQueNoteFrmID(0);
+        // A zone restoring a chosen scene shows none until the scenes' read brings it: a read of them that fails
+        // leaves it to set, and nothing the module holds is written over.
         for (int zone = 1; zone <= zones; ++zone) {
             dialog->SetQueCell(1, zone, QString::number(zone));
             dialog->SetQueCell(2, zone, flag(zone) == 1 ? chosen : before);
-            dialog->SetQueCell(3, zone, GetPowerOffSceneText());
+            dialog->SetQueCell(3, zone, flag(zone) == 1 ? QString() : GetPowerOffSceneText());
         }
     }
     UpdateZones(ZoneRowsOf(view), QStringLiteral("PowerOnResumeTypeFlag"), flag);

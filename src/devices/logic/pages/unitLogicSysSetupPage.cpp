@@ -21,7 +21,6 @@
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -76,7 +75,6 @@ void TLogicSysSetupPage::BuildDate()
     grpDateInSys = NewControl<QGroupBox>("grpDateInSys", this);
     BuildClockFields(grpDateInSys);
     bitbtnRefreshDate = NewControl<QPushButton>("bitbtnRefreshDate", grpDateInSys);
-    ReadsWhatIsShown(bitbtnRefreshDate);
     BitBtnPCTime = NewControl<QPushButton>("BitBtnPCTime", grpDateInSys);
     bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpDateInSys);
     LoadButtonGlyph(bitbtnRefreshDate, QStringLiteral("Refresh.bmp"));

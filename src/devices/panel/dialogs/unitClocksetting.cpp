@@ -7,6 +7,7 @@
 #include "ui/forms/zanFormLayout.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanQuietly.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -159,13 +160,13 @@ void TfrmClocksetting::ShowAlarm(const TAlarmClock& alarm)
             chbDays->item(day)->setCheckState(alarm.OnWeekday[std::size_t(day)] ? Qt::Checked : Qt::Unchecked);
         // A time the panel cannot hold is not shown: the field keeps what it had.
         if (timeValid)
-            dtpTime->setTime(QTime(alarm.Hour, alarm.Minute));
+            ShowReadTime(dtpTime, QTime(alarm.Hour, alarm.Minute));
         break;
     case AlarmMulti:
         RbtnMulti->setChecked(true);
         ArrangeDetail(AlarmMulti);
         if (timeValid) {
-            dtpTime->setTime(QTime(alarm.Hour, alarm.Minute));
+            ShowReadTime(dtpTime, QTime(alarm.Hour, alarm.Minute));
             spinMonth->setValue(alarm.DayOrNumber);
         }
         break;
@@ -174,8 +175,8 @@ void TfrmClocksetting::ShowAlarm(const TAlarmClock& alarm)
         rbtnOnce->setChecked(true);
         ArrangeDetail(AlarmOnce);
         const bool dateValid = alarm.Month <= 12 && alarm.DayOrNumber <= 31;
-        dtpTime->setTime(QTime(alarm.Hour <= TAlarmClock::MaxHour ? alarm.Hour : 0,
-                               alarm.Minute <= TAlarmClock::MaxMinute ? alarm.Minute : 0));
+        ShowReadTime(dtpTime, QTime(alarm.Hour <= TAlarmClock::MaxHour ? alarm.Hour : 0,
+                                    alarm.Minute <= TAlarmClock::MaxMinute ? alarm.Minute : 0));
         spinMonth->setValue(dateValid ? alarm.Month : 1);
         spinDay->setValue(dateValid ? alarm.DayOrNumber : 1);
         break;

@@ -34,7 +34,6 @@
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/deviceviews/zanOnlineList.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -171,7 +170,6 @@ void TPanelDevicePage::AddRemoteAddrControls()
     editRemoteAddr4 = NewControl<QLineEdit>("editRemoteAddr4", grpObjectRemoteAddr);
     bitbtnSaveRemote = NewControl<QPushButton>("bitbtnSaveRemote", grpObjectRemoteAddr);
     bitbtnGetRemoteAddr = NewControl<QPushButton>("bitbtnGetRemoteAddr", grpObjectRemoteAddr);
-    ReadsWhatIsShown(bitbtnGetRemoteAddr);
     lblCurRemoteAddr = NewControl<QLabel>("lblCurRemoteAddr", grpObjectRemoteAddr);
     LoadButtonGlyph(bitbtnSaveRemote, QStringLiteral("SAVE.bmp"));
     bitbtnSaveRemote->setEnabled(false);

@@ -11,7 +11,6 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanListView.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -65,7 +64,6 @@ TPanelHotelSheet::TPanelHotelSheet(IPanelEditorHost& host, QWidget* sheet) : QOb
     spineditSecond = NewControl<QSpinBox>("spineditSecond", grpDateInSys);
     bitbtnPCTime = NewControl<QPushButton>("bitbtnPCTime", grpDateInSys);
     bitbtnRefreshDate = NewControl<QPushButton>("bitbtnRefreshDate", grpDateInSys);
-    ReadsWhatIsShown(bitbtnRefreshDate);
     bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpDateInSys);
     GroupBox1 = NewControl<QGroupBox>("GroupBox1", sheet);
     lblDateStart = NewControl<QLabel>("lblDateStart", GroupBox1);
@@ -73,7 +71,6 @@ TPanelHotelSheet::TPanelHotelSheet(IPanelEditorHost& host, QWidget* sheet) : QOb
     lblDateEnd = NewControl<QLabel>("lblDateEnd", GroupBox1);
     DateEnd = NewControl<QDateEdit>("DateEnd", GroupBox1);
     BitBtnReadHistory = NewControl<QPushButton>("BitBtnReadHistory", GroupBox1);
-    ReadsWhatIsShown(BitBtnReadHistory);
     bibtnnew = NewControl<QPushButton>("bibtnnew", GroupBox1);
     BitBtnClearAll = NewControl<QPushButton>("BitBtnClearAll", GroupBox1);
     listHistory = NewControl<QTreeWidget>("listHistory", GroupBox1);

@@ -12,9 +12,11 @@
 #include "ui/deviceviews/zanDeviceTables.h"
 #include "ui/forms/zanForm.h"
 #include "ui/controls/zanGauge.h"
+#include "ui/controls/zanUnreadSettings.h"
 #include "ui/events/zanQuietly.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -407,8 +409,8 @@ void TPanelThermostatPage::ShowSettings(const QByteArray& block)
     for (int k = 0; k < CheckListBox1->count(); ++k)
         CheckListBox1->item(k)->setCheckState((at(39) >> k) & 1 ? Qt::Checked : Qt::Unchecked);
     chbLockctrl->setChecked(at(40) == 1);
-    DateStartth->setTime(QTime(std::min<int>(at(41), 23), std::min<int>(at(42), 59)));
-    DateEndth->setTime(QTime(std::min<int>(at(43), 23), std::min<int>(at(44), 59)));
+    ShowReadTime(DateStartth, QTime(std::min<int>(at(41), 23), std::min<int>(at(42), 59)));
+    ShowReadTime(DateEndth, QTime(std::min<int>(at(43), 23), std::min<int>(at(44), 59)));
     edtMaxTemp->setText(QString::number(at(45)));
 }
 
@@ -510,14 +512,16 @@ void TPanelThermostatPage::BitBtn1Click()
 {
     if (!IsPanelChosen() || !MayModifyDevices(host_.Caption()))
         return;
+    // The unit goes with the offset: one nobody read or chose is asked for, never taken as Celsius.
+    if (cboThType->currentIndex() < 0) {
+        AskToSetFirst(lbThType->text(), this);
+        cboThType->setFocus();
+        return;
+    }
     bool saved = false;
     Quietly([&] {
         const TWaitCursor hourglass;
         const TPanelHostBusy busy(host_);
-        if (cboThType->currentIndex() < 0) {
-            cboThType->setCurrentIndex(0);
-            cboThTypeChange();
-        }
         const TPanelWindowState& state = host_.State();
         if (!ModifilyAirTemTypeOption(state.PanelSubNetID, state.PanelDeviceID, quint8(cboThType->currentIndex())))
             return;

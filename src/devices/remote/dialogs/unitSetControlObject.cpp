@@ -12,7 +12,6 @@
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanQuietly.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -71,7 +70,6 @@ TfrmSetControlObject::TfrmSetControlObject(QWidget* owner)
     lblNewEleValue = NewControl<QLabel>("lblNewEleValue", grpTimeEle);
     btnSaveTimeEle = NewControl<QPushButton>("btnSaveTimeEle", this);
     btnReadInfo = NewControl<QPushButton>("btnReadInfo", this);
-    ReadsWhatIsShown(btnReadInfo);
     btnExit = NewControl<QPushButton>("btnExit", this);
     for (QLineEdit* field : {editKeyOne, editKeyTwo, editTimeValue, editEleValue})
         field->setMaxLength(3);

@@ -248,7 +248,9 @@ bool Remote305InTotalD994(quint8 subNetID, quint8 deviceID, quint16 deviceType)
                 },
             .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03849")),
             .WatchRefusal = true,
-            .ErrorTag = Remote305Tag});
+            .ErrorTag = Remote305Tag,
+            // A read here; an energy meter writes a time period with the code.
+            .Writes = false});
 }
 
 bool Remote305InTotalD990(quint8 subNetID, quint8 deviceID, quint8 item)

@@ -44,6 +44,7 @@ bool ReadRemoteHowManyKeysD914(quint8 subNetID, quint8 deviceID, quint16 deviceT
             TBusRequest request = StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD914));
             request.SetContext = true;
             request.ContextCode = contextCode;
+            request.Writes = false;   // a read here; an energy meter writes a power calibration with the code
             return request;
         },
         {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03850")),

@@ -36,6 +36,8 @@ bool RunIRRequest(quint8 subNetID, quint8 deviceID, const TIRRequest& ir)
                 request.SetContext = true;
                 request.ContextCode = quint16(ir.ContextCode);
             }
+            if (ir.Writes)
+                request.Writes = ir.Writes;
             return request;
         },
         {.Name = {}, .TimeoutText = ir.TimeoutText,

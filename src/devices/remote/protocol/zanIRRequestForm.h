@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <QtGlobal>
 
 inline constexpr int AddKeyTimeoutMs = 3500;     // adding a key and sending a code package
@@ -36,6 +37,7 @@ struct TIRRequest {
     bool ClosingIsSuccess = true;
     int TimeoutMs = ReplyTimeoutMs;
     int ContextCode = -1;                // set before the first send when not -1
+    std::optional<bool> Writes{};        // whether it writes, where its code means otherwise (TBusRequest::Writes)
 };
 
 // Runs it to the device (sub-net, device): true when the device confirmed.

@@ -7,6 +7,7 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,8 +90,8 @@ bool TfrmAmmeterPeriod::ReceiveValueFrmSrcForm(const QString& deviceText, quint8
     chbTime1->setChecked(period[5] & AmmeterPeriodEnabledBit);
     chbTime1->setText(GetLanguageText("frmAmmeterPeriod", "00005") + QString::number(periodIndex + 1));
     cboPhase1->setCurrentIndex(period[6] < PhaseItems - 1 ? period[6] : PhaseItems - 1);
-    DtpFrmTime1->setTime(from);
-    dtpToTime1->setTime(to);
+    ShowReadTime(DtpFrmTime1, from);
+    ShowReadTime(dtpToTime1, to);
     for (int day = 0; day < AmmeterPeriodWeekdays; ++day)
         ChbLTime1->item(day)->setCheckState((period[5] >> day & 1) ? Qt::Checked : Qt::Unchecked);
     return true;

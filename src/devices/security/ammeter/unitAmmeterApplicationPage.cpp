@@ -77,7 +77,6 @@ TAmmeterApplicationPage::TAmmeterApplicationPage(IAmmeterHost& host, QTabWidget*
     lblWeekInSys = NewControl<QLabel>("lblWeekInSys", grpClock);
     bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpClock);
     bitbtnRefreshDate = NewControl<QPushButton>("bitbtnRefreshDate", grpClock);
-    ReadsWhatIsShown(bitbtnRefreshDate);
     grpPeriods = NewControl<QGroupBox>("grpPeriods", this);
     str12Periods = NewControl<TZanStringGrid>("str12Periods", grpPeriods);
     str12Periods->SetFixedRows(1);
@@ -128,7 +127,7 @@ void TAmmeterApplicationPage::ShowDateTime(const TSecurityDateTime& clock)
 {
     dtpDate->setDate(clock.Date);
     dtpDateChange();
-    dtpTime->setTime(QTime(clock.Hour, clock.Minute, clock.Second));
+    ShowReadTime(dtpTime, QTime(clock.Hour, clock.Minute, clock.Second));
 }
 
 std::optional<std::pair<quint8, quint8>> TAmmeterApplicationPage::ChosenMeter()

@@ -14,6 +14,7 @@
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormLayout.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -83,6 +84,7 @@ TAmmeterStatusPage::TAmmeterStatusPage(IAmmeterHost& host, QTabWidget* pages)
     grpDelay = NewControl<QGroupBox>("grpDelay", this);
     lblDelay = NewControl<QLabel>("lblDelay", grpDelay);
     editDelay = NewControl<QLineEdit>("editDelay", grpDelay);
+    ReadsLeaveAlone(editDelay);   // the program's own delay between two polls, kept in the project
     lblDelayUnit = NewControl<QLabel>("lblDelayUnit", grpDelay);
     bitbtnSaveDelay = NewControl<QPushButton>("bitbtnSaveDelay", grpDelay);
 

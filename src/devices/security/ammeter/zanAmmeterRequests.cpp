@@ -19,9 +19,12 @@ bool AmmeterRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArr
 {
     return RunDeviceRequest(
         [&] {
-            const TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, op, contextCode, payload);
+            TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, op, contextCode, payload);
             switch (kind) {
             case TMeterRequestKind::Read:
+                // It says it reads: an IR sender takes some of the meter's read codes as writes (0xD904 deletes a
+                // key there, 0xD90E writes a key's remark).
+                request.Writes = false;
                 return request;
             case TMeterRequestKind::Write:
                 return RefusableWrite(request);
@@ -148,6 +151,8 @@ bool ModifyAmmeterByCmd1(quint8 subNetID, quint8 deviceID, quint8 mode, quint8 p
         [&] {
             TBusRequest request = DeviceRequest(subNetID, deviceID, op, BytesOf({periodNo}));
             request.StopOnReplyFail = true;   // the period write's answer may be a refusal (0xF5 first)
+            // It says whether it writes: the period read's 0xDB04 writes a remote sensor's security settings.
+            request.Writes = mode == 1;
             return request;
         },
                             {.Name = QString(),

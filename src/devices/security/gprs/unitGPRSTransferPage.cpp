@@ -10,7 +10,6 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +32,6 @@ TGPRSTransferPage::TGPRSTransferPage(IGPRSHost& host, QTabWidget* pages) : QWidg
     chbPhone3 = NewControl<QCheckBox>("chbPhone3", grptransmit);
     chbBroadcast = NewControl<QCheckBox>("chbBroadcast", grptransmit);
     btnReadTran = NewControl<QPushButton>("btnReadTran", this);
-    ReadsWhatIsShown(btnReadTran);
     btnSaveTran = NewControl<QPushButton>("btnSaveTran", this);
     BitBtn7 = NewControl<QPushButton>("BitBtn7", this);
 

@@ -13,7 +13,6 @@
 #include "ui/forms/zanFormLayout.h"
 #include "ui/controls/zanRemarkEdit.h"
 #include "ui/controls/zanChoiceKind.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -76,7 +75,6 @@ T12ChannelSensorSecurityPage::T12ChannelSensorSecurityPage(I12ChannelSensorHost&
     lbKeyStatus = NewLabel("lbKeyStatus", grpStatus);
     lbKeyStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     btnReadStatusAgain = NewControl<QPushButton>("btnReadStatusAgain", grpStatus);
-    ReadsWhatIsShown(btnReadStatusAgain);
 
     grpSecurity = NewControl<QGroupBox>("grpSecurity", this);
     chbSecurityModule = NewControl<QCheckBox>("chbSecurityModule", grpSecurity);

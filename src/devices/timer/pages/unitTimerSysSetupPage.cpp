@@ -20,7 +20,6 @@
 #include "ui/forms/zanFormLayout.h"
 #include "ui/events/zanWaitCursor.h"
 #include "ui/controls/zanChoiceKind.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -86,7 +85,6 @@ void TTimerSysSetupPage::BuildDate()
     lblBatteryStatus = NewControl<QLabel>("lblBatteryStatus", grpDate);
     lblBatteryStatusValue = NewControl<QLabel>("lblBatteryStatusValue", grpDate);
     bitbtnRefreshDate = NewControl<QPushButton>("bitbtnRefreshDate", grpDate);
-    ReadsWhatIsShown(bitbtnRefreshDate);
     bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpDate);
     LoadButtonGlyph(bitbtnRefreshDate, QStringLiteral("Refresh.bmp"));
     LoadButtonGlyph(bitbtnModifyDate, QStringLiteral("SAVE.bmp"));

@@ -337,7 +337,9 @@ TEST_F(QueSceneDialogs, PowerOnKindsNotTakenEndTheSaveBeforeTheScenes)
 }
 
 // The kinds answered, the fixed scenes not: the dialog says which read failed, keeps the kinds it read and, left
-// untouched, sends nothing over the scenes it could not read.
+// untouched, sends nothing over the scenes it could not read. A zone restoring a chosen scene shows none (not the
+// text of a zone that restores the scene before the power went off), passing through its row picks none, and the
+// Save asks for it.
 TEST_F(QueSceneDialogs, PowerOnScenesNotReadAreNamedAndAnUntouchedSaveSendsNothing)
 {
     Module(Dimmer12).Memory["poweronflag"] = QByteArray("\x01\x00\x01", 3);
@@ -351,8 +353,18 @@ TEST_F(QueSceneDialogs, PowerOnScenesNotReadAreNamedAndAnUntouchedSaveSendsNothi
     for (int row = 1; row <= 3; ++row)
         kinds << QString::number(GetPoweronResumeQueIDFrmNote(dialog->QueCell(2, row)));
     EXPECT_EQ(kinds, (QStringList{"1", "0", "1"}));
+    EXPECT_EQ(KindsAndScenes(*dialog), (QStringList{"1|", "0|" + GetPowerOffSceneText(), "1|"}));
     TestMessages().Clear();
     dialog->bitbtnSaveClick();
+    EXPECT_EQ(Sent(0xF053) + Sent(0xF057), 0);
+    for (const int row : {1, 2, 3, 0})
+        dialog->strgrdQueSelectCell(row);
+    EXPECT_EQ(KindsAndScenes(*dialog), (QStringList{"1|", "0|" + GetPowerOffSceneText(), "1|"}))
+        << "a scene nobody read or typed stays without one";
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmSetPowerOnResumeQue", "00008")});
+    TestMessages().Clear();
+    dialog->bitbtnSaveClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmSetPowerOnResumeQue", "00008")});
     EXPECT_EQ(Sent(0xF053) + Sent(0xF057), 0);
 }
 

@@ -90,7 +90,8 @@ TEST_F(PowerOnResumeStoreTest, KindsFillTheDialogAndTheZones)
     EXPECT_EQ(dialog.grid.RowCount(), 4) << "a row per zone of the dialog";
     EXPECT_EQ(GridColumn(dialog.grid, 1), QStringList({"1", "2", "3"}));
     EXPECT_EQ(GridColumn(dialog.grid, 2), QStringList({chosen, before, chosen}));
-    EXPECT_EQ(GridColumn(dialog.grid, 3), QStringList(3, QStringLiteral("Scene before power off")));
+    // A zone restoring a chosen scene shows none until the scenes' read brings it.
+    EXPECT_EQ(GridColumn(dialog.grid, 3), QStringList({"", "Scene before power off", ""}));
     EXPECT_EQ(Column("PowerOnResumeTypeFlag"), QStringLiteral("1,0")) << "the device's own zones";
 
     // Other contexts store the flags only; a flag other than 1 is the scene before the power cut.

@@ -1,6 +1,7 @@
 // The audio players' window as an installer drives it: opened from the main window's on-line list against the
 // simulated 901 and 902 over UDP on loopback, in Chinese and in English; the basic page writes exactly what was
 // typed and reads it back, the songs page shows the player's folders and songs and opens a folder.
+#include "tests/mainwindow/StoppedReadSupport.h"
 #include "tests/support/WhenReady.h"
 #include "tests/devices/room/endtoend/TuvradioBusTest.h"
 #include "devices/room/audio/pages/unitFileAttri.h"
@@ -618,6 +619,7 @@ TEST_F(TuvradioBus, PropertiesShowAnItemAsItsFolderListsItAndANewFolderIsCreated
     QTest::mouseClick(dialog.bibtnApply, Qt::LeftButton);
     ASSERT_EQ(Sent(0x020C), 1u);
     EXPECT_EQ(bus.PayloadsOf(0x020C)[0], QByteArray("\x02\x08SONG1\x01", 8));
+    ASSERT_TRUE(LetTheProgramWaitForTheUser());   // the Apply's work over, as before the installer's next step
 
     // A root folder is read again for its count and size; an item two levels down shows its name and type only.
     dialog.ShowFileAttribute(AudioDIndex, player, {QStringLiteral("SONGS")}, 0);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 
 namespace test_AirParams {
@@ -133,8 +134,9 @@ TEST_F(AirParams, AfterAFailedReadTheSaveAsksForWhatIsUnsetThenSendsWhatWasSet)
     EXPECT_EQ(TestMessages().Messages,
               QStringList{"\"" + dialog->lblPowerOn->text().remove(':').trimmed()
                           + "\" could not be read from the device: set it first. Nothing was sent."});
+    // Each bar stepped once with its arrow key, as the installer steps it: from the place it kept.
     for (QSlider* bar : dialog->findChildren<QSlider*>())
-        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QTest::keyClick(bar, bar->orientation() == Qt::Horizontal ? Qt::Key_Right : Qt::Key_Up);
     TestMessages().Clear();
     dialog->btnSaveInfoClick();
     EXPECT_EQ(TestMessages().Messages,

@@ -71,17 +71,23 @@ bool Guarded(const TAudioPrompt& prompt, TBody body)
 }
 
 bool Send(const TAudioDevice& device, const QByteArray& payload, quint16 op, bool isLong,
-          const TAudioPrompt& prompt, int extraMs = 0)
+          const TAudioPrompt& prompt, int extraMs = 0, std::optional<bool> writes = std::nullopt)
 {
     if (!isLong && payload.size() > MaxShortPayload)
         throw EZanError(QStringLiteral("A request of %1 bytes does not fit a frame").arg(payload.size()));
     return SendAndWaitReply(device.SubNetID, device.DeviceID, payload, int(payload.size()), op, isLong, prompt.Text,
-                            prompt.Caption, extraMs);
+                            prompt.Caption, extraMs, writes);
 }
 
 bool SendShort(const TAudioDevice& device, const QByteArray& payload, quint16 op, const TAudioPrompt& prompt)
 {
     return Guarded(prompt, [&] { return Send(device, payload, op, false, prompt); });
+}
+
+// A read whose code also writes, told apart by its payload (the playlist index, a setting): it says it reads.
+bool SendShortRead(const TAudioDevice& device, const QByteArray& payload, quint16 op, const TAudioPrompt& prompt)
+{
+    return Guarded(prompt, [&] { return Send(device, payload, op, false, prompt, 0, false); });
 }
 
 bool SendLong(const TAudioDevice& device, const QByteArray& payload, quint16 op, const TAudioPrompt& prompt,
@@ -358,7 +364,7 @@ bool WriteAudioPlaylistFile(const TAudioDevice& device, quint16 headCount, quint
 bool ReadAudioPlaylistIndex(const TAudioDevice& device, quint8 kind, const TAudioPrompt& prompt)
 {
     AudioSelector = kind;
-    return SendShort(device, QByteArray(1, char(kind)) + QByteArray(2, '\0'), 0x0216, prompt);
+    return SendShortRead(device, QByteArray(1, char(kind)) + QByteArray(2, '\0'), 0x0216, prompt);
 }
 
 bool WriteAudioPlaylistIndex(const TAudioDevice& device, quint8 count, const QByteArray& records,
@@ -393,7 +399,7 @@ bool ReadAudioSetting(const TAudioDevice& device, quint8 kind, const TAudioPromp
     QByteArray bytes(1, char(kind));
     if (kind != 7)
         bytes.append('\x0D');
-    return SendShort(device, bytes, 0x0226, prompt);
+    return SendShortRead(device, bytes, 0x0226, prompt);
 }
 
 bool WriteAudioSetting(const TAudioDevice& device, quint8 kind, quint8 value, const TAudioPrompt& prompt)

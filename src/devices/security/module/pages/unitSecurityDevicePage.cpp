@@ -9,7 +9,6 @@
 #include "ui/controls/zanComboHelpers.h"
 #include "ui/forms/zanForm.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -81,7 +80,6 @@ void TSecurityDevicePage::AddOwnControls(TDeviceInfoPart after)
     bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpDateTime);
     bitbtnPCTime = NewControl<QPushButton>("bitbtnPCTime", grpDateTime);
     bitbtnRefreshDate = NewControl<QPushButton>("bitbtnRefreshDate", grpDateTime);
-    ReadsWhatIsShown(bitbtnRefreshDate);
     bitbtnModifyDate->setEnabled(false);
 
     grpSaveTime = NewControl<QGroupBox>("grpSaveTime", this);

@@ -54,7 +54,6 @@ TSecurityHistoryBox::TSecurityHistoryBox(ISecurityModuleHost& host, QWidget* pag
     DateEnd = NewControl<QDateEdit>("DateEnd", this);
     SetUpHistoryDates(DateStart, DateEnd);
     BitBtnReadHistory = NewControl<QPushButton>("BitBtnReadHistory", this);
-    ReadsWhatIsShown(BitBtnReadHistory);
     BitBtnClearAll = NewControl<QPushButton>("BitBtnClearAll", this);
     listHistory = NewHistoryList(this);
     connect(BitBtnReadHistory, &QPushButton::clicked, this, [this] { BitBtnReadHistoryClick(); });

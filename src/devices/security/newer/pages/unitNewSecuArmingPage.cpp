@@ -16,6 +16,8 @@
 #include "ui/forms/zanForm.h"
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
+#include "ui/controls/zanChoiceKind.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,6 +82,7 @@ TNewSecuArmingPage::TNewSecuArmingPage(ISecurityModuleHost& host, QTabWidget* pa
     for (const char* mode : ArmModeTexts)
         cboArmMode->addItem(QString::fromLatin1(mode));
     cboArmMode->setCurrentIndex(-1);
+    MarkChoosesNoSetting(cboArmMode);   // which slots the page shows: arming or disarming
     for (int row = 0; row < AutoSlots; ++row) {
         chbAuto[row] = NewControl<QCheckBox>(SecurityControlName("chbAuto", row).constData(), grpAutoAS);
         dtAuto[row] = NewControl<QTimeEdit>(SecurityControlName("dtAuto", row).constData(), grpAutoAS);
@@ -200,7 +203,7 @@ void TNewSecuArmingPage::cboArmModeChange()
             return;
         chbAuto[row]->setChecked(RecBuf[SlotEnabledAt] == 1);
         const QTime time(RecBuf[SlotHourAt], RecBuf[SlotMinuteAt]);
-        dtAuto[row]->setTime(time.isValid() ? time : QTime(0, 0));
+        ShowReadTime(dtAuto[row], time.isValid() ? time : QTime(0, 0));
         ShowSlotModeBits(row, RecBuf[SlotModesAt]);
     }
 }

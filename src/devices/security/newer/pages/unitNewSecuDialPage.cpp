@@ -15,6 +15,7 @@
 #include "ui/grids/zanStringGrid.h"
 #include "ui/events/zanWaitCursor.h"
 #include "ui/controls/zanChoiceKind.h"
+#include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -192,8 +193,8 @@ void TNewSecuDialPage::cboModeSelectChange()
         // A time the module holds out of range shows as midnight rather than keeping the last slot's.
         const QTime from(RecBuf[at + 2], RecBuf[at + 3]);
         const QTime to(RecBuf[at + 4], RecBuf[at + 5]);
-        DtFrom[slot]->setTime(from.isValid() ? from : QTime(0, 0));
-        DtTo[slot]->setTime(to.isValid() ? to : QTime(0, 0));
+        ShowReadTime(DtFrom[slot], from.isValid() ? from : QTime(0, 0));
+        ShowReadTime(DtTo[slot], to.isValid() ? to : QTime(0, 0));
     }
 }
 

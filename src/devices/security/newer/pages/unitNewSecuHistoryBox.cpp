@@ -18,7 +18,6 @@
 #include "ui/controls/zanGauge.h"
 #include "ui/controls/zanSecretInput.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -54,7 +53,6 @@ TNewSecuHistoryBox::TNewSecuHistoryBox(ISecurityModuleHost& host, QWidget* page,
     DateEnd = NewControl<QDateEdit>("DateEnd", this);
     SetUpHistoryDates(DateStart, DateEnd);
     BitBtnReadHistory = NewControl<QPushButton>("BitBtnReadHistory", this);
-    ReadsWhatIsShown(BitBtnReadHistory);
     NewControl<QLabel>("lblPassword", this);
     Edit1 = NewControl<QLineEdit>("Edit1", this);
     Edit1->setEchoMode(QLineEdit::Password);

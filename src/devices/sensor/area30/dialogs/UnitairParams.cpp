@@ -13,7 +13,6 @@
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanWaitCursor.h"
 #include "ui/forms/zanCloseButton.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -85,7 +84,6 @@ TfrmairParams::TfrmairParams(QWidget* owner)
     edtBasicValue = NewControl<QLineEdit>("edtBasicValue", grpBasic);
     edtBasicValue->setMaxLength(BaseValueDigits);
     btnReadInfo = NewControl<QPushButton>("btnReadInfo", this);
-    ReadsWhatIsShown(btnReadInfo);
     btnSaveInfo = NewControl<QPushButton>("btnSaveInfo", this);
     bitbtnClose = NewCloseButton(this);
     for (QPushButton* button : {btnReadInfo, btnSaveInfo})

@@ -79,8 +79,8 @@ void TSensorsHLogicPageBase::BuildControls()
         for (QLineEdit* edit : {edtFrm, edtTo})
             edit->setMaxLength(shape_.RangeMaxLength);
     btnReadInlogic = NewControl<QPushButton>("btnReadInlogic", grpLogicInfo);
-    ReadsWhatIsShown(btnReadInlogic);
     chbEable = NewControl<QCheckBox>("chbEable", grpLogicInfo);
+    ReadsLeaveAlone(chbEable);   // how the grid is edited: every block at once, or the one chosen
     strgdLogicInfo = NewControl<TZanStringGrid>("strgdLogicInfo", grpLogicInfo);
     strgdLogicInfo->SetColCount(shape_.BlockColumns);
     strgdLogicInfo->SetRowCount(2);

@@ -11,7 +11,6 @@
 #include "ui/forms/zanForm.h"
 #include "ui/forms/zanFormRegistry.h"
 #include "ui/events/zanWaitCursor.h"
-#include "ui/controls/zanSettingControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,7 +126,6 @@ TSensorsHSettingsPage::TSensorsHSettingsPage(ISensorsHEditorHost& host, QTabWidg
     }
 
     btnReadIndetail = NewControl<QPushButton>("btnReadIndetail", this);
-    ReadsWhatIsShown(btnReadIndetail);
     btnSaveIndetail = NewControl<QPushButton>("btnSaveIndetail", this);
     bitbtnCloseIndetail = NewCloseButton(host_.Window(), this, "bitbtnCloseIndetail");
 
