@@ -91,7 +91,8 @@ inline QStringList CaptionsOf(const QWidget* window)
     captions.removeIf([](const QString& caption) {
         bool number = false;
         (void)caption.toDouble(&number);
-        return number || caption.size() < 2 || (caption.size() < 4 && caption.at(0).unicode() < 0x80);
+        const bool ascii = std::all_of(caption.begin(), caption.end(), [](QChar c) { return c.unicode() < 0x80; });
+        return number || caption.size() < 2 || (caption.size() < 4 && ascii);
     });
     return captions;
 }

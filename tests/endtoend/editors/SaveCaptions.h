@@ -1,7 +1,7 @@
 #pragma once
-// The buttons an installer takes for Saves: those captioned as writing what their page shows, by their English
-// caption: "Save" and its kin ("Save remarks", "Save ranges"...), "Write", "Change" (a wall panel's new address),
-// "OK" (a sensor's fire settings), with or without dots after it. Whether one writes or opens a window is told by
+// The buttons an installer takes for Saves: those captioned as writing what their page shows: "Save" and its kin
+// ("Save remarks", "Save ranges"...), "Write", "Change" (a wall panel's new address), "OK" (a sensor's fire
+// settings), with or without dots after it, and their Chinese captions (保存, 写入, 修改, 确定 and their kin). Whether one writes or opens a window is told by
 // what a click on it does.
 
 #include <QPushButton>
@@ -17,7 +17,8 @@ inline QString CaptionWithoutDots(const QPushButton* button)
 
 inline bool HasSaveCaption(const QPushButton* button)
 {
-    static const QRegularExpression save(QStringLiteral("^(Save|Write)( .*)?$|^(Change|Change address|OK)$"));
+    static const QRegularExpression save(
+        QStringLiteral("^(Save|Write)( .*)?$|^(Change|Change address|OK)$|^(保存|储存|写入|修改|确定)"));
     return save.match(CaptionWithoutDots(button)).hasMatch();
 }
 

@@ -6,6 +6,7 @@
 
 #include "tests/endtoend/editors/EditorButtonWalk.h"
 #include "tests/endtoend/editors/FailedReadSupport.h"
+#include "tests/endtoend/writes/SimWriteEvidence.h"
 #include "tests/support/ClickAsUser.h"
 #include "tests/support/ModalDialogShows.h"
 #include "tests/support/QStringPrinting.h"
@@ -63,13 +64,12 @@ bool IsSave(const QPushButton* button)
            && !caption.endsWith(QChar(0x2026));
 }
 
-// A button that reads what its dialog shows again, by its caption in either language: Read and its kin.
-bool IsRead(const QPushButton* button)
+// Any other button of the dialog but a way out of it (Close, Exit, Cancel): what its press sends tells what it does.
+bool IsOtherButton(const QPushButton* button)
 {
-    static const QRegularExpression read(QStringLiteral("^Read( .*)?$|读"));
-    const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
-    return read.match(caption).hasMatch() && !caption.endsWith(QLatin1String("..."))
-           && !caption.endsWith(QChar(0x2026));
+    static const QStringList cancels = {QStringLiteral("Cancel"), QStringLiteral("取消")};
+    return !IsSave(button) && !IsWayOut(button)
+           && !cancels.contains(button->text().remove(QLatin1Char('&')).trimmed());
 }
 
 // A time-out that names no read: it says only that the device did not answer, or that nothing was transferred.
@@ -210,7 +210,7 @@ protected:
             if (NamesNoRead(message))
                 faults << met.What + QLatin1String(" names no read: ") + message;
         PressEvery(met, IsSave, [&](QPushButton* save) { faults << FaultsOfSaveWithNothingSet(met, save); });
-        PressEvery(met, IsRead, [&](QPushButton* read) { faults << FaultsOfReadAfterTheFailedRead(met, read); });
+        PressEvery(met, IsOtherButton, [&](QPushButton* other) { faults << FaultsOfReadAfterTheFailedRead(met, other); });
         if (!met.Dialog->isVisible())
             return faults;
         ForEveryPage(met.Dialog, [&] { SetShownControls(met.Dialog); });
@@ -271,21 +271,52 @@ protected:
         return {};
     }
 
-    // A Read pressed after the failed read, the device answering again: a Read writes nothing, so it is never asked
-    // to have a setting set first.
-    QStringList FaultsOfReadAfterTheFailedRead(const TMet& met, QPushButton* read)
+    // Any other button pressed after the failed read, the device answering again: one that only reads (its requests
+    // the device answers with what it keeps, changing and refusing nothing as a write would) is never asked to have
+    // a setting set first. One that is asked and sends nothing is pressed again with every control shown set: if it
+    // only reads then, the read was held back.
+    QStringList FaultsOfReadAfterTheFailedRead(const TMet& met, QPushButton* button)
     {
+        using sim_write_evidence::TEvidence;
         TSimDevice& device = *bus.FindDevice(met.Device.SubNetID, met.Device.DeviceID);
-        const qsizetype toldBefore = TestMessages().Messages.size();
+        const auto held = device.Memory;
+        std::vector<TEvidence> evidence;
+        bus.Watch = [&](const TSimBus::TExchange& exchange) {
+            if (exchange.Before.SubNetID == device.SubNetID && exchange.Before.DeviceID == device.DeviceID)
+                evidence.push_back(sim_write_evidence::EvidenceOf(exchange.Before, exchange.Request, exchange.Answer,
+                                                                  exchange.After));
+        };
+        const auto onlyReads = [&] {
+            return std::any_of(evidence.begin(), evidence.end(), [](TEvidence e) { return e == TEvidence::Reads; })
+                   && std::none_of(evidence.begin(), evidence.end(),
+                                   [](TEvidence e) { return e == TEvidence::Writes; });
+        };
+        const auto press = [&] {
+            const qsizetype toldBefore = TestMessages().Messages.size();
+            evidence.clear();
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(WaitUntilBusQuiet());
+            const QStringList told = TestMessages().Messages.mid(toldBefore);
+            return std::find_if(told.begin(), told.end(), AsksToSetFirst) != told.end() ? told : QStringList{};
+        };
         device.Silent = false;
-        QTest::mouseClick(read, Qt::LeftButton);
-        EXPECT_TRUE(WaitUntilBusQuiet());
+        const QString where = met.What + QLatin1Char(' ') + button->objectName();
+        QStringList faults;
+        if (const QStringList asked = press(); !asked.isEmpty()) {
+            if (onlyReads())
+                faults << where + QLatin1String(", it only reads, asked: ") + asked.join(QLatin1String(" | "));
+            else if (evidence.empty() && met.Dialog->isVisible() && button->isVisible() && button->isEnabled()) {
+                SetShownControls(met.Dialog);
+                (void)press();
+                if (onlyReads())
+                    faults << where + QLatin1String(", which only reads, was held back: ")
+                                  + asked.join(QLatin1String(" | "));
+            }
+        }
+        bus.Watch = nullptr;
+        device.Memory = held;
         device.Silent = true;
-        const QStringList told = TestMessages().Messages.mid(toldBefore);
-        for (const QString& message : told)
-            if (AsksToSetFirst(message))
-                return {met.What + QLatin1Char(' ') + read->objectName() + QLatin1String(", a Read, asked: ") + message};
-        return {};
+        return faults;
     }
 
     QStringList FaultsOfSaveWithEverythingSet(const TMet& met, QPushButton* save)

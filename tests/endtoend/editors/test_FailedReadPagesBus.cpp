@@ -552,15 +552,18 @@ TEST_F(FailedReadPagesBus, APageWhoseReadFailedSendsNothingUnreadAndOnceSetSends
         EXPECT_TRUE(walked.contains(QLatin1String(page))) << page << " was not met: " << walked.join(", ").toStdString();
 }
 
+// The walks below in each language, one CTest test a language.
+class FailedReadPagesInLanguage : public FailedReadPagesBus, public ::testing::WithParamInterface<quint8> {};
+
 // What a read that failed left without a value, a read that goes through gives one: every page of every editor of the
 // demo entered with its device silent, then entered again with the device answering, shows a value wherever it shows
 // one entered with the device answering at once, and each of its Saves pressed untouched writes what it writes there
 // (a good read brings what it shows, the value a control showed already too). A control no read fills (a range, a
 // zone or a number the page reads, a tool's box) never shows none: the page's read, its Read button and the installer
 // go on with what it showed.
-TEST_F(FailedReadPagesBus, APageReadAgainAfterAFailedReadShowsEveryValueAGoodReadShows)
+TEST_P(FailedReadPagesInLanguage, APageReadAgainAfterAFailedReadShowsEveryValueAGoodReadShows)
 {
-    ShowMainWindow(1, DemoDevices());
+    ShowMainWindow(GetParam(), DemoDevices());
     ASSERT_FALSE(HasFatalFailure());
     for (const TFailure failure : {TFailure::Silent, TFailure::Late}) {
         SCOPED_TRACE(failure == TFailure::Late ? "answered late" : "silent");
@@ -644,9 +647,9 @@ TEST_F(FailedReadPagesBus, APageReadAgainAfterAFailedReadShowsEveryValueAGoodRea
 // holds (what goes out for a setting the read did not bring is a value nobody read or chose: a list at no item taken
 // for its first, an empty box sent as 0). The living room panel's floor heating is in Fahrenheit, so that a unit
 // nobody read written as Celsius shows.
-TEST_F(FailedReadPagesBus, APageReadInPartWritesNothingOverWhatTheDeviceHolds)
+TEST_P(FailedReadPagesInLanguage, APageReadInPartWritesNothingOverWhatTheDeviceHolds)
 {
-    ShowMainWindow(1, DemoDevices());
+    ShowMainWindow(GetParam(), DemoDevices());
     ASSERT_FALSE(HasFatalFailure());
     TSimDevice& panel = *bus.FindDevice(1, 43);
     panel.Memory["airtemtype"] = QByteArray(1, '\x01');
@@ -725,10 +728,10 @@ TEST_F(FailedReadPagesBus, APageReadInPartWritesNothingOverWhatTheDeviceHolds)
 // would), pressed again after the page's read failed, the device answering again: a read is never held back. It is
 // never asked to have a setting set first, it reads again (what it needs the page to show, a key or a row its read
 // lists, aside: it then says so or does nothing), and writes nothing.
-TEST_F(FailedReadPagesBus, EveryButtonThatOnlyReadsReadsAfterAFailedRead)
+TEST_P(FailedReadPagesInLanguage, EveryButtonThatOnlyReadsReadsAfterAFailedRead)
 {
     using sim_write_evidence::TEvidence;
-    ShowMainWindow(1, DemoDevices());
+    ShowMainWindow(GetParam(), DemoDevices());
     ASSERT_FALSE(HasFatalFailure());
     QStringList faults;
     int pressed = 0;
@@ -813,6 +816,11 @@ TEST_F(FailedReadPagesBus, EveryButtonThatOnlyReadsReadsAfterAFailedRead)
     EXPECT_GT(pressed, 40) << "buttons that only read pressed after a failed read";
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " buttons that only read:\n" << faults.join('\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, FailedReadPagesInLanguage, ::testing::Values(quint8(0), quint8(1)),
+                         [](const ::testing::TestParamInfo<quint8>& info) {
+                             return std::string(info.param == 0 ? "Chinese" : "English");
+                         });
 
 } // namespace
 

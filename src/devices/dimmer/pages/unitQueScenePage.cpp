@@ -96,8 +96,7 @@ TQueScenePage::TQueScenePage(IQueDataPageHost& host, QTabWidget* pages) : host_(
     cboDeviceInQue = NewControl<QComboBox>("cboDeviceInQue", grpSelDeviceInQue);
     lblZoneInQue = NewControl<QLabel>("lblZoneInQue", grpSelDeviceInQue);
     cboZoneInQue = NewControl<QComboBox>("cboZoneInQue", grpSelDeviceInQue);
-    MarkChoosesNoSetting(cboZoneInQue);
-    ReadsLeaveAlone(cboZoneInQue);   // the zone whose scenes the page reads
+    MarkChoosesNoSetting(cboZoneInQue);   // the zone whose scenes the page reads
     lblCountZoneInQue = NewControl<QLabel>("lblCountZoneInQue", grpSelDeviceInQue);
     lblCountZoneValueInQue = NewControl<QLabel>("lblCountZoneValueInQue", grpSelDeviceInQue);
     grpSelQueInQue = NewControl<QGroupBox>("grpSelQueInQue", this);

@@ -100,8 +100,7 @@ TQueSeriesPage::TQueSeriesPage(IQueDataPageHost& host, QTabWidget* pages) : host
     cboDeviceInSeries = NewControl<QComboBox>("cboDeviceInSeries", grpSelDeviceInSeries);
     grpSelZoneInSeries = NewControl<QGroupBox>("grpSelZoneInSeries", this);
     cboZoneInSeries = NewControl<QComboBox>("cboZoneInSeries", grpSelZoneInSeries);
-    MarkChoosesNoSetting(cboZoneInSeries);
-    ReadsLeaveAlone(cboZoneInSeries);   // the zone whose series the page reads
+    MarkChoosesNoSetting(cboZoneInSeries);   // the zone whose series the page reads
     lblCountZoneInSeries = NewControl<QLabel>("lblCountZoneInSeries", grpSelZoneInSeries);
     lblCountZoneValueInSeries = NewControl<QLabel>("lblCountZoneValueInSeries", grpSelZoneInSeries);
     grpRangeInSeries = NewControl<QGroupBox>("grpRangeInSeries", this);

@@ -87,8 +87,7 @@ TRoomDivisionKeyPage::TRoomDivisionKeyPage(IRoomDivisionHost& host, QTabWidget* 
         return true;
     };
     cboGroup = groups;
-    MarkChoosesNoSetting(cboGroup);
-    ReadsLeaveAlone(cboGroup);   // the group whose keys the page reads
+    MarkChoosesNoSetting(cboGroup);   // the group whose keys the page reads
     strgrdKey = NewControl<TZanStringGrid>("strgrdKey", this);
     lblCurKey = NewControl<QLabel>("lblCurKey", this);
     lblCurKeyValue = NewControl<QLabel>("lblCurKeyValue", this);
