@@ -183,12 +183,12 @@ TReadGuard::TUnset TReadGuard::UnsetOf(QWidget* button, bool shutToo)
     return unset;
 }
 
-bool TReadGuard::AskForFirstOf(QWidget* button, const TUnset& unset, const TWindowRead* brought)
+bool TReadGuard::AskForFirstOf(QWidget* button, const TUnset& unset, const TWindowRead& job)
 {
     const TUnreadSettings& unread = UnreadSettingsOf(button->window());
     QList<QWidget*> still;
     for (const QPointer<QWidget>& control : unset)
-        if (control && unread.IsUnread(control) && !(brought && brought->HasBrought(control)))
+        if (control && unread.IsUnread(control) && !job.HasBrought(control))
             still << control;
     return unread.AskForFirst(still);
 }
@@ -232,7 +232,7 @@ bool TReadGuard::RequestMaySend(quint8 subNetID, quint8 deviceID, bool writes)
     if (!writes || !gate_ || !gate_->Button || reads_.empty())
         return true;
     reads_.front().CatchUp();
-    return !AskForFirstOf(gate_->Button, gate_->Unset, &reads_.front());
+    return !AskForFirstOf(gate_->Button, gate_->Unset, reads_.front());
 }
 
 void TReadGuard::BeginRead(QWidget* window, QWidget* began, QWidget* part, TWindowRead::TKind kind)

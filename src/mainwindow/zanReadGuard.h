@@ -57,7 +57,7 @@ private:
         TShownValues Shown;
         TUnset Unset;
     };
-    // A button's job that may write, before its first write: what it asks for then.
+    // A button's job that may write: what it asks for before each write.
     struct TGate {
         QPointer<QWidget> Button;
         TUnset Unset;
@@ -75,8 +75,8 @@ private:
     // The settings of the button's part that a failed read left without a value, open to the installer now (or shut
     // too).
     static TUnset UnsetOf(QWidget* button, bool shutToo = false);
-    // Asks for the first of them that no read brought since (`brought`: the job's); false when none.
-    static bool AskForFirstOf(QWidget* button, const TUnset& unset, const TWindowRead* brought = nullptr);
+    // Asks for the first of them that no read of the job brought since; false when none.
+    static bool AskForFirstOf(QWidget* button, const TUnset& unset, const TWindowRead& job);
     // A read or a button's work in the window begins: what it showed before the handler prepared it.
     void BeginRead(QWidget* window, QWidget* began, QWidget* part, TWindowRead::TKind kind);
 

@@ -135,19 +135,9 @@ void TWindowRead::BlankPart()
         return;
     EndStretch();
     TUnreadSettings& settings = UnreadSettingsOf(window_);
-    QSet<const QWidget*> done;
-    for (QWidget* control : SettingControlsIn(part_)) {
-        if (done.contains(control))
-            continue;
-        const QList<QWidget*> setting = qobject_cast<QRadioButton*>(control) ? RadioGroupOf(control)
-                                                                               : QList<QWidget*>{control};
-        for (const QWidget* member : setting)
-            done << member;
-        if (std::none_of(setting.begin(), setting.end(), [this](const QWidget* one) { return IsKeptAsShown(one); }))
-            settings.BlankForRead(qobject_cast<QRadioButton*>(control) ? RadioCaption(control)
-                                                                       : CaptionWidgetOf(control),
-                                  setting, number_);
-    }
+    ForEachSettingNotKept(SettingControlsIn(part_), [&](const QWidget* caption, const QList<QWidget*>& setting) {
+        settings.BlankForRead(caption, setting, number_);
+    });
     stretchStart_ = ShownIn(window_);
 }
 
@@ -244,20 +234,22 @@ bool TWindowRead::IsKeptAsShown(const QWidget* control) const
 void TWindowRead::ShowNothingUnread(const QList<QWidget*>& controls)
 {
     TUnreadSettings& settings = UnreadSettingsOf(window_);
+    ForEachSettingNotKept(controls, [&](const QWidget* caption, const QList<QWidget*>& setting) {
+        settings.NotRead(caption, setting, Began());
+    });
+}
+
+void TWindowRead::ForEachSettingNotKept(const QList<QWidget*>& controls, const TSettingTake& take) const
+{
     QSet<const QWidget*> done;
     for (QWidget* control : controls) {
         if (done.contains(control))
             continue;
-        if (qobject_cast<QRadioButton*>(control)) {
-            const QList<QWidget*> group = RadioGroupOf(control);
-            for (const QWidget* radio : group)
-                done << radio;
-            if (std::none_of(group.begin(), group.end(), [this](const QWidget* radio) { return IsKeptAsShown(radio); }))
-                settings.NotRead(RadioCaption(control), group, Began());
-            continue;
-        }
-        done << control;
-        if (!IsKeptAsShown(control))
-            settings.NotRead(CaptionWidgetOf(control), {control}, Began());
+        const bool option = qobject_cast<QRadioButton*>(control) != nullptr;
+        const QList<QWidget*> setting = option ? RadioGroupOf(control) : QList<QWidget*>{control};
+        for (const QWidget* member : setting)
+            done << member;
+        if (std::none_of(setting.begin(), setting.end(), [this](const QWidget* one) { return IsKeptAsShown(one); }))
+            take(option ? RadioCaption(control) : CaptionWidgetOf(control), setting);
     }
 }

@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -72,6 +73,10 @@ private:
     // A failure of the read was told (a box came after it).
     void NoteFailureTold();
     void ShowNothingUnread(const QList<QWidget*>& controls);
+    // The settings among `controls` that are not kept as they show, each with what names it: options with the options
+    // beside them, any other control alone.
+    using TSettingTake = std::function<void(const QWidget* caption, const QList<QWidget*>& setting)>;
+    void ForEachSettingNotKept(const QList<QWidget*>& controls, const TSettingTake& take) const;
     // What began the read: the control, or for an entry the part it reads.
     const QWidget* Began() const { return began_ ? began_.data() : part_.data(); }
     bool IsKeptAsShown(const QWidget* control) const;

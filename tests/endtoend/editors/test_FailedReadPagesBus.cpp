@@ -341,9 +341,7 @@ protected:
         if (!editor)
             return {where + QStringLiteral(": the editor did not open")};
         // What reads the page: a Save may read again what the page reads, before its write or after it.
-        QSet<quint16> reads;
-        for (const QByteArray& frame : SentSince(bus, openedAt, device))
-            reads << TFrameView(frame).OperationCode();
+        const QSet<quint16> reads = OpsSentSince(openedAt, device);
         for (const TSheet& sheet : sheets)
             shown.push_back(ShownSettingsIn(Show(editor, sheet)));
         for (const TSheet& sheet : sheets)
@@ -487,6 +485,40 @@ protected:
         }
     }
 
+    // The operation codes the device was sent since the bus had seen `from` requests: what reads the page.
+    QSet<quint16> OpsSentSince(std::size_t from, const TSimDevice& device) const
+    {
+        QSet<quint16> ops;
+        for (const QByteArray& frame : SentSince(bus, from, device))
+            ops << TFrameView(frame).OperationCode();
+        return ops;
+    }
+
+    // "1/44 frmPanel tabAirFun" of a page of an editor.
+    static QString PageWhere(const TSimDevice& device, QWidget* editor, int page)
+    {
+        return QStringLiteral("%1/%2 %3 %4")
+            .arg(device.SubNetID)
+            .arg(device.DeviceID)
+            .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
+    }
+
+    // Each Save of the sheets pressed untouched, the device given back what it held after each.
+    void PressEverySave(QWidget* window, const std::vector<TSheet>& sheets, TSimDevice& device,
+                        const std::map<QByteArray, QByteArray>& held,
+                        const std::function<void(const QString& save, const TPressed&)>& pressed)
+    {
+        for (const TSheet& sheet : sheets)
+            for (const QString& name : SavesOn(Show(window, sheet))) {
+                auto* save = window->findChild<QPushButton*>(name);
+                if (!save || !save->isEnabled())
+                    continue;
+                pressed(name, Press(save, device));
+                device.Memory = held;
+                Show(window, sheets.front());
+            }
+    }
+
     std::map<quint16, int> firstPages_;
     int pageReadFrom_ = -1;      // the requests the device had taken as the page's failing read began
     int pageReadRequests_ = 0;   // the requests it took from then until the page was read
@@ -576,29 +608,17 @@ TEST_P(FailedReadPagesInLanguage, APageReadAgainAfterAFailedReadShowsEveryValueA
             QWidget* editor = OpenOnPage(device, page, false);
             if (!editor)
                 return;
-            QSet<quint16> reads;
-            for (const QByteArray& frame : SentSince(bus, openedAt, device))
-                reads << TFrameView(frame).OperationCode();
+            const QSet<quint16> reads = OpsSentSince(openedAt, device);
             const std::vector<TSheet> sheets = SheetsOf(editor, *PagesOf(editor), page);
             const std::vector<TShownSetting> good = ShownSettingsIn(PagesOf(editor)->widget(page));
-            const QString where = QStringLiteral("%1/%2 %3 %4")
-                                      .arg(device.SubNetID)
-                                      .arg(device.DeviceID)
-                                      .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
-            // What each Save pressed untouched writes after a read that went through at once.
+            const QString where = PageWhere(device, editor, page);
+            // What each Save pressed untouched writes (after a read that went through at once, taken down).
             const auto untouchedSaves = [&](QWidget* window) {
                 std::map<QString, QString> written;
-                for (const TSheet& sheet : sheets)
-                    for (const QString& name : SavesOn(Show(window, sheet))) {
-                        auto* save = window->findChild<QPushButton*>(name);
-                        if (!save || !save->isEnabled())
-                            continue;
-                        const TPressed pressed = Press(save, device);
-                        device.Memory = held;
-                        if (!pressed.OpenedAWindow)
-                            written[name] = Frames(WritesOf(pressed.Sent, reads));
-                        Show(window, sheets.front());
-                    }
+                PressEverySave(window, sheets, device, held, [&](const QString& name, const TPressed& pressed) {
+                    if (!pressed.OpenedAWindow)
+                        written[name] = Frames(WritesOf(pressed.Sent, reads));
+                });
                 return written;
             };
             const std::map<QString, QString> writtenAfterGoodRead = untouchedSaves(editor);
@@ -662,33 +682,16 @@ TEST_P(FailedReadPagesInLanguage, APageReadInPartWritesNothingOverWhatTheDeviceH
         QWidget* editor = OpenOnPage(device, page, false);
         if (!editor)
             return;
-        QSet<quint16> reads;
-        for (const QByteArray& frame : SentSince(bus, openedAt, device))
-            reads << TFrameView(frame).OperationCode();
+        const QSet<quint16> reads = OpsSentSince(openedAt, device);
         const std::vector<TSheet> sheets = SheetsOf(editor, *PagesOf(editor), page);
-        // Each Save pressed untouched: what it writes (after a good read, taken down).
-        const auto pressSaves = [&](QWidget* window, const std::function<void(const QString&, const TPressed&)>& met) {
-            for (const TSheet& sheet : sheets)
-                for (const QString& name : SavesOn(Show(window, sheet))) {
-                    auto* save = window->findChild<QPushButton*>(name);
-                    if (!save || !save->isEnabled())
-                        continue;
-                    const TPressed pressed = Press(save, device);
-                    met(name, pressed);
-                    device.Memory = held;
-                    Show(window, sheets.front());
-                }
-        };
+        // Each Save pressed untouched after a good read: what it writes, and what the device holds then.
         std::map<QString, std::vector<QByteArray>> goodWrites;
-        std::map<QString, std::map<QByteArray, QByteArray>> goodHolds;   // what the device holds after each
-        pressSaves(editor, [&](const QString& name, const TPressed& pressed) {
+        std::map<QString, std::map<QByteArray, QByteArray>> goodHolds;
+        PressEverySave(editor, sheets, device, held, [&](const QString& name, const TPressed& pressed) {
             goodWrites[name] = WritesOf(pressed.Sent, reads);
             goodHolds[name] = device.Memory;
         });
-        const QString where = QStringLiteral("%1/%2 %3 %4")
-                                  .arg(device.SubNetID)
-                                  .arg(device.DeviceID)
-                                  .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
+        const QString where = PageWhere(device, editor, page);
         CloseEditor(editor);
         editor = OpenOnPage(device, page, true, TFailure::AfterItsFirstAnswer);
         if (!editor || !editor->isVisible() || pageReadRequests_ < 2) {
@@ -698,7 +701,7 @@ TEST_P(FailedReadPagesInLanguage, APageReadInPartWritesNothingOverWhatTheDeviceH
             return;
         }
         ++partReads;
-        pressSaves(editor, [&](const QString& name, const TPressed& pressed) {
+        PressEverySave(editor, sheets, device, held, [&](const QString& name, const TPressed& pressed) {
             const std::vector<QByteArray>& good = goodWrites[name];
             std::vector<QByteArray> unread;
             for (const QByteArray& frame : WritesOf(pressed.Sent, reads))
@@ -754,10 +757,7 @@ TEST_P(FailedReadPagesInLanguage, EveryButtonThatOnlyReadsReadsAfterAFailedRead)
         if (!editor)
             return;
         const std::vector<TSheet> sheets = SheetsOf(editor, *PagesOf(editor), page);
-        const QString where = QStringLiteral("%1/%2 %3 %4")
-                                  .arg(device.SubNetID)
-                                  .arg(device.DeviceID)
-                                  .arg(editor->objectName(), PagesOf(editor)->widget(page)->objectName());
+        const QString where = PageWhere(device, editor, page);
         // Every button of the page shown and lit, pressed once on its sheet.
         const auto pressEach = [&](QWidget* window, const std::function<void(std::size_t, QPushButton*)>& press) {
             QSet<QString> met;
