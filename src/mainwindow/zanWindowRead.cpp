@@ -235,7 +235,7 @@ void TWindowRead::ShowNothingUnread(const QList<QWidget*>& controls)
 {
     TUnreadSettings& settings = UnreadSettingsOf(window_);
     ForEachSettingNotKept(controls, [&](const QWidget* caption, const QList<QWidget*>& setting) {
-        settings.NotRead(caption, setting, Began());
+        settings.NotRead(caption, setting);
     });
 }
 

@@ -77,8 +77,6 @@ private:
     // beside them, any other control alone.
     using TSettingTake = std::function<void(const QWidget* caption, const QList<QWidget*>& setting)>;
     void ForEachSettingNotKept(const QList<QWidget*>& controls, const TSettingTake& take) const;
-    // What began the read: the control, or for an entry the part it reads.
-    const QWidget* Began() const { return began_ ? began_.data() : part_.data(); }
     bool IsKeptAsShown(const QWidget* control) const;
 
     QPointer<QWidget> window_;

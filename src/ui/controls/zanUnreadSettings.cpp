@@ -322,7 +322,7 @@ QString CaptionText(const QWidget* caption, const QWidget* dialog)
 
 TUnreadSettings::TUnreadSettings(QWidget* dialog) : QObject(dialog), dialog_(dialog) {}
 
-void TUnreadSettings::NotRead(const QWidget* caption, const QList<QWidget*>& controls, const QWidget* read)
+void TUnreadSettings::NotRead(const QWidget* caption, const QList<QWidget*>& controls)
 {
     ++lastNumber_;
     for (QWidget* control : controls) {
@@ -332,7 +332,7 @@ void TUnreadSettings::NotRead(const QWidget* caption, const QList<QWidget*>& con
         // Without a value already, it keeps what it showed before it had none.
         const QVariant before =
             earlier != settings_.constEnd() && earlier->Unread ? earlier->Before : ShownValue(control);
-        settings_[control] = {.Caption = caption, .Number = lastNumber_, .Unread = true, .Read = read, .Before = before};
+        settings_[control] = {.Caption = caption, .Number = lastNumber_, .Unread = true, .Before = before};
         const QSignalBlocker quiet(control);
         if (auto* list = qobject_cast<QComboBox*>(control)) {
             list->setCurrentIndex(-1);

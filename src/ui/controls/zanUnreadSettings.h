@@ -31,10 +31,8 @@ public:
     // `dialog`: the dialog or page whose controls these are (messages go under its window's caption).
     explicit TUnreadSettings(QWidget* dialog);
 
-    // The setting `caption` names was not read: its controls show no value until it is set. `read`: what began the
-    // read that failed (the page or window entered, or the control chosen), which may go through later
-    // (ShowAsBefore).
-    void NotRead(const QWidget* caption, const QList<QWidget*>& controls, const QWidget* read = nullptr);
+    // The setting `caption` names was not read: its controls show no value until it is set.
+    void NotRead(const QWidget* caption, const QList<QWidget*>& controls);
     // The read brought the setting: what the dialog shows in these controls from now on is the device's.
     void Read(const QList<QWidget*>& controls);
     // A read of the window begins (`read` numbers it): the setting shows no value until the read puts one into it, so
@@ -80,8 +78,7 @@ private:
         bool Unread = false;
         bool Typed = false;  // a box the installer typed into: emptied so, it is his value, no text
         bool Held = false;   // hidden or shut while without a value: it holds what it held, none once settable
-        QPointer<const QWidget> Read;   // what began the failed read that left it without a value
-        QVariant Before;                // what it showed then
+        QVariant Before;                // what it showed before it had no value
         int BlankedBy = 0;              // the read that blanked it as it began (BlankForRead), while it runs
         QVariant AtRead;                // what it showed with a value last then
     };
